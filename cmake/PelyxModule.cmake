@@ -1,0 +1,70 @@
+# Declares the modules of the tree.
+#
+# pelyx_module(<name>
+#   [NAMESPACE_ALIAS <alias>]          extra alias, e.g. Pelyx::fnd
+#   [DEPENDS <target>...]              modules and libraries it links publicly
+#   [PRIVATE_DEPENDS <target>...]      libraries it links privately (Qt, ICU, ...)
+#   [TEST_DEPENDS <target>...]         extra libraries for its test executable
+#   [HEADER_ONLY])
+#
+# Sources are every .cpp below the module folder except tests/; tests are every .cpp in
+# tests/ (not tests/data/), built into <name>_tests and registered with CTest as one test per module.
+# Includes spell the module from the repository root: "Platform/UI/View.h",
+# "DODivadThemes/PelyxTheme.h".
+
+set(PELYX_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
+
+function(pelyx_apply_common target)
+  target_compile_options(${target} PRIVATE ${PELYX_WARNINGS})
+  if(PELYX_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+function(pelyx_module name)
+  cmake_parse_arguments(PM "HEADER_ONLY" "NAMESPACE_ALIAS" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS" ${ARGN})
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  list(FILTER _sources EXCLUDE REGEX "/tests/")
+  if(PM_HEADER_ONLY OR NOT _sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${PM_DEPENDS})
+  else()
+    add_library(${name} STATIC ${_sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${PM_DEPENDS} PRIVATE ${PM_PRIVATE_DEPENDS})
+    pelyx_apply_common(${name})
+  endif()
+  add_library(Pelyx::${name} ALIAS ${name})
+  if(PM_NAMESPACE_ALIAS)
+    add_library(${PM_NAMESPACE_ALIAS} ALIAS ${name})
+  endif()
+
+  if(PELYX_TESTS)
+    file(GLOB_RECURSE _tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+    list(FILTER _tests EXCLUDE REGEX "/tests/data/")
+    if(_tests)
+      add_executable(${name}_tests ${_tests})
+      target_link_libraries(${name}_tests PRIVATE ${name} ${PM_PRIVATE_DEPENDS} ${PM_TEST_DEPENDS}
+                            GTest::gtest GTest::gmock GTest::gtest_main)
+      target_compile_definitions(${name}_tests PRIVATE
+        PELYX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+        PELYX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        PELYX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+      pelyx_apply_common(${name}_tests)
+      add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
+      set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    endif()
+  endif()
+endfunction()
+
+# Adds each module folder that exists and has a CMakeLists.txt, in the order given.
+function(pelyx_add_modules)
+  foreach(folder ${ARGN})
+    if(EXISTS "${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt")
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the studio builds and runs with, when any is missing.
+# Idempotent: a machine that has them all installs nothing. Needs root or sudo.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good gstreamer1.0-libav
+  libicu-dev nlohmann-json3-dev libcmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-inter fonts-jetbrains-mono fonts-material-design-icons-iconfont fonts-dejavu-core
+  xvfb xauth
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
