@@ -68,3 +68,20 @@ function(pelyx_add_modules)
     endif()
   endforeach()
 endfunction()
+
+# Copies the resource bundle folder Resources/<bundle> beside the programs (bin/<bundle>) on
+# every build, so a program finds its texts, documentation pages and code examples next to it.
+function(pelyx_resource_bundle owner bundle)
+  set(_source "${PROJECT_SOURCE_DIR}/Resources/${bundle}")
+  set(_target "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${bundle}")
+  file(GLOB_RECURSE _files CONFIGURE_DEPENDS "${_source}/*")
+  set(_stamp "${CMAKE_CURRENT_BINARY_DIR}/${bundle}.stamp")
+  add_custom_command(OUTPUT "${_stamp}"
+    COMMAND ${CMAKE_COMMAND} -E rm -rf "${_target}"
+    COMMAND ${CMAKE_COMMAND} -E copy_directory "${_source}" "${_target}"
+    COMMAND ${CMAKE_COMMAND} -E touch "${_stamp}"
+    DEPENDS ${_files}
+    COMMENT "Copying ${bundle}")
+  add_custom_target(${owner}_bundle DEPENDS "${_stamp}")
+  add_dependencies(${owner} ${owner}_bundle)
+endfunction()

@@ -15,6 +15,6 @@ if command -v ninja >/dev/null 2>&1 && [ ! -f "$build/Makefile" ]; then
   generator=(-G Ninja)
 fi
 cmake -S "$root" -B "$build" "${generator[@]}" \
-  -DCMAKE_BUILD_TYPE="${PELYX_BUILD_TYPE:-RelWithDebInfo}" \
+  -DCMAKE_BUILD_TYPE="${PELYX_BUILD_TYPE:-Release}" \
   -DPELYX_SANITIZE="$([ "$sanitize" = 1 ] && echo ON || echo OFF)" "$@" >/dev/null
 cmake --build "$build" --parallel "$jobs"
