@@ -1,0 +1,89 @@
+#include "Platform/Render/FontLibrary.h"
+
+#include "Platform/Render/internal/GuiApplication.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace render {
+namespace {
+
+struct FamilyFiles {
+    std::string_view family;
+    std::string_view package;
+    std::string_view folder;  // below the font root
+    std::vector<std::string_view> files;
+};
+
+// The first file of each family is the one whose absence makes the family missing; the others
+// (extra weights) are loaded when present.
+const std::array<FamilyFiles, 5> families = {{
+    {FontLibrary::systemFamily, "fonts-inter", "opentype/inter",
+     {"Inter-Regular.otf", "Inter-Italic.otf", "Inter-Thin.otf", "Inter-ThinItalic.otf", "Inter-ExtraLight.otf",
+      "Inter-ExtraLightItalic.otf", "Inter-Light.otf", "Inter-LightItalic.otf", "Inter-Medium.otf",
+      "Inter-MediumItalic.otf", "Inter-SemiBold.otf", "Inter-SemiBoldItalic.otf", "Inter-Bold.otf",
+      "Inter-BoldItalic.otf", "Inter-ExtraBold.otf", "Inter-ExtraBoldItalic.otf", "Inter-Black.otf",
+      "Inter-BlackItalic.otf"}},
+    {FontLibrary::monospacedFamily, "fonts-jetbrains-mono", "truetype/jetbrains-mono",
+     {"JetBrainsMono-Regular.ttf", "JetBrainsMono-Italic.ttf", "JetBrainsMono-Thin.ttf", "JetBrainsMono-ExtraLight.ttf",
+      "JetBrainsMono-Light.ttf", "JetBrainsMono-Medium.ttf", "JetBrainsMono-SemiBold.ttf", "JetBrainsMono-Bold.ttf",
+      "JetBrainsMono-BoldItalic.ttf", "JetBrainsMono-ExtraBold.ttf"}},
+    {FontLibrary::fallbackFamily, "fonts-dejavu-core", "truetype/dejavu",
+     {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"}},
+    {FontLibrary::serifFamily, "fonts-dejavu-core", "truetype/dejavu", {"DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf"}},
+    {FontLibrary::symbolFamily, "fonts-material-design-icons-iconfont", "truetype/material-design-icons-iconfont",
+     {"MaterialIcons-Regular.ttf"}},
+}};
+
+QString pathOf(std::string_view root, const FamilyFiles& family, std::string_view file) {
+    return QString::fromUtf8(root.data(), qsizetype(root.size())) + u'/' +
+           QString::fromUtf8(family.folder.data(), qsizetype(family.folder.size())) + u'/' +
+           QString::fromUtf8(file.data(), qsizetype(file.size()));
+}
+
+std::string missingMessage(const FamilyFiles& family) {
+    return "Missing font " + std::string(family.family) + ": install the Debian package " + std::string(family.package);
+}
+
+constexpr std::string_view systemFontRoot = "/usr/share/fonts";
+
+std::vector<std::string> loadAll() {
+    ensureGuiApplication();
+    std::vector<std::string> messages;
+    for (const FamilyFiles& family : families) {
+        bool isFirst = true;
+        for (std::string_view file : family.files) {
+            const QString path = pathOf(systemFontRoot, family, file);
+            const bool isLoaded = QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
+            if (!isLoaded && isFirst) {
+                messages.push_back(missingMessage(family));
+                break;
+            }
+            isFirst = false;
+        }
+    }
+    return messages;
+}
+
+}  // namespace
+
+const std::vector<std::string>& FontLibrary::load() {
+    static const std::vector<std::string> messages = loadAll();
+    return messages;
+}
+
+std::vector<std::string> FontLibrary::missingFamilies(std::string_view fontRoot) {
+    std::vector<std::string> messages;
+    for (const FamilyFiles& family : families) {
+        if (!QFile::exists(pathOf(fontRoot, family, family.files.front()))) {
+            messages.push_back(missingMessage(family));
+        }
+    }
+    return messages;
+}
+
+}  // namespace render
