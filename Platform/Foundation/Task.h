@@ -1,0 +1,181 @@
+#pragma once
+
+// fnd::Task: cancellable work on the main actor, written as a C++20 coroutine.
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Lifetime.h"
+
+namespace fnd {
+
+class ThreadPool;
+class TaskPromise;
+
+namespace detail {
+struct TaskState;
+// Suspends the task at a new point and returns the ticket that resumes it from there.
+std::uint64_t suspendTask(const std::shared_ptr<TaskState>& state);
+// Posts a job to the main actor that resumes the task if it still waits at `ticket`.
+void postResume(const std::shared_ptr<TaskState>& state, std::uint64_t ticket);
+// The state of the task a handle belongs to.
+std::shared_ptr<TaskState> stateOf(std::coroutine_handle<TaskPromise> handle);
+bool isCancelled(const TaskState& state);
+void runOnPool(ThreadPool& pool, std::function<void()> work);
+}  // namespace detail
+
+// A unit of main-thread work that can wait, be cancelled, and stop by itself when its owner
+// goes away. Write it as a coroutine returning fnd::Task:
+//
+//   fnd::Task PelyxToastCenter::expire(ToastID id) {
+//       if (!co_await fnd::sleep(4s)) co_return;   // cancelled: leave the toast
+//       dismiss(id);
+//   }
+//   expiry_ = expire(id).ownedBy(lifetime_);       // never resumes once the centre is gone
+//
+// A task starts on the main actor's next turn (not inside the call that creates it) and runs
+// on the main thread between its waits. It may wait only on the awaitables of this header
+// (sleep, yield, isCancelled, background). cancel() sets the cancelled flag and ends a sleep
+// early (the sleep reports false); code that does not wait is not interrupted. A task bound to
+// an owner (ownedBy) checks the owner before each resumption and, once the owner has expired,
+// is destroyed without running further: objects captured by the coroutine are then not
+// touched. Dropping the Task value neither cancels nor destroys the work (use ScopedTask for
+// that). Tasks are created, cancelled and inspected on the main thread.
+class Task {
+public:
+    using promise_type = TaskPromise;
+
+    Task() = default;  // no work
+
+    // Binds the task to an owner (see Lifetime); returns *this for chaining.
+    Task& ownedBy(std::weak_ptr<const void> owner);
+    Task& ownedBy(const Lifetime& lifetime) { return ownedBy(lifetime.token()); }
+
+    void cancel() const;
+    bool isCancelled() const;
+    // The body has returned, or the task was destroyed because its owner went away.
+    bool isFinished() const;
+    bool isValid() const noexcept { return state_ != nullptr; }
+
+private:
+    friend class TaskPromise;
+    explicit Task(std::shared_ptr<detail::TaskState> state) : state_(std::move(state)) {}
+    std::shared_ptr<detail::TaskState> state_;
+};
+
+// A task that is cancelled when this handle is destroyed or reassigned: for work that belongs
+// to an object or a view and must stop with it.
+class ScopedTask {
+public:
+    ScopedTask() = default;
+    ScopedTask(Task task) : task_(std::move(task)) {}
+    ScopedTask(ScopedTask&&) noexcept = default;
+    ScopedTask& operator=(ScopedTask&& other) noexcept {
+        if (this != &other) { task_.cancel(); task_ = std::move(other.task_); other.task_ = Task(); }
+        return *this;
+    }
+    ScopedTask(const ScopedTask&) = delete;
+    ScopedTask& operator=(const ScopedTask&) = delete;
+    ~ScopedTask() { task_.cancel(); }
+
+    void cancel() const { task_.cancel(); }
+    const Task& task() const noexcept { return task_; }
+
+private:
+    Task task_;
+};
+
+// The coroutine promise of Task (machinery; not used directly).
+class TaskPromise {
+public:
+    TaskPromise() = default;
+    Task get_return_object();
+    struct InitialAwaiter {
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<TaskPromise> handle) const;
+        void await_resume() const noexcept {}
+    };
+    InitialAwaiter initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<TaskPromise> handle) const noexcept;
+        void await_resume() const noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    // An exception escaping a task is a programming error: the program stops.
+    void unhandled_exception() noexcept;
+
+private:
+    friend std::shared_ptr<detail::TaskState> detail::stateOf(std::coroutine_handle<TaskPromise>);
+    std::weak_ptr<detail::TaskState> state_;
+};
+
+// Waits `duration` on the main actor's clock (a TestClock in tests). co_await gives true when
+// the whole time passed, false when the task was cancelled before or during the wait (then it
+// returns at once). A zero or negative duration waits for the actor's next turn.
+class SleepAwaiter {
+public:
+    explicit SleepAwaiter(Duration duration) : duration_(duration) {}
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<TaskPromise> handle);
+    bool await_resume() const;
+
+private:
+    Duration duration_;
+    std::shared_ptr<detail::TaskState> state_;
+};
+inline SleepAwaiter sleep(Duration duration) { return SleepAwaiter(duration); }
+inline SleepAwaiter sleep(double seconds) { return SleepAwaiter(fnd::seconds(seconds)); }
+
+// Lets other main-actor work run, resuming on the actor's next turn.
+inline SleepAwaiter yield() { return SleepAwaiter(Duration::zero()); }
+
+// co_await fnd::isCancelled() gives whether the current task was cancelled, without waiting.
+class CancellationAwaiter {
+public:
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<TaskPromise> handle);
+    bool await_resume() const noexcept { return isCancelled_; }
+
+private:
+    bool isCancelled_ = false;
+};
+inline CancellationAwaiter isCancelled() { return {}; }
+
+// Runs `work` on a thread pool and resumes the task on the main actor with its result:
+//   auto image = co_await fnd::background(pool, [path] { return decode(path); });
+// The work runs to the end even if the task is cancelled meanwhile (check isCancelled()
+// afterwards); if the task's owner has gone by then, the result is dropped.
+template <class T>
+class BackgroundAwaiter {
+public:
+    BackgroundAwaiter(ThreadPool& pool, std::function<T()> work) : pool_(pool), work_(std::move(work)) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<TaskPromise> handle) {
+        auto state = detail::stateOf(handle);
+        auto ticket = detail::suspendTask(state);
+        detail::runOnPool(pool_, [state, ticket, result = result_, work = std::move(work_)]() mutable {
+            result->emplace(work());
+            detail::postResume(state, ticket);
+        });
+    }
+    T await_resume() { return std::move(**result_); }
+
+private:
+    ThreadPool& pool_;
+    std::function<T()> work_;
+    std::shared_ptr<std::optional<T>> result_ = std::make_shared<std::optional<T>>();
+};
+template <class Work>
+auto background(ThreadPool& pool, Work work) {
+    using T = decltype(work());
+    return BackgroundAwaiter<T>(pool, std::function<T()>(std::move(work)));
+}
+
+}  // namespace fnd
