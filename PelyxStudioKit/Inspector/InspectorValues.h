@@ -1,0 +1,60 @@
+#pragma once
+
+// The current values of a component's parameters, always valid: exactly one value per field,
+// each of its field's kind. Every write is coerced to the field's kind, range, step and length;
+// writes to identifiers that name no field are ignored. A plain value; the inspector edits one
+// per open component on the main thread and descriptors read them in their preview and snippet
+// functions.
+
+#include "PelyxStudioKit/Inspector/InspectorField.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+using InspectorValueMap = std::map<std::string, InspectorValue>;
+
+class InspectorValues {
+public:
+    // For each field in order: the given value for its id, else its default, coerced. Entries
+    // naming no field are dropped.
+    explicit InspectorValues(std::vector<InspectorField> fields, const InspectorValueMap& values = {});
+
+    const std::vector<InspectorField>& fields() const { return fieldList; }
+    const InspectorValueMap& storage() const { return values; }
+
+    // The stored value, or none when no field has that id.
+    std::optional<InspectorValue> operator[](const std::string& fieldID) const;
+    // Stores the value coerced to the first field with that id; nothing happens for an unknown
+    // id or an absent value.
+    void set(const std::string& fieldID, const std::optional<InspectorValue>& value);
+
+    // A copy with every entry written through set().
+    InspectorValues applying(const InspectorValueMap& changes) const;
+    // Every field back to its kind's default, stored as declared (not coerced).
+    void reset();
+    bool isAtDefaults() const;
+
+    // The value coerced to the field: a value of another case, or a non-finite number, becomes
+    // the kind's default; numbers are clamped and snapped to the step grid (halves away from
+    // zero, then six decimals); texts lose control characters other than line feed and are cut
+    // to maxLength user-perceived characters; choices must name an option.
+    static InspectorValue sanitized(const InspectorValue& value, const InspectorField& field);
+
+    // Typed readers with fallbacks for ids the component does not declare.
+    bool bool_(const std::string& fieldID) const;
+    std::string choice(const std::string& fieldID) const;
+    double number(const std::string& fieldID) const;
+    std::string text(const std::string& fieldID) const;
+    PelyxRGBA color(const std::string& fieldID) const;
+    PelyxControlSize size(const std::string& fieldID) const;
+
+    friend bool operator==(const InspectorValues&, const InspectorValues&) = default;
+
+private:
+    const InspectorField* field(const std::string& fieldID) const;
+
+    std::vector<InspectorField> fieldList;
+    InspectorValueMap values;
+};

@@ -1,0 +1,92 @@
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+
+#include "PelyxStudioKit/Localization/StudioBundle.h"
+#include "Platform/Foundation/Files.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace StudioL10n {
+namespace {
+
+// A table answers with this when it lacks the key; no real text is a lone U+0001.
+constexpr std::string_view missing = "\x01";
+
+struct LanguageOverride {
+    std::mutex lock;
+    std::optional<fnd::Bundle> bundle;
+};
+
+LanguageOverride& languageOverride()
+{
+    static LanguageOverride instance;
+    return instance;
+}
+
+// Only plain codes ("en", "fr", "pt_BR", "zh-Hans") name a language folder; anything else,
+// such as a path, is no language.
+bool isLanguageCode(std::string_view code)
+{
+    return !code.empty() && std::all_of(code.begin(), code.end(), [](char character) {
+        return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+               (character >= '0' && character <= '9') || character == '_' || character == '-';
+    });
+}
+
+std::optional<fnd::Bundle> languageFolder(std::string_view code)
+{
+    if (!isLanguageCode(code))
+        return std::nullopt;
+    const std::string path = fnd::Files::join(StudioBundle::bundle().resourcePath(), std::string(code) + ".lproj");
+    if (!fnd::Files::isDirectory(path))
+        return std::nullopt;
+    return fnd::Bundle::at(path);
+}
+
+fnd::Bundle currentBundle()
+{
+    LanguageOverride& state = languageOverride();
+    std::lock_guard guard(state.lock);
+    return state.bundle ? *state.bundle : StudioBundle::bundle();
+}
+
+} // namespace
+
+std::string text(std::string_view key)
+{
+    const fnd::Bundle bundle = currentBundle();
+    for (const std::string_view table : tables) {
+        std::string found = bundle.localizedString(key, missing, table);
+        if (found != missing)
+            return found;
+    }
+    return std::string(key);
+}
+
+std::string format(std::string_view key, std::initializer_list<fnd::FormatArgument> arguments)
+{
+    const std::string pattern = text(key);
+    auto filled = fnd::format(pattern, arguments);
+    return filled ? std::move(filled).value() : pattern;
+}
+
+void setLanguage(const std::optional<std::string>& languageCode)
+{
+    std::optional<fnd::Bundle> folder = languageCode ? languageFolder(*languageCode) : std::nullopt;
+    LanguageOverride& state = languageOverride();
+    std::lock_guard guard(state.lock);
+    state.bundle = std::move(folder);
+}
+
+std::optional<std::string> text(std::string_view key, std::string_view languageCode, std::string_view table)
+{
+    const auto folder = languageFolder(languageCode);
+    if (!folder)
+        return std::nullopt;
+    std::string found = folder->localizedString(key, missing, table);
+    if (found == missing)
+        return std::nullopt;
+    return found;
+}
+
+} // namespace StudioL10n

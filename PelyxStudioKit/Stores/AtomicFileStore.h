@@ -1,0 +1,123 @@
+#pragma once
+
+// A size-capped JSON document on disk with a backup copy and a quarantine for files that cannot
+// be read. The studio keeps its three documents ("themes.json", "favorites.json",
+// "playground.json") through it.
+//
+// - Reading: only a regular file (a symbolic link, folder or device counts as damaged), and
+//   never more than maximumBytes + 1 bytes; a larger file counts as damaged.
+// - Loading never fails: a damaged file is moved aside to "<name>.corrupted-<seconds>" (never
+//   deleted), the backup "<name>.bak" is tried and written back as the file, else the default
+//   is used; the outcome says which.
+// - Saving writes the whole document atomically (a temporary file renamed over the old one), as
+//   pretty-printed JSON with sorted keys, in a folder created owner-only (0700) when missing.
+//   With keepingBackup, the previous file first becomes the backup, unless that file is known
+//   to be damaged (its move to quarantine failed), so a good backup is never replaced by it.
+//   No file is ever written through a symbolic link: a link at any of the store's names is
+//   replaced, not followed.
+//
+// Copies of a store share what they know of the file. Main thread only; synchronous.
+
+#include "Platform/Foundation/Files.h"
+#include "Platform/Foundation/JsonValue.h"
+#include "Platform/Foundation/Result.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class AtomicFileStore {
+public:
+    // How a load ended. For the first two cases `quarantined` is the quarantine file's name
+    // (its last path component), not a path.
+    class LoadOutcome {
+    public:
+        enum class Case { recoveredFromBackup, resetToDefault, loaded, missing };
+
+        static LoadOutcome recoveredFromBackup(std::string quarantined) { return {Case::recoveredFromBackup, std::move(quarantined)}; }
+        static LoadOutcome resetToDefault(std::string quarantined) { return {Case::resetToDefault, std::move(quarantined)}; }
+        static LoadOutcome loaded() { return {Case::loaded, {}}; }
+        static LoadOutcome missing() { return {Case::missing, {}}; }
+
+        Case kind() const { return outcomeCase; }
+        const std::string& quarantined() const { return quarantinedName; }
+
+        friend bool operator==(const LoadOutcome&, const LoadOutcome&) = default;
+
+    private:
+        LoadOutcome(Case kind, std::string quarantined) : outcomeCase(kind), quarantinedName(std::move(quarantined)) {}
+        Case outcomeCase;
+        std::string quarantinedName;
+    };
+
+    template <class Document>
+    struct Loaded {
+        Document value;
+        LoadOutcome outcome;
+    };
+
+    // Seconds since 1970 (UTC), truncated; injectable so tests can pin the quarantine names.
+    using Clock = std::function<std::int64_t()>;
+
+    // Touches no file.
+    AtomicFileStore(std::string path, std::int64_t maximumBytes, Clock clock = {});
+
+    const std::string& path() const { return filePath; }
+    std::int64_t maximumBytes() const { return byteLimit; }
+    // The path with the extension "bak" added: "themes.json.bak".
+    std::string backupPath() const;
+    // "<name>.corrupted-<seconds>" in the same folder.
+    std::string quarantinePath(std::int64_t seconds) const;
+
+    // Loads the document (see above). `decode` gives the document for the bytes of a file, or
+    // none when they cannot be used; the document type provides toJson() for the rewrite from
+    // the backup.
+    template <class Document, class Decode>
+    Loaded<Document> load(Document defaultValue, Decode&& decode) const
+    {
+        std::optional<Document> accepted;
+        const LoadOutcome outcome = loadAccepting(
+            [&](std::string_view bytes) {
+                accepted = decode(bytes);
+                return accepted.has_value();
+            },
+            [&] { return accepted->toJson(); });
+        return {accepted ? std::move(*accepted) : std::move(defaultValue), outcome};
+    }
+
+    // The document of the file at `path` (the store's file or its backup), or none when the file
+    // is missing, not a regular file, larger than the limit, unreadable or undecodable.
+    template <class Document, class Decode>
+    std::optional<Document> read(const std::string& path, Decode&& decode) const
+    {
+        const auto bytes = readBytes(path);
+        if (!bytes)
+            return std::nullopt;
+        return decode(std::string_view(*bytes));
+    }
+
+    // Writes the document (see above). Fails with the first failure among creating the folder,
+    // encoding and writing; failures of the backup rotation are ignored.
+    fnd::Result<void, fnd::FileError> save(const fnd::JsonValue& document, bool keepingBackup) const;
+
+private:
+    struct State {
+        // The file at `path` failed to load and could not be moved aside: it must not become
+        // the backup.
+        bool isKnownDamaged = false;
+    };
+
+    LoadOutcome loadAccepting(const std::function<bool(std::string_view)>& accept,
+                              const std::function<fnd::JsonValue()>& acceptedDocument) const;
+    std::optional<std::string> readBytes(const std::string& path) const;
+    bool hasEntry(const std::string& path) const;
+    void rotateBackup() const;
+
+    std::string filePath;
+    std::int64_t byteLimit;
+    Clock clock;
+    std::shared_ptr<State> state;
+};
