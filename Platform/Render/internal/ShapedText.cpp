@@ -1,0 +1,374 @@
+#include "Platform/Render/internal/ShapedText.h"
+
+#include "Platform/Render/internal/FontResolver.h"
+
+#include <QTextBoundaryFinder>
+#include <QTextLine>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace render {
+namespace {
+
+constexpr double unboundedWidth = 1e7;
+// Lines may come out a hair wider than the width they were broken in (design metrics).
+constexpr double widthTolerance = 0.01;
+constexpr char16_t ellipsis = u'\u2026';
+
+// UTF-16 text with, for every unit, the index of the styled run it came from.
+struct SourceText {
+    QString text;
+    std::vector<int> runs;
+
+    SourceText mid(int from, int count = -1) const {
+        const int end = count < 0 ? int(text.size()) : std::min(int(text.size()), from + count);
+        return {text.mid(from, end - from), std::vector<int>(runs.begin() + from, runs.begin() + end)};
+    }
+    void append(const SourceText& other) {
+        text += other.text;
+        runs.insert(runs.end(), other.runs.begin(), other.runs.end());
+    }
+    void append(QChar character, int run) {
+        text += character;
+        runs.push_back(run);
+    }
+};
+
+SourceText sourceOf(const TextRequest& request) {
+    SourceText source;
+    for (std::size_t index = 0; index < request.runs.size(); ++index) {
+        QString part = QString::fromUtf8(request.runs[index].text);
+        // Paragraph breaks: Qt's line breaker only honours the line separator.
+        part.replace(u'\n', QChar::LineSeparator);
+        source.text += part;
+        source.runs.insert(source.runs.end(), std::size_t(part.size()), int(index));
+    }
+    return source;
+}
+
+// Makes Qt layouts of texts built from the request's runs at one font scale.
+class LayoutFactory {
+public:
+    LayoutFactory(const TextRequest& request, double scale) : request(request) {
+        for (const StyledRun& run : request.runs) {
+            fonts.push_back(FontResolver::font(run.font, scale));
+        }
+        if (fonts.empty()) {
+            fonts.push_back(FontResolver::font(FontSpec{}, scale));
+        }
+    }
+
+    std::shared_ptr<QTextLayout> make(const SourceText& source, bool isWrapping) const {
+        auto layout = std::make_shared<QTextLayout>(source.text, fonts.front());
+        QTextOption option;
+        option.setWrapMode(isWrapping ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);  // lines are placed by hand
+        option.setTextDirection(request.direction == TextDirection::rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setUseDesignMetrics(true);
+        layout->setTextOption(option);
+        layout->setFormats(formatsOf(source));
+        layout->setCacheEnabled(true);
+        return layout;
+    }
+
+private:
+    QList<QTextLayout::FormatRange> formatsOf(const SourceText& source) const {
+        QList<QTextLayout::FormatRange> formats;
+        const int length = int(source.text.size());
+        for (int start = 0; start < length;) {
+            const int run = source.runs[std::size_t(start)];
+            const bool hasTabularDigits = run < int(request.runs.size()) && request.runs[std::size_t(run)].font.hasMonospacedDigits;
+            const QFont& font = fonts[std::size_t(std::min(run, int(fonts.size()) - 1))];
+            const QChar first = source.text[start];
+            if (hasTabularDigits && first >= u'0' && first <= u'9') {
+                // Tabular figures: each digit padded to the widest digit's advance.
+                QFont padded = font;
+                padded.setLetterSpacing(QFont::AbsoluteSpacing,
+                                        font.letterSpacing() + FontResolver::digitPadding(font)[std::size_t(first.unicode() - u'0')]);
+                formats.append(rangeOf(start, 1, padded));
+                ++start;
+                continue;
+            }
+            int end = start + 1;
+            while (end < length && source.runs[std::size_t(end)] == run &&
+                   !(hasTabularDigits && source.text[end] >= u'0' && source.text[end] <= u'9')) {
+                ++end;
+            }
+            formats.append(rangeOf(start, end - start, font));
+            start = end;
+        }
+        return formats;
+    }
+
+    static QTextLayout::FormatRange rangeOf(int start, int length, const QFont& font) {
+        QTextLayout::FormatRange range;
+        range.start = start;
+        range.length = length;
+        range.format.setFont(font, QTextCharFormat::FontPropertiesAll);
+        return range;
+    }
+
+    const TextRequest& request;
+    std::vector<QFont> fonts;
+};
+
+// Breaks the layout's text into lines at most `width` wide, at most `limit` of them (0: no
+// limit); the last allowed line takes the rest of its paragraph when `isLastLineUnbounded`.
+// Returns whether all the text was placed within the width.
+bool breakLines(QTextLayout& layout, double width, int limit, bool isLastLineUnbounded) {
+    const int length = int(layout.text().size());
+    int count = 0;
+    int placedEnd = 0;
+    bool fits = true;
+    layout.beginLayout();
+    for (;;) {
+        if (limit > 0 && count == limit) {
+            fits = fits && placedEnd >= length;
+            break;
+        }
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        ++count;
+        line.setLineWidth(isLastLineUnbounded && count == limit ? unboundedWidth : width);
+        placedEnd = line.textStart() + line.textLength();
+        fits = fits && line.naturalTextWidth() <= width + widthTolerance;
+    }
+    layout.endLayout();
+    return fits;
+}
+
+// Shortens the text that did not fit on the last allowed line to one line of `width` with
+// an ellipsis at its head, middle or tail, cutting only between grapheme clusters.
+class Truncator {
+public:
+    Truncator(const LayoutFactory& factory, Truncation mode, double width)
+        : factory(factory), mode(mode), width(width) {}
+
+    SourceText truncate(SourceText rest) const {
+        if (mode == Truncation::tail) {
+            const int paragraphEnd = int(rest.text.indexOf(QChar::LineSeparator));
+            if (paragraphEnd >= 0) {
+                rest = rest.mid(0, paragraphEnd);
+            }
+        } else {
+            rest.text.replace(QChar::LineSeparator, u' ');
+        }
+        std::vector<int> boundaries;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, rest.text);
+        for (int position = 0; position >= 0; position = int(finder.toNextBoundary())) {
+            boundaries.push_back(position);
+        }
+        // The largest number of clusters kept that still fits; none kept leaves the ellipsis.
+        int low = 0;
+        int high = int(boundaries.size()) - 1;
+        while (low < high) {
+            const int keep = (low + high + 1) / 2;
+            if (fitsOnOneLine(candidate(rest, boundaries, keep))) {
+                low = keep;
+            } else {
+                high = keep - 1;
+            }
+        }
+        return candidate(rest, boundaries, low);
+    }
+
+private:
+    SourceText candidate(const SourceText& rest, const std::vector<int>& boundaries, int keep) const {
+        const int clusters = int(boundaries.size()) - 1;
+        const int headKept = mode == Truncation::tail ? keep : mode == Truncation::middle ? (keep + 1) / 2 : 0;
+        const int tailKept = keep - headKept;
+        SourceText head = rest.mid(0, boundaries[std::size_t(headKept)]);
+        SourceText tail = rest.mid(boundaries[std::size_t(clusters - tailKept)]);
+        while (!head.text.isEmpty() && head.text.back().isSpace()) {
+            head = head.mid(0, int(head.text.size()) - 1);
+        }
+        while (!tail.text.isEmpty() && tail.text.front().isSpace()) {
+            tail = tail.mid(1);
+        }
+        const int ellipsisRun = !head.runs.empty() ? head.runs.back() : !tail.runs.empty() ? tail.runs.front()
+                                : !rest.runs.empty()                  ? rest.runs.front()
+                                                                      : 0;
+        head.append(QChar(ellipsis), ellipsisRun);
+        head.append(tail);
+        return head;
+    }
+
+    bool fitsOnOneLine(const SourceText& text) const {
+        auto layout = factory.make(text, false);
+        return breakLines(*layout, width, 1, false);
+    }
+
+    const LayoutFactory& factory;
+    Truncation mode;
+    double width;
+};
+
+double alignmentFactor(TextAlignment alignment, TextDirection direction) {
+    const bool isRightToLeft = direction == TextDirection::rightToLeft;
+    switch (alignment) {
+    case TextAlignment::center:
+        return 0.5;
+    case TextAlignment::trailing:
+        return isRightToLeft ? 0 : 1;
+    case TextAlignment::leading:
+        break;
+    }
+    return isRightToLeft ? 1 : 0;
+}
+
+}  // namespace
+
+class TextShaper {
+public:
+    static std::shared_ptr<const ShapedText> shape(const TextRequest& request) {
+        const SourceText source = sourceOf(request);
+        const double width = request.width ? std::max(0.0, *request.width) : unboundedWidth;
+        const bool isWrapping = request.width.has_value();
+        auto attempt = [&](double scale, std::shared_ptr<QTextLayout>& layout) {
+            layout = LayoutFactory(request, scale).make(source, isWrapping);
+            return breakLines(*layout, width, request.lineLimit, false);
+        };
+
+        double scale = 1;
+        std::shared_ptr<QTextLayout> layout;
+        bool fits = attempt(scale, layout);
+        const double minimumScale = std::clamp(request.minimumScaleFactor, 0.01, 1.0);
+        if (!fits && minimumScale < 1) {
+            std::shared_ptr<QTextLayout> smallest;
+            if (attempt(minimumScale, smallest)) {
+                // The largest scale that fits, to within a percent of the font size.
+                double low = minimumScale;
+                double high = 1;
+                layout = smallest;
+                while (high - low > 0.01) {
+                    const double middle = (low + high) / 2;
+                    std::shared_ptr<QTextLayout> trial;
+                    if (attempt(middle, trial)) {
+                        low = middle;
+                        layout = trial;
+                    } else {
+                        high = middle;
+                    }
+                }
+                scale = low;
+                fits = true;
+            } else {
+                scale = minimumScale;
+                layout = smallest;
+            }
+        }
+
+        auto shaped = std::make_shared<ShapedText>();
+        shaped->appliedScale = scale;
+        SourceText shown = source;
+        if (!fits && request.lineLimit > 0) {
+            const LayoutFactory factory(request, scale);
+            const int lastLineStart = layout->lineAt(layout->lineCount() - 1).textStart();
+            shown = source.mid(0, lastLineStart);
+            shown.append(Truncator(factory, request.truncation, width).truncate(source.mid(lastLineStart)));
+            layout = factory.make(shown, isWrapping);
+            breakLines(*layout, width, request.lineLimit, true);
+            shaped->isTruncated = true;
+        }
+        shaped->text = shown.text;
+        shaped->runOfCharacter = std::move(shown.runs);
+        place(*shaped, *layout, request);
+        shaped->layout = std::move(layout);
+        return shaped;
+    }
+
+private:
+    static void place(ShapedText& shaped, QTextLayout& layout, const TextRequest& request) {
+        double contentWidth = 0;
+        for (int index = 0; index < layout.lineCount(); ++index) {
+            contentWidth = std::max(contentWidth, layout.lineAt(index).naturalTextWidth());
+        }
+        const double factor = alignmentFactor(request.alignment, request.direction);
+        double y = 0;
+        for (int index = 0; index < layout.lineCount(); ++index) {
+            QTextLine line = layout.lineAt(index);
+            const double natural = line.naturalTextWidth();
+            const double x = factor * (contentWidth - natural);
+            line.setPosition(QPointF(x, y));
+            // Right-to-left lines may start their natural text away from the line's origin.
+            line.setPosition(QPointF(x - (line.naturalTextRect().left() - x), y));
+            ShapedLine placed;
+            placed.bounds = QRectF(x, y, natural, line.height());
+            placed.baseline = y + line.ascent();
+            placed.start = line.textStart();
+            placed.length = line.textLength();
+            collectSpans(shaped, line, placed);
+            shaped.lines.push_back(std::move(placed));
+            y += line.height() + (index + 1 < layout.lineCount() ? request.lineSpacing : 0);
+        }
+        shaped.size = QSizeF(contentWidth, y);
+        shaped.firstBaseline = shaped.lines.front().baseline;
+        shaped.lastBaseline = shaped.lines.back().baseline;
+    }
+
+    static void collectSpans(const ShapedText& shaped, const QTextLine& line, ShapedLine& placed) {
+        const int end = placed.start + placed.length;
+        for (int start = placed.start; start < end;) {
+            const int run = shaped.runOfCharacter[std::size_t(start)];
+            int runEnd = start + 1;
+            while (runEnd < end && shaped.runOfCharacter[std::size_t(runEnd)] == run) {
+                ++runEnd;
+            }
+            for (const QGlyphRun& glyphs : line.glyphRuns(start, runEnd - start)) {
+                placed.spans.push_back({glyphs, run});
+            }
+            start = runEnd;
+        }
+    }
+};
+
+std::shared_ptr<const ShapedText> ShapedText::shape(const TextRequest& request) { return TextShaper::shape(request); }
+
+QRectF ShapedText::caretRect(int offset) const {
+    offset = std::clamp(offset, 0, int(text.size()));
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const ShapedLine& line = lines[index];
+        const bool isLast = index + 1 == lines.size();
+        if (offset < line.start + line.length || isLast) {
+            const double x = layout->lineAt(int(index)).cursorToX(offset);
+            return QRectF(x, line.bounds.top(), 1, line.bounds.height());
+        }
+    }
+    return {};
+}
+
+int ShapedText::offsetAt(QPointF point) const {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (point.y() < lines[index].bounds.bottom() || index + 1 == lines.size()) {
+            return layout->lineAt(int(index)).xToCursor(point.x());
+        }
+    }
+    return 0;
+}
+
+std::size_t TextRequestHash::operator()(const TextRequest& request) const {
+    std::size_t seed = 0;
+    auto mix = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+    for (const StyledRun& run : request.runs) {
+        mix(std::hash<std::string>{}(run.text));
+        mix(std::hash<double>{}(run.font.size));
+        mix(std::size_t(run.font.weight));
+        mix(std::size_t(run.font.design));
+        mix(std::hash<double>{}(run.font.tracking));
+        mix(std::size_t(run.font.isItalic) | std::size_t(run.font.hasMonospacedDigits) << 1 |
+            std::size_t(run.font.isUnderlined) << 2 | std::size_t(run.font.isStruckThrough) << 3);
+    }
+    mix(std::hash<double>{}(request.width.value_or(-1)));
+    mix(std::size_t(request.lineLimit));
+    mix(std::size_t(request.truncation) | std::size_t(request.alignment) << 4 | std::size_t(request.direction) << 8);
+    mix(std::hash<double>{}(request.minimumScaleFactor));
+    mix(std::hash<double>{}(request.lineSpacing));
+    return seed;
+}
+
+}  // namespace render

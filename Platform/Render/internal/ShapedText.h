@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Platform/Render/internal/TextStyle.h"
+
+#include <QGlyphRun>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
+
+namespace render {
+
+/// Glyphs of one styled run on one line, positioned in the text's own coordinates (origin at
+/// the top-left of its bounds, y down).
+struct GlyphSpan {
+    QGlyphRun glyphs;
+    int runIndex = 0;
+};
+
+struct ShapedLine {
+    QRectF bounds;  // the line box: natural width, ascent plus descent
+    double baseline = 0;
+    int start = 0;   // UTF-16 offset in ShapedText::text
+    int length = 0;
+    std::vector<GlyphSpan> spans;
+};
+
+/// A shaped, broken and (when needed) truncated paragraph, immutable once made; the text
+/// engine shares these between measuring and drawing so a frame re-uses them.
+class ShapedText {
+public:
+    QSizeF size;
+    double firstBaseline = 0;
+    double lastBaseline = 0;
+    double appliedScale = 1;
+    bool isTruncated = false;
+    QString text;               // what is shown (with the ellipsis when truncated)
+    std::vector<int> runOfCharacter;  // per UTF-16 unit of `text`
+    std::vector<ShapedLine> lines;
+
+    /// The caret rectangle before UTF-16 offset `offset` of `text` (one point wide, line high).
+    QRectF caretRect(int offset) const;
+
+    /// The UTF-16 offset of `text` nearest to `point` (for clicks in text fields).
+    int offsetAt(QPointF point) const;
+
+    /// Shapes `request`; never fails (an empty request gives one empty line of its font).
+    static std::shared_ptr<const ShapedText> shape(const TextRequest& request);
+
+private:
+    std::shared_ptr<QTextLayout> layout;
+    friend class TextShaper;
+};
+
+}  // namespace render
