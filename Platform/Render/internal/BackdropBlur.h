@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <array>
+#include <cstdint>
+
+namespace render {
+
+/// Gaussian blur of premultiplied ARGB32 images approximated by three box blurs, run
+/// separately along rows and columns so the cost does not grow with the radius. Large radii
+/// blur a half- or quarter-size copy and scale it back, which a blur that wide cannot tell
+/// apart. Pixels beyond the image's edges repeat the edge pixel.
+class BackdropBlur {
+public:
+    /// The blurred content of `region` of `image` (any part of the region may lie outside the
+    /// image), as a new premultiplied image of the region's size. `sigma` is in pixels; the
+    /// pixels around the region within three sigma take part, so a blurred region matches the
+    /// same region of a blurred whole image.
+    static QImage blurred(const QImage& image, QRect region, double sigma);
+
+    /// Blurs `image` in place with three box passes of the widths that approximate `sigma`.
+    static void blurInPlace(QImage& image, double sigma);
+
+    /// The widths (odd) of three box blurs whose succession approximates a Gaussian of `sigma`.
+    static std::array<int, 3> boxWidths(double sigma);
+};
+
+}  // namespace render
