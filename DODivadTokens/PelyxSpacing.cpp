@@ -1,0 +1,53 @@
+#include "DODivadTokens/PelyxSpacing.h"
+
+#include "DODivadTokens/internal/NumberFields.h"
+
+#include <cmath>
+
+namespace {
+
+// In step order: the index of a field is its PelyxSpacingStep.
+constexpr std::array<pelyx_tokens::NumberField<PelyxSpacing>, 7> fields{{
+    {"xxs", &PelyxSpacing::xxs},
+    {"xs", &PelyxSpacing::xs},
+    {"sm", &PelyxSpacing::sm},
+    {"md", &PelyxSpacing::md},
+    {"lg", &PelyxSpacing::lg},
+    {"xl", &PelyxSpacing::xl},
+    {"xxl", &PelyxSpacing::xxl},
+}};
+
+} // namespace
+
+double PelyxSpacing::value(PelyxSpacingStep step) const
+{
+    return this->*(fields[static_cast<std::size_t>(step)].second);
+}
+
+std::array<double, 7> PelyxSpacing::values() const
+{
+    return pelyx_tokens::numberValues(*this, fields);
+}
+
+PelyxSpacing PelyxSpacing::scaled(double factor) const
+{
+    PelyxSpacing result = *this;
+    for (const auto& field : fields)
+        result.*(field.second) = std::round(this->*(field.second) * factor); // halves away from zero
+    return result;
+}
+
+PelyxSpacing PelyxSpacing::fromJson(const fnd::JsonDecoder::Node& node)
+{
+    return pelyx_tokens::decodeNumbers(node, fields);
+}
+
+fnd::JsonValue PelyxSpacing::toJson() const
+{
+    return pelyx_tokens::encodeNumbers(*this, fields);
+}
+
+std::size_t std::hash<PelyxSpacing>::operator()(const PelyxSpacing& spacing) const noexcept
+{
+    return pelyx_tokens::hashNumbers(spacing, fields);
+}
