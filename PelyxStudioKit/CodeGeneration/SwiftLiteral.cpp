@@ -1,5 +1,8 @@
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 
+#include "DODivadThemes/PelyxThemeSwiftExporter.h"
+#include "DODivadTokens/PelyxRGBA.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -58,6 +61,19 @@ std::string number(double value)
 }
 
 std::string bool_(bool value) { return value ? "true" : "false"; }
+
+std::string string(std::string_view text) { return PelyxThemeSwiftExporter::stringLiteral(text); }
+
+std::string color(const PelyxRGBA& color)
+{
+    std::string text = "Color(red: " + number(roundedToThousandths(color.red())) +
+                       ", green: " + number(roundedToThousandths(color.green())) +
+                       ", blue: " + number(roundedToThousandths(color.blue()));
+    // Opaque at 8-bit precision (alpha x 255 rounds to 255) writes no opacity.
+    if (std::round(color.alpha() * 255.0) == 255.0)
+        return text + ")";
+    return text + ", opacity: " + number(roundedToThousandths(color.alpha())) + ")";
+}
 
 std::string indent(std::string_view text, int level)
 {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-struct PelyxRGBA;
+class PelyxRGBA;
 
 namespace SwiftLiteral {
 

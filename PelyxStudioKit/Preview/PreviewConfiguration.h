@@ -42,8 +42,9 @@ struct PreviewConfiguration {
     // backdrop and density do not count.
     bool overridesEnvironment() const;
 
-    // Keys in declaration order; density and textSizeIndex are left out when absent. Reading
-    // requires every other key and accepts those two as absent or null.
+    // The field names are the keys; density and textSizeIndex are left out when absent. Reading
+    // requires every other key and accepts those two as absent or null; failures are recorded
+    // in the node's decoder.
     fnd::JsonValue toJson() const;
     static PreviewConfiguration fromJson(const fnd::JsonDecoder::Node& node);
 

@@ -1,0 +1,194 @@
+#include "PelyxStudioKit/Model/StudioModel.h"
+
+#include "PelyxStudioKit/Stores/StudioPaths.h"
+
+#include <algorithm>
+
+namespace {
+
+std::optional<PlaygroundTemplate> launchTemplate(const StudioLaunchOptions& launch)
+{
+    return launch.template_ ? fromRawValue<PlaygroundTemplate>(*launch.template_) : std::nullopt;
+}
+
+// The launch template replaces the stored composition in memory only; the file keeps its
+// content until the next edit. Without one, the stored composition, or the form template when
+// the file is missing or unusable.
+PlaygroundDocument initialPlayground(const ComponentCatalog& catalog, const StudioLaunchOptions& launch,
+                                     const AtomicFileStore& file)
+{
+    const auto chosen = launchTemplate(launch);
+    PlaygroundDocument fallback = makeDocument(chosen.value_or(PlaygroundTemplate::form), catalog);
+    const PlaygroundComponentIDs composable = catalog.composableIDs();
+    auto loaded = file.load(fallback, [&](std::string_view bytes) -> std::optional<PlaygroundDocument> {
+        auto document = PlaygroundDocument::decode(bytes, composable);
+        if (!document)
+            return std::nullopt;
+        return std::move(document).value();
+    });
+    return chosen ? std::move(fallback) : std::move(loaded.value);
+}
+
+} // namespace
+
+StudioModel::StudioModel(ComponentCatalog catalog, StudioLaunchOptions launch)
+    : componentCatalog(std::move(catalog)),
+      themeStore(ThemeStore::shared(launch.dataDirectory)),
+      favoritesStore(FavoritesStore::shared(launch.dataDirectory)),
+      launchOptions(std::move(launch)),
+      playgroundFile(fnd::Files::join(StudioPaths::dataDirectory(launchOptions.dataDirectory), "playground.json"),
+                     maximumPlaygroundBytes),
+      playgroundDocument(initialPlayground(componentCatalog, launchOptions, playgroundFile))
+{
+    if (launchOptions.section)
+        setSection(*launchOptions.section);
+    if (launchOptions.componentID) {
+        setSelectedComponentID(launchOptions.componentID);
+        if (!launchOptions.section)
+            setSection(StudioSection::catalog);
+    }
+    PreviewConfiguration configured = previewConfiguration;
+    if (launchOptions.themeID && themeStore->theme(*launchOptions.themeID))
+        configured.themeID = *launchOptions.themeID;
+    if (launchOptions.appearance)
+        configured.appearance = *launchOptions.appearance;
+    if (launchOptions.backdrop)
+        configured.backdrop = *launchOptions.backdrop;
+    setPreview(std::move(configured));
+}
+
+void StudioModel::setSection(StudioSection section)
+{
+    if (section == currentSection)
+        return;
+    currentSection = section;
+    notifyChanged();
+}
+
+void StudioModel::setSelectedComponentID(std::optional<std::string> componentID)
+{
+    if (componentID == selectedComponent)
+        return;
+    selectedComponent = std::move(componentID);
+    notifyChanged();
+}
+
+void StudioModel::setFilter(CatalogFilter filter)
+{
+    if (filter == catalogFilter)
+        return;
+    catalogFilter = std::move(filter);
+    notifyChanged();
+}
+
+void StudioModel::setPreview(PreviewConfiguration preview)
+{
+    if (preview == previewConfiguration)
+        return;
+    previewConfiguration = std::move(preview);
+    notifyChanged();
+}
+
+void StudioModel::setPlayground(PlaygroundDocument document)
+{
+    if (document == playgroundDocument)
+        return;
+    playgroundDocument = std::move(document);
+    notifyChanged();
+    // A failed save leaves the document in memory; the next change tries again.
+    (void)playgroundFile.save(playgroundDocument.toJson(), /*keepingBackup=*/true);
+}
+
+void StudioModel::modifyPlayground(const std::function<void(PlaygroundDocument&)>& change)
+{
+    PlaygroundDocument copy = playgroundDocument;
+    change(copy);
+    setPlayground(std::move(copy));
+}
+
+void StudioModel::setSelectedNodeID(std::optional<fnd::Uuid> nodeID)
+{
+    if (nodeID == selectedNode)
+        return;
+    selectedNode = nodeID;
+    notifyChanged();
+}
+
+PelyxTheme StudioModel::resolvedTheme() const
+{
+    const auto found = themeStore->theme(previewConfiguration.themeID);
+    return previewConfiguration.applyingDensity(found ? *found : PelyxTheme::system());
+}
+
+std::vector<ComponentDescriptor> StudioModel::filteredDescriptors() const
+{
+    const auto& ids = favoritesStore->componentIDs();
+    return componentCatalog.filtered(catalogFilter, std::set<std::string, std::less<>>(ids.begin(), ids.end()));
+}
+
+std::vector<ComponentDescriptor> StudioModel::favoriteDescriptors() const
+{
+    std::vector<ComponentDescriptor> found;
+    for (const std::string& id : favoritesStore->componentIDs()) {
+        if (auto descriptor = componentCatalog.descriptor(id))
+            found.push_back(std::move(*descriptor));
+    }
+    return found;
+}
+
+void StudioModel::selectComponent(const std::string& componentID)
+{
+    if (!componentCatalog.descriptor(componentID))
+        return;
+    setSelectedComponentID(componentID);
+    setSection(StudioSection::catalog);
+}
+
+bool StudioModel::open(std::string_view url)
+{
+    const auto parsed = fnd::Url::parse(url);
+    return parsed && open(parsed.value());
+}
+
+bool StudioModel::open(const fnd::Url& url)
+{
+    if (url.scheme() != std::optional<std::string>("pelyxstudio"))
+        return false;
+    const auto action = url.host();
+    if (!action || action->empty())
+        return false;
+    const std::vector<std::string> components = url.pathComponents();
+    const std::string argument = components.size() > 1 ? components[1] : std::string();
+
+    if (*action == "component") {
+        if (!componentCatalog.descriptor(argument))
+            return false;
+        selectComponent(argument);
+        return true;
+    }
+    if (*action == "theme") {
+        if (!themeStore->theme(argument))
+            return false;
+        PreviewConfiguration changed = previewConfiguration;
+        changed.themeID = argument;
+        previewConfiguration = std::move(changed);
+        // Views showing the theme follow the link even when it names the current theme.
+        notifyChanged();
+        setSection(StudioSection::themes);
+        return true;
+    }
+    if (*action == "section") {
+        const auto section = fromRawValue<StudioSection>(argument);
+        if (!section)
+            return false;
+        setSection(*section);
+        return true;
+    }
+    return false;
+}
+
+void StudioModel::loadTemplate(PlaygroundTemplate template_)
+{
+    setPlayground(makeDocument(template_, componentCatalog));
+    setSelectedNodeID(std::nullopt);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// The state of one studio window: the section shown, the selected component, the catalogue
+// filter, the preview configuration, the playground composition and its selected element, with
+// the window's theme store, favourites store and playground file. Observable, bound to the main
+// thread: a write of a value equal to the current one notifies no one. The application creates
+// one model per window and keeps it for the life of the window.
+//
+// Windows on the same data folder share one theme store and one favourites store, so what one
+// window saves the others see and keep. The playground is the window's own composition; it is
+// saved to "playground.json" after every change (the last window to change it wins).
+
+#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
+#include "PelyxStudioKit/Launch/StudioLaunchOptions.h"
+#include "PelyxStudioKit/Playground/PlaygroundTemplate.h"
+#include "PelyxStudioKit/Preview/PreviewConfiguration.h"
+#include "PelyxStudioKit/Stores/AtomicFileStore.h"
+#include "PelyxStudioKit/Stores/FavoritesStore.h"
+#include "PelyxStudioKit/Stores/ThemeStore.h"
+#include "Platform/Foundation/Url.h"
+#include "Platform/UI/Observable.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class StudioModel : public ui::Observable {
+public:
+    static constexpr std::int64_t maximumPlaygroundBytes = 524'288;
+
+    // Opens the stores of the launch data folder, loads the playground (the form template when
+    // the file is missing or unusable; a fresh document of the launch template, when one is
+    // named, without rewriting the file), then applies the launch section, component, theme
+    // (only one the theme store knows), appearance and backdrop.
+    StudioModel(ComponentCatalog catalog, StudioLaunchOptions launch);
+
+    const ComponentCatalog& catalog() const { return componentCatalog; }
+    ThemeStore& themes() const { return *themeStore; }
+    FavoritesStore& favorites() const { return *favoritesStore; }
+    const StudioLaunchOptions& launch() const { return launchOptions; }
+    const AtomicFileStore& playgroundStore() const { return playgroundFile; }
+
+    StudioSection section() const { return currentSection; }
+    void setSection(StudioSection section);
+    const std::optional<std::string>& selectedComponentID() const { return selectedComponent; }
+    void setSelectedComponentID(std::optional<std::string> componentID);
+    const CatalogFilter& filter() const { return catalogFilter; }
+    void setFilter(CatalogFilter filter);
+    const PreviewConfiguration& preview() const { return previewConfiguration; }
+    void setPreview(PreviewConfiguration preview);
+    const PlaygroundDocument& playground() const { return playgroundDocument; }
+    // Saves the document, keeping the previous file as its backup, when it differs from the
+    // current one; a failed save is ignored (the document stays in memory).
+    void setPlayground(PlaygroundDocument document);
+    // Changes the playground in place through a copy, then sets it as above.
+    void modifyPlayground(const std::function<void(PlaygroundDocument&)>& change);
+    const std::optional<fnd::Uuid>& selectedNodeID() const { return selectedNode; }
+    void setSelectedNodeID(std::optional<fnd::Uuid> nodeID);
+
+    // The theme every preview uses: the preview theme as the theme store finds it, else the
+    // System theme, with the preview density when one is set.
+    PelyxTheme resolvedTheme() const;
+    std::vector<ComponentDescriptor> filteredDescriptors() const;
+    // The favourites' descriptors in the favourites' order, skipping ids the catalogue lacks.
+    std::vector<ComponentDescriptor> favoriteDescriptors() const;
+
+    // Selects a component the catalogue holds and shows the catalogue; other ids change nothing.
+    void selectComponent(const std::string& componentID);
+    // Handles "pelyxstudio://component/<id>", "pelyxstudio://theme/<id>" and
+    // "pelyxstudio://section/<section>" (scheme exactly "pelyxstudio"; the first path segment,
+    // decoded, is the argument). True when handled; anything else changes nothing.
+    bool open(const fnd::Url& url);
+    bool open(std::string_view url);
+    // A fresh document of the template (new ids, so it is always saved); no node selected.
+    void loadTemplate(PlaygroundTemplate template_);
+
+private:
+    ComponentCatalog componentCatalog;
+    std::shared_ptr<ThemeStore> themeStore;
+    std::shared_ptr<FavoritesStore> favoritesStore;
+    StudioLaunchOptions launchOptions;
+    AtomicFileStore playgroundFile;
+
+    StudioSection currentSection = StudioSection::home;
+    std::optional<std::string> selectedComponent;
+    CatalogFilter catalogFilter;
+    PreviewConfiguration previewConfiguration;
+    PlaygroundDocument playgroundDocument;
+    std::optional<fnd::Uuid> selectedNode;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+// The user's favourite components: an ordered list of component ids kept in "favorites.json" in
+// the data folder. Observable on the main thread: writing the list notifies only when it really
+// changes. A damaged file is quarantined and replaced by its backup or an empty list silently.
+//
+// One store serves every window of the process that uses the same data folder (shared()), so a
+// favourite toggled in one window is never erased by a save from another.
+
+#include "PelyxStudioKit/Stores/AtomicFileStore.h"
+#include "Platform/UI/Observable.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// The content of "favorites.json". Both keys are required when reading (any schema version is
+// accepted); other keys are ignored.
+struct FavoritesDocument {
+    std::int64_t schemaVersion = 1;
+    std::vector<std::string> componentIDs;
+
+    fnd::JsonValue toJson() const;
+    static std::optional<FavoritesDocument> decode(std::string_view bytes);
+
+    friend bool operator==(const FavoritesDocument&, const FavoritesDocument&) = default;
+};
+
+class FavoritesStore : public ui::Observable {
+public:
+    static constexpr std::int64_t maximumBytes = 262'144;
+
+    // Loads "favorites.json" from StudioPaths::dataDirectory(directory), keeping only the ids of
+    // components the kit knows, in file order (duplicates stay). The file is not rewritten.
+    explicit FavoritesStore(const std::optional<std::string>& directory = std::nullopt);
+
+    // The one store of the data folder for this process, opened on first use and kept while any
+    // window holds it.
+    static std::shared_ptr<FavoritesStore> shared(const std::optional<std::string>& directory = std::nullopt);
+
+    const std::vector<std::string>& componentIDs() const { return ids; }
+    void setComponentIDs(std::vector<std::string> componentIDs);
+
+    bool contains(const std::string& componentID) const;
+    // Removes the first occurrence of a known id, or appends it; then saves with the backup
+    // kept (a failed save is ignored: the change stays in memory). An id the kit does not know
+    // changes and writes nothing.
+    void toggle(const std::string& componentID);
+    // Moves the ids at the positions (counted before the move, keeping their order) so they
+    // stand before the element that was at `destination` (the count appends), then saves.
+    // Positions outside the list are ignored.
+    void move(const std::set<std::size_t>& offsets, std::size_t destination);
+
+    const AtomicFileStore& store() const { return file; }
+
+private:
+    void save();
+
+    std::vector<std::string> ids;
+    AtomicFileStore file;
+};

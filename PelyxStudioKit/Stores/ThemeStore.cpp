@@ -1,0 +1,226 @@
+#include "PelyxStudioKit/Stores/ThemeStore.h"
+
+#include "DODivadThemes/PelyxThemeCodec.h"
+#include "DODivadThemes/PelyxThemeValidator.h"
+#include "PelyxStudioKit/Stores/internal/SharedStores.h"
+#include "PelyxStudioKit/Stores/StudioPaths.h"
+#include "Platform/Foundation/Json.h"
+#include "Platform/Foundation/Unicode.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr std::size_t maximumStemCharacters = 56;
+constexpr std::string_view customPrefix = "custom-";
+
+// The base id of a copy: the id itself when it is already a custom one, else with "custom-"
+// in front.
+std::string copyBase(const PelyxThemeID& id)
+{
+    return id.rawValue.starts_with(customPrefix) ? id.rawValue : std::string(customPrefix) + id.rawValue;
+}
+
+} // namespace
+
+fnd::JsonValue ThemeLibraryDocument::toJson() const
+{
+    fnd::JsonArray list;
+    list.reserve(themes.size());
+    for (const PelyxTheme& theme : themes)
+        list.push_back(theme.toJson());
+    return fnd::JsonObject{{"schemaVersion", schemaVersion}, {"themes", std::move(list)}};
+}
+
+ThemeStore::ThemeStore(const std::optional<std::string>& directory)
+    : file(fnd::Files::join(StudioPaths::dataDirectory(directory), "themes.json"), maximumBytes)
+{
+    const auto loaded = file.load(ThemeLibraryDocument{}, [](std::string_view bytes) -> std::optional<ThemeLibraryDocument> {
+        auto document = decodeLibrary(bytes);
+        if (!document)
+            return std::nullopt;
+        return std::move(document).value();
+    });
+    themes = loaded.value.themes;
+    switch (loaded.outcome.kind()) {
+    case AtomicFileStore::LoadOutcome::Case::recoveredFromBackup:
+        notice = "recovered:" + loaded.outcome.quarantined();
+        break;
+    case AtomicFileStore::LoadOutcome::Case::resetToDefault:
+        notice = "reset:" + loaded.outcome.quarantined();
+        break;
+    case AtomicFileStore::LoadOutcome::Case::loaded:
+    case AtomicFileStore::LoadOutcome::Case::missing:
+        break;
+    }
+}
+
+std::shared_ptr<ThemeStore> ThemeStore::shared(const std::optional<std::string>& directory)
+{
+    static SharedStores<ThemeStore> stores;
+    return stores.storeFor(directory);
+}
+
+void ThemeStore::setThemes(std::vector<PelyxTheme> changed)
+{
+    if (changed == themes)
+        return;
+    themes = std::move(changed);
+    notifyChanged();
+}
+
+void ThemeStore::setLastError(std::optional<std::string> changed)
+{
+    if (changed == error)
+        return;
+    error = std::move(changed);
+    notifyChanged();
+}
+
+void ThemeStore::setNotice(std::optional<std::string> changed)
+{
+    if (changed == notice)
+        return;
+    notice = std::move(changed);
+    notifyChanged();
+}
+
+std::optional<PelyxTheme> ThemeStore::theme(const PelyxThemeID& id) const
+{
+    const auto found = std::find_if(themes.begin(), themes.end(), [&](const PelyxTheme& each) { return each.id == id; });
+    if (found != themes.end())
+        return *found;
+    return PelyxTheme::named(id);
+}
+
+std::vector<PelyxTheme> ThemeStore::allThemes() const
+{
+    std::vector<PelyxTheme> all = PelyxTheme::builtIn();
+    all.insert(all.end(), themes.begin(), themes.end());
+    const auto& examples = PelyxTheme::examples();
+    all.insert(all.end(), examples.begin(), examples.end());
+    return all;
+}
+
+bool ThemeStore::isCustom(const PelyxThemeID& id) const
+{
+    return std::any_of(themes.begin(), themes.end(), [&](const PelyxTheme& each) { return each.id == id; });
+}
+
+bool ThemeStore::writeLibrary()
+{
+    const auto saved = file.save(ThemeLibraryDocument{1, themes}.toJson(), /*keepingBackup=*/true);
+    setLastError(saved ? std::nullopt : std::optional<std::string>("write"));
+    return saved.ok();
+}
+
+bool ThemeStore::saveTheme(const PelyxTheme& theme)
+{
+    if (PelyxTheme::named(theme.id)) {
+        setLastError("builtin");
+        return false;
+    }
+    if (!PelyxThemeValidator::isValid(theme)) {
+        setLastError("invalid");
+        return false;
+    }
+    std::vector<PelyxTheme> changed = themes;
+    const auto existing =
+        std::find_if(changed.begin(), changed.end(), [&](const PelyxTheme& each) { return each.id == theme.id; });
+    if (existing != changed.end()) {
+        *existing = theme;
+    } else if (changed.size() >= maximumCustomThemes) {
+        setLastError("full");
+        return false;
+    } else {
+        changed.push_back(theme);
+    }
+    setThemes(std::move(changed));
+    return writeLibrary();
+}
+
+PelyxThemeID ThemeStore::uniqueID(std::string_view base) const
+{
+    const std::string cut = fnd::graphemePrefix(base, static_cast<std::ptrdiff_t>(maximumStemCharacters));
+    const std::string stem = PelyxThemeID(cut).isValid() ? cut : "custom-theme";
+    if (!theme(stem))
+        return stem;
+    for (std::size_t suffix = 2;; ++suffix) {
+        const std::string candidate = stem + "-" + std::to_string(suffix);
+        if (!theme(candidate))
+            return candidate;
+    }
+}
+
+std::optional<PelyxTheme> ThemeStore::duplicate(const PelyxTheme& original, const std::optional<std::string>& name)
+{
+    PelyxTheme copy = original.copy(uniqueID(copyBase(original.id)), name ? *name : original.name + " Copy");
+    if (!saveTheme(copy))
+        return std::nullopt;
+    return copy;
+}
+
+void ThemeStore::delete_(const PelyxThemeID& id)
+{
+    std::vector<PelyxTheme> kept;
+    std::copy_if(themes.begin(), themes.end(), std::back_inserter(kept), [&](const PelyxTheme& each) { return each.id != id; });
+    setThemes(std::move(kept));
+    writeLibrary();
+}
+
+fnd::Result<PelyxTheme, PelyxThemeError> ThemeStore::importTheme(std::string_view bytes)
+{
+    auto decoded = PelyxThemeCodec::decode(bytes);
+    if (!decoded)
+        return decoded.error();
+    PelyxTheme imported = std::move(decoded).value();
+    if (theme(imported.id))
+        imported.id = uniqueID(copyBase(imported.id));
+    if (!saveTheme(imported))
+        return PelyxThemeError::invalid({"The theme could not be saved."});
+    return imported;
+}
+
+void ThemeStore::clearRecoveryNotice() { setNotice(std::nullopt); }
+
+fnd::Result<ThemeLibraryDocument, PelyxThemeError> ThemeStore::decodeLibrary(std::string_view bytes)
+{
+    fnd::JsonReadOptions options;
+    options.maximumBytes = static_cast<std::size_t>(maximumBytes);
+    const auto parsed = fnd::parseJson(bytes, options);
+    if (!parsed)
+        return PelyxThemeError::malformed("it is not valid JSON.");
+    const fnd::JsonObject* top = parsed.value().asObject();
+    if (!top)
+        return PelyxThemeError::notAnObject();
+    if (const fnd::JsonValue* version = parsed.value().find("schemaVersion")) {
+        // Only a version that reads as an integer above 1 is refused; a missing, non-integer,
+        // zero or negative one is accepted.
+        if (const auto number = version->asExactInteger(); number && *number > 1)
+            return PelyxThemeError::unsupportedSchema(*number);
+    }
+    const fnd::JsonValue* list = parsed.value().find("themes");
+    if (!list)
+        list = parsed.value().find("items");
+
+    ThemeLibraryDocument document;
+    const fnd::JsonArray* entries = list ? list->asArray() : nullptr;
+    if (!entries)
+        return document;
+    std::set<PelyxThemeID> seen;
+    const std::size_t considered = std::min(entries->size(), maximumCustomThemes);
+    for (std::size_t index = 0; index < considered; ++index) {
+        const fnd::JsonValue& entry = (*entries)[index];
+        if (!entry.isObject())
+            continue;
+        const auto entryBytes = fnd::writeJson(entry);
+        if (!entryBytes)
+            continue;
+        auto theme = PelyxThemeCodec::decode(entryBytes.value());
+        if (!theme || !seen.insert(theme.value().id).second)
+            continue;
+        document.themes.push_back(std::move(theme).value());
+    }
+    return document;
+}

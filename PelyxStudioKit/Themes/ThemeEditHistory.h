@@ -1,0 +1,45 @@
+#pragma once
+
+// Undo and redo for the theme editor: a plain value holding whole themes, not commands, so an
+// undo restores a complete earlier version. The undo stack keeps the 100 most recent versions;
+// an edit that changes nothing records nothing.
+
+#include "DODivadThemes/PelyxTheme.h"
+
+#include <functional>
+#include <vector>
+
+class ThemeEditHistory {
+public:
+    static constexpr std::size_t maximumUndoDepth = 100;
+
+    explicit ThemeEditHistory(PelyxTheme theme);
+
+    const PelyxTheme& current() const { return currentTheme; }
+    const std::vector<PelyxTheme>& undoStack() const { return undos; }  // oldest first
+    const std::vector<PelyxTheme>& redoStack() const { return redos; }  // next redo last
+    const PelyxTheme& original() const { return originalTheme; }
+
+    bool canUndo() const { return !undos.empty(); }
+    bool canRedo() const { return !redos.empty(); }
+    bool hasChanges() const { return currentTheme != originalTheme; }
+
+    // Runs the edit on a copy of the current theme; when the copy differs, the old version is
+    // pushed for undo (dropping the oldest above 100) and the redo stack is emptied.
+    void apply(const std::function<void(PelyxTheme&)>& edit);
+    void undo();
+    void redo();
+    // Returns to the theme as opened, as an edit that can itself be undone; nothing when there
+    // is no change.
+    void revert();
+
+    friend bool operator==(const ThemeEditHistory&, const ThemeEditHistory&) = default;
+
+private:
+    void replaceCurrent(PelyxTheme changed);
+
+    PelyxTheme currentTheme;
+    std::vector<PelyxTheme> undos;
+    std::vector<PelyxTheme> redos;
+    PelyxTheme originalTheme;
+};
