@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+
+#include <optional>
+#include <vector>
+
+namespace render {
+
+/// How one glass surface looks: the clear variant blurs and tints less; interactive glass
+/// brightens under the pointer and more while pressed.
+struct GlassLook {
+    bool isClear = false;
+    std::optional<QColor> tint;
+    bool isDark = false;
+    bool isHovered = false;
+    bool isPressed = false;
+};
+
+/// One glass shape in device pixels. Rounded boxes (rectangles, rounded rectangles, capsules,
+/// circles) carry their box and corner radius so neighbours can melt into one surface; any
+/// other shape is drawn from its path alone.
+struct GlassShape {
+    QPainterPath path;
+    QRectF box;
+    double cornerRadius = 0;
+    bool isRoundedBox = true;
+    GlassLook look;
+};
+
+/// Draws glass: the pixels already drawn beneath a shape, blurred, lifted (a little brighter
+/// and more saturated) and tinted, inside the shape, with a soft shadow under it and a thin
+/// light rim inside its edge, brighter on top. Shapes of one container nearer each other than
+/// the container's spacing melt into one surface (a smooth union of their distance fields).
+class GlassPainter {
+public:
+    /// Paints `shapes` (one container, or a lone shape) onto the image `painter` draws into.
+    /// `spacing` is in device pixels (0: nothing merges); `scale` is device pixels per point.
+    /// The painter's clip applies; its transform is ignored (shapes are in device pixels).
+    static void paint(QPainter& painter, QImage& target, const std::vector<GlassShape>& shapes, double spacing,
+                      double scale);
+
+    /// Groups of shape indexes whose gaps are below `spacing`, transitively.
+    static std::vector<std::vector<std::size_t>> mergedGroups(const std::vector<GlassShape>& shapes, double spacing);
+};
+
+}  // namespace render

@@ -1,0 +1,111 @@
+#include "Platform/Render/internal/GlassPainter.h"
+#include "Platform/Render/internal/ShapePaths.h"
+#include "Platform/Render/tests/RenderTestSupport.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace render;
+using render::testing::brightnessOf;
+
+// Diagonal colour stripes over a gradient: sharp detail the blur must soften.
+QImage colourfulBackdrop(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, size.width(), size.height());
+    sky.setColorAt(0, QColor(255, 94, 58));
+    sky.setColorAt(0.5, QColor(122, 68, 255));
+    sky.setColorAt(1, QColor(20, 200, 170));
+    painter.fillRect(image.rect(), sky);
+    painter.setPen(Qt::NoPen);
+    const QColor stripes[] = {QColor(255, 220, 0), QColor(0, 30, 80), QColor(255, 255, 255), QColor(230, 0, 90)};
+    for (int index = 0; index < 40; ++index) {
+        painter.setBrush(stripes[index % 4]);
+        painter.drawRect(QRectF(index * 18.0, 0, 7, size.height()));
+    }
+    return image;
+}
+
+GlassShape roundedGlass(QRectF box, double radius, GlassLook look = {}) {
+    return {ShapePaths::continuousRoundedRect(box, radius), box, radius, true, look};
+}
+
+TEST(GlassPainter, BlursLiftsAndRimsTheBackdropInsideTheShapeOnly) {
+    const QImage backdrop = colourfulBackdrop({480, 300});
+    QImage image = backdrop;
+    const QRectF panel(40, 40, 240, 140);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        GlassPainter::paint(painter, image, {roundedGlass(panel, 22)}, 0, 1);
+    }
+    render::testing::saveScreenshot(image, "glass-panel");
+    const QRect inside = panel.adjusted(30, 30, -30, -30).toRect();
+    const auto before = brightnessOf(backdrop, inside);
+    const auto after = brightnessOf(image, inside);
+    EXPECT_LT(after.deviation, before.deviation * 0.35) << "stripes are blurred away";
+    EXPECT_GT(after.mean, before.mean + 15) << "the glass lifts and whitens what it covers";
+    // The rim: just inside the top edge is brighter than a little further in.
+    const double rim = brightnessOf(image, QRect(120, 40, 80, 1)).mean;
+    const double below = brightnessOf(image, QRect(120, 46, 80, 1)).mean;
+    EXPECT_GT(rim, below + 10);
+    // Far from the shape and its shadow nothing changes.
+    EXPECT_EQ(image.copy(330, 0, 150, 300), backdrop.copy(330, 0, 150, 300));
+    // The shadow darkens a band under the bottom edge.
+    EXPECT_LT(brightnessOf(image, QRect(100, 183, 100, 3)).mean, brightnessOf(backdrop, QRect(100, 183, 100, 3)).mean);
+}
+
+TEST(GlassPainter, ClearGlassBlursAndTintsLessAndPressedGlassIsBrighter) {
+    const QImage backdrop = colourfulBackdrop({300, 120});
+    auto paintWith = [&](GlassLook look) {
+        QImage image = backdrop;
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        GlassPainter::paint(painter, image, {roundedGlass({20, 20, 260, 80}, 16, look)}, 0, 1);
+        return image;
+    };
+    const QRect inside(60, 40, 180, 40);
+    const auto regular = brightnessOf(paintWith({}), inside);
+    const auto clear = brightnessOf(paintWith({.isClear = true}), inside);
+    const auto hovered = brightnessOf(paintWith({.isHovered = true}), inside);
+    const auto pressed = brightnessOf(paintWith({.isPressed = true}), inside);
+    EXPECT_GT(clear.deviation, regular.deviation * 1.5);
+    EXPECT_LT(clear.mean, regular.mean);
+    EXPECT_GT(hovered.mean, regular.mean + 3);
+    EXPECT_GT(pressed.mean, hovered.mean + 3);
+    const QImage tinted = paintWith({.tint = QColor(0, 122, 255)});
+    const QColor centre = tinted.pixelColor(150, 60);
+    EXPECT_GT(centre.blue(), centre.red()) << "the tint colours the glass";
+}
+
+TEST(GlassPainter, NeighboursWithinTheSpacingMeltIntoOneSurface) {
+    const QImage backdrop = colourfulBackdrop({420, 140});
+    QImage image = backdrop;
+    // Two buttons 10 apart (melt with spacing 20) and a third 60 further (stays apart).
+    const std::vector<GlassShape> shapes = {roundedGlass({30, 40, 100, 50}, 25), roundedGlass({140, 40, 100, 50}, 25),
+                                            roundedGlass({300, 40, 100, 50}, 25)};
+    const auto groups = GlassPainter::mergedGroups(shapes, 20);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0], (std::vector<std::size_t>{0, 1}));
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        GlassPainter::paint(painter, image, shapes, 20, 1);
+    }
+    render::testing::saveScreenshot(image, "glass-merged");
+    // The middle of the 10-point gap is bridged by glass (smooth, lifted); the 60-point gap is not.
+    const QRect bridge(133, 60, 4, 10);
+    EXPECT_LT(brightnessOf(image, bridge).deviation, 12);
+    EXPECT_GT(brightnessOf(image, bridge).mean, brightnessOf(backdrop, bridge).mean + 10);
+    const QRect apart(268, 60, 4, 10);
+    EXPECT_LE(brightnessOf(image, apart).mean, brightnessOf(backdrop, apart).mean + 1);
+    EXPECT_EQ(GlassPainter::mergedGroups(shapes, 0).size(), 3u);
+}
+
+}  // namespace
