@@ -103,7 +103,7 @@ private:
     using TimerKey = std::pair<Instant, std::uint64_t>;
 
     TimerHandle addTimer(Duration delay, Job job, Duration interval);
-    void cancelTimer(const TimerHandle::State& state);
+    void cancelTimer(TimerHandle::State& state);
     std::optional<Timer> popDueTimer(Instant now);
     void wake();
 

@@ -21,6 +21,8 @@ namespace detail {
 struct TaskState;
 // Suspends the task at a new point and returns the ticket that resumes it from there.
 std::uint64_t suspendTask(const std::shared_ptr<TaskState>& state);
+// Resumes the task if it still waits at `ticket` (main thread).
+void resumeIfWaiting(const std::shared_ptr<TaskState>& state, std::uint64_t ticket);
 // Posts a job to the main actor that resumes the task if it still waits at `ticket`.
 void postResume(const std::shared_ptr<TaskState>& state, std::uint64_t ticket);
 // The state of the task a handle belongs to.
@@ -128,9 +130,12 @@ public:
 
 private:
     Duration duration_;
-    std::shared_ptr<detail::TaskState> state_;
+    detail::TaskState* state_ = nullptr;  // kept alive by the job that resumes the task
 };
-inline SleepAwaiter sleep(Duration duration) { return SleepAwaiter(duration); }
+template <class Rep, class Period>
+SleepAwaiter sleep(std::chrono::duration<Rep, Period> duration) {
+    return SleepAwaiter(std::chrono::duration_cast<Duration>(duration));
+}
 inline SleepAwaiter sleep(double seconds) { return SleepAwaiter(fnd::seconds(seconds)); }
 
 // Lets other main-actor work run, resuming on the actor's next turn.

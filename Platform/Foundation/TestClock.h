@@ -30,6 +30,10 @@ public:
 
     Instant now() const override { return now_; }
     void advance(Duration duration);
+    template <class Rep, class Period>
+    void advance(std::chrono::duration<Rep, Period> duration) {
+        advance(std::chrono::duration_cast<Duration>(duration));
+    }
     void advance(double seconds) { advance(fnd::seconds(seconds)); }
     // Runs what is due now without moving time.
     void runUntilIdle() { actor_.runUntilIdle(); }
