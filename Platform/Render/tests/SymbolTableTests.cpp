@@ -128,7 +128,8 @@ public:
 
     void scanLine(const std::string& line, const std::string& where) {
         static const std::regex literal(R"re(\\?"([a-z][a-z0-9]*(?:\.[a-z0-9]+)*)\\?")re");
-        static const std::regex context(R"re((Image::system|systemImage|systemName|[sS]ymbol[A-Za-z]*)\W{0,6}\s*$)re");
+        // The keyword itself in quotes ("symbol", a field name) is no context: the next literal is its value's neighbour.
+        static const std::regex context(R"re((Image::system|systemImage|systemName|[sS]ymbol[A-Za-z]*)\s*[(:=,]?\s*$)re");
         for (auto match = std::sregex_iterator(line.begin(), line.end(), literal); match != std::sregex_iterator(); ++match) {
             const std::string name = (*match)[1];
             const std::string before = line.substr(0, std::size_t(match->position()));
@@ -166,6 +167,7 @@ TEST(SymbolTable, SourceScanFlagsUnmappedNamesInEveryContext) {
     scan.scanLine(R"(out += "systemImage: \"trash\", systemImage: \"zzunknown\"";)", "c");
     scan.scanLine(R"(const char* shown = "arrow.left.circle.sideways"; const char* file = "arrow.json";)", "d");
     scan.scanLine(R"(lookup("pelyx.close"); std::string symbol = "none"; key("studio.language");)", "e");
+    scan.scanLine(R"(fields({"title", "symbol", "variant", "label"});)", "f");
     const std::vector<std::string> expected = {"a: \"not.a.symbol.anywhere\"", "b: \"bogusname\"",
                                                "c: \"zzunknown\"", "d: \"arrow.left.circle.sideways\""};
     EXPECT_EQ(scan.unmapped, expected);

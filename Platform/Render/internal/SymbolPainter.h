@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Platform/Render/SymbolTable.h"
+#include "Platform/Render/internal/TextStyle.h"
+
+#include <QBrush>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+
+#include <string_view>
+
+namespace render {
+
+/// Draws system symbols with the symbol font. A symbol sits in a square box that follows its
+/// font like a glyph: 1.5 cap heights of the font's size, so the icon drawn (five sixths of its
+/// box) stands a little taller than capitals beside it. The symbol font has one weight; weights
+/// above regular are emulated by outlining the glyph with a thin stroke of its own colour
+/// (about 6 % of the box at black), lighter weights draw as regular.
+class SymbolPainter {
+public:
+    /// The side of a symbol's square box in points for `font`.
+    static double boxSide(const FontSpec& font);
+
+    /// Draws `name` centred in `box` (painter coordinates) with `brush`; right-to-left layouts
+    /// flip directional symbols. Returns false, drawing nothing, for a name without an entry.
+    static bool paint(QPainter& painter, std::string_view name, const QRectF& box, int weight, const QBrush& brush,
+                      bool isRightToLeft);
+
+    /// The symbol's outline in a unit box (0...1 on both axes), flips applied for `isRightToLeft`.
+    static QPainterPath outline(const SymbolGlyph& glyph, bool isRightToLeft);
+};
+
+}  // namespace render
