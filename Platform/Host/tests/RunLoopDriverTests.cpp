@@ -1,6 +1,6 @@
 #include "Platform/Host/internal/RunLoopDriver.h"
+#include "Platform/Host/tests/HostTestSupport.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -14,19 +14,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void ensureApplication() {
-    if (QCoreApplication::instance() == nullptr) {
-        static int argumentCount = 1;
-        static char name[] = "host_tests";
-        static char* arguments[] = {name, nullptr};
-        new QApplication(argumentCount, arguments);  // lives for the whole test program
-    }
-}
-
 class RunLoopDriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureApplication();
+        host::testing::ensureApplication();
         fnd::MainActor::shared().discardPending();
     }
     void TearDown() override { fnd::MainActor::shared().discardPending(); }

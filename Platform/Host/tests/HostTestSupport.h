@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+
+namespace host::testing {
+
+/// The test program's Qt application, made on first use and kept to the end.
+inline void ensureApplication() {
+    if (QCoreApplication::instance() == nullptr) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int argumentCount = 1;
+        static char name[] = "host_tests";
+        static char* arguments[] = {name, nullptr};
+        new QApplication(argumentCount, arguments);
+    }
+}
+
+}  // namespace host::testing
