@@ -3,7 +3,6 @@
 #include "Platform/Render/FontLibrary.h"
 #include "Platform/Render/internal/FontResolver.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
 #include <QTransform>
@@ -43,12 +42,7 @@ QPainterPath unitOutline(const SymbolGlyph& glyph) {
 
 }  // namespace
 
-double SymbolPainter::boxSide(const FontSpec& font) {
-    FontSpec system = font;
-    system.design = FontDesign::standard;
-    system.tracking = 0;
-    return 1.5 * QFontMetricsF(FontResolver::font(system)).capHeight();
-}
+double SymbolPainter::boxSide(const FontSpec& font) { return std::max(0.0, font.size); }
 
 QPainterPath SymbolPainter::outline(const SymbolGlyph& glyph, bool isRightToLeft) {
     const QPainterPath path = unitOutline(glyph);

@@ -12,9 +12,9 @@
 
 namespace render {
 
-/// Draws system symbols with the symbol font. A symbol sits in a square box that follows its
-/// font like a glyph: 1.5 cap heights of the font's size, so the icon drawn (five sixths of its
-/// box) stands a little taller than capitals beside it. The symbol font has one weight; weights
+/// Draws system symbols with the symbol font. A symbol sits in a square box as tall as its
+/// font's point size (the layer measures it so), and the icon drawn fills five sixths of the
+/// box, a little taller than the capitals beside it. The symbol font has one weight; weights
 /// above regular are emulated by outlining the glyph with a thin stroke of its own colour
 /// (about 6 % of the box at black), lighter weights draw as regular.
 class SymbolPainter {

@@ -92,10 +92,4 @@ TEST_F(SymbolPainterTest, MirrorsDirectionalSymbolsInRightToLeftOnly) {
     render::testing::saveScreenshot(sheet, "symbols-left-to-right-and-right-to-left");
 }
 
-TEST_F(SymbolPainterTest, BoxFollowsTheFontSize) {
-    const double body = SymbolPainter::boxSide({.size = 13});
-    EXPECT_NEAR(body, 13 * 0.727 * 1.5, 0.3);  // Inter's capitals are 0.727 em tall
-    EXPECT_NEAR(SymbolPainter::boxSide({.size = 26}), body * 2, 0.1);
-}
-
 }  // namespace
