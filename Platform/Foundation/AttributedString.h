@@ -14,9 +14,8 @@ enum class InlinePresentation : unsigned {
     emphasized = 1,         // italic
     stronglyEmphasized = 2, // bold
     code = 4,               // monospaced code span
-    strikethrough = 8,
-    lineBreak = 16,         // a hard line break (the run's text is "\n")
-    softBreak = 32,         // a soft line break kept as text (the run's text is "\n" or " ")
+    lineBreak = 8,          // a hard line break (the run's text is "\n")
+    softBreak = 16,         // a soft line break inside a block (the run's text is " ")
 };
 constexpr InlinePresentation operator|(InlinePresentation a, InlinePresentation b) {
     return static_cast<InlinePresentation>(static_cast<unsigned>(a) | static_cast<unsigned>(b));

@@ -62,7 +62,11 @@ std::string normalizedLocaleIdentifier(const std::string& name) {
     std::string base = name.substr(0, name.find_first_of(".@"));
     std::replace(base.begin(), base.end(), '-', '_');
     icu::Locale canonical = icu::Locale::createCanonical(base.c_str());
-    if (canonical.isBogus() || std::string(canonical.getLanguage()).empty()) return posixIdentifier;
+    std::string language = canonical.isBogus() ? std::string() : canonical.getLanguage();
+    // A language subtag is two to eight letters; anything else is not a locale.
+    bool isLanguage = language.size() >= 2 && language.size() <= 8 &&
+                      std::all_of(language.begin(), language.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+    if (!isLanguage) return posixIdentifier;
     return canonical.getName();
 }
 

@@ -10,12 +10,13 @@ namespace fnd {
 
 // What the Markdown reader interprets.
 enum class MarkdownSyntax {
-    // Inline syntax only: emphasis, strong emphasis, code spans, strikethrough ("~~"),
-    // links and autolinks, backslash escapes, entities and hard breaks. Block syntax
-    // ("# ", "> ", "- ", fences, indentation) stays as written; line breaks and runs of
-    // white space collapse to single spaces, except hard breaks.
+    // Inline syntax only: emphasis, strong emphasis, code spans, links and autolinks,
+    // backslash escapes and entities. Block syntax ("# ", "> ", "- ", "1. ", fences,
+    // indentation) stays as written; each line break with the white space around it becomes
+    // one space, and the ends are trimmed.
     inlineOnly,
-    // As inlineOnly, but every character of white space and every line break is kept.
+    // As inlineOnly, but every character of white space and every line break is kept as
+    // written (line breaks are plain "\n" text).
     inlineOnlyPreservingWhitespace,
     // Blocks too: paragraphs, headings, lists, quotes, code blocks and thematic breaks
     // become runs tagged with a BlockIntent, blocks separated by "\n".

@@ -73,6 +73,7 @@ private:
         std::string path;  // percent-encoded
     };
     Url(std::string text, Parts parts) : text_(std::move(text)), parts_(std::move(parts)) {}
+    static std::string compose(const Parts& parts);
     Url withPath(std::string encodedPath) const;
     std::string text_;
     Parts parts_;
