@@ -1,6 +1,5 @@
 #include "Platform/Render/internal/BackdropBlur.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -8,40 +7,40 @@
 namespace render {
 namespace {
 
+// Blurring works on four floats per pixel (premultiplied, 0...255) so that the rounding of
+// three passes at a reduced size loses no ink.
+using Pixels = std::vector<float>;
+
 // One box blur of `radius` along each row of a width-by-height buffer, written transposed
 // (rows become columns) so the next call blurs along the other axis with the same
-// cache-friendly row walk.
-void boxBlurRowsTransposed(const std::vector<std::uint32_t>& source, std::vector<std::uint32_t>& target, int width,
-                           int height, int radius) {
-    const std::uint32_t divisor = std::uint32_t(2 * radius + 1);
-    const std::uint32_t multiplier = (65536u + divisor / 2) / divisor;
+// cache-friendly row walk. Pixels beyond the ends repeat the end pixels.
+void boxBlurRowsTransposed(const Pixels& source, Pixels& target, int width, int height, int radius) {
+    const float scale = 1.0f / float(2 * radius + 1);
     for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = source.data() + std::size_t(y) * std::size_t(width);
-        std::uint32_t sums[4] = {0, 0, 0, 0};
-        auto add = [&sums](std::uint32_t pixel, int sign) {
-            for (int channel = 0; channel < 4; ++channel) {
-                sums[channel] += std::uint32_t(sign) * ((pixel >> (channel * 8)) & 0xffu);
-            }
-        };
+        const float* row = source.data() + std::size_t(y) * std::size_t(width) * 4;
+        float sums[4] = {0, 0, 0, 0};
         for (int offset = -radius; offset <= radius; ++offset) {
-            add(row[std::clamp(offset, 0, width - 1)], 1);
+            const float* pixel = row + std::size_t(std::clamp(offset, 0, width - 1)) * 4;
+            for (int channel = 0; channel < 4; ++channel) {
+                sums[channel] += pixel[channel];
+            }
         }
         for (int x = 0; x < width; ++x) {
-            std::uint32_t pixel = 0;
+            float* out = target.data() + (std::size_t(x) * std::size_t(height) + std::size_t(y)) * 4;
+            const float* entering = row + std::size_t(std::min(x + radius + 1, width - 1)) * 4;
+            const float* leaving = row + std::size_t(std::max(x - radius, 0)) * 4;
             for (int channel = 0; channel < 4; ++channel) {
-                pixel |= std::min(255u, (sums[channel] * multiplier + 32768u) >> 16) << (channel * 8);
+                out[channel] = sums[channel] * scale;
+                sums[channel] += entering[channel] - leaving[channel];
             }
-            target[std::size_t(x) * std::size_t(height) + std::size_t(y)] = pixel;
-            add(row[std::min(x + radius + 1, width - 1)], 1);
-            add(row[std::max(x - radius, 0)], -1);
         }
     }
 }
 
-void blurBuffer(std::vector<std::uint32_t>& pixels, int width, int height, double sigma) {
-    std::vector<std::uint32_t> scratch(pixels.size());
-    for (int width3 : BackdropBlur::boxWidths(sigma)) {
-        const int radius = (width3 - 1) / 2;
+void blurBuffer(Pixels& pixels, int width, int height, double sigma) {
+    Pixels scratch(pixels.size());
+    for (int boxWidth : BackdropBlur::boxWidths(sigma)) {
+        const int radius = (boxWidth - 1) / 2;
         if (radius <= 0) {
             continue;
         }
@@ -50,76 +49,109 @@ void blurBuffer(std::vector<std::uint32_t>& pixels, int width, int height, doubl
     }
 }
 
-// Averages factor-by-factor blocks (the last ones partial), keeping every pixel's weight.
-std::vector<std::uint32_t> downsampled(const std::vector<std::uint32_t>& pixels, int width, int height, int factor,
-                                       int smallWidth, int smallHeight) {
-    std::vector<std::uint32_t> sums(std::size_t(smallWidth) * std::size_t(smallHeight) * 4, 0);
-    std::vector<std::uint32_t> counts(std::size_t(smallWidth) * std::size_t(smallHeight), 0);
-    for (int y = 0; y < height; ++y) {
-        const std::size_t smallRow = std::size_t(y / factor) * std::size_t(smallWidth);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t pixel = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-            const std::size_t cell = smallRow + std::size_t(x / factor);
-            for (int channel = 0; channel < 4; ++channel) {
-                sums[cell * 4 + std::size_t(channel)] += (pixel >> (channel * 8)) & 0xffu;
-            }
-            ++counts[cell];
+// Averages factor-by-factor blocks of `source` (image coordinates, repeating the image's edge
+// pixels outside it) into a small buffer.
+Pixels gathered(const QImage& image, const QRect& source, int factor, int smallWidth, int smallHeight) {
+    const QRect inside = source.intersected(image.rect());
+    std::vector<int> columns(static_cast<std::size_t>(source.width()));
+    for (int x = 0; x < source.width(); ++x) {
+        columns[std::size_t(x)] = std::clamp(source.left() + x, inside.left(), inside.right());
+    }
+    Pixels small(std::size_t(smallWidth) * std::size_t(smallHeight) * 4, 0.0f);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(
+            image.constScanLine(std::clamp(source.top() + y, inside.top(), inside.bottom())));
+        float* smallRow = small.data() + std::size_t(y / factor) * std::size_t(smallWidth) * 4;
+        for (int x = 0; x < source.width(); ++x) {
+            const std::uint32_t pixel = line[columns[std::size_t(x)]];
+            float* cell = smallRow + std::size_t(x / factor) * 4;
+            cell[0] += float(pixel & 0xffu);
+            cell[1] += float((pixel >> 8) & 0xffu);
+            cell[2] += float((pixel >> 16) & 0xffu);
+            cell[3] += float(pixel >> 24);
         }
     }
-    std::vector<std::uint32_t> result(counts.size());
-    for (std::size_t cell = 0; cell < counts.size(); ++cell) {
-        std::uint32_t pixel = 0;
-        for (int channel = 0; channel < 4; ++channel) {
-            pixel |= ((sums[cell * 4 + std::size_t(channel)] + counts[cell] / 2) / counts[cell]) << (channel * 8);
+    for (int y = 0; y < smallHeight; ++y) {
+        const int rows = std::min(factor, source.height() - y * factor);
+        for (int x = 0; x < smallWidth; ++x) {
+            const int count = rows * std::min(factor, source.width() - x * factor);
+            float* cell = small.data() + (std::size_t(y) * std::size_t(smallWidth) + std::size_t(x)) * 4;
+            for (int channel = 0; channel < 4; ++channel) {
+                cell[channel] /= float(count);
+            }
         }
-        result[cell] = pixel;
+    }
+    return small;
+}
+
+std::vector<std::uint32_t> packed(const Pixels& pixels) {
+    std::vector<std::uint32_t> result(pixels.size() / 4);
+    for (std::size_t index = 0; index < result.size(); ++index) {
+        const float* pixel = pixels.data() + index * 4;
+        const float alpha = std::clamp(pixel[3], 0.0f, 255.0f);
+        std::uint32_t value = std::uint32_t(alpha + 0.5f) << 24;
+        for (int channel = 0; channel < 3; ++channel) {
+            value |= std::uint32_t(std::clamp(pixel[channel], 0.0f, alpha) + 0.5f) << (channel * 8);
+        }
+        result[index] = value;
     }
     return result;
+}
+
+// (a * weightA + b * weightB) / 256, rounded, for all four 8-bit channels at once; the
+// weights sum to 256. Rounding matters: truncating at every step loses faint ink.
+inline std::uint32_t interpolate(std::uint32_t a, std::uint32_t weightA, std::uint32_t b, std::uint32_t weightB) {
+    std::uint32_t low = (a & 0xff00ffu) * weightA + (b & 0xff00ffu) * weightB + 0x800080u;
+    low = (low >> 8) & 0xff00ffu;
+    std::uint32_t high = ((a >> 8) & 0xff00ffu) * weightA + ((b >> 8) & 0xff00ffu) * weightB + 0x800080u;
+    high &= 0xff00ff00u;
+    return high | low;
 }
 
 // Bilinear enlargement that keeps block centres where they were (pixel x of the large image
 // sits at (x + 0.5) / factor - 0.5 in the small one), written into `target` rows.
 void upsampleInto(const std::vector<std::uint32_t>& small, int smallWidth, int smallHeight, int factor, QImage& target,
                   QPoint offset) {
-    auto coordinate = [factor](int position, int limit, int& first, int& second, std::uint32_t& weight) {
-        const double at = std::clamp((position + 0.5) / factor - 0.5, 0.0, double(limit - 1));
-        first = int(at);
-        second = std::min(first + 1, limit - 1);
-        weight = std::uint32_t(std::lround((at - first) * 256));
+    struct Tap {
+        int first;
+        int second;
+        std::uint32_t weight;  // of the second, 0...256
     };
+    auto tapsFor = [factor](int count, int start, int limit) {
+        std::vector<Tap> taps(static_cast<std::size_t>(count));
+        for (int index = 0; index < count; ++index) {
+            const double at = std::clamp((index + start + 0.5) / factor - 0.5, 0.0, double(limit - 1));
+            const int first = int(at);
+            taps[std::size_t(index)] = {first, std::min(first + 1, limit - 1), std::uint32_t(std::lround((at - first) * 256))};
+        }
+        return taps;
+    };
+    const std::vector<Tap> columns = tapsFor(target.width(), offset.x(), smallWidth);
+    const std::vector<Tap> rows = tapsFor(target.height(), offset.y(), smallHeight);
+    std::vector<std::uint32_t> blended(static_cast<std::size_t>(smallWidth));
     for (int y = 0; y < target.height(); ++y) {
-        int top = 0;
-        int bottom = 0;
-        std::uint32_t fy = 0;
-        coordinate(y + offset.y(), smallHeight, top, bottom, fy);
+        const Tap& row = rows[std::size_t(y)];
+        const std::uint32_t* top = small.data() + std::size_t(row.first) * std::size_t(smallWidth);
+        const std::uint32_t* bottom = small.data() + std::size_t(row.second) * std::size_t(smallWidth);
+        for (int x = 0; x < smallWidth; ++x) {
+            blended[std::size_t(x)] = interpolate(top[x], 256 - row.weight, bottom[x], row.weight);
+        }
         auto* line = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
         for (int x = 0; x < target.width(); ++x) {
-            int left = 0;
-            int right = 0;
-            std::uint32_t fx = 0;
-            coordinate(x + offset.x(), smallWidth, left, right, fx);
-            const std::uint32_t corners[4] = {small[std::size_t(top * smallWidth + left)], small[std::size_t(top * smallWidth + right)],
-                                              small[std::size_t(bottom * smallWidth + left)],
-                                              small[std::size_t(bottom * smallWidth + right)]};
-            const std::uint32_t weights[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
-            std::uint32_t pixel = 0;
-            for (int channel = 0; channel < 4; ++channel) {
-                std::uint32_t sum = 0;
-                for (int corner = 0; corner < 4; ++corner) {
-                    sum += ((corners[corner] >> (channel * 8)) & 0xffu) * weights[corner];
-                }
-                pixel |= ((sum + 32768u) >> 16) << (channel * 8);
-            }
-            line[x] = pixel;
+            const Tap& column = columns[std::size_t(x)];
+            line[x] = interpolate(blended[std::size_t(column.first)], 256 - column.weight, blended[std::size_t(column.second)],
+                                  column.weight);
         }
     }
 }
 
+// The largest power of two that leaves the small image's blur at least two pixels wide.
 int downsamplingFor(double sigma) {
-    if (sigma >= 16) {
-        return 4;
+    int factor = 1;
+    while (factor < 4 && sigma / (factor * 2) >= 2) {
+        factor *= 2;
     }
-    return sigma >= 5 ? 2 : 1;
+    return factor;
 }
 
 }  // namespace
@@ -152,56 +184,36 @@ void BackdropBlur::blurInPlace(QImage& image, double sigma) {
     if (image.format() != QImage::Format_ARGB32_Premultiplied) {
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    const int width = image.width();
-    const int height = image.height();
-    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        std::copy_n(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)), width,
-                    pixels.begin() + std::ptrdiff_t(y) * width);
-    }
-    blurBuffer(pixels, width, height, sigma);
-    for (int y = 0; y < height; ++y) {
-        std::copy_n(pixels.begin() + std::ptrdiff_t(y) * width, width, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+    Pixels pixels = gathered(image, image.rect(), 1, image.width(), image.height());
+    blurBuffer(pixels, image.width(), image.height(), sigma);
+    const std::vector<std::uint32_t> result = packed(pixels);
+    for (int y = 0; y < image.height(); ++y) {
+        std::copy_n(result.begin() + std::ptrdiff_t(y) * image.width(), image.width(),
+                    reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
     }
 }
 
-QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma) {
+QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma) { return blurred(image, region, sigma, {}); }
+
+QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma, const Adjustment& adjust) {
     if (region.isEmpty() || image.isNull()) {
         return {};
     }
     const int factor = downsamplingFor(sigma);
     const int margin = int(std::ceil(3 * sigma)) + factor;
-    // Read the region with its margin, repeating edge pixels where it leaves the image.
     const QRect source = region.adjusted(-margin, -margin, margin, margin);
-    const QRect inside = source.intersected(image.rect());
-    if (inside.isEmpty()) {
+    if (!source.intersects(image.rect())) {
         return {};
     }
-    const int width = source.width();
-    const int height = source.height();
-    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const int imageY = std::clamp(source.top() + y, inside.top(), inside.bottom());
-        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(imageY));
-        for (int x = 0; x < width; ++x) {
-            pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
-                line[std::clamp(source.left() + x, inside.left(), inside.right())];
-        }
+    const int smallWidth = (source.width() + factor - 1) / factor;
+    const int smallHeight = (source.height() + factor - 1) / factor;
+    Pixels small = gathered(image, source, factor, smallWidth, smallHeight);
+    blurBuffer(small, smallWidth, smallHeight, sigma / factor);
+    if (adjust) {
+        adjust(small.data(), smallWidth, smallHeight);
     }
     QImage result(region.size(), QImage::Format_ARGB32_Premultiplied);
-    if (factor == 1) {
-        blurBuffer(pixels, width, height, sigma);
-        for (int y = 0; y < region.height(); ++y) {
-            std::copy_n(pixels.begin() + std::ptrdiff_t(y + margin) * width + margin, region.width(),
-                        reinterpret_cast<std::uint32_t*>(result.scanLine(y)));
-        }
-        return result;
-    }
-    const int smallWidth = (width + factor - 1) / factor;
-    const int smallHeight = (height + factor - 1) / factor;
-    std::vector<std::uint32_t> small = downsampled(pixels, width, height, factor, smallWidth, smallHeight);
-    blurBuffer(small, smallWidth, smallHeight, sigma / factor);
-    upsampleInto(small, smallWidth, smallHeight, factor, result, QPoint(margin, margin));
+    upsampleInto(packed(small), smallWidth, smallHeight, factor, result, QPoint(margin, margin));
     return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace render {
 
@@ -19,6 +20,12 @@ public:
     /// pixels around the region within three sigma take part, so a blurred region matches the
     /// same region of a blurred whole image.
     static QImage blurred(const QImage& image, QRect region, double sigma);
+
+    /// A per-pixel change of colour applied to the blurred pixels before they are scaled back
+    /// (cheaper at the reduced size): four floats per pixel, premultiplied red, green, blue and
+    /// alpha from 0 to 255, then the buffer's width and height.
+    using Adjustment = std::function<void(float* pixels, int width, int height)>;
+    static QImage blurred(const QImage& image, QRect region, double sigma, const Adjustment& adjust);
 
     /// Blurs `image` in place with three box passes of the widths that approximate `sigma`.
     static void blurInPlace(QImage& image, double sigma);

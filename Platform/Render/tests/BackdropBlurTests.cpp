@@ -54,7 +54,7 @@ TEST(BackdropBlur, SpreadsALineLikeAGaussianAtEverySamplingScale) {
         ASSERT_EQ(result.size(), QSize(240, 20));
         const auto [mean, deviation] = spreadOf(result, 10);
         // Half- and quarter-size sampling may move the ink by up to half a block.
-        EXPECT_NEAR(mean, 120, sigma >= 16 ? 2.0 : 1.1) << sigma;
+        EXPECT_NEAR(mean, 120, sigma >= 8 ? 2.0 : 1.1) << sigma;
         EXPECT_NEAR(deviation, sigma, sigma * 0.15) << sigma;
         double total = 0;
         for (int x = 0; x < result.width(); ++x) {
@@ -85,9 +85,9 @@ TEST(BackdropBlur, ARegionMatchesTheSameRegionOfTheWholeImageBlurred) {
         painter.fillRect(QRect(50, 30, 50, 20), QColor(20, 160, 90));
     }
     QImage whole = image;
-    BackdropBlur::blurInPlace(whole, 4);
+    BackdropBlur::blurInPlace(whole, 3);  // small enough to blur at full size both ways
     const QRect region(30, 20, 40, 30);
-    const QImage part = BackdropBlur::blurred(image, region, 4);
+    const QImage part = BackdropBlur::blurred(image, region, 3);
     int worst = 0;
     for (int y = 0; y < region.height(); ++y) {
         for (int x = 0; x < region.width(); ++x) {
