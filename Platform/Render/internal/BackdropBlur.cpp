@@ -53,32 +53,36 @@ void blurBuffer(Pixels& pixels, int width, int height, double sigma) {
 // pixels outside it) into a small buffer.
 Pixels gathered(const QImage& image, const QRect& source, int factor, int smallWidth, int smallHeight) {
     const QRect inside = source.intersected(image.rect());
-    std::vector<int> columns(static_cast<std::size_t>(source.width()));
-    for (int x = 0; x < source.width(); ++x) {
-        columns[std::size_t(x)] = std::clamp(source.left() + x, inside.left(), inside.right());
+    // Source columns in block order, clamped to the image: block b reads columns[b * factor + k].
+    std::vector<int> columns(static_cast<std::size_t>(smallWidth * factor));
+    for (int x = 0; x < smallWidth * factor; ++x) {
+        columns[std::size_t(x)] = std::clamp(source.left() + std::min(x, source.width() - 1), inside.left(), inside.right());
     }
-    Pixels small(std::size_t(smallWidth) * std::size_t(smallHeight) * 4, 0.0f);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(
-            image.constScanLine(std::clamp(source.top() + y, inside.top(), inside.bottom())));
-        float* smallRow = small.data() + std::size_t(y / factor) * std::size_t(smallWidth) * 4;
-        for (int x = 0; x < source.width(); ++x) {
-            const std::uint32_t pixel = line[columns[std::size_t(x)]];
-            float* cell = smallRow + std::size_t(x / factor) * 4;
-            cell[0] += float(pixel & 0xffu);
-            cell[1] += float((pixel >> 8) & 0xffu);
-            cell[2] += float((pixel >> 16) & 0xffu);
-            cell[3] += float(pixel >> 24);
-        }
-    }
-    for (int y = 0; y < smallHeight; ++y) {
-        const int rows = std::min(factor, source.height() - y * factor);
-        for (int x = 0; x < smallWidth; ++x) {
-            const int count = rows * std::min(factor, source.width() - x * factor);
-            float* cell = small.data() + (std::size_t(y) * std::size_t(smallWidth) + std::size_t(x)) * 4;
-            for (int channel = 0; channel < 4; ++channel) {
-                cell[channel] /= float(count);
+    Pixels small(std::size_t(smallWidth) * std::size_t(smallHeight) * 4);
+    std::vector<std::uint32_t> sums(std::size_t(smallWidth) * 4);
+    for (int blockRow = 0; blockRow < smallHeight; ++blockRow) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        const int rows = std::min(factor, source.height() - blockRow * factor);
+        for (int row = 0; row < rows; ++row) {
+            const int y = std::clamp(source.top() + blockRow * factor + row, inside.top(), inside.bottom());
+            const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+            const int* column = columns.data();
+            std::uint32_t* sum = sums.data();
+            for (int block = 0; block < smallWidth; ++block, sum += 4) {
+                for (int step = 0; step < factor; ++step) {
+                    const std::uint32_t pixel = line[*column++];
+                    sum[0] += pixel & 0xffu;
+                    sum[1] += (pixel >> 8) & 0xffu;
+                    sum[2] += (pixel >> 16) & 0xffu;
+                    sum[3] += pixel >> 24;
+                }
             }
+        }
+        // The last block of a row may repeat the edge column to fill up; weigh it as a whole block.
+        const float scale = 1.0f / float(rows * factor);
+        float* out = small.data() + std::size_t(blockRow) * std::size_t(smallWidth) * 4;
+        for (std::size_t index = 0; index < sums.size(); ++index) {
+            out[index] = float(sums[index]) * scale;
         }
     }
     return small;

@@ -2,6 +2,7 @@
 
 #include "Platform/Render/internal/BackdropBlur.h"
 
+#include <QHash>
 #include <QLinearGradient>
 
 #include <algorithm>
@@ -47,27 +48,28 @@ GlassRecipe recipeFor(const GlassLook& look) {
     return recipe;
 }
 
-// Saturates, lifts and tints premultiplied pixels in place.
-void tone(QImage& image, const GlassRecipe& recipe) {
+// Saturates, lifts and tints premultiplied float pixels (0...255) in place, and lays a faint
+// sheen over the top half (`sheen` is its opacity at the top row).
+void tone(float* pixels, int width, int height, const GlassRecipe& recipe, double sheen) {
     const double tintAlpha = recipe.tint.alphaF();
     const double tintChannels[3] = {recipe.tint.redF() * tintAlpha, recipe.tint.greenF() * tintAlpha,
                                     recipe.tint.blueF() * tintAlpha};
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = line[x];
-            const double alpha = qAlpha(pixel) / 255.0;
-            double channels[3] = {qRed(pixel) / 255.0, qGreen(pixel) / 255.0, qBlue(pixel) / 255.0};
-            const double luminance = 0.2126 * channels[0] + 0.7152 * channels[1] + 0.0722 * channels[2];
+    for (int y = 0; y < height; ++y) {
+        const double sheenHere = sheen * std::max(0.0, 1 - 2.0 * y / std::max(1, height - 1));
+        float* pixel = pixels + std::size_t(y) * std::size_t(width) * 4;
+        for (int x = 0; x < width; ++x, pixel += 4) {
+            const double alpha = pixel[3] / 255.0;
+            double channels[3] = {pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0};
+            // Stored blue, green, red (ARGB32 in memory); luminance weights follow suit.
+            const double luminance = 0.0722 * channels[0] + 0.7152 * channels[1] + 0.2126 * channels[2];
             for (int channel = 0; channel < 3; ++channel) {
                 double value = luminance + (channels[channel] - luminance) * recipe.saturation;
                 value = std::clamp(value, 0.0, alpha);
                 value += (alpha - value) * recipe.lift;
-                value = value * (1 - tintAlpha) + tintChannels[channel] * alpha;
-                channels[channel] = value;
+                value = value * (1 - tintAlpha) + tintChannels[2 - channel] * alpha;
+                value += (alpha - value) * sheenHere;
+                pixel[channel] = float(value * 255);
             }
-            line[x] = qRgba(int(channels[0] * 255 + 0.5), int(channels[1] * 255 + 0.5), int(channels[2] * 255 + 0.5),
-                            qAlpha(pixel));
         }
     }
 }
@@ -172,6 +174,69 @@ Coverage fieldCoverage(const std::vector<const GlassShape*>& shapes, const QRect
     return coverage;
 }
 
+// Coverage and shadow depend only on the shapes' geometry relative to their area, so frames
+// that redraw the same glass re-use them.
+struct Outline {
+    Coverage coverage;
+    QImage shadow;
+    int shadowMargin = 0;
+};
+
+QByteArray outlineKey(const std::vector<const GlassShape*>& shapes, const QRect& area, double spacing, double scale) {
+    QByteArray key;
+    auto add = [&key](double value) { key += QByteArray::number(std::lround(value * 8)) + ','; };
+    add(area.width());
+    add(area.height());
+    add(spacing);
+    add(scale);
+    const GlassLook& look = shapes.front()->look;
+    key += char('0' + int(look.isDark) + 2 * int(look.isClear));
+    for (const GlassShape* shape : shapes) {
+        if (shape->isRoundedBox) {
+            add(shape->box.left() - area.left());
+            add(shape->box.top() - area.top());
+            add(shape->box.width());
+            add(shape->box.height());
+            add(shape->cornerRadius);
+            key += shape->path.elementCount() > 0 ? 'p' : 'b';
+        } else {
+            const QPainterPath path = shape->path.translated(-area.topLeft());
+            for (int index = 0; index < path.elementCount(); ++index) {
+                add(path.elementAt(index).x);
+                add(path.elementAt(index).y);
+            }
+        }
+        key += ';';
+    }
+    return key;
+}
+
+const Outline& outlineFor(const std::vector<const GlassShape*>& shapes, const QRect& area, double spacing, double scale,
+                          const GlassRecipe& recipe) {
+    static QHash<QByteArray, Outline> outlines;
+    const QByteArray key = outlineKey(shapes, area, spacing, scale);
+    if (auto found = outlines.constFind(key); found != outlines.constEnd()) {
+        return *found;
+    }
+    if (outlines.size() > 128) {
+        outlines.clear();
+    }
+    Outline outline;
+    const double rimWidth = std::max(1.0, 1.0 * scale);
+    outline.coverage = shapes.size() > 1 ? fieldCoverage(shapes, area, recipe, rimWidth, 2 * spacing)
+                                         : pathCoverage(*shapes.front(), area, recipe, rimWidth);
+    const double shadowSigma = 5 * scale;
+    outline.shadowMargin = int(std::ceil(3 * shadowSigma));
+    const int margin = outline.shadowMargin;
+    outline.shadow = BackdropBlur::blurred(outline.coverage.mask,
+                                           outline.coverage.mask.rect().adjusted(-margin, -margin, margin, margin), shadowSigma);
+    QPainter shadowPainter(&outline.shadow);
+    shadowPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    shadowPainter.fillRect(outline.shadow.rect(), QColor(0, 0, 0, int(255 * recipe.shadowOpacity)));
+    shadowPainter.end();
+    return *outlines.insert(key, std::move(outline));
+}
+
 void paintGroup(QPainter& painter, QImage& target, const std::vector<const GlassShape*>& shapes, double spacing,
                 double scale) {
     const GlassRecipe recipe = recipeFor(shapes.front()->look);
@@ -183,40 +248,23 @@ void paintGroup(QPainter& painter, QImage& target, const std::vector<const Glass
     if (area.isEmpty()) {
         return;
     }
-    const double rimWidth = std::max(1.0, 1.0 * scale);
-    const bool isMelted = shapes.size() > 1;
-    const Coverage coverage = isMelted ? fieldCoverage(shapes, area, recipe, rimWidth, 2 * spacing)
-                                       : pathCoverage(*shapes.front(), area, recipe, rimWidth);
+    const Outline& outline = outlineFor(shapes, area, spacing, scale, recipe);
 
     // The backdrop first: the shadow drawn next must not show through the glass.
-    QImage glass = BackdropBlur::blurred(target, area, recipe.blurSigma * scale);
-    tone(glass, recipe);
+    const double sheen = shapes.front()->look.isDark ? 0.05 : 0.12;
+    QImage glass = BackdropBlur::blurred(target, area, recipe.blurSigma * scale,
+                                         [&](float* pixels, int width, int height) { tone(pixels, width, height, recipe, sheen); });
     {
         QPainter glassPainter(&glass);
-        QLinearGradient sheen(0, 0, 0, area.height());
-        sheen.setColorAt(0, QColor(255, 255, 255, shapes.front()->look.isDark ? 14 : 30));
-        sheen.setColorAt(0.5, QColor(255, 255, 255, 0));
-        glassPainter.fillRect(glass.rect(), sheen);
         glassPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        glassPainter.drawImage(0, 0, coverage.mask);
+        glassPainter.drawImage(0, 0, outline.coverage.mask);
         glassPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        glassPainter.drawImage(0, 0, coverage.rim);
+        glassPainter.drawImage(0, 0, outline.coverage.rim);
     }
-
-    const double shadowSigma = 5 * scale;
-    const int shadowMargin = int(std::ceil(3 * shadowSigma));
-    QImage shadow = BackdropBlur::blurred(coverage.mask, coverage.mask.rect().adjusted(-shadowMargin, -shadowMargin,
-                                                                                        shadowMargin, shadowMargin),
-                                          shadowSigma);
-    {
-        QPainter shadowPainter(&shadow);
-        shadowPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        shadowPainter.fillRect(shadow.rect(), QColor(0, 0, 0, int(255 * recipe.shadowOpacity)));
-    }
-
     painter.save();
     painter.resetTransform();
-    painter.drawImage(QPointF(area.left() - shadowMargin, area.top() - shadowMargin + 2 * scale), shadow);
+    painter.drawImage(QPointF(area.left() - outline.shadowMargin, area.top() - outline.shadowMargin + 2 * scale),
+                      outline.shadow);
     painter.drawImage(area.topLeft(), glass);
     painter.restore();
 }
