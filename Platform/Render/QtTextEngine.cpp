@@ -1,0 +1,125 @@
+#include "Platform/Render/QtTextEngine.h"
+
+#include "Platform/Render/internal/FontResolver.h"
+#include "Platform/Render/internal/QtConversions.h"
+#include "Platform/Render/internal/TextLayoutCache.h"
+#include "Platform/Render/internal/TextRequests.h"
+
+#include <QFontMetricsF>
+
+#include <unordered_map>
+
+namespace render {
+namespace {
+
+// Byte offsets of the UTF-8 text at each UTF-16 position (one past the end included).
+std::vector<std::size_t> byteOffsetsOf(const QString& text) {
+    std::vector<std::size_t> offsets;
+    offsets.reserve(std::size_t(text.size()) + 1);
+    std::size_t bytes = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        offsets.push_back(bytes);
+        const char16_t unit = text[index].unicode();
+        if (QChar::isHighSurrogate(unit)) {
+            bytes += 4;
+            offsets.push_back(bytes);  // the low surrogate maps past the whole character
+            ++index;
+            continue;
+        }
+        bytes += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+    }
+    offsets.push_back(bytes);
+    return offsets;
+}
+
+struct RequestHash {
+    std::size_t operator()(const ui::TextLayoutRequest& request) const {
+        std::size_t seed = TextRequestHash{}(shapingRequestOf(request));
+        for (const ui::StyledRun& run : request.runs) {
+            seed ^= std::hash<float>{}(run.color.red + 3 * run.color.green + 7 * run.color.blue + 11 * run.color.opacity) +
+                    0x9e3779b9 + (seed << 6) + (seed >> 2);
+        }
+        return seed;
+    }
+};
+
+}  // namespace
+
+struct QtTextEngine::Cache {
+    std::unordered_map<ui::TextLayoutRequest, std::shared_ptr<const ui::TextLayout>, RequestHash> layouts;
+};
+
+QtTextEngine::QtTextEngine() : cache(std::make_unique<Cache>()) {}
+QtTextEngine::~QtTextEngine() = default;
+
+std::shared_ptr<const ui::TextLayout> QtTextEngine::layout(const ui::TextLayoutRequest& request) {
+    if (auto found = cache->layouts.find(request); found != cache->layouts.end()) {
+        return found->second;
+    }
+    if (cache->layouts.size() > 8192) {
+        cache->layouts.clear();  // shaped texts stay in the shared cache
+    }
+    const auto shaped = TextLayoutCache::shared().shaped(shapingRequestOf(request));
+    auto made = std::make_shared<ui::TextLayout>();
+    made->request = request;
+    made->size = {shaped->size.width(), shaped->size.height()};
+    made->firstBaseline = shaped->firstBaseline;
+    made->lastBaseline = shaped->lastBaseline;
+    made->appliedScale = shaped->appliedScale;
+    made->isTruncated = shaped->isTruncated;
+    const std::vector<std::size_t> bytes = byteOffsetsOf(shaped->text);
+    for (const ShapedLine& line : shaped->lines) {
+        ui::TextLine placed;
+        placed.frame = {line.bounds.x(), line.bounds.y(), line.bounds.width(), line.bounds.height()};
+        placed.baseline = line.baseline;
+        for (int start = line.start; start < line.start + line.length;) {
+            const int run = shaped->runOfCharacter[std::size_t(start)];
+            int end = start + 1;
+            while (end < line.start + line.length && shaped->runOfCharacter[std::size_t(end)] == run) {
+                ++end;
+            }
+            QRectF extent;
+            for (const GlyphSpan& span : line.spans) {
+                if (span.runIndex == run) {
+                    extent |= span.glyphs.boundingRect();
+                }
+            }
+            placed.runs.push_back({shaped->text.mid(start, end - start).toStdString(), bytes[std::size_t(start)],
+                                   bytes[std::size_t(end)], extent.isNull() ? line.bounds.x() : extent.x(), extent.width(),
+                                   std::size_t(run)});
+            start = end;
+        }
+        made->lines.push_back(std::move(placed));
+    }
+    made->engineData = shaped;
+    cache->layouts.emplace(request, made);
+    return made;
+}
+
+ui::FontMetrics QtTextEngine::metrics(const ui::ResolvedFont& font) {
+    const QFontMetricsF metrics(FontResolver::font(fontSpecOf(font)));
+    return {metrics.ascent(), metrics.descent(), metrics.leading(), metrics.capHeight(), metrics.xHeight()};
+}
+
+ui::SymbolMetrics QtTextEngine::symbolMetrics(const ui::ResolvedFont& font) {
+    const double side = std::max(0.0, font.pointSize);
+    const double capHeight = QFontMetricsF(FontResolver::font(fontSpecOf(font))).capHeight();
+    return {{side, side}, side / 2 + capHeight / 2};
+}
+
+ui::Rect QtTextEngine::caretRect(const ui::TextLayout& layout, std::size_t offset) {
+    const auto shaped = shapedTextOf(layout);
+    const std::vector<std::size_t> bytes = byteOffsetsOf(shaped->text);
+    const auto position = std::lower_bound(bytes.begin(), bytes.end(), offset);
+    const QRectF caret = shaped->caretRect(int(std::distance(bytes.begin(), position)));
+    return {caret.x(), caret.y(), caret.width(), caret.height()};
+}
+
+std::size_t QtTextEngine::offsetAt(const ui::TextLayout& layout, ui::Point point) {
+    const auto shaped = shapedTextOf(layout);
+    const std::vector<std::size_t> bytes = byteOffsetsOf(shaped->text);
+    const int offset = std::clamp(shaped->offsetAt({point.x, point.y}), 0, int(bytes.size()) - 1);
+    return bytes[std::size_t(offset)];
+}
+
+}  // namespace render
