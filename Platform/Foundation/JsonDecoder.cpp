@@ -33,9 +33,12 @@ std::string DecodingError::description() const {
 }
 
 JsonDecoder::JsonDecoder(const JsonValue& document, CodingPath basePath)
-    : document_(document), basePath_(std::move(basePath)) {}
+    : document_(&document), basePath_(std::move(basePath)) {}
 
-JsonDecoder::Node JsonDecoder::root() { return Node(this, &document_, basePath_); }
+JsonDecoder::JsonDecoder(JsonValue&& document, CodingPath basePath)
+    : owned_(std::make_shared<const JsonValue>(std::move(document))), document_(owned_.get()), basePath_(std::move(basePath)) {}
+
+JsonDecoder::Node JsonDecoder::root() { return Node(this, document_, basePath_); }
 
 void JsonDecoder::record(DecodingError error) {
     if (!error_) error_ = std::move(error);

@@ -4,6 +4,7 @@
 // platform's decoding errors.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,11 +72,15 @@ struct DecodingError {
 // Required reads fail with keyNotFound when the member is absent, valueNotFound when it is
 // null and typeMismatch for another type. Optional reads (optionalString, ...) give nullopt
 // for an absent or null member and fail only on another type. Integers accept 3 and 3.0;
-// 3.5 or a value outside the requested range fails with dataCorrupted. The decoder keeps a
-// reference to the document, which must outlive it and its nodes.
+// 3.5 or a value outside the requested range fails with dataCorrupted. A decoder built on a
+// named document refers to it (the document must outlive the decoder and its nodes); one built
+// on a temporary keeps it. Nodes refer to their decoder, which therefore neither copies nor moves.
 class JsonDecoder {
 public:
     explicit JsonDecoder(const JsonValue& document, CodingPath basePath = {});
+    explicit JsonDecoder(JsonValue&& document, CodingPath basePath = {});
+    JsonDecoder(const JsonDecoder&) = delete;
+    JsonDecoder& operator=(const JsonDecoder&) = delete;
 
     // A position in the document, reading through the decoder that made it.
     class Node {
@@ -142,7 +147,8 @@ public:
 
 private:
     void record(DecodingError error);
-    const JsonValue& document_;
+    std::shared_ptr<const JsonValue> owned_;
+    const JsonValue* document_;
     CodingPath basePath_;
     std::optional<DecodingError> error_;
 };
