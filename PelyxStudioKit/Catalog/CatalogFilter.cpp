@@ -1,6 +1,7 @@
 #include "PelyxStudioKit/Catalog/CatalogFilter.h"
 
 #include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
+#include "Platform/Foundation/TextFolding.h"
 #include "Platform/Foundation/Unicode.h"
 
 #include <algorithm>
@@ -42,9 +43,10 @@ std::vector<std::string> wordsSplitAtSpaces(const std::string& text)
 
 std::string CatalogFilter::folded(std::string_view text)
 {
-    return fnd::lowercased(fnd::folded(text, fnd::FoldingOptions::caseInsensitive | fnd::FoldingOptions::diacriticInsensitive |
-                                                 fnd::FoldingOptions::widthInsensitive,
-                                       "en"));
+    static const fnd::Locale english("en");
+    constexpr auto options = fnd::FoldingOptions::caseInsensitive | fnd::FoldingOptions::diacriticInsensitive |
+                             fnd::FoldingOptions::widthInsensitive;
+    return fnd::lowercased(fnd::folded(text, options, english), english);
 }
 
 std::string CatalogFilter::searchText(const PelyxComponentInfo& info)

@@ -1,6 +1,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
 #include "PelyxStudioKit/Localization/StudioBundle.h"
+#include "PelyxStudioKit/Localization/internal/StudioL10nLookup.h"
 #include "Platform/Foundation/Files.h"
 
 #include <algorithm>
@@ -52,9 +53,10 @@ fnd::Bundle currentBundle()
 
 } // namespace
 
-std::string text(std::string_view key)
+std::string text(std::string_view key) { return textIn(currentBundle(), key); }
+
+std::string textIn(const fnd::Bundle& bundle, std::string_view key)
 {
-    const fnd::Bundle bundle = currentBundle();
     for (const std::string_view table : tables) {
         std::string found = bundle.localizedString(key, missing, table);
         if (found != missing)

@@ -59,42 +59,28 @@ StudioModel::StudioModel(ComponentCatalog catalog, StudioLaunchOptions launch)
 
 void StudioModel::setSection(StudioSection section)
 {
-    if (section == currentSection)
-        return;
-    currentSection = section;
-    notifyChanged();
+    setProperty(currentSection, std::move(section));
 }
 
 void StudioModel::setSelectedComponentID(std::optional<std::string> componentID)
 {
-    if (componentID == selectedComponent)
-        return;
-    selectedComponent = std::move(componentID);
-    notifyChanged();
+    setProperty(selectedComponent, std::move(componentID));
 }
 
 void StudioModel::setFilter(CatalogFilter filter)
 {
-    if (filter == catalogFilter)
-        return;
-    catalogFilter = std::move(filter);
-    notifyChanged();
+    setProperty(catalogFilter, std::move(filter));
 }
 
 void StudioModel::setPreview(PreviewConfiguration preview)
 {
-    if (preview == previewConfiguration)
-        return;
-    previewConfiguration = std::move(preview);
-    notifyChanged();
+    setProperty(previewConfiguration, std::move(preview));
 }
 
 void StudioModel::setPlayground(PlaygroundDocument document)
 {
-    if (document == playgroundDocument)
+    if (!setProperty(playgroundDocument, std::move(document)))
         return;
-    playgroundDocument = std::move(document);
-    notifyChanged();
     // A failed save leaves the document in memory; the next change tries again.
     (void)playgroundFile.save(playgroundDocument.toJson(), /*keepingBackup=*/true);
 }
@@ -108,10 +94,7 @@ void StudioModel::modifyPlayground(const std::function<void(PlaygroundDocument&)
 
 void StudioModel::setSelectedNodeID(std::optional<fnd::Uuid> nodeID)
 {
-    if (nodeID == selectedNode)
-        return;
-    selectedNode = nodeID;
-    notifyChanged();
+    setProperty(selectedNode, std::move(nodeID));
 }
 
 PelyxTheme StudioModel::resolvedTheme() const

@@ -10,7 +10,8 @@
 #include "PelyxStudioKit/Preview/PreviewBackdrop.h"
 #include "Platform/Foundation/JsonDecoder.h"
 #include "Platform/Foundation/Result.h"
-#include "Platform/UI/DynamicTypeSize.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Font.h"
 
 #include <array>
 #include <optional>

@@ -51,10 +51,7 @@ std::shared_ptr<FavoritesStore> FavoritesStore::shared(const std::optional<std::
 
 void FavoritesStore::setComponentIDs(std::vector<std::string> componentIDs)
 {
-    if (componentIDs == ids)
-        return;
-    ids = std::move(componentIDs);
-    notifyChanged();
+    setProperty(ids, std::move(componentIDs));
 }
 
 bool FavoritesStore::contains(const std::string& componentID) const

@@ -64,26 +64,17 @@ std::shared_ptr<ThemeStore> ThemeStore::shared(const std::optional<std::string>&
 
 void ThemeStore::setThemes(std::vector<PelyxTheme> changed)
 {
-    if (changed == themes)
-        return;
-    themes = std::move(changed);
-    notifyChanged();
+    setProperty(themes, std::move(changed));
 }
 
 void ThemeStore::setLastError(std::optional<std::string> changed)
 {
-    if (changed == error)
-        return;
-    error = std::move(changed);
-    notifyChanged();
+    setProperty(error, std::move(changed));
 }
 
 void ThemeStore::setNotice(std::optional<std::string> changed)
 {
-    if (changed == notice)
-        return;
-    notice = std::move(changed);
-    notifyChanged();
+    setProperty(notice, std::move(changed));
 }
 
 std::optional<PelyxTheme> ThemeStore::theme(const PelyxThemeID& id) const

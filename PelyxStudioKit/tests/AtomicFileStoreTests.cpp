@@ -1,0 +1,250 @@
+#include "PelyxStudioKit/Stores/AtomicFileStore.h"
+
+#include "support/TemporaryFolder.h"
+
+#include "Platform/Foundation/Json.h"
+#include "Platform/Foundation/JsonDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::int64_t now = 1'700'000'000;
+
+// The smallest document: {"text": "..."}.
+struct Note {
+    std::string text;
+
+    fnd::JsonValue toJson() const { return fnd::JsonObject{{"text", text}}; }
+    static std::optional<Note> decode(std::string_view bytes)
+    {
+        const auto parsed = fnd::parseJson(bytes);
+        if (!parsed)
+            return std::nullopt;
+        fnd::JsonDecoder decoder(parsed.value());
+        Note note{decoder.root().string("text")};
+        return decoder.failed() ? std::nullopt : std::optional<Note>(note);
+    }
+    friend bool operator==(const Note&, const Note&) = default;
+};
+
+std::string noteFile(const std::string& text) { return fnd::writePrettyJson(Note{text}.toJson()).value(); }
+
+class AtomicFileStoreTests : public ::testing::Test {
+protected:
+    AtomicFileStore storeNamed(const std::string& name, std::int64_t limit = 1000)
+    {
+        return AtomicFileStore(folder.path(name), limit, [] { return now; });
+    }
+    AtomicFileStore::Loaded<Note> load(const AtomicFileStore& store) const { return store.load(Note{"default"}, Note::decode); }
+
+    TemporaryFolder folder;
+    AtomicFileStore store = storeNamed("notes.json");
+    const std::string quarantineName = "notes.json.corrupted-" + std::to_string(now);
+};
+
+TEST_F(AtomicFileStoreTests, MissingFileGivesTheDefaultAndWritesNothing)
+{
+    const auto loaded = load(store);
+    EXPECT_EQ(loaded.value, Note{"default"});
+    EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::missing());
+    EXPECT_TRUE(fnd::Files::list(folder.path()).value().empty());
+}
+
+TEST_F(AtomicFileStoreTests, FileOfExactlyTheLimitIsReadAndOneByteMoreIsQuarantined)
+{
+    std::string exact = noteFile("x");
+    exact += std::string(1000 - exact.size(), ' ');
+    TemporaryFolder::write(store.path(), exact);
+    EXPECT_EQ(load(store).outcome, AtomicFileStore::LoadOutcome::loaded());
+
+    TemporaryFolder::write(store.path(), exact + " ");
+    const auto loaded = load(store);
+    EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::resetToDefault(quarantineName));
+    EXPECT_EQ(loaded.value, Note{"default"});
+    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName)), exact + " ");
+    EXPECT_FALSE(TemporaryFolder::exists(store.path()));
+}
+
+TEST_F(AtomicFileStoreTests, DamagedFileIsQuarantinedAndRewrittenFromTheBackup)
+{
+    TemporaryFolder::write(store.path(), "{\"text\": ");
+    TemporaryFolder::write(store.backupPath(), R"({"extra": 1, "text": "saved"})");
+    const auto loaded = load(store);
+    EXPECT_EQ(loaded.value, Note{"saved"});
+    EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::recoveredFromBackup(quarantineName));
+    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName)), "{\"text\": ");
+    // Re-encoded from the value, the backup left as it was.
+    EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("saved"));
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), R"({"extra": 1, "text": "saved"})");
+}
+
+TEST_F(AtomicFileStoreTests, DamagedBackupToo_ResetsAndKeepsBothDamagedCopies)
+{
+    TemporaryFolder::write(store.path(), "garbage");
+    TemporaryFolder::write(store.backupPath(), R"({"text": 5})");
+    const auto loaded = load(store);
+    EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::resetToDefault(quarantineName));
+    EXPECT_EQ(loaded.value, Note{"default"});
+    EXPECT_FALSE(TemporaryFolder::exists(store.path()));
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), R"({"text": 5})");
+    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName)), "garbage");
+}
+
+TEST_F(AtomicFileStoreTests, TwoDamagedLoadsInOneSecondKeepTheLatestCopy)
+{
+    TemporaryFolder::write(store.path(), "first");
+    (void)load(store);
+    TemporaryFolder::write(store.path(), "second");
+    EXPECT_EQ(load(store).outcome, AtomicFileStore::LoadOutcome::resetToDefault(quarantineName));
+    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName)), "second");
+}
+
+TEST_F(AtomicFileStoreTests, EntriesThatAreNoRegularFileCountAsDamaged)
+{
+    // A folder, a symbolic link to a good file, and a dangling link in place of the file.
+    const std::string elsewhere = folder.path("elsewhere.json");
+    TemporaryFolder::write(elsewhere, noteFile("outside"));
+    const std::function<void()> replacements[] = {
+        [&] { ASSERT_TRUE(fnd::Files::createDirectories(store.path()).ok()); },
+        [&] { ASSERT_EQ(::symlink(elsewhere.c_str(), store.path().c_str()), 0); },
+        [&] { ASSERT_EQ(::symlink(folder.path("nowhere").c_str(), store.path().c_str()), 0); },
+    };
+    for (const auto& replace : replacements) {
+        replace();
+        TemporaryFolder::write(store.backupPath(), noteFile("backup"));
+        const auto loaded = load(store);
+        EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::recoveredFromBackup(quarantineName));
+        EXPECT_EQ(loaded.value, Note{"backup"});
+        EXPECT_FALSE(fnd::Files::isSymbolicLink(store.path()));
+        EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("backup"));
+        EXPECT_EQ(TemporaryFolder::read(elsewhere), noteFile("outside"));
+        ASSERT_TRUE(fnd::Files::remove(store.path()).ok());
+    }
+}
+
+TEST_F(AtomicFileStoreTests, SavesRotateThePreviousFileIntoTheBackup)
+{
+    const AtomicFileStore nested(folder.path("new/deeper/notes.json"), 1000);
+    ASSERT_TRUE(nested.save(Note{"one"}.toJson(), true).ok());
+    EXPECT_FALSE(TemporaryFolder::exists(nested.backupPath()));
+    ASSERT_TRUE(nested.save(Note{"two"}.toJson(), true).ok());
+    EXPECT_EQ(TemporaryFolder::read(nested.backupPath()), noteFile("one"));
+    EXPECT_EQ(TemporaryFolder::read(nested.path()), noteFile("two"));
+    ASSERT_TRUE(nested.save(Note{"three"}.toJson(), false).ok());
+    EXPECT_EQ(TemporaryFolder::read(nested.backupPath()), noteFile("one"));
+
+    struct stat status {};
+    ASSERT_EQ(::stat(folder.path("new/deeper").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(nested.path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(AtomicFileStoreTests, SavesWriteSortedPrettyJson)
+{
+    ASSERT_TRUE(store.save(fnd::JsonObject{{"zeta", 1}, {"alpha", fnd::JsonArray{1, 2}}}, true).ok());
+    const std::string written = TemporaryFolder::read(store.path());
+    EXPECT_LT(written.find("alpha"), written.find("zeta"));
+    EXPECT_NE(written.find('\n'), std::string::npos);
+}
+
+TEST_F(AtomicFileStoreTests, SavesNeverWriteThroughSymbolicLinks)
+{
+    const std::string target = folder.path("target.json");
+    TemporaryFolder::write(target, "keep");
+    for (const std::string& name : {store.path(), store.backupPath()})
+        ASSERT_EQ(::symlink(target.c_str(), name.c_str()), 0);
+    ASSERT_TRUE(store.save(Note{"new"}.toJson(), true).ok());
+    EXPECT_EQ(TemporaryFolder::read(target), "keep");
+    EXPECT_FALSE(fnd::Files::isSymbolicLink(store.path()));
+    EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("new"));
+}
+
+TEST_F(AtomicFileStoreTests, SaveFailsWhenTheFolderCannotBeCreated)
+{
+    TemporaryFolder::write(folder.path("blocked"), "a file where the folder should be");
+    const AtomicFileStore blocked(folder.path("blocked/notes.json"), 1000);
+    const auto saved = blocked.save(Note{"lost"}.toJson(), true);
+    EXPECT_FALSE(saved.ok());
+}
+
+TEST_F(AtomicFileStoreTests, SaveFailsInAReadOnlyFolder)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+    TemporaryFolder::write(store.path(), noteFile("kept"));
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
+    EXPECT_FALSE(store.save(Note{"lost"}.toJson(), true).ok());
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0700), 0);
+    EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("kept"));
+}
+
+TEST_F(AtomicFileStoreTests, CrashBeforeTheRenameLeavesTheOldFileWhole)
+{
+    // What an interrupted save leaves: the complete old file and a partial temporary beside it.
+    TemporaryFolder::write(store.path(), noteFile("old"));
+    TemporaryFolder::write(folder.path(".notes.json.tmp-a1b2c3d4e5"), "{\"text\": \"ne");
+    const auto loaded = load(store);
+    EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::loaded());
+    EXPECT_EQ(loaded.value, Note{"old"});
+    ASSERT_TRUE(store.save(Note{"new"}.toJson(), true).ok());
+    EXPECT_EQ(load(store).value, Note{"new"});
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("old"));
+}
+
+// A file name so long that its quarantine name exceeds the file system's 255 bytes while the
+// file, its backup and their temporary files still fit: the move aside fails, even for root.
+class UnmovableFileTests : public AtomicFileStoreTests {
+protected:
+    AtomicFileStore longStore = storeNamed(std::string(230, 'n') + ".json");
+};
+
+TEST_F(UnmovableFileTests, DamagedFileThatCannotBeMovedNeverReplacesTheBackup)
+{
+    TemporaryFolder::write(longStore.path(), "damaged");
+    TemporaryFolder::write(longStore.backupPath(), "{\"text\": \"hand-recoverable");
+    const auto loaded = load(longStore);
+    ASSERT_EQ(loaded.outcome.kind(), AtomicFileStore::LoadOutcome::Case::resetToDefault);
+    EXPECT_EQ(TemporaryFolder::read(longStore.path()), "damaged");
+
+    ASSERT_TRUE(longStore.save(Note{"new"}.toJson(), true).ok());
+    EXPECT_EQ(TemporaryFolder::read(longStore.backupPath()), "{\"text\": \"hand-recoverable");
+    EXPECT_EQ(TemporaryFolder::read(longStore.path()), noteFile("new"));
+
+    // Once the store has written a good file, saves rotate backups again.
+    ASSERT_TRUE(longStore.save(Note{"newer"}.toJson(), true).ok());
+    EXPECT_EQ(TemporaryFolder::read(longStore.backupPath()), noteFile("new"));
+}
+
+TEST_F(UnmovableFileTests, RecoveryRewritesTheFileInPlaceWhenItCannotBeMoved)
+{
+    TemporaryFolder::write(longStore.path(), "damaged");
+    TemporaryFolder::write(longStore.backupPath(), noteFile("good"));
+    const auto loaded = load(longStore);
+    EXPECT_EQ(loaded.outcome.kind(), AtomicFileStore::LoadOutcome::Case::recoveredFromBackup);
+    EXPECT_EQ(loaded.value, Note{"good"});
+    ASSERT_TRUE(longStore.save(Note{"next"}.toJson(), true).ok());
+    EXPECT_EQ(TemporaryFolder::read(longStore.backupPath()), noteFile("good"));
+}
+
+TEST_F(AtomicFileStoreTests, FailedRecoveryNeverLetsTheDamagedFileReplaceAGoodBackup)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root: folder permissions do not stop the move aside";
+    TemporaryFolder::write(store.path(), "damaged");
+    TemporaryFolder::write(store.backupPath(), noteFile("good"));
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
+    const auto loaded = load(store);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0700), 0);
+    EXPECT_EQ(loaded.value, Note{"good"});
+    EXPECT_EQ(TemporaryFolder::read(store.path()), "damaged");
+
+    ASSERT_TRUE(store.save(Note{"next"}.toJson(), true).ok());
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("good"));
+}
+
+} // namespace

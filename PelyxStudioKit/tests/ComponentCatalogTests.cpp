@@ -1,0 +1,113 @@
+#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
+
+#include "support/TestCatalog.h"
+
+#include "DODivadCore/PelyxComponentCatalog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> idsOf(const std::vector<ComponentDescriptor>& descriptors)
+{
+    std::vector<std::string> ids;
+    for (const ComponentDescriptor& each : descriptors)
+        ids.push_back(each.id());
+    return ids;
+}
+
+// Tells apart two descriptors of the same component by their composable flag.
+bool isFirstCopy(const ComponentDescriptor& descriptor) { return descriptor.isComposable(); }
+
+TEST(ComponentCatalogTests, OrdersByComponentNumberKeepingTheOrderOfEqualNumbers)
+{
+    const ComponentCatalog catalog({TestCatalog::descriptor("pelyx-chart"), TestCatalog::descriptor("pelyx-badge", {}, true),
+                                    TestCatalog::descriptor("pelyx-tab-bar"), TestCatalog::descriptor("pelyx-badge", {}, false)});
+    EXPECT_EQ(idsOf(catalog.descriptors()),
+              (std::vector<std::string>{"pelyx-tab-bar", "pelyx-badge", "pelyx-badge", "pelyx-chart"}));
+    EXPECT_TRUE(isFirstCopy(catalog.descriptors()[1]));
+    EXPECT_FALSE(isFirstCopy(catalog.descriptors()[2]));
+    // The first of two descriptors with one id answers lookups.
+    EXPECT_TRUE(isFirstCopy(*catalog.descriptor("pelyx-badge")));
+}
+
+TEST(ComponentCatalogTests, SortedInputKeepsItsOrder)
+{
+    const ComponentCatalog catalog = TestCatalog::full();
+    std::vector<std::string> expected;
+    for (const PelyxComponentInfo& info : PelyxComponentCatalog::all())
+        expected.push_back(info.id);
+    EXPECT_EQ(idsOf(catalog.descriptors()), expected);
+    for (const std::string& id : expected)
+        EXPECT_EQ(catalog.descriptor(id)->id(), id);
+}
+
+TEST(ComponentCatalogTests, EmptyCatalogFindsNothing)
+{
+    const ComponentCatalog catalog;
+    EXPECT_FALSE(catalog.descriptor("pelyx-button").has_value());
+    EXPECT_TRUE(catalog.composableIDs().empty());
+    EXPECT_TRUE(catalog.descriptors(PelyxComponentCategory::maps).empty());
+    EXPECT_TRUE(catalog.filtered(CatalogFilter{}, {}).empty());
+}
+
+TEST(ComponentCatalogTests, CategoryAndComposableLookupsKeepCatalogueOrder)
+{
+    const ComponentCatalog catalog({TestCatalog::descriptor("pelyx-compass", {}, true), TestCatalog::descriptor("pelyx-map-panel", {}, false),
+                                    TestCatalog::descriptor("pelyx-map-pin", {}, true), TestCatalog::descriptor("pelyx-button", {}, true)});
+    EXPECT_EQ(idsOf(catalog.descriptors(PelyxComponentCategory::maps)),
+              (std::vector<std::string>{"pelyx-compass", "pelyx-map-pin", "pelyx-map-panel"}));
+    EXPECT_TRUE(catalog.descriptors(PelyxComponentCategory::ai).empty());
+    EXPECT_EQ(idsOf(catalog.composableDescriptors()), (std::vector<std::string>{"pelyx-button", "pelyx-compass", "pelyx-map-pin"}));
+    EXPECT_EQ(catalog.composableIDs(), (std::set<std::string, std::less<>>{"pelyx-button", "pelyx-compass", "pelyx-map-pin"}));
+}
+
+TEST(ComponentCatalogTests, StageAndNavigationDefaultsFollowTheRecord)
+{
+    for (const PelyxComponentInfo& info : PelyxComponentCatalog::all()) {
+        const ComponentDescriptor descriptor = TestCatalog::descriptor(info.id);
+        EXPECT_EQ(descriptor.prefersStage(), info.kind == PelyxComponentKind::customGlass) << info.id;
+        EXPECT_EQ(descriptor.isolatesNavigation(),
+                  info.category == PelyxComponentCategory::navigation && info.kind == PelyxComponentKind::nativeWrapper)
+            << info.id;
+    }
+    EXPECT_FALSE(TestCatalog::descriptor("pelyx-breadcrumb", {}, true, false).prefersStage());
+    EXPECT_TRUE(TestCatalog::descriptor("pelyx-button", {}, true, true).prefersStage());
+}
+
+TEST(ComponentCatalogTests, IsolationRuleOverridesTheFlagBothWays)
+{
+    const auto style = InspectorField::choice("style", "Style", {{"glass", "Glass"}, {"system", "System"}});
+    const ComponentDescriptor plain = TestCatalog::descriptor("pelyx-search-field", {style});
+    const ComponentDescriptor ruled =
+        plain.isolatingNavigation([](const InspectorValues& values) { return values.choice("style") == "system"; });
+    EXPECT_FALSE(plain.isolatesNavigationWith({{"style", InspectorValue::choice("system")}}));
+    EXPECT_TRUE(ruled.isolatesNavigationWith({{"style", InspectorValue::choice("system")}}));
+    EXPECT_FALSE(ruled.isolatesNavigationWith({}));
+
+    const ComponentDescriptor tabBar = TestCatalog::descriptor("pelyx-tab-bar");
+    ASSERT_TRUE(tabBar.isolatesNavigation());
+    EXPECT_FALSE(tabBar.isolatingNavigation([](const InspectorValues&) { return false; }).isolatesNavigationWith({}));
+}
+
+TEST(ComponentCatalogTests, VariantsAndSnippetsSeeCompleteCoercedValues)
+{
+    const std::vector<InspectorField> fields{InspectorField::number("count", "Count", 0, 10, 1, 3),
+                                             InspectorField::toggle("on", "On", false)};
+    const ComponentDescriptor descriptor = TestCatalog::descriptor("pelyx-badge", fields);
+    const ComponentVariant variant{"big", "Big", {{"count", InspectorValue::number(42)}, {"ghost", InspectorValue::bool_(true)},
+                                                  {"on", InspectorValue::text("yes")}}};
+    const InspectorValues values = descriptor.values(variant);
+    EXPECT_EQ(values.number("count"), 10);
+    EXPECT_FALSE(values.bool_("on"));
+    EXPECT_FALSE(values["ghost"].has_value());
+    EXPECT_EQ(descriptor.defaultValues().number("count"), 3);
+    EXPECT_EQ(descriptor.snippet({{"count", InspectorValue::number(7.4)}}), "PelyxBadge(\n    count: 7,\n    on: false\n)\n");
+}
+
+TEST(ComponentCatalogTests, UnknownComponentStopsTheProgram)
+{
+    EXPECT_DEATH((void)TestCatalog::descriptor("pelyx-does-not-exist"), "");
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "PelyxStudioKit/Model/StudioModel.h"
+
+#include "support/TemporaryFolder.h"
+#include "support/TestCatalog.h"
+
+#include "Platform/Foundation/Locale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StudioModelTests : public ::testing::Test {
+protected:
+    void SetUp() override { fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"en"}); }
+    void TearDown() override { fnd::Locale::overridePreferredLanguages(std::nullopt); }
+
+    StudioLaunchOptions launch(std::vector<std::string> arguments = {}) const
+    {
+        arguments.insert(arguments.begin(), {"PelyxStudio", "-studioDataDirectory", folder.path()});
+        return StudioLaunchOptions(arguments);
+    }
+    std::unique_ptr<StudioModel> open(std::vector<std::string> arguments = {}) const
+    {
+        return std::make_unique<StudioModel>(catalog, launch(std::move(arguments)));
+    }
+    std::string playgroundFile() const { return folder.path("playground.json"); }
+
+    TemporaryFolder folder;
+    const ComponentCatalog catalog = TestCatalog::full();
+};
+
+TEST_F(StudioModelTests, StartsAtHomeWithTheFormTemplateAndWritesNothing)
+{
+    const auto model = open();
+    EXPECT_EQ(model->section(), StudioSection::home);
+    EXPECT_EQ(model->selectedComponentID(), std::nullopt);
+    EXPECT_EQ(model->filter(), CatalogFilter{});
+    EXPECT_EQ(model->preview(), PreviewConfiguration{});
+    EXPECT_EQ(model->playground().name, "Form");
+    EXPECT_EQ(model->selectedNodeID(), std::nullopt);
+    EXPECT_TRUE(fnd::Files::list(folder.path()).value().empty());
+}
+
+TEST_F(StudioModelTests, LaunchComponentOpensTheCatalogueUnlessASectionIsGiven)
+{
+    const auto catalogue = open({"-studioComponent", "pelyx-slider"});
+    EXPECT_EQ(catalogue->section(), StudioSection::catalog);
+    EXPECT_EQ(catalogue->selectedComponentID(), "pelyx-slider");
+
+    const auto home = open({"-studioComponent", "pelyx-slider", "-studioSection", "home"});
+    EXPECT_EQ(home->section(), StudioSection::home);
+    EXPECT_EQ(home->selectedComponentID(), "pelyx-slider");
+}
+
+TEST_F(StudioModelTests, LaunchThemeMustExistWhileAppearanceAndBackdropApply)
+{
+    const auto missing = open({"-studioTheme", "well-formed-but-absent", "-studioAppearance", "dark", "-studioBackdrop", "scene"});
+    EXPECT_EQ(missing->preview().themeID, PelyxThemeID("system"));
+    EXPECT_EQ(missing->preview().appearance, PelyxAppearance::dark);
+    EXPECT_EQ(missing->preview().backdrop, PreviewBackdrop::scene);
+    EXPECT_EQ(missing->resolvedTheme(), PelyxTheme::system());
+
+    EXPECT_EQ(open({"-studioTheme", "ocean"})->preview().themeID, PelyxThemeID("ocean"));
+}
+
+TEST_F(StudioModelTests, LaunchTemplateReplacesTheStoredPlaygroundInMemoryOnly)
+{
+    auto first = open();
+    first->loadTemplate(PlaygroundTemplate::messaging);
+    const std::string stored = TemporaryFolder::read(playgroundFile());
+    first.reset();
+
+    const auto withTemplate = open({"-studioTemplate", "dashboard"});
+    EXPECT_EQ(withTemplate->playground().name, "Dashboard");
+    EXPECT_EQ(TemporaryFolder::read(playgroundFile()), stored);
+    withTemplate->modifyPlayground([](PlaygroundDocument& document) { document.name = "Edited"; });
+    EXPECT_NE(TemporaryFolder::read(playgroundFile()), stored);
+    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Edited");
+
+    EXPECT_EQ(open({"-studioTemplate", "Dashboard"})->playground().name, "Edited");
+}
+
+TEST_F(StudioModelTests, DamagedPlaygroundFallsBackToTheLaunchOrFormTemplate)
+{
+    TemporaryFolder::write(playgroundFile(), R"({"schemaVersion": 2})");
+    EXPECT_EQ(open({"-studioTemplate", "nonsense"})->playground().name, "Form");
+    EXPECT_FALSE(TemporaryFolder::exists(playgroundFile()));
+    TemporaryFolder::write(playgroundFile(), "{");
+    EXPECT_EQ(open({"-studioTemplate", "map"})->playground().name, "Map");
+}
+
+TEST_F(StudioModelTests, PlaygroundIsSavedOnlyWhenItChanges)
+{
+    const auto model = open();
+    const PlaygroundDocument same = model->playground();
+    model->setPlayground(same);
+    EXPECT_FALSE(TemporaryFolder::exists(playgroundFile()));
+
+    model->setSelectedNodeID(model->playground().root.id);
+    model->loadTemplate(PlaygroundTemplate::map);
+    const std::string firstSave = TemporaryFolder::read(playgroundFile());
+    EXPECT_EQ(model->selectedNodeID(), std::nullopt);
+    model->loadTemplate(PlaygroundTemplate::map);
+    EXPECT_NE(TemporaryFolder::read(playgroundFile()), firstSave);
+    EXPECT_EQ(TemporaryFolder::read(playgroundFile() + ".bak"), firstSave);
+}
+
+TEST_F(StudioModelTests, PropertiesNotifyOnlyOnRealChange)
+{
+    const auto model = open();
+    const auto start = model->notificationCount();
+    model->setSection(StudioSection::home);
+    model->setFilter(CatalogFilter{});
+    model->setPreview(PreviewConfiguration{});
+    model->setSelectedComponentID(std::nullopt);
+    model->setSelectedNodeID(std::nullopt);
+    model->setPlayground(model->playground());
+    EXPECT_EQ(model->notificationCount(), start);
+    model->setFilter(CatalogFilter{"slider"});
+    EXPECT_EQ(model->notificationCount(), start + 1);
+    EXPECT_EQ(model->filteredDescriptors().size(), 1u);
+}
+
+TEST_F(StudioModelTests, DeepLinksNeedTheSchemeAHostAndAKnownArgument)
+{
+    const auto model = open();
+    const struct {
+        const char* url;
+        bool isHandled;
+    } refused[] = {
+        {"PELYXSTUDIO://component/pelyx-button", false},
+        {"https://component/pelyx-button", false},
+        {"pelyxstudio:component/pelyx-button", false},
+        {"pelyxstudio://component", false},
+        {"pelyxstudio://component/", false},
+        {"pelyxstudio://component/pelyx-nothing", false},
+        {"pelyxstudio://section/Themes", false},
+        {"pelyxstudio://section", false},
+        {"pelyxstudio://theme/nobody", false},
+        {"pelyxstudio://elsewhere/home", false},
+        {"not a url at all", false},
+        {"", false},
+    };
+    const auto before = model->notificationCount();
+    for (const auto& each : refused)
+        EXPECT_EQ(model->open(std::string_view(each.url)), each.isHandled) << each.url;
+    EXPECT_EQ(model->notificationCount(), before);
+
+    EXPECT_TRUE(model->open("pelyxstudio://component/pelyx-button/more/segments?query#fragment"));
+    EXPECT_EQ(model->selectedComponentID(), "pelyx-button");
+    EXPECT_EQ(model->section(), StudioSection::catalog);
+    EXPECT_TRUE(model->open("pelyxstudio://section/playground"));
+    EXPECT_EQ(model->section(), StudioSection::playground);
+    EXPECT_TRUE(model->open("pelyxstudio://component/pelyx%2Dcard"));
+    EXPECT_EQ(model->selectedComponentID(), "pelyx-card");
+}
+
+TEST_F(StudioModelTests, ThemeLinkSelectsTheThemeAndAlwaysNotifies)
+{
+    const auto model = open();
+    ASSERT_TRUE(model->themes().saveTheme(PelyxTheme("my-brand", "Brand")));
+    EXPECT_TRUE(model->open("pelyxstudio://theme/my-brand"));
+    EXPECT_EQ(model->preview().themeID, PelyxThemeID("my-brand"));
+    EXPECT_EQ(model->section(), StudioSection::themes);
+    EXPECT_EQ(model->resolvedTheme().name, "Brand");
+    const auto before = model->notificationCount();
+    EXPECT_TRUE(model->open("pelyxstudio://theme/my-brand"));
+    EXPECT_GT(model->notificationCount(), before);
+}
+
+TEST_F(StudioModelTests, SelectingAnUnknownComponentChangesNothing)
+{
+    const auto model = open();
+    model->selectComponent("pelyx-nothing");
+    EXPECT_EQ(model->section(), StudioSection::home);
+    EXPECT_EQ(model->selectedComponentID(), std::nullopt);
+}
+
+TEST_F(StudioModelTests, FavouriteDescriptorsSkipIdsTheCatalogueLacks)
+{
+    const StudioModel model(TestCatalog::fullWithout({"pelyx-badge"}), launch());
+    model.favorites().setComponentIDs({"pelyx-chart", "pelyx-badge", "pelyx-button"});
+    std::vector<std::string> ids;
+    for (const ComponentDescriptor& each : model.favoriteDescriptors())
+        ids.push_back(each.id());
+    EXPECT_EQ(ids, (std::vector<std::string>{"pelyx-chart", "pelyx-button"}));
+}
+
+TEST_F(StudioModelTests, ResolvedThemeCarriesThePreviewDensity)
+{
+    const auto model = open();
+    PreviewConfiguration preview = model->preview();
+    preview.density = PelyxDensity::compact;
+    model->setPreview(preview);
+    PelyxTheme expected = PelyxTheme::system();
+    expected.density = PelyxDensity::compact;
+    EXPECT_EQ(model->resolvedTheme(), expected);
+}
+
+TEST_F(StudioModelTests, WindowsOnOneFolderShareTheirStores)
+{
+    const auto first = open();
+    const auto second = open();
+    EXPECT_EQ(&first->themes(), &second->themes());
+    EXPECT_EQ(&first->favorites(), &second->favorites());
+    first->favorites().toggle("pelyx-card");
+    second->favorites().toggle("pelyx-chart");
+    ASSERT_TRUE(first->themes().saveTheme(PelyxTheme("one", "One")));
+    ASSERT_TRUE(second->themes().saveTheme(PelyxTheme("two", "Two")));
+    EXPECT_EQ(FavoritesStore(folder.path()).componentIDs(), (std::vector<std::string>{"pelyx-card", "pelyx-chart"}));
+    EXPECT_EQ(ThemeStore(folder.path()).customThemes().size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "PelyxStudioKit/Themes/ThemeEditHistory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+auto renamed(std::string name)
+{
+    return [name = std::move(name)](PelyxTheme& theme) { theme.name = name; };
+}
+
+TEST(ThemeEditHistoryTests, KeepsTheHundredMostRecentVersions)
+{
+    ThemeEditHistory history(PelyxTheme("mine", "v0"));
+    for (int edit = 1; edit <= 101; ++edit)
+        history.apply(renamed("v" + std::to_string(edit)));
+    EXPECT_EQ(history.undoStack().size(), 100u);
+    EXPECT_EQ(history.undoStack().front().name, "v1");
+    for (int undo = 0; undo < 100; ++undo)
+        history.undo();
+    EXPECT_EQ(history.current().name, "v1");
+    EXPECT_FALSE(history.canUndo());
+    history.undo();
+    EXPECT_EQ(history.current().name, "v1");
+    EXPECT_EQ(history.redoStack().size(), 100u);
+}
+
+TEST(ThemeEditHistoryTests, EditThatChangesNothingKeepsTheRedo)
+{
+    ThemeEditHistory history(PelyxTheme("mine", "v0"));
+    history.apply(renamed("v1"));
+    history.undo();
+    history.apply(renamed("v0"));
+    EXPECT_TRUE(history.canRedo());
+    EXPECT_FALSE(history.canUndo());
+    history.redo();
+    EXPECT_EQ(history.current().name, "v1");
+
+    history.undo();
+    history.apply(renamed("v2"));
+    EXPECT_FALSE(history.canRedo());
+}
+
+TEST(ThemeEditHistoryTests, FreshHistoryHasNothingToUndoOrRedo)
+{
+    const ThemeEditHistory fresh(PelyxTheme("mine", "v0"));
+    ThemeEditHistory history = fresh;
+    history.undo();
+    history.redo();
+    EXPECT_EQ(history, fresh);
+    EXPECT_FALSE(history.hasChanges());
+}
+
+TEST(ThemeEditHistoryTests, RevertIsAnEditThatCanBeUndone)
+{
+    ThemeEditHistory history(PelyxTheme("mine", "v0"));
+    history.apply(renamed("v1"));
+    history.apply([](PelyxTheme& theme) { theme.hapticsEnabled = false; });
+    history.revert();
+    EXPECT_EQ(history.current(), history.original());
+    EXPECT_FALSE(history.hasChanges());
+    history.undo();
+    EXPECT_EQ(history.current().name, "v1");
+    EXPECT_FALSE(history.current().hapticsEnabled);
+    history.redo();
+    const ThemeEditHistory reverted = history;
+    history.revert();
+    EXPECT_EQ(history, reverted);
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+#include "PelyxStudioKit/Stores/ThemeStore.h"
+
+#include "support/TemporaryFolder.h"
+
+#include "DODivadThemes/PelyxThemeCodec.h"
+#include "Platform/Foundation/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PelyxTheme custom(const std::string& id, const std::string& name = "Custom") { return PelyxTheme(id, name); }
+
+std::string libraryText(const std::vector<fnd::JsonValue>& entries, const std::string& key = "themes",
+                        fnd::JsonValue version = 1)
+{
+    return fnd::writeJson(fnd::JsonObject{{"schemaVersion", std::move(version)}, {key, fnd::JsonArray(entries)}}).value();
+}
+
+std::vector<std::string> ids(const std::vector<PelyxTheme>& themes)
+{
+    std::vector<std::string> list;
+    for (const PelyxTheme& theme : themes)
+        list.push_back(theme.id.rawValue);
+    return list;
+}
+
+class ThemeStoreTests : public ::testing::Test {
+protected:
+    std::string file() const { return folder.path("themes.json"); }
+    ThemeStore open() const { return ThemeStore(folder.path()); }
+    void writeLibrary(const std::string& text) const { TemporaryFolder::write(file(), text); }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ThemeStoreTests, SaveRefusesBuiltInIdsAndInvalidThemes)
+{
+    ThemeStore store = open();
+    EXPECT_FALSE(store.saveTheme(custom("system")));
+    EXPECT_EQ(store.lastError(), "builtin");
+    EXPECT_FALSE(store.saveTheme(custom("example-ezan")));
+    EXPECT_EQ(store.lastError(), "builtin");
+    EXPECT_FALSE(store.saveTheme(custom("Not Valid")));
+    EXPECT_EQ(store.lastError(), "invalid");
+    EXPECT_TRUE(store.customThemes().empty());
+    EXPECT_FALSE(TemporaryFolder::exists(file()));
+
+    EXPECT_TRUE(store.saveTheme(custom("mine")));
+    EXPECT_EQ(store.lastError(), std::nullopt);
+    EXPECT_EQ(ids(ThemeStore::decodeLibrary(TemporaryFolder::read(file())).value().themes), std::vector<std::string>{"mine"});
+}
+
+TEST_F(ThemeStoreTests, FullLibraryRefusesNewIdsButReplacesInPlace)
+{
+    std::vector<fnd::JsonValue> entries;
+    for (int index = 0; index < 200; ++index)
+        entries.push_back(custom("theme-" + std::to_string(index)).toJson());
+    writeLibrary(libraryText(entries));
+    ThemeStore store = open();
+    ASSERT_EQ(store.customThemes().size(), 200u);
+
+    EXPECT_FALSE(store.saveTheme(custom("one-more")));
+    EXPECT_EQ(store.lastError(), "full");
+    EXPECT_FALSE(store.duplicate(store.customThemes()[0]).has_value());
+
+    EXPECT_TRUE(store.saveTheme(custom("theme-7", "Renamed")));
+    EXPECT_EQ(store.customThemes()[7].name, "Renamed");
+    EXPECT_EQ(store.customThemes().size(), 200u);
+    EXPECT_EQ(store.lastError(), std::nullopt);
+}
+
+TEST_F(ThemeStoreTests, UniqueIdsTakeTheFirstFreeSuffixOnTheStem)
+{
+    ThemeStore store = open();
+    EXPECT_EQ(store.uniqueID("custom-ocean"), PelyxThemeID("custom-ocean"));
+    ASSERT_TRUE(store.saveTheme(custom("custom-ocean")));
+    EXPECT_EQ(store.uniqueID("custom-ocean"), PelyxThemeID("custom-ocean-2"));
+    ASSERT_TRUE(store.saveTheme(custom("custom-ocean-2")));
+    EXPECT_EQ(store.uniqueID("custom-ocean"), PelyxThemeID("custom-ocean-3"));
+
+    EXPECT_EQ(store.uniqueID("ocean"), PelyxThemeID("ocean-2"));  // built-in ids are taken too
+    EXPECT_EQ(store.uniqueID("custom-"), PelyxThemeID("custom-theme"));
+    EXPECT_EQ(store.uniqueID("Upper"), PelyxThemeID("custom-theme"));
+    EXPECT_EQ(store.uniqueID(std::string(55, 'a') + "-tail"), PelyxThemeID("custom-theme"));  // cut after the hyphen
+    EXPECT_EQ(store.uniqueID(std::string(70, 'b')), PelyxThemeID(std::string(56, 'b')));
+}
+
+TEST_F(ThemeStoreTests, DuplicatesGetCustomIdsAndCopyNames)
+{
+    ThemeStore store = open();
+    const auto copy = store.duplicate(PelyxTheme::aurora());
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->id, PelyxThemeID("custom-aurora"));
+    EXPECT_EQ(copy->name, "Aurora Copy");
+    EXPECT_EQ(copy->light, PelyxTheme::aurora().light);
+
+    const auto second = store.duplicate(*copy);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->id, PelyxThemeID("custom-aurora-2"));
+    EXPECT_EQ(second->name, "Aurora Copy Copy");
+
+    const auto named = store.duplicate(PelyxTheme::system(), "Mine");
+    EXPECT_EQ(named->id, PelyxThemeID("custom-system"));
+    EXPECT_EQ(named->name, "Mine");
+    EXPECT_EQ(ids(store.customThemes()), (std::vector<std::string>{"custom-aurora", "custom-aurora-2", "custom-system"}));
+}
+
+TEST_F(ThemeStoreTests, ImportKeepsFreeIdsAndRenamesTakenOnes)
+{
+    ThemeStore store = open();
+    PelyxTheme ocean = PelyxTheme::ocean();
+    ocean.name = "My Ocean";
+    const auto imported = store.importTheme(PelyxThemeCodec::encode(ocean).value());
+    ASSERT_TRUE(imported.ok());
+    EXPECT_EQ(imported.value().id, PelyxThemeID("custom-ocean"));
+    EXPECT_EQ(imported.value().name, "My Ocean");
+
+    const auto fresh = store.importTheme(PelyxThemeCodec::encode(custom("brand-new")).value());
+    EXPECT_EQ(fresh.value().id, PelyxThemeID("brand-new"));
+
+    const auto unreadable = store.importTheme("[1, 2]");
+    ASSERT_FALSE(unreadable.ok());
+    EXPECT_EQ(unreadable.error(), PelyxThemeError::notAnObject());
+    EXPECT_EQ(store.customThemes().size(), 2u);
+}
+
+TEST_F(ThemeStoreTests, FailedWritesKeepTheChangeInMemoryAndReportWrite)
+{
+    TemporaryFolder::write(folder.path("data"), "a file where the data folder should be");
+    ThemeStore store(folder.path("data"));
+    EXPECT_FALSE(store.saveTheme(custom("kept")));
+    EXPECT_EQ(store.lastError(), "write");
+    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"kept"});
+
+    const auto imported = store.importTheme(PelyxThemeCodec::encode(custom("another")).value());
+    ASSERT_FALSE(imported.ok());
+    EXPECT_EQ(imported.error(), PelyxThemeError::invalid({"The theme could not be saved."}));
+    EXPECT_EQ(store.lastError(), "write");
+
+    store.delete_("kept");
+    EXPECT_EQ(store.lastError(), "write");
+    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"another"});
+}
+
+TEST_F(ThemeStoreTests, DeleteRewritesEvenWhenNothingMatched)
+{
+    ThemeStore store = open();
+    ASSERT_TRUE(store.saveTheme(custom("a")));
+    ASSERT_TRUE(store.saveTheme(custom("b")));
+    EXPECT_FALSE(store.saveTheme(custom("system")));
+    store.delete_("nothing");
+    EXPECT_EQ(store.lastError(), std::nullopt);
+    EXPECT_EQ(ids(ThemeStore::decodeLibrary(TemporaryFolder::read(file() + ".bak")).value().themes),
+              (std::vector<std::string>{"a", "b"}));
+    store.delete_("a");
+    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"b"});
+}
+
+TEST_F(ThemeStoreTests, LenientReaderKeepsTheGoodThemesOfTheFirstTwoHundredEntries)
+{
+    std::vector<fnd::JsonValue> entries;
+    entries.push_back(custom("first", "First").toJson());
+    entries.push_back(custom("first", "Second with the same id").toJson());
+    entries.push_back("not an object");
+    entries.push_back(fnd::JsonObject{{"id", "no-name"}});
+    entries.push_back(custom("Bad Id").toJson());
+    for (int index = 5; index < 250; ++index)
+        entries.push_back(custom("theme-" + std::to_string(index)).toJson());
+    const auto document = ThemeStore::decodeLibrary(libraryText(entries));
+    ASSERT_TRUE(document.ok());
+    ASSERT_EQ(document.value().themes.size(), 1u + 195u);
+    EXPECT_EQ(document.value().themes.front().name, "First");
+    EXPECT_EQ(document.value().themes.back().id, PelyxThemeID("theme-199"));
+}
+
+TEST_F(ThemeStoreTests, LenientReaderSchemaAndListKeys)
+{
+    const fnd::JsonValue theme = custom("listed").toJson();
+    EXPECT_EQ(ThemeStore::decodeLibrary(libraryText({theme}, "items")).value().themes.size(), 1u);
+    EXPECT_EQ(ThemeStore::decodeLibrary(libraryText({theme}, "items", -4)).value().themes.size(), 1u);
+    EXPECT_EQ(ThemeStore::decodeLibrary(libraryText({theme}, "items", "2")).value().themes.size(), 1u);
+    EXPECT_EQ(ThemeStore::decodeLibrary(R"({"themes": {}, "items": [)" + fnd::writeJson(theme).value() + "]}").value().themes.size(), 0u);
+    EXPECT_EQ(ThemeStore::decodeLibrary(R"({})").value().themes.size(), 0u);
+
+    EXPECT_EQ(ThemeStore::decodeLibrary(libraryText({}, "themes", 2)).error(), PelyxThemeError::unsupportedSchema(2));
+    EXPECT_EQ(ThemeStore::decodeLibrary("[]").error(), PelyxThemeError::notAnObject());
+    EXPECT_FALSE(ThemeStore::decodeLibrary("{").ok());
+}
+
+TEST_F(ThemeStoreTests, LibraryWrittenWithItemsIsRewrittenWithThemes)
+{
+    writeLibrary(libraryText({custom("listed").toJson()}, "items"));
+    ThemeStore store = open();
+    EXPECT_EQ(store.recoveryNotice(), std::nullopt);
+    ASSERT_TRUE(store.saveTheme(custom("added")));
+    const auto written = fnd::parseJson(TemporaryFolder::read(file())).value();
+    EXPECT_NE(written.find("themes"), nullptr);
+    EXPECT_EQ(written.find("items"), nullptr);
+}
+
+TEST_F(ThemeStoreTests, DamagedLibraryIsQuarantinedWithANotice)
+{
+    writeLibrary(libraryText({}, "themes", 2));
+    ThemeStore reset = open();
+    ASSERT_TRUE(reset.recoveryNotice().has_value());
+    EXPECT_TRUE(reset.recoveryNotice()->starts_with("reset:themes.json.corrupted-"));
+    EXPECT_TRUE(TemporaryFolder::exists(folder.path(reset.recoveryNotice()->substr(6))));
+    EXPECT_TRUE(reset.customThemes().empty());
+
+    TemporaryFolder::write(file() + ".bak", libraryText({custom("saved").toJson()}));
+    writeLibrary("{ damaged");
+    ThemeStore recovered = open();
+    ASSERT_TRUE(recovered.recoveryNotice().has_value());
+    EXPECT_TRUE(recovered.recoveryNotice()->starts_with("recovered:themes.json.corrupted-"));
+    EXPECT_EQ(ids(recovered.customThemes()), std::vector<std::string>{"saved"});
+
+    const auto before = recovered.notificationCount();
+    recovered.clearRecoveryNotice();
+    recovered.clearRecoveryNotice();
+    EXPECT_EQ(recovered.recoveryNotice(), std::nullopt);
+    EXPECT_EQ(recovered.notificationCount(), before + 1);
+
+    // Only invalid entries: a readable library, loaded without a notice.
+    writeLibrary(libraryText({custom("Bad Id").toJson()}));
+    ThemeStore empty = open();
+    EXPECT_EQ(empty.recoveryNotice(), std::nullopt);
+    EXPECT_TRUE(empty.customThemes().empty());
+}
+
+TEST_F(ThemeStoreTests, LookupPrefersCustomThemesThenBuiltInAndExamples)
+{
+    ThemeStore store = open();
+    ASSERT_TRUE(store.saveTheme(custom("mine", "Mine")));
+    EXPECT_EQ(store.theme("mine")->name, "Mine");
+    EXPECT_EQ(store.theme("ocean"), PelyxTheme::ocean());
+    EXPECT_FALSE(store.theme("nobody").has_value());
+    EXPECT_TRUE(store.isCustom("mine"));
+    EXPECT_FALSE(store.isCustom("ocean"));
+    const auto all = store.allThemes();
+    ASSERT_EQ(all.size(), PelyxTheme::builtIn().size() + 1 + PelyxTheme::examples().size());
+    EXPECT_EQ(all[PelyxTheme::builtIn().size()].id, PelyxThemeID("mine"));
+}
+
+TEST_F(ThemeStoreTests, WindowsOnOneFolderNeverEraseEachOthersThemes)
+{
+    auto first = ThemeStore::shared(folder.path());
+    auto second = ThemeStore::shared(folder.path());
+    ASSERT_EQ(first, second);
+    ASSERT_TRUE(first->saveTheme(custom("from-first")));
+    ASSERT_TRUE(second->saveTheme(custom("from-second")));
+    EXPECT_EQ(ids(open().customThemes()), (std::vector<std::string>{"from-first", "from-second"}));
+}
+
+} // namespace
