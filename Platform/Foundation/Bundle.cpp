@@ -114,11 +114,14 @@ std::vector<std::string> Bundle::preferredLocalizations() const {
         }
     };
     for (const auto& language : Locale::preferredLanguages()) {
-        std::string hyphenated = language;
+        Locale locale(language);
+        std::string identifier = locale.identifier();
+        std::string hyphenated = identifier;
         std::replace(hyphenated.begin(), hyphenated.end(), '_', '-');
         add(language);
+        add(identifier);
         add(hyphenated);
-        add(Locale(language).languageCode());
+        add(locale.languageCode());
     }
     add(developmentLocalization);
     return order;

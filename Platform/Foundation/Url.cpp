@@ -217,7 +217,8 @@ Url Url::withPath(std::string encodedPath) const {
     // After an authority the path must be empty or absolute.
     if (parts.host && !encodedPath.empty() && encodedPath.front() != '/') encodedPath.insert(0, 1, '/');
     parts.path = std::move(encodedPath);
-    return Url(compose(parts), std::move(parts));
+    std::string text = compose(parts);
+    return Url(std::move(text), std::move(parts));
 }
 
 Url Url::appendingPathComponent(std::string_view component, bool isDirectory) const {
