@@ -125,18 +125,18 @@ constexpr ComponentEntry entries[] = {
 };
 // clang-format on
 
-// Character case as the text engine sees it: an upper-case character changes when lowered
-// and not when raised; a lower-case one the other way round.
-bool isUppercase(const std::string& character)
-{
-    const auto root = fnd::Locale::posix();
-    return fnd::lowercased(character, root) != character && fnd::uppercased(character, root) == character;
-}
+// Character case as the text engine sees it: an upper-case character changes when lowered and
+// not when raised; a lower-case one the other way round.
+enum class LetterCase { upper, lower, neither };
 
-bool isLowercase(const std::string& character)
+LetterCase letterCase(const std::string& character)
 {
     const auto root = fnd::Locale::posix();
-    return fnd::uppercased(character, root) != character && fnd::lowercased(character, root) == character;
+    const bool changesWhenLowered = fnd::lowercased(character, root) != character;
+    const bool changesWhenRaised = fnd::uppercased(character, root) != character;
+    if (changesWhenLowered != changesWhenRaised)
+        return changesWhenLowered ? LetterCase::upper : LetterCase::lower;
+    return LetterCase::neither;
 }
 
 std::vector<PelyxComponentInfo> buildRecords()
@@ -186,17 +186,19 @@ std::vector<PelyxComponentInfo> PelyxComponentCatalog::components(PelyxComponent
 std::string PelyxComponentCatalog::identifier(std::string_view typeName)
 {
     const auto characters = fnd::graphemes(typeName);
+    std::vector<LetterCase> cases;
+    for (const auto& character : characters)
+        cases.push_back(letterCase(character));
     std::string result;
     for (std::size_t index = 0; index < characters.size(); ++index) {
-        const auto& character = characters[index];
-        if (index > 0 && isUppercase(character)) {
-            const auto& previous = characters[index - 1];
-            const bool endsUppercaseRun = isUppercase(previous) && index + 1 < characters.size() &&
-                                          isLowercase(characters[index + 1]);
-            if (isLowercase(previous) || endsUppercaseRun)
+        if (index > 0 && cases[index] == LetterCase::upper) {
+            const bool followsLowercase = cases[index - 1] == LetterCase::lower;
+            const bool endsUppercaseRun = cases[index - 1] == LetterCase::upper && index + 1 < characters.size() &&
+                                          cases[index + 1] == LetterCase::lower;
+            if (followsLowercase || endsUppercaseRun)
                 result += '-';
         }
-        result += fnd::lowercased(character, fnd::Locale::posix());
+        result += fnd::lowercased(characters[index], fnd::Locale::posix());
     }
     return result;
 }

@@ -62,43 +62,24 @@ PelyxTheme exampleTheme(const char* brandWord, const char* brand, std::uint32_t 
 
 constexpr PelyxTypography roundedTypography{PelyxFontDesign::rounded, PelyxFontWeight::semibold, PelyxFontWeight::regular};
 
-} // namespace
-
-const PelyxTheme& PelyxTheme::system()
-{
-    static const PelyxTheme theme("system", "System",
-                                  "System colours and accent. The safest choice inside an existing app.");
-    return theme;
-}
-
-const PelyxTheme& PelyxTheme::crystal()
-{
-    static const PelyxTheme theme = builtInTheme({
+// Crystal, Obsidian, Aurora, Emerald, Solar, Ocean and Neon, in that order.
+constexpr BuiltInLook builtInLooks[] = {
+    {
         .id = "crystal",
         .name = "Crystal",
         .summary = "Minimal, neutral and quiet.",
         .light = {0x18181B, 0x64748B, 0x475569, 0xB91C1C, 0x15803D, 0xB45309, 0xFFFFFF, 0xF3F4F6, 0x18181B, 0x52525B, 0xE5E7EB, 0x64748B},
         .dark = {0xE5E7EB, 0xAAB9CC, 0xAAB9CC, 0xF87171, 0x4ADE80, 0xFBBF24, 0x0F1115, 0x1B1E24, 0xF4F4F5, 0xAAB9CC, 0x2E333B, 0xAAB9CC},
-    });
-    return theme;
-}
-
-const PelyxTheme& PelyxTheme::obsidian()
-{
-    static const PelyxTheme theme = builtInTheme({
+    },
+    {
         .id = "obsidian",
         .name = "Obsidian",
         .summary = "Deep neutral blacks with a restrained highlight.",
         .light = {0x18181B, 0x52525B, 0x27272A, 0xB91C1C, 0x166534, 0x92400E, 0xFAFAFA, 0xEFEFF1, 0x09090B, 0x52525B, 0xD4D4D8, 0x52525B},
         .dark = {0xD4D4D8, 0xA1A1AA, 0xD4D4D8, 0xF87171, 0x4ADE80, 0xFBBF24, 0x09090B, 0x18181B, 0xFAFAFA, 0xA1A1AA, 0x27272A, 0xD4D4D8},
         .radii = {6, 12, 18, 26},
-    });
-    return theme;
-}
-
-const PelyxTheme& PelyxTheme::aurora()
-{
-    static const PelyxTheme theme = builtInTheme({
+    },
+    {
         .id = "aurora",
         .name = "Aurora",
         .summary = "Indigo, violet and cyan for forward-looking interfaces.",
@@ -107,52 +88,32 @@ const PelyxTheme& PelyxTheme::aurora()
         .typography = roundedTypography,
         .motionStyle = PelyxMotionStyle::snappy,
         .glassTint = PelyxColorToken::primary,
-    });
-    return theme;
-}
-
-const PelyxTheme& PelyxTheme::emerald()
-{
-    static const PelyxTheme theme = builtInTheme({
+    },
+    {
         .id = "emerald",
         .name = "Emerald",
         .summary = "Greens drawn from foliage, calm and legible.",
         .light = {0x065F46, 0x047857, 0x059669, 0xB91C1C, 0x047857, 0x92400E, 0xECFDF5, 0xD5F5E6, 0x064E3B, 0x065F46, 0xA7E8CB, 0x059669},
         .dark = {0x10B981, 0x6EE7B7, 0x6EE7B7, 0xFCA5A5, 0x6EE7B7, 0xFCD34D, 0x03261D, 0x064E3B, 0xECFDF5, 0xA7F3D0, 0x065F46, 0x6EE7B7},
         .density = PelyxDensity::comfortable,
-    });
-    return theme;
-}
-
-const PelyxTheme& PelyxTheme::solar()
-{
-    static const PelyxTheme theme = builtInTheme({
+    },
+    {
         .id = "solar",
         .name = "Solar",
         .summary = "Warm ambers and burnt orange.",
         .light = {0xC2410C, 0xB45309, 0xD97706, 0xB91C1C, 0x3F6212, 0xB45309, 0xFFFBEB, 0xFEF3C7, 0x7C2D12, 0x9A3412, 0xFDE68A, 0xEA580C},
         .dark = {0xF59E0B, 0xFCD34D, 0xFB923C, 0xFCA5A5, 0xBEF264, 0xFCD34D, 0x1C0F07, 0x2E1709, 0xFFFBEB, 0xFCD34D, 0x7C2D12, 0xFCD34D},
         .typography = {PelyxFontDesign::serif, PelyxFontWeight::semibold, PelyxFontWeight::regular},
-    });
-    return theme;
-}
-
-const PelyxTheme& PelyxTheme::ocean()
-{
-    static const PelyxTheme theme = builtInTheme({
+    },
+    {
         .id = "ocean",
         .name = "Ocean",
         .summary = "Maritime blues from shallow to deep water.",
         .light = {0x0369A1, 0x0284C7, 0x0284C7, 0xB91C1C, 0x047857, 0xB45309, 0xF0F9FF, 0xE0F2FE, 0x082F49, 0x075985, 0xBAE6FD, 0x0369A1},
         .dark = {0x0EA5E9, 0x7DD3FC, 0x7DD3FC, 0xFCA5A5, 0x6EE7B7, 0xFCD34D, 0x051D2E, 0x082F49, 0xF0F9FF, 0x7DD3FC, 0x0C4A6E, 0x7DD3FC},
         .glassTint = PelyxColorToken::accent,
-    });
-    return theme;
-}
-
-const PelyxTheme& PelyxTheme::neon()
-{
-    static const PelyxTheme theme = builtInTheme({
+    },
+    {
         .id = "neon",
         .name = "Neon",
         .summary = "High-energy violet, magenta and cyan for games.",
@@ -161,14 +122,31 @@ const PelyxTheme& PelyxTheme::neon()
         .typography = {PelyxFontDesign::rounded, PelyxFontWeight::bold, PelyxFontWeight::regular},
         .motionStyle = PelyxMotionStyle::bouncy,
         .glassTint = PelyxColorToken::primary,
-    });
-    return theme;
-}
+    },
+};
+
+} // namespace
+
+// Each built-in is its place in the list.
+const PelyxTheme& PelyxTheme::system() { return builtIn()[0]; }
+const PelyxTheme& PelyxTheme::crystal() { return builtIn()[1]; }
+const PelyxTheme& PelyxTheme::obsidian() { return builtIn()[2]; }
+const PelyxTheme& PelyxTheme::aurora() { return builtIn()[3]; }
+const PelyxTheme& PelyxTheme::emerald() { return builtIn()[4]; }
+const PelyxTheme& PelyxTheme::solar() { return builtIn()[5]; }
+const PelyxTheme& PelyxTheme::ocean() { return builtIn()[6]; }
+const PelyxTheme& PelyxTheme::neon() { return builtIn()[7]; }
 
 const std::vector<PelyxTheme>& PelyxTheme::builtIn()
 {
-    static const std::vector<PelyxTheme> themes{system(), crystal(), obsidian(), aurora(),
-                                                emerald(), solar(),  ocean(),    neon()};
+    static const std::vector<PelyxTheme> themes = [] {
+        // System leaves every role to the system colours.
+        std::vector<PelyxTheme> list{PelyxTheme("system", "System",
+                                                "System colours and accent. The safest choice inside an existing app.")};
+        for (const auto& look : builtInLooks)
+            list.push_back(builtInTheme(look));
+        return list;
+    }();
     return themes;
 }
 
