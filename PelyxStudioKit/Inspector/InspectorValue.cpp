@@ -28,46 +28,21 @@ InspectorValue InspectorValue::size(PelyxControlSize value)
 
 InspectorValue::Case InspectorValue::kind() const { return static_cast<Case>(payload.index()); }
 
-std::optional<bool> InspectorValue::boolValue() const
-{
-    if (const auto* value = std::get_if<0>(&payload))
-        return *value;
-    return std::nullopt;
-}
+std::optional<bool> InspectorValue::boolValue() const { return payloadAs<0>(); }
+std::optional<double> InspectorValue::numberValue() const { return payloadAs<2>(); }
+std::optional<PelyxRGBA> InspectorValue::colorValue() const { return payloadAs<4>(); }
+std::optional<PelyxControlSize> InspectorValue::sizeValue() const { return payloadAs<5>(); }
 
 std::optional<std::string> InspectorValue::choiceValue() const
 {
-    if (const auto* value = std::get_if<1>(&payload))
-        return value->optionID;
-    return std::nullopt;
-}
-
-std::optional<double> InspectorValue::numberValue() const
-{
-    if (const auto* value = std::get_if<2>(&payload))
-        return *value;
-    return std::nullopt;
+    const auto choice = payloadAs<1>();
+    return choice ? std::optional<std::string>(choice->optionID) : std::nullopt;
 }
 
 std::optional<std::string> InspectorValue::textValue() const
 {
-    if (const auto* value = std::get_if<3>(&payload))
-        return value->value;
-    return std::nullopt;
-}
-
-std::optional<PelyxRGBA> InspectorValue::colorValue() const
-{
-    if (const auto* value = std::get_if<4>(&payload))
-        return *value;
-    return std::nullopt;
-}
-
-std::optional<PelyxControlSize> InspectorValue::sizeValue() const
-{
-    if (const auto* value = std::get_if<5>(&payload))
-        return *value;
-    return std::nullopt;
+    const auto text = payloadAs<3>();
+    return text ? std::optional<std::string>(text->value) : std::nullopt;
 }
 
 fnd::JsonValue InspectorValue::toJson() const

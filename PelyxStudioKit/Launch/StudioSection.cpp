@@ -2,40 +2,20 @@
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace {
+
+// In the sections' declaration order. The raw values "catalog" and "favorites" differ from
+// the English titles "Catalogue" and "Favourites".
+constexpr std::array<const char*, 6> titleKeys{StudioKey("Home"),       StudioKey("Catalogue"),
+                                               StudioKey("Themes"),     StudioKey("Playground"),
+                                               StudioKey("Favourites"), StudioKey("Settings")};
+constexpr std::array<std::string_view, 6> symbols{"house", "square.grid.2x2", "paintpalette", "hammer", "star", "gearshape"};
+
+} // namespace
+
 std::string title(StudioSection section)
 {
-    switch (section) {
-    case StudioSection::home:
-        return StudioL10n::text("Home");
-    case StudioSection::catalog:
-        return StudioL10n::text("Catalogue");
-    case StudioSection::themes:
-        return StudioL10n::text("Themes");
-    case StudioSection::playground:
-        return StudioL10n::text("Playground");
-    case StudioSection::favorites:
-        return StudioL10n::text("Favourites");
-    case StudioSection::settings:
-        return StudioL10n::text("Settings");
-    }
-    return {};
+    return StudioL10n::text(titleKeys[static_cast<std::size_t>(section)]);
 }
 
-std::string_view symbol(StudioSection section)
-{
-    switch (section) {
-    case StudioSection::home:
-        return "house";
-    case StudioSection::catalog:
-        return "square.grid.2x2";
-    case StudioSection::themes:
-        return "paintpalette";
-    case StudioSection::playground:
-        return "hammer";
-    case StudioSection::favorites:
-        return "star";
-    case StudioSection::settings:
-        return "gearshape";
-    }
-    return {};
-}
+std::string_view symbol(StudioSection section) { return symbols[static_cast<std::size_t>(section)]; }

@@ -19,6 +19,13 @@ PlaygroundOutline component(std::string id, InspectorValueMap values = {})
     return PlaygroundOutline::component(std::move(id), std::move(values));
 }
 
+// In the templates' declaration order.
+constexpr std::array<const char*, 6> titleKeys{StudioKey("Property listing"), StudioKey("Dashboard"),
+                                               StudioKey("Messaging"),        StudioKey("Audio player"),
+                                               StudioKey("Map"),              StudioKey("Form")};
+constexpr std::array<std::string_view, 6> symbols{"building.2", "chart.bar", "bubble.left.and.bubble.right",
+                                                  "waveform",   "map",       "list.bullet.rectangle"};
+
 InspectorValueMap buttonValues(std::string title, std::string symbol)
 {
     return {{"title", InspectorValue::text(std::move(title))},
@@ -57,41 +64,10 @@ std::optional<PlaygroundNode> PlaygroundOutline::node(const PlaygroundComponentI
 
 std::string title(PlaygroundTemplate template_)
 {
-    switch (template_) {
-    case PlaygroundTemplate::realEstate:
-        return StudioL10n::text("Property listing");
-    case PlaygroundTemplate::dashboard:
-        return StudioL10n::text("Dashboard");
-    case PlaygroundTemplate::messaging:
-        return StudioL10n::text("Messaging");
-    case PlaygroundTemplate::audioPlayer:
-        return StudioL10n::text("Audio player");
-    case PlaygroundTemplate::map:
-        return StudioL10n::text("Map");
-    case PlaygroundTemplate::form:
-        return StudioL10n::text("Form");
-    }
-    return {};
+    return StudioL10n::text(titleKeys[static_cast<std::size_t>(template_)]);
 }
 
-std::string_view symbolName(PlaygroundTemplate template_)
-{
-    switch (template_) {
-    case PlaygroundTemplate::realEstate:
-        return "building.2";
-    case PlaygroundTemplate::dashboard:
-        return "chart.bar";
-    case PlaygroundTemplate::messaging:
-        return "bubble.left.and.bubble.right";
-    case PlaygroundTemplate::audioPlayer:
-        return "waveform";
-    case PlaygroundTemplate::map:
-        return "map";
-    case PlaygroundTemplate::form:
-        return "list.bullet.rectangle";
-    }
-    return {};
-}
+std::string_view symbolName(PlaygroundTemplate template_) { return symbols[static_cast<std::size_t>(template_)]; }
 
 PlaygroundOutline outline(PlaygroundTemplate template_)
 {

@@ -20,23 +20,18 @@ void ThemeEditHistory::apply(const std::function<void(PelyxTheme&)>& edit)
     replaceCurrent(std::move(changed));
 }
 
-void ThemeEditHistory::undo()
-{
-    if (undos.empty())
-        return;
-    redos.push_back(std::move(currentTheme));
-    currentTheme = std::move(undos.back());
-    undos.pop_back();
-}
+void ThemeEditHistory::undo() { step(undos, redos); }
 
-void ThemeEditHistory::redo()
+// No limit on the undo stack here: redo only gives back what undo took.
+void ThemeEditHistory::redo() { step(redos, undos); }
+
+void ThemeEditHistory::step(std::vector<PelyxTheme>& from, std::vector<PelyxTheme>& to)
 {
-    if (redos.empty())
+    if (from.empty())
         return;
-    // No limit here: redo only gives back what undo took.
-    undos.push_back(std::move(currentTheme));
-    currentTheme = std::move(redos.back());
-    redos.pop_back();
+    to.push_back(std::move(currentTheme));
+    currentTheme = std::move(from.back());
+    from.pop_back();
 }
 
 void ThemeEditHistory::revert()

@@ -37,6 +37,8 @@ public:
 
 private:
     void replaceCurrent(PelyxTheme changed);
+    // Makes the last version of `from` current, keeping the current one on `to`.
+    void step(std::vector<PelyxTheme>& from, std::vector<PelyxTheme>& to);
 
     PelyxTheme currentTheme;
     std::vector<PelyxTheme> undos;

@@ -4,17 +4,15 @@
 
 #include "PelyxStudioKit/Playground/PlaygroundTemplate.h"
 #include "Platform/Foundation/Json.h"
-#include "Platform/Foundation/Locale.h"
+
+#include "support/EnglishTextsTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PlaygroundCodeGeneratorTests : public ::testing::Test {
+class PlaygroundCodeGeneratorTests : public EnglishTextsTest {
 protected:
-    void SetUp() override { fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"en"}); }
-    void TearDown() override { fnd::Locale::overridePreferredLanguages(std::nullopt); }
-
     const ComponentCatalog catalog = TestCatalog::full();
 };
 

@@ -3,17 +3,15 @@
 #include "support/TestCatalog.h"
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-#include "Platform/Foundation/Locale.h"
+
+#include "support/EnglishTextsTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PlaygroundTemplateTests : public ::testing::Test {
+class PlaygroundTemplateTests : public EnglishTextsTest {
 protected:
-    void SetUp() override { fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"en"}); }
-    void TearDown() override { fnd::Locale::overridePreferredLanguages(std::nullopt); }
-
     const ComponentCatalog catalog = TestCatalog::full();
 };
 

@@ -2,8 +2,9 @@
 
 #include "PelyxStudioKit/Localization/internal/StudioL10nLookup.h"
 #include "Platform/Foundation/Files.h"
-#include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/StringsTable.h"
+
+#include "support/EnglishTextsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,7 @@
 
 namespace {
 
-class StudioL10nTests : public ::testing::Test {
-protected:
-    void SetUp() override { fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"en"}); }
-    void TearDown() override
-    {
-        StudioL10n::setLanguage(std::nullopt);
-        fnd::Locale::overridePreferredLanguages(std::nullopt);
-    }
-};
+using StudioL10nTests = EnglishTextsTest;
 
 TEST_F(StudioL10nTests, EarlierTablesWinAndMissingKeysShowThemselves)
 {

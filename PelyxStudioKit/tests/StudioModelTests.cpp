@@ -3,17 +3,15 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestCatalog.h"
 
-#include "Platform/Foundation/Locale.h"
+
+#include "support/EnglishTextsTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class StudioModelTests : public ::testing::Test {
+class StudioModelTests : public EnglishTextsTest {
 protected:
-    void SetUp() override { fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"en"}); }
-    void TearDown() override { fnd::Locale::overridePreferredLanguages(std::nullopt); }
-
     StudioLaunchOptions launch(std::vector<std::string> arguments = {}) const
     {
         arguments.insert(arguments.begin(), {"PelyxStudio", "-studioDataDirectory", folder.path()});
