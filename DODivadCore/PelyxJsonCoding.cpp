@@ -12,12 +12,12 @@ bool pelyxRequireObject(const fnd::JsonDecoder::Node& node)
     return false;
 }
 
-std::string pelyxUnknownRawValueMessage(std::string_view text, const std::string_view* rawValues, std::size_t count)
+std::string pelyxUnknownRawValueMessage(std::string_view text, std::span<const std::string_view> rawValues)
 {
     std::string message = "Unknown value \"" + fnd::graphemePrefix(text, 48) + "\"; expected ";
-    for (std::size_t index = 0; index < count; ++index) {
+    for (std::size_t index = 0; index < rawValues.size(); ++index) {
         if (index > 0)
-            message += index + 1 == count ? " or " : ", ";
+            message += index + 1 == rawValues.size() ? " or " : ", ";
         message += rawValues[index];
     }
     return message + ".";

@@ -8,20 +8,19 @@
 #include "DODivadCore/PelyxRawEnum.h"
 #include "Platform/Foundation/JsonDecoder.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
 /// Records a type mismatch unless the node holds a JSON object; true when it does.
 bool pelyxRequireObject(const fnd::JsonDecoder::Node& node);
 
+/// The data-corrupted message for an enumeration text that names no case:
+/// Unknown value "dense"; expected compact, regular or comfortable.
+std::string pelyxUnknownRawValueMessage(std::string_view text, std::span<const std::string_view> rawValues);
+
 /// The node's text as a case of the enumeration; an unknown text records a data-corrupted
 /// failure naming the accepted values, and gives the first case.
-template <PelyxRawEnum Enum>
-Enum pelyxDecodeRawEnum(const fnd::JsonDecoder::Node& node);
-
-/// The data-corrupted message for an enumeration text that names no case.
-std::string pelyxUnknownRawValueMessage(std::string_view text, const std::string_view* rawValues, std::size_t count);
-
 template <PelyxRawEnum Enum>
 Enum pelyxDecodeRawEnum(const fnd::JsonDecoder::Node& node)
 {
@@ -29,8 +28,7 @@ Enum pelyxDecodeRawEnum(const fnd::JsonDecoder::Node& node)
     if (const auto value = fromRawValue<Enum>(text))
         return *value;
     // After a type mismatch this records nothing new: the decoder keeps its first failure.
-    const auto& names = PelyxRawEnumTraits<Enum>::rawValues;
-    node.fail(pelyxUnknownRawValueMessage(text, names.data(), names.size()));
+    node.fail(pelyxUnknownRawValueMessage(text, PelyxRawEnumTraits<Enum>::rawValues));
     return static_cast<Enum>(0);
 }
 
