@@ -113,20 +113,21 @@ std::optional<MainActor::Timer> MainActor::popDueTimer(Instant now) {
     return timer;
 }
 
-std::size_t MainActor::runDue() {
+std::size_t MainActor::runPostedJobs() {
     std::deque<Job> ready;
     {
         std::lock_guard lock(mutex_);
         ready.swap(jobs_);
     }
-    std::size_t count = 0;
-    for (auto& job : ready) {
-        job();
-        ++count;
-    }
-    ready.clear();
+    for (auto& job : ready) job();
+    return ready.size();
+}
 
+std::size_t MainActor::runDue() {
+    std::size_t count = runPostedJobs();
     Instant now = clock().now();
+    // One timer at a time, each followed by the jobs it posted, so work a timer starts runs
+    // before later timers.
     while (auto timer = popDueTimer(now)) {
         timer->job();
         ++count;
@@ -138,6 +139,7 @@ std::size_t MainActor::runDue() {
                 timers_.emplace(timer->state->key, std::move(*timer));
             }
         }
+        count += runPostedJobs();
     }
     return count;
 }

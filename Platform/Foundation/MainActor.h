@@ -105,6 +105,7 @@ private:
     TimerHandle addTimer(Duration delay, Job job, Duration interval);
     void cancelTimer(TimerHandle::State& state);
     std::optional<Timer> popDueTimer(Instant now);
+    std::size_t runPostedJobs();
     void wake();
 
     mutable std::mutex mutex_;

@@ -22,6 +22,7 @@ struct TaskState {
     std::uint64_t waitingTicket = 0;  // 0 while running or finished
     std::uint64_t lastTicket = 0;
     bool isInCancellableWait = false;
+    bool endsOnCancellation = false;  // the current wait ends the task when cancelled
     TimerHandle sleepTimer;
 
     ~TaskState() {
@@ -38,6 +39,7 @@ struct TaskState {
 std::uint64_t suspendTask(const std::shared_ptr<TaskState>& state) {
     state->waitingTicket = ++state->lastTicket;
     state->isInCancellableWait = false;
+    state->endsOnCancellation = false;
     return state->waitingTicket;
 }
 
@@ -47,7 +49,8 @@ void resumeIfWaiting(const std::shared_ptr<TaskState>& state, std::uint64_t tick
     state->isInCancellableWait = false;
     state->sleepTimer.cancel();
     state->sleepTimer = TimerHandle();
-    if (state->hasOwner && state->owner.expired()) {
+    bool isAbandoned = state->hasOwner && state->owner.expired();
+    if (isAbandoned || (state->isCancelled && state->endsOnCancellation)) {
         state->destroyFrame();
         return;
     }
@@ -117,9 +120,10 @@ bool Task::isFinished() const { return state_ && state_->isFinished; }
 bool SleepAwaiter::await_suspend(std::coroutine_handle<TaskPromise> handle) {
     auto state = detail::stateOf(handle);
     state_ = state.get();
-    if (state->isCancelled) return false;  // a cancelled task does not wait
+    if (state->isCancelled && !endsTaskOnCancellation_) return false;  // reports at once
     auto ticket = detail::suspendTask(state);
-    if (duration_ <= Duration::zero()) {
+    state->endsOnCancellation = endsTaskOnCancellation_;
+    if (duration_ <= Duration::zero() || state->isCancelled) {
         detail::postResume(state, ticket);
         return true;
     }

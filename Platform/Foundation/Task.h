@@ -35,15 +35,16 @@ void runOnPool(ThreadPool& pool, std::function<void()> work);
 // goes away. Write it as a coroutine returning fnd::Task:
 //
 //   fnd::Task PelyxToastCenter::expire(ToastID id) {
-//       if (!co_await fnd::sleep(4s)) co_return;   // cancelled: leave the toast
+//       co_await fnd::sleep(4s);       // a cancelled task ends here
 //       dismiss(id);
 //   }
 //   expiry_ = expire(id).ownedBy(lifetime_);       // never resumes once the centre is gone
 //
 // A task starts on the main actor's next turn (not inside the call that creates it) and runs
 // on the main thread between its waits. It may wait only on the awaitables of this header
-// (sleep, yield, isCancelled, background). cancel() sets the cancelled flag and ends a sleep
-// early (the sleep reports false); code that does not wait is not interrupted. A task bound to
+// (sleep, trySleep, yield, isCancelled, background). cancel() sets the cancelled flag and ends
+// a sleep early (sleep then ends the task, trySleep reports false); code that does not wait is
+// not interrupted. A task bound to
 // an owner (ownedBy) checks the owner before each resumption and, once the owner has expired,
 // is destroyed without running further: objects captured by the coroutine are then not
 // touched. Dropping the Task value neither cancels nor destroys the work (use ScopedTask for
@@ -118,28 +119,49 @@ private:
     std::weak_ptr<detail::TaskState> state_;
 };
 
-// Waits `duration` on the main actor's clock (a TestClock in tests). co_await gives true when
-// the whole time passed, false when the task was cancelled before or during the wait (then it
-// returns at once). A zero or negative duration waits for the actor's next turn.
+// The waits of a task. co_await fnd::sleep(d) waits `d` on the main actor's clock (a TestClock
+// in tests); when the task is cancelled before or during the wait, the task ends there: the
+// code after the sleep never runs and the coroutine's locals are destroyed. That keeps the
+// usual "wait, then act" code free of checks:
+//
+//   co_await fnd::sleep(4s);
+//   dismiss(id);                       // not reached when cancelled
+//
+// co_await fnd::trySleep(d) waits the same way but always resumes, giving true when the whole
+// time passed and false when the task was cancelled (then at once). A zero or negative duration
+// waits for the actor's next turn.
+//
+// With GCC 12, a co_await inside an if or while condition miscompiles; take the result into a
+// variable first:  bool slept = co_await fnd::trySleep(1s);  if (!slept) ...
 class SleepAwaiter {
 public:
-    explicit SleepAwaiter(Duration duration) : duration_(duration) {}
+    SleepAwaiter(Duration duration, bool endsTaskOnCancellation)
+        : duration_(duration), endsTaskOnCancellation_(endsTaskOnCancellation) {}
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<TaskPromise> handle);
+    // True when the whole time passed.
     bool await_resume() const;
 
 private:
     Duration duration_;
+    bool endsTaskOnCancellation_;
     detail::TaskState* state_ = nullptr;  // kept alive by the job that resumes the task
 };
+
 template <class Rep, class Period>
 SleepAwaiter sleep(std::chrono::duration<Rep, Period> duration) {
-    return SleepAwaiter(std::chrono::duration_cast<Duration>(duration));
+    return SleepAwaiter(std::chrono::duration_cast<Duration>(duration), true);
 }
-inline SleepAwaiter sleep(double seconds) { return SleepAwaiter(fnd::seconds(seconds)); }
+inline SleepAwaiter sleep(double seconds) { return SleepAwaiter(fnd::seconds(seconds), true); }
 
-// Lets other main-actor work run, resuming on the actor's next turn.
-inline SleepAwaiter yield() { return SleepAwaiter(Duration::zero()); }
+template <class Rep, class Period>
+SleepAwaiter trySleep(std::chrono::duration<Rep, Period> duration) {
+    return SleepAwaiter(std::chrono::duration_cast<Duration>(duration), false);
+}
+inline SleepAwaiter trySleep(double seconds) { return SleepAwaiter(fnd::seconds(seconds), false); }
+
+// Lets other main-actor work run, resuming on the actor's next turn (also when cancelled).
+inline SleepAwaiter yield() { return SleepAwaiter(Duration::zero(), false); }
 
 // co_await fnd::isCancelled() gives whether the current task was cancelled, without waiting.
 class CancellationAwaiter {
