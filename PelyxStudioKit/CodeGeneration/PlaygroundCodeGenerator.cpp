@@ -61,7 +61,11 @@ std::string manifest(const PlaygroundDocument& document, const std::string& type
         {"components", fnd::JsonArray(dependencies.begin(), dependencies.end())},
         {"package", "DODivadKit"},
         {"minimumOS", fnd::JsonObject{{"iOS", "26.0"}, {"macOS", "26.0"}}}};
-    auto text = fnd::writePrettyJson(object);
+    // The platform serialisation with its default options escapes "/" as "\/".
+    fnd::JsonWriteOptions options;
+    options.isPrettyPrinted = true;
+    options.escapesSlashes = true;
+    auto text = fnd::writeJson(object, options);
     return (text ? fnd::decodeUtf8Lossy(text.value()) : std::string("{}")) + "\n";
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Files.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,26 +22,28 @@ bool isPrivateFolder(const std::string& path)
            (status.st_mode & 077) == 0;
 }
 
-// "pelyx-studio-<uid>" in the temporary folder, created 0700 when missing; when that name is
-// taken by anything not private to this user, a fresh randomly named private folder (mkdtemp). Decided
-// once per process so every store of every window agrees.
-std::string privateTemporaryFolder()
+// Decided once per process so every store of every window agrees, even on a random folder.
+const std::string& privateTemporaryFolder()
 {
-    static const std::string folder = [] {
-        const std::string candidate =
-            fnd::Files::join(fnd::Files::temporaryDirectory(), "pelyx-studio-" + std::to_string(::getuid()));
-        ::mkdir(candidate.c_str(), 0700);
-        if (isPrivateFolder(candidate))
-            return candidate;
-        auto fresh = fnd::Files::makeTemporaryDirectory("pelyx-studio-");
-        // With no private folder to be had, a path below a file: every save then fails and
-        // nothing is read or written in a folder someone else controls.
-        return fresh ? fresh.value() : std::string("/dev/null/pelyx-studio");
-    }();
+    static const std::string folder = privateFolder(fnd::Files::temporaryDirectory());
     return folder;
 }
 
 } // namespace
+
+std::string privateFolder(const std::string& temporaryFolder)
+{
+    const std::string candidate = fnd::Files::join(temporaryFolder, "pelyx-studio-" + std::to_string(::getuid()));
+    ::mkdir(candidate.c_str(), 0700);
+    if (isPrivateFolder(candidate))
+        return candidate;
+    std::string pattern = fnd::Files::join(temporaryFolder, "pelyx-studio-XXXXXX");
+    if (::mkdtemp(pattern.data()))
+        return pattern;
+    // With no private folder to be had, a path below a file: every save then fails and nothing
+    // is read or written in a folder someone else controls.
+    return "/dev/null/pelyx-studio";
+}
 
 std::string absoluteNormalized(const std::string& path)
 {

@@ -13,6 +13,11 @@ namespace StudioPaths {
 // absolute against the current folder), without the "PelyxStudio" folder.
 std::string dataDirectory(const std::optional<std::string>& override_ = std::nullopt);
 
+// The folder for the studio's data inside a temporary folder that other users can write to:
+// "pelyx-studio-<uid>", created 0700 when missing and used only when it is a real folder owned by
+// this user and closed to everyone else; otherwise a fresh randomly named private folder.
+std::string privateFolder(const std::string& temporaryFolder);
+
 // The path made absolute against the current folder, with "." and ".." resolved textually and
 // no trailing slash.
 std::string absoluteNormalized(const std::string& path);
