@@ -16,6 +16,8 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
     explicit TreeBuilder(std::size_t maximumDepth) : maximumDepth_(maximumDepth) {}
 
+    // Beyond the depth limit the text is still read to the end for its syntax, but nothing is
+    // built: only the nesting level is counted.
     bool null() override { return add(JsonValue()); }
     bool boolean(bool value) override { return add(JsonValue(value)); }
     bool number_integer(number_integer_t value) override { return add(JsonValue(static_cast<long long>(value))); }
@@ -24,13 +26,13 @@ public:
     bool string(string_t& value) override { return add(JsonValue(std::move(value))); }
     bool binary(binary_t&) override { return false; }
 
-    bool start_object(std::size_t) override { return open(JsonValue(JsonObject{})); }
+    bool start_object(std::size_t) override { return open(JsonValue(JsonObject{}), JsonValue::Type::object); }
     bool key(string_t& value) override {
-        stack_.back().pendingKey = std::move(value);
+        if (!isTooDeep_) stack_.back().pendingKey = std::move(value);
         return true;
     }
     bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(JsonValue(JsonArray{})); }
+    bool start_array(std::size_t) override { return open(JsonValue(JsonArray{}), JsonValue::Type::array); }
     bool end_array() override { return close(); }
 
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
@@ -40,6 +42,7 @@ public:
     }
 
     bool isTooDeep() const noexcept { return isTooDeep_; }
+    std::optional<JsonValue::Type> topLevelType() const noexcept { return topLevelType_; }
     std::size_t errorOffset() const noexcept { return errorOffset_; }
     const std::string& errorMessage() const noexcept { return errorMessage_; }
     JsonValue takeResult() { return std::move(result_); }
@@ -50,22 +53,26 @@ private:
         std::string pendingKey;
     };
 
-    bool open(JsonValue container) {
-        if (stack_.size() >= maximumDepth_) {
+    bool open(JsonValue container, JsonValue::Type type) {
+        if (!topLevelType_) topLevelType_ = type;
+        if (isTooDeep_ || stack_.size() >= maximumDepth_) {
+            if (!isTooDeep_) stack_.clear();  // the document will not be used
             isTooDeep_ = true;
-            return false;
+            return true;
         }
         stack_.push_back(Frame{std::move(container), {}});
         return true;
     }
 
     bool close() {
+        if (isTooDeep_) return true;
         JsonValue finished = std::move(stack_.back().container);
         stack_.pop_back();
         return add(std::move(finished));
     }
 
     bool add(JsonValue value) {
+        if (isTooDeep_) return true;
         if (stack_.empty()) {
             result_ = std::move(value);
             return true;
@@ -83,6 +90,7 @@ private:
     std::vector<Frame> stack_;
     JsonValue result_;
     bool isTooDeep_ = false;
+    std::optional<JsonValue::Type> topLevelType_;
     std::size_t errorOffset_ = 0;
     std::string errorMessage_;
 };
@@ -206,19 +214,20 @@ Result<JsonValue, JsonError> parseJson(std::string_view text, const JsonReadOpti
     TreeBuilder builder(options.maximumDepth);
     bool parsed = nlohmann::json::sax_parse(body.begin(), body.end(), &builder, nlohmann::json::input_format_t::json,
                                             /*strict=*/true, /*ignore_comments=*/false);
-    if (builder.isTooDeep()) {
-        return makeError(JsonError::Kind::tooDeep,
-                         "The data nests more than " + std::to_string(options.maximumDepth) + " levels.");
-    }
     if (!parsed) {
         return makeError(JsonError::Kind::syntax, "The data is not valid JSON: " + builder.errorMessage(),
                          builder.errorOffset() + skipped);
     }
-    JsonValue result = builder.takeResult();
-    if (!options.allowsFragments && !result.isArray() && !result.isObject()) {
+    if (!options.allowsFragments && !builder.topLevelType()) {
         return makeError(JsonError::Kind::syntax, "The data is not a JSON object or array.");
     }
-    return result;
+    if (builder.isTooDeep()) {
+        JsonError error = makeError(JsonError::Kind::tooDeep,
+                                    "The data nests more than " + std::to_string(options.maximumDepth) + " levels.");
+        error.topLevelType = builder.topLevelType();
+        return error;
+    }
+    return builder.takeResult();
 }
 
 Result<std::string, JsonError> writeJson(const JsonValue& value, const JsonWriteOptions& options) {

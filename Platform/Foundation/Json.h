@@ -3,6 +3,7 @@
 // Reading and writing JSON text.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,21 +24,25 @@ struct JsonError {
     Kind kind;
     std::string message;      // readable, English
     std::size_t offset = 0;   // byte offset of the failure when reading
+    // For tooDeep: the type of the top-level value (the text is otherwise valid JSON).
+    std::optional<JsonValue::Type> topLevelType;
 };
 
 struct JsonReadOptions {
     // Largest input accepted, in bytes. Exactly this many pass.
     std::size_t maximumBytes = 64 * 1024 * 1024;
     // Deepest container nesting accepted: "[]" and "{}" have depth 1, "[[1]]" depth 2; scalars 0.
-    // Enforced while parsing, so no input can exhaust the stack.
+    // Enforced while parsing, so no input can exhaust the stack: containers below the limit are
+    // only checked for syntax, never built.
     std::size_t maximumDepth = 512;
     // Accept a scalar ("3", "\"text\"") at the top level, not only an object or an array.
     bool allowsFragments = false;
 };
 
-// Parses JSON text (RFC 8259). A leading UTF-8 byte-order mark is skipped. Checks the size
-// limit first, then UTF-8 validity, then parses with the depth limit; each failure is its own
-// JsonError kind. Duplicate object members keep the last value.
+// Parses JSON text (RFC 8259). A leading UTF-8 byte-order mark is skipped. Checks, in this
+// order, the size limit, UTF-8 validity, the syntax of the whole text (including the rule on
+// top-level scalars), then the depth limit; each failure is its own JsonError kind, so a text
+// that is both broken and too deep reports syntax. Duplicate object members keep the last value.
 Result<JsonValue, JsonError> parseJson(std::string_view text, const JsonReadOptions& options = {});
 
 struct JsonWriteOptions {

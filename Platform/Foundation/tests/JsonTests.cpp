@@ -75,9 +75,19 @@ TEST(JsonTests, NoNestingExhaustsTheStack) {
     auto parsed = fnd::parseJson(deep, options);
     ASSERT_FALSE(parsed.ok());
     EXPECT_EQ(parsed.error().kind, JsonError::Kind::tooDeep);
+    EXPECT_EQ(parsed.error().topLevelType, JsonValue::Type::array);
     std::string unclosed(1'000'000, '{');
     options.maximumBytes = unclosed.size();
-    EXPECT_FALSE(fnd::parseJson(unclosed, options).ok());
+    EXPECT_EQ(fnd::parseJson(unclosed, options).error().kind, JsonError::Kind::syntax);
+}
+
+TEST(JsonTests, ABrokenTextIsReportedAsBrokenEvenWhenItIsAlsoTooDeep) {
+    fnd::JsonReadOptions shallow{1024, 2, false};
+    EXPECT_EQ(fnd::parseJson("[[[1]]", shallow).error().kind, JsonError::Kind::syntax);
+    EXPECT_EQ(fnd::parseJson("[[[1]]] x", shallow).error().kind, JsonError::Kind::syntax);
+    auto deepObject = fnd::parseJson(R"({"a":{"b":{"c":1}}})", shallow);
+    EXPECT_EQ(deepObject.error().kind, JsonError::Kind::tooDeep);
+    EXPECT_EQ(deepObject.error().topLevelType, JsonValue::Type::object);
 }
 
 TEST(JsonTests, PrettyOutputSortsKeysAndSpacesColons) {
