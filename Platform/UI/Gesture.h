@@ -1,0 +1,98 @@
+#pragma once
+
+// Gestures attached with `.gesture(...)`: taps with a click count, long presses, and drags
+// with their start, changes and end. Locations and translations are in the view's own
+// coordinates (not mirrored in right-to-left layouts) unless a coordinate space is given.
+//
+//   .gesture(ui::DragGesture(1).onChanged([=](const ui::DragValue& v) { ... })
+//                               .onEnded([=](const ui::DragValue&) { ... }))
+
+#include <functional>
+#include <memory>
+#include <variant>
+
+#include "Platform/UI/GeometryReader.h"
+
+namespace ui {
+
+struct DragValue {
+    Point location;
+    Point startLocation;
+    Size translation;
+    Size velocity;  // points per second
+    Point predictedEndLocation;
+    Size predictedEndTranslation;
+};
+
+class DragGesture {
+public:
+    explicit DragGesture(double minimumDistance = 10, CoordinateSpace space = CoordinateSpace::local())
+        : minimumDistance(minimumDistance), space(std::move(space)) {}
+    DragGesture onChanged(std::function<void(const DragValue&)> action) const {
+        DragGesture copy = *this;
+        copy.changed = std::move(action);
+        return copy;
+    }
+    DragGesture onEnded(std::function<void(const DragValue&)> action) const {
+        DragGesture copy = *this;
+        copy.ended = std::move(action);
+        return copy;
+    }
+
+    double minimumDistance;
+    CoordinateSpace space;
+    std::function<void(const DragValue&)> changed;
+    std::function<void(const DragValue&)> ended;
+};
+
+class TapGesture {
+public:
+    explicit TapGesture(int count = 1) : count(count) {}
+    TapGesture onEnded(std::function<void(Point)> action) const {
+        TapGesture copy = *this;
+        copy.ended = std::move(action);
+        return copy;
+    }
+
+    int count;
+    std::function<void(Point)> ended;
+};
+
+class LongPressGesture {
+public:
+    explicit LongPressGesture(double minimumDuration = 0.5, double maximumDistance = 10)
+        : minimumDuration(minimumDuration), maximumDistance(maximumDistance) {}
+    // Called with true when the press starts and false when it ends or fails.
+    LongPressGesture onChanged(std::function<void(bool)> action) const {
+        LongPressGesture copy = *this;
+        copy.changed = std::move(action);
+        return copy;
+    }
+    LongPressGesture onEnded(std::function<void()> action) const {
+        LongPressGesture copy = *this;
+        copy.ended = std::move(action);
+        return copy;
+    }
+
+    double minimumDuration;
+    double maximumDistance;
+    std::function<void(bool)> changed;
+    std::function<void()> ended;
+};
+
+// Any of the gestures above.
+class Gesture {
+public:
+    Gesture(DragGesture gesture) : value_(std::move(gesture)) {}
+    Gesture(TapGesture gesture) : value_(std::move(gesture)) {}
+    Gesture(LongPressGesture gesture) : value_(std::move(gesture)) {}
+
+    const DragGesture* drag() const { return std::get_if<DragGesture>(&value_); }
+    const TapGesture* tap() const { return std::get_if<TapGesture>(&value_); }
+    const LongPressGesture* longPress() const { return std::get_if<LongPressGesture>(&value_); }
+
+private:
+    std::variant<DragGesture, TapGesture, LongPressGesture> value_;
+};
+
+}  // namespace ui

@@ -1,0 +1,61 @@
+#pragma once
+
+// ui::Image: a system symbol by name, or a bitmap. Symbols are sized by the font of the
+// environment (a square glyph box as tall as the font's point size, scaled by the image
+// scale) and coloured with the foreground style; the display list records the symbol's name
+// and the renderer maps it to a glyph. Bitmaps have their pixel size divided by their scale.
+//
+//   ui::Image::system("star.fill")
+//   ui::Image::system("speaker.wave.3.fill", 0.4)          // variable value 0...1
+//   ui::Image::bitmap(photo).resizable().aspectRatio(std::nullopt, ui::ContentMode::fill)
+//
+// A symbol image is an accessibility image labelled with its name's words ("star fill")
+// unless given a label; `Image::decorative` images are hidden from accessibility.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/UI/Bitmap.h"
+#include "Platform/UI/View.h"
+
+namespace ui {
+
+// Whether an image draws its own colours (original) or is a mask filled with the
+// foreground style (template). Symbols are templates.
+enum class TemplateRenderingMode : std::uint8_t { original, template_ };
+
+class Image : public ViewModifiers<Image> {
+public:
+    static Image system(std::string name, std::optional<double> variableValue = std::nullopt);
+    static Image bitmap(std::shared_ptr<const Bitmap> bitmap, double scale = 1, std::string label = {});
+    static Image decorative(std::shared_ptr<const Bitmap> bitmap, double scale = 1);
+
+    // The image stretches to the frame it is given instead of keeping its natural size.
+    Image resizable() const;
+    Image renderingMode(TemplateRenderingMode mode) const;
+    // Mirrors the image in right-to-left layouts (directional symbols do so by default).
+    Image flipsForRightToLeftLayoutDirection(bool isEnabled = true) const;
+
+    bool isSymbol() const;
+    const std::string& symbolName() const;
+    std::optional<double> variableValue() const;
+    const std::shared_ptr<const Bitmap>& bitmapPixels() const;
+    double scale() const;
+    bool isResizable() const;
+    TemplateRenderingMode renderingModeValue() const;
+    // nullopt: the default for the image (directional symbols mirror).
+    std::optional<bool> mirrorsInRightToLeft() const;
+    const std::string& label() const;
+    bool isDecorative() const;
+
+    operator View() const;
+
+    struct Data;
+
+private:
+    explicit Image(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+    std::shared_ptr<const Data> data_;
+};
+
+}  // namespace ui

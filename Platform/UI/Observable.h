@@ -1,0 +1,58 @@
+#pragma once
+
+// ui::Observable: the base of observable model classes (the studio model, stores, the toast
+// centre, playbacks). A property setter stores through `setProperty`, which notifies only when
+// the value really changed; any notification schedules a re-evaluation of every window, so
+// views that read the model show the change on the next frame.
+//
+//   class ToastCenter : public ui::Observable {
+//   public:
+//       const std::vector<Toast>& toasts() const { return toasts_; }
+//       void setToasts(std::vector<Toast> t) { setProperty(toasts_, std::move(t)); }
+//   private:
+//       std::vector<Toast> toasts_;
+//   };
+//
+// "Really changed" is `!(old == new)`; for doubles that means unequal, or either is NaN.
+// Types without == always notify. An equal value is still stored (e.g. -0.0 over 0.0).
+// Main actor only. Tests read `notificationCount()`.
+
+#include <concepts>
+#include <cstdint>
+#include <utility>
+
+namespace ui {
+
+class Observable {
+public:
+    Observable() = default;
+    Observable(const Observable&) = delete;
+    Observable& operator=(const Observable&) = delete;
+    virtual ~Observable() = default;
+
+    // How many change notifications this object has sent.
+    std::uint64_t notificationCount() const { return notificationCount_; }
+
+protected:
+    // Stores `value` into `storage`; notifies and returns true when it differs from before.
+    template <class T, class U>
+    bool setProperty(T& storage, U&& value) {
+        if constexpr (std::equality_comparable_with<T, U>) {
+            const bool isSame = storage == value;
+            storage = std::forward<U>(value);
+            if (isSame) return false;
+        } else {
+            storage = std::forward<U>(value);
+        }
+        notifyChanged();
+        return true;
+    }
+
+    // Reports a change made without setProperty (e.g. an in-place edit of a collection).
+    void notifyChanged();
+
+private:
+    std::uint64_t notificationCount_ = 0;
+};
+
+}  // namespace ui

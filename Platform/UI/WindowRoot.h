@@ -1,0 +1,108 @@
+#pragma once
+
+// ui::WindowRoot: one window's view tree and its frame pipeline, driven by the host (the Qt
+// window, or TestHost). The host gives it a size, the system's environment and input
+// events; `update()` re-evaluates what changed (state, observed models, input, due timers,
+// animation frames), lays out, and produces the display list, the accessibility tree and the
+// hit regions. Main actor only.
+//
+//   ui::WindowRoot window(StudioRootView{model}, textEngine, services);
+//   window.setSize({1240, 820});
+//   window.setFrameRequestHandler([&] { qtWindow.requestUpdate(); });
+//   // on each frame:
+//   window.update();
+//   renderer.draw(window.displayList());
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Foundation/Clock.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Commands.h"
+#include "Platform/UI/DisplayList.h"
+#include "Platform/UI/Environment.h"
+#include "Platform/UI/Event.h"
+#include "Platform/UI/View.h"
+
+namespace ui {
+
+class TextEngine;
+class WindowServices;
+
+namespace detail {
+class WindowState;
+}
+
+// Counters of the last update, for benchmarks and tests of laziness.
+struct FrameStatistics {
+    std::uint64_t bodiesEvaluated = 0;   // component and modifier bodies run
+    std::uint64_t elementsCreated = 0;   // views that appeared
+    std::uint64_t elementsRemoved = 0;   // views that disappeared
+    std::uint64_t layoutPasses = 0;
+};
+
+class WindowRoot {
+public:
+    WindowRoot(View root, std::shared_ptr<TextEngine> textEngine, WindowServices& services);
+    ~WindowRoot();
+    WindowRoot(const WindowRoot&) = delete;
+    WindowRoot& operator=(const WindowRoot&) = delete;
+
+    void setRootView(View root);
+    void setSize(Size size);
+    Size size() const;
+    // The environment at the root: the system's colour scheme, contrast, text size,
+    // accessibility settings, locale. Views below may override it.
+    void updateEnvironment(const std::function<void(EnvironmentValues&)>& change);
+    const EnvironmentValues& environment() const;
+    // Whether the window is the key (focused) window: focus rings show and its focused
+    // values drive the commands.
+    void setIsKeyWindow(bool isKeyWindow);
+    bool isKeyWindow() const;
+
+    // --- Frames ---------------------------------------------------------------------------
+    // Whether something changed that `update()` has not shown yet.
+    bool needsFrame() const;
+    // When an animation or timeline next wants a frame (nullopt: none pending).
+    std::optional<fnd::Instant> nextFrameDeadline() const;
+    // Called (at most once until the next update) when the window starts needing a frame.
+    void setFrameRequestHandler(std::function<void()> handler);
+    // Brings evaluation, layout, display list and accessibility up to date.
+    void update();
+    const DisplayList& displayList() const;
+    const AccessibilityTree& accessibilityTree() const;
+    const FrameStatistics& statistics() const;
+
+    // --- Input (each returns whether a view handled the event) ------------------------------
+    bool handlePointer(const PointerEvent& event);
+    void pointerExited();
+    bool handleScroll(const ScrollEvent& event);
+    bool handleKey(const KeyEvent& event);
+    bool handleTextInput(const TextInputEvent& event);
+    // The pointer's look where it last was, and the tooltip there.
+    PointerStyle pointerStyle() const;
+    std::string tooltip() const;
+    // Where an input method should show its candidates (the focused text's caret), if a view
+    // takes text input.
+    std::optional<Rect> textInputRect() const;
+    bool performAccessibilityAction(std::uint64_t elementId, AccessibilityActionKind kind, const std::string& name = {});
+
+    // --- Commands ---------------------------------------------------------------------------
+    // The values published for commands (scene values, and the focused view's values).
+    FocusedValues focusedValues() const;
+    // Delivers a URL opened with the application to `.onOpenURL` handlers; true if any.
+    bool openURL(const std::string& url);
+
+    // The laid-out tree as text: one view per line with its type and frame (for tests).
+    std::string dumpLayout() const;
+
+    detail::WindowState& state() const { return *state_; }
+
+private:
+    std::unique_ptr<detail::WindowState> state_;
+};
+
+}  // namespace ui
