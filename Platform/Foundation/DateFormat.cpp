@@ -6,6 +6,7 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include "Platform/Foundation/internal/Copying.h"
 #include "Platform/Foundation/internal/Icu.h"
 
 namespace fnd {
@@ -86,21 +87,15 @@ DateFormat DateFormat::iso8601() {
 }
 
 DateFormat DateFormat::locale(Locale locale) const {
-    DateFormat copy = *this;
-    copy.locale_ = std::move(locale);
-    return copy;
+    return internal::copyWith(*this, &DateFormat::locale_, std::move(locale));
 }
 
 DateFormat DateFormat::timeZone(std::string identifier) const {
-    DateFormat copy = *this;
-    copy.timeZone_ = std::move(identifier);
-    return copy;
+    return internal::copyWith(*this, &DateFormat::timeZone_, std::move(identifier));
 }
 
 DateFormat DateFormat::calendar(std::string identifier) const {
-    DateFormat copy = *this;
-    copy.calendar_ = std::move(identifier);
-    return copy;
+    return internal::copyWith(*this, &DateFormat::calendar_, std::move(identifier));
 }
 
 std::string DateFormat::format(Date date) const {

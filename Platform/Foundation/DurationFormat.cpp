@@ -8,6 +8,7 @@
 #include <unicode/measure.h>
 #include <unicode/measunit.h>
 
+#include "Platform/Foundation/internal/Copying.h"
 #include "Platform/Foundation/internal/Icu.h"
 
 namespace fnd {
@@ -29,9 +30,7 @@ double roundWith(double value, RoundingRule rule) {
 }  // namespace
 
 DurationFormat DurationFormat::locale(Locale locale) const {
-    DurationFormat copy = *this;
-    copy.locale_ = std::move(locale);
-    return copy;
+    return internal::copyWith(*this, &DurationFormat::locale_, std::move(locale));
 }
 
 DurationFormat DurationFormat::fractionalSecondsLength(int length) const {
@@ -41,9 +40,7 @@ DurationFormat DurationFormat::fractionalSecondsLength(int length) const {
 }
 
 DurationFormat DurationFormat::rounding(RoundingRule rule) const {
-    DurationFormat copy = *this;
-    copy.rounding_ = rule;
-    return copy;
+    return internal::copyWith(*this, &DurationFormat::rounding_, rule);
 }
 
 std::string DurationFormat::format(std::chrono::nanoseconds duration) const {

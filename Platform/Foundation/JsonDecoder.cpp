@@ -159,36 +159,37 @@ std::optional<JsonDecoder::Node> JsonDecoder::Node::optionalMember(std::string_v
     return child(found, std::string(key));
 }
 
+namespace {
+
+// An optional member read with `read`: nullopt when absent, null, or after a failure.
+template <class Value>
+std::optional<Value> readOptional(const JsonDecoder::Node& node, std::string_view key, bool (*hasFailed)(const JsonDecoder::Node&),
+                                  Value (JsonDecoder::Node::*read)() const) {
+    auto member = node.optionalMember(key);
+    if (!member) return std::nullopt;
+    Value value = ((*member).*read)();
+    if (hasFailed(node)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+bool JsonDecoder::Node::hasFailed(const Node& node) { return node.decoder_->failed(); }
+
 std::optional<std::string> JsonDecoder::Node::optionalString(std::string_view key) const {
-    auto node = optionalMember(key);
-    if (!node) return std::nullopt;
-    auto text = node->string();
-    if (decoder_->failed()) return std::nullopt;
-    return text;
+    return readOptional<std::string>(*this, key, hasFailed, &Node::string);
 }
 
 std::optional<double> JsonDecoder::Node::optionalNumber(std::string_view key) const {
-    auto node = optionalMember(key);
-    if (!node) return std::nullopt;
-    double number = node->number();
-    if (decoder_->failed()) return std::nullopt;
-    return number;
+    return readOptional<double>(*this, key, hasFailed, &Node::number);
 }
 
 std::optional<std::int64_t> JsonDecoder::Node::optionalInteger(std::string_view key) const {
-    auto node = optionalMember(key);
-    if (!node) return std::nullopt;
-    auto number = node->integer();
-    if (decoder_->failed()) return std::nullopt;
-    return number;
+    return readOptional<std::int64_t>(*this, key, hasFailed, &Node::integer);
 }
 
 std::optional<bool> JsonDecoder::Node::optionalBoolean(std::string_view key) const {
-    auto node = optionalMember(key);
-    if (!node) return std::nullopt;
-    bool flag = node->boolean();
-    if (decoder_->failed()) return std::nullopt;
-    return flag;
+    return readOptional<bool>(*this, key, hasFailed, &Node::boolean);
 }
 
 std::string JsonDecoder::Node::enumCaseName() const {

@@ -133,6 +133,7 @@ public:
         Node(JsonDecoder* decoder, const JsonValue* value, CodingPath path)
             : decoder_(decoder), value_(value), path_(std::move(path)) {}
         bool expect(JsonValue::Type wanted, const char* typeName) const;
+        static bool hasFailed(const Node& node);
         Node child(const JsonValue* value, CodingKey key) const;
         JsonDecoder* decoder_;
         const JsonValue* value_;

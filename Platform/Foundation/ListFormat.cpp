@@ -3,26 +3,21 @@
 #include <memory>
 #include <unicode/listformatter.h>
 
+#include "Platform/Foundation/internal/Copying.h"
 #include "Platform/Foundation/internal/Icu.h"
 
 namespace fnd {
 
 ListFormat ListFormat::type(Type type) const {
-    ListFormat copy = *this;
-    copy.type_ = type;
-    return copy;
+    return internal::copyWith(*this, &ListFormat::type_, type);
 }
 
 ListFormat ListFormat::width(Width width) const {
-    ListFormat copy = *this;
-    copy.width_ = width;
-    return copy;
+    return internal::copyWith(*this, &ListFormat::width_, width);
 }
 
 ListFormat ListFormat::locale(Locale locale) const {
-    ListFormat copy = *this;
-    copy.locale_ = std::move(locale);
-    return copy;
+    return internal::copyWith(*this, &ListFormat::locale_, std::move(locale));
 }
 
 std::string ListFormat::format(const std::vector<std::string>& items) const {

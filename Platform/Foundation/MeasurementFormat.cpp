@@ -1,5 +1,6 @@
 #include "Platform/Foundation/MeasurementFormat.h"
 
+#include "Platform/Foundation/internal/Copying.h"
 #include "Platform/Foundation/internal/Icu.h"
 #include "Platform/Foundation/internal/NumberFormatting.h"
 
@@ -51,21 +52,15 @@ UNumberUnitWidth icuWidth(MeasurementFormat::UnitWidth width) {
 }  // namespace
 
 MeasurementFormat MeasurementFormat::width(UnitWidth width) const {
-    MeasurementFormat copy = *this;
-    copy.width_ = width;
-    return copy;
+    return internal::copyWith(*this, &MeasurementFormat::width_, width);
 }
 
 MeasurementFormat MeasurementFormat::locale(Locale locale) const {
-    MeasurementFormat copy = *this;
-    copy.locale_ = std::move(locale);
-    return copy;
+    return internal::copyWith(*this, &MeasurementFormat::locale_, std::move(locale));
 }
 
 MeasurementFormat MeasurementFormat::numberFormat(NumberFormat numberFormat) const {
-    MeasurementFormat copy = *this;
-    copy.numberFormat_ = std::move(numberFormat);
-    return copy;
+    return internal::copyWith(*this, &MeasurementFormat::numberFormat_, std::move(numberFormat));
 }
 
 std::string MeasurementFormat::format(const Measurement& measurement) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "Platform/Foundation/internal/Copying.h"
 #include "Platform/Foundation/internal/Icu.h"
 #include "Platform/Foundation/internal/NumberFormatting.h"
 
@@ -42,15 +43,11 @@ NumberFormat NumberFormat::currency(std::string currencyCode) {
 }
 
 NumberFormat NumberFormat::locale(Locale locale) const {
-    NumberFormat copy = *this;
-    copy.locale_ = std::move(locale);
-    return copy;
+    return internal::copyWith(*this, &NumberFormat::locale_, std::move(locale));
 }
 
 NumberFormat NumberFormat::grouping(bool isGrouped) const {
-    NumberFormat copy = *this;
-    copy.isGrouped_ = isGrouped;
-    return copy;
+    return internal::copyWith(*this, &NumberFormat::isGrouped_, isGrouped);
 }
 
 NumberFormat NumberFormat::fractionLength(int length) const { return fractionLength(length, length); }
@@ -80,21 +77,15 @@ NumberFormat NumberFormat::integerLength(int minimum) const {
 }
 
 NumberFormat NumberFormat::notation(Notation notation) const {
-    NumberFormat copy = *this;
-    copy.notation_ = notation;
-    return copy;
+    return internal::copyWith(*this, &NumberFormat::notation_, notation);
 }
 
 NumberFormat NumberFormat::rounding(RoundingRule rule) const {
-    NumberFormat copy = *this;
-    copy.rounding_ = rule;
-    return copy;
+    return internal::copyWith(*this, &NumberFormat::rounding_, rule);
 }
 
 NumberFormat NumberFormat::showsPositiveSign(bool shows) const {
-    NumberFormat copy = *this;
-    copy.showsPositiveSign_ = shows;
-    return copy;
+    return internal::copyWith(*this, &NumberFormat::showsPositiveSign_, shows);
 }
 
 UnlocalizedNumberFormatter NumberFormatAccess::settings(const NumberFormat& format) {

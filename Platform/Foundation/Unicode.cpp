@@ -24,21 +24,29 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
+namespace {
+
+// Calls `visit` with each scalar of the text, U+FFFD for each ill-formed sequence.
+template <class Visit>
+void forEachScalar(std::string_view bytes, Visit visit) {
+    std::size_t offset = 0;
+    bool isValid = true;
+    while (offset < bytes.size()) visit(decodeScalar(bytes, offset, isValid));
+}
+
+}  // namespace
+
 std::string decodeUtf8Lossy(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    std::size_t offset = 0;
-    bool isValid = true;
-    while (offset < bytes.size()) appendUtf8(out, decodeScalar(bytes, offset, isValid));
+    forEachScalar(bytes, [&](char32_t scalar) { appendUtf8(out, scalar); });
     return out;
 }
 
 std::u32string scalars(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    std::size_t offset = 0;
-    bool isValid = true;
-    while (offset < text.size()) out += decodeScalar(text, offset, isValid);
+    forEachScalar(text, [&](char32_t scalar) { out += scalar; });
     return out;
 }
 

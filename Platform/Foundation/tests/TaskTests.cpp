@@ -57,28 +57,20 @@ TEST(TaskTests, StartsOnTheNextTurnAndSleepsOnTheActorsClock) {
     EXPECT_FALSE(task.isCancelled());
 }
 
-TEST(TaskTests, CancellationEndsTheTaskAtItsSleep) {
+TEST(TaskTests, AToastGoesAfterFourSecondsUnlessItsTimerIsCancelled) {
     TestClock clock;
-    ToastCentre centre;
-    centre.show("Saved");
-    clock.advance(3s);
-    EXPECT_EQ(centre.toasts().size(), 1u);
-    centre.dismissAllTimers();
-    clock.runUntilIdle();
-    EXPECT_TRUE(centre.expiry().isFinished());
-    EXPECT_TRUE(centre.expiry().isCancelled());
-    clock.advance(10s);
-    EXPECT_EQ(centre.toasts(), std::vector<std::string>{"Saved"});  // the cancelled task removed nothing
-}
-
-TEST(TaskTests, TheToastGoesAfterFourSeconds) {
-    TestClock clock;
-    ToastCentre centre;
-    centre.show("Saved");
+    ToastCentre expiring, cancelled;
+    expiring.show("Saved");
+    cancelled.show("Kept");
     clock.advance(3900ms);
-    EXPECT_EQ(centre.toasts().size(), 1u);
+    EXPECT_EQ(expiring.toasts().size(), 1u);
+    cancelled.dismissAllTimers();
     clock.advance(100ms);
-    EXPECT_TRUE(centre.toasts().empty());
+    EXPECT_TRUE(expiring.toasts().empty());
+    EXPECT_TRUE(cancelled.expiry().isFinished());
+    EXPECT_TRUE(cancelled.expiry().isCancelled());
+    clock.advance(10s);
+    EXPECT_EQ(cancelled.toasts(), std::vector<std::string>{"Kept"});  // the cancelled task removed nothing
 }
 
 TEST(TaskTests, ATaskNeverResumesAfterItsOwnerIsGone) {
