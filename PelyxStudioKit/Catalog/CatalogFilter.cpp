@@ -8,23 +8,9 @@
 
 namespace {
 
-// Unicode space separators (general category Zs) and the tab: what trimming a query removes
-// before deciding whether it narrows anything.
-bool isBlank(char32_t scalar)
-{
-    switch (scalar) {
-    case U'\t':
-    case U' ':
-    case U'\u00A0':
-    case U'\u1680':
-    case U'\u202F':
-    case U'\u205F':
-    case U'\u3000':
-        return true;
-    default:
-        return scalar >= U'\u2000' && scalar <= U'\u200A';
-    }
-}
+// What trimming a query removes before deciding whether it narrows anything: space separators
+// (general category Zs) and the tab, but not line breaks.
+bool isBlank(char32_t scalar) { return fnd::isSpaceSeparator(scalar) || scalar == U'\t'; }
 
 std::vector<std::string> wordsSplitAtSpaces(const std::string& text)
 {
