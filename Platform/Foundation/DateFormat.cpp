@@ -70,9 +70,7 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormatter(const std::string& skeleton
 
 }  // namespace
 
-DateFormat::DateFormat(DateStyle date, TimeStyle time) : dateStyle_(date), timeStyle_(time) {
-    skeleton_ = std::string(dateSkeleton(date)) + timeSkeleton(time);
-}
+DateFormat::DateFormat(DateStyle date, TimeStyle time) : skeleton_(std::string(dateSkeleton(date)) + timeSkeleton(time)) {}
 
 DateFormat DateFormat::skeleton(std::string fields) {
     DateFormat format;

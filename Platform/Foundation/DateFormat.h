@@ -42,8 +42,6 @@ public:
 
 private:
     DateFormat() = default;
-    DateStyle dateStyle_ = DateStyle::none;
-    TimeStyle timeStyle_ = TimeStyle::none;
     std::string skeleton_;
     bool isIso8601_ = false;
     Locale locale_ = Locale::autoupdatingCurrent();

@@ -65,7 +65,8 @@ std::string protectBlockStart(std::string_view text) {
     std::string out(text);
     if (text.empty()) return out;
     char first = text[0];
-    std::string_view line = text.substr(0, text.find(newlineMark));
+    // Line breaks are marks by now: the reader sees the whole text as one line.
+    std::string_view line = text;
     bool escapes = false;
     switch (first) {
         case '*':
@@ -183,6 +184,7 @@ public:
     }
 
     AttributedString take() { return std::move(result_); }
+    bool hasMarkInLink() const noexcept { return hasMarkInLink_; }
 
 private:
     void enter(cmark_node* node) {
@@ -198,6 +200,8 @@ private:
             case CMARK_NODE_IMAGE: {
                 const char* url = cmark_node_get_url(node);
                 links_.push_back(url ? url : "");
+                // A line break inside a destination would vanish from the text into the link.
+                if (holdsMarks(links_.back())) hasMarkInLink_ = true;
                 break;
             }
             case CMARK_NODE_LIST: ++listDepth_; break;
@@ -290,6 +294,7 @@ private:
     std::vector<std::string> links_;
     std::optional<BlockIntent> block_;
     bool hasContent_ = false, hasContentInBlock_ = false;
+    bool hasMarkInLink_ = false;
 };
 
 AttributedString plain(std::string_view text) {
@@ -310,6 +315,7 @@ AttributedString parseMarkdown(std::string_view markdown, MarkdownSyntax syntax)
     if (!document) return plain(markdown);
     RunBuilder builder(syntax == MarkdownSyntax::full);
     builder.walk(document.get());
+    if (builder.hasMarkInLink()) return plain(markdown);
     return builder.take();
 }
 

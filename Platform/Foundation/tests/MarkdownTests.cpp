@@ -44,6 +44,10 @@ TEST(MarkdownTests, PreservingWhitespaceKeepsEveryLineBreakAndSpace) {
     auto parsed = fnd::parseMarkdown(text, MarkdownSyntax::inlineOnlyPreservingWhitespace);
     EXPECT_EQ(parsed.characters(), "  first line  \nsecond\tline\n\n  third  ");
     EXPECT_EQ(parsed.runs()[1], run("third", InlinePresentation::emphasized));
+    // Line breaks never vanish into link destinations or reference definitions.
+    for (const char* lines : {"[de](\n\nhttp://x)", "[\n]:v]9", "[a]\n: /b"}) {
+        EXPECT_EQ(fnd::parseMarkdown(lines, MarkdownSyntax::inlineOnlyPreservingWhitespace).characters(), lines);
+    }
     // Backtick runs read as a code span, even across lines, never as a fenced block.
     EXPECT_EQ(inlineRuns("```\ncode\n```"), std::vector<AttributedRun>{run("\ncode\n", InlinePresentation::code)});
 }
