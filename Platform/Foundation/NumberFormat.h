@@ -30,8 +30,8 @@ enum class RoundingRule {
 // Percent multiplies by 100 ("0.125" is "12.5%"). The locale defaults to the autoupdating
 // current locale. Without a precision the locale's defaults apply (at most 6 fraction digits
 // for numbers and percent, the currency's own digits for money). Spaces come from the
-// locale (French groups with U+202F and puts U+202F before "%"). Non-finite values give the
-// locale's "NaN" and "∞" forms. Thread-safe; each format() call is independent.
+// locale (French groups with U+202F and puts a no-break space before "%"). Non-finite values
+// give the locale's "NaN" and "∞" forms. Thread-safe; each format() call is independent.
 class NumberFormat {
 public:
     enum class Style { number, percent, currency };
