@@ -117,7 +117,7 @@ void Task::cancel() const {
 bool Task::isCancelled() const { return state_ && state_->isCancelled; }
 bool Task::isFinished() const { return state_ && state_->isFinished; }
 
-bool SleepAwaiter::await_suspend(std::coroutine_handle<TaskPromise> handle) {
+bool WaitAwaiter::await_suspend(std::coroutine_handle<TaskPromise> handle) {
     auto state = detail::stateOf(handle);
     state_ = state.get();
     if (state->isCancelled && !endsTaskOnCancellation_) return false;  // reports at once
@@ -134,7 +134,7 @@ bool SleepAwaiter::await_suspend(std::coroutine_handle<TaskPromise> handle) {
     return true;
 }
 
-bool SleepAwaiter::await_resume() const { return !detail::isCancelled(*state_); }
+bool WaitAwaiter::hasSleptFully() const { return !detail::isCancelled(*state_); }
 
 bool CancellationAwaiter::await_suspend(std::coroutine_handle<TaskPromise> handle) {
     auto state = detail::stateOf(handle);

@@ -44,10 +44,9 @@ void runOnPool(ThreadPool& pool, std::function<void()> work);
 // on the main thread between its waits. It may wait only on the awaitables of this header
 // (sleep, trySleep, yield, isCancelled, background). cancel() sets the cancelled flag and ends
 // a sleep early (sleep then ends the task, trySleep reports false); code that does not wait is
-// not interrupted. A task bound to
-// an owner (ownedBy) checks the owner before each resumption and, once the owner has expired,
-// is destroyed without running further: objects captured by the coroutine are then not
-// touched. Dropping the Task value neither cancels nor destroys the work (use ScopedTask for
+// not interrupted. A task bound to an owner (ownedBy) checks the owner before each resumption
+// and, once the owner has expired, is destroyed without running further: objects captured by
+// the coroutine are then not touched. Dropping the Task value neither cancels nor destroys the work (use ScopedTask for
 // that). Tasks are created, cancelled and inspected on the main thread.
 class Task {
 public:
@@ -133,14 +132,16 @@ private:
 //
 // With GCC 12, a co_await inside an if or while condition miscompiles; take the result into a
 // variable first:  bool slept = co_await fnd::trySleep(1s);  if (!slept) ...
-class SleepAwaiter {
+class WaitAwaiter {
 public:
-    SleepAwaiter(Duration duration, bool endsTaskOnCancellation)
+    WaitAwaiter(Duration duration, bool endsTaskOnCancellation)
         : duration_(duration), endsTaskOnCancellation_(endsTaskOnCancellation) {}
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<TaskPromise> handle);
+
+protected:
     // True when the whole time passed.
-    bool await_resume() const;
+    bool hasSleptFully() const;
 
 private:
     Duration duration_;
@@ -148,20 +149,34 @@ private:
     detail::TaskState* state_ = nullptr;  // kept alive by the job that resumes the task
 };
 
+// co_await fnd::sleep(d): gives nothing back, since a cancelled task never resumes from it.
+class SleepAwaiter : public WaitAwaiter {
+public:
+    explicit SleepAwaiter(Duration duration) : WaitAwaiter(duration, true) {}
+    void await_resume() const noexcept {}
+};
+
+// co_await fnd::trySleep(d) and fnd::yield(): true when the whole time passed.
+class TrySleepAwaiter : public WaitAwaiter {
+public:
+    explicit TrySleepAwaiter(Duration duration) : WaitAwaiter(duration, false) {}
+    bool await_resume() const { return hasSleptFully(); }
+};
+
 template <class Rep, class Period>
 SleepAwaiter sleep(std::chrono::duration<Rep, Period> duration) {
-    return SleepAwaiter(std::chrono::duration_cast<Duration>(duration), true);
+    return SleepAwaiter(std::chrono::duration_cast<Duration>(duration));
 }
-inline SleepAwaiter sleep(double seconds) { return SleepAwaiter(fnd::seconds(seconds), true); }
+inline SleepAwaiter sleep(double seconds) { return SleepAwaiter(fnd::seconds(seconds)); }
 
 template <class Rep, class Period>
-SleepAwaiter trySleep(std::chrono::duration<Rep, Period> duration) {
-    return SleepAwaiter(std::chrono::duration_cast<Duration>(duration), false);
+TrySleepAwaiter trySleep(std::chrono::duration<Rep, Period> duration) {
+    return TrySleepAwaiter(std::chrono::duration_cast<Duration>(duration));
 }
-inline SleepAwaiter trySleep(double seconds) { return SleepAwaiter(fnd::seconds(seconds), false); }
+inline TrySleepAwaiter trySleep(double seconds) { return TrySleepAwaiter(fnd::seconds(seconds)); }
 
 // Lets other main-actor work run, resuming on the actor's next turn (also when cancelled).
-inline SleepAwaiter yield() { return SleepAwaiter(Duration::zero(), false); }
+inline TrySleepAwaiter yield() { return TrySleepAwaiter(Duration::zero()); }
 
 // co_await fnd::isCancelled() gives whether the current task was cancelled, without waiting.
 class CancellationAwaiter {
