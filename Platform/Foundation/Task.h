@@ -46,8 +46,12 @@ void runOnPool(ThreadPool& pool, std::function<void()> work);
 // a sleep early (sleep then ends the task, trySleep reports false); code that does not wait is
 // not interrupted. A task bound to an owner (ownedBy) checks the owner before each resumption
 // and, once the owner has expired, is destroyed without running further: objects captured by
-// the coroutine are then not touched. Dropping the Task value neither cancels nor destroys the work (use ScopedTask for
-// that). Tasks are created, cancelled and inspected on the main thread.
+// the coroutine are then not touched. Dropping the Task value neither cancels nor destroys the
+// work (use ScopedTask for that). Tasks are created, cancelled and inspected on the main thread.
+//
+// A lambda coroutine keeps its captures in the lambda object, not in the task: the lambda must
+// outlive the task, or take what it needs as parameters, which the task keeps:
+//   [](std::string text) -> fnd::Task { co_await fnd::sleep(0.3); search(text); }(query);
 class Task {
 public:
     using promise_type = TaskPromise;
