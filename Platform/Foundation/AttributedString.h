@@ -11,11 +11,11 @@ namespace fnd {
 // Inline presentation of a run; combine with |.
 enum class InlinePresentation : unsigned {
     none = 0,
-    emphasized = 1,         // italic
-    stronglyEmphasized = 2, // bold
-    code = 4,               // monospaced code span
-    lineBreak = 8,          // a hard line break (the run's text is "\n")
-    softBreak = 16,         // a soft line break inside a block (the run's text is " ")
+    emphasized = 1,          // italic
+    stronglyEmphasized = 2,  // bold
+    code = 4,                // monospaced code span
+    lineBreak = 8,           // a hard line break (the run's text is "\n")
+    softBreak = 16,          // a soft line break inside a block (the run's text is " ")
 };
 constexpr InlinePresentation operator|(InlinePresentation a, InlinePresentation b) {
     return static_cast<InlinePresentation>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
@@ -28,9 +28,9 @@ constexpr bool contains(InlinePresentation set, InlinePresentation option) {
 struct BlockIntent {
     enum class Kind { paragraph, heading, listItem, blockQuote, codeBlock, thematicBreak };
     Kind kind = Kind::paragraph;
-    int level = 0;                  // heading level 1...6, list nesting depth from 1
-    std::optional<int> ordinal;     // the number of an ordered list item
-    int identity = 0;               // runs with the same identity belong to one block
+    int level = 0;               // heading level 1...6, list nesting depth from 1
+    std::optional<int> ordinal;  // the number of an ordered list item
+    int identity = 0;            // runs with the same identity belong to one block
     friend bool operator==(const BlockIntent&, const BlockIntent&) = default;
 };
 

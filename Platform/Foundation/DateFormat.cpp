@@ -57,7 +57,8 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormatter(const std::string& skeleton
     if (isIso8601) {
         pattern = u"yyyy-MM-dd'T'HH:mm:ss'Z'";
     } else {
-        std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
+        std::unique_ptr<icu::DateTimePatternGenerator> generator(
+            icu::DateTimePatternGenerator::createInstance(locale, status));
         if (U_FAILURE(status)) return nullptr;
         pattern = generator->getBestPattern(internal::toIcu(skeleton), status);
         if (U_FAILURE(status)) return nullptr;
@@ -70,7 +71,8 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormatter(const std::string& skeleton
 
 }  // namespace
 
-DateFormat::DateFormat(DateStyle date, TimeStyle time) : skeleton_(std::string(dateSkeleton(date)) + timeSkeleton(time)) {}
+DateFormat::DateFormat(DateStyle date, TimeStyle time)
+    : skeleton_(std::string(dateSkeleton(date)) + timeSkeleton(time)) {}
 
 DateFormat DateFormat::skeleton(std::string fields) {
     DateFormat format;

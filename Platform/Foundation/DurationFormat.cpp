@@ -89,13 +89,16 @@ std::string DurationFormat::format(double seconds) const {
     }
     icu::UnicodeString text;
     icu::FieldPosition position;
-    if (U_SUCCESS(status)) formatter.formatMeasures(measures.data(), static_cast<int32_t>(measures.size()), text, position, status);
+    if (U_SUCCESS(status))
+        formatter.formatMeasures(measures.data(), static_cast<int32_t>(measures.size()), text, position, status);
     std::string result = isNegative ? "-" : "";
     if (U_SUCCESS(status)) result += internal::fromIcu(text);
     if (pattern_ != Pattern::hourMinute && fractionalSecondsLength_ > 0) {
         std::string digits = std::to_string(static_cast<long long>(std::max(0.0, fractionDigits)));
         result += locale_.decimalSeparator();
-        result += std::string(static_cast<std::size_t>(fractionalSecondsLength_) - std::min<std::size_t>(digits.size(), fractionalSecondsLength_), '0');
+        result += std::string(static_cast<std::size_t>(fractionalSecondsLength_) -
+                                  std::min<std::size_t>(digits.size(), fractionalSecondsLength_),
+                              '0');
         result += digits;
     }
     return result;

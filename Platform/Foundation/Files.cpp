@@ -44,11 +44,17 @@ FileError plainError(FileError::Kind kind, const char* operation, const std::str
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() { if (fd_ >= 0) ::close(fd_); }
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
-    int release() { int fd = fd_; fd_ = -1; return fd; }
+    int release() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
 
 private:
     int fd_;
@@ -110,7 +116,7 @@ Result<void, FileError> copyFile(const std::string& from, const std::string& to,
 }
 
 Result<void, FileError> copyTree(const std::string& from, const std::string& to) {
-    struct stat info{};
+    struct stat info {};
     if (!lstatOf(from, info)) return systemError("Cannot copy", from, errno);
     if (S_ISLNK(info.st_mode)) {
         std::string target(static_cast<std::size_t>(info.st_size) + 1, '\0');
@@ -130,12 +136,13 @@ Result<void, FileError> copyTree(const std::string& from, const std::string& to)
         }
         return {};
     }
-    if (!S_ISREG(info.st_mode)) return plainError(FileError::Kind::notRegularFile, "Cannot copy", from, "not a regular file");
+    if (!S_ISREG(info.st_mode))
+        return plainError(FileError::Kind::notRegularFile, "Cannot copy", from, "not a regular file");
     return copyFile(from, to, info.st_mode);
 }
 
 Result<void, FileError> removeTree(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     if (!lstatOf(path, info)) return systemError("Cannot remove", path, errno);
     if (S_ISDIR(info.st_mode)) {
         auto entries = Files::list(path);
@@ -166,18 +173,21 @@ Result<std::string, FileError> Files::readAll(const std::string& path, std::uint
     if (!followsSymbolicLinks) flags |= O_NOFOLLOW;
     Descriptor fd(::open(path.c_str(), flags));
     if (fd.get() < 0) return systemError("Cannot open", path, errno);
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return systemError("Cannot inspect", path, errno);
     if (!S_ISREG(info.st_mode)) {
         return plainError(FileError::Kind::notRegularFile, "Cannot read", path,
                           S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
     }
     auto tooLarge = [&](std::uint64_t size) {
-        return FileError{FileError::Kind::tooLarge, EFBIG, path,
-                         "Cannot read " + path + ": it is " + (size > maximumBytes ? std::to_string(size) : "more than " + std::to_string(maximumBytes)) +
-                             " bytes; the limit is " + std::to_string(maximumBytes)};
+        return FileError{
+            FileError::Kind::tooLarge, EFBIG, path,
+            "Cannot read " + path + ": it is " +
+                (size > maximumBytes ? std::to_string(size) : "more than " + std::to_string(maximumBytes)) +
+                " bytes; the limit is " + std::to_string(maximumBytes)};
     };
-    if (static_cast<std::uint64_t>(info.st_size) > maximumBytes) return tooLarge(static_cast<std::uint64_t>(info.st_size));
+    if (static_cast<std::uint64_t>(info.st_size) > maximumBytes)
+        return tooLarge(static_cast<std::uint64_t>(info.st_size));
     // The file may grow while it is read: read at most one byte past the limit to notice.
     std::uint64_t capacity = maximumBytes == UINT64_MAX ? maximumBytes : maximumBytes + 1;
     std::string data;
@@ -201,7 +211,8 @@ Result<void, FileError> Files::writeAtomically(const std::string& path, std::str
     return writeAtomically(path, data, WriteOptions{});
 }
 
-Result<void, FileError> Files::writeAtomically(const std::string& path, std::string_view data, const WriteOptions& options) {
+Result<void, FileError> Files::writeAtomically(const std::string& path, std::string_view data,
+                                               const WriteOptions& options) {
     if (options.refusesSymbolicLink && isSymbolicLink(path)) {
         return plainError(FileError::Kind::isSymbolicLink, "Cannot write", path, "the destination is a symbolic link");
     }
@@ -238,7 +249,7 @@ Result<void, FileError> Files::writeAtomically(const std::string& path, std::str
 }
 
 Result<void, FileError> Files::move(const std::string& from, const std::string& to) {
-    struct stat info{};
+    struct stat info {};
     if (!lstatOf(from, info)) return systemError("Cannot move", from, errno);
     // Refuse to replace an existing destination, atomically where the file system allows it.
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
@@ -256,7 +267,7 @@ Result<void, FileError> Files::move(const std::string& from, const std::string& 
 }
 
 Result<void, FileError> Files::copy(const std::string& from, const std::string& to) {
-    struct stat info{};
+    struct stat info {};
     if (lstatOf(to, info)) return systemError("Cannot copy to", to, EEXIST);
     return copyTree(from, to);
 }
@@ -291,43 +302,44 @@ Result<std::vector<std::string>, FileError> Files::list(const std::string& path)
 }
 
 Result<std::uint64_t, FileError> Files::size(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return systemError("Cannot inspect", path, errno);
     return static_cast<std::uint64_t>(info.st_size);
 }
 
 Result<double, FileError> Files::modificationTime(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return systemError("Cannot inspect", path, errno);
     return static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) / 1e9;
 }
 
 bool Files::exists(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
 }
 
 bool Files::isDirectory(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool Files::isRegularFile(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool Files::isSymbolicLink(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return lstatOf(path, info) && S_ISLNK(info.st_mode);
 }
 
 std::string Files::homeDirectory() {
     if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
-    struct passwd entry{};
+    struct passwd entry {};
     struct passwd* found = nullptr;
     char buffer[4096];
-    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir) return found->pw_dir;
+    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
     return "/";
 }
 

@@ -26,9 +26,9 @@ struct FileError {
         other,
     };
     Kind kind = Kind::other;
-    int errorNumber = 0;   // errno, 0 when not from the system
+    int errorNumber = 0;  // errno, 0 when not from the system
     std::string path;
-    std::string message;   // readable, English: "<operation> <path>: <reason>"
+    std::string message;  // readable, English: "<operation> <path>: <reason>"
 };
 
 // File-system operations on UTF-8 paths. Every operation reports failure as a FileError with
@@ -44,9 +44,9 @@ public:
                                                   bool followsSymbolicLinks = true);
 
     struct WriteOptions {
-        mode_t mode = 0644;                    // permissions of the new file (before umask)
-        bool refusesSymbolicLink = false;      // fail if the destination is a symbolic link
-        bool syncs = true;                     // fsync the file and its folder
+        mode_t mode = 0644;                // permissions of the new file (before umask)
+        bool refusesSymbolicLink = false;  // fail if the destination is a symbolic link
+        bool syncs = true;                 // fsync the file and its folder
     };
     // Replaces the file at `path` with `data`: writes a temporary file in the same folder,
     // flushes it to disk, then renames it over the destination, so readers see the old or the
@@ -81,10 +81,10 @@ public:
     static bool isSymbolicLink(const std::string& path);  // the path itself
 
     // Folders.
-    static std::string homeDirectory();                 // $HOME, else the password database
-    static std::string applicationSupportDirectory();   // $XDG_DATA_HOME, else ~/.local/share
-    static std::string configurationDirectory();        // $XDG_CONFIG_HOME, else ~/.config
-    static std::string temporaryDirectory();            // $TMPDIR, else /tmp
+    static std::string homeDirectory();                // $HOME, else the password database
+    static std::string applicationSupportDirectory();  // $XDG_DATA_HOME, else ~/.local/share
+    static std::string configurationDirectory();       // $XDG_CONFIG_HOME, else ~/.config
+    static std::string temporaryDirectory();           // $TMPDIR, else /tmp
     static std::string currentDirectory();
     // Creates a new folder only the user can enter ("<tmp>/<prefix>XXXXXX", mode 0700).
     static Result<std::string, FileError> makeTemporaryDirectory(std::string_view prefix = "pelyx-");

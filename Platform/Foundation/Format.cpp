@@ -13,11 +13,11 @@ namespace {
 
 // One parsed placeholder.
 struct Placeholder {
-    std::size_t offset = 0;      // of the "%"
-    int position = 0;            // 1-based explicit position, 0 for sequential
+    std::size_t offset = 0;  // of the "%"
+    int position = 0;        // 1-based explicit position, 0 for sequential
     std::string flags;
     std::string width;
-    std::string precision;       // without the "."; empty when absent
+    std::string precision;  // without the "."; empty when absent
     bool hasPrecision = false;
     std::string length;
     char conversion = 0;
@@ -52,7 +52,8 @@ Result<Placeholder, FormatError> parsePlaceholder(std::string_view text, std::si
     } else {
         i = mark;
     }
-    while (i < text.size() && (text[i] == '-' || text[i] == '+' || text[i] == ' ' || text[i] == '#' || text[i] == '0' || text[i] == '\'')) {
+    while (i < text.size() && (text[i] == '-' || text[i] == '+' || text[i] == ' ' || text[i] == '#' || text[i] == '0' ||
+                               text[i] == '\'')) {
         if (text[i] != '\'') p.flags += text[i];  // grouping has no effect under printf rules here
         ++i;
     }
@@ -178,10 +179,10 @@ Result<std::string, FormatError> formatOne(const Placeholder& p, const FormatArg
     };
     switch (p.conversion) {
         case 's':
-        case '@':
-            return formatText(p, argument.kind() == Kind::string ? argument.string() : plainNumber(argument));
+        case '@': return formatText(p, argument.kind() == Kind::string ? argument.string() : plainNumber(argument));
         case 'c': {
-            if (argument.kind() == Kind::string || argument.kind() == Kind::floating) return mismatch("a character code");
+            if (argument.kind() == Kind::string || argument.kind() == Kind::floating)
+                return mismatch("a character code");
             std::uint64_t code = argument.kind() == Kind::integer ? static_cast<std::uint64_t>(argument.integer())
                                                                   : argument.unsignedInteger();
             Placeholder text = p;
@@ -190,7 +191,8 @@ Result<std::string, FormatError> formatOne(const Placeholder& p, const FormatArg
         }
         case 'd':
         case 'i':
-            if (argument.kind() == Kind::integer) return cFormat(specOf(p, "ll", 'd'), static_cast<long long>(argument.integer()));
+            if (argument.kind() == Kind::integer)
+                return cFormat(specOf(p, "ll", 'd'), static_cast<long long>(argument.integer()));
             if (argument.kind() == Kind::unsignedInteger) {
                 return cFormat(specOf(p, "ll", 'u'), static_cast<unsigned long long>(argument.unsignedInteger()));
             }

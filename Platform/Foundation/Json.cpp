@@ -21,7 +21,9 @@ public:
     bool null() override { return add(JsonValue()); }
     bool boolean(bool value) override { return add(JsonValue(value)); }
     bool number_integer(number_integer_t value) override { return add(JsonValue(static_cast<long long>(value))); }
-    bool number_unsigned(number_unsigned_t value) override { return add(JsonValue(static_cast<unsigned long long>(value))); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return add(JsonValue(static_cast<unsigned long long>(value)));
+    }
     bool number_float(number_float_t value, const string_t&) override { return add(JsonValue(value)); }
     bool string(string_t& value) override { return add(JsonValue(std::move(value))); }
     bool binary(binary_t&) override { return false; }
@@ -109,7 +111,9 @@ public:
             case JsonValue::Type::null: out_ += "null"; return true;
             case JsonValue::Type::boolean: out_ += *value.asBool() ? "true" : "false"; return true;
             case JsonValue::Type::integer: out_ += std::to_string(std::get<std::int64_t>(value.storage())); return true;
-            case JsonValue::Type::unsignedInteger: out_ += std::to_string(std::get<std::uint64_t>(value.storage())); return true;
+            case JsonValue::Type::unsignedInteger:
+                out_ += std::to_string(std::get<std::uint64_t>(value.storage()));
+                return true;
             case JsonValue::Type::floating: return writeDouble(std::get<double>(value.storage()));
             case JsonValue::Type::string: writeString(*value.asString()); return true;
             case JsonValue::Type::array: return writeArray(*value.asArray(), depth);
@@ -141,9 +145,7 @@ private:
                 case '\t': out_ += "\\t"; break;
                 case '\b': out_ += "\\b"; break;
                 case '\f': out_ += "\\f"; break;
-                case '/':
-                    out_ += options_.escapesSlashes ? "\\/" : "/";
-                    break;
+                case '/': out_ += options_.escapesSlashes ? "\\/" : "/"; break;
                 default:
                     if (c < 0x20) {
                         char escape[8];
@@ -164,7 +166,10 @@ private:
     }
 
     bool writeArray(const JsonArray& array, int depth) {
-        if (array.empty()) { out_ += "[]"; return true; }
+        if (array.empty()) {
+            out_ += "[]";
+            return true;
+        }
         out_ += '[';
         bool first = true;
         for (const auto& element : array) {
@@ -179,7 +184,10 @@ private:
     }
 
     bool writeObject(const JsonObject& object, int depth) {
-        if (object.empty()) { out_ += "{}"; return true; }
+        if (object.empty()) {
+            out_ += "{}";
+            return true;
+        }
         out_ += '{';
         bool first = true;
         for (const auto& [key, member] : object) {
@@ -204,7 +212,8 @@ private:
 Result<JsonValue, JsonError> parseJson(std::string_view text, const JsonReadOptions& options) {
     if (text.size() > options.maximumBytes) {
         return makeError(JsonError::Kind::tooLarge, "The data is " + std::to_string(text.size()) +
-                                                        " bytes; the limit is " + std::to_string(options.maximumBytes) + ".");
+                                                        " bytes; the limit is " + std::to_string(options.maximumBytes) +
+                                                        ".");
     }
     std::size_t skipped = 0;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") skipped = 3;

@@ -15,15 +15,15 @@ namespace fnd {
 // Why JSON text could not be read or written.
 struct JsonError {
     enum class Kind {
-        tooLarge,       // more bytes than the limit
-        tooDeep,        // containers nested deeper than the limit
-        invalidUtf8,    // the bytes are not UTF-8
-        syntax,         // not JSON (or a top-level scalar where only containers are allowed)
-        notSerializable // writing: a NaN or infinite number
+        tooLarge,        // more bytes than the limit
+        tooDeep,         // containers nested deeper than the limit
+        invalidUtf8,     // the bytes are not UTF-8
+        syntax,          // not JSON (or a top-level scalar where only containers are allowed)
+        notSerializable  // writing: a NaN or infinite number
     };
     Kind kind;
-    std::string message;      // readable, English
-    std::size_t offset = 0;   // byte offset of the failure when reading
+    std::string message;     // readable, English
+    std::size_t offset = 0;  // byte offset of the failure when reading
     // For tooDeep: the type of the top-level value (the text is otherwise valid JSON).
     std::optional<JsonValue::Type> topLevelType;
 };

@@ -28,15 +28,15 @@ std::string codingPathText(const CodingPath& path) {
     return text;
 }
 
-std::string DecodingError::description() const {
-    return debugDescription + " (at " + codingPathText(codingPath) + ")";
-}
+std::string DecodingError::description() const { return debugDescription + " (at " + codingPathText(codingPath) + ")"; }
 
 JsonDecoder::JsonDecoder(const JsonValue& document, CodingPath basePath)
     : document_(&document), basePath_(std::move(basePath)) {}
 
 JsonDecoder::JsonDecoder(JsonValue&& document, CodingPath basePath)
-    : owned_(std::make_shared<const JsonValue>(std::move(document))), document_(owned_.get()), basePath_(std::move(basePath)) {}
+    : owned_(std::make_shared<const JsonValue>(std::move(document))),
+      document_(owned_.get()),
+      basePath_(std::move(basePath)) {}
 
 JsonDecoder::Node JsonDecoder::root() { return Node(this, document_, basePath_); }
 
@@ -61,12 +61,16 @@ bool JsonDecoder::Node::expect(JsonValue::Type wanted, const char* typeName) con
     bool matches = actual == wanted || (wanted == JsonValue::Type::floating && here.isNumber());
     if (matches) return true;
     if (actual == JsonValue::Type::null) {
-        fail(DecodingError{DecodingError::Kind::valueNotFound, path_, {},
+        fail(DecodingError{DecodingError::Kind::valueNotFound,
+                           path_,
+                           {},
                            std::string("Expected ") + typeName + " value but found null instead."});
     } else {
-        fail(DecodingError{DecodingError::Kind::typeMismatch, path_, {},
-                           std::string("Expected to decode ") + typeName + " but found " +
-                               JsonValue::describe(actual) + " instead."});
+        fail(DecodingError{
+            DecodingError::Kind::typeMismatch,
+            path_,
+            {},
+            std::string("Expected to decode ") + typeName + " but found " + JsonValue::describe(actual) + " instead."});
     }
     return false;
 }
@@ -163,7 +167,8 @@ namespace {
 
 // An optional member read with `read`: nullopt when absent, null, or after a failure.
 template <class Value>
-std::optional<Value> readOptional(const JsonDecoder::Node& node, std::string_view key, bool (*hasFailed)(const JsonDecoder::Node&),
+std::optional<Value> readOptional(const JsonDecoder::Node& node, std::string_view key,
+                                  bool (*hasFailed)(const JsonDecoder::Node&),
                                   Value (JsonDecoder::Node::*read)() const) {
     auto member = node.optionalMember(key);
     if (!member) return std::nullopt;

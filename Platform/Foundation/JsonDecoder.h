@@ -100,8 +100,8 @@ public:
         // Integer within [minimum, maximum]; outside is dataCorrupted.
         std::int64_t integer(std::int64_t minimum, std::int64_t maximum) const;
         bool boolean() const;
-        std::vector<Node> elements() const;            // of an array
-        std::vector<std::string> strings() const;      // an array of strings
+        std::vector<Node> elements() const;        // of an array
+        std::vector<std::string> strings() const;  // an array of strings
 
         // A required member, typed.
         Node member(std::string_view key) const;

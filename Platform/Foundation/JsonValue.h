@@ -95,7 +95,8 @@ public:
     // "an array", "an object".
     static const char* describe(Type type);
 
-    using Storage = std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, JsonArray, JsonObject>;
+    using Storage =
+        std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, JsonArray, JsonObject>;
     const Storage& storage() const noexcept { return storage_; }
 
 private:

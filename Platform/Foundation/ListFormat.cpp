@@ -8,13 +8,9 @@
 
 namespace fnd {
 
-ListFormat ListFormat::type(Type type) const {
-    return internal::copyWith(*this, &ListFormat::type_, type);
-}
+ListFormat ListFormat::type(Type type) const { return internal::copyWith(*this, &ListFormat::type_, type); }
 
-ListFormat ListFormat::width(Width width) const {
-    return internal::copyWith(*this, &ListFormat::width_, width);
-}
+ListFormat ListFormat::width(Width width) const { return internal::copyWith(*this, &ListFormat::width_, width); }
 
 ListFormat ListFormat::locale(Locale locale) const {
     return internal::copyWith(*this, &ListFormat::locale_, std::move(locale));
@@ -25,7 +21,7 @@ std::string ListFormat::format(const std::vector<std::string>& items) const {
     if (items.size() == 1) return items.front();
     UErrorCode status = U_ZERO_ERROR;
     UListFormatterWidth width = width_ == Width::standard ? ULISTFMT_WIDTH_WIDE
-                               : width_ == Width::short_  ? ULISTFMT_WIDTH_SHORT
+                                : width_ == Width::short_ ? ULISTFMT_WIDTH_SHORT
                                                           : ULISTFMT_WIDTH_NARROW;
     std::unique_ptr<icu::ListFormatter> formatter(icu::ListFormatter::createInstance(
         internal::icuLocale(locale_), type_ == Type::and_ ? ULISTFMT_TYPE_AND : ULISTFMT_TYPE_OR, width, status));

@@ -65,7 +65,8 @@ std::string normalizedLocaleIdentifier(const std::string& name) {
     std::string language = canonical.isBogus() ? std::string() : canonical.getLanguage();
     // A language subtag is two to eight letters; anything else is not a locale.
     bool isLanguage = language.size() >= 2 && language.size() <= 8 &&
-                      std::all_of(language.begin(), language.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+                      std::all_of(language.begin(), language.end(),
+                                  [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
     if (!isLanguage) return posixIdentifier;
     return canonical.getName();
 }
@@ -120,7 +121,8 @@ std::vector<std::string> Locale::preferredLanguages() {
     for (const auto& name : names) {
         if (isPosixName(name)) continue;
         std::string identifier = normalizedLocaleIdentifier(name);
-        if (std::find(languages.begin(), languages.end(), identifier) == languages.end()) languages.push_back(identifier);
+        if (std::find(languages.begin(), languages.end(), identifier) == languages.end())
+            languages.push_back(identifier);
     }
     return languages;
 }
@@ -131,13 +133,9 @@ void Locale::overridePreferredLanguages(std::optional<std::vector<std::string>> 
     state.preferredLanguages = std::move(languages);
 }
 
-std::string Locale::identifier() const {
-    return isAutoupdating_ ? current().identifier_ : identifier_;
-}
+std::string Locale::identifier() const { return isAutoupdating_ ? current().identifier_ : identifier_; }
 
-std::string Locale::languageCode() const {
-    return internal::icuLocale(identifier()).getLanguage();
-}
+std::string Locale::languageCode() const { return internal::icuLocale(identifier()).getLanguage(); }
 
 std::optional<std::string> Locale::regionCode() const {
     std::string region = internal::icuLocale(identifier()).getCountry();

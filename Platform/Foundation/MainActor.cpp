@@ -26,9 +26,7 @@ bool TimerHandle::isPending() const {
 
 MainActor::MainActor() : mainThread_(std::this_thread::get_id()) {}
 
-MainActor::~MainActor() {
-    discardPending();
-}
+MainActor::~MainActor() { discardPending(); }
 
 MainActor& MainActor::shared() {
     // Never destroyed: timer handles and tasks may outlive static destruction order.
@@ -92,9 +90,7 @@ void MainActor::adoptCurrentThread() {
     mainThread_ = std::this_thread::get_id();
 }
 
-Clock& MainActor::clock() const {
-    return clock_ ? *clock_ : static_cast<Clock&>(ContinuousClock::shared());
-}
+Clock& MainActor::clock() const { return clock_ ? *clock_ : static_cast<Clock&>(ContinuousClock::shared()); }
 
 Instant MainActor::now() const { return clock().now(); }
 

@@ -19,9 +19,7 @@ constexpr std::string_view spaceMark = "\xF4\x8F\xBF\xBC";           // U+10FFFC
 constexpr std::string_view tabMark = "\xF4\x8F\xBF\xBB";             // U+10FFFB
 constexpr std::string_view carriageReturnMark = "\xF4\x8F\xBF\xBA";  // U+10FFFA
 
-bool holdsMarks(std::string_view text) {
-    return text.find("\xF4\x8F\xBF") != std::string_view::npos;
-}
+bool holdsMarks(std::string_view text) { return text.find("\xF4\x8F\xBF") != std::string_view::npos; }
 
 std::string_view markFor(char c) {
     switch (c) {
@@ -52,8 +50,10 @@ bool startsWithAutolink(std::string_view text) {
 bool isThematicBreak(std::string_view line, char marker) {
     int count = 0;
     for (char c : line) {
-        if (c == marker) ++count;
-        else if (c != ' ' && c != '\t') return false;
+        if (c == marker)
+            ++count;
+        else if (c != ' ' && c != '\t')
+            return false;
     }
     return count >= 3;
 }
@@ -75,21 +75,16 @@ std::string protectBlockStart(std::string_view text) {
             break;
         case '`': {
             std::size_t run = text.find_first_not_of('`');
-            escapes = run != std::string_view::npos ? run >= 3 && text.find('`', run) == std::string_view::npos : text.size() >= 3;
+            escapes = run != std::string_view::npos ? run >= 3 && text.find('`', run) == std::string_view::npos
+                                                    : text.size() >= 3;
             break;
         }
-        case '[':
-            escapes = line.find("]:") != std::string_view::npos;
-            break;
-        case '<':
-            escapes = !startsWithAutolink(text);
-            break;
+        case '[': escapes = line.find("]:") != std::string_view::npos; break;
+        case '<': escapes = !startsWithAutolink(text); break;
         case '!':
         case '&':
-        case '\\':
-            break;
-        default:
-            escapes = isAsciiPunctuation(first);
+        case '\\': break;
+        default: escapes = isAsciiPunctuation(first);
     }
     if (escapes) {
         out.insert(0, 1, '\\');
@@ -116,8 +111,10 @@ std::string protectForInline(std::string_view text) {
     std::string body;
     for (std::size_t i = begin; i < end; ++i) {
         char c = text[i];
-        if (c == '\n' || c == '\r') body += markFor(c);
-        else body += c;
+        if (c == '\n' || c == '\r')
+            body += markFor(c);
+        else
+            body += c;
     }
     out += protectBlockStart(body);
     for (std::size_t i = end; i < text.size(); ++i) out += markFor(text[i]);
@@ -136,8 +133,10 @@ std::string collapseLineBreaks(std::string_view text) {
             for (; j < text.size() && isBlank(text[j]); ++j) {
                 if (text[j] == '\n' || text[j] == '\r') hasBreak = true;
             }
-            if (hasBreak) out += ' ';
-            else out.append(text.substr(i, j - i));
+            if (hasBreak)
+                out += ' ';
+            else
+                out.append(text.substr(i, j - i));
             i = j;
         } else {
             out += c;
@@ -178,8 +177,10 @@ public:
         cmark_event_type event;
         while ((event = cmark_iter_next(iterator.get())) != CMARK_EVENT_DONE) {
             cmark_node* node = cmark_iter_get_node(iterator.get());
-            if (event == CMARK_EVENT_ENTER) enter(node);
-            else exit(node);
+            if (event == CMARK_EVENT_ENTER)
+                enter(node);
+            else
+                exit(node);
         }
     }
 
@@ -217,9 +218,7 @@ private:
                 openBlock(BlockIntent::Kind::paragraph, node);
                 emit(trimmedCode(cmark_node_get_literal(node)), InlinePresentation::none);
                 break;
-            case CMARK_NODE_THEMATIC_BREAK:
-                openBlock(BlockIntent::Kind::thematicBreak, node);
-                break;
+            case CMARK_NODE_THEMATIC_BREAK: openBlock(BlockIntent::Kind::thematicBreak, node); break;
             default: break;
         }
     }
@@ -256,14 +255,16 @@ private:
             cmark_node* list = cmark_node_parent(node);
             if (list && cmark_node_get_list_type(list) == CMARK_ORDERED_LIST) {
                 int ordinal = cmark_node_get_list_start(list);
-                for (cmark_node* sibling = cmark_node_previous(node); sibling; sibling = cmark_node_previous(sibling)) ++ordinal;
+                for (cmark_node* sibling = cmark_node_previous(node); sibling; sibling = cmark_node_previous(sibling))
+                    ++ordinal;
                 intent.ordinal = ordinal;
             }
         }
         // A paragraph inside a list item or quote keeps the item's or quote's tag.
-        bool isInsideContainer = kind == BlockIntent::Kind::paragraph && block_ &&
-                                 (block_->kind == BlockIntent::Kind::listItem || block_->kind == BlockIntent::Kind::blockQuote) &&
-                                 !hasContentInBlock_;
+        bool isInsideContainer =
+            kind == BlockIntent::Kind::paragraph && block_ &&
+            (block_->kind == BlockIntent::Kind::listItem || block_->kind == BlockIntent::Kind::blockQuote) &&
+            !hasContentInBlock_;
         if (isInsideContainer) return;
         if (hasContent_) separate();
         block_ = intent;
@@ -311,7 +312,8 @@ AttributedString parseMarkdown(std::string_view markdown, MarkdownSyntax syntax)
         case MarkdownSyntax::inlineOnlyPreservingWhitespace: source = protectForInline(markdown); break;
         case MarkdownSyntax::full: source = std::string(markdown); break;
     }
-    std::unique_ptr<cmark_node, NodeDeleter> document(cmark_parse_document(source.data(), source.size(), CMARK_OPT_DEFAULT));
+    std::unique_ptr<cmark_node, NodeDeleter> document(
+        cmark_parse_document(source.data(), source.size(), CMARK_OPT_DEFAULT));
     if (!document) return plain(markdown);
     RunBuilder builder(syntax == MarkdownSyntax::full);
     builder.walk(document.get());

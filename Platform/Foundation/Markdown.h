@@ -30,6 +30,7 @@ enum class MarkdownSyntax {
 // Never fails: any input gives an attributed string. Ill-formed UTF-8 or input the reader
 // cannot represent falls back to the text itself, plain (ill-formed bytes replaced by U+FFFD).
 // Raw HTML is kept as literal text, never interpreted. Thread-safe.
-AttributedString parseMarkdown(std::string_view markdown, MarkdownSyntax syntax = MarkdownSyntax::inlineOnlyPreservingWhitespace);
+AttributedString parseMarkdown(std::string_view markdown,
+                               MarkdownSyntax syntax = MarkdownSyntax::inlineOnlyPreservingWhitespace);
 
 }  // namespace fnd

@@ -69,7 +69,9 @@ std::string MeasurementFormat::format(const Measurement& measurement) const {
     std::string key = "measure|" + std::to_string(static_cast<int>(measurement.unit)) + "|" +
                       std::to_string(static_cast<int>(width_)) + "|" + NumberFormatAccess::cacheKey(numbers);
     const auto& formatter = internal::cachedNumberFormatter(key, locale_.identifier(), [&] {
-        return NumberFormatAccess::settings(numbers).unit(icuUnit(measurement.unit)).scale(icu::number::Scale::none())
+        return NumberFormatAccess::settings(numbers)
+            .unit(icuUnit(measurement.unit))
+            .scale(icu::number::Scale::none())
             .unitWidth(icuWidth(width_));
     });
     UErrorCode status = U_ZERO_ERROR;

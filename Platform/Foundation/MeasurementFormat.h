@@ -11,13 +11,31 @@ namespace fnd {
 
 // The units the kit shows.
 enum class Unit {
-    celsius, fahrenheit, kelvin,
-    milligrams, grams, kilograms, pounds, ounces,
-    millimeters, centimeters, meters, kilometers, feet, miles,
-    milliseconds, seconds, minutes, hours,
-    kilometersPerHour, metersPerSecond,
+    celsius,
+    fahrenheit,
+    kelvin,
+    milligrams,
+    grams,
+    kilograms,
+    pounds,
+    ounces,
+    millimeters,
+    centimeters,
+    meters,
+    kilometers,
+    feet,
+    miles,
+    milliseconds,
+    seconds,
+    minutes,
+    hours,
+    kilometersPerHour,
+    metersPerSecond,
     degrees,  // angle
-    bytes, kilobytes, megabytes, gigabytes,
+    bytes,
+    kilobytes,
+    megabytes,
+    gigabytes,
 };
 
 // A value in a unit. Not converted: a measurement is shown in the unit it holds.

@@ -106,7 +106,8 @@ UnlocalizedNumberFormatter NumberFormatAccess::settings(const NumberFormat& form
     settings = settings.grouping(format.isGrouped_ ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF)
                    .roundingMode(icuRounding(format.rounding_));
     if (format.minimumSignificant_) {
-        settings = settings.precision(Precision::minMaxSignificantDigits(*format.minimumSignificant_, *format.maximumSignificant_));
+        settings = settings.precision(
+            Precision::minMaxSignificantDigits(*format.minimumSignificant_, *format.maximumSignificant_));
     } else if (format.minimumFraction_) {
         settings = settings.precision(Precision::minMaxFraction(*format.minimumFraction_, *format.maximumFraction_));
     } else if (format.style_ != NumberFormat::Style::currency && format.notation_ == NumberFormat::Notation::standard) {
@@ -155,9 +156,9 @@ namespace {
 
 template <class Number>
 std::string formatNumber(const NumberFormat& format, Number value) {
-    const auto& formatter = internal::cachedNumberFormatter(
-        NumberFormatAccess::cacheKey(format), NumberFormatAccess::locale(format).identifier(),
-        [&] { return NumberFormatAccess::settings(format); });
+    const auto& formatter = internal::cachedNumberFormatter(NumberFormatAccess::cacheKey(format),
+                                                            NumberFormatAccess::locale(format).identifier(),
+                                                            [&] { return NumberFormatAccess::settings(format); });
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString text;
     if constexpr (std::is_same_v<Number, double>) {

@@ -16,8 +16,8 @@ enum class RoundingRule {
     toNearestOrAwayFromZero,  // halves away from zero
     towardZero,
     awayFromZero,
-    up,                       // toward positive infinity
-    down,                     // toward negative infinity
+    up,    // toward positive infinity
+    down,  // toward negative infinity
 };
 
 // A number format style, built by chaining:

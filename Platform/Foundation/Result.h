@@ -43,12 +43,27 @@ public:
     bool ok() const noexcept { return storage_.index() == 0; }
     explicit operator bool() const noexcept { return ok(); }
 
-    T& value() & { check(true); return std::get<0>(storage_); }
-    const T& value() const& { check(true); return std::get<0>(storage_); }
-    T&& value() && { check(true); return std::get<0>(std::move(storage_)); }
+    T& value() & {
+        check(true);
+        return std::get<0>(storage_);
+    }
+    const T& value() const& {
+        check(true);
+        return std::get<0>(storage_);
+    }
+    T&& value() && {
+        check(true);
+        return std::get<0>(std::move(storage_));
+    }
 
-    const E& error() const& { check(false); return std::get<1>(storage_); }
-    E&& error() && { check(false); return std::get<1>(std::move(storage_)); }
+    const E& error() const& {
+        check(false);
+        return std::get<1>(storage_);
+    }
+    E&& error() && {
+        check(false);
+        return std::get<1>(std::move(storage_));
+    }
 
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
@@ -67,7 +82,8 @@ public:
 
 private:
     void check(bool wantsValue) const {
-        if (ok() != wantsValue) detail::resultAccessFailed(wantsValue ? "value() of a failed Result" : "error() of a successful Result");
+        if (ok() != wantsValue)
+            detail::resultAccessFailed(wantsValue ? "value() of a failed Result" : "error() of a successful Result");
     }
     std::variant<T, E> storage_;
 };

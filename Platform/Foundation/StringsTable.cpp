@@ -58,7 +58,10 @@ public:
                 skipBadEntry(entryStart, entryLine);
             };
             auto key = readToken(reason);
-            if (!key) { recover(); continue; }
+            if (!key) {
+                recover();
+                continue;
+            }
             skipSpace();
             if (!atEnd() && peek() == ';') {
                 advance();
@@ -73,7 +76,10 @@ public:
             advance();
             skipSpace();
             auto value = readToken(reason);
-            if (!value) { recover(); continue; }
+            if (!value) {
+                recover();
+                continue;
+            }
             skipSpace();
             if (atEnd() || peek() != ';') {
                 reason = "expected \";\"";
@@ -132,7 +138,7 @@ private:
     }
 
     std::optional<std::string> readQuoted(std::string& reason) {
-        advance();  // opening quotation mark
+        advance();                   // opening quotation mark
         std::u16string pendingHigh;  // a high surrogate waiting for its low half
         std::string out;
         auto flushSurrogate = [&] {

@@ -61,9 +61,7 @@ void postResume(const std::shared_ptr<TaskState>& state, std::uint64_t ticket) {
     MainActor::shared().post([state, ticket] { resumeIfWaiting(state, ticket); });
 }
 
-std::shared_ptr<TaskState> stateOf(std::coroutine_handle<TaskPromise> handle) {
-    return handle.promise().state_.lock();
-}
+std::shared_ptr<TaskState> stateOf(std::coroutine_handle<TaskPromise> handle) { return handle.promise().state_.lock(); }
 
 bool isCancelled(const TaskState& state) { return state.isCancelled; }
 
@@ -128,9 +126,8 @@ bool WaitAwaiter::await_suspend(std::coroutine_handle<TaskPromise> handle) {
         return true;
     }
     state->isInCancellableWait = true;
-    state->sleepTimer = MainActor::shared().postAfter(duration_, [state, ticket] {
-        detail::resumeIfWaiting(state, ticket);
-    });
+    state->sleepTimer =
+        MainActor::shared().postAfter(duration_, [state, ticket] { detail::resumeIfWaiting(state, ticket); });
     return true;
 }
 

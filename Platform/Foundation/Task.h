@@ -82,7 +82,11 @@ public:
     ScopedTask(Task task) : task_(std::move(task)) {}
     ScopedTask(ScopedTask&&) noexcept = default;
     ScopedTask& operator=(ScopedTask&& other) noexcept {
-        if (this != &other) { task_.cancel(); task_ = std::move(other.task_); other.task_ = Task(); }
+        if (this != &other) {
+            task_.cancel();
+            task_ = std::move(other.task_);
+            other.task_ = Task();
+        }
         return *this;
     }
     ScopedTask(const ScopedTask&) = delete;

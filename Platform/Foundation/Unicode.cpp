@@ -17,7 +17,10 @@ bool isValidUtf8(std::string_view bytes) {
     std::size_t offset = 0;
     bool isValid = true;
     while (offset < bytes.size()) {
-        if (static_cast<unsigned char>(bytes[offset]) < 0x80) { ++offset; continue; }
+        if (static_cast<unsigned char>(bytes[offset]) < 0x80) {
+            ++offset;
+            continue;
+        }
         decodeScalar(bytes, offset, isValid);
         if (!isValid) return false;
     }
@@ -101,9 +104,7 @@ std::string fromUtf16(std::u16string_view text) {
 
 namespace {
 
-bool inCategories(char32_t scalar, uint32_t mask) {
-    return (U_GET_GC_MASK(static_cast<UChar32>(scalar)) & mask) != 0;
-}
+bool inCategories(char32_t scalar, uint32_t mask) { return (U_GET_GC_MASK(static_cast<UChar32>(scalar)) & mask) != 0; }
 
 }  // namespace
 
@@ -179,18 +180,14 @@ std::vector<std::size_t> graphemeBoundaries(const std::string& text) {
     return boundaries;
 }
 
-std::string validated(std::string_view text) {
-    return isValidUtf8(text) ? std::string(text) : decodeUtf8Lossy(text);
-}
+std::string validated(std::string_view text) { return isValidUtf8(text) ? std::string(text) : decodeUtf8Lossy(text); }
 
 }  // namespace
 
 std::string trimmingWhitespace(std::string_view text) { return trimming(text, isWhitespace); }
 std::string trimmingWhitespaceAndNewlines(std::string_view text) { return trimming(text, isWhitespaceOrNewline); }
 
-std::size_t graphemeCount(std::string_view text) {
-    return graphemeBoundaries(validated(text)).size() - 1;
-}
+std::size_t graphemeCount(std::string_view text) { return graphemeBoundaries(validated(text)).size() - 1; }
 
 std::string graphemePrefix(std::string_view text, std::ptrdiff_t count) {
     if (count <= 0) return {};

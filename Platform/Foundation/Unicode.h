@@ -32,14 +32,14 @@ std::string fromUtf16(std::u16string_view text);
 
 // --- Character classes (of one scalar, by Unicode general category) ------------------------
 
-bool isLetter(char32_t scalar);              // L*
-bool isDecimalDigit(char32_t scalar);        // Nd, any script
-bool isAlphanumeric(char32_t scalar);        // L*, M*, N*
-bool isPunctuation(char32_t scalar);         // P*
-bool isSymbol(char32_t scalar);              // S*
-bool isSpaceSeparator(char32_t scalar);      // Zs: U+0020, U+00A0, U+2009, U+202F, U+3000, ...
-bool isNewline(char32_t scalar);             // U+000A..U+000D, U+0085, U+2028, U+2029
-bool isWhitespace(char32_t scalar);          // Zs and U+0009 (tab), not newlines
+bool isLetter(char32_t scalar);          // L*
+bool isDecimalDigit(char32_t scalar);    // Nd, any script
+bool isAlphanumeric(char32_t scalar);    // L*, M*, N*
+bool isPunctuation(char32_t scalar);     // P*
+bool isSymbol(char32_t scalar);          // S*
+bool isSpaceSeparator(char32_t scalar);  // Zs: U+0020, U+00A0, U+2009, U+202F, U+3000, ...
+bool isNewline(char32_t scalar);         // U+000A..U+000D, U+0085, U+2028, U+2029
+bool isWhitespace(char32_t scalar);      // Zs and U+0009 (tab), not newlines
 bool isWhitespaceOrNewline(char32_t scalar);
 // The value 0...9 of a decimal digit of any script ('٣' and '３' give 3), else nullopt.
 std::optional<int> decimalDigitValue(char32_t scalar);

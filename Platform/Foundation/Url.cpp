@@ -79,7 +79,9 @@ Result<Url, UrlError> Url::parse(std::string_view text) {
         std::string_view authority = text.substr(authorityStart, authorityEnd - authorityStart);
         std::size_t hostStart = authorityStart;
         if (std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
-            if (auto problem = checkPart(text, authorityStart, authorityStart + at, isUserInfoCharacter, "user information")) return *problem;
+            if (auto problem =
+                    checkPart(text, authorityStart, authorityStart + at, isUserInfoCharacter, "user information"))
+                return *problem;
             std::string_view userInfo = authority.substr(0, at);
             std::size_t separator = userInfo.find(':');
             parts.user = std::string(userInfo.substr(0, separator));
@@ -91,16 +93,19 @@ Result<Url, UrlError> Url::parse(std::string_view text) {
         if (!hostAndPort.empty() && hostAndPort[0] == '[') {
             std::size_t close = hostAndPort.find(']');
             if (close == std::string_view::npos) return failure("An IPv6 address is not closed with \"]\".", hostStart);
-            if (auto problem = checkPart(text, hostStart + 1, hostStart + close, isIpv6Character, "IPv6 address")) return *problem;
+            if (auto problem = checkPart(text, hostStart + 1, hostStart + close, isIpv6Character, "IPv6 address"))
+                return *problem;
             parts.host = std::string(hostAndPort.substr(0, close + 1));
             if (close + 1 < hostAndPort.size()) {
-                if (hostAndPort[close + 1] != ':') return failure("Unexpected text after the IPv6 address.", hostStart + close + 1);
+                if (hostAndPort[close + 1] != ':')
+                    return failure("Unexpected text after the IPv6 address.", hostStart + close + 1);
                 portSeparator = close + 1;
             }
         } else {
             portSeparator = hostAndPort.find(':');
             std::size_t hostLength = portSeparator == std::string_view::npos ? hostAndPort.size() : portSeparator;
-            if (auto problem = checkPart(text, hostStart, hostStart + hostLength, isRegularNameCharacter, "host")) return *problem;
+            if (auto problem = checkPart(text, hostStart, hostStart + hostLength, isRegularNameCharacter, "host"))
+                return *problem;
             parts.host = std::string(hostAndPort.substr(0, hostLength));
         }
         if (portSeparator != std::string_view::npos) {
@@ -108,10 +113,12 @@ Result<Url, UrlError> Url::parse(std::string_view text) {
             if (!port.empty()) {
                 int value = 0;
                 for (char c : port) {
-                    if (!isDigit(c) || value > 65535) return failure("The port is not a number from 0 to 65535.", hostStart + portSeparator + 1);
+                    if (!isDigit(c) || value > 65535)
+                        return failure("The port is not a number from 0 to 65535.", hostStart + portSeparator + 1);
                     value = value * 10 + (c - '0');
                 }
-                if (value > 65535) return failure("The port is not a number from 0 to 65535.", hostStart + portSeparator + 1);
+                if (value > 65535)
+                    return failure("The port is not a number from 0 to 65535.", hostStart + portSeparator + 1);
                 parts.port = value;
             }
         }
@@ -125,7 +132,8 @@ Result<Url, UrlError> Url::parse(std::string_view text) {
         parts.query = std::string(text.substr(queryStart + 1, end - queryStart - 1));
     }
     if (fragmentStart != std::string_view::npos) {
-        if (auto problem = checkPart(text, fragmentStart + 1, text.size(), isQueryCharacter, "fragment")) return *problem;
+        if (auto problem = checkPart(text, fragmentStart + 1, text.size(), isQueryCharacter, "fragment"))
+            return *problem;
         parts.fragment = std::string(text.substr(fragmentStart + 1));
     }
     if (!parts.scheme && !parts.host && parts.path.find(':') < parts.path.find('/')) {
@@ -135,7 +143,8 @@ Result<Url, UrlError> Url::parse(std::string_view text) {
 }
 
 Url Url::fileUrl(std::string_view path, bool isDirectory) {
-    std::string absolute = !path.empty() && path.front() == '/' ? std::string(path) : Files::join(Files::currentDirectory(), path);
+    std::string absolute =
+        !path.empty() && path.front() == '/' ? std::string(path) : Files::join(Files::currentDirectory(), path);
     if (isDirectory && absolute.back() != '/') absolute += '/';
     Parts parts;
     parts.scheme = "file";
@@ -246,7 +255,7 @@ Url Url::deletingLastPathComponent() const {
     std::string path = parts_.path;
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     std::size_t slash = path.rfind('/');
-    if (path == "/" ) return withPath("/");
+    if (path == "/") return withPath("/");
     if (slash == std::string::npos) return withPath(path.empty() ? "" : "./");
     return withPath(path.substr(0, slash + 1));
 }

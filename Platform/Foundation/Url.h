@@ -35,10 +35,10 @@ public:
     static Url fileUrl(std::string_view path, bool isDirectory = false);
 
     const std::string& absoluteString() const noexcept { return text_; }
-    std::optional<std::string> scheme() const;       // as written (compare case-insensitively)
-    std::optional<std::string> user() const;         // percent-decoded
-    std::optional<std::string> password() const;     // percent-decoded
-    std::optional<std::string> host() const;         // percent-decoded; IPv6 without brackets
+    std::optional<std::string> scheme() const;    // as written (compare case-insensitively)
+    std::optional<std::string> user() const;      // percent-decoded
+    std::optional<std::string> password() const;  // percent-decoded
+    std::optional<std::string> host() const;      // percent-decoded; IPv6 without brackets
     std::optional<int> port() const;
     // The path, percent-decoded ("" when empty).
     std::string path() const;
@@ -49,8 +49,8 @@ public:
     std::string lastPathComponent() const;
     // The text after the last "." of the last component ("" when none).
     std::string pathExtension() const;
-    std::optional<std::string> query() const;        // percent-encoded, without "?"
-    std::optional<std::string> fragment() const;     // percent-encoded, without "#"
+    std::optional<std::string> query() const;     // percent-encoded, without "?"
+    std::optional<std::string> fragment() const;  // percent-encoded, without "#"
     bool isFileUrl() const;
     // For a file URL, the decoded path; else nullopt.
     std::optional<std::string> filePath() const;

@@ -40,8 +40,8 @@ std::optional<double> numberFromText(const std::string& text) {
 UserDefaults::UserDefaults(std::string filePath) : path_(std::move(filePath)) {}
 
 UserDefaults& UserDefaults::standard() {
-    static UserDefaults* defaults = new UserDefaults(
-        Files::join(Files::join(Files::configurationDirectory(), applicationName()), "defaults.json"));
+    static UserDefaults* defaults =
+        new UserDefaults(Files::join(Files::join(Files::configurationDirectory(), applicationName()), "defaults.json"));
     return *defaults;
 }
 
@@ -137,9 +137,13 @@ std::optional<JsonValue> UserDefaults::value(std::string_view key) const {
     return *value;
 }
 
-Result<void, FileError> UserDefaults::set(std::string_view key, std::string value) { return store(key, JsonValue(std::move(value))); }
+Result<void, FileError> UserDefaults::set(std::string_view key, std::string value) {
+    return store(key, JsonValue(std::move(value)));
+}
 Result<void, FileError> UserDefaults::set(std::string_view key, bool value) { return store(key, JsonValue(value)); }
-Result<void, FileError> UserDefaults::set(std::string_view key, std::int64_t value) { return store(key, JsonValue(value)); }
+Result<void, FileError> UserDefaults::set(std::string_view key, std::int64_t value) {
+    return store(key, JsonValue(value));
+}
 
 Result<void, FileError> UserDefaults::set(std::string_view key, double value) {
     // JSON has no NaN or infinity; such a value is not kept.
@@ -153,7 +157,9 @@ Result<void, FileError> UserDefaults::set(std::string_view key, std::vector<std:
     return store(key, JsonValue(std::move(array)));
 }
 
-Result<void, FileError> UserDefaults::setValue(std::string_view key, JsonValue value) { return store(key, std::move(value)); }
+Result<void, FileError> UserDefaults::setValue(std::string_view key, JsonValue value) {
+    return store(key, std::move(value));
+}
 Result<void, FileError> UserDefaults::remove(std::string_view key) { return store(key, std::nullopt); }
 
 void UserDefaults::reload() {

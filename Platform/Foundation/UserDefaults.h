@@ -36,10 +36,10 @@ public:
 
     bool contains(std::string_view key) const;
     std::optional<std::string> string(std::string_view key) const;
-    bool boolean(std::string_view key) const;                // false when absent
+    bool boolean(std::string_view key) const;  // false when absent
     std::optional<bool> optionalBoolean(std::string_view key) const;
-    std::int64_t integer(std::string_view key) const;        // 0 when absent
-    double number(std::string_view key) const;               // 0 when absent
+    std::int64_t integer(std::string_view key) const;  // 0 when absent
+    double number(std::string_view key) const;         // 0 when absent
     std::optional<std::vector<std::string>> stringList(std::string_view key) const;
     std::optional<JsonValue> value(std::string_view key) const;
 

@@ -14,15 +14,18 @@ char32_t decodeScalar(std::string_view bytes, std::size_t& offset, bool& isValid
     char32_t scalar;
     unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
     if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2; scalar = lead & 0x1F;
+        length = 2;
+        scalar = lead & 0x1F;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3; scalar = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;        // no overlong forms
-        if (lead == 0xED) high = 0x9F;       // no surrogates
+        length = 3;
+        scalar = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4; scalar = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;        // no overlong forms
-        if (lead == 0xF4) high = 0x8F;       // nothing above U+10FFFF
+        length = 4;
+        scalar = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;   // no overlong forms
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
     } else {
         ++offset;
         isValid = false;

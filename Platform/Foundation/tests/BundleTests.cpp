@@ -23,7 +23,8 @@ protected:
         for (const char* language : {"en", "fr", "fr_CA"}) {
             ASSERT_TRUE(Files::createDirectories(Files::join(root_, std::string(language) + ".lproj")).ok());
         }
-        writeFile(Files::join(root_, "en.lproj/PelyxKit.strings"), "\"pelyx.close\" = \"Close\";\n\"pelyx.only_en\" = \"English\";");
+        writeFile(Files::join(root_, "en.lproj/PelyxKit.strings"),
+                  "\"pelyx.close\" = \"Close\";\n\"pelyx.only_en\" = \"English\";");
         writeFile(Files::join(root_, "fr.lproj/PelyxKit.strings"), "\"pelyx.close\" = \"Fermer\";");
         writeFile(Files::join(root_, "fr_CA.lproj/PelyxKit.strings"), "\"pelyx.close\" = \"Fermer (CA)\";");
         writeFile(Files::join(root_, "fr.lproj/Other.strings"), "\"x\" = \"autre\";");
@@ -33,7 +34,9 @@ protected:
     void TearDown() override { fnd::Locale::overridePreferredLanguages(std::nullopt); }
 
     Bundle bundle() const { return *Bundle::at(root_); }
-    static void prefer(std::vector<std::string> languages) { fnd::Locale::overridePreferredLanguages(std::move(languages)); }
+    static void prefer(std::vector<std::string> languages) {
+        fnd::Locale::overridePreferredLanguages(std::move(languages));
+    }
 
     TemporaryDirectory folder_;
     std::string root_;

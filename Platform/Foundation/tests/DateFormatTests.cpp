@@ -18,7 +18,10 @@ const fnd::Locale french("fr_FR");
 const Date sample = Date::fromTimeIntervalSince1970(1704467045);
 
 TEST(DateFormatTests, StylesInEnglishAndFrench) {
-    struct Case { DateFormat format; const char* expected; };
+    struct Case {
+        DateFormat format;
+        const char* expected;
+    };
     const Case cases[] = {
         {DateFormat(DateStyle::abbreviated, TimeStyle::none).locale(english), "Jan 5, 2024"},
         {DateFormat(DateStyle::long_, TimeStyle::none).locale(english), "January 5, 2024"},
@@ -55,13 +58,17 @@ TEST(DateFormatTests, Iso8601IsTheSameInEveryLocale) {
 TEST(DurationFormatTests, ClockLikeReadings) {
     using fnd::DurationFormat;
     using Pattern = fnd::DurationFormat::Pattern;
-    struct Case { DurationFormat format; double seconds; const char* expected; };
+    struct Case {
+        DurationFormat format;
+        double seconds;
+        const char* expected;
+    };
     const Case cases[] = {
         {DurationFormat(Pattern::minuteSecond).locale(english), 65, "1:05"},
         {DurationFormat(Pattern::minuteSecond).locale(english), 0, "0:00"},
         {DurationFormat(Pattern::minuteSecond).locale(english), 4530, "75:30"},
         {DurationFormat(Pattern::minuteSecond).locale(english), 59.6, "1:00"},
-        {DurationFormat(Pattern::minuteSecond).locale(english), 2.5, "0:02"},   // halves to even
+        {DurationFormat(Pattern::minuteSecond).locale(english), 2.5, "0:02"},  // halves to even
         {DurationFormat(Pattern::minuteSecond).locale(english), -65, "-1:05"},
         {DurationFormat(Pattern::minuteSecond).locale(english), std::nan(""), "0:00"},
         {DurationFormat(Pattern::minuteSecond).locale(french), 65, "1:05"},

@@ -17,7 +17,7 @@ using fnd::testing::TemporaryDirectory;
 using fnd::testing::writeFile;
 
 mode_t modeOf(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     ::lstat(path.c_str(), &info);
     return info.st_mode & 07777;
 }
@@ -145,8 +145,14 @@ TEST(FilesTests, FoldersFollowTheEnvironment) {
     EXPECT_EQ(Files::applicationSupportDirectory(), Files::join(Files::homeDirectory(), ".local/share"));
     ::setenv("TMPDIR", "/var/tmp/", 1);
     EXPECT_EQ(Files::temporaryDirectory(), "/var/tmp");
-    if (savedData.empty()) ::unsetenv("XDG_DATA_HOME"); else ::setenv("XDG_DATA_HOME", savedData.c_str(), 1);
-    if (savedTemporary.empty()) ::unsetenv("TMPDIR"); else ::setenv("TMPDIR", savedTemporary.c_str(), 1);
+    if (savedData.empty())
+        ::unsetenv("XDG_DATA_HOME");
+    else
+        ::setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    if (savedTemporary.empty())
+        ::unsetenv("TMPDIR");
+    else
+        ::setenv("TMPDIR", savedTemporary.c_str(), 1);
 
     auto made = Files::makeTemporaryDirectory("fnd/odd");
     ASSERT_TRUE(made.ok());

@@ -36,13 +36,30 @@ std::string cPrintf(const char* format, Value value) {
 
 TEST(FormatTests, IntegerConversionsMatchPrintf) {
     // Our arguments are 64-bit; printf needs "ll" to read the same value.
-    struct Case { const char* format; const char* cFormat; long long value; };
+    struct Case {
+        const char* format;
+        const char* cFormat;
+        long long value;
+    };
     const Case cases[] = {
-        {"%d", "%lld", 0}, {"%d", "%lld", -42}, {"%5d", "%5lld", 42}, {"%-5d|", "%-5lld|", 42},
-        {"%05d", "%05lld", -42}, {"%+d", "%+lld", 7}, {"% d", "% lld", 7}, {"%i", "%lli", 12},
-        {"%ld", "%lld", 1234567890123LL}, {"%lld", "%lld", -9223372036854775807LL - 1},
-        {"%x", "%llx", 255}, {"%X", "%llX", 255}, {"%02X", "%02llX", 10}, {"%06X", "%06llX", 0xABCDEF},
-        {"%#x", "%#llx", 255}, {"%o", "%llo", 8}, {"%u", "%llu", 300}, {"%.3d", "%.3lld", 7},
+        {"%d", "%lld", 0},
+        {"%d", "%lld", -42},
+        {"%5d", "%5lld", 42},
+        {"%-5d|", "%-5lld|", 42},
+        {"%05d", "%05lld", -42},
+        {"%+d", "%+lld", 7},
+        {"% d", "% lld", 7},
+        {"%i", "%lli", 12},
+        {"%ld", "%lld", 1234567890123LL},
+        {"%lld", "%lld", -9223372036854775807LL - 1},
+        {"%x", "%llx", 255},
+        {"%X", "%llX", 255},
+        {"%02X", "%02llX", 10},
+        {"%06X", "%06llX", 0xABCDEF},
+        {"%#x", "%#llx", 255},
+        {"%o", "%llo", 8},
+        {"%u", "%llu", 300},
+        {"%.3d", "%.3lld", 7},
         {"%8.3d", "%8.3lld", -7},
     };
     for (const auto& c : cases) {
@@ -51,8 +68,8 @@ TEST(FormatTests, IntegerConversionsMatchPrintf) {
 }
 
 TEST(FormatTests, FloatingConversionsMatchPrintf) {
-    const char* formats[] = {"%f", "%.2f", "%.4f", "%.0f", "%10.3f", "%-10.1f|", "%+.1f", "%e", "%.3E",
-                             "%g", "%.4g", "%G", "%#.3g", "%a", "%08.2f"};
+    const char* formats[] = {"%f",   "%.2f", "%.4f", "%.0f", "%10.3f", "%-10.1f|", "%+.1f", "%e",
+                             "%.3E", "%g",   "%.4g", "%G",   "%#.3g",  "%a",       "%08.2f"};
     const double values[] = {0.0, -0.0, 1.0, 0.15, 0.4, 0.123456, 3.14159265, -2.5, 1e9, 1e-7, 123456789.125, 0.005};
     for (const char* format : formats) {
         for (double value : values) {

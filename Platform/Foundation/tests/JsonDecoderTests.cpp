@@ -36,7 +36,8 @@ std::optional<DecodingError> decodeTheme(const fnd::JsonValue& document, Theme& 
 
 TEST(JsonDecoderTests, DecodesTypedMembers) {
     Theme theme;
-    auto error = decodeTheme(parse(R"({"name":"Ocean","summary":null,"radii":{"small":4},"schemaVersion":1.0,"tags":["a","b"]})"), theme);
+    auto error = decodeTheme(
+        parse(R"({"name":"Ocean","summary":null,"radii":{"small":4},"schemaVersion":1.0,"tags":["a","b"]})"), theme);
     ASSERT_FALSE(error.has_value()) << error->description();
     EXPECT_EQ(theme.name, "Ocean");
     EXPECT_EQ(theme.summary, std::nullopt);  // null reads as absent
@@ -46,7 +47,12 @@ TEST(JsonDecoderTests, DecodesTypedMembers) {
 }
 
 TEST(JsonDecoderTests, FailuresCarryKindPathAndDescription) {
-    struct Case { const char* json; Kind kind; const char* path; const char* key; };
+    struct Case {
+        const char* json;
+        Kind kind;
+        const char* path;
+        const char* key;
+    };
     const Case cases[] = {
         {R"({"radii":{"small":4},"schemaVersion":1,"tags":[]})", Kind::keyNotFound, "root", "name"},
         {R"({"name":null})", Kind::valueNotFound, "name", ""},
@@ -56,7 +62,8 @@ TEST(JsonDecoderTests, FailuresCarryKindPathAndDescription) {
         {R"({"name":"x","radii":{}})", Kind::keyNotFound, "radii", "small"},
         {R"({"name":"x","radii":{"small":1},"schemaVersion":1.5})", Kind::dataCorrupted, "schemaVersion", ""},
         {R"({"name":"x","radii":{"small":1},"schemaVersion":1e30})", Kind::dataCorrupted, "schemaVersion", ""},
-        {R"({"name":"x","radii":{"small":1},"schemaVersion":1,"tags":["a",2]})", Kind::typeMismatch, "tags.Index 1", ""},
+        {R"({"name":"x","radii":{"small":1},"schemaVersion":1,"tags":["a",2]})", Kind::typeMismatch, "tags.Index 1",
+         ""},
         {R"([1])", Kind::typeMismatch, "root", ""},
     };
     for (const auto& c : cases) {

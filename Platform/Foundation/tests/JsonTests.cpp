@@ -17,14 +17,15 @@ using fnd::JsonValue;
 std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 TEST(JsonTests, ParsesDocumentsAndKeepsIntegerLiteralsApart) {
-    auto parsed = fnd::parseJson(R"({"a": [1, 2.5, -3, 3.0, 1e2, 18446744073709551615, true, null, "x\u00e9\n"], "b": {}})");
+    auto parsed =
+        fnd::parseJson(R"({"a": [1, 2.5, -3, 3.0, 1e2, 18446744073709551615, true, null, "x\u00e9\n"], "b": {}})");
     ASSERT_TRUE(parsed.ok()) << parsed.error().message;
     const JsonArray& a = *parsed->find("a")->asArray();
     EXPECT_TRUE(a[0].isIntegerLiteral());
     EXPECT_FALSE(a[1].isIntegerLiteral());
     EXPECT_EQ(a[2].asExactInteger(), -3);
     EXPECT_FALSE(a[3].isIntegerLiteral());
-    EXPECT_EQ(a[3].asExactInteger(), 3);           // 3.0 is a whole number
+    EXPECT_EQ(a[3].asExactInteger(), 3);             // 3.0 is a whole number
     EXPECT_EQ(a[1].asExactInteger(), std::nullopt);  // 2.5 is not
     EXPECT_EQ(a[4].asExactInteger(), 100);
     EXPECT_EQ(a[5].type(), JsonValue::Type::unsignedInteger);
@@ -37,7 +38,11 @@ TEST(JsonTests, ParsesDocumentsAndKeepsIntegerLiteralsApart) {
 }
 
 TEST(JsonTests, EachFailureHasItsOwnKind) {
-    struct Case { std::string text; fnd::JsonReadOptions options; JsonError::Kind kind; };
+    struct Case {
+        std::string text;
+        fnd::JsonReadOptions options;
+        JsonError::Kind kind;
+    };
     const Case cases[] = {
         {std::string(101, ' '), {100, 512, false}, JsonError::Kind::tooLarge},
         {nested(7), {1024, 6, false}, JsonError::Kind::tooDeep},
@@ -113,8 +118,9 @@ TEST(JsonTests, PrettyOutputSortsKeysAndSpacesColons) {
               "  \"none\" : {},\n"
               "  \"schemaVersion\" : 1\n"
               "}");
-    EXPECT_EQ(fnd::writeJson(document).value(),
-              R"({"colors":{"primary":"#0A84FF"},"empty":[],"list":[1,2.5,true,null],"name":"Ocean / Deep","none":{},"schemaVersion":1})");
+    EXPECT_EQ(
+        fnd::writeJson(document).value(),
+        R"({"colors":{"primary":"#0A84FF"},"empty":[],"list":[1,2.5,true,null],"name":"Ocean / Deep","none":{},"schemaVersion":1})");
     fnd::JsonWriteOptions escaping;
     escaping.escapesSlashes = true;
     EXPECT_EQ(fnd::writeJson(JsonArray{"a/b"}, escaping).value(), R"(["a\/b"])");
@@ -122,7 +128,8 @@ TEST(JsonTests, PrettyOutputSortsKeysAndSpacesColons) {
 
 TEST(JsonTests, StringsEscapeOnlyWhatJsonRequires) {
     JsonValue text = JsonArray{std::string("quote\" backslash\\ tab\t nl\n ctl\x01 caf\u00e9 \U0001F600")};
-    EXPECT_EQ(fnd::writeJson(text).value(), "[\"quote\\\" backslash\\\\ tab\\t nl\\n ctl\\u0001 caf\u00e9 \U0001F600\"]");
+    EXPECT_EQ(fnd::writeJson(text).value(),
+              "[\"quote\\\" backslash\\\\ tab\\t nl\\n ctl\\u0001 caf\u00e9 \U0001F600\"]");
     EXPECT_EQ(fnd::parseJson(fnd::writeJson(text).value()).value(), text);
 }
 
@@ -130,7 +137,8 @@ TEST(JsonTests, DoublesReadBackExactly) {
     std::mt19937_64 random(42);
     std::uniform_real_distribution<double> spread(-1e6, 1e6);
     JsonArray values = {0.1, 1.0 / 3.0, 1e20, 1e-7, 5e-324, std::numeric_limits<double>::max(), -0.0};
-    for (int i = 0; i < 200; ++i) values.emplace_back(spread(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20));
+    for (int i = 0; i < 200; ++i)
+        values.emplace_back(spread(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20));
     auto text = fnd::writeJson(JsonValue(values)).value();
     auto back = *fnd::parseJson(text).value().asArray();
     ASSERT_EQ(back.size(), values.size());

@@ -17,13 +17,17 @@ public:
             const char* old = std::getenv(name);
             saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
         }
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~ScopedEnvironment() {
         for (const auto& [name, value] : saved_) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
     }
 
@@ -33,9 +37,9 @@ private:
 
 TEST(LocaleTests, NormalisesPosixAndLanguageTagNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"fr_FR.UTF-8", "fr_FR"}, {"fr_FR.UTF-8@euro", "fr_FR"}, {"fr-FR", "fr_FR"}, {"de", "de"},
-        {"pt-BR", "pt_BR"}, {"C", "en_US_POSIX"}, {"POSIX", "en_US_POSIX"}, {"C.UTF-8", "en_US_POSIX"},
-        {"", "en_US_POSIX"}, {"en_US_POSIX", "en_US_POSIX"}, {"12!", "en_US_POSIX"}, {"x", "en_US_POSIX"},
+        {"fr_FR.UTF-8", "fr_FR"}, {"fr_FR.UTF-8@euro", "fr_FR"},  {"fr-FR", "fr_FR"},       {"de", "de"},
+        {"pt-BR", "pt_BR"},       {"C", "en_US_POSIX"},           {"POSIX", "en_US_POSIX"}, {"C.UTF-8", "en_US_POSIX"},
+        {"", "en_US_POSIX"},      {"en_US_POSIX", "en_US_POSIX"}, {"12!", "en_US_POSIX"},   {"x", "en_US_POSIX"},
     };
     for (const auto& [name, expected] : cases) EXPECT_EQ(fnd::Locale(name).identifier(), expected) << name;
     fnd::Locale canadian("fr_CA");

@@ -18,7 +18,10 @@ using fnd::TestClock;
 TEST(MainActorTests, RunsPostedJobsInOrderIncludingJobsTheyPost) {
     MainActor actor;
     std::vector<int> order;
-    actor.post([&] { order.push_back(1); actor.post([&] { order.push_back(3); }); });
+    actor.post([&] {
+        order.push_back(1);
+        actor.post([&] { order.push_back(3); });
+    });
     actor.post([&] { order.push_back(2); });
     EXPECT_EQ(actor.pendingCount(), 2u);
     EXPECT_EQ(actor.runUntilIdle(), 3u);

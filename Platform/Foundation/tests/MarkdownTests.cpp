@@ -23,17 +23,30 @@ TEST(MarkdownTests, InlineSyntaxBecomesAttributes) {
                                           run("italic", InlinePresentation::emphasized), run(" and "),
                                           run("code", InlinePresentation::code), run(".")}));
     EXPECT_EQ(inlineRuns("See [the guide](https://example.com/guide) or <https://x.org>"),
-              (std::vector<AttributedRun>{run("See "), run("the guide", InlinePresentation::none, "https://example.com/guide"),
-                                          run(" or "), run("https://x.org", InlinePresentation::none, "https://x.org")}));
+              (std::vector<AttributedRun>{
+                  run("See "), run("the guide", InlinePresentation::none, "https://example.com/guide"), run(" or "),
+                  run("https://x.org", InlinePresentation::none, "https://x.org")}));
     EXPECT_EQ(inlineRuns("***both***"),
-              (std::vector<AttributedRun>{run("both", InlinePresentation::emphasized | InlinePresentation::stronglyEmphasized)}));
+              (std::vector<AttributedRun>{
+                  run("both", InlinePresentation::emphasized | InlinePresentation::stronglyEmphasized)}));
     EXPECT_EQ(inlineRuns("a \\*literal\\* &amp; <b>raw</b>").front().text, "a *literal* & <b>raw</b>");
 }
 
 TEST(MarkdownTests, InlineModesKeepBlockSyntaxAsText) {
-    const char* texts[] = {"# Not a heading", "> not a quote", "- not a list", "1. not a list", "    not code",
-                           "~~~\nnot a fence\n~~~", "---", "***", "[label]: /not-a-definition", "<div>html</div>",
-                           "+ plus", "= equals", "* star item", "Title\n====="};
+    const char* texts[] = {"# Not a heading",
+                           "> not a quote",
+                           "- not a list",
+                           "1. not a list",
+                           "    not code",
+                           "~~~\nnot a fence\n~~~",
+                           "---",
+                           "***",
+                           "[label]: /not-a-definition",
+                           "<div>html</div>",
+                           "+ plus",
+                           "= equals",
+                           "* star item",
+                           "Title\n====="};
     for (const char* text : texts) {
         EXPECT_EQ(fnd::parseMarkdown(text, MarkdownSyntax::inlineOnlyPreservingWhitespace).characters(), text) << text;
     }
@@ -59,7 +72,8 @@ TEST(MarkdownTests, InlineOnlyCollapsesLineBreaks) {
 }
 
 TEST(MarkdownTests, FullSyntaxTagsBlocks) {
-    auto parsed = fnd::parseMarkdown("# Title\n\nSome *text*.\n\n3. three\n4. four\n\n```\ncode\n```", MarkdownSyntax::full);
+    auto parsed =
+        fnd::parseMarkdown("# Title\n\nSome *text*.\n\n3. three\n4. four\n\n```\ncode\n```", MarkdownSyntax::full);
     EXPECT_EQ(parsed.characters(), "Title\nSome text.\nthree\nfour\ncode");
     const auto& runs = parsed.runs();
     ASSERT_TRUE(runs.front().block.has_value());

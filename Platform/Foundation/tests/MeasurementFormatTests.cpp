@@ -14,7 +14,11 @@ const fnd::Locale english("en_US");
 const fnd::Locale french("fr_FR");
 
 TEST(MeasurementFormatTests, ShowsTheUnitItHoldsInEachWidth) {
-    struct Case { MeasurementFormat format; Measurement measurement; const char* expected; };
+    struct Case {
+        MeasurementFormat format;
+        Measurement measurement;
+        const char* expected;
+    };
     const Case cases[] = {
         {MeasurementFormat().locale(english), {21.5, Unit::celsius}, "21.5\u00b0C"},
         {MeasurementFormat().locale(french), {21.5, Unit::celsius}, "21,5\u202f\u00b0C"},
@@ -26,7 +30,8 @@ TEST(MeasurementFormatTests, ShowsTheUnitItHoldsInEachWidth) {
         {MeasurementFormat().width(Width::wide).locale(english), {2, Unit::kilometers}, "2 kilometers"},
         {MeasurementFormat().width(Width::wide).locale(french), {3.2, Unit::kilometers}, "3,2\u00a0kilom\u00e8tres"},
         {MeasurementFormat().numberFormat(fnd::NumberFormat::number().fractionLength(1)).locale(english),
-         {20, Unit::celsius}, "20.0\u00b0C"},
+         {20, Unit::celsius},
+         "20.0\u00b0C"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.format.format(c.measurement), c.expected) << c.expected;
 }

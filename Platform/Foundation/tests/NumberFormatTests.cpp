@@ -14,7 +14,11 @@ const fnd::Locale english("en_US");
 const fnd::Locale french("fr_FR");
 
 TEST(NumberFormatTests, NumbersGroupAndLimitFractionDigits) {
-    struct Case { NumberFormat format; double value; const char* expected; };
+    struct Case {
+        NumberFormat format;
+        double value;
+        const char* expected;
+    };
     const Case cases[] = {
         {NumberFormat::number().locale(english), 1234567.891, "1,234,567.891"},
         {NumberFormat::number().locale(english), 0.1234567891, "0.123457"},
@@ -52,7 +56,8 @@ TEST(NumberFormatTests, PercentMultipliesByAHundredWithTheLocalesSpacing) {
     std::string frenchText = percent.locale(french).format(0.125);
     EXPECT_EQ(frenchText.substr(0, 4), "12,5");
     EXPECT_EQ(frenchText.substr(frenchText.size() - 1), "%");
-    EXPECT_TRUE(frenchText.find("\u00a0") != std::string::npos || frenchText.find("\u202f") != std::string::npos) << frenchText;
+    EXPECT_TRUE(frenchText.find("\u00a0") != std::string::npos || frenchText.find("\u202f") != std::string::npos)
+        << frenchText;
 }
 
 TEST(NumberFormatTests, CurrencyAndCompactNotation) {

@@ -102,9 +102,7 @@ TEST(TaskTests, ScopedTasksCancelWhenReplacedOrDestroyed) {
     pending = debounce("pel");
     clock.advance(300ms);
     EXPECT_EQ(searches, std::vector<std::string>{"pel"});
-    {
-        fnd::ScopedTask scoped = debounce("never");
-    }
+    { fnd::ScopedTask scoped = debounce("never"); }
     clock.advance(1s);
     EXPECT_EQ(searches, std::vector<std::string>{"pel"});
 }
@@ -173,9 +171,8 @@ TEST(TaskTests, BackgroundWorkResumesOnTheMainThread) {
     std::string result;
     bool resumedOnMain = false;
     auto load = [&]() -> Task {
-        result = co_await fnd::background(pool, [mainThread] {
-            return std::string(std::this_thread::get_id() == mainThread ? "main" : "pool");
-        });
+        result = co_await fnd::background(
+            pool, [mainThread] { return std::string(std::this_thread::get_id() == mainThread ? "main" : "pool"); });
         resumedOnMain = std::this_thread::get_id() == mainThread;
     };
     Task task = load();

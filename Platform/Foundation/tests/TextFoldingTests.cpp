@@ -14,12 +14,12 @@ TEST(TextFoldingTests, SearchFoldingRemovesCaseDiacriticsAndWidth) {
     const std::pair<const char*, const char*> cases[] = {
         {"Caf\u00e9", "cafe"},
         {"CAFE\u0301", "cafe"},
-        {"\uff21\uff22\uff23\uff11", "abc1"},          // full-width letters and digit
+        {"\uff21\uff22\uff23\uff11", "abc1"},  // full-width letters and digit
         {"Stra\u00dfe", "strasse"},
         {"\u00c5ngstr\u00f6m", "angstrom"},
-        {"\uff76\uff9e", "\u30ab"},                     // half-width katakana with voicing: ガ -> カ after diacritic folding
-        {"\ufb01", "fi"},                               // case folding maps the ligature
-        {"x\u00b2", "x\u00b2"},                         // superscripts are not width variants
+        {"\uff76\uff9e", "\u30ab"},  // half-width katakana with voicing: ガ -> カ after diacritic folding
+        {"\ufb01", "fi"},            // case folding maps the ligature
+        {"x\u00b2", "x\u00b2"},      // superscripts are not width variants
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(fnd::folded(text, searchFolding), expected) << text;
 }
@@ -47,7 +47,8 @@ TEST(CollationTests, StandardCompareSortsNamesAsAFileBrowserDoes) {
     std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
         return fnd::localizedStandardCompare(a, b, english) < 0;
     });
-    EXPECT_EQ(names, (std::vector<std::string>{"apple", "Apple", "eclair", "\u00e9clair", "file1", "File2", "file10", "zebra"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"apple", "Apple", "eclair", "\u00e9clair", "file1", "File2", "file10",
+                                               "zebra"}));
     EXPECT_EQ(fnd::localizedStandardCompare("a", "a", english), 0);
     EXPECT_NE(fnd::localizedStandardCompare("a", "A", english), 0);  // a fixed order, never "equal"
     EXPECT_EQ(fnd::localizedStandardCompare("x", "y", english), -fnd::localizedStandardCompare("y", "x", english));

@@ -9,14 +9,14 @@ namespace {
 TEST(UnicodeTests, Utf8ValidationRefusesEveryIllFormedShape) {
     const std::pair<std::string, bool> cases[] = {
         {"plain ASCII", true},
-        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", true},   // é € 😀
-        {"\xC3", false},                                        // truncated
-        {"\xC0\xAF", false},                                    // overlong "/"
-        {"\xE0\x80\xAF", false},                                // overlong
-        {"\xED\xA0\x80", false},                                // surrogate
-        {"\xF4\x90\x80\x80", false},                            // above U+10FFFF
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", true},  // é € 😀
+        {"\xC3", false},                                      // truncated
+        {"\xC0\xAF", false},                                  // overlong "/"
+        {"\xE0\x80\xAF", false},                              // overlong
+        {"\xED\xA0\x80", false},                              // surrogate
+        {"\xF4\x90\x80\x80", false},                          // above U+10FFFF
         {"\xFF", false},
-        {"\x80", false},                                        // lone continuation
+        {"\x80", false},  // lone continuation
         {std::string("nul\0inside", 10), true},
     };
     for (const auto& [bytes, isValid] : cases) EXPECT_EQ(fnd::isValidUtf8(bytes), isValid) << bytes;
@@ -24,9 +24,14 @@ TEST(UnicodeTests, Utf8ValidationRefusesEveryIllFormedShape) {
 
 TEST(UnicodeTests, LossyDecodingReplacesEachMaximalSubpart) {
     EXPECT_EQ(fnd::decodeUtf8Lossy("caf\xC3\xA9"), "caf\xC3\xA9");
-    EXPECT_EQ(fnd::decodeUtf8Lossy("a\xFF" "b"), "a\uFFFD" "b");
+    EXPECT_EQ(fnd::decodeUtf8Lossy("a\xFF"
+                                   "b"),
+              "a\uFFFD"
+              "b");
     // A truncated three-byte sequence is one replacement, not two.
-    EXPECT_EQ(fnd::decodeUtf8Lossy("\xE2\x82" "x"), "\uFFFDx");
+    EXPECT_EQ(fnd::decodeUtf8Lossy("\xE2\x82"
+                                   "x"),
+              "\uFFFDx");
     EXPECT_EQ(fnd::decodeUtf8Lossy("\xC0\xAF"), "\uFFFD\uFFFD");
     EXPECT_EQ(fnd::decodeUtf8Lossy("\xED\xA0\x80"), "\uFFFD\uFFFD\uFFFD");
     EXPECT_TRUE(fnd::isValidUtf8(fnd::decodeUtf8Lossy("\xF0\x9F\x98")));
@@ -46,13 +51,13 @@ TEST(UnicodeTests, GraphemeClustersCountWhatPeopleSeeAsOneCharacter) {
     const std::pair<const char*, std::size_t> cases[] = {
         {"", 0},
         {"abc", 3},
-        {"e\u0301", 1},                                    // e + combining acute
+        {"e\u0301", 1},                                     // e + combining acute
         {"\U0001F44D\U0001F3FD", 1},                        // thumbs up, skin tone
         {"\U0001F468\u200D\U0001F469\u200D\U0001F467", 1},  // family joined by ZWJ
         {"\U0001F1EB\U0001F1F7\U0001F1E8\U0001F1E6", 2},    // two flags
         {"\u2764\uFE0F", 1},                                // heart + variation selector
         {"\r\n", 1},
-        {"\u0915\u094D\u0937", 1},                          // Devanagari conjunct
+        {"\u0915\u094D\u0937", 1},  // Devanagari conjunct
     };
     for (const auto& [text, count] : cases) EXPECT_EQ(fnd::graphemeCount(text), count) << text;
     EXPECT_EQ(fnd::graphemeCount("a\xFF"), 2u);  // ill-formed bytes count after replacement

@@ -47,9 +47,20 @@ TEST(UrlTests, CustomSchemesAndDeepLinks) {
 }
 
 TEST(UrlTests, RefusesMalformedText) {
-    const char* bad[] = {"", "http://exa mple.com", "https://example.com/a b", "http://x/%zz", "http://x/%4",
-                         "1http://x", "http://x:99999/", "http://x:8a/", "http://[::1/", "caf\xC3\xA9://x",
-                         "http://x/\n", "a:b:c<d>", "http://x/{}", ":no-scheme"};
+    const char* bad[] = {"",
+                         "http://exa mple.com",
+                         "https://example.com/a b",
+                         "http://x/%zz",
+                         "http://x/%4",
+                         "1http://x",
+                         "http://x:99999/",
+                         "http://x:8a/",
+                         "http://[::1/",
+                         "caf\xC3\xA9://x",
+                         "http://x/\n",
+                         "a:b:c<d>",
+                         "http://x/{}",
+                         ":no-scheme"};
     for (const char* text : bad) {
         auto url = Url::parse(text);
         EXPECT_FALSE(url.ok()) << text;

@@ -34,7 +34,7 @@ TEST(UserDefaultsTests, KeepsTypedValuesAcrossInstances) {
     EXPECT_EQ(reread.stringList("recent"), (std::vector<std::string>{"a", "b"}));
     EXPECT_FALSE(reread.contains("gone"));
     // Private: only the user reads the file and its folder.
-    struct stat info{};
+    struct stat info {};
     ::stat(path.c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     ::stat(fnd::Files::parent(path).c_str(), &info);
