@@ -4,7 +4,8 @@
 // places a child, and custom guides declared by the application.
 //
 //   // A custom vertical guide shared by views in different stacks:
-//   inline constexpr ui::AlignmentKey midIcon{"midIcon", [](const ui::ViewDimensions& d) { return d.height / 2; }};
+//   inline constexpr ui::AlignmentKey midIcon{"midIcon", ui::Axis::vertical,
+//                                             [](const ui::ViewDimensions& d) { return d.height / 2; }};
 //   ui::VerticalAlignment(midIcon)
 //
 // Horizontal guides are measured from the view's leading edge, so they mirror in
@@ -20,9 +21,11 @@ class Element;
 
 struct ViewDimensions;
 
-// The identity of an alignment guide and its value when a view sets none explicitly.
+// The identity of an alignment guide, the axis it measures along (horizontal guides are x
+// positions, vertical guides y positions) and its value when a view sets none explicitly.
 struct AlignmentKey {
     const char* name;
+    Axis axis;
     double (*defaultValue)(const ViewDimensions&);
 };
 
@@ -75,15 +78,15 @@ struct ViewDimensions {
 };
 
 namespace detail {
-inline constexpr AlignmentKey leadingKey{"leading", [](const ViewDimensions&) { return 0.0; }};
-inline constexpr AlignmentKey horizontalCenterKey{"center", [](const ViewDimensions& d) { return d.width / 2; }};
-inline constexpr AlignmentKey trailingKey{"trailing", [](const ViewDimensions& d) { return d.width; }};
-inline constexpr AlignmentKey topKey{"top", [](const ViewDimensions&) { return 0.0; }};
-inline constexpr AlignmentKey verticalCenterKey{"center", [](const ViewDimensions& d) { return d.height / 2; }};
-inline constexpr AlignmentKey bottomKey{"bottom", [](const ViewDimensions& d) { return d.height; }};
+inline constexpr AlignmentKey leadingKey{"leading", Axis::horizontal, [](const ViewDimensions&) { return 0.0; }};
+inline constexpr AlignmentKey horizontalCenterKey{"center", Axis::horizontal, [](const ViewDimensions& d) { return d.width / 2; }};
+inline constexpr AlignmentKey trailingKey{"trailing", Axis::horizontal, [](const ViewDimensions& d) { return d.width; }};
+inline constexpr AlignmentKey topKey{"top", Axis::vertical, [](const ViewDimensions&) { return 0.0; }};
+inline constexpr AlignmentKey verticalCenterKey{"center", Axis::vertical, [](const ViewDimensions& d) { return d.height / 2; }};
+inline constexpr AlignmentKey bottomKey{"bottom", Axis::vertical, [](const ViewDimensions& d) { return d.height; }};
 // A view without text has its baselines at its bottom edge.
-inline constexpr AlignmentKey firstBaselineKey{"firstTextBaseline", [](const ViewDimensions& d) { return d.height; }};
-inline constexpr AlignmentKey lastBaselineKey{"lastTextBaseline", [](const ViewDimensions& d) { return d.height; }};
+inline constexpr AlignmentKey firstBaselineKey{"firstTextBaseline", Axis::vertical, [](const ViewDimensions& d) { return d.height; }};
+inline constexpr AlignmentKey lastBaselineKey{"lastTextBaseline", Axis::vertical, [](const ViewDimensions& d) { return d.height; }};
 }  // namespace detail
 
 inline constexpr HorizontalAlignment HorizontalAlignment::leading{detail::leadingKey};

@@ -52,6 +52,8 @@ public:
     friend bool operator==(const Animation&, const Animation&) = default;
 
 private:
+    static Animation timing(Curve curve, double duration);
+
     Curve curve_ = Curve::spring;
     double duration_ = 0.5;
     double damping_ = 1;

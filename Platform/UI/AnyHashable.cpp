@@ -29,8 +29,13 @@ std::string AnyHashable::description() const {
     case Kind::integer:
         if (type_ == &typeTag<bool>) return integer_ ? "true" : "false";
         return type_ ? type_->name() + "(" + std::to_string(integer_) + ")" : std::to_string(integer_);
-    case Kind::string: return "\"" + string_ + "\"";
-    case Kind::boxed: return "<" + type_->name() + ">";
+    case Kind::string: {
+        std::string quoted(1, '"');
+        quoted += string_;
+        quoted += '"';
+        return quoted;
+    }
+    case Kind::boxed: return std::string("<") + type_->name() + ">";
     }
     return {};
 }

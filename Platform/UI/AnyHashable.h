@@ -63,7 +63,7 @@ public:
 
     bool isEmpty() const { return kind_ == Kind::none; }
     std::size_t hash() const;
-    friend bool operator==(const AnyHashable& a, const AnyHashable& b) { return a.isEqual(b); }
+    bool operator==(const AnyHashable& other) const { return isEqual(other); }
 
     bool isEqual(const AnyHashable& other) const;
 

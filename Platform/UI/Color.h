@@ -47,11 +47,9 @@ public:
     constexpr explicit Color(SystemColor system) : kind_(Kind::system), system_(system) {}
     constexpr explicit Color(const ResolvedColor& c) : Color(c.red, c.green, c.blue, c.opacity) {}
     // Grey of the given white level.
-    static Color fromWhite(double white, double opacity = 1) { return Color(white, white, white, opacity); }
+    static Color fromWhite(double white, double opacity = 1);
     // 0xRRGGBB.
-    static Color fromHex(std::uint32_t rgb, double opacity = 1) {
-        return Color(((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, opacity);
-    }
+    static Color fromHex(std::uint32_t rgb, double opacity = 1);
 
     static const Color clear, black, white, gray, red, orange, yellow, green, mint, teal, cyan, blue, indigo, purple,
         pink, brown;

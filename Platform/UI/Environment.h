@@ -15,6 +15,7 @@
 // its subtree; an inner write wins over an outer one. Copies are cheap (two shared
 // pointers); values are immutable once written.
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -45,7 +46,7 @@ public:
     template <class Key>
     const typename Key::Value& get() const {
         if constexpr (detail::PlatformKey<Key>) {
-            return platform_->*(Key::member);
+            return (*platform_).*(Key::member);
         } else {
             if (const void* value = find(&typeTag<Key>)) return *static_cast<const typename Key::Value*>(value);
             static const typename Key::Value fallback = Key::defaultValue();
@@ -95,28 +96,48 @@ private:
     std::shared_ptr<const detail::EnvironmentEntry> custom_;
 };
 
+namespace detail {
+template <class T>
+bool equalValues(const void* a, const void* b) {
+    return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+}
+template <class T>
+constexpr EqualsFunction equalsFunction() {
+    if constexpr (std::equality_comparable<T>) return &equalValues<T>;
+    else return nullptr;
+}
+}  // namespace detail
+
 template <class Self>
 template <class Key>
 auto ViewModifiers<Self>::environment(typename Key::Value value) const -> View {
-    return detail::environmentWriter(view(), &typeTag<Key>,
-                                     [value = std::move(value)](EnvironmentValues& environment) { environment.set<Key>(value); });
+    using Value = typename Key::Value;
+    auto shared = std::make_shared<const Value>(std::move(value));
+    return detail::environmentWriter(
+        view(), &typeTag<Key>, [shared](EnvironmentValues& environment) { environment.set<Key>(*shared); }, shared,
+        detail::equalsFunction<Value>());
 }
 
 template <class Self>
 template <class Key>
 auto ViewModifiers<Self>::transformEnvironment(std::function<void(typename Key::Value&)> transform) const -> View {
-    return detail::environmentWriter(view(), &typeTag<Key>, [transform = std::move(transform)](EnvironmentValues& environment) {
-        typename Key::Value value = environment.get<Key>();
-        transform(value);
-        environment.set<Key>(std::move(value));
-    });
+    return detail::environmentWriter(
+        view(), &typeTag<Key>,
+        [transform = std::move(transform)](EnvironmentValues& environment) {
+            typename Key::Value value = environment.get<Key>();
+            transform(value);
+            environment.set<Key>(std::move(value));
+        },
+        nullptr, nullptr);
 }
 
 template <class Self>
 template <class T>
 auto ViewModifiers<Self>::environmentObject(std::shared_ptr<T> object) const -> View {
-    return detail::environmentWriter(view(), &typeTag<T>,
-                                     [object = std::move(object)](EnvironmentValues& environment) { environment.setObject<T>(object); });
+    auto shared = std::make_shared<const std::shared_ptr<T>>(object);
+    return detail::environmentWriter(
+        view(), &typeTag<T>, [object = std::move(object)](EnvironmentValues& environment) { environment.setObject<T>(object); },
+        shared, &detail::equalValues<std::shared_ptr<T>>);
 }
 
 }  // namespace ui

@@ -13,6 +13,7 @@
 // size; `system(size)` fonts do not scale.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -60,7 +61,7 @@ public:
     static const Font largeTitle, title, title2, title3, headline, subheadline, body, callout, footnote, caption, caption2;
 
     // The body text style.
-    Font();
+    constexpr Font() = default;
     static Font textStyle(TextStyle style, std::optional<FontDesign> design = std::nullopt,
                           std::optional<FontWeight> weight = std::nullopt);
     // A fixed size in points that does not follow the dynamic type size.
@@ -79,16 +80,18 @@ public:
     ResolvedFont resolve(const EnvironmentValues& environment) const;
 
     std::optional<TextStyle> textStyleValue() const { return style_; }
-    friend bool operator==(const Font&, const Font&) = default;
+    friend bool operator==(const Font& a, const Font& b);
 
 private:
+    constexpr explicit Font(TextStyle style) : style_(style) {}
+
     std::optional<TextStyle> style_ = TextStyle::body;
     double size_ = 0;  // fixed size when no style, base size for custom fonts
     std::optional<FontWeight> weight_;
     FontDesign design_ = FontDesign::default_;
     bool isItalic_ = false;
     bool hasMonospacedDigits_ = false;
-    std::string family_;
+    std::shared_ptr<const std::string> family_;  // custom family (shared so fonts stay constant-initialisable)
     std::optional<TextStyle> relativeTo_;
 };
 

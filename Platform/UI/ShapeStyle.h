@@ -21,12 +21,12 @@ enum class HierarchicalLevel : std::uint8_t { primary, secondary, tertiary, quat
 class ShapeStyle {
 public:
     // The current foreground style.
-    ShapeStyle() : value_(HierarchicalLevel::primary) {}
+    constexpr ShapeStyle() : value_(HierarchicalLevel::primary) {}
     ShapeStyle(const Color& color) : value_(color) {}
     ShapeStyle(const LinearGradient& gradient) : value_(gradient) {}
     ShapeStyle(const RadialGradient& gradient) : value_(gradient) {}
     ShapeStyle(const AngularGradient& gradient) : value_(gradient) {}
-    ShapeStyle(HierarchicalLevel level) : value_(level) {}
+    constexpr ShapeStyle(HierarchicalLevel level) : value_(level) {}
 
     // Levels of the current foreground style; on the default foreground they are the label
     // colours of the scheme, on others the style at decreasing opacity.
@@ -56,7 +56,7 @@ private:
         Material material;
         friend bool operator==(MaterialValue, MaterialValue) = default;
     };
-    explicit ShapeStyle(TintTag tag) : value_(tag) {}
+    constexpr explicit ShapeStyle(TintTag tag) : value_(tag) {}
     explicit ShapeStyle(MaterialValue material) : value_(material) {}
 
     std::variant<HierarchicalLevel, Color, TintTag, LinearGradient, RadialGradient, AngularGradient, MaterialValue> value_;

@@ -15,13 +15,15 @@
 //
 // Every act updates the window afterwards, so reads see the result. Elements are looked up
 // again on every use, so a handle stays valid across updates (and reports `exists()` false
-// when its element is gone; other reads of a missing element fail the test).
+// when its element is gone; other reads and acts on a missing element throw TestHostError,
+// which fails the test with the query in its message).
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,12 @@ namespace ui {
 class Rasterizer;
 class TextEngine;
 class TestHost;
+
+// A query that found nothing, or an act the element cannot do.
+class TestHostError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 namespace detail {
 class Element;

@@ -53,6 +53,8 @@ public:
     friend bool operator==(const Transition&, const Transition&) = default;
 
 private:
+    static Transition symmetric(const Effect& effect);
+
     std::vector<Effect> insertion_;
     std::vector<Effect> removal_;
     std::optional<Animation> animation_;

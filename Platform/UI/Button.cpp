@@ -1,0 +1,88 @@
+#include "Platform/UI/Button.h"
+
+#include "Platform/UI/Component.h"
+#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/internal/ButtonElement.h"
+#include "Platform/UI/internal/Evaluation.h"
+#include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/internal/WindowState.h"
+
+#if __has_include("Platform/UI/Controls/AutomaticStyles.h")
+#include "Platform/UI/Controls/AutomaticStyles.h"
+#define PELYX_UI_HAS_CONTROL_STYLES 1
+#endif
+
+namespace ui {
+
+View PlainButtonStyle::makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const {
+    return configuration.label.opacity(configuration.isPressed ? 0.75 : 1.0);
+}
+
+namespace detail {
+
+std::shared_ptr<const ButtonStyle> automaticButtonStyle() {
+#ifdef PELYX_UI_HAS_CONTROL_STYLES
+    // The controls layer provides the desktop's bordered look.
+    return controls::automaticButtonStyle();
+#else
+    static const auto plain = std::make_shared<const PlainButtonStyle>();
+    return plain;
+#endif
+}
+
+void ButtonElement::update(Evaluation& evaluation) {
+    const auto& style = environment.platform().buttonStyle;
+    Context cx(*this, evaluation);
+    const ButtonStyleConfiguration configuration{data().label, isPressed_, data().role};
+    View body = (style ? style : automaticButtonStyle())->makeBody(cx, configuration);
+    evaluation.statistics().bodiesEvaluated++;
+    if (children.size() != 1) children.resize(1);
+    children[0] = reconcileChild(std::move(children[0]), body, *this, environment, evaluation);
+}
+
+void ButtonElement::draw(RenderContext& context) {
+    if (isEnabled()) context.noteFocusable(*this);
+    // The whole label rectangle takes clicks, not only what it draws.
+    context.addHitLeaf(*this, Path(effectiveFrame()));
+    renderChildren(context);
+}
+
+bool ButtonElement::trigger() {
+    if (!isEnabled() || !data().action) return false;
+    auto action = data().action;
+    action();
+    return true;
+}
+
+void ButtonElement::setPressed(bool isPressed) {
+    if (isPressed_ == isPressed) return;
+    isPressed_ = isPressed;
+    markDirty();
+}
+
+void ButtonElement::buildAccessibility(AccessibilityBuilder& builder) {
+    const auto children = builder.collect([&] { buildChildrenAccessibility(builder); });
+    AccessibilityNode node;
+    node.role = AccessibilityRole::button;
+    node.traits = AccessibilityTraits::isButton;
+    node.label = combinedLabel(children);
+    AccessibilityActions actions;
+    if (isEnabled()) actions.activate = [this, alive = lifetime.token()] {
+        if (!alive.expired()) trigger();
+    };
+    node.hasDefaultAction = true;
+    builder.addLeaf(*this, std::move(node), std::move(actions));
+}
+
+}  // namespace detail
+
+Button::Button(std::string title, std::function<void()> action, std::optional<ButtonRole> role)
+    : Button(View(Text(std::move(title))), std::move(action), role) {}
+
+Button::Button(const Text& title, std::function<void()> action, std::optional<ButtonRole> role)
+    : Button(View(title), std::move(action), role) {}
+
+Button::Button(View label, std::function<void()> action, std::optional<ButtonRole> role)
+    : View(detail::ButtonElement::make(detail::ButtonData{std::move(label), std::move(action), role})) {}
+
+}  // namespace ui

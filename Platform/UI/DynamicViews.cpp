@@ -1,0 +1,259 @@
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/UI/DisplayList.h"
+#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/internal/DynamicElements.h"
+#include "Platform/UI/internal/Evaluation.h"
+#include "Platform/UI/internal/LayoutModifierElements.h"
+#include "Platform/UI/internal/LayoutPass.h"
+#include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/internal/StackLayout.h"
+#include "Platform/UI/internal/WindowState.h"
+
+namespace ui {
+
+namespace detail {
+
+// --- GeometryReader ----------------------------------------------------------------------------
+
+Rect frameIn(const Element& element, const Rect& frame, const CoordinateSpace& space) {
+    switch (space.kind) {
+    case CoordinateSpace::Kind::local: return Rect({0, 0}, frame.size);
+    case CoordinateSpace::Kind::global: return frame;
+    case CoordinateSpace::Kind::named:
+        for (const Element* e = element.parent; e; e = e->parent)
+            if (const auto* named = dynamic_cast<const CoordinateSpaceElement*>(e); named && named->data().name == space.name)
+                return frame.offsetBy(-named->frame.x(), -named->frame.y());
+        return frame;
+    }
+    return frame;
+}
+
+Size GeometryReaderElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) { return proposal.replacingUnspecified(); }
+
+void GeometryReaderElement::placeChildren(LayoutPass& pass) {
+    GeometryProxy proxy;
+    proxy.size = frame.size;
+    const Rect placed = frame;
+    proxy.frameFunction = [this, placed](const CoordinateSpace& space) { return frameIn(*this, placed, space); };
+    View content = data().content(proxy);
+    pass.evaluation.statistics().bodiesEvaluated++;
+    if (children.size() != 1) children.resize(1);
+    children[0] = reconcileChild(std::move(children[0]), content, *this, environment, pass.evaluation);
+    // The content is placed at the top-leading corner.
+    for (Element* subview : childSubviews()) {
+        const Size size = subview->measure(ProposedSize::fixed(frame.size), pass);
+        placeChild(*this, *subview, Rect(0, 0, size.width, size.height), pass);
+    }
+}
+
+// --- ViewThatFits ------------------------------------------------------------------------------
+
+void ViewThatFitsElement::update(Evaluation& evaluation) {
+    reconcileChildren(children, data().candidates, *this, environment, evaluation);
+}
+
+std::size_t ViewThatFitsElement::choose(const ProposedSize& proposal, LayoutPass& pass) {
+    const AxisSet axes = data().axes;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!children[i]) continue;
+        last = i;
+        std::vector<Element*> subviews;
+        children[i]->appendSubviews(subviews);
+        const ProposedSize ideal{axes.horizontal ? std::nullopt : proposal.width, axes.vertical ? std::nullopt : proposal.height};
+        const Size size = measureSubviews(subviews, ideal, pass);
+        const bool fitsWidth = !axes.horizontal || !proposal.width || size.width <= *proposal.width + 0.001;
+        const bool fitsHeight = !axes.vertical || !proposal.height || size.height <= *proposal.height + 0.001;
+        if (fitsWidth && fitsHeight) return i;
+    }
+    return last;
+}
+
+Size ViewThatFitsElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
+    const std::size_t index = choose(proposal, pass);
+    if (index >= children.size() || !children[index]) return {0, 0};
+    std::vector<Element*> subviews;
+    children[index]->appendSubviews(subviews);
+    return measureSubviews(subviews, proposal, pass);
+}
+
+void ViewThatFitsElement::placeChildren(LayoutPass& pass) {
+    chosen_ = choose(ProposedSize::fixed(frame.size), pass);
+    if (chosen_ >= children.size() || !children[chosen_]) return;
+    std::vector<Element*> subviews;
+    children[chosen_]->appendSubviews(subviews);
+    placeSubviews(*this, subviews, pass);
+}
+
+void ViewThatFitsElement::draw(RenderContext& context) {
+    if (chosen_ < children.size() && children[chosen_]) children[chosen_]->render(context);
+}
+
+void ViewThatFitsElement::buildAccessibility(AccessibilityBuilder& builder) {
+    if (chosen_ < children.size() && children[chosen_]) children[chosen_]->buildAccessibility(builder);
+}
+
+// --- Custom layouts ------------------------------------------------------------------------------
+
+void CustomLayoutElement::update(Evaluation& evaluation) { reconcileChildren(children, data().children, *this, environment, evaluation); }
+
+LayoutSubviews CustomLayoutElement::subviews() {
+    LayoutSubviews result;
+    for (Element* subview : childSubviews()) result.emplace_back(*subview);
+    return result;
+}
+
+Size CustomLayoutElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
+    LayoutPass* saved = currentPass;
+    currentPass = &pass;
+    const Size size = data().layout->sizeThatFits(proposal, subviews());
+    currentPass = saved;
+    return size;
+}
+
+void CustomLayoutElement::placeChildren(LayoutPass& pass) {
+    LayoutPass* saved = currentPass;
+    currentPass = &pass;
+    const LayoutSubviews list = subviews();
+    data().layout->placeSubviews(Rect({0, 0}, frame.size), ProposedSize::fixed(frame.size), list);
+    // Subviews the layout left out sit at the centre with their ideal size.
+    for (Element* subview : childSubviews()) {
+        if (subview->placedPass == pass.id) continue;
+        const Size size = subview->measure(ProposedSize::unspecified(), pass);
+        placeChild(*this, *subview, Rect((frame.width() - size.width) / 2, (frame.height() - size.height) / 2, size.width, size.height), pass);
+    }
+    currentPass = saved;
+}
+
+namespace {
+CustomLayoutElement& layoutOf(Element& element) { return *static_cast<CustomLayoutElement*>(element.layoutParent()); }
+}  // namespace
+
+}  // namespace detail
+
+Size LayoutSubview::sizeThatFits(const ProposedSize& proposal) const {
+    return element_->measure(proposal, *detail::layoutOf(*element_).currentPass);
+}
+
+ViewDimensions LayoutSubview::dimensions(const ProposedSize& proposal) const {
+    const Size size = sizeThatFits(proposal);
+    return ViewDimensions{size.width, size.height, element_};
+}
+
+double LayoutSubview::priority() const { return element_->layoutPriority(); }
+
+void LayoutSubview::place(Point position, UnitPoint anchor, const ProposedSize& proposal) const {
+    detail::CustomLayoutElement& container = detail::layoutOf(*element_);
+    detail::LayoutPass& pass = *container.currentPass;
+    const Size size = element_->measure(proposal, pass);
+    const double x = position.x - anchor.x * size.width;
+    const double y = position.y - anchor.y * size.height;
+    detail::placeChild(container, *element_, Rect(x, y, size.width, size.height), pass);
+}
+
+CustomLayout::CustomLayout(std::shared_ptr<const Layout> layout, std::vector<View> children)
+    : View(detail::CustomLayoutElement::make(detail::CustomLayoutData{std::move(layout), std::move(children)})) {}
+
+double ViewDimensions::operator[](HorizontalAlignment guide) const {
+    if (source) {
+        auto* element = const_cast<detail::Element*>(source);
+        if (element->window && element->window->currentEvaluation) {
+            detail::LayoutPass pass(*element->window, *element->window->currentEvaluation, *element->window->textEngine,
+                                    element->window->layoutPassCount);
+            return element->guide(guide.key(), {width, height}, pass);
+        }
+    }
+    return guide.key().defaultValue(*this);
+}
+
+double ViewDimensions::operator[](VerticalAlignment guide) const {
+    if (source) {
+        auto* element = const_cast<detail::Element*>(source);
+        if (element->window && element->window->currentEvaluation) {
+            detail::LayoutPass pass(*element->window, *element->window->currentEvaluation, *element->window->textEngine,
+                                    element->window->layoutPassCount);
+            return element->guide(guide.key(), {width, height}, pass);
+        }
+    }
+    return guide.key().defaultValue(*this);
+}
+
+// --- Canvas ----------------------------------------------------------------------------------------
+
+namespace detail {
+
+void CanvasElement::draw(RenderContext& context) {
+    context.pushTransform(AffineTransform::translation(presentedFrame.x(), presentedFrame.y()));
+    context.pushClip(Path(Rect({0, 0}, presentedFrame.size)));
+    {
+        GraphicsContext graphics(context.list, context.textEngine, environment, presentedFrame.size);
+        if (data().renderer) data().renderer(graphics, presentedFrame.size);
+    }
+    context.pop();
+    context.pop();
+    context.addHitLeaf(*this, Path(presentedFrame));
+}
+
+// --- TimelineView ------------------------------------------------------------------------------------
+
+void TimelineElement::update(Evaluation& evaluation) {
+    const fnd::Instant now = evaluation.window.now();
+    if (!startInstant_) {
+        startInstant_ = now;
+        startDate_ = fnd::Date::now();
+    }
+    const double seconds = std::chrono::duration<double>(now - *startInstant_).count();
+    TimelineContext context{startDate_.addingTimeInterval(seconds), seconds};
+    View content = data().content(context);
+    evaluation.statistics().bodiesEvaluated++;
+    if (children.size() != 1) children.resize(1);
+    children[0] = reconcileChild(std::move(children[0]), content, *this, environment, evaluation);
+
+    const TimelineSchedule& schedule = data().schedule;
+    if (schedule.isPaused) {
+        timer_.cancel();
+        return;
+    }
+    double interval = std::max(1.0 / 120, schedule.interval);
+    if (schedule.kind == TimelineSchedule::Kind::everyMinute) {
+        const double wall = context.date.timeIntervalSinceReferenceDate();
+        interval = 60 - std::fmod(wall, 60.0);
+    }
+    this->schedule(interval);
+}
+
+void TimelineElement::schedule(double seconds) {
+    timer_.cancel();
+    timer_ = fnd::MainActor::shared().postAfter(fnd::seconds(seconds), [this, alive = lifetime.token()] {
+        if (!alive.expired()) markDirty();
+    });
+}
+
+void TimelineElement::willRemove(Evaluation& evaluation) {
+    timer_.cancel();
+    Element::willRemove(evaluation);
+}
+
+}  // namespace detail
+
+GeometryReader::GeometryReader(std::function<View(const GeometryProxy&)> content)
+    : View(detail::GeometryReaderElement::make(detail::GeometryReaderData{std::move(content)})) {}
+
+Rect GeometryProxy::frame(const CoordinateSpace& space) const {
+    return frameFunction ? frameFunction(space) : Rect({0, 0}, size);
+}
+
+ViewThatFits::ViewThatFits(std::vector<View> candidates) : ViewThatFits(AxisSet::both(), std::move(candidates)) {}
+
+ViewThatFits::ViewThatFits(AxisSet axes, std::vector<View> candidates)
+    : View(detail::ViewThatFitsElement::make(detail::ViewThatFitsData{axes, std::move(candidates)})) {}
+
+Canvas::Canvas(std::function<void(GraphicsContext&, Size)> renderer)
+    : View(detail::CanvasElement::make(detail::CanvasData{std::move(renderer)})) {}
+
+TimelineView::TimelineView(TimelineSchedule schedule, std::function<View(const TimelineContext&)> content)
+    : View(detail::TimelineElement::make(detail::TimelineData{schedule, std::move(content)})) {}
+
+}  // namespace ui

@@ -1,0 +1,175 @@
+#include "Platform/UI/Presentation.h"
+
+#include <algorithm>
+
+#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/internal/LayoutPass.h"
+#include "Platform/UI/internal/PresentationElement.h"
+#include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/internal/StackLayout.h"
+#include "Platform/UI/internal/WindowState.h"
+
+namespace ui::detail {
+
+PresentationElement::~PresentationElement() { unregister(); }
+
+void PresentationElement::unregister() {
+    if (!isRegistered_ || !window) return;
+    auto& layers = window->presentations;
+    layers.erase(std::remove(layers.begin(), layers.end(), this), layers.end());
+    isRegistered_ = false;
+}
+
+void PresentationElement::update(Evaluation& evaluation) {
+    children.resize(2);
+    children[0] = reconcileChild(std::move(children[0]), data().content, *this, environment, evaluation);
+    if (data().isPresented && data().make) {
+        presentation_ = data().make();
+        EnvironmentValues layerEnvironment = environment;
+        auto& platform = layerEnvironment.mutablePlatform();
+        platform.isPresented = true;
+        auto dismiss = presentation_.onDismissRequest;
+        platform.dismiss = DismissAction{[dismiss] {
+            if (dismiss) dismiss();
+        }};
+        children[1] = reconcileChild(std::move(children[1]), presentation_.content, *this, layerEnvironment, evaluation);
+        if (!isRegistered_) {
+            window->presentations.push_back(this);
+            isRegistered_ = true;
+        }
+    } else {
+        removeElement(std::move(children[1]), evaluation);
+        children[1] = nullptr;
+        unregister();
+    }
+}
+
+void PresentationElement::willRemove(Evaluation& evaluation) {
+    unregister();
+    Element::willRemove(evaluation);
+}
+
+void PresentationElement::appendSubviews(std::vector<Element*>& out) {
+    if (!children.empty() && children[0]) children[0]->appendSubviews(out);
+}
+
+void PresentationElement::draw(RenderContext& context) {
+    if (!children.empty() && children[0]) children[0]->render(context);
+}
+
+void PresentationElement::buildAccessibility(AccessibilityBuilder& builder) {
+    if (!children.empty() && children[0]) children[0]->buildAccessibility(builder);
+}
+
+Rect PresentationElement::layerFrame() const {
+    Element* root = layerRoot();
+    return root ? root->effectiveFrame() : Rect();
+}
+
+void PresentationElement::layoutLayer(LayoutPass& pass) {
+    Element* root = layerRoot();
+    if (!root) return;
+    std::vector<Element*> subviews;
+    root->appendSubviews(subviews);
+    const Size window = this->window->size;
+    const Rect anchor = children[0] ? children[0]->effectiveFrame() : Rect();
+    const PresentationPlacement& placement = presentation_.placement;
+    const bool isRightToLeft = environment.platform().layoutDirection == LayoutDirection::rightToLeft;
+    for (Element* subview : subviews) {
+        Rect rect;
+        switch (placement.kind) {
+        case PresentationPlacement::Kind::fullWindow: rect = Rect({0, 0}, window); break;
+        case PresentationPlacement::Kind::centered: {
+            const Size size = subview->measure(ProposedSize::fixed(window), pass);
+            rect = Rect((window.width - size.width) / 2, (window.height - size.height) / 2, size.width, size.height);
+            break;
+        }
+        case PresentationPlacement::Kind::edge: {
+            const bool isVertical = placement.edge == Edge::top || placement.edge == Edge::bottom;
+            const Size size = subview->measure(isVertical ? ProposedSize{window.width, std::nullopt} : ProposedSize{std::nullopt, window.height}, pass);
+            const bool isLeft = (placement.edge == Edge::leading) != isRightToLeft;
+            if (isVertical) rect = Rect((window.width - size.width) / 2, placement.edge == Edge::top ? 0 : window.height - size.height, size.width, size.height);
+            else rect = Rect(isLeft ? 0 : window.width - size.width, (window.height - size.height) / 2, size.width, size.height);
+            break;
+        }
+        case PresentationPlacement::Kind::anchored: {
+            const Size size = subview->measure(ProposedSize::fixed(window), pass);
+            const double gap = placement.spacing;
+            Edge edge = placement.edge;
+            // Flip to the other side when there is no room.
+            if (edge == Edge::bottom && anchor.maxY() + gap + size.height > window.height && anchor.minY() - gap - size.height >= 0) edge = Edge::top;
+            else if (edge == Edge::top && anchor.minY() - gap - size.height < 0 && anchor.maxY() + gap + size.height <= window.height) edge = Edge::bottom;
+            double x = 0, y = 0;
+            if (edge == Edge::top || edge == Edge::bottom) {
+                y = edge == Edge::bottom ? anchor.maxY() + gap : anchor.minY() - gap - size.height;
+                const bool isLeading = placement.alignment == HorizontalAlignment::leading;
+                const bool isTrailing = placement.alignment == HorizontalAlignment::trailing;
+                if (isLeading) x = isRightToLeft ? anchor.maxX() - size.width : anchor.minX();
+                else if (isTrailing) x = isRightToLeft ? anchor.minX() : anchor.maxX() - size.width;
+                else x = anchor.midX() - size.width / 2;
+            } else {
+                const bool isLeft = (edge == Edge::leading) != isRightToLeft;
+                x = isLeft ? anchor.minX() - gap - size.width : anchor.maxX() + gap;
+                y = anchor.midY() - size.height / 2;
+            }
+            x = std::clamp(x, 0.0, std::max(0.0, window.width - size.width));
+            y = std::clamp(y, 0.0, std::max(0.0, window.height - size.height));
+            rect = Rect(x, y, size.width, size.height);
+            break;
+        }
+        }
+        subview->place(rect, pass);
+    }
+}
+
+void PresentationElement::renderLayer(RenderContext& context) {
+    Element* root = layerRoot();
+    if (!root) return;
+    const auto& layers = window->presentations;
+    context.layer = int(std::find(layers.begin(), layers.end(), this) - layers.begin()) + 1;
+    if (presentation_.isModal) {
+        const Rect all({0, 0}, window->size);
+        if (presentation_.dimming > 0)
+            context.draw(display::FillPath{Path(all), Paint::solid({0, 0, 0, float(presentation_.dimming)}), {}});
+        // What lies beneath takes no input while a modal layer is shown.
+        context.addBlockingLeaf(all);
+    }
+    root->render(context);
+    context.layer = 0;
+}
+
+void PresentationElement::buildLayerAccessibility(AccessibilityBuilder& builder) {
+    Element* root = layerRoot();
+    if (!root) return;
+    auto nodes = builder.collect([&] { root->buildAccessibility(builder); });
+    if (presentation_.isModal) {
+        AccessibilityNode layer;
+        layer.elementId = builder.newId();
+        layer.role = AccessibilityRole::group;
+        layer.traits = AccessibilityTraits::isModal;
+        layer.frame = layerFrame();
+        layer.children = std::move(nodes);
+        builder.add({std::move(layer)});
+    } else {
+        builder.add(std::move(nodes));
+    }
+}
+
+bool PresentationElement::dismissesOnClickAt(Point location) {
+    if (!isShown() || !presentation_.dismissesOnOutsideClick || layerFrame().contains(location)) return false;
+    if (presentation_.onDismissRequest) presentation_.onDismissRequest();
+    return true;
+}
+
+bool PresentationElement::requestDismissByEscape() {
+    if (!isShown() || !presentation_.dismissesOnEscape || !presentation_.onDismissRequest) return false;
+    presentation_.onDismissRequest();
+    return true;
+}
+
+View presentation(const View& content, bool isPresented, std::function<Presentation()> make) {
+    if (content.isEmpty()) return content;
+    return PresentationElement::make(PresentationData{content, isPresented, std::move(make)});
+}
+
+}  // namespace ui::detail

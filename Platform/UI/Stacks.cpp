@@ -1,0 +1,62 @@
+#include "Platform/UI/Stacks.h"
+
+#include <algorithm>
+
+#include "Platform/UI/internal/StackElement.h"
+#include "Platform/UI/internal/ZIndex.h"
+
+namespace ui {
+
+namespace detail {
+
+void StackElement::update(Evaluation& evaluation) { reconcileChildren(children, data().children, *this, environment, evaluation); }
+
+StackParameters StackElement::parameters() const {
+    return {data().axis, data().alignment, data().spacing.value_or(defaultStackSpacing)};
+}
+
+Size StackElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
+    return stackSize(childSubviews(), proposal, parameters(), pass);
+}
+
+void StackElement::placeChildren(LayoutPass& pass) { placeStack(*this, childSubviews(), parameters(), pass); }
+
+std::optional<double> StackElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
+    return stackGuide(*this, childSubviews(), parameters(), key, size, pass);
+}
+
+void ZStackElement::update(Evaluation& evaluation) { reconcileChildren(children, data().children, *this, environment, evaluation); }
+
+Size ZStackElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) { return layeredSize(childSubviews(), proposal, pass); }
+
+void ZStackElement::placeChildren(LayoutPass& pass) { placeLayered(*this, childSubviews(), data().alignment, pass); }
+
+void ZStackElement::draw(RenderContext& context) { renderInZOrder(*this, context); }
+
+}  // namespace detail
+
+namespace {
+View stack(Axis axis, const AlignmentKey& alignment, std::optional<double> spacing, std::vector<View> children) {
+    return detail::StackElement::make(detail::StackData{axis, &alignment, spacing, std::move(children)});
+}
+}  // namespace
+
+HStack::HStack(std::vector<View> children) : HStack(VerticalAlignment::center, std::nullopt, std::move(children)) {}
+HStack::HStack(std::optional<double> spacing, std::vector<View> children)
+    : HStack(VerticalAlignment::center, spacing, std::move(children)) {}
+HStack::HStack(VerticalAlignment alignment, std::vector<View> children) : HStack(alignment, std::nullopt, std::move(children)) {}
+HStack::HStack(VerticalAlignment alignment, std::optional<double> spacing, std::vector<View> children)
+    : View(stack(Axis::horizontal, alignment.key(), spacing, std::move(children))) {}
+
+VStack::VStack(std::vector<View> children) : VStack(HorizontalAlignment::center, std::nullopt, std::move(children)) {}
+VStack::VStack(std::optional<double> spacing, std::vector<View> children)
+    : VStack(HorizontalAlignment::center, spacing, std::move(children)) {}
+VStack::VStack(HorizontalAlignment alignment, std::vector<View> children) : VStack(alignment, std::nullopt, std::move(children)) {}
+VStack::VStack(HorizontalAlignment alignment, std::optional<double> spacing, std::vector<View> children)
+    : View(stack(Axis::vertical, alignment.key(), spacing, std::move(children))) {}
+
+ZStack::ZStack(std::vector<View> children) : ZStack(Alignment::center, std::move(children)) {}
+ZStack::ZStack(Alignment alignment, std::vector<View> children)
+    : View(detail::ZStackElement::make(detail::LayeredData{alignment, std::move(children)})) {}
+
+}  // namespace ui

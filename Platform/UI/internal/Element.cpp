@@ -1,0 +1,296 @@
+#include "Platform/UI/internal/Element.h"
+
+#include <algorithm>
+
+#include "Platform/UI/internal/Evaluation.h"
+#include "Platform/UI/internal/LayoutPass.h"
+#include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/internal/StackLayout.h"
+#include "Platform/UI/internal/WindowState.h"
+#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/internal/Animator.h"
+
+namespace ui::detail {
+
+Element::~Element() {
+    for (auto& slot : stateSlots) slot.box->setOwner(nullptr);
+    if (window) window->forget(*this);
+}
+
+void Element::markDirty() {
+    isDirty = true;
+    for (Element* ancestor = parent; ancestor && !ancestor->hasDirtyDescendant; ancestor = ancestor->parent)
+        ancestor->hasDirtyDescendant = true;
+    if (window) window->setNeedsEvaluation(false);
+}
+
+void Element::refreshDirtyDescendants(Evaluation& evaluation) {
+    for (auto& child : children) {
+        if (!child) continue;
+        if (child->isDirty) {
+            child->isDirty = false;
+            child->hasDirtyDescendant = false;
+            child->update(evaluation);
+        } else if (child->hasDirtyDescendant) {
+            child->hasDirtyDescendant = false;
+            child->refreshDirtyDescendants(evaluation);
+        }
+    }
+}
+
+void Element::willRemove(Evaluation& evaluation) {
+    for (auto& child : children)
+        if (child) child->willRemove(evaluation);
+}
+
+// --- Reconciliation ---------------------------------------------------------------------------
+
+void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation) {
+    if (!element) return;
+    WindowState& window = evaluation.window;
+    for (Element* e = window.focused; e; e = e->parent)
+        if (e == element.get()) {
+            window.setFocus(nullptr, false);
+            break;
+        }
+    element->willRemove(evaluation);
+    evaluation.statistics().elementsRemoved++;
+    evaluation.window.structureGeneration++;
+    keepWhileLeaving(std::move(element), evaluation);
+}
+
+namespace {
+// Explicit ids are compared by the element types that carry them (see IdElement).
+bool identityMatches(const View& view, const Element& existing);
+}  // namespace
+
+std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const View& view, Element& parent,
+                                        const EnvironmentValues& environment, Evaluation& evaluation) {
+    if (view.isEmpty()) {
+        removeElement(std::move(existing), evaluation);
+        return nullptr;
+    }
+    const auto& node = view.node();
+    if (existing && identityMatches(view, *existing)) {
+        const bool isSameInput = existing->node.get() == node.get() ||
+                                 (&existing->type() == &node->type() && existing->node->isEquivalent(*node));
+        const bool isSameEnvironment = existing->environment.isIdentical(environment);
+        if (isSameInput && isSameEnvironment && !existing->isDirty && !evaluation.isFullUpdate) {
+            // Nothing this element reads changed: keep it, but update dirty descendants.
+            if (existing->hasDirtyDescendant) {
+                existing->hasDirtyDescendant = false;
+                existing->refreshDirtyDescendants(evaluation);
+            }
+            return existing;
+        }
+        existing->node = node;
+        existing->environment = environment;
+        existing->isDirty = false;
+        existing->hasDirtyDescendant = false;
+        existing->isNew = false;
+        existing->update(evaluation);
+        return existing;
+    }
+    removeElement(std::move(existing), evaluation);
+    std::unique_ptr<Element> element = node->makeElement();
+    element->node = node;
+    element->parent = &parent;
+    element->window = parent.window;
+    element->environment = environment;
+    element->isNew = true;
+    evaluation.statistics().elementsCreated++;
+    evaluation.window.structureGeneration++;
+    element->update(evaluation);
+    element->isNew = false;
+    beginInsertion(*element, evaluation);
+    return element;
+}
+
+void reconcileChildren(std::vector<std::unique_ptr<Element>>& children, const std::vector<View>& views, Element& parent,
+                       const EnvironmentValues& environment, Evaluation& evaluation) {
+    if (children.size() > views.size()) {
+        // Removed from the end: inner views disappear before outer, later before earlier.
+        for (std::size_t i = children.size(); i-- > views.size();) removeElement(std::move(children[i]), evaluation);
+        children.resize(views.size());
+    } else {
+        children.resize(views.size());
+    }
+    for (std::size_t i = 0; i < views.size(); ++i)
+        children[i] = reconcileChild(std::move(children[i]), views[i], parent, environment, evaluation);
+}
+
+namespace {
+bool identityMatches(const View& view, const Element& existing) {
+    const ViewNode& node = *view.node();
+    if (&node.type() != &existing.type()) return false;
+    const AnyHashable* oldId = existing.explicitId();
+    if (!oldId) return true;
+    // Elements with an explicit id compare it with the id of the new node.
+    const auto* identified = dynamic_cast<const IdentifiedNode*>(&node);
+    return identified && identified->identity() == *oldId;
+}
+}  // namespace
+
+// --- Layout -----------------------------------------------------------------------------------
+
+void Element::appendSubviews(std::vector<Element*>& out) {
+    if (!isTransparent()) {
+        out.push_back(this);
+        return;
+    }
+    for (auto& child : children)
+        if (child) child->appendSubviews(out);
+}
+
+const std::vector<Element*>& Element::childSubviews() {
+    const std::uint64_t stamp = window ? window->structureGeneration : 0;
+    if (subviewsStamp_ != stamp || stamp == 0) {
+        subviews_.clear();
+        for (auto& child : children)
+            if (child) child->appendSubviews(subviews_);
+        subviewsStamp_ = stamp;
+    }
+    return subviews_;
+}
+
+Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
+    if (cachePass_ != pass.id) {
+        cachePass_ = pass.id;
+        cacheCount_ = 0;
+        cacheNext_ = 0;
+    }
+    for (std::uint8_t i = 0; i < cacheCount_; ++i)
+        if (cache_[i].proposal == proposal) return cache_[i].size;
+    const Size size = computeSize(proposal, pass);
+    cache_[cacheNext_] = {proposal, size};
+    cacheNext_ = std::uint8_t((cacheNext_ + 1) % cache_.size());
+    if (cacheCount_ < cache_.size()) ++cacheCount_;
+    return size;
+}
+
+void Element::place(const Rect& newFrame, LayoutPass& pass) {
+    if (placedPass != 0 && newFrame != frame) animateFrameChange(*this, frame, newFrame, pass.evaluation);
+    frame = newFrame;
+    placedPass = pass.id;
+    placeChildren(pass);
+}
+
+Size Element::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
+    return measureSubviews(childSubviews(), proposal, pass);
+}
+
+void Element::placeChildren(LayoutPass& pass) { placeSubviews(*this, childSubviews(), pass); }
+
+std::optional<double> Element::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
+    return std::nullopt;
+}
+
+double Element::guide(const AlignmentKey& key, Size size, LayoutPass& pass) {
+    if (auto value = explicitGuide(key, size, pass)) return *value;
+    ViewDimensions dimensions{size.width, size.height, this};
+    return key.defaultValue(dimensions);
+}
+
+// --- Rendering and accessibility ----------------------------------------------------------------
+
+void Element::render(RenderContext& context) {
+    presentedFrame = frame;
+    if (!tracks.empty()) {
+        presentedFrame = Rect(presentedValue(frameX, frame.x(), context.now), presentedValue(frameY, frame.y(), context.now),
+                              presentedValue(frameWidth, frame.width(), context.now),
+                              presentedValue(frameHeight, frame.height(), context.now));
+        if (pruneTracks(context.now)) context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
+    }
+    if (transition) {
+        renderWithTransition(*this, context);
+        return;
+    }
+    draw(context);
+}
+
+void Element::draw(RenderContext& context) { renderChildren(context); }
+
+void Element::renderChildren(RenderContext& context) {
+    for (auto& child : children)
+        if (child) child->render(context);
+    renderRemoving(*this, context);
+}
+
+void Element::animate(std::uint8_t slot, double from, double to, const Animation& animation, fnd::Instant now) {
+    for (auto& track : tracks) {
+        if (track.slot != slot) continue;
+        track = {slot, from, to, now, animation};
+        return;
+    }
+    tracks.push_back({slot, from, to, now, animation});
+}
+
+double Element::presentedValue(std::uint8_t slot, double target, fnd::Instant now) const {
+    for (const auto& track : tracks) {
+        if (track.slot != slot) continue;
+        const double elapsed = std::chrono::duration<double>(now - track.start).count();
+        if (track.animation.isFinished(elapsed)) return target;
+        // The track runs toward its own end; a target changed without animation jumps.
+        if (track.to != target) return target;
+        return track.from + (track.to - track.from) * track.animation.progress(elapsed);
+    }
+    return target;
+}
+
+bool Element::pruneTracks(fnd::Instant now) {
+    std::erase_if(tracks, [&](const AnimationTrack& track) {
+        return track.animation.isFinished(std::chrono::duration<double>(now - track.start).count());
+    });
+    return !tracks.empty();
+}
+
+void Element::buildAccessibility(AccessibilityBuilder& builder) { buildChildrenAccessibility(builder); }
+
+void Element::buildChildrenAccessibility(AccessibilityBuilder& builder) {
+    for (auto& child : children)
+        if (child) child->buildAccessibility(builder);
+}
+
+// --- Inspection ---------------------------------------------------------------------------------
+
+std::string Element::dumpName() const { return node ? node->type().name() : "element"; }
+
+Rect Element::effectiveFrame() const {
+    if (!isTransparent()) return presentedFrame;
+    Rect united;
+    bool isFirst = true;
+    for (const auto& child : children) {
+        if (!child) continue;
+        const Rect r = child->effectiveFrame();
+        united = isFirst ? r : united.united(r);
+        isFirst = false;
+    }
+    return united;
+}
+
+Element* Element::layoutParent() const {
+    Element* ancestor = parent;
+    while (ancestor && ancestor->isTransparent()) ancestor = ancestor->parent;
+    return ancestor;
+}
+
+// --- Wrapper ------------------------------------------------------------------------------------
+
+void WrapperElement::updateContent(Evaluation& evaluation, const View& contentView) {
+    if (children.size() != 1) children.resize(1);
+    children[0] = reconcileChild(std::move(children[0]), contentView, *this, environment, evaluation);
+}
+
+Size WrapperElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
+    return measureSubviews(childSubviews(), proposal, pass);
+}
+
+void WrapperElement::placeChildren(LayoutPass& pass) { placeSubviews(*this, childSubviews(), pass); }
+
+std::optional<double> WrapperElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
+    const auto& subviews = childSubviews();
+    if (subviews.size() != 1) return std::nullopt;
+    return subviews.front()->explicitGuide(key, size, pass);
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,206 @@
+#pragma once
+
+// The element tree: one element per view identity, living across evaluations. An element
+// keeps its view's node (the latest description), the environment it sees, its state slots,
+// its children and its layout. Evaluation reconciles children by position, type and explicit
+// id; layout measures and places; rendering writes the display list and hit regions.
+//
+// Frames are absolute: window points, physical (already mirrored for right-to-left), so
+// rendering and hit testing need no coordinate stack except for drawing effects.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Lifetime.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Animation.h"
+#include "Platform/UI/Transition.h"
+#include "Platform/UI/AnyHashable.h"
+#include "Platform/UI/Environment.h"
+#include "Platform/UI/ProposedSize.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/detail/StateBox.h"
+#include "Platform/UI/detail/ViewNode.h"
+
+namespace ui::detail {
+
+class WindowState;
+class Evaluation;
+class LayoutPass;
+class RenderContext;
+class AccessibilityBuilder;
+
+// How an element behaves as a child of a stack.
+struct StackRole {
+    bool isSpacer = false;
+    bool isDivider = false;
+    double minLength = 0;
+};
+
+class Element {
+public:
+    Element() = default;
+    virtual ~Element();
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    // --- Tree -----------------------------------------------------------------------------
+    // Expires with the element: actions queued for later check it.
+    fnd::Lifetime lifetime;
+    std::shared_ptr<const ViewNode> node;
+    Element* parent = nullptr;
+    WindowState* window = nullptr;
+    EnvironmentValues environment;
+    // Children in view order; null where the view is empty.
+    std::vector<std::unique_ptr<Element>> children;
+
+    template <class NodeType>
+    const NodeType& nodeAs() const {
+        return static_cast<const NodeType&>(*node);
+    }
+    const TypeTag& type() const { return node->type(); }
+    // The explicit identity given with `.id(...)` (empty otherwise).
+    virtual const AnyHashable* explicitId() const { return nullptr; }
+    // The ids of the children when they are keyed by id (ForEach, lazy containers).
+    virtual const std::vector<AnyHashable>* childIds() const { return nullptr; }
+
+    // --- Evaluation ---------------------------------------------------------------------------
+    // Rebuilds the element from `node` and `environment` (set by the parent beforehand).
+    virtual void update(Evaluation& evaluation) = 0;
+    // Whether the element must be updated even if its node and environment are unchanged.
+    bool isDirty = false;
+    bool hasDirtyDescendant = false;
+    // Set when the element was created in the current evaluation.
+    bool isNew = true;
+    void markDirty();
+
+    // State slots of components and other stateful views.
+    struct StateSlot {
+        std::string name;
+        std::shared_ptr<StateBox> box;
+    };
+    std::vector<StateSlot> stateSlots;
+
+    // Updates the descendants whose state changed, without re-running this element.
+    virtual void refreshDirtyDescendants(Evaluation& evaluation);
+    // Called just before the element is destroyed: queue disappear actions, cancel work.
+    virtual void willRemove(Evaluation& evaluation);
+
+    // --- Layout -------------------------------------------------------------------------------
+    // Transparent elements (components, groups, environment and lifecycle modifiers) take no
+    // part in layout: their children stand in for them.
+    virtual bool isTransparent() const { return false; }
+    // The layout subviews this element contributes to its container.
+    virtual void appendSubviews(std::vector<Element*>& out);
+    // The layout subviews of this element's children (cached until the tree changes).
+    const std::vector<Element*>& childSubviews();
+    // The size for a proposal (cached per layout pass).
+    Size measure(const ProposedSize& proposal, LayoutPass& pass);
+    // Places the element: `frame` is absolute and physical.
+    void place(const Rect& frame, LayoutPass& pass);
+    virtual Size computeSize(const ProposedSize& proposal, LayoutPass& pass);
+    // Positions the children after `frame` was set.
+    virtual void placeChildren(LayoutPass& pass);
+    // The element's own value for an alignment guide, if it sets or knows one (text
+    // baselines, alignment guide modifiers, stacks passing their children's).
+    virtual std::optional<double> explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass);
+    double guide(const AlignmentKey& key, Size size, LayoutPass& pass);
+    virtual double layoutPriority() const { return 0; }
+    virtual StackRole stackRole() const { return {}; }
+    // The axis of the stack this element is a direct subview of, while it is being laid out.
+    std::optional<Axis> stackAxis;
+
+    Rect frame;  // absolute, physical
+    std::uint64_t placedPass = 0;
+    // The frame last drawn (differs from `frame` while a frame animation runs).
+    Rect presentedFrame;
+
+    // --- Animation ------------------------------------------------------------------------------
+    // Slots of animated values: 0...3 the frame (x, y, width, height), then element-specific.
+    enum AnimatedSlot : std::uint8_t { frameX, frameY, frameWidth, frameHeight, firstCustomSlot };
+    struct AnimationTrack {
+        std::uint8_t slot;
+        double from, to;
+        fnd::Instant start;
+        Animation animation;
+    };
+    std::vector<AnimationTrack> tracks;
+    // Starts moving `slot` from its presented value to `to`.
+    void animate(std::uint8_t slot, double from, double to, const Animation& animation, fnd::Instant now);
+    double presentedValue(std::uint8_t slot, double target, fnd::Instant now) const;
+    // Drops finished tracks; true while some still run.
+    bool pruneTracks(fnd::Instant now);
+
+    // An insertion or removal transition in progress.
+    struct TransitionState {
+        bool isRemoval = false;
+        fnd::Instant start;
+        Animation animation;
+        Transition transition;
+    };
+    std::unique_ptr<TransitionState> transition;
+    // Removed children still drawn while their removal transition runs.
+    std::vector<std::unique_ptr<Element>> removing;
+
+    // --- Rendering, hits, accessibility ---------------------------------------------------------
+    // Draws the element (with its presented frame and transition) and its children.
+    void render(RenderContext& context);
+    void renderChildren(RenderContext& context);
+    virtual void draw(RenderContext& context);
+    virtual void buildAccessibility(AccessibilityBuilder& builder);
+    void buildChildrenAccessibility(AccessibilityBuilder& builder);
+
+    // --- Inspection -------------------------------------------------------------------------------
+    virtual std::string dumpName() const;
+    // The union of the frames of the subviews, for transparent elements.
+    Rect effectiveFrame() const;
+    // The nearest ancestor that takes part in layout.
+    Element* layoutParent() const;
+
+private:
+    std::vector<Element*> subviews_;
+    std::uint64_t subviewsStamp_ = 0;
+    struct CacheEntry {
+        ProposedSize proposal;
+        Size size;
+    };
+    std::array<CacheEntry, 4> cache_{};
+    std::uint64_t cachePass_ = 0;
+    std::uint8_t cacheCount_ = 0;
+    std::uint8_t cacheNext_ = 0;
+};
+
+// Convenience base of elements with one content view (most modifiers): the content is
+// reconciled as the single child; layout passes through to it.
+class WrapperElement : public Element {
+public:
+    void updateContent(Evaluation& evaluation, const View& content);
+    Element* content() const { return children.empty() ? nullptr : children.front().get(); }
+    Size computeSize(const ProposedSize& proposal, LayoutPass& pass) override;
+    void placeChildren(LayoutPass& pass) override;
+    std::optional<double> explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) override;
+};
+
+// The elements that stand for `view` at a position: reuses `existing` when the identity
+// matches (same type and explicit id), else creates a new element (the old one is removed).
+// Returns the element, or null for an empty view.
+std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const View& view, Element& parent,
+                                        const EnvironmentValues& environment, Evaluation& evaluation);
+// Reconciles a list by position.
+void reconcileChildren(std::vector<std::unique_ptr<Element>>& children, const std::vector<View>& views, Element& parent,
+                       const EnvironmentValues& environment, Evaluation& evaluation);
+// Removes an element and its subtree (disappear actions queued, state dropped).
+void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation);
+
+// A node that carries an explicit identity (`.id(...)`).
+class IdentifiedNode : public ViewNode {
+public:
+    virtual const AnyHashable& identity() const = 0;
+};
+
+}  // namespace ui::detail

@@ -1,0 +1,29 @@
+#pragma once
+
+// A modifier that writes environment values for its subtree.
+
+#include "Platform/UI/internal/Modifier.h"
+
+namespace ui::detail {
+
+struct EnvironmentWriterData {
+    View content;
+    const TypeTag* key = nullptr;
+    std::function<void(EnvironmentValues&)> write;
+    std::shared_ptr<const void> value;
+    EqualsFunction equals = nullptr;
+};
+
+class EnvironmentWriterElement final : public DataElement<EnvironmentWriterElement, EnvironmentWriterData> {
+public:
+    void update(Evaluation& evaluation) override;
+    bool isTransparent() const override { return true; }
+    std::string dumpName() const override { return "Environment " + data().key->name(); }
+
+private:
+    EnvironmentValues lastInput_;
+    EnvironmentValues lastOutput_;
+    std::shared_ptr<const void> lastValue_;
+};
+
+}  // namespace ui::detail

@@ -1,0 +1,62 @@
+#include "Platform/UI/internal/Invalidation.h"
+
+#include <vector>
+
+#include "Platform/UI/Observable.h"
+#include "Platform/UI/internal/WindowState.h"
+
+namespace ui::detail {
+
+namespace {
+std::vector<Transaction>& transactionStack() {
+    static std::vector<Transaction> stack;
+    return stack;
+}
+}  // namespace
+
+const Transaction& currentTransaction() {
+    static const Transaction none;
+    const auto& stack = transactionStack();
+    return stack.empty() ? none : stack.back();
+}
+
+TransactionScope::TransactionScope(const Transaction& transaction) { transactionStack().push_back(transaction); }
+
+TransactionScope::~TransactionScope() { transactionStack().pop_back(); }
+
+void invalidateAllWindows() {
+    for (WindowState* window : liveWindows()) {
+        window->noteTransaction(currentTransaction());
+        window->setNeedsEvaluation(true);
+    }
+}
+
+void stateDidChange(StateBox& box) {
+    Element* owner = box.owner();
+    if (!owner) return;
+    if (owner->window) owner->window->noteTransaction(currentTransaction());
+    owner->markDirty();
+}
+
+}  // namespace ui::detail
+
+namespace ui {
+
+void Observable::notifyChanged() {
+    ++notificationCount_;
+    detail::invalidateAllWindows();
+}
+
+void withTransaction(const Transaction& transaction, const std::function<void()>& body) {
+    detail::TransactionScope scope(transaction);
+    body();
+}
+
+void withAnimation(const std::optional<Animation>& animation, const std::function<void()>& body,
+                   std::function<void()> completion) {
+    Transaction transaction(animation);
+    transaction.completion = std::move(completion);
+    withTransaction(transaction, body);
+}
+
+}  // namespace ui

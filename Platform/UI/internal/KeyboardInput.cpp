@@ -1,0 +1,214 @@
+#include "Platform/UI/internal/KeyboardInput.h"
+
+#include <algorithm>
+
+#include "Platform/UI/Color.h"
+#include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/internal/ButtonElement.h"
+#include "Platform/UI/internal/Evaluation.h"
+#include "Platform/UI/internal/InputElements.h"
+#include "Platform/UI/internal/PointerInput.h"
+#include "Platform/UI/internal/PresentationElement.h"
+#include "Platform/UI/internal/WindowState.h"
+
+namespace ui::detail {
+
+namespace {
+
+// The layer an element is drawn in: 0 for the window's content, n for the n-th presentation.
+std::size_t layerOf(const WindowState& window, const Element* element) {
+    for (const Element* e = element; e && e->parent; e = e->parent) {
+        if (const auto* presentation = dynamic_cast<const PresentationElement*>(e->parent); presentation && presentation->isLayer(e)) {
+            const auto& layers = window.presentations;
+            const auto found = std::find(layers.begin(), layers.end(), presentation);
+            return found == layers.end() ? 0 : std::size_t(found - layers.begin()) + 1;
+        }
+    }
+    return 0;
+}
+
+// The lowest layer that takes keyboard input (the topmost modal one and those above it).
+std::size_t firstActiveLayer(const WindowState& window) {
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < window.presentations.size(); ++i)
+        if (window.presentations[i]->isModalLayer()) first = i + 1;
+    return first;
+}
+
+template <class Visit>
+void visitAll(Element& element, Visit& visit) {
+    visit(element);
+    for (auto& child : element.children)
+        if (child) visitAll(*child, visit);
+}
+
+// The first element in `root`'s subtree (itself included) that takes focus.
+Element* firstFocusable(Element& root) {
+    Element* found = nullptr;
+    auto visit = [&](Element& e) {
+        if (!found && KeyboardInput::isFocusable(e)) found = &e;
+    };
+    visitAll(root, visit);
+    return found;
+}
+
+std::optional<MoveCommandDirection> moveDirection(KeyEquivalent key) {
+    if (key == KeyEquivalent::upArrow) return MoveCommandDirection::up;
+    if (key == KeyEquivalent::downArrow) return MoveCommandDirection::down;
+    if (key == KeyEquivalent::leftArrow) return MoveCommandDirection::left;
+    if (key == KeyEquivalent::rightArrow) return MoveCommandDirection::right;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool KeyboardInput::isFocusable(const Element& element) {
+    if (!element.environment.platform().isEnabled) return false;
+    if (const auto* focusable = dynamic_cast<const FocusableElement*>(&element)) return focusable->data().isFocusable;
+    return dynamic_cast<const ButtonElement*>(&element) != nullptr;
+}
+
+bool KeyboardInput::takesFocusOnClick(const Element& element) {
+    const auto* focusable = dynamic_cast<const FocusableElement*>(&element);
+    return focusable && focusable->data().isFocusable && element.environment.platform().isEnabled;
+}
+
+bool KeyboardInput::moveFocus(bool backwards) {
+    const std::size_t firstLayer = firstActiveLayer(window_);
+    std::vector<Element*> order;
+    for (Element* e : window_.focusOrder)
+        if (layerOf(window_, e) >= firstLayer) order.push_back(e);
+    if (order.empty()) return false;
+    auto current = std::find(order.begin(), order.end(), window_.focused);
+    std::size_t index;
+    if (current == order.end()) index = backwards ? order.size() - 1 : 0;
+    else {
+        const std::size_t position = std::size_t(current - order.begin());
+        index = backwards ? (position + order.size() - 1) % order.size() : (position + 1) % order.size();
+    }
+    window_.setFocus(order[index], true);
+    return true;
+}
+
+bool KeyboardInput::handleKey(const KeyEvent& event) {
+    if (event.phase == KeyEvent::Phase::up) return false;
+    std::vector<Element*> chain = PointerInput::chainOf(window_.focused);
+    const KeyPress press{event.key, event.characters, event.modifiers, event.phase};
+    for (Element* e : chain) {
+        auto* handler = dynamic_cast<KeyPressElement*>(e);
+        if (!handler || (handler->data().key && !(*handler->data().key == event.key))) continue;
+        if (handler->data().action && handler->data().action(press) == KeyPressResult::handled) return true;
+    }
+    if (event.key == KeyEquivalent::tab && (event.modifiers.isEmpty() || event.modifiers == EventModifiers::shift))
+        return moveFocus(event.modifiers.contains(EventModifiers::shift));
+    if (event.modifiers.isEmpty() || event.modifiers == EventModifiers::shift) {
+        auto runCommand = [&](CommandData::Kind kind) {
+            for (Element* e : chain)
+                if (auto* command = dynamic_cast<CommandElement*>(e); command && command->data().kind == kind && command->data().action) {
+                    command->data().action();
+                    return true;
+                }
+            return false;
+        };
+        if (const auto direction = moveDirection(event.key)) {
+            for (Element* e : chain)
+                if (auto* move = dynamic_cast<MoveCommandElement*>(e); move && move->data().action) {
+                    move->data().action(*direction);
+                    return true;
+                }
+        }
+        if (event.key == KeyEquivalent::escape) {
+            if (runCommand(CommandData::Kind::exit)) return true;
+            if (!window_.presentations.empty() && window_.presentations.back()->requestDismissByEscape()) return true;
+        }
+        if (event.key == KeyEquivalent::return_ && runCommand(CommandData::Kind::submit)) return true;
+        if ((event.key == KeyEquivalent::delete_ || event.key == KeyEquivalent::deleteForward) && runCommand(CommandData::Kind::delete_))
+            return true;
+        if (event.key == KeyEquivalent::space || event.key == KeyEquivalent::return_)
+            if (auto* button = dynamic_cast<ButtonElement*>(window_.focused)) return button->trigger();
+    }
+    return triggerShortcut(event);
+}
+
+bool KeyboardInput::triggerShortcut(const KeyEvent& event) {
+    const std::size_t firstLayer = firstActiveLayer(window_);
+    ButtonElement* match = nullptr;
+    auto visit = [&](Element& e) {
+        if (match) return;
+        const auto* shortcut = dynamic_cast<const ShortcutElement*>(&e);
+        if (!shortcut || !shortcut->data().shortcut.matches(event) || layerOf(window_, &e) < firstLayer) return;
+        auto findButton = [&](Element& inner) {
+            if (!match)
+                if (auto* button = dynamic_cast<ButtonElement*>(&inner); button && button->isEnabled()) match = button;
+        };
+        visitAll(e, findButton);
+    };
+    window_.forEachElement(visit);
+    return match && match->trigger();
+}
+
+bool KeyboardInput::handleText(const TextInputEvent& event) {
+    for (Element* e : PointerInput::chainOf(window_.focused))
+        if (auto* input = dynamic_cast<TextInputElement*>(e); input && input->data().action)
+            if (input->data().action(event)) return true;
+    return false;
+}
+
+void KeyboardInput::focusDidChange(Element* previous, Element* next) {
+    std::vector<std::function<void()>> writes;
+    auto visit = [&](Element& e) {
+        auto* binding = dynamic_cast<FocusBindingElement*>(&e);
+        if (!binding) return;
+        Element* target = KeyboardInput::isFocusable(e) ? &e : firstFocusable(e);
+        if (!target) return;
+        auto setBound = binding->data().setBound;
+        auto isBound = binding->data().isBound;
+        if (target == previous && target != next) writes.push_back([=] {
+            if (isBound()) setBound(false);
+        });
+        if (target == next) writes.push_back([=] {
+            if (!isBound()) setBound(true);
+        });
+    };
+    window_.forEachElement(visit);
+    for (auto& write : writes) write();
+}
+
+void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
+    Element* wanted = nullptr;
+    auto visit = [&](Element& e) {
+        auto* binding = dynamic_cast<FocusBindingElement*>(&e);
+        if (!binding || wanted || !binding->data().isBound || !binding->data().isBound()) return;
+        Element* target = KeyboardInput::isFocusable(e) ? &e : firstFocusable(e);
+        if (target) wanted = target;
+    };
+    window_.forEachElement(visit);
+    if (wanted && wanted != window_.focused) window_.setFocus(wanted, false);
+    // A modal layer takes focus when it appears.
+    const std::size_t firstLayer = firstActiveLayer(window_);
+    if (firstLayer > 0 && layerOf(window_, window_.focused) < firstLayer) {
+        Element* layerFocus = window_.presentations[firstLayer - 1]->layerRoot() ? firstFocusable(*window_.presentations[firstLayer - 1]->layerRoot())
+                                                                                 : nullptr;
+        window_.setFocus(layerFocus, false);
+    }
+}
+
+void KeyboardInput::renderFocusRing(RenderContext& context) {
+    Element* focused = window_.focused;
+    if (!focused || !window_.isKeyWindow) return;
+    for (Element* e = focused; e; e = e->parent)
+        if (auto* effect = dynamic_cast<FocusEffectElement*>(e); effect && effect->data().value) return;
+    ResolvedColor color = Color::accentColor.resolve(focused->environment);
+    color.opacity *= 0.5f;
+    Path ring;
+    ring.addRoundedRect(focused->effectiveFrame().insetBy(-2, -2), 5, RoundedCornerStyle::continuous);
+    context.draw(display::FocusRing{ring, color, 3});
+}
+
+std::optional<Rect> KeyboardInput::textInputRect() const {
+    for (Element* e : PointerInput::chainOf(window_.focused))
+        if (dynamic_cast<TextInputElement*>(e)) return window_.focused->effectiveFrame();
+    return std::nullopt;
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,345 @@
+#include "Platform/UI/internal/PointerInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/UI/internal/ButtonElement.h"
+#include "Platform/UI/internal/GlassElements.h"
+#include "Platform/UI/internal/InputElements.h"
+#include "Platform/UI/internal/KeyboardInput.h"
+#include "Platform/UI/internal/PresentationElement.h"
+#include "Platform/UI/internal/ScrollViewElement.h"
+#include "Platform/UI/internal/WindowState.h"
+
+namespace ui::detail {
+
+namespace {
+bool hitTestIsWithin(Point location, const Element& element) { return element.effectiveFrame().contains(location); }
+}  // namespace
+
+PointerInput::PointerInput(WindowState& window) : window_(window) {}
+
+PointerInput::~PointerInput() {
+    if (session_) session_->longPressTimer.cancel();
+}
+
+PointerInput::Tracked PointerInput::track(Element* element) { return Tracked{element, element ? element->lifetime.token() : std::weak_ptr<const void>{}}; }
+
+void PointerInput::forget(Element& element) {
+    std::erase_if(hovered_, [&](const Tracked& t) { return t.element == &element; });
+    if (!session_) return;
+    for (auto& t : session_->chain)
+        if (t.element == &element) t.element = nullptr;
+    if (session_->drag.element == &element) session_->drag.element = nullptr;
+    if (session_->button.element == &element) session_->button.element = nullptr;
+    if (session_->longPress.element == &element) session_->longPress.element = nullptr;
+}
+
+Element* PointerInput::hitTest(Point location) const {
+    const auto& leaves = window_.hitLeaves;
+    for (auto it = leaves.rbegin(); it != leaves.rend(); ++it) {
+        if (it->clip && !it->clip->contains(location)) continue;
+        AffineTransform inverse;
+        if (!it->transform.invert(inverse)) continue;
+        if (!it->shape.contains(inverse.apply(location))) continue;
+        if (it->isBlocking) return nullptr;
+        if (it->element) return it->element;
+    }
+    return nullptr;
+}
+
+std::vector<Element*> PointerInput::chainOf(Element* element) {
+    std::vector<Element*> chain;
+    for (Element* e = element; e; e = e->parent) chain.push_back(e);
+    return chain;
+}
+
+Point PointerInput::localPoint(const Element& element, Point location) const {
+    // Transforms pushed by effects above the element are found in the hit leaves of its
+    // subtree; without one the drawing is untransformed.
+    AffineTransform transform;
+    for (const auto& leaf : window_.hitLeaves) {
+        for (const Element* e = leaf.element; e; e = e->parent)
+            if (e == &element) {
+                transform = leaf.transform;
+                goto found;
+            }
+    }
+found:
+    AffineTransform inverse;
+    const Point point = transform.invert(inverse) ? inverse.apply(location) : location;
+    const Rect box = element.effectiveFrame();
+    return {point.x - box.x(), point.y - box.y()};
+}
+
+DragValue PointerInput::dragValue(const Session& session, const Element& element, Point location) const {
+    DragValue value;
+    value.location = localPoint(element, location);
+    value.startLocation = localPoint(element, session.start);
+    value.translation = {value.location.x - value.startLocation.x, value.location.y - value.startLocation.y};
+    value.velocity = session.velocity;
+    // The predicted end continues the current velocity for a quarter second.
+    value.predictedEndTranslation = {value.translation.width + session.velocity.width * 0.25,
+                                     value.translation.height + session.velocity.height * 0.25};
+    value.predictedEndLocation = {value.startLocation.x + value.predictedEndTranslation.width,
+                                  value.startLocation.y + value.predictedEndTranslation.height};
+    return value;
+}
+
+bool PointerInput::handle(const PointerEvent& event) {
+    location_ = event.location;
+    switch (event.kind) {
+    case PointerEvent::Kind::down:
+        if (event.button != PointerButton::primary) return hitTest(event.location) != nullptr;
+        if (!window_.presentations.empty() && window_.presentations.back()->dismissesOnClickAt(event.location)) return true;
+        begin(event);
+        return session_ != nullptr;
+    case PointerEvent::Kind::moved:
+        if (session_) move(event);
+        else updateHover(event.location);
+        return true;
+    case PointerEvent::Kind::up:
+        if (event.button != PointerButton::primary) return false;
+        if (session_) end(event);
+        updateHover(event.location);
+        return true;
+    case PointerEvent::Kind::cancelled: cancelSession(); return true;
+    }
+    return false;
+}
+
+void PointerInput::begin(const PointerEvent& event) {
+    cancelSession();
+    Element* hit = hitTest(event.location);
+    if (!hit) return;
+    session_ = std::make_unique<Session>();
+    Session& s = *session_;
+    s.start = s.last = event.location;
+    s.startTime = s.lastTime = window_.now();
+    s.clickCount = std::max(1, event.clickCount);
+    for (Element* e : chainOf(hit)) s.chain.push_back(track(e));
+
+    // A click focuses the nearest view that takes focus by clicking (text input).
+    for (Element* e : chainOf(hit))
+        if (KeyboardInput::takesFocusOnClick(*e)) {
+            window_.setFocus(e, false);
+            break;
+        }
+
+    for (const Tracked& t : s.chain) {
+        if (auto* button = dynamic_cast<ButtonElement*>(t.element)) {
+            if (button->isEnabled()) {
+                s.button = t;
+                button->setPressed(true);
+            }
+            break;
+        }
+        if (auto* gesture = dynamic_cast<GestureElement*>(t.element)) {
+            if (gesture->data().gesture.tap()) break;  // an inner tap claims the press before outer buttons
+            if (const auto* longPress = gesture->data().gesture.longPress(); longPress && !s.longPress.isValid()) {
+                s.longPress = t;
+                if (longPress->changed) longPress->changed(true);
+                const double duration = longPress->minimumDuration;
+                auto alive = t.alive;
+                s.longPressTimer = fnd::MainActor::shared().postAfter(fnd::seconds(duration), [this, element = t.element, alive] {
+                    if (alive.expired() || !session_ || session_->longPress.element != element || session_->drag.isValid()) return;
+                    const auto* g = dynamic_cast<GestureElement*>(element)->data().gesture.longPress();
+                    session_->isLongPressDone = true;
+                    if (session_->button.isValid()) static_cast<ButtonElement*>(session_->button.element)->setPressed(false);
+                    if (g && g->ended) g->ended();
+                    window_.setNeedsEvaluation(false);
+                });
+            }
+        }
+    }
+    window_.setNeedsRender();
+}
+
+void PointerInput::move(const PointerEvent& event) {
+    Session& s = *session_;
+    const fnd::Instant now = window_.now();
+    const double seconds = std::chrono::duration<double>(now - s.lastTime).count();
+    if (seconds > 0)
+        s.velocity = {(event.location.x - s.last.x) / seconds, (event.location.y - s.last.y) / seconds};
+    s.last = event.location;
+    s.lastTime = now;
+    const double distance = std::hypot(event.location.x - s.start.x, event.location.y - s.start.y);
+
+    if (!s.drag.isValid() && !s.isLongPressDone) {
+        // High-priority drags first, then the innermost drag that has moved far enough.
+        Tracked chosen;
+        for (int pass = 0; pass < 2 && !chosen.isValid(); ++pass) {
+            for (const Tracked& t : s.chain) {
+                auto* gesture = t.isValid() ? dynamic_cast<GestureElement*>(t.element) : nullptr;
+                if (!gesture) continue;
+                const auto* drag = gesture->data().gesture.drag();
+                if (!drag || (pass == 0 && gesture->data().priority != 2)) continue;
+                if (distance >= drag->minimumDistance) {
+                    chosen = t;
+                    break;
+                }
+            }
+        }
+        if (chosen.isValid()) {
+            s.drag = chosen;
+            if (s.button.isValid()) static_cast<ButtonElement*>(s.button.element)->setPressed(false);
+            s.button = {};
+            if (s.longPress.isValid()) {
+                s.longPressTimer.cancel();
+                const auto* g = static_cast<GestureElement*>(s.longPress.element)->data().gesture.longPress();
+                if (g && g->changed) g->changed(false);
+                s.longPress = {};
+            }
+        }
+    }
+    if (s.drag.isValid()) {
+        const auto* drag = static_cast<GestureElement*>(s.drag.element)->data().gesture.drag();
+        if (drag && drag->changed) drag->changed(dragValue(s, *s.drag.element, event.location));
+        window_.setNeedsRender();
+        return;
+    }
+    // A long press fails when the pointer wanders.
+    if (s.longPress.isValid() && !s.isLongPressDone) {
+        const auto* g = static_cast<GestureElement*>(s.longPress.element)->data().gesture.longPress();
+        if (g && distance > g->maximumDistance) {
+            s.longPressTimer.cancel();
+            if (g->changed) g->changed(false);
+            s.longPress = {};
+        }
+    }
+    // A pressed button shows as pressed only while the pointer is over it.
+    if (s.button.isValid()) {
+        auto* button = static_cast<ButtonElement*>(s.button.element);
+        button->setPressed(hitTestIsWithin(event.location, *button));
+    }
+}
+
+bool PointerInput::isHovering(const Element& element) const {
+    return std::any_of(hovered_.begin(), hovered_.end(), [&](const Tracked& t) { return t.element == &element && t.isValid(); });
+}
+
+bool PointerInput::isPressing(const Element& element) const {
+    if (!session_) return false;
+    return std::any_of(session_->chain.begin(), session_->chain.end(), [&](const Tracked& t) { return t.element == &element; });
+}
+
+void PointerInput::end(const PointerEvent& event) {
+    auto session = std::move(session_);
+    Session& s = *session;
+    s.longPressTimer.cancel();
+    if (s.drag.isValid()) {
+        const auto* drag = static_cast<GestureElement*>(s.drag.element)->data().gesture.drag();
+        const DragValue value = dragValue(s, *s.drag.element, event.location);
+        if (drag && drag->ended) drag->ended(value);
+        window_.setNeedsRender();
+        return;
+    }
+    if (s.longPress.isValid()) {
+        const auto* g = static_cast<GestureElement*>(s.longPress.element)->data().gesture.longPress();
+        if (g && g->changed) g->changed(false);
+    }
+    if (s.isLongPressDone) return;
+    if (s.button.isValid()) static_cast<ButtonElement*>(s.button.element)->setPressed(false);
+
+    // The innermost tap or button takes the click; simultaneous taps fire as well.
+    std::vector<std::function<void()>> actions;
+    for (const Tracked& t : s.chain) {
+        if (!t.isValid()) continue;
+        if (auto* button = dynamic_cast<ButtonElement*>(t.element)) {
+            if (t.element == s.button.element && hitTestIsWithin(event.location, *button)) {
+                auto alive = t.alive;
+                actions.push_back([button, alive] {
+                    if (!alive.expired()) button->trigger();
+                });
+            }
+            break;
+        }
+        auto* gesture = dynamic_cast<GestureElement*>(t.element);
+        if (!gesture) continue;
+        const auto* tap = gesture->data().gesture.tap();
+        if (!tap || tap->count != s.clickCount || !tap->ended) continue;
+        const Point local = localPoint(*t.element, event.location);
+        actions.push_back([action = tap->ended, local] { action(local); });
+        if (gesture->data().priority != 1) break;
+    }
+    for (auto& action : actions) action();
+    window_.setNeedsRender();
+}
+
+void PointerInput::cancelSession() {
+    if (!session_) return;
+    auto session = std::move(session_);
+    session->longPressTimer.cancel();
+    if (session->button.isValid()) static_cast<ButtonElement*>(session->button.element)->setPressed(false);
+    if (session->longPress.isValid() && !session->isLongPressDone) {
+        const auto* g = static_cast<GestureElement*>(session->longPress.element)->data().gesture.longPress();
+        if (g && g->changed) g->changed(false);
+    }
+}
+
+void PointerInput::exited() {
+    location_.reset();
+    updateHover({-1e9, -1e9});
+}
+
+void PointerInput::refreshHover() {
+    if (location_ && !session_) updateHover(*location_);
+}
+
+void PointerInput::updateHover(Point location) {
+    Element* hit = hitTest(location);
+    const std::vector<Element*> chain = chainOf(hit);
+    std::vector<Tracked> next;
+    style_ = PointerStyle::automatic;
+    tooltip_.clear();
+    bool hasStyle = false, hasTooltip = false;
+    for (Element* e : chain) {
+        if (dynamic_cast<HoverElement*>(e)) next.push_back(track(e));
+        if (!hasStyle)
+            if (auto* styled = dynamic_cast<PointerStyleElement*>(e)) {
+                style_ = styled->data().style;
+                hasStyle = true;
+            }
+        if (!hasTooltip)
+            if (auto* tip = dynamic_cast<TooltipElement*>(e)) {
+                tooltip_ = tip->data().text;
+                hasTooltip = true;
+            }
+        if (isInteractiveGlass(*e)) next.push_back(track(e));
+    }
+    std::vector<std::function<void()>> actions;
+    bool changed = false;
+    for (const Tracked& old : hovered_) {
+        const bool stays = std::any_of(next.begin(), next.end(), [&](const Tracked& t) { return t.element == old.element; });
+        if (stays || !old.isValid()) continue;
+        changed = true;
+        if (auto* hover = dynamic_cast<HoverElement*>(old.element)) {
+            if (hover->data().action) actions.push_back([a = hover->data().action] { a(false); });
+            if (hover->data().continuous) actions.push_back([a = hover->data().continuous] { a(HoverPhase{HoverPhaseKind::ended}); });
+        }
+    }
+    for (const Tracked& now : next) {
+        const bool wasHovered = std::any_of(hovered_.begin(), hovered_.end(), [&](const Tracked& t) { return t.element == now.element; });
+        auto* hover = dynamic_cast<HoverElement*>(now.element);
+        if (!wasHovered) changed = true;
+        if (!hover) continue;
+        if (!wasHovered && hover->data().action) actions.push_back([a = hover->data().action] { a(true); });
+        if (hover->data().continuous) {
+            const Point local = localPoint(*now.element, location);
+            actions.push_back([a = hover->data().continuous, local] { a(HoverPhase{HoverPhaseKind::active, local.x, local.y}); });
+        }
+    }
+    hovered_ = std::move(next);
+    if (changed) window_.setNeedsRender();
+    for (auto& action : actions) action();
+}
+
+bool PointerInput::handleScroll(const ScrollEvent& event) {
+    Element* hit = hitTest(event.location);
+    for (Element* e : chainOf(hit))
+        if (auto* scroll = dynamic_cast<ScrollViewElement*>(e))
+            if (scroll->scrollBy(event.deltaX, event.deltaY)) return true;
+    return false;
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,84 @@
+#pragma once
+
+// Pointer input of a window: hit testing against the last frame's hit leaves, the gesture
+// session of a press (taps with click counts, drags, long presses, button presses), hover,
+// pointer style, tooltips and scrolling.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/MainActor.h"
+#include "Platform/UI/Event.h"
+#include "Platform/UI/Gesture.h"
+
+namespace ui::detail {
+
+class Element;
+class WindowState;
+class GestureElement;
+class ButtonElement;
+
+class PointerInput {
+public:
+    explicit PointerInput(WindowState& window);
+    ~PointerInput();
+
+    bool handle(const PointerEvent& event);
+    bool handleScroll(const ScrollEvent& event);
+    void exited();
+    // The content may have moved under a resting pointer: update hover.
+    void refreshHover();
+    void forget(Element& element);
+
+    PointerStyle style() const { return style_; }
+    const std::string& tooltip() const { return tooltip_; }
+    bool isHovering(const Element& element) const;
+    bool isPressing(const Element& element) const;
+
+    // The hit leaf's element at `location` (nullptr: nothing, or a modal layer's backdrop).
+    Element* hitTest(Point location) const;
+    // `element` and its ancestors, innermost first.
+    static std::vector<Element*> chainOf(Element* element);
+    // `location` in the local coordinates of `element` (its drawn frame, unmirrored).
+    Point localPoint(const Element& element, Point location) const;
+
+private:
+    struct Tracked {
+        Element* element = nullptr;
+        std::weak_ptr<const void> alive;
+        bool isValid() const { return element && !alive.expired(); }
+    };
+    struct Session {
+        Point start;
+        Point last;
+        fnd::Instant startTime;
+        fnd::Instant lastTime;
+        Size velocity;
+        int clickCount = 1;
+        std::vector<Tracked> chain;
+        Tracked drag;           // the drag gesture that took over, once dragging
+        Tracked button;         // the innermost button pressed
+        Tracked longPress;
+        bool isLongPressDone = false;
+        fnd::TimerHandle longPressTimer;
+    };
+
+    void begin(const PointerEvent& event);
+    void move(const PointerEvent& event);
+    void end(const PointerEvent& event);
+    void cancelSession();
+    void updateHover(Point location);
+    DragValue dragValue(const Session& session, const Element& element, Point location) const;
+    static Tracked track(Element* element);
+
+    WindowState& window_;
+    std::unique_ptr<Session> session_;
+    std::vector<Tracked> hovered_;
+    std::optional<Point> location_;
+    PointerStyle style_ = PointerStyle::automatic;
+    std::string tooltip_;
+};
+
+}  // namespace ui::detail

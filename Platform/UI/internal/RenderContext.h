@@ -1,0 +1,72 @@
+#pragma once
+
+// The state of one rendering pass: the display list being written, the transform and clip
+// in force (for hit regions), hit leaves in drawing order, the focus order, and the glass
+// container the current glass shapes belong to.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Platform/Foundation/Clock.h"
+#include "Platform/UI/AffineTransform.h"
+#include "Platform/UI/DisplayList.h"
+
+namespace ui {
+class TextEngine;
+}
+
+namespace ui::detail {
+
+class Element;
+class WindowState;
+
+// A drawn shape that takes pointer input for its element and the element's ancestors.
+struct HitLeaf {
+    Element* element = nullptr;
+    Path shape;                 // in the coordinates below `transform`
+    AffineTransform transform;  // from those coordinates to the window
+    std::optional<Rect> clip;   // window coordinates
+    int layer = 0;              // 0: window content; presentations above
+    bool isBlocking = false;    // a modal layer's backdrop: blocks without a target
+};
+
+class RenderContext {
+public:
+    RenderContext(WindowState& window, DisplayList& list, TextEngine& textEngine, fnd::Instant now);
+
+    WindowState& window;
+    DisplayList& list;
+    TextEngine& textEngine;
+    const fnd::Instant now;
+
+    AffineTransform transform;  // accumulated pushed transforms (window from drawing coordinates)
+    std::optional<Rect> clip;   // window coordinates
+    bool isHitTestingEnabled = true;
+    int layer = 0;
+    std::uint64_t glassContainer = 0;
+    double glassSpacing = 0;
+
+    void pushTransform(const AffineTransform& transform);
+    void pushClip(const Path& path, bool isEvenOdd = false);
+    void pushLayer(const display::PushLayer& layer);
+    void pop();
+    // Draws `operation` in the current coordinates.
+    void draw(display::Operation operation) { list.append(std::move(operation)); }
+
+    void addHitLeaf(Element& element, Path shape);
+    void addBlockingLeaf(const Rect& rect);
+    void noteFocusable(Element& element);
+
+    std::vector<HitLeaf> hitLeaves;
+    std::vector<Element*> focusOrder;
+
+private:
+    struct Saved {
+        AffineTransform transform;
+        std::optional<Rect> clip;
+    };
+    std::vector<Saved> saved_;
+};
+
+}  // namespace ui::detail

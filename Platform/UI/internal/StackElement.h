@@ -1,0 +1,44 @@
+#pragma once
+
+// HStack, VStack and ZStack.
+
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/internal/DataNode.h"
+#include "Platform/UI/internal/StackLayout.h"
+
+namespace ui::detail {
+
+struct StackData {
+    Axis axis = Axis::vertical;
+    const AlignmentKey* alignment = nullptr;
+    std::optional<double> spacing;
+    std::vector<View> children;
+};
+
+class StackElement final : public DataElement<StackElement, StackData> {
+public:
+    void update(Evaluation& evaluation) override;
+    Size computeSize(const ProposedSize& proposal, LayoutPass& pass) override;
+    void placeChildren(LayoutPass& pass) override;
+    std::optional<double> explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) override;
+    std::string dumpName() const override { return data().axis == Axis::horizontal ? "HStack" : "VStack"; }
+
+private:
+    StackParameters parameters() const;
+};
+
+struct LayeredData {
+    Alignment alignment = Alignment::center;
+    std::vector<View> children;
+};
+
+class ZStackElement final : public DataElement<ZStackElement, LayeredData> {
+public:
+    void update(Evaluation& evaluation) override;
+    Size computeSize(const ProposedSize& proposal, LayoutPass& pass) override;
+    void placeChildren(LayoutPass& pass) override;
+    void draw(RenderContext& context) override;
+    std::string dumpName() const override { return "ZStack"; }
+};
+
+}  // namespace ui::detail

@@ -1,0 +1,227 @@
+#include "Platform/UI/internal/StackLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "Platform/UI/internal/Element.h"
+
+namespace ui::detail {
+
+namespace {
+
+double along(Size size, Axis axis) { return axis == Axis::horizontal ? size.width : size.height; }
+double across(Size size, Axis axis) { return axis == Axis::horizontal ? size.height : size.width; }
+
+ProposedSize makeProposal(Axis axis, std::optional<double> alongValue, std::optional<double> acrossValue) {
+    return axis == Axis::horizontal ? ProposedSize{alongValue, acrossValue} : ProposedSize{acrossValue, alongValue};
+}
+
+// The proposals each subview gets along the axis, distributing `available` points.
+std::vector<std::optional<double>> distribute(const std::vector<Element*>& subviews, std::optional<double> available,
+                                              std::optional<double> crossProposal, const StackParameters& parameters,
+                                              LayoutPass& pass) {
+    const std::size_t count = subviews.size();
+    std::vector<std::optional<double>> proposals(count);
+    if (!available) return proposals;  // every child takes its ideal size
+
+    const Axis axis = parameters.axis;
+    for (Element* subview : subviews) subview->stackAxis = axis;
+    double remaining = *available - parameters.spacing * double(count > 0 ? count - 1 : 0);
+
+    std::vector<double> minimums(count), flexibilities(count), priorities(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double minimum = along(subviews[i]->measure(makeProposal(axis, 0.0, crossProposal), pass), axis);
+        const double maximum = along(subviews[i]->measure(makeProposal(axis, ui::infinity, crossProposal), pass), axis);
+        minimums[i] = minimum;
+        flexibilities[i] = maximum - minimum;
+        priorities[i] = subviews[i]->layoutPriority();
+    }
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (priorities[a] != priorities[b]) return priorities[a] > priorities[b];
+        return flexibilities[a] < flexibilities[b];
+    });
+
+    std::size_t groupStart = 0;
+    while (groupStart < count) {
+        std::size_t groupEnd = groupStart;
+        while (groupEnd < count && priorities[order[groupEnd]] == priorities[order[groupStart]]) ++groupEnd;
+        // Lower priorities keep at least their minimum.
+        double reservedForLower = 0;
+        for (std::size_t k = groupEnd; k < count; ++k) reservedForLower += minimums[order[k]];
+        double groupRemaining = remaining - reservedForLower;
+        double used = 0;
+        for (std::size_t k = groupStart; k < groupEnd; ++k) {
+            const std::size_t index = order[k];
+            const double share = std::max(0.0, groupRemaining / double(groupEnd - k));
+            proposals[index] = share;
+            const double taken = along(subviews[index]->measure(makeProposal(axis, share, crossProposal), pass), axis);
+            groupRemaining -= taken;
+            used += taken;
+        }
+        remaining -= used;
+        groupStart = groupEnd;
+    }
+    return proposals;
+}
+
+}  // namespace
+
+bool isRightToLeft(const Element& element) {
+    return element.environment.platform().layoutDirection == LayoutDirection::rightToLeft;
+}
+
+void placeChild(Element& container, Element& child, const Rect& logical, LayoutPass& pass) {
+    const Rect& box = container.frame;
+    const double x = isRightToLeft(container) ? box.width() - logical.maxX() : logical.x();
+    child.place(Rect(box.x() + x, box.y() + logical.y(), logical.width(), logical.height()), pass);
+}
+
+void placeAligned(Element& container, Element& child, const ProposedSize& proposal, const Rect& area, Alignment alignment,
+                  LayoutPass& pass) {
+    const Size size = child.measure(proposal, pass);
+    const double areaGuideX = alignment.horizontal.key().defaultValue(ViewDimensions{area.width(), area.height()});
+    const double areaGuideY = alignment.vertical.key().defaultValue(ViewDimensions{area.width(), area.height()});
+    const double childGuideX = child.guide(alignment.horizontal.key(), size, pass);
+    const double childGuideY = child.guide(alignment.vertical.key(), size, pass);
+    placeChild(container, child, Rect(area.x() + areaGuideX - childGuideX, area.y() + areaGuideY - childGuideY, size.width, size.height),
+               pass);
+}
+
+Size stackSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, const StackParameters& parameters,
+               LayoutPass& pass) {
+    if (subviews.empty()) return {0, 0};
+    const Axis axis = parameters.axis;
+    const std::optional<double> crossProposal = axis == Axis::horizontal ? proposal.height : proposal.width;
+    const auto proposals = distribute(subviews, proposal.along(axis), crossProposal, parameters, pass);
+    double total = parameters.spacing * double(subviews.size() - 1);
+    double guideLine = 0, below = 0;
+    for (std::size_t i = 0; i < subviews.size(); ++i) {
+        subviews[i]->stackAxis = axis;
+        const Size size = subviews[i]->measure(makeProposal(axis, proposals[i], crossProposal), pass);
+        total += along(size, axis);
+        const double guide = subviews[i]->guide(*parameters.alignment, size, pass);
+        guideLine = std::max(guideLine, guide);
+        below = std::max(below, across(size, axis) - guide);
+    }
+    const double crossSize = guideLine + below;
+    return axis == Axis::horizontal ? Size{total, crossSize} : Size{crossSize, total};
+}
+
+void placeStack(Element& container, const std::vector<Element*>& subviews, const StackParameters& parameters,
+                LayoutPass& pass) {
+    if (subviews.empty()) return;
+    const Axis axis = parameters.axis;
+    const Size frameSize = container.frame.size;
+    const std::optional<double> crossProposal = axis == Axis::horizontal ? frameSize.height : frameSize.width;
+    const auto proposals = distribute(subviews, along(frameSize, axis), crossProposal, parameters, pass);
+    std::vector<Size> sizes(subviews.size());
+    std::vector<double> guides(subviews.size());
+    double guideLine = 0;
+    for (std::size_t i = 0; i < subviews.size(); ++i) {
+        sizes[i] = subviews[i]->measure(makeProposal(axis, proposals[i], crossProposal), pass);
+        guides[i] = subviews[i]->guide(*parameters.alignment, sizes[i], pass);
+        guideLine = std::max(guideLine, guides[i]);
+    }
+    double position = 0;
+    for (std::size_t i = 0; i < subviews.size(); ++i) {
+        const double crossOffset = guideLine - guides[i];
+        const Rect logical = axis == Axis::horizontal ? Rect(position, crossOffset, sizes[i].width, sizes[i].height)
+                                                      : Rect(crossOffset, position, sizes[i].width, sizes[i].height);
+        placeChild(container, *subviews[i], logical, pass);
+        position += along(sizes[i], axis) + parameters.spacing;
+    }
+}
+
+std::optional<double> stackGuide(Element& container, const std::vector<Element*>& subviews,
+                                 const StackParameters& parameters, const AlignmentKey& key, Size size, LayoutPass& pass) {
+    if (subviews.empty()) return std::nullopt;
+    const bool isBaseline = &key == &VerticalAlignment::firstTextBaseline.key() || &key == &VerticalAlignment::lastTextBaseline.key();
+    const bool isCrossKey = &key == parameters.alignment;
+    if (!isBaseline && !isCrossKey) return std::nullopt;
+    // Recompute the arrangement for `size` to find the children's offsets.
+    const Axis axis = parameters.axis;
+    const std::optional<double> crossProposal = axis == Axis::horizontal ? size.height : size.width;
+    const auto proposals = distribute(subviews, along(size, axis), crossProposal, parameters, pass);
+    std::vector<Size> sizes(subviews.size());
+    std::vector<double> guides(subviews.size());
+    double guideLine = 0;
+    for (std::size_t i = 0; i < subviews.size(); ++i) {
+        sizes[i] = subviews[i]->measure(makeProposal(axis, proposals[i], crossProposal), pass);
+        guides[i] = subviews[i]->guide(*parameters.alignment, sizes[i], pass);
+        guideLine = std::max(guideLine, guides[i]);
+    }
+    if (isCrossKey) return guideLine;
+    // Baselines: of the first (or last) child, at its position in the stack.
+    const bool isFirst = &key == &VerticalAlignment::firstTextBaseline.key();
+    const std::size_t index = isFirst ? 0 : subviews.size() - 1;
+    double offset = 0;
+    if (axis == Axis::vertical) {
+        for (std::size_t i = 0; i < index; ++i) offset += sizes[i].height + parameters.spacing;
+    } else {
+        offset = guideLine - guides[index];
+    }
+    return offset + subviews[index]->guide(key, sizes[index], pass);
+}
+
+Size layeredSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, LayoutPass& pass) {
+    Size result{0, 0};
+    for (Element* subview : subviews) {
+        subview->stackAxis.reset();
+        const Size size = subview->measure(proposal, pass);
+        result.width = std::max(result.width, size.width);
+        result.height = std::max(result.height, size.height);
+    }
+    return result;
+}
+
+void placeLayered(Element& container, const std::vector<Element*>& subviews, Alignment alignment, LayoutPass& pass) {
+    const Size frameSize = container.frame.size;
+    const ProposedSize proposal = ProposedSize::fixed(frameSize);
+    // Children line up on the alignment guides; the guide line sits where the largest
+    // child's guide does, which for the built-in guides is the frame's guide.
+    double guideX = 0, guideY = 0;
+    std::vector<Size> sizes(subviews.size());
+    for (std::size_t i = 0; i < subviews.size(); ++i) {
+        sizes[i] = subviews[i]->measure(proposal, pass);
+        guideX = std::max(guideX, subviews[i]->guide(alignment.horizontal.key(), sizes[i], pass));
+        guideY = std::max(guideY, subviews[i]->guide(alignment.vertical.key(), sizes[i], pass));
+    }
+    for (std::size_t i = 0; i < subviews.size(); ++i) {
+        const double x = guideX - subviews[i]->guide(alignment.horizontal.key(), sizes[i], pass);
+        const double y = guideY - subviews[i]->guide(alignment.vertical.key(), sizes[i], pass);
+        placeChild(container, *subviews[i], Rect(x, y, sizes[i].width, sizes[i].height), pass);
+    }
+}
+
+Size measureSubviews(const std::vector<Element*>& subviews, const ProposedSize& proposal, LayoutPass& pass) {
+    if (subviews.empty()) return {0, 0};
+    if (subviews.size() == 1) return subviews.front()->measure(proposal, pass);
+    return stackSize(subviews, proposal, {Axis::vertical, &HorizontalAlignment::center.key(), 8}, pass);
+}
+
+void placeSubviews(Element& container, const std::vector<Element*>& subviews, LayoutPass& pass) {
+    placeSubviewsIn(container, subviews, Rect({0, 0}, container.frame.size), Alignment::center, pass);
+}
+
+void placeSubviewsIn(Element& container, const std::vector<Element*>& subviews, const Rect& area, Alignment alignment,
+                     LayoutPass& pass) {
+    if (subviews.empty()) return;
+    if (subviews.size() == 1) {
+        placeAligned(container, *subviews.front(), ProposedSize::fixed(area.size), area, alignment, pass);
+        return;
+    }
+    // Several views where one is expected: a vertical stack, centred in the area.
+    const StackParameters parameters{Axis::vertical, &HorizontalAlignment::center.key(), 8};
+    const Size total = stackSize(subviews, ProposedSize::fixed(area.size), parameters, pass);
+    double y = area.y() + (area.height() - total.height) / 2;
+    for (Element* subview : subviews) {
+        const Size size = subview->measure(ProposedSize{area.width(), std::nullopt}, pass);
+        placeChild(container, *subview, Rect(area.x() + (area.width() - size.width) / 2, y, size.width, size.height), pass);
+        y += size.height + parameters.spacing;
+    }
+}
+
+}  // namespace ui::detail

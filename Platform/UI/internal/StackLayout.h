@@ -1,0 +1,57 @@
+#pragma once
+
+// Layout algorithms shared by containers: stacks (distribution by flexibility and priority,
+// spacing between present children, cross-axis alignment by guides), layering (ZStack,
+// overlays), and placement of a child at a rectangle given from its container's leading
+// edge (mirrored for right-to-left).
+
+#include <optional>
+#include <vector>
+
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/ProposedSize.h"
+
+namespace ui::detail {
+
+class Element;
+class LayoutPass;
+
+struct StackParameters {
+    Axis axis = Axis::vertical;
+    const AlignmentKey* alignment = nullptr;  // the cross-axis guide
+    double spacing = 8;
+};
+
+Size stackSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, const StackParameters& parameters,
+               LayoutPass& pass);
+void placeStack(Element& container, const std::vector<Element*>& subviews, const StackParameters& parameters,
+                LayoutPass& pass);
+// The stack's own value for a guide (its alignment line for its own alignment, its first or
+// last child's baseline for baselines).
+std::optional<double> stackGuide(Element& container, const std::vector<Element*>& subviews,
+                                 const StackParameters& parameters, const AlignmentKey& key, Size size, LayoutPass& pass);
+
+Size layeredSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, LayoutPass& pass);
+void placeLayered(Element& container, const std::vector<Element*>& subviews, Alignment alignment, LayoutPass& pass);
+
+// A single subview passes through; several are stacked vertically, centred, 8 points apart.
+Size measureSubviews(const std::vector<Element*>& subviews, const ProposedSize& proposal, LayoutPass& pass);
+void placeSubviews(Element& container, const std::vector<Element*>& subviews, LayoutPass& pass);
+
+// Places the subviews in `area` (logical): one aligned by `alignment`, several stacked
+// vertically and centred.
+void placeSubviewsIn(Element& container, const std::vector<Element*>& subviews, const Rect& area, Alignment alignment,
+                     LayoutPass& pass);
+
+// Places `child` at `logical`, given relative to the container's top-leading corner in the
+// container's layout direction.
+void placeChild(Element& container, Element& child, const Rect& logical, LayoutPass& pass);
+// Places `child` (measured with `proposal`) in `area` (logical, relative to the container)
+// so that their `alignment` guides coincide.
+void placeAligned(Element& container, Element& child, const ProposedSize& proposal, const Rect& area, Alignment alignment,
+                  LayoutPass& pass);
+
+// Whether the container lays out right to left.
+bool isRightToLeft(const Element& element);
+
+}  // namespace ui::detail

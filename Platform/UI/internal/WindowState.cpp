@@ -1,0 +1,278 @@
+#include "Platform/UI/internal/WindowState.h"
+
+#include <algorithm>
+
+#include "Platform/Foundation/MainActor.h"
+#include "Platform/UI/TextEngine.h"
+#include "Platform/UI/WindowServices.h"
+#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/internal/Evaluation.h"
+#include "Platform/UI/internal/KeyboardInput.h"
+#include "Platform/UI/internal/LayoutPass.h"
+#include "Platform/UI/internal/PointerInput.h"
+#include "Platform/UI/internal/PresentationElement.h"
+#include "Platform/UI/internal/RootElement.h"
+#include "Platform/UI/internal/ScrollViewElement.h"
+
+namespace ui::detail {
+
+std::vector<WindowState*>& liveWindows() {
+    static std::vector<WindowState*> windows;
+    return windows;
+}
+
+// --- Root ---------------------------------------------------------------------------------
+
+const TypeTag& RootNode::type() const { return typeTag<RootElement>; }
+
+std::unique_ptr<Element> RootNode::makeElement() const { return std::make_unique<RootElement>(); }
+
+void RootElement::update(Evaluation& evaluation) {
+    if (children.size() != 1) children.resize(1);
+    children[0] = reconcileChild(std::move(children[0]), window->rootView, *this, environment, evaluation);
+}
+
+Size RootElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) { return proposal.replacingUnspecified(); }
+
+// --- Window -------------------------------------------------------------------------------
+
+WindowState::WindowState(View root, std::shared_ptr<TextEngine> engine, WindowServices& services)
+    : rootView(std::move(root)), textEngine(std::move(engine)), services(services) {
+    if (!textEngine) textEngine = std::make_shared<FixedMetricsTextEngine>();
+    auto& platform = rootEnvironment.mutablePlatform();
+    WindowServices* windowServices = &services;
+    platform.dismiss = DismissAction{[windowServices] { windowServices->closeWindow(); }};
+    platform.openURL = OpenURLAction{[windowServices](const std::string& url) { return windowServices->openURL(url); }};
+    pointer = std::make_unique<PointerInput>(*this);
+    keyboard = std::make_unique<KeyboardInput>(*this);
+    liveWindows().push_back(this);
+}
+
+WindowState::~WindowState() {
+    auto& windows = liveWindows();
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+    // Elements call forget() as they go; nothing must be tracked by then.
+    presentations.clear();
+    focused = nullptr;
+    root.reset();
+}
+
+void WindowState::forget(Element& element) {
+    if (focused == &element) focused = nullptr;
+    elementNodes_.erase(&element);
+    std::erase_if(presentations, [&](PresentationElement* p) { return static_cast<Element*>(p) == &element; });
+    if (pointer) pointer->forget(element);
+    for (auto& leaf : hitLeaves)
+        if (leaf.element == &element) leaf.element = nullptr;
+    focusOrder.erase(std::remove(focusOrder.begin(), focusOrder.end(), &element), focusOrder.end());
+}
+
+fnd::Instant WindowState::now() const { return fnd::MainActor::shared().now(); }
+
+void WindowState::requestFrame() {
+    if (frameRequestHandler && !isUpdating_) frameRequestHandler();
+}
+
+void WindowState::setNeedsEvaluation(bool full) {
+    const bool wasNeeded = needsFrame();
+    needsEvaluation_ = true;
+    needsFullEvaluation_ = needsFullEvaluation_ || full;
+    if (!wasNeeded) requestFrame();
+}
+
+void WindowState::setNeedsLayout() {
+    const bool wasNeeded = needsFrame();
+    needsLayout_ = true;
+    if (!wasNeeded) requestFrame();
+}
+
+void WindowState::setNeedsRender() {
+    const bool wasNeeded = needsFrame();
+    needsRender_ = true;
+    if (!wasNeeded) requestFrame();
+}
+
+void WindowState::noteTransaction(const Transaction& transaction) {
+    if (!transaction.animation && !transaction.completion && !transaction.disablesAnimations) return;
+    if (!pendingTransaction_) {
+        pendingTransaction_ = transaction;
+        return;
+    }
+    if (transaction.animation) pendingTransaction_->animation = transaction.animation;
+    pendingTransaction_->disablesAnimations = pendingTransaction_->disablesAnimations || transaction.disablesAnimations;
+    if (transaction.completion) {
+        auto first = std::move(pendingTransaction_->completion);
+        auto second = transaction.completion;
+        pendingTransaction_->completion = [first, second] {
+            if (first) first();
+            second();
+        };
+    }
+}
+
+void WindowState::requestFrameAt(fnd::Instant instant) {
+    if (nextDeadline_ && *nextDeadline_ <= instant) return;
+    nextDeadline_ = instant;
+    auto delay = instant - now();
+    if (delay < fnd::Duration::zero()) delay = fnd::Duration::zero();
+    fnd::MainActor::shared().postAfter(std::chrono::duration_cast<fnd::Duration>(delay), [this, instant] {
+        // The window may have gone; only live windows are touched.
+        auto& windows = liveWindows();
+        if (std::find(windows.begin(), windows.end(), this) == windows.end()) return;
+        if (nextDeadline_ && *nextDeadline_ <= instant) nextDeadline_.reset();
+        setNeedsRender();
+    });
+}
+
+std::optional<fnd::Instant> WindowState::nextFrameDeadline() const { return nextDeadline_; }
+
+void WindowState::evaluate(Evaluation& evaluation) {
+    if (!root) {
+        root = std::make_unique<RootElement>();
+        root->node = std::make_shared<RootNode>();
+        root->window = this;
+        root->environment = rootEnvironment;
+        root->update(evaluation);
+        root->isNew = false;
+        return;
+    }
+    const bool isEnvironmentChanged = !root->environment.isIdentical(rootEnvironment);
+    root->environment = rootEnvironment;
+    if (evaluation.isFullUpdate || isEnvironmentChanged || root->isDirty) {
+        root->isDirty = false;
+        root->hasDirtyDescendant = false;
+        root->update(evaluation);
+    } else if (root->hasDirtyDescendant) {
+        root->hasDirtyDescendant = false;
+        root->refreshDirtyDescendants(evaluation);
+    }
+}
+
+void WindowState::layout(Evaluation& evaluation) {
+    LayoutPass pass(*this, evaluation, *textEngine, ++layoutPassCount);
+    statistics.layoutPasses++;
+    root->measure(ProposedSize::fixed(size), pass);
+    root->place(Rect({0, 0}, size), pass);
+    for (PresentationElement* presentation : std::vector<PresentationElement*>(presentations))
+        presentation->layoutLayer(pass);
+    // Scrolling to a view needs its frame: done after layout, then laid out again.
+    auto requests = std::move(scrollRequests);
+    scrollRequests.clear();
+    bool didScroll = false;
+    for (auto& weak : requests)
+        if (auto request = weak.lock()) didScroll = applyScrollRequests(*request) || didScroll;
+    if (didScroll) {
+        LayoutPass again(*this, evaluation, *textEngine, ++layoutPassCount);
+        root->measure(ProposedSize::fixed(size), again);
+        root->place(Rect({0, 0}, size), again);
+        for (PresentationElement* presentation : std::vector<PresentationElement*>(presentations))
+            presentation->layoutLayer(again);
+    }
+    needsLayout_ = false;
+}
+
+void WindowState::update() {
+    if (isUpdating_) return;
+    isUpdating_ = true;
+    statistics = FrameStatistics{};
+    std::function<void()> completions;
+    for (int iteration = 0; iteration < 16 && (needsEvaluation_ || needsLayout_); ++iteration) {
+        Transaction transaction = pendingTransaction_.value_or(Transaction{});
+        pendingTransaction_.reset();
+        if (transaction.completion) {
+            auto previous = std::move(completions);
+            completions = [previous, completion = transaction.completion] {
+                if (previous) previous();
+                completion();
+            };
+        }
+        Evaluation evaluation(*this, transaction, needsFullEvaluation_);
+        currentEvaluation = &evaluation;
+        if (needsEvaluation_ || !root) {
+            needsEvaluation_ = false;
+            needsFullEvaluation_ = false;
+            evaluate(evaluation);
+        }
+        needsLayout_ = false;
+        layout(evaluation);
+        keyboard->applyFocusBindings(evaluation);
+        currentEvaluation = nullptr;
+        evaluation.runQueuedActions();
+        needsRender_ = true;
+    }
+    if (needsRender_) {
+        needsRender_ = false;
+        render();
+    }
+    isUpdating_ = false;
+    if (completions) completions();
+}
+
+void WindowState::render() {
+    DisplayList list;
+    RenderContext context(*this, list, *textEngine, now());
+    if (root) root->render(context);
+    for (PresentationElement* presentation : presentations) presentation->renderLayer(context);
+    if (focused) keyboard->renderFocusRing(context);
+    displayList = std::move(list);
+    hitLeaves = std::move(context.hitLeaves);
+    focusOrder = std::move(context.focusOrder);
+    accessibility_.reset();
+    accessibilityActions_.clear();
+    elementNodes_.clear();
+    pointer->refreshHover();
+}
+
+const AccessibilityTree& WindowState::accessibilityTree() {
+    if (!accessibility_) {
+        AccessibilityBuilder builder(*this);
+        accessibility_ = builder.build();
+        accessibilityActions_ = builder.takeActions();
+        elementNodes_ = std::move(builder.elementNodes);
+    }
+    return *accessibility_;
+}
+
+const AccessibilityActions* WindowState::accessibilityActions(std::uint64_t elementId) const {
+    auto found = accessibilityActions_.find(elementId);
+    return found == accessibilityActions_.end() ? nullptr : &found->second;
+}
+
+Element* WindowState::elementOfNode(std::uint64_t elementId) const {
+    // The innermost element associated with the node.
+    Element* result = nullptr;
+    for (const auto& [element, id] : elementNodes_)
+        if (id == elementId && (!result || [&] {
+                for (const Element* e = element->parent; e; e = e->parent)
+                    if (e == result) return true;
+                return false;
+            }()))
+            result = const_cast<Element*>(element);
+    return result;
+}
+
+std::uint64_t WindowState::nodeOfElement(const Element& element) {
+    accessibilityTree();
+    auto found = elementNodes_.find(&element);
+    return found == elementNodes_.end() ? 0 : found->second;
+}
+
+void WindowState::setFocus(Element* element, bool fromKeyboard) {
+    if (focused == element) {
+        isFocusFromKeyboard = fromKeyboard;
+        return;
+    }
+    Element* previous = focused;
+    focused = element;
+    isFocusFromKeyboard = fromKeyboard;
+    keyboard->focusDidChange(previous, element);
+    setNeedsEvaluation(false);
+}
+
+Element* WindowState::focusableAncestor(Element* element) {
+    for (Element* candidate = element; candidate; candidate = candidate->parent)
+        if (KeyboardInput::isFocusable(*candidate)) return candidate;
+    return nullptr;
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,140 @@
+#pragma once
+
+// The state behind a WindowRoot: the element tree, what needs redoing, the last frame's
+// outputs (display list, hit leaves, focus order, accessibility), interaction state (focus,
+// hover, press, pointer session) and the registries collected from the tree.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Foundation/Clock.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Commands.h"
+#include "Platform/UI/DisplayList.h"
+#include "Platform/UI/Environment.h"
+#include "Platform/UI/Transaction.h"
+#include "Platform/UI/WindowRoot.h"
+#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/internal/Element.h"
+#include "Platform/UI/internal/RenderContext.h"
+
+namespace ui {
+class TextEngine;
+class WindowServices;
+}
+
+namespace ui::detail {
+
+class Evaluation;
+class PointerInput;
+class KeyboardInput;
+class PresentationElement;
+struct ScrollRequests;
+
+class WindowState {
+public:
+    WindowState(View root, std::shared_ptr<TextEngine> textEngine, WindowServices& services);
+    ~WindowState();
+
+    // --- Configuration ---
+    View rootView;
+    EnvironmentValues rootEnvironment;
+    Size size{800, 600};
+    bool isKeyWindow = true;
+    std::shared_ptr<TextEngine> textEngine;
+    WindowServices& services;
+
+    // --- Invalidation ---
+    // Something a body reads changed: re-evaluate (`full`: observed models, no skipping).
+    void setNeedsEvaluation(bool full);
+    void setNeedsLayout();
+    void setNeedsRender();
+    bool needsFrame() const { return needsEvaluation_ || needsLayout_ || needsRender_; }
+    std::optional<fnd::Instant> nextFrameDeadline() const;
+    std::function<void()> frameRequestHandler;
+    // The transaction of changes made since the last update (animations).
+    void noteTransaction(const Transaction& transaction);
+
+    // --- Frame pipeline ---
+    void update();
+    fnd::Instant now() const;
+    const AccessibilityTree& accessibilityTree();
+    // The actions of an accessibility node, and the element it stands for (after
+    // accessibilityTree()).
+    const AccessibilityActions* accessibilityActions(std::uint64_t elementId) const;
+    Element* elementOfNode(std::uint64_t elementId) const;
+    // The accessibility node an element ended up in (0: none).
+    std::uint64_t nodeOfElement(const Element& element);
+    DisplayList displayList;
+    std::vector<HitLeaf> hitLeaves;
+    std::vector<Element*> focusOrder;
+    FrameStatistics statistics;
+    Evaluation* currentEvaluation = nullptr;
+    std::uint64_t layoutPassCount = 0;
+
+    // --- Tree ---
+    std::unique_ptr<Element> root;
+    // Presentation layers in the order they were presented.
+    std::vector<PresentationElement*> presentations;
+    // Whether any `.animation(_, value)` or `.transaction` modifier is in the tree (changes
+    // may then animate without an animated transaction).
+    bool hasAnimationModifiers = false;
+    // Increases whenever children are added or removed anywhere (subview caches).
+    std::uint64_t structureGeneration = 1;
+    // Scroll requests of ScrollViewReaders, carried out after the next layout.
+    std::vector<std::weak_ptr<ScrollRequests>> scrollRequests;
+    // Called by elements as they are destroyed.
+    void forget(Element& element);
+
+    // --- Interaction ---
+    Element* focused = nullptr;
+    bool isFocusFromKeyboard = false;
+    void setFocus(Element* element, bool fromKeyboard);
+    std::unique_ptr<PointerInput> pointer;
+    std::unique_ptr<KeyboardInput> keyboard;
+
+    // Elements with deadlines (timelines, animations): ask for a frame at the earliest.
+    void requestFrameAt(fnd::Instant instant);
+
+    // The nearest focusable element at or above `element`.
+    static Element* focusableAncestor(Element* element);
+
+    // All elements in tree order (including presentation layers), for registries.
+    template <class Visit>
+    void forEachElement(Visit&& visit) {
+        if (root) visitTree(*root, visit);
+    }
+
+private:
+    template <class Visit>
+    static void visitTree(Element& element, Visit& visit) {
+        visit(element);
+        for (auto& child : element.children)
+            if (child) visitTree(*child, visit);
+    }
+    void evaluate(Evaluation& evaluation);
+    void layout(Evaluation& evaluation);
+    void render();
+    void requestFrame();
+
+    bool needsEvaluation_ = true;
+    bool needsFullEvaluation_ = true;
+    bool needsLayout_ = true;
+    bool needsRender_ = true;
+    bool isUpdating_ = false;
+    std::optional<Transaction> pendingTransaction_;
+    std::optional<AccessibilityTree> accessibility_;
+    std::unordered_map<std::uint64_t, AccessibilityActions> accessibilityActions_;
+    std::unordered_map<const Element*, std::uint64_t> elementNodes_;
+    std::optional<fnd::Instant> deadline_;
+    std::optional<fnd::Instant> nextDeadline_;
+};
+
+// Every live window (observable changes re-evaluate all of them).
+std::vector<WindowState*>& liveWindows();
+
+}  // namespace ui::detail

@@ -1,0 +1,144 @@
+// Layout fixture tables: each case is a small tree in a window, with the frames its
+// identified views must get, checked left-to-right and mirrored right-to-left.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    ui::Size window;
+    std::function<ui::View()> make;
+    std::vector<std::pair<const char*, ui::Rect>> frames;  // left-to-right frames by identifier
+};
+
+// A coloured block of a fixed size, identified.
+ui::View block(const char* id, double width, double height) {
+    return ui::Color::red.frame(width, height).accessibilityIdentifier(id);
+}
+
+ui::Rect mirrored(const ui::Rect& r, double windowWidth) { return {windowWidth - r.maxX(), r.y(), r.width(), r.height()}; }
+
+class LayoutTable : public ::testing::TestWithParam<std::tuple<LayoutCase, ui::LayoutDirection>> {};
+
+TEST_P(LayoutTable, PlacesViews) {
+    const auto& [layoutCase, direction] = GetParam();
+    ui::TestHost host(layoutCase.make(), {.size = layoutCase.window, .environment = [direction](ui::EnvironmentValues& e) {
+                                              e.set<ui::LayoutDirectionKey>(direction);
+                                          }});
+    for (const auto& [id, frame] : layoutCase.frames) {
+        const ui::Rect expected = direction == ui::LayoutDirection::leftToRight ? frame : mirrored(frame, layoutCase.window.width);
+        const ui::Rect actual = host.find(ui::byId(id)).frame();
+        EXPECT_NEAR(actual.x(), expected.x(), 0.01) << id << "\n" << host.dumpLayout();
+        EXPECT_NEAR(actual.y(), expected.y(), 0.01) << id;
+        EXPECT_NEAR(actual.width(), expected.width(), 0.01) << id;
+        EXPECT_NEAR(actual.height(), expected.height(), 0.01) << id;
+    }
+}
+
+const LayoutCase cases[] = {
+    {"hstackCentresAndSpaces", {200, 100},
+     [] { return ui::HStack({block("a", 20, 10), block("b", 30, 20)}); },
+     {{"a", {71, 45, 20, 10}}, {"b", {99, 40, 30, 20}}}},
+    {"emptyChildTakesNoSpaceOrSpacing", {200, 100},
+     [] { return ui::HStack({block("a", 20, 10), ui::EmptyView(), block("b", 30, 20)}); },
+     {{"a", {71, 45, 20, 10}}, {"b", {99, 40, 30, 20}}}},
+    {"spacerPushesToEdges", {200, 100},
+     [] { return ui::HStack(0, {block("a", 20, 10), ui::Spacer(), block("b", 30, 20)}); },
+     {{"a", {0, 45, 20, 10}}, {"b", {170, 40, 30, 20}}}},
+    {"vstackLeadingAlignment", {200, 100},
+     [] { return ui::VStack(ui::HorizontalAlignment::leading, 4, {block("a", 20, 10), block("b", 50, 10)}); },
+     {{"a", {75, 38, 20, 10}}, {"b", {75, 52, 50, 10}}}},
+    {"flexibleChildrenShareEvenly", {300, 50},
+     [] {
+         return ui::HStack(0, {ui::Color::red.accessibilityIdentifier("a"), ui::Color::blue.accessibilityIdentifier("b")});
+     },
+     {{"a", {0, 0, 150, 50}}, {"b", {150, 0, 150, 50}}}},
+    {"leastFlexibleFirst", {300, 50},
+     [] {
+         return ui::HStack(0, {ui::Color::red.frame({.minWidth = 200}).accessibilityIdentifier("a"),
+                               ui::Color::blue.accessibilityIdentifier("b")});
+     },
+     {{"a", {0, 0, 200, 50}}, {"b", {200, 0, 100, 50}}}},
+    {"layoutPriorityWins", {300, 50},
+     [] {
+         return ui::HStack(0, {ui::Color::red.accessibilityIdentifier("a"),
+                               ui::Color::blue.frame({.maxWidth = 250}).layoutPriority(1).accessibilityIdentifier("b")});
+     },
+     {{"a", {0, 0, 50, 50}}, {"b", {50, 0, 250, 50}}}},
+    {"paddingInsetsByEdge", {200, 100},
+     [] { return block("a", 20, 10).padding(ui::EdgeInsets{1, 2, 3, 4}).accessibilityIdentifier("p"); },
+     {{"p", {87, 43, 26, 14}}, {"a", {89, 44, 20, 10}}}},
+    {"negativePaddingGrows", {200, 100},
+     [] { return block("a", 20, 10).padding(-5).accessibilityIdentifier("p"); },
+     {{"p", {95, 50, 10, 0}}, {"a", {90, 45, 20, 10}}}},
+    {"fixedFrameAlignsContent", {200, 100},
+     [] { return block("a", 20, 10).frame(100, 50, ui::Alignment::bottomTrailing).accessibilityIdentifier("f"); },
+     {{"f", {50, 25, 100, 50}}, {"a", {130, 65, 20, 10}}}},
+    {"flexibleFrameTakesOfferedWidth", {200, 100},
+     [] { return block("a", 20, 10).frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}).accessibilityIdentifier("f"); },
+     {{"f", {0, 45, 200, 10}}, {"a", {0, 45, 20, 10}}}},
+    {"minimumFrameEnlarges", {200, 100},
+     [] { return block("a", 16, 16).frame({.minWidth = 24, .minHeight = 24}).accessibilityIdentifier("f"); },
+     {{"f", {88, 38, 24, 24}}, {"a", {92, 42, 16, 16}}}},
+    {"backgroundTakesPrimarySize", {200, 100},
+     [] { return block("a", 40, 20).background(ui::Color::blue.accessibilityIdentifier("bg")); },
+     {{"a", {80, 40, 40, 20}}, {"bg", {80, 40, 40, 20}}}},
+    {"overlayAlignsInPrimary", {200, 100},
+     [] { return block("a", 40, 20).overlay(block("o", 10, 10), ui::Alignment::topTrailing); },
+     {{"a", {80, 40, 40, 20}}, {"o", {110, 40, 10, 10}}}},
+    {"zstackAligns", {200, 100},
+     [] { return ui::ZStack(ui::Alignment::bottomLeading, {block("a", 40, 20), block("b", 10, 10)}); },
+     {{"a", {80, 40, 40, 20}}, {"b", {80, 50, 10, 10}}}},
+    {"offsetDoesNotMoveLayout", {200, 100},
+     [] { return ui::HStack(0, {block("a", 20, 10).offset(5, 5), block("b", 20, 10)}); },
+     {{"a", {80, 45, 20, 10}}, {"b", {100, 45, 20, 10}}}},
+    {"fixedSizeIgnoresOffer", {40, 100},
+     [] { return ui::Text("abcdefghij").fixedSize().accessibilityIdentifier("t"); },
+     {{"t", {-12.5, 42.2, 65, 15.6}}}},
+    {"aspectRatioFits", {200, 100},
+     [] { return ui::Color::red.aspectRatio(2.0, ui::ContentMode::fit).accessibilityIdentifier("a"); },
+     {{"a", {0, 0, 200, 100}}}},
+    {"aspectRatioFitsTall", {200, 100},
+     [] { return ui::Color::red.aspectRatio(0.5, ui::ContentMode::fit).accessibilityIdentifier("a"); },
+     {{"a", {75, 0, 50, 100}}}},
+    {"textWrapsToOffer", {60, 100},
+     [] { return ui::Text("aaaa bbbb cccc").accessibilityIdentifier("t"); },
+     {{"t", {0.75, 34.4, 58.5, 31.2}}}},
+    {"baselineAlignment", {200, 100},
+     [] {
+         return ui::HStack(ui::VerticalAlignment::firstTextBaseline, 0,
+                           {ui::Text("big").font(ui::Font::system(26)).accessibilityIdentifier("big"),
+                            ui::Text("small").font(ui::Font::system(13)).accessibilityIdentifier("small")});
+     },
+     {{"big", {64.25, 34.4, 39, 31.2}}, {"small", {103.25, 46.1, 32.5, 15.6}}}},
+    {"customGuideShiftsChild", {200, 100},
+     [] {
+         return ui::VStack(ui::HorizontalAlignment::leading, 0,
+                           {block("a", 40, 10),
+                            block("b", 40, 10).alignmentGuide(ui::HorizontalAlignment::leading, [](const ui::ViewDimensions&) { return -10.0; })});
+     },
+     {{"a", {75, 40, 40, 10}}, {"b", {85, 50, 40, 10}}}},
+    {"safeAreaInsetReservesEdge", {200, 100},
+     [] {
+         return ui::Color::red.accessibilityIdentifier("c").safeAreaInset(ui::Edge::bottom, 0, block("bar", 200, 20));
+     },
+     {{"c", {0, 0, 200, 80}}, {"bar", {0, 80, 200, 20}}}},
+};
+
+std::string caseName(const ::testing::TestParamInfo<LayoutTable::ParamType>& info) {
+    return std::string(std::get<0>(info.param).name) +
+           (std::get<1>(info.param) == ui::LayoutDirection::leftToRight ? "_leftToRight" : "_rightToLeft");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LayoutTable,
+                         ::testing::Combine(::testing::ValuesIn(cases),
+                                            ::testing::Values(ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft)),
+                         caseName);
+
+}  // namespace
