@@ -80,6 +80,7 @@ void AccessibilityModifierElement::buildAccessibility(AccessibilityBuilder& buil
         case AccessibilityChildBehavior::ignore: break;
         case AccessibilityChildBehavior::combine:
             node.label = combinedLabel(nodes);
+            node.value = combinedValue(nodes);
             node.traits = unitedTraits(nodes);
             if (nodes.size() == 1) node.role = nodes.front().role;
             for (const auto& child : nodes) mergeActions(builder, child, node, actions);

@@ -66,6 +66,7 @@ void ButtonElement::buildAccessibility(AccessibilityBuilder& builder) {
     node.role = AccessibilityRole::button;
     node.traits = AccessibilityTraits::isButton;
     node.label = combinedLabel(children);
+    node.value = combinedValue(children);
     AccessibilityActions actions;
     if (isEnabled()) actions.activate = [this, alive = lifetime.token()] {
         if (!alive.expired()) trigger();

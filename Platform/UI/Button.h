@@ -46,7 +46,10 @@ struct PlainButtonStyle : ButtonStyle {
 
 class Button : public View {
 public:
+    // A verbatim title.
     Button(std::string title, std::function<void()> action, std::optional<ButtonRole> role = std::nullopt);
+    Button(const char* title, std::function<void()> action, std::optional<ButtonRole> role = std::nullopt)
+        : Button(std::string(title), std::move(action), role) {}
     Button(const Text& title, std::function<void()> action, std::optional<ButtonRole> role = std::nullopt);
     Button(View label, std::function<void()> action, std::optional<ButtonRole> role = std::nullopt);
 };

@@ -61,6 +61,8 @@ void TaskElement::willRemove(Evaluation& evaluation) {
 // --- Changes ------------------------------------------------------------------------------------
 
 void OnChangeElement::update(Evaluation& evaluation) {
+    // Inner modifiers were declared first: their handlers queue first.
+    updateContent(evaluation, data().content);
     const ChangeData& change = data();
     if (!last_) {
         if (change.initial && change.action) {
@@ -75,7 +77,6 @@ void OnChangeElement::update(Evaluation& evaluation) {
         evaluation.queueChange([action, oldValue, newValue] { action(oldValue.get(), newValue.get()); });
     }
     last_ = change.value;
-    updateContent(evaluation, change.content);
 }
 
 // --- Preferences --------------------------------------------------------------------------------

@@ -336,10 +336,13 @@ public:
     // --- Accessibility ------------------------------------------------------------------------
 
     View accessibilityLabel(std::string label) const { return detail::accessibilityText(view(), 0, std::move(label)); }
+    View accessibilityLabel(const char* label) const { return detail::accessibilityText(view(), 0, label); }
     View accessibilityLabel(const Text& label) const { return detail::accessibilityTextView(view(), 0, label); }
     View accessibilityValue(std::string value) const { return detail::accessibilityText(view(), 1, std::move(value)); }
+    View accessibilityValue(const char* value) const { return detail::accessibilityText(view(), 1, value); }
     View accessibilityValue(const Text& value) const { return detail::accessibilityTextView(view(), 1, value); }
     View accessibilityHint(std::string hint) const { return detail::accessibilityText(view(), 2, std::move(hint)); }
+    View accessibilityHint(const char* hint) const { return detail::accessibilityText(view(), 2, hint); }
     View accessibilityHint(const Text& hint) const { return detail::accessibilityTextView(view(), 2, hint); }
     // The identifier tests and automation find the element by.
     View accessibilityIdentifier(std::string identifier) const {

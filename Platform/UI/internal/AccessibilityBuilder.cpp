@@ -10,6 +10,15 @@ namespace ui::detail {
 
 AccessibilityBuilder::AccessibilityBuilder(WindowState& window) : window_(window) {}
 
+namespace {
+// Siblings with a higher sort priority come first; equal ones keep their order.
+void sortByPriority(AccessibilityNode& node) {
+    std::stable_sort(node.children.begin(), node.children.end(),
+                     [](const AccessibilityNode& a, const AccessibilityNode& b) { return a.sortPriority > b.sortPriority; });
+    for (auto& child : node.children) sortByPriority(child);
+}
+}  // namespace
+
 AccessibilityTree AccessibilityBuilder::build() {
     AccessibilityTree tree;
     tree.root.role = AccessibilityRole::window;
@@ -25,6 +34,7 @@ AccessibilityTree AccessibilityBuilder::build() {
         window_.presentations[i]->buildLayerAccessibility(*this);
     current_ = nullptr;
     tree.root.children = std::move(nodes);
+    sortByPriority(tree.root);
     return tree;
 }
 
@@ -60,22 +70,26 @@ void AccessibilityBuilder::associate(const Element& element, std::uint64_t eleme
 }
 
 namespace {
-void appendLabels(const AccessibilityNode& node, std::vector<std::string>& parts) {
-    if (!node.label.empty()) parts.push_back(node.label);
-    if (!node.value.empty()) parts.push_back(node.value);
-    for (const auto& child : node.children) appendLabels(child, parts);
+void appendTexts(const AccessibilityNode& node, std::string AccessibilityNode::*field, std::string& joined) {
+    const std::string& text = node.*field;
+    if (!text.empty()) {
+        if (!joined.empty()) joined += ", ";
+        joined += text;
+    }
+    for (const auto& child : node.children) appendTexts(child, field, joined);
 }
 }  // namespace
 
 std::string combinedLabel(const std::vector<AccessibilityNode>& nodes) {
-    std::vector<std::string> parts;
-    for (const auto& node : nodes) appendLabels(node, parts);
     std::string label;
-    for (const auto& part : parts) {
-        if (!label.empty()) label += ", ";
-        label += part;
-    }
+    for (const auto& node : nodes) appendTexts(node, &AccessibilityNode::label, label);
     return label;
+}
+
+std::string combinedValue(const std::vector<AccessibilityNode>& nodes) {
+    std::string value;
+    for (const auto& node : nodes) appendTexts(node, &AccessibilityNode::value, value);
+    return value;
 }
 
 }  // namespace ui::detail

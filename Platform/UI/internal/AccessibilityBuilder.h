@@ -53,7 +53,8 @@ private:
     std::uint64_t nextId_ = 0;
 };
 
-// The label of combined nodes: their labels (and values) joined with ", ".
+// The label and the value of combined nodes: their labels (values) joined with ", ".
 std::string combinedLabel(const std::vector<AccessibilityNode>& nodes);
+std::string combinedValue(const std::vector<AccessibilityNode>& nodes);
 
 }  // namespace ui::detail

@@ -256,7 +256,7 @@ void Element::buildChildrenAccessibility(AccessibilityBuilder& builder) {
 std::string Element::dumpName() const { return node ? node->type().name() : "element"; }
 
 Rect Element::effectiveFrame() const {
-    if (!isTransparent()) return presentedFrame;
+    if (!isTransparent()) return frame;
     Rect united;
     bool isFirst = true;
     for (const auto& child : children) {

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+TEST(AccessibilityTests, DefaultsOfTextImagesAndButtons) {
+    ui::TestHost host(ui::VStack({
+        ui::Text("Title"),
+        ui::Image::system("star.fill"),
+        ui::Button(ui::Label("Close", "xmark"), [] {}),
+        ui::Image::decorative(std::make_shared<ui::Bitmap>(2, 2)),
+    }));
+    EXPECT_EQ(host.dumpAccessibility(),
+              "staticText \"Title\" [staticText]\n"
+              "image \"star fill\" [image]\n"
+              "button \"Close\" [button]\n");
+}
+
+TEST(AccessibilityTests, ChildBehaviours) {
+    auto pair = [] { return ui::VStack({ui::Text("Rain"), ui::Text("80%")}); };
+    ui::TestHost host(ui::VStack({
+        pair().accessibilityElement(ui::AccessibilityChildBehavior::combine).accessibilityIdentifier("combined"),
+        pair().accessibilityElement(ui::AccessibilityChildBehavior::contain).accessibilityLabel("Group"),
+        pair().accessibilityElement(ui::AccessibilityChildBehavior::ignore).accessibilityLabel("Weather"),
+        pair().accessibilityHidden(true),
+    }));
+    EXPECT_EQ(host.dumpAccessibility(),
+              "group \"Rain, 80%\" id=combined [staticText]\n"
+              "group \"Group\"\n"
+              "  staticText \"Rain\" [staticText]\n"
+              "  staticText \"80%\" [staticText]\n"
+              "group \"Weather\"\n");
+}
+
+TEST(AccessibilityTests, ModifiersRefineTheOneElementTheyWrap) {
+    int adjustments = 0;
+    bool shared = false;
+    ui::TestHost host(ui::Text("Volume")
+                          .accessibilityLabel("Level")
+                          .accessibilityValue("40%")
+                          .accessibilityHint("Adjust with arrows")
+                          .accessibilityAddTraits(ui::AccessibilityTraits::isHeader)
+                          .accessibilityRemoveTraits(ui::AccessibilityTraits::isStaticText)
+                          .accessibilityAdjustableAction([&](ui::AccessibilityAdjustmentDirection) { ++adjustments; })
+                          .accessibilityAction("Share", [&] { shared = true; })
+                          .accessibilityIdentifier("volume"));
+    auto volume = host.find(ui::byId("volume"));
+    EXPECT_EQ(volume.label(), "Level");
+    EXPECT_EQ(volume.value(), "40%");
+    EXPECT_EQ(volume.hint(), "Adjust with arrows");
+    EXPECT_EQ(volume.traits(), ui::AccessibilityTraits::isHeader);
+    EXPECT_EQ(volume.customActions(), std::vector<std::string>{"Share"});
+    volume.increment();
+    volume.decrement();
+    volume.performAction("Share");
+    EXPECT_EQ(adjustments, 2);
+    EXPECT_TRUE(shared);
+    EXPECT_THROW(volume.performAction("Delete"), ui::TestHostError);
+}
+
+TEST(AccessibilityTests, ActivatingAButtonRunsItAndSortPriorityOrdersSiblings) {
+    int runs = 0;
+    ui::TestHost host(ui::VStack({
+        ui::Text("second"),
+        ui::Button("first", [&] { ++runs; }).accessibilitySortPriority(1),
+    }));
+    host.find(ui::byRole(ui::AccessibilityRole::button)).activate();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(host.accessibilityTree().root.children.front().label, "first");
+}
+
+TEST(AccessibilityTests, AnnouncementsReachTheHost) {
+    ui::TestHost host(ui::Text("x"));
+    ui::announce("Saved", ui::AnnouncementPriority::low);
+    ASSERT_EQ(host.announcements().size(), 1u);
+    EXPECT_EQ(host.announcements().front().text, "Saved");
+    EXPECT_EQ(host.announcements().front().priority, ui::AnnouncementPriority::low);
+}
+
+}  // namespace

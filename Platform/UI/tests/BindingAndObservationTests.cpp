@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+class Volume : public ui::Observable {
+public:
+    double level() const { return level_; }
+    void setLevel(double value) { setProperty(level_, value); }
+
+private:
+    double level_ = 0.5;
+};
+
+TEST(ObservableTests, NotifiesOnlyRealChanges) {
+    Volume volume;
+    struct Step {
+        double value;
+        std::uint64_t expectedCount;
+    };
+    const Step steps[] = {
+        {0.5, 0},                  // equal: stored, nobody told
+        {0.7, 1},                  // changed
+        {0.7, 1},                  // equal again
+        {std::nan(""), 2},         // NaN is never equal
+        {std::nan(""), 3},
+        {0.0, 4},
+        {-0.0, 4},                 // equal as numbers
+    };
+    for (const Step& step : steps) {
+        volume.setLevel(step.value);
+        EXPECT_EQ(volume.notificationCount(), step.expectedCount) << step.value;
+    }
+    EXPECT_TRUE(std::signbit(volume.level()));  // an equal value is still stored
+}
+
+// A tiny slider-like control: shows its binding and writes it when incremented.
+struct Stepper : ui::Component<Stepper> {
+    ui::Binding<int> value;
+    ui::View body(ui::Context&) const {
+        auto value = this->value;
+        return ui::Text(std::to_string(value.get()))
+            .accessibilityIdentifier("stepper")
+            .accessibilityAdjustableAction([value](ui::AccessibilityAdjustmentDirection direction) {
+                value.set(value.get() + (direction == ui::AccessibilityAdjustmentDirection::increment ? 5 : -5));
+            });
+    }
+};
+
+class Counter : public ui::Observable {
+public:
+    int value() const { return value_; }
+    void setValue(int value) { setProperty(value_, value); }
+
+private:
+    int value_ = 0;
+};
+
+struct Fixture {
+    std::shared_ptr<Counter> counter = std::make_shared<Counter>();
+    ui::Binding<int> binding{[c = counter] { return c->value(); }, [c = counter](const int& v) { c->setValue(v); }};
+};
+
+TEST(BindingTests, ControlsShowWhatTheBindingReadsAfterAWrite) {
+    Fixture f;
+    struct Case {
+        const char* name;
+        ui::Binding<int> binding;
+        int expectedAfterTwoIncrements;
+    };
+    const Case cases[] = {
+        {"plain", f.binding, 10},
+        {"sanitised", f.binding.sanitized([](const int& v) { return std::min(v, 7); }), 7},
+        {"refused", f.binding.refusing([](const int& v) { return v < 0; }), 0},
+        {"constant", ui::Binding<int>::constant(3), 3},
+    };
+    for (const Case& c : cases) {
+        f.counter->setValue(0);
+        ui::TestHost host(Stepper{.value = c.binding});
+        host.find(ui::byId("stepper")).increment();
+        host.find(ui::byId("stepper")).increment();
+        EXPECT_EQ(host.find(ui::byId("stepper")).text(), std::to_string(c.expectedAfterTwoIncrements)) << c.name;
+    }
+}
+
+TEST(BindingTests, MemberAndTransformedBindingsWriteTheWhole) {
+    auto size = std::make_shared<ui::Size>(ui::Size{100, 50});
+    ui::Binding<ui::Size> whole{[size] { return *size; }, [size](const ui::Size& s) { *size = s; }};
+    auto width = whole.member(&ui::Size::width);
+    width.set(140);
+    EXPECT_EQ(*size, (ui::Size{140, 50}));
+    auto percent = width.transformed<int>([](const double& w) { return int(w / 2); }, [](const int& p) { return p * 2.0; });
+    EXPECT_EQ(percent.get(), 70);
+    percent.set(30);
+    EXPECT_EQ(size->width, 60);
+}
+
+TEST(ObservationTests, AChangedModelReEvaluatesTheWindow) {
+    auto counter = std::make_shared<Counter>();
+    struct View : ui::Component<View> {
+        std::shared_ptr<Counter> counter;
+        ui::View body(ui::Context&) const { return ui::Text("n=" + std::to_string(counter->value())).accessibilityIdentifier("n"); }
+    };
+    ui::TestHost host(View{.counter = counter});
+    EXPECT_FALSE(host.window().needsFrame());
+    counter->setValue(4);
+    EXPECT_TRUE(host.window().needsFrame());
+    EXPECT_EQ(host.find(ui::byId("n")).text(), "n=4");
+    EXPECT_EQ(counter->notificationCount(), 1u);
+}
+
+}  // namespace

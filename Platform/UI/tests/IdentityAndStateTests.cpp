@@ -1,0 +1,151 @@
+// State lives with a view's identity: position and type, refined by ForEach ids and `.id`.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+// A counter whose count is view state; tapping it counts up.
+struct Counter : ui::Component<Counter> {
+    std::string name;
+    ui::View body(ui::Context& cx) const {
+        auto count = cx.state<int>("count", 0);
+        return ui::Text(name + ":" + std::to_string(count.get()))
+            .accessibilityIdentifier(name)
+            .onTapGesture([count] { count.set(count.get() + 1); });
+    }
+};
+
+// A model the tests change from outside, observed by the views.
+class Switches : public ui::Observable {
+public:
+    bool showsFirst() const { return showsFirst_; }
+    void setShowsFirst(bool value) { setProperty(showsFirst_, value); }
+    int generation() const { return generation_; }
+    void setGeneration(int value) { setProperty(generation_, value); }
+    const std::vector<std::string>& names() const { return names_; }
+    void setNames(std::vector<std::string> value) { setProperty(names_, std::move(value)); }
+
+private:
+    bool showsFirst_ = true;
+    int generation_ = 0;
+    std::vector<std::string> names_{"a", "b", "c"};
+};
+
+struct Screen : ui::Component<Screen> {
+    std::shared_ptr<Switches> switches;
+    ui::View body(ui::Context&) const {
+        return ui::VStack({
+            ui::when(switches->showsFirst(), [] { return Counter{.name = "first"}; }),
+            Counter{.name = "second"},
+            Counter{.name = "reset"}.id(switches->generation()),
+            ui::HStack({ui::ForEach(switches->names(), [](const std::string& n) { return n; },
+                                    [](const std::string& n) { return Counter{.name = n}; })}),
+        });
+    }
+};
+
+std::string shown(ui::TestHost& host, const char* id) { return host.find(ui::byId(id)).text(); }
+
+class IdentityTest : public ::testing::Test {
+protected:
+    std::shared_ptr<Switches> switches = std::make_shared<Switches>();
+    ui::TestHost host{Screen{.switches = switches}, {.size = {400, 300}}};
+};
+
+TEST_F(IdentityTest, StateSurvivesReEvaluation) {
+    host.find(ui::byId("second")).tap();
+    host.find(ui::byId("second")).tap();
+    switches->setGeneration(0);  // equal value: no notification, nothing changes
+    switches->setNames({"a", "b", "c", "d"});
+    EXPECT_EQ(shown(host, "second"), "second:2");
+}
+
+TEST_F(IdentityTest, ChangedIdResetsState) {
+    host.find(ui::byId("reset")).tap();
+    EXPECT_EQ(shown(host, "reset"), "reset:1");
+    switches->setGeneration(1);
+    EXPECT_EQ(shown(host, "reset"), "reset:0");
+}
+
+TEST_F(IdentityTest, RemovedViewDropsStateAndSiblingsKeepTheirs) {
+    host.find(ui::byId("first")).tap();
+    host.find(ui::byId("second")).tap();
+    switches->setShowsFirst(false);
+    EXPECT_FALSE(host.find(ui::byId("first")).exists());
+    EXPECT_EQ(shown(host, "second"), "second:1");  // the empty placeholder kept positions
+    switches->setShowsFirst(true);
+    EXPECT_EQ(shown(host, "first"), "first:0");
+}
+
+TEST_F(IdentityTest, ForEachStateFollowsIds) {
+    host.find(ui::byId("b")).tap();
+    host.find(ui::byId("c")).tap();
+    host.find(ui::byId("c")).tap();
+    switches->setNames({"c", "x", "b"});  // reordered, "a" removed, "x" inserted
+    EXPECT_EQ(shown(host, "c"), "c:2");
+    EXPECT_EQ(shown(host, "b"), "b:1");
+    EXPECT_EQ(shown(host, "x"), "x:0");
+    EXPECT_FALSE(host.find(ui::byId("a")).exists());
+    // Order on screen follows the data.
+    EXPECT_LT(host.find(ui::byId("c")).frame().x(), host.find(ui::byId("x")).frame().x());
+    EXPECT_LT(host.find(ui::byId("x")).frame().x(), host.find(ui::byId("b")).frame().x());
+}
+
+TEST(StateTests, InitialValueIsUsedOnceAndBindingsWriteThrough) {
+    int made = 0;
+    struct Probe : ui::Component<Probe> {
+        int* made;
+        ui::View body(ui::Context& cx) const {
+            auto value = cx.lazyState<int>("value", [this] {
+                ++*made;
+                return 5;
+            });
+            auto binding = value.binding();
+            return ui::Text(std::to_string(value.get())).accessibilityIdentifier("v").onTapGesture([binding] {
+                binding.set(binding.get() * 2);
+            });
+        }
+    };
+    ui::TestHost host(Probe{.made = &made});
+    host.find(ui::byId("v")).tap();
+    host.find(ui::byId("v")).tap();
+    EXPECT_EQ(host.find(ui::byId("v")).text(), "20");
+    EXPECT_EQ(made, 1);
+}
+
+TEST(StateTests, UnchangedComponentsAreNotEvaluatedAgainForAStateChange) {
+    struct Leaf : ui::Component<Leaf> {
+        int label = 0;
+        int* evaluations = nullptr;
+        bool operator==(const Leaf& other) const { return label == other.label; }
+        ui::View body(ui::Context&) const {
+            ++*evaluations;
+            return ui::Text(std::to_string(label));
+        }
+    };
+    struct Parent : ui::Component<Parent> {
+        int* evaluations = nullptr;
+        ui::View body(ui::Context& cx) const {
+            auto flag = cx.state<bool>("flag", false);
+            return ui::VStack({Leaf{.label = 1, .evaluations = evaluations}, Counter{.name = "c"},
+                               ui::Text(flag.get() ? "on" : "off").accessibilityIdentifier("flag").onTapGesture([flag] {
+                                   flag.set(!flag.get());
+                               })});
+        }
+    };
+    int evaluations = 0;
+    ui::TestHost host(Parent{.evaluations = &evaluations});
+    EXPECT_EQ(evaluations, 1);
+    host.find(ui::byId("c")).tap();  // only the counter's own state changed
+    EXPECT_EQ(evaluations, 1);
+    host.find(ui::byId("flag")).tap();  // the parent runs again; the equal leaf is skipped
+    EXPECT_EQ(host.find(ui::byId("flag")).text(), "on");
+    EXPECT_EQ(evaluations, 1);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Pointer input: hit testing, buttons, taps with counts, drags, long presses and hover.
+
+#include <gtest/gtest.h>
+
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(HitTestingTests, ViewsThatAllowNoHitTestingLetTouchesThrough) {
+    int below = 0, above = 0;
+    ui::TestHost host(ui::ZStack({
+                          ui::Color::blue.onTapGesture([&] { ++below; }),
+                          ui::Color::red.frame(100, 100).onTapGesture([&] { ++above; }).allowsHitTesting(false),
+                      }),
+                      {.size = {200, 200}});
+    host.click({100, 100});
+    EXPECT_EQ(above, 0);
+    EXPECT_EQ(below, 1);
+}
+
+TEST(HitTestingTests, ContentShapeWidensTheTappableArea) {
+    int taps = 0;
+    auto row = [&](bool withShape) {
+        ui::View stack = ui::HStack(0, {ui::Text("a"), ui::Spacer(), ui::Text("b")}).frame(200, 40);
+        if (withShape) stack = stack.contentShape(ui::Rectangle());
+        return stack.onTapGesture([&] { ++taps; });
+    };
+    ui::TestHost plain(row(false), {.size = {200, 40}});
+    plain.click({100, 20});  // between the texts: nothing drawn there
+    EXPECT_EQ(taps, 0);
+    ui::TestHost shaped(row(true), {.size = {200, 40}});
+    shaped.click({100, 20});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(ButtonTests, RunsOnReleaseInsideOnlyAndNotWhenDisabled) {
+    int runs = 0;
+    bool isDisabled = false;
+    auto make = [&] { return ui::Button("Save", [&] { ++runs; }).frame(80, 30).disabled(isDisabled).accessibilityIdentifier("save"); };
+    ui::TestHost host(make(), {.size = {200, 100}});
+    host.find(ui::byId("save")).tap();
+    EXPECT_EQ(runs, 1);
+    // Pressed, dragged out, released outside: nothing.
+    host.sendPointer({ui::PointerEvent::Kind::down, {100, 50}});
+    host.sendPointer({ui::PointerEvent::Kind::moved, {10, 10}});
+    host.sendPointer({ui::PointerEvent::Kind::up, {10, 10}});
+    EXPECT_EQ(runs, 1);
+    isDisabled = true;
+    host.setRootView(make());
+    host.find(ui::byId("save")).tap();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(host.find(ui::byLabel("Save")).isEnabled());
+}
+
+TEST(ButtonTests, StylesSeeThePressedState) {
+    struct DimmingStyle : ui::ButtonStyle {
+        ui::View makeBody(ui::Context&, const ui::ButtonStyleConfiguration& c) const override {
+            return c.label.accessibilityValue(c.isPressed ? "pressed" : "up");
+        }
+    };
+    ui::TestHost host(ui::Button("Go", [] {}).buttonStyle(DimmingStyle{}), {.size = {100, 50}});
+    const ui::Point center = host.find(ui::byText("Go")).frame().center();
+    host.sendPointer({ui::PointerEvent::Kind::down, center});
+    EXPECT_EQ(host.find(ui::byText("Go")).value(), "pressed");
+    host.sendPointer({ui::PointerEvent::Kind::up, center});
+    EXPECT_EQ(host.find(ui::byText("Go")).value(), "up");
+}
+
+TEST(GestureTests, TapCountsAndInnermostWins) {
+    std::vector<std::string> log;
+    ui::TestHost host(ui::Color::red.frame(50, 50)
+                          .onTapGesture([&] { log.push_back("inner single"); })
+                          .onTapGesture(2, [&] { log.push_back("inner double"); })
+                          .padding(20)
+                          .background(ui::Color::blue)
+                          .onTapGesture([&] { log.push_back("outer"); }),
+                      {.size = {90, 90}});
+    host.click({45, 45}, 1);
+    host.click({45, 45}, 2);
+    host.click({5, 5}, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner single", "inner double", "outer"}));
+}
+
+TEST(GestureTests, DragReportsUnmirroredTranslationInBothDirections) {
+    for (auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
+        std::vector<ui::Size> changes;
+        ui::Size ended;
+        bool tapped = false;
+        ui::TestHost host(ui::Color::red.frame(60, 60)
+                              .accessibilityIdentifier("handle")
+                              .onTapGesture([&] { tapped = true; })
+                              .gesture(ui::DragGesture(1)
+                                           .onChanged([&](const ui::DragValue& v) { changes.push_back(v.translation); })
+                                           .onEnded([&](const ui::DragValue& v) { ended = v.translation; })),
+                          {.size = {200, 200}, .environment = [direction](ui::EnvironmentValues& e) {
+                               e.set<ui::LayoutDirectionKey>(direction);
+                           }});
+        host.find(ui::byId("handle")).drag({-40, 10}, 4);
+        ASSERT_FALSE(changes.empty());
+        EXPECT_EQ(ended, (ui::Size{-40, 10}));
+        EXPECT_EQ(changes.back(), (ui::Size{-40, 10}));
+        EXPECT_FALSE(tapped);  // the drag took over from the tap
+    }
+}
+
+TEST(GestureTests, LongPressFiresAfterItsDurationOnTheClock) {
+    std::vector<std::string> log;
+    ui::TestHost host(ui::Color::red.frame(40, 40)
+                          .accessibilityIdentifier("x")
+                          .onLongPressGesture(0.5, [&] { log.push_back("long"); }, [&](bool pressing) {
+                              log.push_back(pressing ? "down" : "up");
+                          }),
+                      {.size = {100, 100}});
+    host.find(ui::byId("x")).longPress(0.4s);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up"}));
+    log.clear();
+    host.find(ui::byId("x")).longPress(0.6s);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "long", "up"}));
+}
+
+TEST(HoverTests, EnterAndLeave) {
+    std::vector<bool> log;
+    ui::TestHost host(ui::HStack({ui::Color::red.frame(40, 40).onHover([&](bool h) { log.push_back(h); }), ui::Color::blue.frame(40, 40)}),
+                      {.size = {100, 40}});
+    host.movePointer({20, 20});   // over the red square
+    host.movePointer({25, 20});   // still over it: nothing new
+    host.movePointer({70, 20});   // over the blue one
+    EXPECT_EQ(log, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
