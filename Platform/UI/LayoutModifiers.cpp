@@ -5,6 +5,7 @@
 #include "Platform/UI/internal/LayoutModifierElements.h"
 #include "Platform/UI/internal/StackLayout.h"
 #include "Platform/UI/internal/ZIndex.h"
+#include "Platform/UI/internal/Animator.h"
 
 namespace ui::detail {
 
@@ -219,6 +220,7 @@ void renderInZOrder(Element& container, RenderContext& context) {
     if (hasZIndex)
         std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [z, child] : order) child->render(context);
+    renderRemoving(container, context);
 }
 
 // --- Safe area inset -------------------------------------------------------------------------------

@@ -206,7 +206,8 @@ std::pair<double, double> LazyElement::visibleRange() const {
     for (const Element* e = parent; e; e = e->parent) {
         if (const auto* scroll = dynamic_cast<const ScrollViewElement*>(e)) {
             const Rect viewport = scroll->frame;
-            const double margin = along(viewport.size, axis) / 4;
+            // A small margin builds the next items before they scroll into view.
+            const double margin = std::min(100.0, along(viewport.size, axis) / 8);
             const double start = axis == Axis::vertical ? viewport.minY() - frame.minY() : viewport.minX() - frame.minX();
             const double length = along(viewport.size, axis);
             // Right-to-left horizontal content runs from the right edge.

@@ -234,8 +234,14 @@ bool TestElement::isEnabled() const {
 
 bool TestElement::isFocused() const {
     PELYX_RESOLVE
-    for (Element* e = host_->window().state().focused; e; e = e->parent)
+    // The element is the focused view, lies inside it, or only wraps it (modifiers).
+    Element* focused = host_->window().state().focused;
+    if (!focused) return false;
+    if (isWithin(m.element, focused)) return true;
+    for (Element* e = focused->parent; e; e = e->parent) {
         if (e == m.element) return true;
+        if (e->children.size() != 1) return false;
+    }
     return false;
 }
 

@@ -91,7 +91,7 @@ void beginInsertion(Element& element, const Evaluation& evaluation) {
 
 void keepWhileLeaving(std::unique_ptr<Element> element, const Evaluation& evaluation) {
     Element* parent = element->parent;
-    if (!parent || element->placedPass == 0) return;
+    if (!parent) return;
     auto state = makeTransition(*element, evaluation, true);
     if (!state) return;
     element->transition = std::move(state);
@@ -122,7 +122,7 @@ void renderWithTransition(Element& element, RenderContext& context) {
     }
     context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
     const double hidden = 1 - shown;
-    const Rect& box = element.presentedFrame;
+    const Rect box = element.effectiveFrame();
     const bool isRightToLeft = element.environment.platform().layoutDirection == LayoutDirection::rightToLeft;
     double opacity = 1, dx = 0, dy = 0, scale = 1;
     UnitPoint anchor = UnitPoint::center;

@@ -1,0 +1,138 @@
+// Keyboard focus, key handling, shortcuts and the menu bar's commands.
+
+#include <gtest/gtest.h>
+
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+enum class Field { name, email };
+
+struct Form : ui::Component<Form> {
+    std::shared_ptr<std::vector<std::string>> log;
+    ui::View body(ui::Context& cx) const {
+        auto focus = cx.focusState<Field>("focus");
+        auto log = this->log;
+        return ui::VStack({
+            ui::Text("name").frame(100, 20).focusable().focused(focus, Field::name).accessibilityIdentifier("name"),
+            ui::Text("email").frame(100, 20).focusable().focused(focus, Field::email).accessibilityIdentifier("email"),
+            ui::Text(focus.get() == Field::email ? "on email" : focus.get() == Field::name ? "on name" : "nowhere")
+                .accessibilityIdentifier("status"),
+            ui::Button("Focus email", [focus] { focus.set(Field::email); }),
+        })
+            .onMoveCommand([log](ui::MoveCommandDirection d) { log->push_back(d == ui::MoveCommandDirection::up ? "up" : "other"); })
+            .onExitCommand([log] { log->push_back("exit"); })
+            .onSubmit([log] { log->push_back("submit"); });
+    }
+};
+
+TEST(FocusTests, TabOrderFocusStateAndCommandsOfTheFocusedView) {
+    auto log = std::make_shared<std::vector<std::string>>();
+    ui::TestHost host(Form{.log = log}, {.size = {300, 200}});
+    EXPECT_EQ(host.find(ui::byId("status")).text(), "nowhere");
+    host.pressTab();
+    EXPECT_TRUE(host.find(ui::byId("name")).isFocused());
+    EXPECT_EQ(host.find(ui::byId("status")).text(), "on name");
+    host.pressTab();
+    EXPECT_EQ(host.find(ui::byId("status")).text(), "on email");
+    host.pressTab(true);
+    EXPECT_EQ(host.find(ui::byId("status")).text(), "on name");
+    host.pressKey(ui::KeyEquivalent::upArrow);
+    host.pressKey(ui::KeyEquivalent::escape);
+    host.pressKey(ui::KeyEquivalent::return_);
+    EXPECT_EQ(*log, (std::vector<std::string>{"up", "exit", "submit"}));
+    // Setting the focus state moves focus.
+    host.find(ui::byText("Focus email")).tap();
+    EXPECT_TRUE(host.find(ui::byId("email")).isFocused());
+    EXPECT_NE(host.displayList().dump().find("focusRing"), std::string::npos);
+}
+
+TEST(FocusTests, FocusedButtonsActivateWithSpace) {
+    int runs = 0;
+    ui::TestHost host(ui::Button("Go", [&] { ++runs; }));
+    host.pressTab();
+    host.pressKey(ui::KeyEquivalent::space);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(KeyPressTests, HandledKeysStopAndIgnoredOnesBubble) {
+    std::vector<std::string> log;
+    ui::TestHost host(ui::Text("x")
+                          .focusable()
+                          .onKeyPress(ui::KeyEquivalent{'a'}, [&] {
+                              log.push_back("inner a");
+                              return ui::KeyPressResult::handled;
+                          })
+                          .onKeyPress([&](const ui::KeyPress& press) {
+                              log.push_back(std::string("outer ") + char(press.key.character));
+                              return ui::KeyPressResult::ignored;
+                          })
+                          .accessibilityIdentifier("x"));
+    host.find(ui::byId("x")).focus();
+    host.pressKey(ui::KeyEquivalent{'a'});
+    host.pressKey(ui::KeyEquivalent{'b'});
+    EXPECT_EQ(log, (std::vector<std::string>{"inner a", "outer b"}));
+}
+
+TEST(ShortcutTests, ButtonShortcutsWorkAnywhereInTheWindow) {
+    int saves = 0, cancels = 0;
+    ui::TestHost host(ui::HStack({ui::Button("Save", [&] { ++saves; }).keyboardShortcut(ui::KeyEquivalent{'s'}, ui::EventModifiers::command),
+                                  ui::Button("Cancel", [&] { ++cancels; }).keyboardShortcut(ui::KeyboardShortcut::cancelAction)}));
+    host.pressKey(ui::KeyEquivalent{'s'}, ui::EventModifiers::command);
+    host.pressKey(ui::KeyEquivalent{'s'});  // without the modifier: no match
+    host.pressKey(ui::KeyEquivalent::escape);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(cancels, 1);
+}
+
+// A model with a section, published by the window for the commands.
+class Model : public ui::Observable {
+public:
+    int section() const { return section_; }
+    void setSection(int value) { setProperty(section_, value); }
+
+private:
+    int section_ = 0;
+};
+
+struct ModelKey {
+    using Value = std::shared_ptr<Model>;
+};
+
+struct GoCommands {
+    std::vector<ui::CommandMenu> body(const ui::FocusedValues& focused) const {
+        const auto* found = focused.get<ModelKey>();
+        std::shared_ptr<Model> model = found ? *found : nullptr;
+        std::vector<ui::CommandItem> items;
+        for (int section = 1; section <= 2; ++section)
+            items.push_back(ui::CommandItem::toggle("Section " + std::to_string(section), model && model->section() == section,
+                                                    [model, section] {
+                                                        if (model) model->setSection(section);
+                                                    },
+                                                    ui::KeyboardShortcut{{char32_t('0' + section)}, ui::EventModifiers::command})
+                                .enabled(model != nullptr));
+        return {ui::CommandMenu{"Go", items}};
+    }
+};
+
+TEST(CommandsTests, MenusActOnTheFocusedWindowsModel) {
+    auto model = std::make_shared<Model>();
+    ui::TestHost host(ui::Text("window").focusedSceneValue<ModelKey>(model));
+    host.setCommands(GoCommands{});
+    ASSERT_TRUE(host.menuItem({"Go", "Section 2"}));
+    EXPECT_TRUE(host.menuItem({"Go", "Section 2"})->isEnabled);
+    EXPECT_TRUE(host.chooseMenuItem({"Go", "Section 2"}));
+    EXPECT_EQ(model->section(), 2);
+    EXPECT_TRUE(host.menuItem({"Go", "Section 2"})->isChecked);
+    host.pressShortcut({{'1'}, ui::EventModifiers::command});
+    EXPECT_EQ(model->section(), 1);
+
+    // A window without focus publishes nothing: every item is disabled.
+    ui::TestHost background(ui::Text("other").focusedSceneValue<ModelKey>(model), {.isKeyWindow = false});
+    background.setCommands(GoCommands{});
+    EXPECT_FALSE(background.menuItem({"Go", "Section 1"})->isEnabled);
+    EXPECT_FALSE(background.chooseMenuItem({"Go", "Section 1"}));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+// A cell that counts its evaluations.
+struct Cell : ui::Component<Cell> {
+    int index = 0;
+    std::shared_ptr<int> evaluations;
+    ui::View body(ui::Context&) const {
+        ++*evaluations;
+        return ui::Text(std::to_string(index)).frame(std::nullopt, 40).accessibilityIdentifier("cell-" + std::to_string(index));
+    }
+};
+
+TEST(LazyTests, GridOfThousandsBuildsOnlyVisibleCells) {
+    auto evaluations = std::make_shared<int>(0);
+    ui::TestHost host(ui::ScrollView(ui::LazyVGrid({ui::GridItem::adaptive(90)}, ui::HorizontalAlignment::center, 8,
+                                                   {ui::ForEach::indices(30000, [evaluations](int i) {
+                                                       return Cell{.index = i, .evaluations = evaluations};
+                                                   })})),
+                      {.size = {800, 800}});
+    EXPECT_LT(*evaluations, 200);
+    EXPECT_TRUE(host.find(ui::byId("cell-0")).exists());
+    EXPECT_FALSE(host.find(ui::byId("cell-5000")).exists());
+    // Eight columns of at least 90 points fit in 800.
+    EXPECT_NEAR(host.find(ui::byId("cell-8")).frame().y(), 48, 0.01);
+
+    *evaluations = 0;
+    host.scroll({400, 400}, 0, 48 * 100);  // a hundred rows down
+    EXPECT_TRUE(host.find(ui::byId("cell-800")).exists());
+    EXPECT_FALSE(host.find(ui::byId("cell-0")).exists());
+    EXPECT_LT(*evaluations, 200);
+}
+
+TEST(LazyTests, StackItemsFollowTheirIdsWhenDataChanges) {
+    struct Rows : ui::Component<Rows> {
+        std::vector<int> items;
+        std::shared_ptr<int> evaluations;
+        ui::View body(ui::Context&) const {
+            auto evaluations = this->evaluations;
+            return ui::ScrollView(ui::LazyVStack(ui::HorizontalAlignment::leading, 0,
+                                                 {ui::ForEach(items, [](int i) { return i; }, [evaluations](int i) {
+                                                     return Cell{.index = i, .evaluations = evaluations};
+                                                 })}));
+        }
+    };
+    auto evaluations = std::make_shared<int>(0);
+    ui::TestHost host(Rows{.items = {1, 2, 3}, .evaluations = evaluations}, {.size = {100, 200}});
+    EXPECT_NEAR(host.find(ui::byId("cell-2")).frame().y(), 40, 0.01);
+    host.setRootView(Rows{.items = {3, 1}, .evaluations = evaluations});
+    EXPECT_FALSE(host.find(ui::byId("cell-2")).exists());
+    EXPECT_NEAR(host.find(ui::byId("cell-3")).frame().y(), 0, 0.01);
+    EXPECT_NEAR(host.find(ui::byId("cell-1")).frame().y(), 40, 0.01);
+}
+
+TEST(ScrollViewTests, ProposesNothingOnItsAxisClampsAndFollowsABinding) {
+    auto offset = std::make_shared<ui::Point>();
+    ui::Binding<ui::Point> binding{[offset] { return *offset; }, [offset](const ui::Point& p) { *offset = p; }};
+    ui::TestHost host(ui::ScrollView({.offset = binding},
+                                     ui::VStack(0, {ui::Color::red.frame(std::nullopt, 300).accessibilityIdentifier("a"),
+                                                    ui::Color::blue.frame(std::nullopt, 300).accessibilityIdentifier("b")})),
+                      {.size = {100, 400}});
+    EXPECT_EQ(host.find(ui::byId("a")).frame(), ui::Rect(0, 0, 100, 300));
+    host.scroll({50, 50}, 0, 150);
+    EXPECT_EQ(offset->y, 150);
+    EXPECT_EQ(host.find(ui::byId("b")).frame().y(), 150);
+    host.scroll({50, 50}, 0, 1000);  // clamped at the end
+    EXPECT_EQ(offset->y, 200);
+}
+
+TEST(ScrollViewTests, ReaderScrollsToAnIdentifiedView) {
+    ui::TestHost host(ui::ScrollViewReader([](const ui::ScrollViewProxy& proxy) {
+                          std::vector<ui::View> rows;
+                          for (int i = 0; i < 20; ++i) rows.push_back(ui::Color::gray.frame(std::nullopt, 50).id(i).accessibilityIdentifier("row-" + std::to_string(i)));
+                          rows.push_back(ui::Button("Last", [proxy] { proxy.scrollTo(19, ui::UnitPoint::bottom); }));
+                          return ui::VStack({ui::Button("Jump", [proxy] { proxy.scrollTo(10, ui::UnitPoint::top); }),
+                                             ui::ScrollView(ui::VStack(0, rows))});
+                      }),
+                      {.size = {100, 300}});
+    host.find(ui::byText("Jump")).tap();
+    EXPECT_NEAR(host.find(ui::byId("row-10")).frame().y(), host.find(ui::byText("Jump")).frame().maxY() + 8, 0.5);
+}
+
+}  // namespace
