@@ -1,7 +1,6 @@
 #include "DODivadThemes/PelyxThemeCodec.h"
 
 #include "DODivadThemes/PelyxThemeValidator.h"
-#include "DODivadThemes/internal/JsonSyntax.h"
 #include "Platform/Foundation/Json.h"
 
 #include <cmath>
@@ -19,18 +18,14 @@ fnd::Result<fnd::JsonObject, PelyxThemeError> parseObject(std::string_view bytes
     options.maximumDepth = PelyxThemeCodec::maximumDepth;
     auto parsed = fnd::parseJson(bytes, options);
     if (!parsed) {
-        if (parsed.error().kind != fnd::JsonError::Kind::tooDeep)
+        const fnd::JsonError& error = parsed.error();
+        if (error.kind != fnd::JsonError::Kind::tooDeep)
             return PelyxThemeError::malformed("it is not valid JSON.");
-        // The parser stopped at the depth limit: broken JSON and a top-level array still
-        // take precedence over the depth.
-        switch (pelyx_themes::checkJsonSyntax(bytes)) {
-        case pelyx_themes::JsonTopLevel::invalid:
-            return PelyxThemeError::malformed("it is not valid JSON.");
-        case pelyx_themes::JsonTopLevel::array:
+        // The parser reports broken text before depth; a deep top-level array is still
+        // "not an object" rather than "too deep".
+        if (error.topLevelType != fnd::JsonValue::Type::object)
             return PelyxThemeError::notAnObject();
-        case pelyx_themes::JsonTopLevel::object:
-            return PelyxThemeError::tooDeep(static_cast<std::int64_t>(PelyxThemeCodec::maximumDepth));
-        }
+        return PelyxThemeError::tooDeep(static_cast<std::int64_t>(PelyxThemeCodec::maximumDepth));
     }
     auto* object = parsed.value().asObject();
     if (!object)
