@@ -39,7 +39,9 @@ bool isIdentifier(std::string_view text)
 
 std::string enumCase(std::string_view name, std::string_view fallback)
 {
-    return "." + std::string(isIdentifier(name) ? name : fallback);
+    std::string text(1, '.');
+    text += isIdentifier(name) ? name : fallback;
+    return text;
 }
 
 std::string number(double value)

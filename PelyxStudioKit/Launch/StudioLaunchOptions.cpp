@@ -23,7 +23,8 @@ std::optional<std::string> keptWhen(const std::optional<std::string>& text, bool
 
 std::optional<std::string> StudioLaunchOptions::argument(std::string_view key, const std::vector<std::string>& arguments)
 {
-    const std::string flag = "-" + std::string(key);
+    std::string flag(1, '-');
+    flag += key;
     const auto found = std::find(arguments.begin(), arguments.end(), flag);
     if (found == arguments.end() || std::next(found) == arguments.end())
         return std::nullopt;

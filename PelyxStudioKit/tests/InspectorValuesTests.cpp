@@ -141,7 +141,7 @@ TEST(InspectorValuesTests, JsonFormHoldsOneCaseWithItsPayloadUnderUnderscoreZero
 {
     const InspectorValue values[] = {InspectorValue::bool_(true),           InspectorValue::choice("bold"),
                                      InspectorValue::number(2.5),            InspectorValue::text("Hi \"you\""),
-                                     InspectorValue::color(PelyxRGBA(1, 0, 0, 0.5)), InspectorValue::size(PelyxControlSize::small)};
+                                     InspectorValue::color(PelyxRGBA(1, 0, 0, 128.0 / 255)), InspectorValue::size(PelyxControlSize::small)};
     for (const InspectorValue& value : values) {
         const std::string text = fnd::writeJson(value.toJson()).value();
         EXPECT_EQ(decode(text).value, value) << text;

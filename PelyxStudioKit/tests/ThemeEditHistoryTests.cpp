@@ -13,7 +13,7 @@ TEST(ThemeEditHistoryTests, KeepsTheHundredMostRecentVersions)
 {
     ThemeEditHistory history(PelyxTheme("mine", "v0"));
     for (int edit = 1; edit <= 101; ++edit)
-        history.apply(renamed("v" + std::to_string(edit)));
+        history.apply(renamed(std::string(1, 'v').append(std::to_string(edit))));
     EXPECT_EQ(history.undoStack().size(), 100u);
     EXPECT_EQ(history.undoStack().front().name, "v1");
     for (int undo = 0; undo < 100; ++undo)

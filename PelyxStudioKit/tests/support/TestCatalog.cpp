@@ -37,7 +37,7 @@ std::string valueLiteral(const InspectorValue& value)
     case InspectorValue::Case::color:
         return SwiftLiteral::color(*value.colorValue());
     case InspectorValue::Case::size:
-        return "." + std::string(rawValue(*value.sizeValue()));
+        return SwiftLiteral::enumCase(rawValue(*value.sizeValue()), "regular");
     }
     return {};
 }
