@@ -13,33 +13,27 @@
 #include <set>
 #include <string_view>
 
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto library = ThemeStore::decodeLibrary(bytes);
     if (!library.ok()) {
-        require(!library.error().description().empty());
+        if (library.error().description().empty())
+            std::abort();
         return 0;
     }
-    require(library->themes.size() <= ThemeStore::maximumCustomThemes);
+    if (library->themes.size() > ThemeStore::maximumCustomThemes)
+        std::abort();
     std::set<PelyxThemeID> ids;
     for (const PelyxTheme& theme : library->themes) {
-        require(PelyxThemeValidator::isValid(theme));
-        require(ids.insert(theme.id).second);
+        if (!PelyxThemeValidator::isValid(theme) || !ids.insert(theme.id).second)
+            std::abort();
     }
     const auto written = fnd::writePrettyJson(library->toJson());
-    require(written.ok());
+    if (!written.ok())
+        std::abort();
     const auto reread = ThemeStore::decodeLibrary(*written);
-    require(reread.ok() && *reread == *library);
+    if (!reread.ok() || !(*reread == *library))
+        std::abort();
     return 0;
 }
