@@ -1,14 +1,17 @@
 #pragma once
 
-// DODivadCore: the kit's shared services that need no view. It owns the kit's texts
+// DODivadCore: the kit's shared services. It owns the kit's texts
 // (PelyxL10n over the "PelyxKit" table of the resource bundle kv-pelyxkit_DODivadCore.bundle),
 // the kit information (PelyxKitInfo), the small shared vocabularies (PelyxControlSize,
 // PelyxDensity, PelyxPlatform, PelyxLoadState), the records of the fifty components
-// (PelyxComponentInfo, PelyxComponentCatalog), and the helpers every kit value type uses for
-// raw-value enumerations, lenient JSON reading and hashing.
+// (PelyxComponentInfo, PelyxComponentCatalog), the helpers every kit value type uses for
+// raw-value enumerations, lenient JSON reading and hashing, and the accessibility settings
+// the components adapt to (PelyxAccessibilityOverrides, PelyxAccessibility).
 //
-// It depends on fnd only: no views, no Qt.
+// It depends on ui (for the environment the accessibility settings live in) and fnd; no Qt.
 
+#include "DODivadCore/PelyxAccessibility.h"
+#include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "DODivadCore/PelyxComponentCatalog.h"
 #include "DODivadCore/PelyxComponentCategory.h"
 #include "DODivadCore/PelyxComponentInfo.h"
