@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "Platform/Foundation/Unicode.h"
 #include "Platform/UI/TextEngine.h"
@@ -14,7 +15,7 @@ constexpr double ascentEm = 0.9;
 constexpr const char* ellipsis = "\u2026";
 
 struct Glyph {
-    std::string text;
+    std::string_view text;        // a view into the request's run text
     std::size_t sourceStart = 0;  // byte offset in the concatenated text
     std::size_t runIndex = 0;
     double width = 0;
@@ -24,29 +25,35 @@ struct Glyph {
     bool breaksAfter = false;  // a line may break after this glyph
 };
 
-std::vector<std::string> graphemesOf(const std::string& text) {
+// Calls `visit(piece)` for each grapheme cluster of `text`, as views into it.
+template <class Visit>
+void forEachGrapheme(std::string_view text, Visit&& visit) {
     const bool isAscii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!isAscii) return fnd::graphemes(text);
-    std::vector<std::string> result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            result.emplace_back("\r\n");
-            ++i;
-        } else {
-            result.emplace_back(1, text[i]);
+    if (isAscii) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const std::size_t length = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+            visit(text.substr(i, length));
+            i += length - 1;
         }
+        return;
     }
-    return result;
+    std::size_t offset = 0;
+    for (const std::string& piece : fnd::graphemes(text)) {
+        visit(text.substr(offset, piece.size()));
+        offset += piece.size();
+    }
 }
 
 std::vector<Glyph> glyphsOf(const TextLayoutRequest& request, double scale) {
     std::vector<Glyph> glyphs;
+    std::size_t total = 0;
+    for (const StyledRun& run : request.runs) total += run.text.size();
+    glyphs.reserve(total);
     std::size_t offset = 0;
     for (std::size_t runIndex = 0; runIndex < request.runs.size(); ++runIndex) {
         const StyledRun& run = request.runs[runIndex];
         const double size = run.font.pointSize * scale;
-        for (std::string& grapheme : graphemesOf(run.text)) {
+        forEachGrapheme(run.text, [&](std::string_view grapheme) {
             Glyph glyph;
             glyph.isNewline = grapheme == "\n" || grapheme == "\r\n" || grapheme == "\r" || grapheme == "\u2028";
             glyph.isSpace = grapheme == " " || grapheme == "\t";
@@ -56,9 +63,9 @@ std::vector<Glyph> glyphsOf(const TextLayoutRequest& request, double scale) {
             glyph.sourceStart = offset;
             glyph.runIndex = runIndex;
             offset += grapheme.size();
-            glyph.text = std::move(grapheme);
-            glyphs.push_back(std::move(glyph));
-        }
+            glyph.text = grapheme;
+            glyphs.push_back(glyph);
+        });
     }
     return glyphs;
 }
@@ -226,7 +233,7 @@ Attempt layoutAtScale(const TextLayoutRequest& request, double scale) {
         for (std::size_t k = 0; k < piece.glyphs.size(); ++k) {
             if (piece.hasEllipsisAt && k == piece.ellipsisPosition) appendEllipsis();
             const Glyph& glyph = glyphs[piece.glyphs[k]];
-            const std::string text = glyph.isNewline ? std::string(" ") : glyph.text;
+            const std::string_view text = glyph.isNewline ? std::string_view(" ") : glyph.text;
             const double width = glyph.isNewline ? glyph.size * advanceEm : glyph.width;
             // Neighbouring glyphs of one run join into one line run.
             if (!line.runs.empty() && line.runs.back().runIndex == glyph.runIndex && line.runs.back().sourceEnd == glyph.sourceStart &&
@@ -235,7 +242,7 @@ Attempt layoutAtScale(const TextLayoutRequest& request, double scale) {
                 line.runs.back().sourceEnd = glyph.sourceStart + glyph.text.size();
                 line.runs.back().width += width;
             } else {
-                line.runs.push_back({text, glyph.sourceStart, glyph.sourceStart + glyph.text.size(), x, width, glyph.runIndex});
+                line.runs.push_back({std::string(text), glyph.sourceStart, glyph.sourceStart + glyph.text.size(), x, width, glyph.runIndex});
             }
             x += width;
         }

@@ -19,6 +19,18 @@ void ContentShapeElement::draw(RenderContext& context) {
     renderChildren(context);
 }
 
+FocusBindingElement::~FocusBindingElement() {
+    if (isCounted_ && window) --window->focusBindingCount;
+}
+
+void FocusBindingElement::update(Evaluation& evaluation) {
+    if (!isCounted_) {
+        ++window->focusBindingCount;
+        isCounted_ = true;
+    }
+    updateContent(evaluation, data().content);
+}
+
 void FocusableElement::update(Evaluation& evaluation) { updateContent(evaluation, data().content); }
 
 void FocusableElement::draw(RenderContext& context) {

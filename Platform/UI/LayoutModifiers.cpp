@@ -4,6 +4,7 @@
 #include "Platform/UI/ViewModifiers.h"
 #include "Platform/UI/internal/LayoutModifierElements.h"
 #include "Platform/UI/internal/StackLayout.h"
+#include "Platform/UI/internal/WindowState.h"
 #include "Platform/UI/internal/ZIndex.h"
 #include "Platform/UI/internal/Animator.h"
 
@@ -189,6 +190,11 @@ void PositionElement::placeChildren(LayoutPass& pass) {
 }
 
 // --- Alignment guides ------------------------------------------------------------------------------
+
+void AlignmentGuideElement::update(Evaluation& evaluation) {
+    window->hasAlignmentGuides = true;
+    updateContent(evaluation, data().content);
+}
 
 std::optional<double> AlignmentGuideElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
     if (&key == data().key) {

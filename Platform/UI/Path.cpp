@@ -39,64 +39,20 @@ void flattenQuad(Point p0, Point c, Point p2, double tolerance, std::vector<Poin
 
 }  // namespace
 
-void Path::moveTo(Point point) {
-    elements_.push_back({Element::Kind::move, {point}});
-    primitive_ = Primitive::none;
+namespace {
+
+void appendRect(std::vector<Path::Element>& out, const Rect& rect) {
+    using Kind = Path::Element::Kind;
+    out.push_back({Kind::move, {rect.origin}});
+    out.push_back({Kind::line, {Point{rect.maxX(), rect.minY()}}});
+    out.push_back({Kind::line, {Point{rect.maxX(), rect.maxY()}}});
+    out.push_back({Kind::line, {Point{rect.minX(), rect.maxY()}}});
+    out.push_back({Kind::close, {}});
 }
 
-void Path::lineTo(Point point) {
-    if (elements_.empty()) moveTo(point);
-    elements_.push_back({Element::Kind::line, {point}});
-    primitive_ = Primitive::none;
-}
-
-void Path::quadCurveTo(Point end, Point control) {
-    if (elements_.empty()) moveTo(control);
-    elements_.push_back({Element::Kind::quad, {control, end}});
-    primitive_ = Primitive::none;
-}
-
-void Path::curveTo(Point end, Point control1, Point control2) {
-    if (elements_.empty()) moveTo(control1);
-    elements_.push_back({Element::Kind::cubic, {control1, control2, end}});
-    primitive_ = Primitive::none;
-}
-
-void Path::closeSubpath() {
-    if (elements_.empty()) return;
-    elements_.push_back({Element::Kind::close, {}});
-    primitive_ = Primitive::none;
-}
-
-void Path::notePrimitive(Primitive primitive, const Rect& rect) {
-    primitive_ = primitive;
-    primitiveRect_ = rect;
-}
-
-void Path::addRect(const Rect& rect) {
-    const bool wasEmpty = elements_.empty();
-    moveTo(rect.origin);
-    lineTo({rect.maxX(), rect.minY()});
-    lineTo({rect.maxX(), rect.maxY()});
-    lineTo({rect.minX(), rect.maxY()});
-    closeSubpath();
-    if (wasEmpty) notePrimitive(Primitive::rect, rect);
-}
-
-void Path::addRoundedRect(const Rect& rect, double radius, RoundedCornerStyle style) {
-    addRoundedRect(rect, radius, radius, radius, radius, style);
-}
-
-void Path::addRoundedRect(const Rect& r, double topLeft, double topRight, double bottomRight, double bottomLeft,
-                          RoundedCornerStyle style) {
-    const bool wasEmpty = elements_.empty();
-    const double limit = std::max(0.0, std::min(r.width(), r.height()) / 2);
-    double radii[4] = {std::clamp(topLeft, 0.0, limit), std::clamp(topRight, 0.0, limit),
-                       std::clamp(bottomRight, 0.0, limit), std::clamp(bottomLeft, 0.0, limit)};
-    if (radii[0] == 0 && radii[1] == 0 && radii[2] == 0 && radii[3] == 0) {
-        addRect(r);
-        return;
-    }
+// Radii in clockwise order from the top-left corner, already clamped.
+void appendRoundedRect(std::vector<Path::Element>& out, const Rect& r, const double radii[4], RoundedCornerStyle style) {
+    using Kind = Path::Element::Kind;
     const bool isContinuous = style == RoundedCornerStyle::continuous;
     // A continuous corner starts further along each side and eases into the curve; its
     // extent is limited by half the side so neighbouring corners never overlap.
@@ -111,34 +67,115 @@ void Path::addRoundedRect(const Rect& r, double topLeft, double topRight, double
         const double pull = isContinuous ? 0.33 : (1 - kappa);
         const Point c1{cornerPoint.x + fromDirection.x * inExtent * pull, cornerPoint.y + fromDirection.y * inExtent * pull};
         const Point c2{cornerPoint.x + toDirection.x * outExtent * pull, cornerPoint.y + toDirection.y * outExtent * pull};
-        lineTo(start);
-        if (radius > 0) curveTo(end, c1, c2);
+        out.push_back({Kind::line, {start}});
+        if (radius > 0) out.push_back({Kind::cubic, {c1, c2, end}});
     };
     const double w = r.width(), h = r.height();
-    moveTo({r.minX() + extent(radii[0], w), r.minY()});
+    out.push_back({Kind::move, {Point{r.minX() + extent(radii[0], w), r.minY()}}});
     corner({r.maxX(), r.minY()}, {-1, 0}, {0, 1}, radii[1], w, h);
     corner({r.maxX(), r.maxY()}, {0, -1}, {-1, 0}, radii[2], h, w);
     corner({r.minX(), r.maxY()}, {1, 0}, {0, -1}, radii[3], w, h);
     corner({r.minX(), r.minY()}, {0, 1}, {1, 0}, radii[0], h, w);
-    closeSubpath();
-    if (wasEmpty) {
-        notePrimitive(Primitive::roundedRect, r);
-        std::copy(std::begin(radii), std::end(radii), primitiveRadii_);
-        primitiveStyle_ = style;
+    out.push_back({Kind::close, {}});
+}
+
+void appendEllipse(std::vector<Path::Element>& out, const Rect& r) {
+    using Kind = Path::Element::Kind;
+    const double cx = r.midX(), cy = r.midY(), rx = r.width() / 2, ry = r.height() / 2;
+    const double ox = rx * kappa, oy = ry * kappa;
+    out.push_back({Kind::move, {Point{cx + rx, cy}}});
+    out.push_back({Kind::cubic, {Point{cx + rx, cy + oy}, Point{cx + ox, cy + ry}, Point{cx, cy + ry}}});
+    out.push_back({Kind::cubic, {Point{cx - ox, cy + ry}, Point{cx - rx, cy + oy}, Point{cx - rx, cy}}});
+    out.push_back({Kind::cubic, {Point{cx - rx, cy - oy}, Point{cx - ox, cy - ry}, Point{cx, cy - ry}}});
+    out.push_back({Kind::cubic, {Point{cx + ox, cy - ry}, Point{cx + rx, cy - oy}, Point{cx + rx, cy}}});
+    out.push_back({Kind::close, {}});
+}
+
+}  // namespace
+
+const std::vector<Path::Element>& Path::elements() const {
+    materialize();
+    return elements_;
+}
+
+void Path::materialize() const {
+    if (isMaterialized_) return;
+    isMaterialized_ = true;
+    switch (primitive_) {
+    case Primitive::rect: appendRect(elements_, primitiveRect_); break;
+    case Primitive::roundedRect: appendRoundedRect(elements_, primitiveRect_, primitiveRadii_, primitiveStyle_); break;
+    case Primitive::ellipse: appendEllipse(elements_, primitiveRect_); break;
+    case Primitive::none: break;
     }
 }
 
+void Path::append(const Element& element) {
+    materialize();
+    elements_.push_back(element);
+    primitive_ = Primitive::none;
+}
+
+void Path::moveTo(Point point) { append({Element::Kind::move, {point}}); }
+
+void Path::lineTo(Point point) {
+    if (isEmpty()) moveTo(point);
+    append({Element::Kind::line, {point}});
+}
+
+void Path::quadCurveTo(Point end, Point control) {
+    if (isEmpty()) moveTo(control);
+    append({Element::Kind::quad, {control, end}});
+}
+
+void Path::curveTo(Point end, Point control1, Point control2) {
+    if (isEmpty()) moveTo(control1);
+    append({Element::Kind::cubic, {control1, control2, end}});
+}
+
+void Path::closeSubpath() {
+    if (isEmpty()) return;
+    append({Element::Kind::close, {}});
+}
+
+void Path::notePrimitive(Primitive primitive, const Rect& rect) {
+    primitive_ = primitive;
+    primitiveRect_ = rect;
+    isMaterialized_ = false;
+}
+
+void Path::addRect(const Rect& rect) {
+    if (isEmpty()) return notePrimitive(Primitive::rect, rect);
+    materialize();
+    appendRect(elements_, rect);
+    primitive_ = Primitive::none;
+}
+
+void Path::addRoundedRect(const Rect& rect, double radius, RoundedCornerStyle style) {
+    addRoundedRect(rect, radius, radius, radius, radius, style);
+}
+
+void Path::addRoundedRect(const Rect& r, double topLeft, double topRight, double bottomRight, double bottomLeft,
+                          RoundedCornerStyle style) {
+    const double limit = std::max(0.0, std::min(r.width(), r.height()) / 2);
+    const double radii[4] = {std::clamp(topLeft, 0.0, limit), std::clamp(topRight, 0.0, limit),
+                             std::clamp(bottomRight, 0.0, limit), std::clamp(bottomLeft, 0.0, limit)};
+    if (radii[0] == 0 && radii[1] == 0 && radii[2] == 0 && radii[3] == 0) return addRect(r);
+    if (isEmpty()) {
+        notePrimitive(Primitive::roundedRect, r);
+        std::copy(std::begin(radii), std::end(radii), primitiveRadii_);
+        primitiveStyle_ = style;
+        return;
+    }
+    materialize();
+    appendRoundedRect(elements_, r, radii, style);
+    primitive_ = Primitive::none;
+}
+
 void Path::addEllipse(const Rect& r) {
-    const bool wasEmpty = elements_.empty();
-    const double cx = r.midX(), cy = r.midY(), rx = r.width() / 2, ry = r.height() / 2;
-    const double ox = rx * kappa, oy = ry * kappa;
-    moveTo({cx + rx, cy});
-    curveTo({cx, cy + ry}, {cx + rx, cy + oy}, {cx + ox, cy + ry});
-    curveTo({cx - rx, cy}, {cx - ox, cy + ry}, {cx - rx, cy + oy});
-    curveTo({cx, cy - ry}, {cx - rx, cy - oy}, {cx - ox, cy - ry});
-    curveTo({cx + rx, cy}, {cx + ox, cy - ry}, {cx + rx, cy - oy});
-    closeSubpath();
-    if (wasEmpty) notePrimitive(Primitive::ellipse, r);
+    if (isEmpty()) return notePrimitive(Primitive::ellipse, r);
+    materialize();
+    appendEllipse(elements_, r);
+    primitive_ = Primitive::none;
 }
 
 void Path::addArc(Point center, double radius, Angle startAngle, Angle endAngle, bool clockwise) {
@@ -153,6 +190,7 @@ void Path::addArc(Point center, double radius, Angle startAngle, Angle endAngle,
     }
     sweep = std::clamp(sweep, -fullTurn, fullTurn);
     const Point first{center.x + radius * std::cos(start), center.y + radius * std::sin(start)};
+    materialize();
     if (elements_.empty() || elements_.back().kind == Element::Kind::close) moveTo(first);
     else lineTo(first);
     const int segments = std::max(1, int(std::ceil(std::abs(sweep) / (std::numbers::pi / 2) - 1e-9)));
@@ -177,26 +215,25 @@ void Path::addLines(const std::vector<Point>& points) {
 }
 
 void Path::addPath(const Path& other, const AffineTransform& transform) {
-    const bool wasEmpty = elements_.empty();
-    for (const Element& element : other.elements_) {
+    if (isEmpty() && transform.isTranslation() && other.primitive_ != Primitive::none) {
+        notePrimitive(other.primitive_, other.primitiveRect_.offsetBy(transform.tx, transform.ty));
+        std::copy(std::begin(other.primitiveRadii_), std::end(other.primitiveRadii_), primitiveRadii_);
+        primitiveStyle_ = other.primitiveStyle_;
+        return;
+    }
+    materialize();
+    for (const Element& element : other.elements()) {
         Element copy = element;
         for (Point& p : copy.points) p = transform.apply(p);
         elements_.push_back(copy);
     }
-    if (wasEmpty && transform.isTranslation() && other.primitive_ != Primitive::none) {
-        primitive_ = other.primitive_;
-        primitiveRect_ = other.primitiveRect_.offsetBy(transform.tx, transform.ty);
-        std::copy(std::begin(other.primitiveRadii_), std::end(other.primitiveRadii_), primitiveRadii_);
-        primitiveStyle_ = other.primitiveStyle_;
-    } else {
-        primitive_ = Primitive::none;
-    }
+    primitive_ = Primitive::none;
 }
 
 std::vector<std::vector<Point>> Path::polylines(double tolerance) const {
     std::vector<std::vector<Point>> result;
     Point current, subpathStart;
-    for (const Element& e : elements_) {
+    for (const Element& e : elements()) {
         switch (e.kind) {
         case Element::Kind::move:
             result.push_back({e.points[0]});
@@ -249,6 +286,20 @@ Rect Path::boundingRect() const {
 
 bool Path::contains(Point point, bool evenOdd) const {
     if (primitive_ == Primitive::rect) return primitiveRect_.contains(point);
+    if (primitive_ == Primitive::roundedRect) {
+        // Inside the rectangle and, near a corner, inside that corner's quarter circle.
+        const Rect& r = primitiveRect_;
+        if (!r.contains(point)) return false;
+        const double corners[4][2] = {{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
+        for (int i = 0; i < 4; ++i) {
+            const double radius = primitiveRadii_[i];
+            const double cx = corners[i][0] + (i == 0 || i == 3 ? radius : -radius);
+            const double cy = corners[i][1] + (i < 2 ? radius : -radius);
+            const bool isInCornerBox = (i == 0 || i == 3 ? point.x < cx : point.x > cx) && (i < 2 ? point.y < cy : point.y > cy);
+            if (isInCornerBox && std::hypot(point.x - cx, point.y - cy) > radius) return false;
+        }
+        return true;
+    }
     if (primitive_ == Primitive::ellipse) {
         const Rect& r = primitiveRect_;
         if (r.width() <= 0 || r.height() <= 0) return false;
@@ -313,6 +364,13 @@ Path Path::trimmed(double from, double to) const {
     return result;
 }
 
+bool operator==(const Path& a, const Path& b) {
+    if (a.primitive_ != Path::Primitive::none && a.primitive_ == b.primitive_)
+        return a.primitiveRect_ == b.primitiveRect_ && a.primitiveStyle_ == b.primitiveStyle_ &&
+               std::equal(std::begin(a.primitiveRadii_), std::end(a.primitiveRadii_), std::begin(b.primitiveRadii_));
+    return a.elements() == b.elements();
+}
+
 std::string Path::description() const {
     // Built by appending: concatenating onto literals trips a false warning of GCC 12.
     std::string text;
@@ -335,7 +393,7 @@ std::string Path::description() const {
     case Primitive::none: break;
     }
     text = "path(";
-    for (const Element& e : elements_) {
+    for (const Element& e : elements()) {
         switch (e.kind) {
         case Element::Kind::move: append({"M", number(e.points[0].x), ",", number(e.points[0].y), " "}); break;
         case Element::Kind::line: append({"L", number(e.points[0].x), ",", number(e.points[0].y), " "}); break;

@@ -62,8 +62,9 @@ public:
     void addLines(const std::vector<Point>& points);
     void addPath(const Path& other, const AffineTransform& transform = {});
 
-    const std::vector<Element>& elements() const { return elements_; }
-    bool isEmpty() const { return elements_.empty(); }
+    // The outline as elements (rectangles, rounded rectangles and ellipses expanded).
+    const std::vector<Element>& elements() const;
+    bool isEmpty() const { return primitive_ == Primitive::none && elements_.empty(); }
     Rect boundingRect() const;
     // Whether `point` is inside the filled area (non-zero winding unless `evenOdd`).
     bool contains(Point point, bool evenOdd = false) const;
@@ -84,15 +85,20 @@ public:
     // "rect(x,y,w,h)", "roundedRect(x,y,w,h;r...;continuous)", "ellipse(...)" or the elements.
     std::string description() const;
 
-    friend bool operator==(const Path& a, const Path& b) { return a.elements_ == b.elements_; }
+    friend bool operator==(const Path& a, const Path& b);
 
 private:
+    // A path made by one addRect/addRoundedRect/addEllipse keeps only that description until
+    // its elements are asked for (most paths of a frame never are).
+    void materialize() const;
+    void append(const Element& element);
     void notePrimitive(Primitive primitive, const Rect& rect);
 
-    std::vector<Element> elements_;
+    mutable std::vector<Element> elements_;
+    mutable bool isMaterialized_ = true;
     Primitive primitive_ = Primitive::none;
     Rect primitiveRect_;
-    double primitiveRadii_[4] = {0, 0, 0, 0};
+    double primitiveRadii_[4] = {0, 0, 0, 0};  // top-left, top-right, bottom-right, bottom-left
     RoundedCornerStyle primitiveStyle_ = RoundedCornerStyle::circular;
 };
 

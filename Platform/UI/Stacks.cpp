@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/UI/internal/LayoutPass.h"
 #include "Platform/UI/internal/StackElement.h"
 #include "Platform/UI/internal/ZIndex.h"
 
@@ -16,10 +17,24 @@ StackParameters StackElement::parameters() const {
 }
 
 Size StackElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
-    return stackSize(childSubviews(), proposal, parameters(), pass);
+    if (arrangementsPass_ != pass.id) {
+        arrangements_.clear();
+        arrangementsPass_ = pass.id;
+    }
+    arrangements_.push_back(arrangeStack(childSubviews(), proposal, parameters(), pass));
+    return arrangements_.back().size;
 }
 
-void StackElement::placeChildren(LayoutPass& pass) { placeStack(*this, childSubviews(), parameters(), pass); }
+void StackElement::placeChildren(LayoutPass& pass) {
+    const auto& subviews = childSubviews();
+    if (arrangementsPass_ == pass.id) {
+        // The size the stack was given is usually one it answered: place as measured then.
+        for (auto it = arrangements_.rbegin(); it != arrangements_.rend(); ++it)
+            if (it->size == frame.size && it->sizes.size() == subviews.size())
+                return placeArranged(*this, subviews, *it, parameters(), pass);
+    }
+    placeStack(*this, subviews, parameters(), pass);
+}
 
 std::optional<double> StackElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
     return stackGuide(*this, childSubviews(), parameters(), key, size, pass);

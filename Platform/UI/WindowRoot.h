@@ -42,6 +42,10 @@ struct FrameStatistics {
     std::uint64_t elementsCreated = 0;   // views that appeared
     std::uint64_t elementsRemoved = 0;   // views that disappeared
     std::uint64_t layoutPasses = 0;
+    // Time spent in each stage, in seconds of the continuous clock.
+    double evaluationSeconds = 0;
+    double layoutSeconds = 0;
+    double renderSeconds = 0;
 };
 
 class WindowRoot {

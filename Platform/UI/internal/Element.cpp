@@ -1,6 +1,7 @@
 #include "Platform/UI/internal/Element.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Platform/UI/internal/Evaluation.h"
 #include "Platform/UI/internal/LayoutPass.h"
@@ -159,10 +160,14 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
         cacheCount_ = 0;
         cacheNext_ = 0;
     }
+    constexpr double unspecified = std::numeric_limits<double>::quiet_NaN();
+    const double width = proposal.width.value_or(unspecified);
+    const double height = proposal.height.value_or(unspecified);
+    auto same = [](double a, double b) { return a == b || (a != a && b != b); };
     for (std::uint8_t i = 0; i < cacheCount_; ++i)
-        if (cache_[i].proposal == proposal) return cache_[i].size;
+        if (same(cache_[i].width, width) && same(cache_[i].height, height)) return cache_[i].size;
     const Size size = computeSize(proposal, pass);
-    cache_[cacheNext_] = {proposal, size};
+    cache_[cacheNext_] = {width, height, size};
     cacheNext_ = std::uint8_t((cacheNext_ + 1) % cache_.size());
     if (cacheCount_ < cache_.size()) ++cacheCount_;
     return size;
@@ -186,7 +191,9 @@ std::optional<double> Element::explicitGuide(const AlignmentKey& key, Size size,
 }
 
 double Element::guide(const AlignmentKey& key, Size size, LayoutPass& pass) {
-    if (auto value = explicitGuide(key, size, pass)) return *value;
+    const bool isBaseline = &key == &VerticalAlignment::firstTextBaseline.key() || &key == &VerticalAlignment::lastTextBaseline.key();
+    if (isBaseline || pass.window.hasAlignmentGuides)
+        if (auto value = explicitGuide(key, size, pass)) return *value;
     ViewDimensions dimensions{size.width, size.height, this};
     return key.defaultValue(dimensions);
 }

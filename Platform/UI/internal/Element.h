@@ -165,8 +165,10 @@ public:
 private:
     std::vector<Element*> subviews_;
     std::uint64_t subviewsStamp_ = 0;
+    // A proposal's axes with unspecified as NaN, so a lookup compares plain numbers.
     struct CacheEntry {
-        ProposedSize proposal;
+        double width;
+        double height;
         Size size;
     };
     std::array<CacheEntry, 4> cache_{};

@@ -86,7 +86,14 @@ struct FocusBindingData {
     std::function<void(bool)> setBound;
 };
 
-class FocusBindingElement final : public MarkerElement<FocusBindingElement, FocusBindingData> {};
+class FocusBindingElement final : public MarkerElement<FocusBindingElement, FocusBindingData> {
+public:
+    ~FocusBindingElement() override;
+    void update(Evaluation& evaluation) override;
+
+private:
+    bool isCounted_ = false;
+};
 
 struct FlagData {
     View content;

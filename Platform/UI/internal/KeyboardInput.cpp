@@ -155,6 +155,7 @@ bool KeyboardInput::handleText(const TextInputEvent& event) {
 }
 
 void KeyboardInput::focusDidChange(Element* previous, Element* next) {
+    if (window_.focusBindingCount == 0) return;
     std::vector<std::function<void()>> writes;
     auto visit = [&](Element& e) {
         auto* binding = dynamic_cast<FocusBindingElement*>(&e);
@@ -175,6 +176,7 @@ void KeyboardInput::focusDidChange(Element* previous, Element* next) {
 }
 
 void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
+    if (window_.focusBindingCount == 0 && window_.presentations.empty()) return;
     Element* wanted = nullptr;
     auto visit = [&](Element& e) {
         auto* binding = dynamic_cast<FocusBindingElement*>(&e);
@@ -182,7 +184,7 @@ void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
         Element* target = KeyboardInput::isFocusable(e) ? &e : firstFocusable(e);
         if (target) wanted = target;
     };
-    window_.forEachElement(visit);
+    if (window_.focusBindingCount > 0) window_.forEachElement(visit);
     if (wanted && wanted != window_.focused) window_.setFocus(wanted, false);
     // A modal layer takes focus when it appears.
     const std::size_t firstLayer = firstActiveLayer(window_);

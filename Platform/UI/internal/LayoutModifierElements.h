@@ -101,6 +101,7 @@ struct AlignmentGuideData {
 
 class AlignmentGuideElement final : public ModifierElement<AlignmentGuideElement, AlignmentGuideData> {
 public:
+    void update(Evaluation& evaluation) override;
     std::optional<double> explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) override;
     std::string dumpName() const override { return "AlignmentGuide"; }
 };

@@ -43,7 +43,7 @@ Element* PointerInput::hitTest(Point location) const {
         if (!it->transform.invert(inverse)) continue;
         if (!it->shape.contains(inverse.apply(location))) continue;
         if (it->isBlocking) return nullptr;
-        if (it->element) return it->element;
+        if (it->element && !it->alive.expired()) return it->element;
     }
     return nullptr;
 }
@@ -59,6 +59,7 @@ Point PointerInput::localPoint(const Element& element, Point location) const {
     // subtree; without one the drawing is untransformed.
     AffineTransform transform;
     for (const auto& leaf : window_.hitLeaves) {
+        if (leaf.alive.expired()) continue;
         for (const Element* e = leaf.element; e; e = e->parent)
             if (e == &element) {
                 transform = leaf.transform;

@@ -35,11 +35,11 @@ void RenderContext::pop() {
 
 void RenderContext::addHitLeaf(Element& element, Path shape) {
     if (!isHitTestingEnabled) return;
-    hitLeaves.push_back(HitLeaf{&element, std::move(shape), transform, clip, layer, false});
+    hitLeaves.push_back(HitLeaf{&element, element.lifetime.token(), std::move(shape), transform, clip, layer, false});
 }
 
 void RenderContext::addBlockingLeaf(const Rect& rect) {
-    hitLeaves.push_back(HitLeaf{nullptr, Path(rect), AffineTransform{}, std::nullopt, layer, true});
+    hitLeaves.push_back(HitLeaf{nullptr, {}, Path(rect), AffineTransform{}, std::nullopt, layer, true});
 }
 
 void RenderContext::noteFocusable(Element& element) {

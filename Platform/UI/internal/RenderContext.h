@@ -5,6 +5,7 @@
 // container the current glass shapes belong to.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,7 @@ class WindowState;
 // A drawn shape that takes pointer input for its element and the element's ancestors.
 struct HitLeaf {
     Element* element = nullptr;
+    std::weak_ptr<const void> alive;  // the element's lifetime: leaves of removed views are skipped
     Path shape;                 // in the coordinates below `transform`
     AffineTransform transform;  // from those coordinates to the window
     std::optional<Rect> clip;   // window coordinates

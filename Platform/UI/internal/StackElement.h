@@ -25,6 +25,10 @@ public:
 
 private:
     StackParameters parameters() const;
+    // The arrangements measured in the current layout pass: placing reuses the one whose size
+    // the stack got, instead of probing its children again.
+    std::vector<StackArrangement> arrangements_;
+    std::uint64_t arrangementsPass_ = 0;
 };
 
 struct LayeredData {

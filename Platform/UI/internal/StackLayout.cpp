@@ -90,49 +90,57 @@ void placeAligned(Element& container, Element& child, const ProposedSize& propos
                pass);
 }
 
-Size stackSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, const StackParameters& parameters,
-               LayoutPass& pass) {
-    if (subviews.empty()) return {0, 0};
+StackArrangement arrangeStack(const std::vector<Element*>& subviews, const ProposedSize& proposal,
+                              const StackParameters& parameters, LayoutPass& pass) {
+    StackArrangement arrangement;
+    arrangement.proposal = proposal;
+    if (subviews.empty()) return arrangement;
     const Axis axis = parameters.axis;
     const std::optional<double> crossProposal = axis == Axis::horizontal ? proposal.height : proposal.width;
     const auto proposals = distribute(subviews, proposal.along(axis), crossProposal, parameters, pass);
+    arrangement.sizes.resize(subviews.size());
+    arrangement.guides.resize(subviews.size());
     double total = parameters.spacing * double(subviews.size() - 1);
-    double guideLine = 0, below = 0;
+    double below = 0;
     for (std::size_t i = 0; i < subviews.size(); ++i) {
         subviews[i]->stackAxis = axis;
         const Size size = subviews[i]->measure(makeProposal(axis, proposals[i], crossProposal), pass);
+        arrangement.sizes[i] = size;
         total += along(size, axis);
         const double guide = subviews[i]->guide(*parameters.alignment, size, pass);
-        guideLine = std::max(guideLine, guide);
+        arrangement.guides[i] = guide;
+        arrangement.guideLine = std::max(arrangement.guideLine, guide);
         below = std::max(below, across(size, axis) - guide);
     }
-    const double crossSize = guideLine + below;
-    return axis == Axis::horizontal ? Size{total, crossSize} : Size{crossSize, total};
+    const double crossSize = arrangement.guideLine + below;
+    arrangement.size = axis == Axis::horizontal ? Size{total, crossSize} : Size{crossSize, total};
+    return arrangement;
+}
+
+Size stackSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, const StackParameters& parameters,
+               LayoutPass& pass) {
+    return arrangeStack(subviews, proposal, parameters, pass).size;
+}
+
+void placeArranged(Element& container, const std::vector<Element*>& subviews, const StackArrangement& arrangement,
+                   const StackParameters& parameters, LayoutPass& pass) {
+    const Axis axis = parameters.axis;
+    double position = 0;
+    for (std::size_t i = 0; i < subviews.size() && i < arrangement.sizes.size(); ++i) {
+        const Size size = arrangement.sizes[i];
+        const double crossOffset = arrangement.guideLine - arrangement.guides[i];
+        const Rect logical = axis == Axis::horizontal ? Rect(position, crossOffset, size.width, size.height)
+                                                      : Rect(crossOffset, position, size.width, size.height);
+        placeChild(container, *subviews[i], logical, pass);
+        position += along(size, axis) + parameters.spacing;
+    }
 }
 
 void placeStack(Element& container, const std::vector<Element*>& subviews, const StackParameters& parameters,
                 LayoutPass& pass) {
     if (subviews.empty()) return;
-    const Axis axis = parameters.axis;
-    const Size frameSize = container.frame.size;
-    const std::optional<double> crossProposal = axis == Axis::horizontal ? frameSize.height : frameSize.width;
-    const auto proposals = distribute(subviews, along(frameSize, axis), crossProposal, parameters, pass);
-    std::vector<Size> sizes(subviews.size());
-    std::vector<double> guides(subviews.size());
-    double guideLine = 0;
-    for (std::size_t i = 0; i < subviews.size(); ++i) {
-        sizes[i] = subviews[i]->measure(makeProposal(axis, proposals[i], crossProposal), pass);
-        guides[i] = subviews[i]->guide(*parameters.alignment, sizes[i], pass);
-        guideLine = std::max(guideLine, guides[i]);
-    }
-    double position = 0;
-    for (std::size_t i = 0; i < subviews.size(); ++i) {
-        const double crossOffset = guideLine - guides[i];
-        const Rect logical = axis == Axis::horizontal ? Rect(position, crossOffset, sizes[i].width, sizes[i].height)
-                                                      : Rect(crossOffset, position, sizes[i].width, sizes[i].height);
-        placeChild(container, *subviews[i], logical, pass);
-        position += along(sizes[i], axis) + parameters.spacing;
-    }
+    placeArranged(container, subviews, arrangeStack(subviews, ProposedSize::fixed(container.frame.size), parameters, pass), parameters,
+                  pass);
 }
 
 std::optional<double> stackGuide(Element& container, const std::vector<Element*>& subviews,

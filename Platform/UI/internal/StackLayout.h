@@ -22,8 +22,23 @@ struct StackParameters {
     double spacing = 8;
 };
 
+// How a stack arranges its subviews for one proposal: what each is proposed and answers,
+// where the guide line runs, and the stack's size.
+struct StackArrangement {
+    ProposedSize proposal;
+    std::vector<Size> sizes;
+    std::vector<double> guides;
+    double guideLine = 0;
+    Size size;
+};
+
+StackArrangement arrangeStack(const std::vector<Element*>& subviews, const ProposedSize& proposal,
+                              const StackParameters& parameters, LayoutPass& pass);
 Size stackSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, const StackParameters& parameters,
                LayoutPass& pass);
+// Places the subviews as `arrangement` says (the arrangement made for the container's size).
+void placeArranged(Element& container, const std::vector<Element*>& subviews, const StackArrangement& arrangement,
+                   const StackParameters& parameters, LayoutPass& pass);
 void placeStack(Element& container, const std::vector<Element*>& subviews, const StackParameters& parameters,
                 LayoutPass& pass);
 // The stack's own value for a guide (its alignment line for its own alignment, its first or

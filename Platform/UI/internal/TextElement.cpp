@@ -58,7 +58,12 @@ std::string segmentText(const TextSegment& segment) {
 std::vector<StyledRun> resolveRuns(const Text& text, const EnvironmentValues& environment) {
     const auto& platform = environment.platform();
     std::vector<StyledRun> runs;
-    for (const TextSegment& segment : expandedSegments(text)) {
+    const auto& given = text.segments();
+    const bool isPlain = std::all_of(given.begin(), given.end(), [](const TextSegment& s) { return s.source == TextSegment::Source::verbatim; });
+    std::vector<TextSegment> expanded;
+    if (!isPlain) expanded = expandedSegments(text);
+    runs.reserve(isPlain ? given.size() : expanded.size());
+    for (const TextSegment& segment : isPlain ? given : expanded) {
         const TextAttributes& a = segment.attributes;
         StyledRun run;
         run.text = segment.text;
@@ -108,12 +113,14 @@ void TextElement::update(Evaluation& evaluation) {
     if (!(request == request_)) {
         request_ = std::move(request);
         cache_.clear();
+        unwrapped_.reset();
     }
 }
 
 std::shared_ptr<const TextLayout> TextElement::layoutWith(std::optional<double> width, int lineLimit, TextEngine& engine) {
     if (engine_ != &engine) {
         cache_.clear();
+        unwrapped_.reset();
         engine_ = &engine;
     }
     for (const auto& entry : cache_)
@@ -130,7 +137,12 @@ std::shared_ptr<const TextLayout> TextElement::layoutWith(std::optional<double> 
 std::shared_ptr<const TextLayout> TextElement::layoutFor(const ProposedSize& proposal, TextEngine& engine) {
     std::optional<double> width;
     if (proposal.width && std::isfinite(*proposal.width)) width = std::max(0.0, *proposal.width);
-    auto layout = layoutWith(width, request_.lineLimit, engine);
+    if (width) {
+        // A width the unwrapped text fits in lays it out as it is unwrapped.
+        if (!unwrapped_ || engine_ != &engine) unwrapped_ = layoutWith(std::nullopt, request_.lineLimit, engine);
+        if (unwrapped_->size.width <= *width && !unwrapped_->isTruncated) width.reset();
+    }
+    auto layout = !width && unwrapped_ && engine_ == &engine ? unwrapped_ : layoutWith(width, request_.lineLimit, engine);
     // A height too small for all lines cuts the text to the lines that fit (at least one).
     if (proposal.height && std::isfinite(*proposal.height) && layout->size.height > *proposal.height + 0.001 &&
         layout->lineCount() > 1) {

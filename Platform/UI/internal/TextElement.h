@@ -46,6 +46,7 @@ private:
         std::shared_ptr<const TextLayout> layout;
     };
     std::vector<CachedLayout> cache_;
+    std::shared_ptr<const TextLayout> unwrapped_;  // at the line limit, without a width
     std::shared_ptr<const TextLayout> placed_;
     TextEngine* engine_ = nullptr;
 };

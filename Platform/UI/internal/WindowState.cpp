@@ -62,8 +62,6 @@ void WindowState::forget(Element& element) {
     elementNodes_.erase(&element);
     std::erase_if(presentations, [&](PresentationElement* p) { return static_cast<Element*>(p) == &element; });
     if (pointer) pointer->forget(element);
-    for (auto& leaf : hitLeaves)
-        if (leaf.element == &element) leaf.element = nullptr;
     focusOrder.erase(std::remove(focusOrder.begin(), focusOrder.end(), &element), focusOrder.end());
 }
 
@@ -188,13 +186,17 @@ void WindowState::update() {
         }
         Evaluation evaluation(*this, transaction, needsFullEvaluation_);
         currentEvaluation = &evaluation;
+        const auto started = std::chrono::steady_clock::now();
         if (needsEvaluation_ || !root) {
             needsEvaluation_ = false;
             needsFullEvaluation_ = false;
             evaluate(evaluation);
         }
+        const auto evaluated = std::chrono::steady_clock::now();
         needsLayout_ = false;
         layout(evaluation);
+        statistics.evaluationSeconds += std::chrono::duration<double>(evaluated - started).count();
+        statistics.layoutSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - evaluated).count();
         keyboard->applyFocusBindings(evaluation);
         currentEvaluation = nullptr;
         evaluation.runQueuedActions();
@@ -202,7 +204,9 @@ void WindowState::update() {
     }
     if (needsRender_) {
         needsRender_ = false;
+        const auto started = std::chrono::steady_clock::now();
         render();
+        statistics.renderSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     isUpdating_ = false;
     if (completions) completions();
@@ -210,7 +214,9 @@ void WindowState::update() {
 
 void WindowState::render() {
     DisplayList list;
+    list.operations.reserve(displayList.operations.size());
     RenderContext context(*this, list, *textEngine, now());
+    context.hitLeaves.reserve(hitLeaves.size());
     if (root) root->render(context);
     for (PresentationElement* presentation : presentations) presentation->renderLayer(context);
     if (focused) keyboard->renderFocusRing(context);

@@ -83,6 +83,11 @@ public:
     // Whether any `.animation(_, value)` or `.transaction` modifier is in the tree (changes
     // may then animate without an animated transaction).
     bool hasAnimationModifiers = false;
+    // Whether any `.alignmentGuide` is in the tree; without one, only text baselines differ
+    // from the default guides, and layout skips asking for the others.
+    bool hasAlignmentGuides = false;
+    // Focus state bindings in the tree (focus changes walk the tree only when there are).
+    int focusBindingCount = 0;
     // Increases whenever children are added or removed anywhere (subview caches).
     std::uint64_t structureGeneration = 1;
     // Scroll requests of ScrollViewReaders, carried out after the next layout.

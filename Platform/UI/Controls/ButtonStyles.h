@@ -1,0 +1,50 @@
+#pragma once
+
+// The desktop's button styles, set for a subtree with `.buttonStyle(...)`:
+//
+//   ui::Button("Save", save).buttonStyle(ui::BorderedProminentButtonStyle{})
+//   ui::Button(ui::Label("Run", "play.fill"), run).buttonStyle(ui::GlassProminentButtonStyle{}).controlSize(ui::ControlSize::large)
+//
+// - bordered: a raised bezel at the height of the control size (mini 16, small 20, regular 24,
+//   large 30, extra large 36 points, growing with the text size);
+// - bordered prominent: the bezel filled with the tint (red for destructive buttons);
+// - borderless: the label alone in the tint, dimmed while pressed;
+// - glass and glass prominent: the label on an interactive glass capsule, the prominent one
+//   tinted;
+// - plain (PlainButtonStyle in Button.h): the label as it is.
+// Without a style, buttons are bordered in windows, rows in menus and borderless icons in
+// toolbars. Destructive buttons draw their label in red; a disabled button (or one in a
+// disabled subtree) is dimmed. A close-role button given an empty label shows the platform's
+// close symbol, spoken "Close"; a cancel-role one shows "Cancel".
+
+#include "Platform/UI/Button.h"
+
+namespace ui {
+
+struct BorderedButtonStyle : ButtonStyle {
+    View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override;
+};
+
+struct BorderedProminentButtonStyle : ButtonStyle {
+    View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override;
+};
+
+struct BorderlessButtonStyle : ButtonStyle {
+    View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override;
+};
+
+struct GlassButtonStyle : ButtonStyle {
+    View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override;
+};
+
+struct GlassProminentButtonStyle : ButtonStyle {
+    View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override;
+};
+
+// The style buttons take when none is set: bordered, or the look of the menu or toolbar
+// they are in.
+struct AutomaticButtonStyle : ButtonStyle {
+    View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override;
+};
+
+}  // namespace ui

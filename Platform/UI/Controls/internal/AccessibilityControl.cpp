@@ -1,0 +1,45 @@
+#include "Platform/UI/Controls/internal/AccessibilityControl.h"
+
+#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/internal/Modifier.h"
+
+namespace ui::controls {
+
+namespace {
+
+struct AccessibilityControlData {
+    View content;
+    AccessibilityRole role = AccessibilityRole::group;
+    AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore;
+};
+
+class AccessibilityControlElement final : public detail::MarkerElement<AccessibilityControlElement, AccessibilityControlData> {
+public:
+    void buildAccessibility(detail::AccessibilityBuilder& builder) override {
+        std::vector<AccessibilityNode> nodes = builder.collect([&] { buildChildrenAccessibility(builder); });
+        AccessibilityNode node;
+        node.elementId = builder.newId();
+        node.role = data().role;
+        node.frame = effectiveFrame();
+        node.isEnabled = environment.platform().isEnabled;
+        switch (data().children) {
+        case AccessibilityChildBehavior::ignore: break;
+        case AccessibilityChildBehavior::combine:
+            node.label = detail::combinedLabel(nodes);
+            node.value = detail::combinedValue(nodes);
+            break;
+        case AccessibilityChildBehavior::contain: node.children = std::move(nodes); break;
+        }
+        builder.associate(*this, node.elementId);
+        builder.add({std::move(node)});
+    }
+    std::string dumpName() const override { return "AccessibilityControl " + roleName(data().role); }
+};
+
+}  // namespace
+
+View accessibilityControl(const View& content, AccessibilityRole role, AccessibilityChildBehavior children) {
+    return detail::wrap<AccessibilityControlElement>(content, AccessibilityControlData{{}, role, children});
+}
+
+}  // namespace ui::controls

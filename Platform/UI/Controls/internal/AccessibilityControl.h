@@ -1,0 +1,18 @@
+#pragma once
+
+// Makes a control's drawing one accessibility element of the control's role (toggle, slider,
+// text field, pop-up button...), so assistive technologies and tests meet the control, not
+// the shapes it is drawn with. Labels, values and actions are added around it with the usual
+// accessibility modifiers, which then refine this element.
+
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/View.h"
+
+namespace ui::controls {
+
+// `children`: ignore drops the drawing's own elements (a switch's shapes); contain keeps them
+// as children (a list's rows); combine joins their labels into the element's.
+View accessibilityControl(const View& content, AccessibilityRole role,
+                          AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore);
+
+}  // namespace ui::controls

@@ -1,0 +1,112 @@
+#include "Platform/UI/Controls/internal/ControlLook.h"
+
+#include <cmath>
+
+namespace ui::controls {
+
+namespace {
+
+struct SizeRow {
+    double height, padding, radius, indicator, spacing;
+};
+
+// Desktop proportions: a regular push button is 24 points high with 6-point corners.
+constexpr SizeRow rowOf(ControlSize size) {
+    switch (size) {
+    case ControlSize::mini: return {16, 6, 4, 10, 4};
+    case ControlSize::small: return {20, 8, 5, 12, 5};
+    case ControlSize::regular: return {24, 10, 6, 14, 6};
+    case ControlSize::large: return {30, 12, 8, 16, 7};
+    case ControlSize::extraLarge: return {36, 14, 10, 18, 8};
+    }
+    return {24, 10, 6, 14, 6};
+}
+
+ControlPalette makeLight() {
+    ControlPalette p;
+    p.bezel = Color::white;
+    p.bezelPressed = Color::fromHex(0xE2E2E4);
+    p.bezelHovered = Color::fromHex(0xF8F8F8);
+    p.bezelStroke = Color(0, 0, 0, 0.13);
+    p.bezelShadow = Color(0, 0, 0, 0.12);
+    p.field = Color::white;
+    p.fieldStroke = Color(0, 0, 0, 0.18);
+    p.track = Color(0, 0, 0, 0.09);
+    p.knob = Color::white;
+    p.label = Color(0, 0, 0, 0.85);
+    p.secondaryLabel = Color(0, 0, 0, 0.5);
+    p.separator = Color(0, 0, 0, 0.1);
+    p.highlight = Color::accentColor;
+    p.highlightLabel = Color::white;
+    p.panel = Color::fromWhite(0.97, 0.97);
+    p.panelStroke = Color(0, 0, 0, 0.12);
+    p.scrim = Color(0, 0, 0, 0.22);
+    return p;
+}
+
+ControlPalette makeDark() {
+    ControlPalette p;
+    p.bezel = Color(1, 1, 1, 0.16);
+    p.bezelPressed = Color(1, 1, 1, 0.26);
+    p.bezelHovered = Color(1, 1, 1, 0.2);
+    p.bezelStroke = Color(1, 1, 1, 0.07);
+    p.bezelShadow = Color(0, 0, 0, 0.3);
+    p.field = Color(1, 1, 1, 0.06);
+    p.fieldStroke = Color(1, 1, 1, 0.16);
+    p.track = Color(1, 1, 1, 0.16);
+    p.knob = Color::fromHex(0xDCDCDC);
+    p.label = Color(1, 1, 1, 0.88);
+    p.secondaryLabel = Color(1, 1, 1, 0.55);
+    p.separator = Color(1, 1, 1, 0.12);
+    p.highlight = Color::accentColor;
+    p.highlightLabel = Color::white;
+    p.panel = Color::fromHex(0x2C2C2E, 0.97);
+    p.panelStroke = Color(1, 1, 1, 0.14);
+    p.scrim = Color(0, 0, 0, 0.5);
+    return p;
+}
+
+}  // namespace
+
+ControlMetrics controlMetrics(ControlSize size, DynamicTypeSize typeSize) {
+    const SizeRow row = rowOf(size);
+    // Controls grow with the text they hold, rounded to whole points.
+    const double scale = dynamicTypeScale(typeSize);
+    auto scaled = [scale](double v) { return std::round(v * scale); };
+    return {scaled(row.height), scaled(row.padding), scaled(row.radius), scaled(row.indicator), scaled(row.spacing)};
+}
+
+ControlMetrics controlMetrics(const EnvironmentValues& environment) {
+    const auto& platform = environment.platform();
+    return controlMetrics(platform.controlSize, platform.dynamicTypeSize);
+}
+
+Font controlFont(ControlSize size) {
+    switch (size) {
+    case ControlSize::mini: return Font::caption2;
+    case ControlSize::small: return Font::subheadline;
+    case ControlSize::regular:
+    case ControlSize::large: return Font::body;
+    case ControlSize::extraLarge: return Font::title3;
+    }
+    return Font::body;
+}
+
+const ControlPalette& controlPalette(ColorScheme scheme) {
+    static const ControlPalette light = makeLight();
+    static const ControlPalette dark = makeDark();
+    return scheme == ColorScheme::dark ? dark : light;
+}
+
+const ControlPalette& controlPalette(const EnvironmentValues& environment) {
+    return controlPalette(environment.platform().colorScheme);
+}
+
+Color controlTint(const EnvironmentValues& environment) {
+    const auto& tint = environment.platform().tint;
+    return tint ? *tint : Color::accentColor;
+}
+
+Color pressedTint(const Color& tint) { return tint.mix(Color::black, 0.18, ColorMixSpace::device); }
+
+}  // namespace ui::controls

@@ -1,0 +1,156 @@
+// Evaluation and layout of a 5,000-view tree, and of a lazy grid of 30,000 cells in an
+// 800-point-high scroll view (reports how many cells were built).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "Platform/UI/UI.h"
+
+namespace {
+
+class Services final : public ui::WindowServices, public ui::Pasteboard, public ui::FileDialogs {
+public:
+    ui::Pasteboard& pasteboard() override { return *this; }
+    ui::FileDialogs& fileDialogs() override { return *this; }
+    bool openURL(const std::string&) override { return false; }
+    void announce(const std::string&, ui::AnnouncementPriority) override {}
+    void closeWindow() override {}
+    std::optional<std::string> string() const override { return std::nullopt; }
+    void setString(const std::string&) override {}
+    void clearContents() override {}
+    std::uint64_t changeCount() const override { return 0; }
+    void present(const ui::FileDialogRequest&, std::function<void(std::vector<std::string>)>) override {}
+};
+
+class Model : public ui::Observable {
+public:
+    int generation() const { return generation_; }
+    void bump() { setProperty(generation_, generation_ + 1); }
+
+private:
+    int generation_ = 0;
+};
+
+// One row of a list: twelve views (stack, symbol, two texts in a stack, spacer, badge text,
+// padding, background, modifiers).
+struct Row : ui::Component<Row> {
+    int index = 0;
+    int generation = 0;
+    ui::View body(ui::Context&) const {
+        return ui::HStack({
+                   ui::Image::system("star.fill"),
+                   ui::VStack(ui::HorizontalAlignment::leading, 2,
+                              {ui::Text("Item " + std::to_string(index)).font(ui::Font::headline),
+                               ui::Text("Generation " + std::to_string(generation)).foregroundStyle(ui::ShapeStyle::secondary)}),
+                   ui::Spacer(),
+                   ui::Text(std::to_string(index % 100)).padding(4),
+               })
+            .padding(8)
+            .background(ui::Color::controlBackground, ui::RoundedRectangle(8, ui::RoundedCornerStyle::continuous));
+    }
+};
+
+// A screen: a title bar over a scroll view of rows.
+struct List : ui::Component<List> {
+    std::shared_ptr<Model> model;
+    int rows = 0;
+    ui::View body(ui::Context&) const {
+        const int generation = model->generation();
+        return ui::VStack(0, {ui::Text("Components").font(ui::Font::title).padding(),
+                              ui::ScrollView(ui::VStack(0, {ui::ForEach::indices(rows, [generation](int i) {
+                                                 return Row{.index = i, .generation = generation};
+                                             })}))});
+    }
+};
+
+// Reports the time of evaluation and layout alone (the display list is made too).
+void reportStages(benchmark::State& state, const ui::FrameStatistics& total, std::int64_t frames) {
+    const double count = double(std::max<std::int64_t>(1, frames));
+    state.counters["evaluateAndLayoutMs"] = (total.evaluationSeconds + total.layoutSeconds) * 1000 / count;
+    state.counters["renderMs"] = total.renderSeconds * 1000 / count;
+}
+
+void accumulate(ui::FrameStatistics& total, const ui::FrameStatistics& frame) {
+    total.evaluationSeconds += frame.evaluationSeconds;
+    total.layoutSeconds += frame.layoutSeconds;
+    total.renderSeconds += frame.renderSeconds;
+}
+
+// Views per row, as counted by the element tree (primitives and modifiers: the stacks, the
+// symbol, three texts, the spacer, two paddings, the background and its shape, the font and
+// foreground style modifiers).
+constexpr int viewsPerRow = 12;
+constexpr int rowCount = 5000 / viewsPerRow;
+
+void FirstEvaluationAndLayoutOf5000Views(benchmark::State& state) {
+    Services services;
+    auto engine = std::make_shared<ui::FixedMetricsTextEngine>();
+    auto model = std::make_shared<Model>();
+    ui::FrameStatistics total;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        ui::WindowRoot window(List{.model = model, .rows = rowCount}, engine, services);
+        window.setSize({800, 600});
+        window.update();
+        benchmark::DoNotOptimize(window.displayList().size());
+        accumulate(total, window.statistics());
+        ++frames;
+    }
+    reportStages(state, total, frames);
+}
+BENCHMARK(FirstEvaluationAndLayoutOf5000Views)->Unit(benchmark::kMillisecond);
+
+void ReEvaluationAndLayoutOf5000Views(benchmark::State& state) {
+    Services services;
+    auto engine = std::make_shared<ui::FixedMetricsTextEngine>();
+    auto model = std::make_shared<Model>();
+    ui::WindowRoot window(List{.model = model, .rows = rowCount}, engine, services);
+    window.setSize({800, 600});
+    window.update();
+    ui::FrameStatistics total;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        model->bump();  // every row shows the generation: all of them change
+        window.update();
+        benchmark::DoNotOptimize(window.displayList().size());
+        accumulate(total, window.statistics());
+        ++frames;
+    }
+    reportStages(state, total, frames);
+}
+BENCHMARK(ReEvaluationAndLayoutOf5000Views)->Unit(benchmark::kMillisecond);
+
+struct Cell : ui::Component<Cell> {
+    int index = 0;
+    std::shared_ptr<std::int64_t> evaluations;
+    ui::View body(ui::Context&) const {
+        ++*evaluations;
+        return ui::VStack({ui::Image::system("photo"), ui::Text(std::to_string(index)).font(ui::Font::caption)})
+            .frame(std::nullopt, 80)
+            .background(ui::Color::gray.opacity(0.2));
+    }
+};
+
+void LazyGridOf30000CellsIn800PointScrollView(benchmark::State& state) {
+    Services services;
+    auto engine = std::make_shared<ui::FixedMetricsTextEngine>();
+    auto evaluations = std::make_shared<std::int64_t>(0);
+    std::int64_t lastFrameCells = 0;
+    for (auto _ : state) {
+        *evaluations = 0;
+        ui::WindowRoot window(ui::ScrollView(ui::LazyVGrid({ui::GridItem::adaptive(100)}, ui::HorizontalAlignment::center, 8,
+                                                           {ui::ForEach::indices(30000, [evaluations](int i) {
+                                                               return Cell{.index = i, .evaluations = evaluations};
+                                                           })})),
+                              engine, services);
+        window.setSize({1000, 800});
+        window.update();
+        lastFrameCells = *evaluations;
+    }
+    state.counters["cellsEvaluated"] = double(lastFrameCells);
+}
+BENCHMARK(LazyGridOf30000CellsIn800PointScrollView)->Unit(benchmark::kMillisecond);
+
+}  // namespace
