@@ -1,0 +1,19 @@
+#pragma once
+
+#include "DODivadCore/PelyxRawEnum.h"
+
+#include <array>
+#include <string_view>
+
+/// How many sections of an accordion may be open at once.
+enum class PelyxAccordionMode {
+    /// Any number.
+    multiple,
+    /// At most one: opening a section closes the others.
+    single,
+};
+
+template <>
+struct PelyxRawEnumTraits<PelyxAccordionMode> {
+    static constexpr std::array<std::string_view, 2> rawValues{"multiple", "single"};
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "DODivadCore/PelyxRawEnum.h"
+
+#include <array>
+#include <string_view>
+
+/// The look of a badge's capsule: filled, softly tinted or outlined.
+enum class PelyxBadgeStyle { solid, soft, outline };
+
+template <>
+struct PelyxRawEnumTraits<PelyxBadgeStyle> {
+    static constexpr std::array<std::string_view, 3> rawValues{"solid", "soft", "outline"};
+};
