@@ -9,7 +9,8 @@ namespace render {
 ///
 /// `codepoint` is the glyph in the Material Icons font. A symbol whose direction follows the
 /// reading order (chevrons, horizontal arrows, text alignment, speech-bubble tails) has
-/// `mirrorsInRightToLeft` set and is drawn flipped horizontally in a right-to-left layout.
+/// `mirrorsInRightToLeft` set: a right-to-left layout should draw it flipped horizontally
+/// (the renderer flips exactly the symbols the display list marks mirrored).
 /// `isDrawnFlipped` marks a glyph that the font only has facing the other way (a "forward"
 /// arrow drawn from the "back" glyph). `digits`, when not empty, is a number drawn small in
 /// the middle of the glyph (skip intervals the font has no glyph for).

@@ -42,24 +42,25 @@ public:
         while (surfaces.size() > 1) {
             popLayer();
         }
-        surfaces.front().painter->end();
-        return std::move(surfaces.front().image);
+        surfaces.front()->painter->end();
+        return std::move(surfaces.front()->image);
     }
 
 private:
     enum class Push { transform, clip, layer };
 
-    QPainter& painter() { return *surfaces.back().painter; }
-    QImage& image() { return surfaces.back().image; }
+    QPainter& painter() { return *surfaces.back()->painter; }
+    QImage& image() { return surfaces.back()->image; }
 
     void pushSurface(QSize pixels, const QTransform& transform, const QPainterPath& clip, bool hasClip, PushLayer layer) {
-        Surface surface{QImage(pixels, QImage::Format_ARGB32_Premultiplied), nullptr, layer};
-        surface.image.fill(Qt::transparent);
-        surface.painter = std::make_unique<QPainter>(&surface.image);
-        surface.painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        surface.painter->setTransform(transform);
+        // The painter holds the image's address: a surface never moves once painted on.
+        auto surface = std::make_unique<Surface>(Surface{QImage(pixels, QImage::Format_ARGB32_Premultiplied), nullptr, layer});
+        surface->image.fill(Qt::transparent);
+        surface->painter = std::make_unique<QPainter>(&surface->image);
+        surface->painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        surface->painter->setTransform(transform);
         if (hasClip) {
-            surface.painter->setClipPath(clip);
+            surface->painter->setClipPath(clip);
         }
         surfaces.push_back(std::move(surface));
     }
@@ -93,8 +94,9 @@ private:
         }
     }
     void popLayer() {
-        Surface layer = std::move(surfaces.back());
+        const std::unique_ptr<Surface> popped = std::move(surfaces.back());
         surfaces.pop_back();
+        Surface& layer = *popped;
         layer.painter->end();
         if (layer.layer.blurRadius > 0) {
             BackdropBlur::blurInPlace(layer.image, layer.layer.blurRadius * scale / 2);
@@ -188,6 +190,9 @@ private:
     }
 
     void draw(const GlassRegion& operation) {
+        if (operation.variant == ui::GlassVariant::identity) {
+            return;  // glass switched off: the content draws as it is
+        }
         if (operation.containerId != 0) {
             if (drawnContainers.contains(operation.containerId)) {
                 return;  // drawn with the container's first shape
@@ -257,7 +262,7 @@ private:
 
     const ui::DisplayList& list;
     double scale;
-    std::vector<Surface> surfaces;
+    std::vector<std::unique_ptr<Surface>> surfaces;
     std::vector<Push> pushes;
     std::map<std::uint64_t, std::vector<std::pair<std::size_t, QTransform>>> containers;
     std::set<std::uint64_t> drawnContainers;

@@ -49,6 +49,24 @@ SourceText sourceOf(const TextRequest& request) {
     return source;
 }
 
+// The paragraph's base direction: that of its first strongly directed character, as the
+// Unicode bidi algorithm decides it, so an English sentence in a right-to-left interface keeps
+// its full stop at its end; text without letters (numbers, symbols) takes the layout's.
+Qt::LayoutDirection baseDirectionOf(const QString& text, TextDirection layoutDirection) {
+    for (const QChar character : text) {
+        switch (character.direction()) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return layoutDirection == TextDirection::rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 // Makes Qt layouts of texts built from the request's runs at one font scale.
 class LayoutFactory {
 public:
@@ -66,7 +84,7 @@ public:
         QTextOption option;
         option.setWrapMode(isWrapping ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);  // lines are placed by hand
-        option.setTextDirection(request.direction == TextDirection::rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setTextDirection(baseDirectionOf(source.text, request.direction));
         option.setUseDesignMetrics(true);
         layout->setTextOption(option);
         layout->setFormats(formatsOf(source));

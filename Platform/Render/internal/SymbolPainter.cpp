@@ -44,14 +44,14 @@ QPainterPath unitOutline(const SymbolGlyph& glyph) {
 
 double SymbolPainter::boxSide(const FontSpec& font) { return std::max(0.0, font.size); }
 
-QPainterPath SymbolPainter::outline(const SymbolGlyph& glyph, bool isRightToLeft) {
+QPainterPath SymbolPainter::outline(const SymbolGlyph& glyph, bool isMirrored) {
     const QPainterPath path = unitOutline(glyph);
-    const bool isFlipped = glyph.isDrawnFlipped != (isRightToLeft && glyph.mirrorsInRightToLeft);
+    const bool isFlipped = glyph.isDrawnFlipped != isMirrored;
     return isFlipped ? QTransform(-1, 0, 0, 1, 1, 0).map(path) : path;
 }
 
 bool SymbolPainter::paint(QPainter& painter, std::string_view name, const QRectF& box, int weight, const QBrush& brush,
-                          bool isRightToLeft) {
+                          bool isMirrored) {
     const SymbolGlyph* glyph = SymbolTable::find(name);
     if (glyph == nullptr) {
         return false;
@@ -61,7 +61,7 @@ bool SymbolPainter::paint(QPainter& painter, std::string_view name, const QRectF
     QTransform toBox;
     toBox.translate(square.left(), square.top());
     toBox.scale(side, side);
-    const QPainterPath path = toBox.map(outline(*glyph, isRightToLeft));
+    const QPainterPath path = toBox.map(outline(*glyph, isMirrored));
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -22,13 +22,14 @@ public:
     /// The side of a symbol's square box in points for `font`.
     static double boxSide(const FontSpec& font);
 
-    /// Draws `name` centred in `box` (painter coordinates) with `brush`; right-to-left layouts
-    /// flip directional symbols. Returns false, drawing nothing, for a name without an entry.
+    /// Draws `name` centred in `box` (painter coordinates) with `brush`, flipped horizontally
+    /// when `isMirrored` (the view layer decides which symbols follow a right-to-left reading
+    /// order). Returns false, drawing nothing, for a name without an entry.
     static bool paint(QPainter& painter, std::string_view name, const QRectF& box, int weight, const QBrush& brush,
-                      bool isRightToLeft);
+                      bool isMirrored);
 
-    /// The symbol's outline in a unit box (0...1 on both axes), flips applied for `isRightToLeft`.
-    static QPainterPath outline(const SymbolGlyph& glyph, bool isRightToLeft);
+    /// The symbol's outline in a unit box (0...1 on both axes), flipped when `isMirrored`.
+    static QPainterPath outline(const SymbolGlyph& glyph, bool isMirrored);
 };
 
 }  // namespace render

@@ -163,35 +163,43 @@ TEST_F(ShapedTextTest, ShrinksToTheMinimumScaleBeforeTruncating) {
     EXPECT_DOUBLE_EQ(truncated->appliedScale, 0.5);
 }
 
-TEST_F(ShapedTextTest, OrdersMixedScriptsByParagraphDirection) {
-    // Latin first, Hebrew second in memory; a right-to-left paragraph shows the Latin run on the right.
+TEST_F(ShapedTextTest, OrdersMixedScriptsByTheFirstStrongCharacterInEitherLayoutDirection) {
+    // A paragraph reads in the direction of its first letter, whatever the layout: its first
+    // run sits on the left when that letter is Latin and on the right when it is Hebrew.
+    const std::string hebrew = "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD";
     for (const auto direction : {TextDirection::leftToRight, TextDirection::rightToLeft}) {
-        TextRequest made;
-        made.runs = {{"Pelyx ", {}}, {"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD", {}}};
-        made.direction = direction;
-        const auto shaped = ShapedText::shape(made);
-        ASSERT_EQ(shaped->lines.size(), 1u);
-        QRectF latin;
-        QRectF hebrew;
-        QStringList hebrewFamilies;
-        for (const GlyphSpan& span : shaped->lines[0].spans) {
-            if (span.runIndex == 0) {
-                latin |= span.glyphs.boundingRect();
-            } else {
-                hebrew |= span.glyphs.boundingRect();
-                hebrewFamilies += span.glyphs.rawFont().familyName();
+        for (const bool isLatinFirst : {true, false}) {
+            TextRequest made;
+            made.runs = isLatinFirst ? std::vector<StyledRun>{{"Pelyx ", {}}, {hebrew, {}}}
+                                     : std::vector<StyledRun>{{hebrew + " ", {}}, {"Pelyx", {}}};
+            made.direction = direction;
+            const auto shaped = ShapedText::shape(made);
+            ASSERT_EQ(shaped->lines.size(), 1u);
+            QRectF latin;
+            QRectF hebrewBox;
+            QStringList hebrewFamilies;
+            for (const GlyphSpan& span : shaped->lines[0].spans) {
+                const bool isLatinRun = (span.runIndex == 0) == isLatinFirst;
+                if (isLatinRun) {
+                    latin |= span.glyphs.boundingRect();
+                } else {
+                    hebrewBox |= span.glyphs.boundingRect();
+                    hebrewFamilies += span.glyphs.rawFont().familyName();
+                }
             }
+            EXPECT_TRUE(hebrewFamilies.contains("DejaVu Sans")) << "Inter has no Hebrew: the fallback draws it";
+            const QRectF& first = isLatinFirst ? latin : hebrewBox;
+            const QRectF& second = isLatinFirst ? hebrewBox : latin;
+            EXPECT_EQ(first.center().x() < second.center().x(), isLatinFirst);
+            EXPECT_GE(shaped->lines[0].bounds.left(), -0.01);
         }
-        EXPECT_TRUE(hebrewFamilies.contains("DejaVu Sans")) << "Inter has no Hebrew: the fallback draws it";
-        const double latinX = latin.center().x();
-        const double hebrewX = hebrew.center().x();
-        if (direction == TextDirection::rightToLeft) {
-            EXPECT_GT(latinX, hebrewX);
-        } else {
-            EXPECT_LT(latinX, hebrewX);
-        }
-        EXPECT_GE(shaped->lines[0].bounds.left(), -0.01);
     }
+    // Punctuation stays at the end of a sentence in a right-to-left layout.
+    TextRequest sentence = request("Saved.");
+    sentence.direction = TextDirection::rightToLeft;
+    const auto shaped = ShapedText::shape(sentence);
+    EXPECT_EQ(shaped->lines[0].spans.size(), 1u);
+    EXPECT_EQ(shaped->offsetAt({shaped->size.width() - 0.5, 5}), 6) << "the caret after the full stop is at the right";
 }
 
 TEST_F(ShapedTextTest, AlignsLinesWithinTheWidestLineMirroredForRightToLeft) {

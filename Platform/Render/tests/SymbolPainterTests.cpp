@@ -14,11 +14,11 @@ class SymbolPainterTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(FontLibrary::load().empty()); }
 
-    static QImage draw(std::string_view name, bool isRightToLeft = false, int weight = 400, int side = 48) {
+    static QImage draw(std::string_view name, bool isMirrored = false, int weight = 400, int side = 48) {
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter painter(&image);
-        EXPECT_TRUE(SymbolPainter::paint(painter, name, QRectF(0, 0, side, side), weight, QColor(20, 20, 30), isRightToLeft));
+        EXPECT_TRUE(SymbolPainter::paint(painter, name, QRectF(0, 0, side, side), weight, QColor(20, 20, 30), isMirrored));
         return image;
     }
     // Whether two drawings differ in at most a few anti-aliased edge pixels.
@@ -70,10 +70,10 @@ TEST_F(SymbolPainterTest, FilledVariantsCarryMoreInkAndHeavierWeightsThickenTheG
     EXPECT_EQ(ink(draw("heart", false, 200)).second, ink(draw("heart", false, 400)).second);
 }
 
-TEST_F(SymbolPainterTest, MirrorsDirectionalSymbolsInRightToLeftOnly) {
+TEST_F(SymbolPainterTest, FlipsMirroredSymbolsAndDrawsForwardGlyphsFacingForward) {
     EXPECT_TRUE(isAlike(draw("chevron.right", true), draw("chevron.right").mirrored(true, false)));
     EXPECT_FALSE(isAlike(draw("chevron.right", true), draw("chevron.right")));
-    EXPECT_EQ(draw("xmark.octagon.fill", true), draw("xmark.octagon.fill"));
+    EXPECT_TRUE(isAlike(draw("goforward", true), draw("gobackward")));
     // The forward skip drawn from the back arrow faces forward.
     EXPECT_TRUE(isAlike(draw("goforward"), draw("gobackward").mirrored(true, false)));
 
@@ -85,7 +85,7 @@ TEST_F(SymbolPainterTest, MirrorsDirectionalSymbolsInRightToLeftOnly) {
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 8; ++column) {
             SymbolPainter::paint(painter, names[column], QRectF(column * 56 + 4, row * 56 + 4, 48, 48), 400,
-                                 QColor(0, 90, 200), row == 1);
+                                 QColor(0, 90, 200), row == 1 && SymbolTable::find(names[column])->mirrorsInRightToLeft);
         }
     }
     painter.end();

@@ -1,0 +1,254 @@
+#include "Platform/Render/Capture.h"
+#include "Platform/Render/tests/RenderTestSupport.h"
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+// Smoke tests of whole frames: views evaluated and laid out by the view layer with real fonts,
+// replayed by the Qt rasteriser. They check pixels that must differ or match; the pictures are
+// left under the build folder for a person to judge.
+
+namespace {
+
+using ui::Color;
+using render::testing::brightnessOf;
+using EnvironmentChange = std::function<void(ui::EnvironmentValues&)>;
+
+EnvironmentChange rightToLeft() {
+    return [](ui::EnvironmentValues& environment) { environment.set<ui::LayoutDirectionKey>(ui::LayoutDirection::rightToLeft); };
+}
+
+QImage imageOf(const ui::Bitmap& bitmap) {
+    return QImage(bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width * 4, QImage::Format_RGBA8888).copy();
+}
+
+// A test host measuring with the Qt text engine, and its frame as an image.
+struct Frame {
+    ui::TestHost host;
+    Frame(ui::View view, ui::Size size, EnvironmentChange environment = {})
+        : host(std::move(view), render::withQtText({.size = size, .environment = std::move(environment)})) {}
+
+    QImage image(double scale = 1) {
+        host.setRasterizer(render::sharedRasterizer());
+        return imageOf(host.capture(scale));
+    }
+    void save(const std::string& name, double scale = 2) {
+        const auto written = render::capture(host, render::screenshotPath("render", name, PELYX_BINARY_DIR), scale);
+        EXPECT_TRUE(written.ok()) << name;
+    }
+};
+
+// The bounds of the pixels darker than the white page (in pixels).
+QRect inkOf(const QImage& image, int threshold = 160) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < threshold) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+QRect pixelsOf(const ui::Rect& rect, double scale) {
+    return QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale).toAlignedRect();
+}
+
+ui::View onWhite(ui::View view) { return ui::ZStack({Color::white, std::move(view)}); }
+
+// Stripes over a gradient: detail a glass must blur away.
+ui::View colourfulBackdrop() {
+    const Color stripes[] = {Color::fromHex(0xFFDC00), Color::fromHex(0x001E50), Color::white, Color::fromHex(0xE6005A)};
+    std::vector<ui::View> columns;
+    for (int index = 0; index < 28; ++index) {
+        columns.push_back(ui::Rectangle().fill(stripes[index % 4]).frame(6, std::nullopt));
+    }
+    return ui::ZStack({
+        ui::Rectangle().fill(ui::LinearGradient{ui::Gradient::evenlySpaced({Color::fromHex(0xFF5E3A), Color::fromHex(0x7A44FF),
+                                                                             Color::fromHex(0x14C8AA)}),
+                                                ui::UnitPoint::topLeading, ui::UnitPoint::bottomTrailing}),
+        ui::HStack(12, std::move(columns)),
+    });
+}
+
+TEST(QtRasterizer, DrawsTextOnItsBaselineInsideItsFrameAtEveryScale) {
+    Frame frame(onWhite(ui::Text("HHHH Hamburg").font(ui::Font::system(24)).foregroundStyle(Color::black)), {300, 80});
+    const ui::Rect text = frame.host.find(ui::byText("HHHH Hamburg")).frame();
+    const auto drawn = frame.host.displayList().all<ui::display::DrawText>();
+    ASSERT_EQ(drawn.size(), 1u);
+    const double baseline = drawn[0]->origin.y + drawn[0]->layout->firstBaseline;
+    const double capHeight = render::sharedTextEngine()->metrics(drawn[0]->layout->request.runs[0].font).capHeight;
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const QImage image = frame.image(scale);
+        const QRect ink = inkOf(image);
+        EXPECT_TRUE(pixelsOf(text, scale).adjusted(-1, -1, 1, 1).contains(ink)) << "text stays in its frame";
+        // The capitals stand on the baseline and reach the cap height (descenders of "g" go below).
+        const QRect capitals = inkOf(image.copy(0, 0, int(std::ceil((text.x() + 60) * scale)), image.height()));
+        EXPECT_NEAR(capitals.bottom() + 1, baseline * scale, 1.0);
+        EXPECT_NEAR(capitals.height(), capHeight * scale, 1.5);
+        EXPECT_NEAR(capitals.left(), (text.x() + 1.5) * scale, 2.5 * scale) << "the first H starts at the frame's leading edge";
+    }
+    frame.save("text-run");
+}
+
+TEST(QtRasterizer, AntialiasesEdgesAndRoundsContinuousCornersSmoothly) {
+    Frame frame(onWhite(ui::RoundedRectangle(24, ui::RoundedCornerStyle::continuous).fill(Color::black).frame(120, 80)), {160, 120});
+    const QImage image = frame.image(2);
+    // The straight edge is crisp; the corner has partly covered pixels and stays inside the
+    // circle a circular corner of the same radius would draw (continuous corners start earlier).
+    EXPECT_EQ(qGray(image.pixel(160, 40)), 0);
+    EXPECT_EQ(qGray(image.pixel(160, 39)), 255);
+    int partial = 0;
+    for (int offset = 0; offset < 48; ++offset) {
+        const int gray = qGray(image.pixel(40 + offset, 40 + 48 - offset));
+        partial += gray > 10 && gray < 245 ? 1 : 0;
+    }
+    EXPECT_GT(partial, 0) << "the corner is anti-aliased";
+    EXPECT_GT(qGray(image.pixel(40 + 14, 40 + 14)), 128) << "the corner is cut, continuous corners cut deeper than circles";
+    EXPECT_EQ(qGray(image.pixel(40 + 24, 40 + 24)), 0);
+}
+
+TEST(QtRasterizer, DrawsSymbolsCentredInTheirBoxesAndMirrorsThemInRightToLeft) {
+    const std::string unknownName = "no.such";  // an unknown symbol draws nothing
+    auto symbols = [&] {
+        return onWhite(ui::HStack(20, {ui::Image::system("star.fill"), ui::Image::system("chevron.forward"),
+                                       ui::Image::system(unknownName)})
+                           .font(ui::Font::system(40))
+                           .foregroundStyle(Color::black));
+    };
+    Frame leftToRight(symbols(), {240, 80});
+    Frame mirrored(symbols(), {240, 80}, rightToLeft());
+    const QImage ltr = leftToRight.image(2);
+    const QImage rtl = mirrored.image(2);
+    for (const char* name : {"star.fill", "chevron.forward"}) {
+        SCOPED_TRACE(name);
+        const ui::Rect box = leftToRight.host.find(ui::bySymbol(name)).frame();
+        const QRect pixels = pixelsOf(box, 2);
+        const QRect ink = inkOf(ltr.copy(pixels)).translated(pixels.topLeft());
+        EXPECT_TRUE(pixels.contains(ink));
+        EXPECT_NEAR(ink.center().x(), pixels.center().x(), 4);
+        EXPECT_NEAR(ink.center().y(), pixels.center().y(), 4);
+        EXPECT_GT(ink.height(), pixels.height() * 0.4) << "the glyph fills its box";
+    }
+    // The right-to-left frame is the left-to-right one mirrored: the stack's order and the
+    // chevron's direction both flip, the star looks the same.
+    EXPECT_LT(brightnessOf(ltr.mirrored(true, false), ltr.rect()).mean - brightnessOf(rtl, rtl.rect()).mean, 0.5);
+    const QRect chevron = pixelsOf(mirrored.host.find(ui::bySymbol("chevron.forward")).frame(), 2);
+    const QRect chevronLtr = pixelsOf(leftToRight.host.find(ui::bySymbol("chevron.forward")).frame(), 2);
+    EXPECT_LE(differingPixels(rtl.copy(chevron), ltr.copy(chevronLtr).mirrored(true, false)), chevron.width() / 2)
+        << "at most a few edge pixels differ (the boxes sit at other fractions of a pixel)";
+    leftToRight.save("symbols");
+    mirrored.save("symbols-right-to-left");
+}
+
+TEST(QtRasterizer, GlassBlursLiftsAndRimsTheColourfulBackdropBeneathIt) {
+    const ui::Size size{420, 240};
+    const ui::View panel = ui::VStack(ui::HorizontalAlignment::leading, 8, {
+        ui::HStack(8, {ui::Image::system("star.fill").foregroundStyle(Color::yellow), ui::Text("Favourites").font(ui::Font::headline)}),
+        ui::Text("Glass blurs and lifts what lies beneath it.").foregroundStyle(ui::ShapeStyle::secondary),
+    }).frame(244, 84, ui::Alignment::topLeading).padding(18)
+      .glassEffect(ui::Glass::regular(), ui::RoundedRectangle(22, ui::RoundedCornerStyle::continuous))
+      .accessibilityIdentifier("panel");
+    Frame backdrop(colourfulBackdrop(), size);
+    Frame light(ui::ZStack({colourfulBackdrop(), panel}), size);
+    Frame dark(ui::ZStack({colourfulBackdrop(), panel}), size,
+               [](ui::EnvironmentValues& environment) { environment.set<ui::ColorSchemeKey>(ui::ColorScheme::dark); });
+    const QImage plain = backdrop.image();
+    const QImage lightImage = light.image();
+    const QImage darkImage = dark.image();
+    const ui::Rect glass = light.host.find(ui::byId("panel")).frame();
+    const QRect lower(int(glass.x()) + 30, int(glass.maxY()) - 34, int(glass.width()) - 60, 20);  // under the texts
+    EXPECT_LT(brightnessOf(lightImage, lower).deviation, brightnessOf(plain, lower).deviation * 0.4) << "stripes blurred";
+    EXPECT_GT(brightnessOf(lightImage, lower).mean, brightnessOf(plain, lower).mean + 15) << "light glass lifts";
+    EXPECT_LT(brightnessOf(darkImage, lower).mean, brightnessOf(lightImage, lower).mean - 30) << "dark glass dims";
+    const QRect rim(int(glass.x()) + 40, int(glass.y()), 60, 1);
+    const QRect belowRim = rim.translated(0, 5);
+    EXPECT_GT(brightnessOf(lightImage, rim).mean, brightnessOf(lightImage, belowRim).mean + 8) << "a light rim";
+    const QRect far(0, 0, 40, int(size.height));
+    EXPECT_EQ(lightImage.copy(far), plain.copy(far)) << "nothing changes away from the glass";
+    light.save("glass-panel");
+    dark.save("glass-panel-dark");
+}
+
+TEST(QtRasterizer, PutsRightToLeftTextAtTheLeadingEdge) {
+    auto line = [] {
+        return onWhite(ui::Text("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD \u05D5Pelyx")
+                           .font(ui::Font::system(20))
+                           .foregroundStyle(Color::black)
+                           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
+                           .padding(10));
+    };
+    Frame leftToRight(line(), {400, 60});
+    Frame mirrored(line(), {400, 60}, rightToLeft());
+    const QRect ltrInk = inkOf(leftToRight.image());
+    const QRect rtlInk = inkOf(mirrored.image());
+    ASSERT_FALSE(ltrInk.isEmpty());
+    EXPECT_NEAR(ltrInk.left(), 10, 3);
+    EXPECT_NEAR(rtlInk.right(), 389, 3);
+    EXPECT_NEAR(ltrInk.width(), rtlInk.width(), 1) << "the same text, placed at the other edge";
+    mirrored.save("text-right-to-left");
+}
+
+TEST(QtRasterizer, ReplaysOpacityLayersClipsShadowsAndStrokes) {
+    const ui::View view = onWhite(ui::HStack(20, {
+        ui::Rectangle().fill(Color::black).frame(40, 40).opacity(0.5).accessibilityIdentifier("half"),
+        ui::Rectangle().fill(Color::black).frame(40, 40).clipShape(ui::Circle()).accessibilityIdentifier("clipped"),
+        ui::Rectangle().fill(Color::white).frame(40, 40).shadow(Color::black.opacity(0.6), 4, 0, 6).accessibilityIdentifier("shadowed"),
+        ui::Circle().stroke(Color::black, 4).frame(40, 40).accessibilityIdentifier("ring"),
+    }));
+    Frame frame(view, {260, 100});
+    const QImage image = frame.image();
+    auto centre = [&](const char* id) {
+        const ui::Rect box = frame.host.find(ui::byId(id)).frame();
+        return QPoint(int(box.midX()), int(box.midY()));
+    };
+    auto corner = [&](const char* id) {
+        const ui::Rect box = frame.host.find(ui::byId(id)).frame();
+        return QPoint(int(box.x()) + 1, int(box.y()) + 1);
+    };
+    EXPECT_NEAR(qGray(image.pixel(centre("half"))), 128, 2);
+    EXPECT_EQ(qGray(image.pixel(centre("clipped"))), 0);
+    EXPECT_EQ(qGray(image.pixel(corner("clipped"))), 255) << "outside the circle";
+    EXPECT_EQ(qGray(image.pixel(centre("shadowed"))), 255);
+    const ui::Rect shadowed = frame.host.find(ui::byId("shadowed")).frame();
+    EXPECT_LT(qGray(image.pixel(int(shadowed.midX()), int(shadowed.maxY()) + 3)), 200) << "the shadow falls below";
+    EXPECT_EQ(qGray(image.pixel(centre("ring"))), 255);
+    const ui::Rect ring = frame.host.find(ui::byId("ring")).frame();
+    EXPECT_LT(qGray(image.pixel(int(ring.midX()), int(ring.y()) + 1)), 60) << "the stroke on the circle's edge";
+}
+
+TEST(QtRasterizer, CapturesViewsAsPngWithStraightAlphaAtTheRequestedScale) {
+    const ui::View view = ui::Rectangle().fill(Color(1, 0, 0, 0.5)).frame(10, 10).frame(20, 20, ui::Alignment::topLeading);
+    const std::string path = render::screenshotPath("render", "capture-half-red", PELYX_BINARY_DIR);
+    ASSERT_TRUE(render::capture(view, {.size = {20, 20}, .scale = 2}, path).ok());
+    const QImage written(QString::fromStdString(path));
+    ASSERT_EQ(written.size(), QSize(40, 40));
+    EXPECT_EQ(written.pixelColor(5, 5), QColor(255, 0, 0, 128));
+    EXPECT_EQ(written.pixelColor(30, 30).alpha(), 0) << "transparent where nothing is drawn";
+    ui::TestHost host(view, render::withQtText({.size = {20, 20}}));
+    host.setRasterizer(render::sharedRasterizer());
+    const ui::Bitmap bitmap = host.capture(1);
+    ASSERT_EQ(bitmap.width, 20);
+    const std::uint8_t* pixel = bitmap.pixel(2, 2);
+    EXPECT_EQ((std::vector<int>{pixel[0], pixel[1], pixel[2], pixel[3]}), (std::vector<int>{255, 0, 0, 128}));
+    EXPECT_FALSE(render::capture(view, {}, "/nonexistent-folder/x.png").ok());
+}
+
+}  // namespace
