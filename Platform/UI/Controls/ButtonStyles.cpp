@@ -1,0 +1,159 @@
+#include "Platform/UI/Controls/ButtonStyles.h"
+
+#include "Platform/UI/Component.h"
+#include "Platform/UI/Controls/AutomaticStyles.h"
+#include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Controls/internal/ControlEnvironment.h"
+#include "Platform/UI/Glass.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+
+namespace ui {
+
+namespace {
+
+using controls::ControlPlacement;
+using controls::ControlPlacementKey;
+
+enum class ButtonLook : std::uint8_t { bordered, borderedProminent, borderless, glass, glassProminent, menuItem, toolbar };
+
+// The label a button shows: its own, or the platform's for a close or cancel role.
+View resolvedLabel(const ButtonStyleConfiguration& configuration) {
+    if (!configuration.label.isEmpty()) return configuration.label;
+    if (configuration.role == ButtonRole::close) return Image::system("xmark").accessibilityLabel("Close");
+    if (configuration.role == ButtonRole::cancel) return Text("Cancel");
+    return configuration.label;
+}
+
+struct ButtonChrome : Component<ButtonChrome> {
+    View label;
+    bool isPressed = false;
+    std::optional<ButtonRole> role;
+    ButtonLook look = ButtonLook::bordered;
+
+    View body(Context& cx) const {
+        const EnvironmentValues& environment = cx.environment();
+        const auto& platform = environment.platform();
+        const controls::ControlMetrics metrics = controls::controlMetrics(environment);
+        const controls::ControlPalette& palette = controls::controlPalette(environment);
+        const bool isDestructive = role == ButtonRole::destructive;
+        const Color tint = isDestructive ? Color::red : controls::controlTint(environment);
+        auto isHovered = cx.state<bool>("hovered", false);
+
+        View text = label;
+        // A font set on the button (or above it) wins over the control size's font.
+        if (!platform.font) text = text.font(controls::controlFont(platform.controlSize));
+
+        View chrome;
+        switch (look) {
+        case ButtonLook::bordered:
+        case ButtonLook::borderedProminent: {
+            const bool isProminent = look == ButtonLook::borderedProminent;
+            const RoundedRectangle shape(metrics.cornerRadius, RoundedCornerStyle::continuous);
+            Color fill = isPressed ? palette.bezelPressed : isHovered.get() ? palette.bezelHovered : palette.bezel;
+            if (isProminent) fill = isPressed ? controls::pressedTint(tint) : tint;
+            const Color foreground = isProminent ? Color::white : isDestructive ? Color::red : palette.label;
+            chrome = text.foregroundStyle(foreground)
+                         .padding(EdgeSet::horizontal, metrics.horizontalPadding)
+                         .frame({.minWidth = metrics.height, .minHeight = metrics.height})
+                         .background(shape.fill(fill).shadow(palette.bezelShadow, 0.5, 0, 0.5))
+                         .overlay(shape.strokeBorder(isProminent ? Color::clear : palette.bezelStroke, 1))
+                         .contentShape(shape);
+            break;
+        }
+        case ButtonLook::borderless:
+            chrome = text.foregroundStyle(isDestructive ? Color::red : tint).opacity(isPressed ? 0.55 : 1).contentShape(Rectangle());
+            break;
+        case ButtonLook::glass:
+        case ButtonLook::glassProminent: {
+            const bool isProminent = look == ButtonLook::glassProminent;
+            Glass glass = Glass::regular().interactive();
+            if (isProminent) glass = glass.tint(tint);
+            chrome = text.foregroundStyle(isProminent ? Color::white : isDestructive ? Color::red : palette.label)
+                         .padding(EdgeSet::horizontal, metrics.horizontalPadding + 4)
+                         .frame({.minWidth = metrics.height + 4, .minHeight = metrics.height + 4})
+                         .scaleEffect(isPressed ? 0.97 : 1)
+                         .glassEffect(glass, Capsule())
+                         .contentShape(Capsule());
+            break;
+        }
+        case ButtonLook::menuItem: {
+            const bool isHighlighted = isHovered.get() || isPressed;
+            const Color foreground = isHighlighted ? palette.highlightLabel : isDestructive ? Color::red : palette.label;
+            chrome = HStack(VerticalAlignment::center, metrics.spacing, {text, Spacer(0)})
+                         .foregroundStyle(foreground)
+                         .padding(EdgeSet::horizontal, 10)
+                         .frame({.maxWidth = infinity, .minHeight = 22, .alignment = Alignment::leading})
+                         .background(RoundedRectangle(4, RoundedCornerStyle::continuous)
+                                         .fill(isHighlighted ? Color(palette.highlight) : Color::clear)
+                                         .padding(EdgeSet::horizontal, 4))
+                         .contentShape(Rectangle());
+            break;
+        }
+        case ButtonLook::toolbar: {
+            const RoundedRectangle shape(6, RoundedCornerStyle::continuous);
+            const Color fill = isPressed ? palette.track : isHovered.get() ? palette.track.opacity(0.6) : Color::clear;
+            chrome = text.foregroundStyle(isDestructive ? Color::red : palette.label)
+                         .labelStyle(LabelStyle::iconOnly)
+                         .padding(EdgeSet::horizontal, 6)
+                         .frame({.minWidth = 28, .minHeight = 28})
+                         .background(shape.fill(fill))
+                         .contentShape(shape);
+            break;
+        }
+        }
+        return chrome.opacity(platform.isEnabled ? 1 : controls::disabledOpacity).onHover([isHovered](bool hovering) {
+            isHovered.set(hovering);
+        });
+    }
+};
+
+View chromeFor(const ButtonStyleConfiguration& configuration, ButtonLook look) {
+    return ButtonChrome{.label = resolvedLabel(configuration), .isPressed = configuration.isPressed, .role = configuration.role,
+                        .look = look};
+}
+
+}  // namespace
+
+View BorderedButtonStyle::makeBody(Context&, const ButtonStyleConfiguration& configuration) const {
+    return chromeFor(configuration, ButtonLook::bordered);
+}
+
+View BorderedProminentButtonStyle::makeBody(Context&, const ButtonStyleConfiguration& configuration) const {
+    return chromeFor(configuration, ButtonLook::borderedProminent);
+}
+
+View BorderlessButtonStyle::makeBody(Context&, const ButtonStyleConfiguration& configuration) const {
+    return chromeFor(configuration, ButtonLook::borderless);
+}
+
+View GlassButtonStyle::makeBody(Context&, const ButtonStyleConfiguration& configuration) const {
+    return chromeFor(configuration, ButtonLook::glass);
+}
+
+View GlassProminentButtonStyle::makeBody(Context&, const ButtonStyleConfiguration& configuration) const {
+    return chromeFor(configuration, ButtonLook::glassProminent);
+}
+
+View AutomaticButtonStyle::makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const {
+    switch (cx.environment().get<ControlPlacementKey>()) {
+    case ControlPlacement::menu: return chromeFor(configuration, ButtonLook::menuItem);
+    case ControlPlacement::toolbar: return chromeFor(configuration, ButtonLook::toolbar);
+    case ControlPlacement::content:
+    case ControlPlacement::form: break;
+    }
+    return chromeFor(configuration, ButtonLook::bordered);
+}
+
+namespace controls {
+
+std::shared_ptr<const ButtonStyle> automaticButtonStyle() {
+    static const auto style = std::make_shared<const AutomaticButtonStyle>();
+    return style;
+}
+
+}  // namespace controls
+
+}  // namespace ui
