@@ -4,6 +4,7 @@
 #include "Platform/UI/internal/AccessibilityBuilder.h"
 #include "Platform/UI/internal/ButtonElement.h"
 #include "Platform/UI/internal/Evaluation.h"
+#include "Platform/UI/internal/InputElements.h"
 #include "Platform/UI/internal/RenderContext.h"
 #include "Platform/UI/internal/WindowState.h"
 
@@ -49,8 +50,15 @@ void ButtonElement::draw(RenderContext& context) {
 
 bool ButtonElement::trigger() {
     if (!isEnabled() || !data().action) return false;
+    // Observers above (menus, alerts) learn after the action ran; the action may remove this
+    // view, so they are gathered first.
+    std::vector<std::function<void()>> observers;
+    for (Element* e = parent; e; e = e->parent)
+        if (auto* observer = dynamic_cast<ButtonTriggerElement*>(e); observer && observer->data().action)
+            observers.push_back(observer->data().action);
     auto action = data().action;
     action();
+    for (auto& observer : observers) observer();
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 // Gestures attached with `.gesture(...)`: taps with a click count, long presses, and drags
 // with their start, changes and end. Locations and translations are in the view's own
-// coordinates (not mirrored in right-to-left layouts) unless a coordinate space is given.
+// coordinates (not mirrored in right-to-left layouts), or in the window's (global) or a named
+// ancestor's when the drag gesture is given that coordinate space.
 //
 //   .gesture(ui::DragGesture(1).onChanged([=](const ui::DragValue& v) { ... })
 //                               .onEnded([=](const ui::DragValue&) { ... }))

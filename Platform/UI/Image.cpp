@@ -69,7 +69,18 @@ Image::operator View() const { return detail::ImageElement::make(*this); }
 namespace detail {
 
 bool isDirectionalSymbol(const std::string& name) {
-    return name.find("forward") != std::string::npos || name.find("backward") != std::string::npos;
+    if (name.find("forward") != std::string::npos || name.find("backward") != std::string::npos) return true;
+    // Symbols that point along, or are laid out in, the reading order (and their variants).
+    static const char* const directional[] = {
+        "arrow.left", "arrow.right", "arrow.down.right", "arrow.up.right", "bubble.left", "chevron.left", "chevron.right",
+        "doc.text", "exclamationmark.bubble", "figure.walk", "line.3.horizontal.decrease", "list.bullet", "note.text",
+        "paperplane", "pencil.line", "sidebar.left", "sidebar.trailing", "square.and.pencil", "text.alignleft", "text.bubble",
+    };
+    for (const char* base : directional) {
+        const std::size_t length = std::char_traits<char>::length(base);
+        if (name.compare(0, length, base) == 0 && (name.size() == length || name[length] == '.')) return true;
+    }
+    return false;
 }
 
 std::string symbolWords(const std::string& name) {

@@ -61,6 +61,14 @@ View onContinuousHover(const View& content, std::function<void(HoverPhase)> acti
     return wrap<HoverElement>(content, HoverData{{}, {}, std::move(action)});
 }
 
+View onButtonTriggered(const View& content, std::function<void()> action) {
+    return wrap<ButtonTriggerElement>(content, ActionDataForInput{{}, std::move(action)});
+}
+
+View onSecondaryClick(const View& content, std::function<void(Point)> action) {
+    return wrap<SecondaryClickElement>(content, SecondaryClickData{{}, std::move(action)});
+}
+
 View pointerStyle(const View& content, PointerStyle style) { return wrap<PointerStyleElement>(content, PointerStyleData{{}, style}); }
 
 View allowsHitTesting(const View& content, bool isEnabled) { return wrap<HitTestingElement>(content, HitTestingData{{}, isEnabled}); }

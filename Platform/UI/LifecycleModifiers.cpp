@@ -1,5 +1,6 @@
 #include "Platform/UI/internal/LifecycleElements.h"
 
+#include "Platform/UI/WindowServices.h"
 #include "Platform/UI/internal/Evaluation.h"
 #include "Platform/UI/internal/WindowState.h"
 
@@ -77,6 +78,23 @@ void OnChangeElement::update(Evaluation& evaluation) {
         evaluation.queueChange([action, oldValue, newValue] { action(oldValue.get(), newValue.get()); });
     }
     last_ = change.value;
+}
+
+// --- Feedback -------------------------------------------------------------------------------------
+
+void SensoryFeedbackElement::update(Evaluation& evaluation) {
+    updateContent(evaluation, data().content);
+    const FeedbackData& feedback = data();
+    if (last_ && !(*last_ == feedback.trigger) && feedback.choose) {
+        auto choose = feedback.choose;
+        auto previous = *last_;
+        auto current = feedback.trigger;
+        WindowServices* services = &evaluation.window.services;
+        evaluation.queueChange([choose, previous, current, services] {
+            if (const auto played = choose(previous, current)) services->playFeedback(*played);
+        });
+    }
+    last_ = feedback.trigger;
 }
 
 // --- Preferences --------------------------------------------------------------------------------
@@ -168,6 +186,11 @@ View task(const View& content, const AnyHashable& id, std::function<fnd::Task()>
 View onChange(const View& content, const TypeTag* type, std::shared_ptr<const void> value, EqualsFunction equals,
               std::function<void(const void*, const void*)> action, bool initial) {
     return wrap<OnChangeElement>(content, ChangeData{{}, type, std::move(value), equals, std::move(action), initial});
+}
+
+View sensoryFeedback(const View& content, const AnyHashable& trigger,
+                     std::function<std::optional<SensoryFeedback>(const AnyHashable&, const AnyHashable&)> choose) {
+    return wrap<SensoryFeedbackElement>(content, FeedbackData{{}, trigger, std::move(choose)});
 }
 
 View onOpenURL(const View& content, std::function<void(const std::string&)> action) {

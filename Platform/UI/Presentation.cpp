@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/internal/Evaluation.h"
 #include "Platform/UI/internal/LayoutPass.h"
 #include "Platform/UI/internal/PresentationElement.h"
 #include "Platform/UI/internal/RenderContext.h"
@@ -115,6 +116,13 @@ void PresentationElement::layoutLayer(LayoutPass& pass) {
             x = std::clamp(x, 0.0, std::max(0.0, window.width - size.width));
             y = std::clamp(y, 0.0, std::max(0.0, window.height - size.height));
             rect = Rect(x, y, size.width, size.height);
+            if (reportedEdge_ != edge) {
+                reportedEdge_ = edge;
+                if (presentation_.onPlacement) {
+                    auto onPlacement = presentation_.onPlacement;
+                    pass.evaluation.queueChange([onPlacement, edge] { onPlacement(edge); });
+                }
+            }
             break;
         }
         }

@@ -51,6 +51,9 @@ struct Presentation {
     bool dismissesOnOutsideClick = false;
     bool dismissesOnEscape = true;
     std::function<void()> onDismissRequest;
+    // Told the side of the anchor an anchored layer ended up on (it flips when there is no
+    // room), after each layout in which that side changed; popovers point their arrow with it.
+    std::function<void(Edge)> onPlacement;
 };
 
 }  // namespace ui

@@ -243,6 +243,8 @@ public:
     bool openURL(const std::string& url) override;
     void announce(const std::string& text, AnnouncementPriority priority) override;
     void closeWindow() override { ++closeRequests_; }
+    void playFeedback(SensoryFeedback feedback) override { playedFeedback_.push_back(feedback); }
+    const std::vector<SensoryFeedback>& playedFeedback() const { return playedFeedback_; }
 
     // For TestElement and extensions: the matches of a query in tree order.
     struct Match {
@@ -260,6 +262,7 @@ private:
     FakeFileDialogs fileDialogs_;
     std::vector<Announcement> announcements_;
     std::vector<std::string> openedURLs_;
+    std::vector<SensoryFeedback> playedFeedback_;
     int closeRequests_ = 0;
     bool opensURLs_ = true;
     std::unique_ptr<WindowRoot> window_;

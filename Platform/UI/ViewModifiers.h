@@ -60,6 +60,7 @@ enum class PointerStyle : std::uint8_t;
 enum class ImageScale : std::uint8_t;
 enum class SymbolRenderingMode : std::uint8_t;
 enum class SymbolEffect : std::uint8_t;
+enum class SensoryFeedback : std::uint8_t;
 template <class T>
 class Binding;
 template <class T>
@@ -408,6 +409,17 @@ public:
     View onChange(const T& value, std::type_identity_t<std::function<void()>> action, bool initial = false) const {
         return onChange<T>(value, std::function<void(const T&, const T&)>([action = std::move(action)](const T&, const T&) { action(); }),
                            initial);
+    }
+    // Plays feedback after an evaluation in which `trigger` changed (not on the first one):
+    // `choose(old, new)` says which, or nothing.
+    View sensoryFeedback(const AnyHashable& trigger,
+                         std::function<std::optional<SensoryFeedback>(const AnyHashable&, const AnyHashable&)> choose) const {
+        return detail::sensoryFeedback(view(), trigger, std::move(choose));
+    }
+    View sensoryFeedback(SensoryFeedback feedback, const AnyHashable& trigger) const {
+        return detail::sensoryFeedback(view(), trigger, [feedback](const AnyHashable&, const AnyHashable&) {
+            return std::optional<SensoryFeedback>(feedback);
+        });
     }
     // Receives URLs opened with the application while the view is in a window.
     View onOpenURL(std::function<void(const std::string&)> action) const { return detail::onOpenURL(view(), std::move(action)); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Platform/UI/Accessibility.h"
+#include "Platform/UI/SensoryFeedback.h"
 
 namespace ui {
 
@@ -53,6 +54,8 @@ public:
     virtual void announce(const std::string& text, AnnouncementPriority priority) = 0;
     // Asks the host to close the window.
     virtual void closeWindow() = 0;
+    // Plays haptic or sound feedback; nothing by default (desktop hardware has no haptics).
+    virtual void playFeedback(SensoryFeedback feedback) {}
 
     // The application-wide services (announcements without a window, the general
     // pasteboard): the most recently installed ones.

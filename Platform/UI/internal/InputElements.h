@@ -22,6 +22,11 @@ struct GestureData {
 
 class GestureElement final : public MarkerElement<GestureElement, GestureData> {};
 
+struct ActionDataForInput {
+    View content;
+    std::function<void()> action;
+};
+
 struct HoverData {
     View content;
     std::function<void(bool)> action;
@@ -32,6 +37,15 @@ class HoverElement final : public MarkerElement<HoverElement, HoverData> {
 public:
     bool isHovered = false;
 };
+
+class ButtonTriggerElement final : public MarkerElement<ButtonTriggerElement, ActionDataForInput> {};
+
+struct SecondaryClickData {
+    View content;
+    std::function<void(Point)> action;
+};
+
+class SecondaryClickElement final : public MarkerElement<SecondaryClickElement, SecondaryClickData> {};
 
 struct PointerStyleData {
     View content;

@@ -10,6 +10,7 @@
 
 #include "Platform/Foundation/Lifetime.h"
 #include "Platform/Foundation/Task.h"
+#include "Platform/UI/SensoryFeedback.h"
 #include "Platform/UI/Transaction.h"
 #include "Platform/UI/Transition.h"
 #include "Platform/UI/internal/Modifier.h"
@@ -83,6 +84,20 @@ public:
 
 private:
     std::shared_ptr<const void> last_;
+};
+
+struct FeedbackData {
+    View content;
+    AnyHashable trigger;
+    std::function<std::optional<SensoryFeedback>(const AnyHashable&, const AnyHashable&)> choose;
+};
+
+class SensoryFeedbackElement final : public MarkerElement<SensoryFeedbackElement, FeedbackData> {
+public:
+    void update(Evaluation& evaluation) override;
+
+private:
+    std::optional<AnyHashable> last_;
 };
 
 struct UrlHandlerData {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Platform/UI/internal/ButtonElement.h"
+#include "Platform/UI/internal/DynamicElements.h"
 #include "Platform/UI/internal/GlassElements.h"
 #include "Platform/UI/internal/InputElements.h"
 #include "Platform/UI/internal/KeyboardInput.h"
@@ -75,8 +76,21 @@ found:
 
 DragValue PointerInput::dragValue(const Session& session, const Element& element, Point location) const {
     DragValue value;
-    value.location = localPoint(element, location);
-    value.startLocation = localPoint(element, session.start);
+    const auto* drag = static_cast<const GestureElement&>(element).data().gesture.drag();
+    const CoordinateSpace space = drag ? drag->space : CoordinateSpace::local();
+    auto inSpace = [&](Point point) {
+        switch (space.kind) {
+        case CoordinateSpace::Kind::local: return localPoint(element, point);
+        case CoordinateSpace::Kind::global: return point;
+        case CoordinateSpace::Kind::named: {
+            const Rect named = frameIn(element, Rect(point, {0, 0}), space);
+            return named.origin;
+        }
+        }
+        return point;
+    };
+    value.location = inSpace(location);
+    value.startLocation = inSpace(session.start);
     value.translation = {value.location.x - value.startLocation.x, value.location.y - value.startLocation.y};
     value.velocity = session.velocity;
     // The predicted end continues the current velocity for a quarter second.
@@ -91,7 +105,12 @@ bool PointerInput::handle(const PointerEvent& event) {
     location_ = event.location;
     switch (event.kind) {
     case PointerEvent::Kind::down:
-        if (event.button != PointerButton::primary) return hitTest(event.location) != nullptr;
+        if (event.button != PointerButton::primary) {
+            secondaryStart_ = event.location;
+            secondaryChain_.clear();
+            for (Element* e : chainOf(hitTest(event.location))) secondaryChain_.push_back(track(e));
+            return !secondaryChain_.empty();
+        }
         if (!window_.presentations.empty() && window_.presentations.back()->dismissesOnClickAt(event.location)) return true;
         begin(event);
         return session_ != nullptr;
@@ -100,7 +119,7 @@ bool PointerInput::handle(const PointerEvent& event) {
         else updateHover(event.location);
         return true;
     case PointerEvent::Kind::up:
-        if (event.button != PointerButton::primary) return false;
+        if (event.button != PointerButton::primary) return endSecondary(event);
         if (session_) end(event);
         updateHover(event.location);
         return true;
@@ -265,6 +284,22 @@ void PointerInput::end(const PointerEvent& event) {
     }
     for (auto& action : actions) action();
     window_.setNeedsRender();
+}
+
+bool PointerInput::endSecondary(const PointerEvent& event) {
+    auto chain = std::move(secondaryChain_);
+    secondaryChain_.clear();
+    if (!secondaryStart_) return false;
+    secondaryStart_.reset();
+    for (const Tracked& t : chain) {
+        auto* click = t.isValid() ? dynamic_cast<SecondaryClickElement*>(t.element) : nullptr;
+        if (!click || !click->data().action) continue;
+        if (!click->effectiveFrame().contains(event.location)) return false;  // released outside
+        click->data().action(localPoint(*click, event.location));
+        window_.setNeedsRender();
+        return true;
+    }
+    return false;
 }
 
 void PointerInput::cancelSession() {

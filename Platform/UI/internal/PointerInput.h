@@ -69,12 +69,16 @@ private:
     void move(const PointerEvent& event);
     void end(const PointerEvent& event);
     void cancelSession();
+    bool endSecondary(const PointerEvent& event);
     void updateHover(Point location);
     DragValue dragValue(const Session& session, const Element& element, Point location) const;
     static Tracked track(Element* element);
 
     WindowState& window_;
     std::unique_ptr<Session> session_;
+    // Where a secondary button went down, and on what.
+    std::optional<Point> secondaryStart_;
+    std::vector<Tracked> secondaryChain_;
     std::vector<Tracked> hovered_;
     std::optional<Point> location_;
     PointerStyle style_ = PointerStyle::automatic;

@@ -44,6 +44,7 @@ private:
     void unregister();
     Presentation presentation_;
     bool isRegistered_ = false;
+    std::optional<Edge> reportedEdge_;
 };
 
 }  // namespace ui::detail

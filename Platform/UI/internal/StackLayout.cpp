@@ -150,28 +150,26 @@ std::optional<double> stackGuide(Element& container, const std::vector<Element*>
     const bool isCrossKey = &key == parameters.alignment;
     if (!isBaseline && !isCrossKey) return std::nullopt;
     // Recompute the arrangement for `size` to find the children's offsets.
-    const Axis axis = parameters.axis;
-    const std::optional<double> crossProposal = axis == Axis::horizontal ? size.height : size.width;
-    const auto proposals = distribute(subviews, along(size, axis), crossProposal, parameters, pass);
-    std::vector<Size> sizes(subviews.size());
-    std::vector<double> guides(subviews.size());
-    double guideLine = 0;
-    for (std::size_t i = 0; i < subviews.size(); ++i) {
-        sizes[i] = subviews[i]->measure(makeProposal(axis, proposals[i], crossProposal), pass);
-        guides[i] = subviews[i]->guide(*parameters.alignment, sizes[i], pass);
-        guideLine = std::max(guideLine, guides[i]);
+    const StackArrangement arrangement = arrangeStack(subviews, ProposedSize::fixed(size), parameters, pass);
+    if (isCrossKey) {
+        // The stack's alignment only places its children: its own guide is explicit only when
+        // a child sets one explicitly.
+        for (std::size_t i = 0; i < subviews.size(); ++i)
+            if (subviews[i]->explicitGuide(key, arrangement.sizes[i], pass)) return arrangement.guideLine;
+        return std::nullopt;
     }
-    if (isCrossKey) return guideLine;
     // Baselines: of the first (or last) child, at its position in the stack.
     const bool isFirst = &key == &VerticalAlignment::firstTextBaseline.key();
     const std::size_t index = isFirst ? 0 : subviews.size() - 1;
+    const auto childBaseline = subviews[index]->explicitGuide(key, arrangement.sizes[index], pass);
+    if (!childBaseline) return std::nullopt;
     double offset = 0;
-    if (axis == Axis::vertical) {
-        for (std::size_t i = 0; i < index; ++i) offset += sizes[i].height + parameters.spacing;
+    if (parameters.axis == Axis::vertical) {
+        for (std::size_t i = 0; i < index; ++i) offset += arrangement.sizes[i].height + parameters.spacing;
     } else {
-        offset = guideLine - guides[index];
+        offset = arrangement.guideLine - arrangement.guides[index];
     }
-    return offset + subviews[index]->guide(key, sizes[index], pass);
+    return offset + *childBaseline;
 }
 
 Size layeredSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, LayoutPass& pass) {

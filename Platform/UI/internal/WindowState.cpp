@@ -247,13 +247,13 @@ const AccessibilityActions* WindowState::accessibilityActions(std::uint64_t elem
 Element* WindowState::elementOfNode(std::uint64_t elementId) const {
     // The innermost element associated with the node.
     Element* result = nullptr;
-    for (const auto& [element, id] : elementNodes_)
-        if (id == elementId && (!result || [&] {
-                for (const Element* e = element->parent; e; e = e->parent)
-                    if (e == result) return true;
-                return false;
-            }()))
-            result = const_cast<Element*>(element);
+    for (const auto& entry : elementNodes_) {
+        if (entry.second != elementId) continue;
+        Element* candidate = const_cast<Element*>(entry.first);
+        bool isInside = result == nullptr;
+        for (const Element* e = candidate->parent; e && !isInside; e = e->parent) isInside = e == result;
+        if (isInside) result = candidate;
+    }
     return result;
 }
 

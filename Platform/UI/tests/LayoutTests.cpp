@@ -27,7 +27,8 @@ ui::Rect mirrored(const ui::Rect& r, double windowWidth) { return {windowWidth -
 class LayoutTable : public ::testing::TestWithParam<std::tuple<LayoutCase, ui::LayoutDirection>> {};
 
 TEST_P(LayoutTable, PlacesViews) {
-    const auto& [layoutCase, direction] = GetParam();
+    const LayoutCase& layoutCase = std::get<0>(GetParam());
+    const ui::LayoutDirection direction = std::get<1>(GetParam());
     ui::TestHost host(layoutCase.make(), {.size = layoutCase.window, .environment = [direction](ui::EnvironmentValues& e) {
                                               e.set<ui::LayoutDirectionKey>(direction);
                                           }});
@@ -140,5 +141,21 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LayoutTable,
                          ::testing::Combine(::testing::ValuesIn(cases),
                                             ::testing::Values(ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft)),
                          caseName);
+
+}  // namespace
+
+namespace {
+
+TEST(LayoutGuideTests, AStacksOwnAlignmentIsNotAnExplicitGuideOfThePaddingAroundIt) {
+    // An alignment guide anywhere makes layout ask views for explicit guides.
+    ui::View v = ui::VStack({ui::VStack(ui::HorizontalAlignment::leading, 8, {ui::Text("Favourites"), ui::Text("Glass")})
+                                 .padding(18)
+                                 .accessibilityIdentifier("padded")
+                                 .frame(280, 120, ui::Alignment::topLeading)
+                                 .accessibilityIdentifier("frame"),
+                             ui::Text("x").alignmentGuide(ui::HorizontalAlignment::center, [](const ui::ViewDimensions& d) { return d.width; })});
+    ui::TestHost host(v, {.size = {420, 240}});
+    EXPECT_EQ(host.find(ui::byId("padded")).frame().x(), host.find(ui::byId("frame")).frame().x());
+}
 
 }  // namespace

@@ -1,0 +1,127 @@
+// Hooks other layers build on: preferences, URL handlers, text input, feedback, button
+// observers, secondary clicks and presentation placement.
+
+#include <gtest/gtest.h>
+
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+struct TitleKey {
+    using Value = std::string;
+    static Value defaultValue() { return ""; }
+    static void reduce(Value& value, Value next) {
+        if (value.empty()) value = std::move(next);
+    }
+};
+
+TEST(PreferenceTests, ObserversSeeTheCombinedValueOfTheirSubtree) {
+    std::vector<std::string> seen;
+    struct Screen : ui::Component<Screen> {
+        std::vector<std::string>* seen;
+        std::string title;
+        ui::View body(ui::Context&) const {
+            auto* log = seen;
+            return ui::VStack({ui::Text("a").preference<TitleKey>(title), ui::Text("b").preference<TitleKey>("ignored")})
+                .onPreferenceChange<TitleKey>([log](const std::string& value) { log->push_back(value); });
+        }
+    };
+    ui::TestHost host(Screen{.seen = &seen, .title = "Home"});
+    host.setRootView(Screen{.seen = &seen, .title = "Home"});  // unchanged: not reported again
+    host.setRootView(Screen{.seen = &seen, .title = "Settings"});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Home", "Settings"}));
+}
+
+TEST(OpenURLTests, WindowDeliversURLsAndViewsOpenThemThroughTheEnvironment) {
+    std::vector<std::string> received;
+    struct Opener : ui::Component<Opener> {
+        ui::View body(ui::Context& cx) const {
+            auto openURL = cx.environment().get<ui::OpenURLKey>();
+            return ui::Button("Open", [openURL] { openURL("https://example.org"); });
+        }
+    };
+    ui::TestHost host(Opener{}.onOpenURL([&](const std::string& url) { received.push_back(url); }));
+    EXPECT_TRUE(host.window().openURL("pelyxstudio://section/themes"));
+    EXPECT_EQ(received, std::vector<std::string>{"pelyxstudio://section/themes"});
+    host.find(ui::byText("Open")).tap();
+    EXPECT_EQ(host.openedURLs(), std::vector<std::string>{"https://example.org"});
+}
+
+TEST(TextInputTests, FocusedViewsReceiveCommittedAndComposedText) {
+    std::string committed, composing;
+    ui::TestHost host(ui::Text("field")
+                          .frame(100, 20)
+                          .focusable()
+                          .onTextInput([&](const ui::TextInputEvent& e) {
+                              committed += e.committed;
+                              composing = e.composition;
+                              return true;
+                          })
+                          .accessibilityIdentifier("field"));
+    host.find(ui::byId("field")).typeText("héllo");
+    host.composeText("に", 3);
+    EXPECT_EQ(committed, "héllo");
+    EXPECT_EQ(composing, "に");
+    EXPECT_EQ(host.window().textInputRect(), host.find(ui::byId("field")).frame());
+}
+
+TEST(FeedbackTests, PlaysWhenTheTriggerChangesOnly) {
+    struct Toggle : ui::Component<Toggle> {
+        ui::View body(ui::Context& cx) const {
+            auto on = cx.state<bool>("on", false);
+            return ui::Button(on.get() ? "On" : "Off", [on] { on.set(!on.get()); }).sensoryFeedback(ui::SensoryFeedback::selection, on.get());
+        }
+    };
+    ui::TestHost host(Toggle{});
+    EXPECT_TRUE(host.playedFeedback().empty());
+    host.find(ui::byRole(ui::AccessibilityRole::button)).tap();
+    host.find(ui::byRole(ui::AccessibilityRole::button)).tap();
+    EXPECT_EQ(host.playedFeedback(), (std::vector<ui::SensoryFeedback>{ui::SensoryFeedback::selection, ui::SensoryFeedback::selection}));
+}
+
+TEST(ControlHookTests, ButtonObserversAndSecondaryClicks) {
+    std::vector<std::string> log;
+    ui::TestHost host(ui::detail::onSecondaryClick(
+                          ui::detail::onButtonTriggered(ui::VStack({ui::Button("Copy", [&] { log.push_back("copy"); })}),
+                                                        [&] { log.push_back("closed"); }),
+                          [&](ui::Point) { log.push_back("context"); }),
+                      {.size = {100, 100}});
+    host.find(ui::byText("Copy")).tap();
+    host.pressKey(ui::KeyEquivalent::tab);
+    host.pressKey(ui::KeyEquivalent::space);
+    host.find(ui::byText("Copy")).rightClick();
+    EXPECT_EQ(log, (std::vector<std::string>{"copy", "closed", "copy", "closed", "context"}));
+}
+
+TEST(GestureSpaceTests, GlobalDragsReportWindowLocations) {
+    ui::Point start, end;
+    ui::TestHost host(ui::Color::red.frame(20, 20).accessibilityIdentifier("dot").gesture(
+                          ui::DragGesture(1, ui::CoordinateSpace::global()).onEnded([&](const ui::DragValue& v) {
+                              start = v.startLocation;
+                              end = v.location;
+                          })),
+                      {.size = {100, 100}});
+    host.find(ui::byId("dot")).drag({30, 0});
+    EXPECT_EQ(start, (ui::Point{50, 50}));
+    EXPECT_EQ(end, (ui::Point{80, 50}));
+}
+
+TEST(PresentationPlacementTests, AnchoredLayersReportTheSideTheyUse) {
+    std::vector<ui::Edge> edges;
+    ui::TestHost host(ui::VStack({ui::Spacer(), ui::Color::red.frame(40, 20).presentation(true, [&] {
+                                      return ui::Presentation{.content = ui::Color::blue.frame(60, 60),
+                                                              .placement = ui::PresentationPlacement::anchored(ui::Edge::bottom),
+                                                              .isModal = false,
+                                                              .onPlacement = [&](ui::Edge edge) { edges.push_back(edge); }};
+                                  })}),
+                      {.size = {200, 100}});
+    EXPECT_EQ(edges, std::vector<ui::Edge>{ui::Edge::top});  // no room below the anchor
+}
+
+TEST(LocalizedTextTests, MissingKeysShowThemselves) {
+    ui::TestHost host(ui::Text::localized("studio.missing_key").accessibilityIdentifier("t"));
+    EXPECT_EQ(host.find(ui::byId("t")).text(), "studio.missing_key");
+}
+
+}  // namespace
