@@ -32,7 +32,6 @@ TEST(PelyxGroup, PutsItsMembersInOneGlassContainer)
         EXPECT_NE(regions[0]->containerId, 0u);
         EXPECT_EQ(regions[0]->containerId, regions[1]->containerId);
         EXPECT_EQ(regions[0]->containerSpacing, expected);
-        EXPECT_NE(host.dumpLayout().find("GlassEffectContainer"), std::string::npos);
     }
 }
 
@@ -41,7 +40,12 @@ TEST(PelyxGroup, UnderReduceTransparencyMembersAreSeparateOpaqueSurfaces)
     ui::TestHost host(pillGroup(std::nullopt).modifier(pelyxAccessibilityOverrides(true, std::nullopt)), {.size = {300, 100}});
     EXPECT_TRUE(host.displayList().all<ui::display::GlassRegion>().empty());
     EXPECT_EQ(host.displayList().all<ui::display::FillPath>().size(), 2u);
-    EXPECT_EQ(host.dumpLayout().find("GlassEffectContainer"), std::string::npos);
+
+    // Glass that stays glass is no longer merged into a container.
+    const ui::View rawGlass = PelyxGroup(std::nullopt, ui::HStack({ui::Text("A").glassEffect(), ui::Text("B").glassEffect()}));
+    ui::TestHost raw(rawGlass.modifier(pelyxAccessibilityOverrides(true, std::nullopt)), {.size = {300, 100}});
+    for (const auto* region : raw.displayList().all<ui::display::GlassRegion>())
+        EXPECT_EQ(region->containerId, 0u);
 }
 
 TEST(PelyxSurfaceTransition, MorphMaterialisesUnderReduceMotion)
