@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
@@ -50,33 +49,34 @@ std::string DesktopServices::filterFor(const std::vector<std::string>& extension
     return filter + ")";
 }
 
-std::vector<std::string> DesktopServices::chooseFilesToOpen(const std::string& title, const std::vector<std::string>& extensions,
-                                                            bool allowsMultiple) {
-    const QString filter = toQString(filterFor(extensions));
-    QStringList chosen;
-    if (allowsMultiple) {
-        chosen = QFileDialog::getOpenFileNames(nullptr, toQString(title), QString(), filter);
-    } else if (const QString path = QFileDialog::getOpenFileName(nullptr, toQString(title), QString(), filter); !path.isEmpty()) {
-        chosen = {path};
+void DesktopServices::presentFileDialog(QWidget* parent, const ui::FileDialogRequest& request,
+                                        std::function<void(std::vector<std::string>)> completion) {
+    auto* dialog = new QFileDialog(parent, toQString(request.title), toQString(request.directory),
+                                   toQString(filterFor(request.allowedExtensions)));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (request.kind == ui::FileDialogRequest::Kind::save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        if (!request.allowedExtensions.empty()) {
+            dialog->setDefaultSuffix(toQString(request.allowedExtensions.front()));
+        }
+        if (!request.suggestedName.empty()) {
+            dialog->selectFile(toQString(request.suggestedName));
+        }
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     }
-    std::vector<std::string> paths;
-    for (const QString& path : chosen) {
-        paths.push_back(path.toStdString());
-    }
-    return paths;
-}
-
-std::optional<std::string> DesktopServices::chooseFileToSave(const std::string& title, const std::string& suggestedName,
-                                                             const std::vector<std::string>& extensions) {
-    QString path = QFileDialog::getSaveFileName(nullptr, toQString(title), toQString(suggestedName),
-                                                toQString(filterFor(extensions)));
-    if (path.isEmpty()) {
-        return std::nullopt;
-    }
-    if (!extensions.empty() && QFileInfo(path).suffix().isEmpty()) {
-        path += u'.' + toQString(extensions.front());
-    }
-    return path.toStdString();
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, completion = std::move(completion)](int result) {
+        std::vector<std::string> paths;
+        if (result == QDialog::Accepted) {
+            for (const QString& path : dialog->selectedFiles()) {
+                paths.push_back(path.toStdString());
+            }
+        }
+        completion(std::move(paths));
+    });
+    dialog->open();
 }
 
 }  // namespace host

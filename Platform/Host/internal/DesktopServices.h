@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Platform/UI/WindowServices.h"
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QWidget;
 
 namespace host {
 
@@ -23,13 +28,11 @@ public:
 
     /// A file dialog filter from extensions ("json", "swift"): "Files (*.json *.swift)".
     static std::string filterFor(const std::vector<std::string>& extensions);
-    /// Asks for files to open (several when `allowsMultiple`); empty when cancelled.
-    static std::vector<std::string> chooseFilesToOpen(const std::string& title, const std::vector<std::string>& extensions,
-                                                      bool allowsMultiple);
-    /// Asks where to save a file named `suggestedName`; nothing when cancelled. The chosen path
-    /// gets the first extension when the user typed none.
-    static std::optional<std::string> chooseFileToSave(const std::string& title, const std::string& suggestedName,
-                                                       const std::vector<std::string>& extensions);
+    /// Shows an open or save dialog over `parent` without blocking (the event loop goes on, so
+    /// windows keep drawing) and calls `completion` once with the chosen paths, empty when
+    /// cancelled. A saved path gets the first extension when the user typed none.
+    static void presentFileDialog(QWidget* parent, const ui::FileDialogRequest& request,
+                                  std::function<void(std::vector<std::string>)> completion);
 };
 
 }  // namespace host

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Platform/UI/Accessibility.h"
+
 #include <QApplication>
+
+#include <string>
 
 namespace host::testing {
 
@@ -15,6 +19,19 @@ inline void ensureApplication() {
         static char* arguments[] = {name, nullptr};
         new QApplication(argumentCount, arguments);
     }
+}
+
+/// The accessibility element with `identifier` below `node`, or null.
+inline const ui::AccessibilityNode* findNode(const ui::AccessibilityNode& node, const std::string& identifier) {
+    if (node.identifier == identifier) {
+        return &node;
+    }
+    for (const ui::AccessibilityNode& child : node.children) {
+        if (const auto* found = findNode(child, identifier)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace host::testing

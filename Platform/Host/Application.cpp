@@ -1,0 +1,170 @@
+#include "Platform/Host/Application.h"
+
+#include "Platform/Host/internal/HostServices.h"
+#include "Platform/Host/internal/RunLoopDriver.h"
+#include "Platform/Host/internal/WindowImpl.h"
+#include "Platform/Render/FontLibrary.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+QApplication& qtApplication(int* argc, char** argv, const std::string& name) {
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return *existing;
+    }
+    static int noArguments = 1;
+    static char programName[] = "pelyx";
+    static char* defaultArguments[] = {programName, nullptr};
+    if (argc == nullptr) {
+        argc = &noArguments;
+        argv = defaultArguments;
+    }
+    // Never destroyed: text layouts cached for the whole run hold Qt fonts, and tearing Qt
+    // down before them crashes at exit.
+    auto* application = new QApplication(*argc, argv);
+    QApplication::setApplicationName(QString::fromStdString(name));
+    return *application;
+}
+
+}  // namespace
+
+struct Application::Impl {
+    Impl(Application& owner, int* argc, char** argv, const std::string& name)
+        : qt(qtApplication(argc, argv, name)),
+          missingFonts(render::FontLibrary::load()),
+          driver(fnd::MainActor::shared()),
+          services([this]() -> QWidget* { return keyWindow ? keyWindow->widget() : nullptr; },
+                   [this] {
+                       if (keyWindow) {
+                           keyWindow->close();
+                       }
+                   }),
+          installation(services),
+          owner(owner) {}
+
+    void remove(Window* window) {
+        if (keyWindow == window) {
+            keyWindow = nullptr;
+        }
+        auto found = std::find_if(windows.begin(), windows.end(), [window](const auto& held) { return held.get() == window; });
+        if (found != windows.end()) {
+            std::unique_ptr<Window> closing = std::move(*found);
+            windows.erase(found);
+            if (closing->impl->options.onClose) {
+                closing->impl->options.onClose();
+            }
+        }
+    }
+
+    QApplication& qt;
+    const std::vector<std::string>& missingFonts;
+    RunLoopDriver driver;
+    HostServices services;
+    ui::WindowServices::Installation installation;
+    Application& owner;
+    ui::Commands commands;
+    std::function<void()> newWindowHandler;
+    std::vector<std::unique_ptr<Window>> windows;
+    Window* keyWindow = nullptr;
+};
+
+Application::Application(int& argc, char** argv, const std::string& name) : impl(std::make_unique<Impl>(*this, &argc, argv, name)) {}
+
+Application::Application() : impl(std::make_unique<Impl>(*this, nullptr, nullptr, "Pelyx Studio")) {}
+
+Application::~Application() {
+    while (!impl->windows.empty()) {
+        impl->remove(impl->windows.back().get());
+    }
+}
+
+const std::vector<std::string>& Application::missingFonts() const { return impl->missingFonts; }
+
+Window& Application::openWindow(ui::View root, WindowOptions options) {
+    const ui::Size defaultSize = options.defaultSize;
+    auto made = std::make_unique<Window::Impl>(*this, std::move(root), std::move(options));
+    Window::Impl& parts = *made;
+    std::unique_ptr<Window> window(new Window(std::move(made)));
+    Window* opened = window.get();
+    parts.closedHandler = [this, opened] {
+        // Destroyed on the next turn: the close event is still being delivered to it.
+        QTimer::singleShot(0, &impl->qt, [this, opened] { impl->remove(opened); });
+    };
+    TopLevelWindow& top = *parts.window;
+    parts.activationHandler = [this, opened](bool isActive) {
+        if (isActive) {
+            impl->keyWindow = opened;
+        } else if (impl->keyWindow == opened) {
+            impl->keyWindow = nullptr;
+        }
+    };
+    impl->windows.push_back(std::move(window));
+    parts.menus->update(menusFor(*opened));
+    const int menuHeight = top.menuBar()->sizeHint().height();
+    top.resize(int(std::ceil(defaultSize.width)), int(std::ceil(defaultSize.height)) + menuHeight);
+    top.show();
+    top.activateWindow();
+    parts.canvas->setFocus(Qt::ActiveWindowFocusReason);
+    return *opened;
+}
+
+std::vector<Window*> Application::windows() const {
+    std::vector<Window*> open;
+    for (const auto& window : impl->windows) {
+        if (!window->impl->isClosed) {
+            open.push_back(window.get());
+        }
+    }
+    return open;
+}
+
+Window* Application::keyWindow() const { return impl->keyWindow; }
+
+void Application::setCommands(ui::Commands commands) {
+    impl->commands = std::move(commands);
+    for (const auto& window : impl->windows) {
+        window->impl->menus->update(menusFor(*window));
+    }
+}
+
+void Application::setNewWindowHandler(std::function<void()> handler) {
+    impl->newWindowHandler = std::move(handler);
+    for (const auto& window : impl->windows) {
+        window->impl->menus->update(menusFor(*window));
+    }
+}
+
+std::vector<ui::CommandMenu> Application::menusFor(Window& window) {
+    std::vector<ui::CommandMenu> menus = impl->commands.menus(window.root().focusedValues());
+    std::vector<ui::CommandItem> hostItems;
+    if (impl->newWindowHandler) {
+        hostItems.push_back(ui::CommandItem::button("New Window", [handler = impl->newWindowHandler] { handler(); },
+                                                    ui::KeyboardShortcut{{'n'}, ui::EventModifiers::command}));
+    }
+    hostItems.push_back(ui::CommandItem::button("Close Window", [&window] { window.close(); },
+                                                ui::KeyboardShortcut{{'w'}, ui::EventModifiers::command}));
+    auto file = std::find_if(menus.begin(), menus.end(), [](const ui::CommandMenu& menu) { return menu.title == "File"; });
+    if (file == menus.end()) {
+        menus.insert(menus.begin(), ui::CommandMenu{"File", std::move(hostItems)});
+    } else {
+        hostItems.push_back(ui::CommandItem::separator());
+        file->items.insert(file->items.begin(), hostItems.begin(), hostItems.end());
+    }
+    return menus;
+}
+
+ui::WindowServices& Application::services() { return impl->services; }
+
+int Application::run() { return QApplication::exec(); }
+
+void Application::quit() { QApplication::quit(); }
+
+std::size_t Application::wakeUps() const { return impl->driver.wakeUps(); }
+
+}  // namespace host

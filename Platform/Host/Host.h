@@ -1,0 +1,12 @@
+#pragma once
+
+// The Qt desktop host of the view layer. It owns the application and its windows, schedules
+// frames (a window evaluates, lays out and draws only when something changed), translates
+// pointer, wheel, key and input-method events into the layer's events, builds the menu bar
+// from the application's commands, and gives views the desktop's clipboard, file dialogs and
+// browser. It depends on the view layer (ui), its Qt renderer (render) and the foundation
+// (fnd); Qt stays private to it. Offscreen pictures of views without a window are in
+// Platform/Render/Capture.h.
+
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Window.h"

@@ -1,0 +1,123 @@
+#include "Platform/Host/Window.h"
+
+#include "Platform/Host/Application.h"
+#include "Platform/Host/internal/WindowImpl.h"
+#include "Platform/Render/Capture.h"
+#include "Platform/UI/EnvironmentKeys.h"
+
+#include <cmath>
+
+#include <QMenuBar>
+#include <QMetaObject>
+
+namespace host {
+namespace {
+
+QString textOf(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+Window::Impl::Impl(Application& application, ui::View view, WindowOptions windowOptions)
+    : application(application), options(std::move(windowOptions)) {
+    services = std::make_unique<HostServices>([this]() -> QWidget* { return window; },
+                                              [this] {
+                                                  if (window) {
+                                                      QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+                                                  }
+                                              });
+    root = std::make_unique<ui::WindowRoot>(std::move(view), render::sharedTextEngine(), *services);
+    if (options.environment) {
+        root->updateEnvironment(options.environment);
+    }
+    root->setIsKeyWindow(false);
+    window = new TopLevelWindow({.activationChanged =
+                                     [this](bool isActive) {
+                                         root->setIsKeyWindow(isActive);
+                                         if (activationHandler) {
+                                             activationHandler(isActive);
+                                         }
+                                     },
+                                 .closed =
+                                     [this] {
+                                         isClosed = true;
+                                         if (closedHandler) {
+                                             closedHandler();
+                                         }
+                                     }});
+    window->setWindowTitle(textOf(options.title));
+    canvas = new Canvas(*root,
+                        {.frameUpdated = [this] { menus->update(this->application.menusFor(*owner)); },
+                         .unhandledKey = [this](const ui::KeyEvent& event) { return performShortcut(event); }},
+                        window);
+    canvas->setMinimumSize(int(std::ceil(options.minimumSize.width)), int(std::ceil(options.minimumSize.height)));
+    window->setCentralWidget(canvas);
+    menus = std::make_unique<MenuBarBuilder>(*window->menuBar(), [this](const MenuBarBuilder::Path& path) { choose(path); });
+}
+
+Window::Impl::~Impl() {
+    root->setFrameRequestHandler(nullptr);
+    delete window.data();
+}
+
+void Window::Impl::choose(const MenuBarBuilder::Path& path) {
+    const auto current = application.menusFor(*owner);
+    const ui::CommandItem* item = MenuBarBuilder::itemAt(current, path);
+    if (item != nullptr && item->isEnabled && item->action) {
+        item->action();
+    }
+}
+
+bool Window::Impl::performShortcut(const ui::KeyEvent& event) {
+    const auto current = application.menusFor(*owner);
+    const ui::CommandItem* item = ui::Commands::matching(current, event);
+    if (item == nullptr || !item->action) {
+        return false;
+    }
+    item->action();
+    return true;
+}
+
+Window::Window(std::unique_ptr<Impl> made) : impl(std::move(made)) { impl->owner = this; }
+
+Window::~Window() = default;
+
+ui::WindowRoot& Window::root() { return *impl->root; }
+
+void Window::setTitle(const std::string& title) {
+    impl->options.title = title;
+    if (impl->window) {
+        impl->window->setWindowTitle(textOf(title));
+    }
+}
+
+std::string Window::title() const { return impl->options.title; }
+
+ui::Size Window::contentSize() const { return {double(impl->canvas->width()), double(impl->canvas->height())}; }
+
+void Window::close() { impl->services->closeWindow(); }
+
+bool Window::isKeyWindow() const { return impl->root->isKeyWindow(); }
+
+void Window::renderNow() { impl->canvas->renderNow(); }
+
+std::uint64_t Window::updates() const { return impl->canvas->updates(); }
+
+std::uint64_t Window::framesPainted() const { return impl->canvas->framesPainted(); }
+
+std::vector<std::uint8_t> Window::capturePng(double scale) {
+    if (impl->root->needsFrame()) {
+        impl->canvas->renderNow();
+    }
+    return render::sharedRasterizer()->renderPng(impl->root->displayList(), impl->root->size(), scale);
+}
+
+fnd::Result<void, fnd::FileError> Window::capture(const std::string& path, double scale) {
+    const std::vector<std::uint8_t> png = capturePng(scale);
+    return fnd::Files::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+}
+
+QWidget* Window::widget() const { return impl->window; }
+
+QWidget* Window::contentWidget() const { return impl->canvas; }
+
+}  // namespace host

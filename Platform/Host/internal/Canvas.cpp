@@ -1,0 +1,226 @@
+#include "Platform/Host/internal/Canvas.h"
+
+#include "Platform/Host/internal/InputTranslation.h"
+#include "Platform/Render/QtFramePainter.h"
+#include "Platform/UI/Color.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleHints>
+#include <QToolTip>
+#include <QWheelEvent>
+
+namespace host {
+namespace {
+
+std::optional<ui::PointerButton> buttonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return ui::PointerButton::primary;
+    case Qt::RightButton: return ui::PointerButton::secondary;
+    case Qt::MiddleButton: return ui::PointerButton::middle;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Canvas::Canvas(ui::WindowRoot& root, Hooks hooks, QWidget* parent) : QWidget(parent), root(root), hooks(std::move(hooks)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);  // hover
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    root.setFrameRequestHandler([this] { update(); });
+}
+
+void Canvas::renderNow() {
+    bringUpToDate();
+    repaint();
+}
+
+void Canvas::bringUpToDate() {
+    const double scale = devicePixelRatioF();
+    const bool isScaleChanged = !frame.isNull() && frame.devicePixelRatio() != scale;
+    if (!root.needsFrame() && isFrameCurrent && !isScaleChanged) {
+        return;
+    }
+    root.setSize({double(width()), double(height())});
+    if (root.needsFrame()) {
+        root.update();
+        ++updateCount;
+        if (hooks.frameUpdated) {
+            hooks.frameUpdated();
+        }
+    }
+    frame = render::paintFrame(root.displayList(), root.size(), scale);
+    ++paintCount;
+    isFrameCurrent = true;
+    const bool acceptsTextNow = root.textInputRect().has_value();
+    if (acceptsTextNow != acceptsText) {
+        acceptsText = acceptsTextNow;
+        setAttribute(Qt::WA_InputMethodEnabled, acceptsText);
+    }
+    if (acceptsText && hasFocus()) {
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImCursorRectangle);
+    }
+    setCursor(InputTranslation::cursorOf(root.pointerStyle()));
+    if (root.needsFrame()) {
+        update();  // the update itself changed something (appearing views): one more frame
+    }
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    bringUpToDate();
+    QPainter painter(this);
+    // Under the views: the window background of the root's colour scheme.
+    const ui::ResolvedColor background = ui::Color::windowBackground.resolve(root.environment());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), QColor::fromRgbF(background.red, background.green, background.blue, 1));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(QPointF(0, 0), frame);
+}
+
+void Canvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    root.setSize({double(width()), double(height())});
+    isFrameCurrent = false;
+}
+
+bool Canvas::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const std::string tip = root.tooltip();
+        if (tip.empty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), QString::fromStdString(tip), this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+int Canvas::clickCountFor(QMouseEvent* event) {
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const double distance = QApplication::startDragDistance();
+    const bool continues = clicks > 0 && event->button() == lastButton && sinceLastPress.isValid() &&
+                           sinceLastPress.elapsed() <= interval &&
+                           (event->position() - lastPress).manhattanLength() <= distance;
+    clicks = continues ? clicks + 1 : 1;
+    lastPress = event->position();
+    lastButton = event->button();
+    sinceLastPress.restart();
+    return clicks;
+}
+
+void Canvas::pointer(QMouseEvent* event, ui::PointerEvent::Kind kind) {
+    ui::PointerEvent translated;
+    translated.kind = kind;
+    translated.location = {event->position().x(), event->position().y()};
+    translated.modifiers = InputTranslation::modifiersOf(event->modifiers());
+    if (kind != ui::PointerEvent::Kind::moved) {
+        const auto button = buttonOf(event->button());
+        if (!button) {
+            event->ignore();
+            return;
+        }
+        translated.button = *button;
+        translated.clickCount = kind == ui::PointerEvent::Kind::down ? clickCountFor(event) : std::max(clicks, 1);
+    }
+    root.handlePointer(translated);
+    afterInput();
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    pointer(event, ui::PointerEvent::Kind::down);
+}
+
+// Qt replaces the second press of a double click with this event.
+void Canvas::mouseDoubleClickEvent(QMouseEvent* event) { pointer(event, ui::PointerEvent::Kind::down); }
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) { pointer(event, ui::PointerEvent::Kind::moved); }
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) { pointer(event, ui::PointerEvent::Kind::up); }
+
+void Canvas::leaveEvent(QEvent*) {
+    root.pointerExited();
+    afterInput();
+}
+
+void Canvas::wheelEvent(QWheelEvent* event) {
+    if (!root.handleScroll(InputTranslation::scrollEventOf(*event))) {
+        event->ignore();
+    }
+    afterInput();
+}
+
+void Canvas::key(QKeyEvent* event) {
+    const auto translated = InputTranslation::keyEventOf(*event);
+    bool isHandled = false;
+    if (translated) {
+        isHandled = root.handleKey(*translated);
+        if (!isHandled && translated->phase != ui::KeyEvent::Phase::up && hooks.unhandledKey) {
+            isHandled = hooks.unhandledKey(*translated);
+        }
+    }
+    if (!isHandled && event->type() == QEvent::KeyPress && InputTranslation::typesText(*event)) {
+        isHandled = root.handleTextInput({event->text().toStdString(), {}, 0});
+    }
+    if (!isHandled) {
+        event->ignore();
+    }
+    afterInput();
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event) { key(event); }
+
+void Canvas::keyReleaseEvent(QKeyEvent* event) { key(event); }
+
+void Canvas::inputMethodEvent(QInputMethodEvent* event) {
+    ui::TextInputEvent translated;
+    translated.committed = event->commitString().toStdString();
+    const QString preedit = event->preeditString();
+    translated.composition = preedit.toStdString();
+    translated.compositionCursor = int(translated.composition.size());
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            // Qt counts UTF-16 units into the preedit; the layer counts UTF-8 bytes.
+            translated.compositionCursor = int(preedit.left(std::clamp(attribute.start, 0, int(preedit.size()))).toUtf8().size());
+        }
+    }
+    root.handleTextInput(translated);
+    event->accept();
+    afterInput();
+}
+
+QVariant Canvas::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+    case Qt::ImEnabled:
+        return root.textInputRect().has_value();
+    case Qt::ImCursorRectangle:
+    case Qt::ImInputItemClipRectangle:
+        if (const auto caret = root.textInputRect()) {
+            return QRectF(caret->x(), caret->y(), caret->width(), caret->height());
+        }
+        return QRectF();
+    case Qt::ImHints:
+        return int(Qt::ImhNone);
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+// Tab and shift-tab move focus between the views, not between Qt widgets.
+bool Canvas::focusNextPrevChild(bool) { return false; }
+
+void Canvas::afterInput() {
+    setCursor(InputTranslation::cursorOf(root.pointerStyle()));
+    if (root.needsFrame()) {
+        update();
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Platform/UI/WindowRoot.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+namespace host {
+
+/// The widget a window's views draw in and take input from. It brings the window root up to
+/// date only when a frame is due (the root asked for one: state or a model changed, input
+/// arrived, a timer or animation fell due), paints the display list into an image at the
+/// screen's device pixel ratio, and otherwise does nothing: an idle window costs no CPU.
+/// Input is translated into the layer's events; keys the views leave alone go to `unhandledKey`
+/// (the menu bar's shortcuts), then printable text goes to the focused view as typed text.
+class Canvas final : public QWidget {
+public:
+    struct Hooks {
+        // After every update of the root (menus follow the focused values).
+        std::function<void()> frameUpdated;
+        // A key press no view handled; returns whether a command took it.
+        std::function<bool(const ui::KeyEvent&)> unhandledKey;
+    };
+
+    Canvas(ui::WindowRoot& root, Hooks hooks, QWidget* parent = nullptr);
+
+    /// Updates the root now when it needs a frame and repaints (tests and captures).
+    void renderNow();
+
+    /// Updates of the root and rasterised frames since the window opened.
+    std::uint64_t updates() const { return updateCount; }
+    std::uint64_t framesPainted() const { return paintCount; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void bringUpToDate();
+    void pointer(QMouseEvent* event, ui::PointerEvent::Kind kind);
+    int clickCountFor(QMouseEvent* event);
+    void afterInput();
+    void key(QKeyEvent* event);
+
+    ui::WindowRoot& root;
+    Hooks hooks;
+    QImage frame;
+    bool isFrameCurrent = false;
+    std::uint64_t updateCount = 0;
+    std::uint64_t paintCount = 0;
+    // Click counting: the last press, where and when.
+    QPointF lastPress;
+    Qt::MouseButton lastButton = Qt::NoButton;
+    QElapsedTimer sinceLastPress;
+    int clicks = 0;
+    bool acceptsText = false;
+};
+
+}  // namespace host

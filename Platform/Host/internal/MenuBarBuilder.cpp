@@ -1,0 +1,117 @@
+#include "Platform/Host/internal/MenuBarBuilder.h"
+
+#include "Platform/Host/internal/InputTranslation.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace host {
+namespace {
+
+QString textOf(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+void appendSignature(std::string& signature, const std::vector<ui::CommandItem>& items) {
+    for (const ui::CommandItem& item : items) {
+        signature += char('0' + int(item.kind));
+        signature += item.title;
+        signature += item.isEnabled ? '+' : '-';
+        signature += item.isChecked ? '*' : ' ';
+        if (item.shortcut) {
+            signature += item.shortcut->description();
+        }
+        signature += '{';
+        appendSignature(signature, item.items);
+        signature += "}\n";
+    }
+}
+
+}  // namespace
+
+MenuBarBuilder::MenuBarBuilder(QMenuBar& bar, std::function<void(const Path&)> choose) : bar(bar), choose(std::move(choose)) {}
+
+std::string MenuBarBuilder::signatureOf(const std::vector<ui::CommandMenu>& menus) {
+    std::string signature;
+    for (const ui::CommandMenu& menu : menus) {
+        signature += "[" + menu.title + "]";
+        appendSignature(signature, menu.items);
+    }
+    return signature;
+}
+
+const ui::CommandItem* MenuBarBuilder::itemAt(const std::vector<ui::CommandMenu>& menus, const Path& path) {
+    if (path.size() < 2 || path[0] >= menus.size()) {
+        return nullptr;
+    }
+    const std::vector<ui::CommandItem>* items = &menus[path[0]].items;
+    const ui::CommandItem* item = nullptr;
+    for (std::size_t level = 1; level < path.size(); ++level) {
+        if (path[level] >= items->size()) {
+            return nullptr;
+        }
+        item = &(*items)[path[level]];
+        items = &item->items;
+    }
+    return item;
+}
+
+bool MenuBarBuilder::update(const std::vector<ui::CommandMenu>& menus) {
+    std::string signature = signatureOf(menus);
+    if (signature == shown) {
+        return false;
+    }
+    shown = std::move(signature);
+    bar.clear();
+    for (std::size_t index = 0; index < menus.size(); ++index) {
+        QMenu* menu = bar.addMenu(textOf(menus[index].title));
+        addItems(*menu, menus[index].items, {index});
+    }
+    return true;
+}
+
+void MenuBarBuilder::addItems(QMenu& menu, const std::vector<ui::CommandItem>& items, Path path) {
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const ui::CommandItem& item = items[index];
+        Path itemPath = path;
+        itemPath.push_back(index);
+        switch (item.kind) {
+        case ui::CommandItem::Kind::separator:
+            menu.addSeparator();
+            break;
+        case ui::CommandItem::Kind::section:
+            if (item.title.empty()) {
+                menu.addSeparator();
+            } else {
+                menu.addSection(textOf(item.title));
+            }
+            addItems(menu, item.items, itemPath);
+            break;
+        case ui::CommandItem::Kind::menu: {
+            QMenu* submenu = menu.addMenu(textOf(item.title));
+            submenu->setEnabled(item.isEnabled);
+            addItems(*submenu, item.items, itemPath);
+            break;
+        }
+        case ui::CommandItem::Kind::button:
+        case ui::CommandItem::Kind::toggle: {
+            // The shortcut shown after a tab: Qt lays it out as a shortcut without binding it.
+            QString title = textOf(item.title);
+            if (item.shortcut) {
+                title += u'\t' + InputTranslation::sequenceOf(*item.shortcut).toString(QKeySequence::NativeText);
+            }
+            QAction* action = menu.addAction(title);
+            action->setEnabled(item.isEnabled);
+            if (item.kind == ui::CommandItem::Kind::toggle) {
+                action->setCheckable(true);
+                action->setChecked(item.isChecked);
+            }
+            if (!item.identifier.empty()) {
+                action->setObjectName(textOf(item.identifier));
+            }
+            QObject::connect(action, &QAction::triggered, &bar, [choose = choose, itemPath] { choose(itemPath); });
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace host

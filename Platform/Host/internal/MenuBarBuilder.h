@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/UI/Commands.h"
+
+#include <QMenuBar>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+/// Fills a Qt menu bar from the layer's command menus and keeps it current: menus, buttons,
+/// toggles with check marks, separators, titled sections and submenus, each item enabled as
+/// its command says, its shortcut shown beside it. Shortcuts are shown only; the window
+/// matches key presses against the commands itself, after the focused view had its chance.
+/// Choosing an item reports the item's path of indexes, so the caller runs the action of the
+/// commands as they are at that moment (not as they were when the bar was built).
+class MenuBarBuilder {
+public:
+    using Path = std::vector<std::size_t>;
+
+    MenuBarBuilder(QMenuBar& bar, std::function<void(const Path&)> choose);
+
+    /// Rebuilds the bar when `menus` differ from what it shows (titles, kinds, shortcuts,
+    /// enabled and checked states); returns whether it rebuilt.
+    bool update(const std::vector<ui::CommandMenu>& menus);
+
+    /// A text that changes whenever the menus would look different.
+    static std::string signatureOf(const std::vector<ui::CommandMenu>& menus);
+
+    /// The item at an index path (menu index, then item indexes through sections and
+    /// submenus), or nullptr.
+    static const ui::CommandItem* itemAt(const std::vector<ui::CommandMenu>& menus, const Path& path);
+
+private:
+    void addItems(QMenu& menu, const std::vector<ui::CommandItem>& items, Path path);
+
+    QMenuBar& bar;
+    std::function<void(const Path&)> choose;
+    std::string shown;
+};
+
+}  // namespace host

@@ -1,0 +1,101 @@
+#include "Platform/Host/internal/InputTranslation.h"
+#include "Platform/Host/tests/HostTestSupport.h"
+
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::InputTranslation;
+
+TEST(InputTranslation, MapsCtrlToCommandAndNamesKeys) {
+    host::testing::ensureApplication();
+    EXPECT_EQ(InputTranslation::modifiersOf(Qt::ControlModifier), ui::EventModifiers::command);
+    EXPECT_EQ(InputTranslation::modifiersOf(Qt::AltModifier | Qt::ShiftModifier), ui::EventModifiers::option | ui::EventModifiers::shift);
+    EXPECT_EQ(InputTranslation::modifiersOf(Qt::MetaModifier), ui::EventModifiers::control);
+    struct Case {
+        int qtKey;
+        QString text;
+        std::optional<ui::KeyEquivalent> key;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, "A", ui::KeyEquivalent{'a'}},
+        {Qt::Key_S, "\x13", ui::KeyEquivalent{'s'}},  // Ctrl+S types a control character
+        {Qt::Key_1, "1", ui::KeyEquivalent{'1'}},
+        {Qt::Key_BracketRight, "]", ui::KeyEquivalent{']'}},
+        {Qt::Key_Comma, ",", ui::KeyEquivalent{','}},
+        {Qt::Key_Eacute, "\u00C9", ui::KeyEquivalent{U'\u00E9'}},
+        {Qt::Key_Return, "\r", ui::KeyEquivalent::return_},
+        {Qt::Key_Enter, "\r", ui::KeyEquivalent::return_},
+        {Qt::Key_Escape, "\x1b", ui::KeyEquivalent::escape},
+        {Qt::Key_Backspace, "\b", ui::KeyEquivalent::delete_},
+        {Qt::Key_Delete, "", ui::KeyEquivalent::deleteForward},
+        {Qt::Key_Backtab, "", ui::KeyEquivalent::tab},
+        {Qt::Key_Left, "", ui::KeyEquivalent::leftArrow},
+        {Qt::Key_PageDown, "", ui::KeyEquivalent::pageDown},
+        {Qt::Key_Space, " ", ui::KeyEquivalent::space},
+        {Qt::Key_Shift, "", std::nullopt},
+        {Qt::Key_Control, "", std::nullopt},
+        {Qt::Key_F5, "", std::nullopt},
+    };
+    for (const Case& testCase : cases) {
+        EXPECT_EQ(InputTranslation::keyOf(testCase.qtKey, testCase.text), testCase.key) << testCase.qtKey;
+    }
+}
+
+TEST(InputTranslation, KeyEventsCarryTheirPhaseAndTypedTextOnlyWithoutCommandKeys) {
+    host::testing::ensureApplication();
+    const QKeyEvent shiftedA(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, "A");
+    const auto typed = InputTranslation::keyEventOf(shiftedA);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->key, ui::KeyEquivalent{'a'});
+    EXPECT_EQ(typed->characters, "A");
+    EXPECT_EQ(typed->phase, ui::KeyEvent::Phase::down);
+    EXPECT_TRUE(InputTranslation::typesText(shiftedA));
+
+    const QKeyEvent save(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, "\x13");
+    EXPECT_EQ(InputTranslation::keyEventOf(save)->modifiers, ui::EventModifiers::command);
+    EXPECT_EQ(InputTranslation::keyEventOf(save)->characters, "");
+    EXPECT_FALSE(InputTranslation::typesText(save));
+    EXPECT_FALSE(InputTranslation::typesText(QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r")));
+    EXPECT_TRUE(InputTranslation::typesText(QKeyEvent(QEvent::KeyPress, Qt::Key_E, Qt::AltModifier, "\u00E9")))
+        << "Alt (AltGr) composes characters";
+
+    const QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, "", true);
+    EXPECT_EQ(InputTranslation::keyEventOf(repeated)->phase, ui::KeyEvent::Phase::repeat);
+    const QKeyEvent released(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(InputTranslation::keyEventOf(released)->phase, ui::KeyEvent::Phase::up);
+    const QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(InputTranslation::keyEventOf(backtab)->modifiers, ui::EventModifiers::shift);
+    EXPECT_FALSE(InputTranslation::keyEventOf(QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier)));
+}
+
+TEST(InputTranslation, ScrollsTrackpadPixelsAsTheyAreAndWheelNotchesByThreeLines) {
+    host::testing::ensureApplication();
+    const QWheelEvent trackpad({10, 20}, {10, 20}, QPoint(3, -12), QPoint(24, -96), Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
+    const ui::ScrollEvent fine = InputTranslation::scrollEventOf(trackpad);
+    EXPECT_EQ(fine.location, ui::Point(10, 20));
+    EXPECT_DOUBLE_EQ(fine.deltaX, -3);
+    EXPECT_DOUBLE_EQ(fine.deltaY, 12) << "fingers moving up show content further down";
+    const QWheelEvent notch({0, 0}, {0, 0}, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    const ui::ScrollEvent wheel = InputTranslation::scrollEventOf(notch);
+    EXPECT_DOUBLE_EQ(wheel.deltaY, 39);
+    EXPECT_EQ(wheel.modifiers, ui::EventModifiers::shift);
+}
+
+TEST(InputTranslation, ShowsShortcutsAsQtKeySequencesAndCursorsByStyle) {
+    host::testing::ensureApplication();
+    auto text = [](ui::KeyboardShortcut shortcut) {
+        return InputTranslation::sequenceOf(shortcut).toString(QKeySequence::PortableText).toStdString();
+    };
+    EXPECT_EQ(text({{'n'}, ui::EventModifiers::command | ui::EventModifiers::shift}), "Ctrl+Shift+N");
+    EXPECT_EQ(text({{']'}, ui::EventModifiers::command}), "Ctrl+]");
+    EXPECT_EQ(text({ui::KeyEquivalent::return_, ui::EventModifiers::none}), "Return");
+    EXPECT_EQ(text({ui::KeyEquivalent::leftArrow, ui::EventModifiers::option}), "Alt+Left");
+    EXPECT_EQ(InputTranslation::cursorOf(ui::PointerStyle::text), Qt::IBeamCursor);
+    EXPECT_EQ(InputTranslation::cursorOf(ui::PointerStyle::automatic), Qt::ArrowCursor);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "Platform/Host/Application.h"
+#include "Platform/Host/tests/HostTestSupport.h"
+#include "Platform/Host/tests/SampleForm.h"
+#include "Platform/Render/Capture.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QInputMethodEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::testing::FormModel;
+using host::testing::SampleForm;
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::testing::ensureApplication();
+        application = std::make_unique<host::Application>();
+        application->setCommands(host::testing::SampleCommands{});
+        window = &application->openWindow(SampleForm{.model = model},
+                                          {.title = "Form", .defaultSize = {400, 300}, .minimumSize = {320, 240},
+                                           .onClose = [this] { ++closes; }});
+        window->renderNow();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { application.reset(); }
+
+    // The centre of a view's frame in the content widget.
+    QPoint centreOf(const std::string& identifier) {
+        window->renderNow();
+        if (const ui::AccessibilityNode* node = host::testing::findNode(window->root().accessibilityTree().root, identifier)) {
+            return QPoint(int(node->frame.midX()), int(node->frame.midY()));
+        }
+        ADD_FAILURE() << "no view " << identifier;
+        return {};
+    }
+    static void spin(int milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QWidget* content() { return window->contentWidget(); }
+
+    std::shared_ptr<FormModel> model = std::make_shared<FormModel>();
+    std::unique_ptr<host::Application> application;
+    host::Window* window = nullptr;
+    int closes = 0;
+};
+
+TEST_F(WindowTest, OpensWithItsTitleSizesFocusAndMenuBar) {
+    EXPECT_EQ(window->widget()->windowTitle(), "Form");
+    EXPECT_EQ(window->contentSize(), ui::Size(400, 300));
+    window->widget()->resize(100, 100);
+    EXPECT_GE(content()->width(), 320) << "never smaller than the minimum content size";
+    EXPECT_GE(content()->height(), 240);
+    EXPECT_EQ(application->keyWindow(), window);
+    EXPECT_TRUE(window->isKeyWindow());
+    window->setTitle("Renamed");
+    EXPECT_EQ(window->widget()->windowTitle(), "Renamed");
+    QStringList titles;
+    for (QAction* menu : static_cast<QMainWindow*>(window->widget())->menuBar()->actions()) {
+        titles += menu->text();
+    }
+    EXPECT_EQ(titles, (QStringList{"File", "Form"}));
+}
+
+TEST_F(WindowTest, ClicksTypesComposesAndCopiesThroughTheViews) {
+    QTest::mouseClick(content(), Qt::LeftButton, {}, centreOf("add"));
+    QTest::mouseClick(content(), Qt::LeftButton, {}, centreOf("add"));
+    EXPECT_EQ(model->count(), 2);
+
+    QTest::mouseClick(content(), Qt::LeftButton, {}, centreOf("field"));
+    QTest::keyClicks(content(), "Hi!");
+    EXPECT_EQ(model->text(), "Hi!");
+
+    // An input method composes "ni" (caret after "n") and commits a character.
+    window->renderNow();
+    const QVariant caret = content()->inputMethodQuery(Qt::ImCursorRectangle);
+    EXPECT_TRUE(content()->inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_TRUE(caret.toRectF().contains(centreOf("field"))) << "candidates show at the field";
+    QInputMethodEvent composing("ni", {{QInputMethodEvent::Cursor, 1, 1, QVariant()}});
+    QCoreApplication::sendEvent(content(), &composing);
+    EXPECT_EQ(model->composition(), "ni");
+    QInputMethodEvent committing;
+    committing.setCommitString("\u4F60");
+    QCoreApplication::sendEvent(content(), &committing);
+    EXPECT_EQ(model->text(), "Hi!\u4F60");
+    EXPECT_EQ(model->composition(), "");
+
+    QTest::mouseClick(content(), Qt::LeftButton, {}, centreOf("copy"));
+    EXPECT_EQ(application->services().pasteboard().string(), "Hi!\u4F60");
+}
+
+TEST_F(WindowTest, RunsCommandsFromShortcutsAndTheMenuBar) {
+    QTest::keyClick(content(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(model->commandRuns(), 1);
+    QTest::keyClick(content(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(model->commandRuns(), 1) << "the shortcut needs its shift";
+    QMenuBar* bar = static_cast<QMainWindow*>(window->widget())->menuBar();
+    QAction* run = bar->actions()[1]->menu()->actions()[0];
+    EXPECT_TRUE(run->text().startsWith("Run\t"));
+    run->trigger();
+    EXPECT_EQ(model->commandRuns(), 2);
+}
+
+TEST_F(WindowTest, DrawsOnlyWhenSomethingChangedAndSleepsOtherwise) {
+    spin(50);
+    const auto updates = window->updates();
+    const auto painted = window->framesPainted();
+    const auto wakeUps = application->wakeUps();
+    spin(200);
+    EXPECT_EQ(window->updates(), updates) << "an idle window does not update";
+    EXPECT_EQ(window->framesPainted(), painted);
+    EXPECT_EQ(application->wakeUps(), wakeUps);
+    model->add();
+    spin(50);
+    EXPECT_EQ(window->updates(), updates + 1) << "a model change updates once";
+    QTest::mouseMove(content(), centreOf("field"));
+    EXPECT_EQ(content()->cursor().shape(), Qt::IBeamCursor);
+    QTest::mouseMove(content(), QPoint(2, 2));
+    EXPECT_EQ(content()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(WindowTest, CapturesItsFrameAndClosesThroughItsServices) {
+    const std::string path = render::screenshotPath("host", "sample-form", PELYX_BINARY_DIR);
+    ASSERT_TRUE(window->capture(path, 2).ok());
+    EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(800, 600));
+    window->root().update();
+    window->close();
+    EXPECT_EQ(closes, 0) << "closing waits for the event loop";
+    spin(20);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(application->windows().empty());
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+// For Qt hosts only (this header includes Qt): a display list painted straight into a QImage,
+// without the copy into a ui::Bitmap that QtRasterizer makes.
+
+#include "Platform/UI/DisplayList.h"
+
+#include <QImage>
+
+namespace render {
+
+/// Replays `list` into a new premultiplied ARGB32 image of `size` points at `scale` device
+/// pixels per point, transparent where nothing is drawn; the image carries `scale` as its
+/// device pixel ratio. Needs the fonts loaded (FontLibrary::load()). Main thread only.
+QImage paintFrame(const ui::DisplayList& list, ui::Size size, double scale);
+
+}  // namespace render
