@@ -6,7 +6,8 @@
 // PelyxDensity, PelyxPlatform, PelyxLoadState), the records of the fifty components
 // (PelyxComponentInfo, PelyxComponentCatalog), the helpers every kit value type uses for
 // raw-value enumerations, lenient JSON reading and hashing, and the accessibility settings
-// the components adapt to (PelyxAccessibilityOverrides, PelyxAccessibility).
+// the components adapt to (PelyxAccessibilityOverrides, PelyxAccessibility) with the haptics a
+// host may attach (PelyxHaptic).
 //
 // It depends on ui (for the environment the accessibility settings live in) and fnd; no Qt.
 
@@ -18,6 +19,7 @@
 #include "DODivadCore/PelyxComponentKind.h"
 #include "DODivadCore/PelyxControlSize.h"
 #include "DODivadCore/PelyxDensity.h"
+#include "DODivadCore/PelyxHaptic.h"
 #include "DODivadCore/PelyxKitInfo.h"
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadCore/PelyxLoadState.h"
