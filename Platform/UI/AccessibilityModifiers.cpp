@@ -122,7 +122,14 @@ const std::string* AccessibilityModifierElement::identifier() const {
 }
 
 namespace {
-View accessibility(const View& content, AccessibilityData data) { return wrap<AccessibilityModifierElement>(content, std::move(data)); }
+// The modifier of `kind`, its other fields set by `fill`.
+template <class Fill>
+View accessibility(const View& content, Kind kind, Fill&& fill) {
+    AccessibilityData data;
+    data.kind = kind;
+    fill(data);
+    return wrap<AccessibilityModifierElement>(content, std::move(data));
+}
 
 Kind textKind(int field) {
     switch (field) {
@@ -135,60 +142,52 @@ Kind textKind(int field) {
 }  // namespace
 
 View accessibilityText(const View& content, int field, std::string text) {
-    AccessibilityData data;
-    data.kind = textKind(field);
-    data.text = std::move(text);
-    return accessibility(content, std::move(data));
+    return accessibility(content, textKind(field), [&](AccessibilityData& d) {
+        d.text = std::move(text);
+    });
 }
 
 View accessibilityTextView(const View& content, int field, const Text& text) {
-    AccessibilityData data;
-    data.kind = textKind(field);
-    data.textView = std::make_shared<const Text>(text);
-    return accessibility(content, std::move(data));
+    return accessibility(content, textKind(field), [&](AccessibilityData& d) {
+        d.textView = std::make_shared<const Text>(text);
+    });
 }
 
 View accessibilityTraits(const View& content, const AccessibilityTraits& traits, bool isAdded) {
-    AccessibilityData data;
-    data.kind = isAdded ? Kind::addTraits : Kind::removeTraits;
-    data.traits = traits;
-    return accessibility(content, std::move(data));
+    return accessibility(content, isAdded ? Kind::addTraits : Kind::removeTraits, [&](AccessibilityData& d) {
+        d.traits = traits;
+    });
 }
 
 View accessibilityHidden(const View& content, bool isHidden) {
-    AccessibilityData data;
-    data.kind = Kind::hidden;
-    data.flag = isHidden;
-    return accessibility(content, std::move(data));
+    return accessibility(content, Kind::hidden, [&](AccessibilityData& d) {
+        d.flag = isHidden;
+    });
 }
 
 View accessibilityElement(const View& content, AccessibilityChildBehavior children) {
-    AccessibilityData data;
-    data.kind = Kind::element;
-    data.children = children;
-    return accessibility(content, std::move(data));
+    return accessibility(content, Kind::element, [&](AccessibilityData& d) {
+        d.children = children;
+    });
 }
 
 View accessibilityAdjustableAction(const View& content, std::function<void(AccessibilityAdjustmentDirection)> action) {
-    AccessibilityData data;
-    data.kind = Kind::adjustable;
-    data.adjust = std::move(action);
-    return accessibility(content, std::move(data));
+    return accessibility(content, Kind::adjustable, [&](AccessibilityData& d) {
+        d.adjust = std::move(action);
+    });
 }
 
 View accessibilityAction(const View& content, std::string name, std::function<void()> action) {
-    AccessibilityData data;
-    data.kind = Kind::action;
-    data.text = std::move(name);
-    data.action = std::move(action);
-    return accessibility(content, std::move(data));
+    return accessibility(content, Kind::action, [&](AccessibilityData& d) {
+        d.text = std::move(name);
+        d.action = std::move(action);
+    });
 }
 
 View accessibilitySortPriority(const View& content, double priority) {
-    AccessibilityData data;
-    data.kind = Kind::sortPriority;
-    data.number = priority;
-    return accessibility(content, std::move(data));
+    return accessibility(content, Kind::sortPriority, [&](AccessibilityData& d) {
+        d.number = priority;
+    });
 }
 
 View help(const View& content, std::string text) {

@@ -156,29 +156,21 @@ void LayoutSubview::place(Point position, UnitPoint anchor, const ProposedSize& 
 CustomLayout::CustomLayout(std::shared_ptr<const Layout> layout, std::vector<View> children)
     : View(detail::CustomLayoutElement::make(detail::CustomLayoutData{std::move(layout), std::move(children)})) {}
 
-double ViewDimensions::operator[](HorizontalAlignment guide) const {
-    if (source) {
-        auto* element = const_cast<detail::Element*>(source);
-        if (element->window && element->window->currentEvaluation) {
-            detail::LayoutPass pass(*element->window, *element->window->currentEvaluation, *element->window->textEngine,
-                                    element->window->layoutPassCount);
-            return element->guide(guide.key(), {width, height}, pass);
-        }
+namespace {
+// A guide of the measured view when there is one being laid out, else the key's default.
+double guideValue(const ViewDimensions& dimensions, const AlignmentKey& key) {
+    if (auto* element = const_cast<detail::Element*>(dimensions.source); element && element->window && element->window->currentEvaluation) {
+        detail::WindowState& window = *element->window;
+        detail::LayoutPass pass(window, *window.currentEvaluation, *window.textEngine, window.layoutPassCount);
+        return element->guide(key, {dimensions.width, dimensions.height}, pass);
     }
-    return guide.key().defaultValue(*this);
+    return key.defaultValue(dimensions);
 }
+}  // namespace
 
-double ViewDimensions::operator[](VerticalAlignment guide) const {
-    if (source) {
-        auto* element = const_cast<detail::Element*>(source);
-        if (element->window && element->window->currentEvaluation) {
-            detail::LayoutPass pass(*element->window, *element->window->currentEvaluation, *element->window->textEngine,
-                                    element->window->layoutPassCount);
-            return element->guide(guide.key(), {width, height}, pass);
-        }
-    }
-    return guide.key().defaultValue(*this);
-}
+double ViewDimensions::operator[](HorizontalAlignment guide) const { return guideValue(*this, guide.key()); }
+
+double ViewDimensions::operator[](VerticalAlignment guide) const { return guideValue(*this, guide.key()); }
 
 // --- Canvas ----------------------------------------------------------------------------------------
 

@@ -27,6 +27,11 @@ void WindowRoot::setSize(Size size) {
 
 Size WindowRoot::size() const { return state_->size; }
 
+void WindowRoot::setDisplayScale(double scale) {
+    if (state_->rootEnvironment.get<DisplayScaleKey>() == scale) return;
+    updateEnvironment([scale](EnvironmentValues& environment) { environment.set<DisplayScaleKey>(scale); });
+}
+
 void WindowRoot::updateEnvironment(const std::function<void(EnvironmentValues&)>& change) {
     change(state_->rootEnvironment);
     state_->setNeedsEvaluation(false);

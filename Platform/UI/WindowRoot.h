@@ -58,6 +58,8 @@ public:
     void setRootView(View root);
     void setSize(Size size);
     Size size() const;
+    // Device pixels per point (DisplayScaleKey at the root).
+    void setDisplayScale(double scale);
     // The environment at the root: the system's colour scheme, contrast, text size,
     // accessibility settings, locale. Views below may override it.
     void updateEnvironment(const std::function<void(EnvironmentValues&)>& change);

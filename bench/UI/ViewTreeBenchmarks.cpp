@@ -65,18 +65,27 @@ struct List : ui::Component<List> {
     }
 };
 
-// Reports the time of evaluation and layout alone (the display list is made too).
-void reportStages(benchmark::State& state, const ui::FrameStatistics& total, std::int64_t frames) {
-    const double count = double(std::max<std::int64_t>(1, frames));
-    state.counters["evaluateAndLayoutMs"] = (total.evaluationSeconds + total.layoutSeconds) * 1000 / count;
-    state.counters["renderMs"] = total.renderSeconds * 1000 / count;
-}
+// The time of evaluation and layout alone (the display list is made too), per frame.
+class Stages {
+public:
+    void add(const ui::WindowRoot& window) {
+        benchmark::DoNotOptimize(window.displayList().size());
+        const ui::FrameStatistics& frame = window.statistics();
+        evaluateAndLayout_ += frame.evaluationSeconds + frame.layoutSeconds;
+        render_ += frame.renderSeconds;
+        ++frames_;
+    }
+    void report(benchmark::State& state) const {
+        const double frames = double(std::max<std::int64_t>(1, frames_));
+        state.counters["evaluateAndLayoutMs"] = evaluateAndLayout_ * 1000 / frames;
+        state.counters["renderMs"] = render_ * 1000 / frames;
+    }
 
-void accumulate(ui::FrameStatistics& total, const ui::FrameStatistics& frame) {
-    total.evaluationSeconds += frame.evaluationSeconds;
-    total.layoutSeconds += frame.layoutSeconds;
-    total.renderSeconds += frame.renderSeconds;
-}
+private:
+    double evaluateAndLayout_ = 0;
+    double render_ = 0;
+    std::int64_t frames_ = 0;
+};
 
 // Views per row, as counted by the element tree (primitives and modifiers: the stacks, the
 // symbol, three texts, the spacer, two paddings, the background and its shape, the font and
@@ -88,17 +97,14 @@ void FirstEvaluationAndLayoutOf5000Views(benchmark::State& state) {
     Services services;
     auto engine = std::make_shared<ui::FixedMetricsTextEngine>();
     auto model = std::make_shared<Model>();
-    ui::FrameStatistics total;
-    std::int64_t frames = 0;
+    Stages stages;
     for (auto _ : state) {
         ui::WindowRoot window(List{.model = model, .rows = rowCount}, engine, services);
         window.setSize({800, 600});
         window.update();
-        benchmark::DoNotOptimize(window.displayList().size());
-        accumulate(total, window.statistics());
-        ++frames;
+        stages.add(window);
     }
-    reportStages(state, total, frames);
+    stages.report(state);
 }
 BENCHMARK(FirstEvaluationAndLayoutOf5000Views)->Unit(benchmark::kMillisecond);
 
@@ -109,16 +115,13 @@ void ReEvaluationAndLayoutOf5000Views(benchmark::State& state) {
     ui::WindowRoot window(List{.model = model, .rows = rowCount}, engine, services);
     window.setSize({800, 600});
     window.update();
-    ui::FrameStatistics total;
-    std::int64_t frames = 0;
+    Stages stages;
     for (auto _ : state) {
         model->bump();  // every row shows the generation: all of them change
         window.update();
-        benchmark::DoNotOptimize(window.displayList().size());
-        accumulate(total, window.statistics());
-        ++frames;
+        stages.add(window);
     }
-    reportStages(state, total, frames);
+    stages.report(state);
 }
 BENCHMARK(ReEvaluationAndLayoutOf5000Views)->Unit(benchmark::kMillisecond);
 

@@ -23,11 +23,15 @@ struct ShapeViewData {
 
 class ShapeElement final : public DataElement<ShapeElement, ShapeViewData> {
 public:
-    void update(Evaluation& evaluation) override {}
+    // A plain colour fill animates between colours.
+    void update(Evaluation& evaluation) override;
     Size computeSize(const ProposedSize& proposal, LayoutPass& pass) override;
     void placeChildren(LayoutPass& pass) override {}
     void draw(RenderContext& context) override;
     std::string dumpName() const override;
+
+private:
+    std::optional<ResolvedColor> lastColor_;
 };
 
 }  // namespace ui::detail

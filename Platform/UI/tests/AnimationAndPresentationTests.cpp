@@ -143,3 +143,25 @@ TEST(PresentationTests, AnchoredLayersSitBesideTheirPresenterAndCloseOnOutsideCl
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimationTests, FillColoursPassThroughTheColoursBetween) {
+    auto model = std::make_shared<Model>();
+    struct Swatch : ui::Component<Swatch> {
+        std::shared_ptr<Model> model;
+        ui::View body(ui::Context&) const {
+            return ui::Rectangle().fill(model->flag() ? ui::Color(1, 1, 1) : ui::Color(0, 0, 0)).animation(ui::Animation::linear(1), model->flag());
+        }
+    };
+    ui::TestHost host(Swatch{.model = model}, {.size = {10, 10}});
+    model->setFlag(true);
+    host.advance(std::chrono::milliseconds(500));
+    const auto fills = host.displayList().all<ui::display::FillPath>();
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_NEAR(fills.front()->paint.color.red, 0.5, 0.05);
+    host.advance(std::chrono::milliseconds(600));
+    EXPECT_EQ(host.displayList().all<ui::display::FillPath>().front()->paint.color.hex(), "#FFFFFFFF");
+}
+
+}  // namespace
