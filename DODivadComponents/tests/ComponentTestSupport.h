@@ -45,4 +45,12 @@ ui::ResolvedColor roleColor(const PelyxTheme& theme, PelyxColorToken role,
                             ui::ColorScheme scheme = ui::ColorScheme::light,
                             ui::ColorSchemeContrast contrast = ui::ColorSchemeContrast::standard);
 
+/// Where and how visibly a text is drawn: its origin in window points under the transforms
+/// around it, and the product of the opacity layers around it.
+struct DrawnText {
+    ui::Point origin;
+    double opacity = 1;
+};
+std::optional<DrawnText> drawnText(const ui::DisplayList& list, const std::string& text);
+
 } // namespace component_test
