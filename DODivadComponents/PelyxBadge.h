@@ -1,0 +1,85 @@
+#pragma once
+
+#include "DODivadComponents/PelyxBadgeStyle.h"
+#include "DODivadComponents/PelyxBadgeTone.h"
+#include "Platform/UI/Component.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+/// The kit's small label: a count (3, or 99+ above the maximum), a short text ("New") or a
+/// status with its tone's symbol ("Online").
+///
+/// Count and text badges are tinted capsules, at least 21 by 21 points (a one-digit count is
+/// a circle); their style defaults to `solid`. A status badge with a style and a visible
+/// label is the same capsule with the tone's symbol in front of the text; without a style, or
+/// with its label hidden, it is just the coloured symbol and the text. A status badge is one
+/// accessibility element read as its status text, even when the text is not shown. Texts are
+/// shown verbatim; a count is formatted in the user's current locale when the badge is made.
+///
+///   PelyxBadge::count(3)
+///   PelyxBadge("Beta", PelyxBadgeTone::accent, PelyxBadgeStyle::soft)
+///   PelyxBadge::status("Online", PelyxBadgeTone::success)
+class PelyxBadge : public ui::Component<PelyxBadge> {
+public:
+    /// A text badge; hidden when `text` is empty (a text of spaces is not empty).
+    explicit PelyxBadge(std::string text, PelyxBadgeTone tone = PelyxBadgeTone::neutral,
+                        std::optional<PelyxBadgeStyle> style = PelyxBadgeStyle::solid);
+
+    /// A count badge (PelyxBadgeFormatter): hidden below 1 unless `showsZero`.
+    static PelyxBadge count(std::int64_t count, std::int64_t maximum = 99, bool showsZero = false,
+                            PelyxBadgeTone tone = PelyxBadgeTone::critical,
+                            std::optional<PelyxBadgeStyle> style = PelyxBadgeStyle::solid);
+
+    /// A status: the tone's symbol and, when `showsLabel`, the text; drawn in a capsule only
+    /// when a style is given.
+    static PelyxBadge status(std::string text, PelyxBadgeTone tone, bool showsLabel = true,
+                             std::optional<PelyxBadgeStyle> style = std::nullopt);
+
+    /// Whether the badge draws nothing (a count below 1 without showsZero, an empty text).
+    bool isHidden() const { return std::holds_alternative<HiddenKind>(kind_); }
+
+    ui::View body(ui::Context& cx) const;
+
+    bool operator==(const PelyxBadge&) const = default;
+
+private:
+    struct TextKind {
+        std::string text;
+        std::optional<std::string> accessibilityLabel;
+        bool operator==(const TextKind&) const = default;
+    };
+    struct StatusKind {
+        std::string text;
+        bool showsLabel;
+        bool operator==(const StatusKind&) const = default;
+    };
+    struct HiddenKind {
+        bool operator==(const HiddenKind&) const = default;
+    };
+    using Kind = std::variant<TextKind, StatusKind, HiddenKind>;
+
+    PelyxBadge(Kind kind, PelyxBadgeTone tone, std::optional<PelyxBadgeStyle> style);
+
+    Kind kind_;
+    PelyxBadgeTone tone_;
+    std::optional<PelyxBadgeStyle> style_;
+};
+
+/// Pins a count badge (style solid) to the top trailing corner of the view it modifies, its
+/// centre 2 points inside that corner, at its ideal size. A hidden count overlays nothing.
+///
+///   icon.modifier(pelyxBadge(unread))
+struct PelyxBadgeOverlayModifier : ui::ViewModifier<PelyxBadgeOverlayModifier> {
+    std::int64_t count = 0;
+    std::int64_t maximum = 99;
+    bool showsZero = false;
+    PelyxBadgeTone tone = PelyxBadgeTone::critical;
+
+    ui::View body(ui::Context& cx, ui::View content) const;
+};
+
+PelyxBadgeOverlayModifier pelyxBadge(std::int64_t count, std::int64_t maximum = 99, bool showsZero = false,
+                                     PelyxBadgeTone tone = PelyxBadgeTone::critical);
