@@ -31,7 +31,15 @@ void FocusBindingElement::update(Evaluation& evaluation) {
     updateContent(evaluation, data().content);
 }
 
-void FocusableElement::update(Evaluation& evaluation) { updateContent(evaluation, data().content); }
+void FocusableElement::update(Evaluation& evaluation) {
+    // The subtree reads whether this view has focus (IsFocusedKey).
+    const bool isFocused = window->focused == this;
+    if (isFocused == environment.platform().isFocused) return updateContent(evaluation, data().content);
+    EnvironmentValues inside = environment;
+    inside.mutablePlatform().isFocused = isFocused;
+    if (children.size() != 1) children.resize(1);
+    children[0] = reconcileChild(std::move(children[0]), data().content, *this, inside, evaluation);
+}
 
 void FocusableElement::draw(RenderContext& context) {
     if (data().isFocusable && environment.platform().isEnabled) context.noteFocusable(*this);

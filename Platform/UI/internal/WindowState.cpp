@@ -271,6 +271,9 @@ void WindowState::setFocus(Element* element, bool fromKeyboard) {
     Element* previous = focused;
     focused = element;
     isFocusFromKeyboard = fromKeyboard;
+    // Both views evaluate again: what they see as IsFocusedKey changed.
+    if (previous) previous->markDirty();
+    if (element) element->markDirty();
     keyboard->focusDidChange(previous, element);
     setNeedsEvaluation(false);
 }

@@ -136,3 +136,23 @@ TEST(CommandsTests, MenusActOnTheFocusedWindowsModel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FocusTests, TheFocusedViewsSubtreeSeesIsFocused) {
+    struct Field : ui::Component<Field> {
+        std::string id;
+        ui::View body(ui::Context& cx) const {
+            return ui::Text(cx.environment().get<ui::IsFocusedKey>() ? "focused" : "idle").accessibilityIdentifier(id);
+        }
+    };
+    ui::TestHost host(ui::VStack({Field{.id = "a"}.focusable(), Field{.id = "b"}.focusable()}));
+    host.pressTab();
+    EXPECT_EQ(host.find(ui::byId("a")).text(), "focused");
+    EXPECT_EQ(host.find(ui::byId("b")).text(), "idle");
+    host.pressTab();
+    EXPECT_EQ(host.find(ui::byId("a")).text(), "idle");
+    EXPECT_EQ(host.find(ui::byId("b")).text(), "focused");
+}
+
+}  // namespace
