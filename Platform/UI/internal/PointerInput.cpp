@@ -16,6 +16,13 @@ namespace ui::detail {
 
 namespace {
 bool hitTestIsWithin(Point location, const Element& element) { return element.effectiveFrame().contains(location); }
+
+// A disabled subtree takes no pointer input: its gestures and hover handlers do not run.
+template <class T>
+T* enabledAs(Element* element) {
+    auto* found = dynamic_cast<T*>(element);
+    return found && found->environment.platform().isEnabled ? found : nullptr;
+}
 }  // namespace
 
 PointerInput::PointerInput(WindowState& window) : window_(window) {}
@@ -154,7 +161,7 @@ void PointerInput::begin(const PointerEvent& event) {
             }
             break;
         }
-        if (auto* gesture = dynamic_cast<GestureElement*>(t.element)) {
+        if (auto* gesture = enabledAs<GestureElement>(t.element)) {
             if (gesture->data().gesture.tap()) break;  // an inner tap claims the press before outer buttons
             if (const auto* longPress = gesture->data().gesture.longPress(); longPress && !s.longPress.isValid()) {
                 s.longPress = t;
@@ -190,7 +197,7 @@ void PointerInput::move(const PointerEvent& event) {
         Tracked chosen;
         for (int pass = 0; pass < 2 && !chosen.isValid(); ++pass) {
             for (const Tracked& t : s.chain) {
-                auto* gesture = t.isValid() ? dynamic_cast<GestureElement*>(t.element) : nullptr;
+                auto* gesture = t.isValid() ? enabledAs<GestureElement>(t.element) : nullptr;
                 if (!gesture) continue;
                 const auto* drag = gesture->data().gesture.drag();
                 if (!drag || (pass == 0 && gesture->data().priority != 2)) continue;
@@ -274,7 +281,7 @@ void PointerInput::end(const PointerEvent& event) {
             }
             break;
         }
-        auto* gesture = dynamic_cast<GestureElement*>(t.element);
+        auto* gesture = enabledAs<GestureElement>(t.element);
         if (!gesture) continue;
         const auto* tap = gesture->data().gesture.tap();
         if (!tap || tap->count != s.clickCount || !tap->ended) continue;
@@ -292,7 +299,7 @@ bool PointerInput::endSecondary(const PointerEvent& event) {
     if (!secondaryStart_) return false;
     secondaryStart_.reset();
     for (const Tracked& t : chain) {
-        auto* click = t.isValid() ? dynamic_cast<SecondaryClickElement*>(t.element) : nullptr;
+        auto* click = t.isValid() ? enabledAs<SecondaryClickElement>(t.element) : nullptr;
         if (!click || !click->data().action) continue;
         if (!click->effectiveFrame().contains(event.location)) return false;  // released outside
         click->data().action(localPoint(*click, event.location));
@@ -330,7 +337,7 @@ void PointerInput::updateHover(Point location) {
     tooltip_.clear();
     bool hasStyle = false, hasTooltip = false;
     for (Element* e : chain) {
-        if (dynamic_cast<HoverElement*>(e)) next.push_back(track(e));
+        if (enabledAs<HoverElement>(e)) next.push_back(track(e));
         if (!hasStyle)
             if (auto* styled = dynamic_cast<PointerStyleElement*>(e)) {
                 style_ = styled->data().style;

@@ -132,3 +132,21 @@ TEST(HoverTests, EnterAndLeave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HitTestingTests, DisabledSubtreesTakeNoGestures) {
+    int inner = 0, outer = 0;
+    ui::TestHost host(ui::Color::red.frame(40, 40)
+                          .onTapGesture([&] { ++inner; })
+                          .disabled(true)
+                          .padding(10)
+                          .background(ui::Color::blue)
+                          .onTapGesture([&] { ++outer; }),
+                      {.size = {60, 60}});
+    host.click({30, 30});
+    EXPECT_EQ(inner, 0);
+    EXPECT_EQ(outer, 1);  // the enabled view around it still takes the click
+}
+
+}  // namespace

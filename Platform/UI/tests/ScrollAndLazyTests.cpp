@@ -81,7 +81,7 @@ TEST(ScrollViewTests, ReaderScrollsToAnIdentifiedView) {
                       }),
                       {.size = {100, 300}});
     host.find(ui::byText("Jump")).tap();
-    EXPECT_NEAR(host.find(ui::byId("row-10")).frame().y(), host.find(ui::byText("Jump")).frame().maxY() + 8, 0.5);
+    EXPECT_NEAR(host.find(ui::byId("row-10")).frame().y(), host.find(ui::byLabel("Jump")).frame().maxY() + 8, 0.5);
 }
 
 }  // namespace
