@@ -1,6 +1,9 @@
 #include "Platform/UI/internal/Invalidation.h"
 
+#include <cmath>
 #include <vector>
+
+#include "Platform/Foundation/MainActor.h"
 
 #include "Platform/UI/Observable.h"
 #include "Platform/UI/internal/WindowState.h"
@@ -48,8 +51,16 @@ void Observable::notifyChanged() {
 }
 
 void withTransaction(const Transaction& transaction, const std::function<void()>& body) {
-    detail::TransactionScope scope(transaction);
-    body();
+    {
+        detail::TransactionScope scope(transaction);
+        body();
+    }
+    if (!transaction.completion) return;
+    // The changes' animations all run with the transaction's animation: it has finished
+    // once that animation's time has passed (an animation that repeats forever never does).
+    const double duration = transaction.animation ? transaction.animation->duration() : 0.0;
+    if (!std::isfinite(duration)) return;
+    fnd::MainActor::shared().postAfter(fnd::seconds(duration), transaction.completion);
 }
 
 void withAnimation(const std::optional<Animation>& animation, const std::function<void()>& body,

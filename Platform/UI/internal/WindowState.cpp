@@ -91,21 +91,10 @@ void WindowState::setNeedsRender() {
 }
 
 void WindowState::noteTransaction(const Transaction& transaction) {
-    if (!transaction.animation && !transaction.completion && !transaction.disablesAnimations) return;
-    if (!pendingTransaction_) {
-        pendingTransaction_ = transaction;
-        return;
-    }
+    if (!transaction.animation && !transaction.disablesAnimations) return;
+    if (!pendingTransaction_) pendingTransaction_ = Transaction();
     if (transaction.animation) pendingTransaction_->animation = transaction.animation;
     pendingTransaction_->disablesAnimations = pendingTransaction_->disablesAnimations || transaction.disablesAnimations;
-    if (transaction.completion) {
-        auto first = std::move(pendingTransaction_->completion);
-        auto second = transaction.completion;
-        pendingTransaction_->completion = [first, second] {
-            if (first) first();
-            second();
-        };
-    }
 }
 
 void WindowState::requestFrameAt(fnd::Instant instant) {
@@ -173,17 +162,9 @@ void WindowState::update() {
     if (isUpdating_) return;
     isUpdating_ = true;
     statistics = FrameStatistics{};
-    std::function<void()> completions;
     for (int iteration = 0; iteration < 16 && (needsEvaluation_ || needsLayout_); ++iteration) {
         Transaction transaction = pendingTransaction_.value_or(Transaction{});
         pendingTransaction_.reset();
-        if (transaction.completion) {
-            auto previous = std::move(completions);
-            completions = [previous, completion = transaction.completion] {
-                if (previous) previous();
-                completion();
-            };
-        }
         Evaluation evaluation(*this, transaction, needsFullEvaluation_);
         currentEvaluation = &evaluation;
         const auto started = std::chrono::steady_clock::now();
@@ -209,7 +190,6 @@ void WindowState::update() {
         statistics.renderSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     isUpdating_ = false;
-    if (completions) completions();
 }
 
 void WindowState::render() {

@@ -165,3 +165,18 @@ TEST(AnimationTests, FillColoursPassThroughTheColoursBetween) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimationTests, CompletionRunsWhenTheAnimationHasFinished) {
+    auto model = std::make_shared<Model>();
+    bool isDone = false;
+    ui::TestHost host(ui::Text("x"));
+    ui::withAnimation(ui::Animation::linear(0.5), [&] { model->setFlag(true); }, [&] { isDone = true; });
+    host.advance(std::chrono::milliseconds(400));
+    EXPECT_FALSE(isDone);
+    host.advance(std::chrono::milliseconds(200));
+    EXPECT_TRUE(isDone);
+}
+
+}  // namespace
