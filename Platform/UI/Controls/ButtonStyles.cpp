@@ -17,6 +17,29 @@ namespace {
 using controls::ControlPlacement;
 using controls::ControlPlacementKey;
 
+struct ButtonBorderShapeKey {
+    using Value = ButtonBorderShape;
+    static Value defaultValue() { return {}; }
+};
+
+// The bezel's outline: the border shape set for the subtree, else the look's own.
+Shape bezelShape(const ButtonBorderShape& border, double automaticRadius, bool isCapsuleByDefault) {
+    switch (border.kind) {
+    case ButtonBorderShape::Kind::capsule: return Capsule();
+    case ButtonBorderShape::Kind::circle: return Circle();
+    case ButtonBorderShape::Kind::roundedRectangle:
+        return RoundedRectangle(border.cornerRadius > 0 ? border.cornerRadius : automaticRadius, RoundedCornerStyle::continuous);
+    case ButtonBorderShape::Kind::automatic: break;
+    }
+    return isCapsuleByDefault ? Shape(Capsule()) : Shape(RoundedRectangle(automaticRadius, RoundedCornerStyle::continuous));
+}
+
+// A circular bezel is as wide as it is high.
+struct SquareWhen : ViewModifier<SquareWhen> {
+    bool isSquare = false;
+    View body(Context&, View content) const { return isSquare ? content.aspectRatio(1.0) : content; }
+};
+
 enum class ButtonLook : std::uint8_t { bordered, borderedProminent, borderless, glass, glassProminent, menuItem, toolbar };
 
 // The label a button shows: its own, or the platform's for a close or cancel role.
@@ -41,6 +64,8 @@ struct ButtonChrome : Component<ButtonChrome> {
         const bool isDestructive = role == ButtonRole::destructive;
         const Color tint = isDestructive ? Color::red : controls::controlTint(environment);
         auto isHovered = cx.state<bool>("hovered", false);
+        const ButtonBorderShape& border = environment.get<ButtonBorderShapeKey>();
+        const bool isCircle = border.kind == ButtonBorderShape::Kind::circle;
 
         View text = label;
         // A font set on the button (or above it) wins over the control size's font.
@@ -51,13 +76,14 @@ struct ButtonChrome : Component<ButtonChrome> {
         case ButtonLook::bordered:
         case ButtonLook::borderedProminent: {
             const bool isProminent = look == ButtonLook::borderedProminent;
-            const RoundedRectangle shape(metrics.cornerRadius, RoundedCornerStyle::continuous);
+            const Shape shape = bezelShape(border, metrics.cornerRadius, false);
             Color fill = isPressed ? palette.bezelPressed : isHovered.get() ? palette.bezelHovered : palette.bezel;
             if (isProminent) fill = isPressed ? controls::pressedTint(tint) : tint;
             const Color foreground = isProminent ? Color::white : isDestructive ? Color::red : palette.label;
             chrome = text.foregroundStyle(foreground)
-                         .padding(EdgeSet::horizontal, metrics.horizontalPadding)
+                         .padding(EdgeSet::horizontal, isCircle ? 0 : metrics.horizontalPadding)
                          .frame({.minWidth = metrics.height, .minHeight = metrics.height})
+                         .modifier(SquareWhen{.isSquare = isCircle})
                          .background(shape.fill(fill).shadow(palette.bezelShadow, 0.5, 0, 0.5))
                          .overlay(shape.strokeBorder(isProminent ? Color::clear : palette.bezelStroke, 1))
                          .contentShape(shape);
@@ -72,11 +98,12 @@ struct ButtonChrome : Component<ButtonChrome> {
             Glass glass = Glass::regular().interactive();
             if (isProminent) glass = glass.tint(tint);
             chrome = text.foregroundStyle(isProminent ? Color::white : isDestructive ? Color::red : palette.label)
-                         .padding(EdgeSet::horizontal, metrics.horizontalPadding + 4)
+                         .padding(EdgeSet::horizontal, isCircle ? 0 : metrics.horizontalPadding + 4)
                          .frame({.minWidth = metrics.height + 4, .minHeight = metrics.height + 4})
+                         .modifier(SquareWhen{.isSquare = isCircle})
                          .scaleEffect(isPressed ? 0.97 : 1)
-                         .glassEffect(glass, Capsule())
-                         .contentShape(Capsule());
+                         .glassEffect(glass, bezelShape(border, metrics.cornerRadius, true))
+                         .contentShape(bezelShape(border, metrics.cornerRadius, true));
             break;
         }
         case ButtonLook::menuItem: {
@@ -146,6 +173,8 @@ View AutomaticButtonStyle::makeBody(Context& cx, const ButtonStyleConfiguration&
     }
     return chromeFor(configuration, ButtonLook::bordered);
 }
+
+View applyButtonBorderShape(const View& content, ButtonBorderShape shape) { return content.environment<ButtonBorderShapeKey>(shape); }
 
 namespace controls {
 

@@ -13,13 +13,31 @@
 //   tinted;
 // - plain (PlainButtonStyle in Button.h): the label as it is.
 // Without a style, buttons are bordered in windows, rows in menus and borderless icons in
-// toolbars. Destructive buttons draw their label in red; a disabled button (or one in a
+// toolbars. `.buttonBorderShape(...)` changes the outline of bordered and glass bezels (by
+// default a rounded rectangle for bordered styles and a capsule for glass). Destructive buttons draw their label in red; a disabled button (or one in a
 // disabled subtree) is dimmed. A close-role button given an empty label shows the platform's
 // close symbol, spoken "Close"; a cancel-role one shows "Cancel".
+
+#include <cstdint>
 
 #include "Platform/UI/Button.h"
 
 namespace ui {
+
+// The outline of a button's bezel.
+struct ButtonBorderShape {
+    enum class Kind : std::uint8_t { automatic, capsule, circle, roundedRectangle };
+    Kind kind = Kind::automatic;
+    double cornerRadius = 0;  // roundedRectangle; 0 takes the control size's radius
+
+    static ButtonBorderShape automatic() { return {}; }
+    static ButtonBorderShape capsule() { return {Kind::capsule, 0}; }
+    static ButtonBorderShape circle() { return {Kind::circle, 0}; }
+    static ButtonBorderShape roundedRectangle(double cornerRadius = 0) { return {Kind::roundedRectangle, cornerRadius}; }
+    friend bool operator==(const ButtonBorderShape&, const ButtonBorderShape&) = default;
+};
+
+View applyButtonBorderShape(const View& content, ButtonBorderShape shape);
 
 struct BorderedButtonStyle : ButtonStyle {
     View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override;

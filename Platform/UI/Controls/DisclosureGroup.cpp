@@ -20,11 +20,10 @@ struct DisclosureHeaderStyle : ButtonStyle {
     explicit DisclosureHeaderStyle(bool isExpanded) : isExpanded(isExpanded) {}
 
     View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override {
-        const controls::ControlPalette& palette = controls::controlPalette(cx.environment());
         const bool isEnabled = cx.environment().platform().isEnabled;
         View chevron = Image::system(isExpanded ? "chevron.down" : "chevron.right")
                            .font(Font::system(9, FontWeight::bold))
-                           .foregroundStyle(palette.secondaryLabel)
+                           .foregroundStyle(ShapeStyle::tint)
                            .frame(12, 12)
                            .accessibilityHidden(true);
         return HStack(VerticalAlignment::center, 6, {chevron, configuration.label, Spacer(0)})

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Controls/ButtonStyles.h"
+#include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
 
@@ -70,6 +71,33 @@ TEST(ButtonStyleTests, GlassStylesPutTheLabelOnInteractiveGlass) {
     EXPECT_FALSE(regions[0]->tint.has_value());
     ASSERT_TRUE(regions[1]->tint.has_value());
     EXPECT_EQ(*regions[1]->tint, ui::Color::orange.resolve(ui::ColorScheme::light));
+}
+
+TEST(ButtonStyleTests, TestsCanTellWhichStyleDrewAButton) {
+    ui::TestHost host(ui::VStack({
+                          ui::Button("A", [] {}),
+                          ui::Button("B", [] {}).buttonStyle(ui::GlassProminentButtonStyle{}),
+                          ui::Button("C", [] {}).buttonStyle(ui::PlainButtonStyle{}),
+                      }),
+                      {.size = {300, 200}});
+    EXPECT_EQ(ui::buttonStyleName(host, ui::byLabel("A")), "bordered");
+    EXPECT_EQ(ui::buttonStyleName(host, ui::byLabel("B")), "glassProminent");
+    EXPECT_EQ(ui::buttonStyleName(host, ui::byLabel("C")), "plain");
+}
+
+TEST(ButtonStyleTests, BorderShapesChangeTheBezelOutline) {
+    ui::TestHost host(ui::VStack({
+                          ui::Button(ui::Image::system("plus"), [] {}).buttonBorderShape(ui::ButtonBorderShape::circle()).accessibilityIdentifier("round"),
+                          ui::Button("Wide", [] {}).buttonBorderShape(ui::ButtonBorderShape::capsule()),
+                      }),
+                      {.size = {300, 200}});
+    const ui::Rect round = host.find(ui::byId("round")).frame();
+    EXPECT_EQ(round.width(), round.height());
+    bool hasCapsule = false;
+    for (const auto* fill : host.displayList().all<ui::display::FillPath>())
+        if (fill->path.primitive() == ui::Path::Primitive::roundedRect && fill->path.primitiveRadii()[0] == fill->path.primitiveRect().height() / 2)
+            hasCapsule = true;
+    EXPECT_TRUE(hasCapsule);
 }
 
 TEST(ButtonStyleTests, AnEmptyCloseButtonShowsAndSpeaksThePlatformCloseLabel) {
