@@ -2,6 +2,7 @@
 
 #include "DODivadComponents/PelyxButtonChrome.h"
 #include "DODivadComponents/PelyxButtonContrast.h"
+#include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ struct StyleCase {
     PelyxButtonVariant variant;
     bool systemReducesTransparency;
     std::optional<bool> kitOverride;
-    bool isGlass;
+    const char* style;
 };
 
 class ChromeStyle : public testing::TestWithParam<StyleCase> {};
@@ -66,29 +67,30 @@ TEST_P(ChromeStyle, IsGlassUnlessTheKitOverrideReducesTransparency)
                                             {.reduceTransparency = example.kitOverride,
                                              .systemReducesTransparency = example.systemReducesTransparency,
                                              .theme = themeWithFills(violet)});
-    const ui::DisplayList& list = shown->displayList();
-    const auto glass = list.all<ui::display::GlassRegion>();
-    ASSERT_EQ(glass.size(), example.isGlass ? 1u : 0u);
-    const bool isProminent = example.variant == PelyxButtonVariant::prominent;
-    const ui::ResolvedColor primary = ui::Color::fromHex(0x6B3FD9).resolve(ui::ColorScheme::light);
-    if (example.isGlass) {
-        EXPECT_EQ(glass.front()->tint, isProminent ? std::optional(primary) : std::nullopt);
-        return;
-    }
-    bool isFilledWithPrimary = false;
-    for (const auto* fill : list.all<ui::display::FillPath>())
-        isFilledWithPrimary = isFilledWithPrimary || fill->paint.color == primary;
-    EXPECT_EQ(isFilledWithPrimary, isProminent);
+    EXPECT_EQ(ui::buttonStyleName(*shown, ui::byLabel("Save")), example.style);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChromeStyle,
-    testing::Values(StyleCase{"prominentUnderSystemSettingStaysGlass", PelyxButtonVariant::prominent, true, std::nullopt, true},
-                    StyleCase{"prominentUnderKitOverrideIsBordered", PelyxButtonVariant::prominent, false, true, false},
-                    StyleCase{"overrideOffKeepsGlass", PelyxButtonVariant::prominent, true, false, true},
-                    StyleCase{"regularGlass", PelyxButtonVariant::regular, false, std::nullopt, true},
-                    StyleCase{"regularUnderKitOverrideIsBordered", PelyxButtonVariant::regular, false, true, false}),
+    testing::Values(StyleCase{"prominentUnderSystemSettingStaysGlass", PelyxButtonVariant::prominent, true, std::nullopt,
+                              "glassProminent"},
+                    StyleCase{"prominentUnderKitOverrideIsBordered", PelyxButtonVariant::prominent, false, true,
+                              "borderedProminent"},
+                    StyleCase{"overrideOffKeepsGlass", PelyxButtonVariant::prominent, true, false, "glassProminent"},
+                    StyleCase{"regularGlass", PelyxButtonVariant::regular, false, std::nullopt, "glass"},
+                    StyleCase{"regularUnderKitOverrideIsBordered", PelyxButtonVariant::regular, false, true, "bordered"}),
     [](const testing::TestParamInfo<StyleCase>& info) { return info.param.name; });
+
+TEST(PelyxButtonChrome, ProminentGlassIsTintedWithThePrimaryColourAndRegularGlassIsNot)
+{
+    const auto glassTint = [](PelyxButtonVariant variant) {
+        const auto shown = component_test::host(chromedButton(ui::Text("Save"), variant, std::nullopt),
+                                                {.theme = themeWithFills(violet)});
+        return shown->displayList().all<ui::display::GlassRegion>().front()->tint;
+    };
+    EXPECT_EQ(glassTint(PelyxButtonVariant::prominent), ui::Color::fromHex(0x6B3FD9).resolve(ui::ColorScheme::light));
+    EXPECT_EQ(glassTint(PelyxButtonVariant::regular), std::nullopt);
+}
 
 struct TintCase {
     const char* name;
