@@ -49,6 +49,8 @@ struct Dumper {
         std::string text = "layer";
         if (op.opacity != 1) text += " opacity " + number(op.opacity);
         if (op.blurRadius > 0) text += " blur " + number(op.blurRadius);
+        if (op.saturation != 1) text += " saturation " + number(op.saturation);
+        if (op.brightness != 0) text += " brightness " + number(op.brightness);
         if (op.shadow)
             text += " shadow " + op.shadow->color.hex() + " r" + number(op.shadow->radius) + " " + number(op.shadow->x) + "," + number(op.shadow->y);
         line(text);

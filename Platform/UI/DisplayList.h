@@ -57,11 +57,13 @@ struct PushClip {
 };
 
 // Draws everything until the matching Pop into a layer, then composites it with these
-// effects (opacity, blur, shadow cast by the layer's content).
+// effects (opacity, blur, colour adjustment, shadow cast by the layer's content).
 struct PushLayer {
     double opacity = 1;
     double blurRadius = 0;
     std::optional<Shadow> shadow;
+    double saturation = 1;  // 0: greys, 1: unchanged
+    double brightness = 0;  // added to every colour component, -1...1
     friend bool operator==(const PushLayer&, const PushLayer&) = default;
 };
 

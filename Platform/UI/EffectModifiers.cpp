@@ -96,6 +96,8 @@ void LayerEffectElement::draw(RenderContext& context) {
     const LayerEffectData& effect = data();
     display::PushLayer layer;
     if (effect.isBlur) layer.blurRadius = effect.radius;
+    layer.saturation = effect.saturation;
+    layer.brightness = effect.brightness;
     if (effect.shadowColor) {
         const bool isRightToLeft = detail::isRightToLeft(*this);
         layer.shadow = display::Shadow{effect.shadowColor->resolve(environment), effect.radius, isRightToLeft ? -effect.x : effect.x, effect.y};
@@ -107,6 +109,7 @@ void LayerEffectElement::draw(RenderContext& context) {
 
 std::string LayerEffectElement::dumpName() const {
     if (data().isBlur) return "Blur";
+    if (data().saturation != 1 || data().brightness != 0) return "ColorAdjustment";
     return data().shadowColor ? "Shadow" : "CompositingGroup";
 }
 
@@ -205,6 +208,13 @@ View shadow(const View& content, const Color& color, double radius, double x, do
 View blur(const View& content, double radius) { return wrap<LayerEffectElement>(content, LayerEffectData{{}, std::nullopt, radius, 0, 0, true}); }
 
 View compositingGroup(const View& content) { return wrap<LayerEffectElement>(content, LayerEffectData{}); }
+
+View colorAdjustment(const View& content, double saturation, double brightness) {
+    LayerEffectData data;
+    data.saturation = std::max(0.0, saturation);
+    data.brightness = std::clamp(brightness, -1.0, 1.0);
+    return wrap<LayerEffectElement>(content, std::move(data));
+}
 
 namespace {
 View layered(const View& content, const View& layer, Alignment alignment, LayerData::Kind kind) {

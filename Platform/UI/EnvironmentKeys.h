@@ -59,6 +59,8 @@ PELYX_UI_PLATFORM_KEY(TextSelectionKey, isTextSelectionEnabled)
 PELYX_UI_PLATFORM_KEY(ImageScaleKey, imageScale)
 PELYX_UI_PLATFORM_KEY(SymbolRenderingModeKey, symbolRenderingMode)
 PELYX_UI_PLATFORM_KEY(SymbolEffectKey, symbolEffect)
+// True inside `.redacted()`: text and images draw as placeholder shapes.
+PELYX_UI_PLATFORM_KEY(RedactedKey, isRedacted)
 PELYX_UI_PLATFORM_KEY(ReduceTransparencyKey, accessibilityReduceTransparency)
 PELYX_UI_PLATFORM_KEY(ReduceMotionKey, accessibilityReduceMotion)
 PELYX_UI_PLATFORM_KEY(DifferentiateWithoutColorKey, accessibilityDifferentiateWithoutColor)

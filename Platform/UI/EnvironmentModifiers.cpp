@@ -95,6 +95,9 @@ View disabled(const View& content, bool isDisabled) {
     return changeKey<IsEnabledKey>(content, isDisabled, [](bool& isEnabled, bool disabled) { isEnabled = isEnabled && !disabled; });
 }
 
+View dynamicTypeSize(const View& content, DynamicTypeSize size) { return writeKey<DynamicTypeSizeKey>(content, size); }
+View redacted(const View& content, bool isPlaceholder) { return writeKey<RedactedKey>(content, isPlaceholder); }
+
 View scrollIndicators(const View& content, Visibility visibility) { return writeKey<ScrollIndicatorsKey>(content, visibility); }
 View scrollDisabled(const View& content, bool isDisabled) { return writeKey<IsScrollEnabledKey>(content, !isDisabled); }
 View buttonStyle(const View& content, std::shared_ptr<const ButtonStyle> style) {

@@ -133,7 +133,13 @@ void ImageElement::draw(RenderContext& context) {
     const Image& image = data();
     const auto& platform = environment.platform();
     const bool isRightToLeft = platform.layoutDirection == LayoutDirection::rightToLeft;
-    if (image.isSymbol()) {
+    if (platform.isRedacted) {
+        Path placeholder;
+        placeholder.addRoundedRect(presentedFrame, std::min(4.0, presentedFrame.height() / 2));
+        Paint paint = ShapeStyle().resolve(environment, presentedFrame);
+        paint.color.opacity *= 0.16f;
+        context.draw(display::FillPath{placeholder, paint, {}});
+    } else if (image.isSymbol()) {
         display::DrawSymbol symbol;
         symbol.name = image.symbolName();
         symbol.frame = presentedFrame;

@@ -77,6 +77,13 @@ View onSecondaryClick(const View& content, std::function<void(Point)> action) {
     return wrap<SecondaryClickElement>(content, SecondaryClickData{{}, std::move(action)});
 }
 
+View draggable(const View& content, std::string payload) { return wrap<DraggableElement>(content, DraggableData{{}, std::move(payload)}); }
+
+View dropDestination(const View& content, std::function<bool(const std::vector<std::string>&, Point)> action,
+                     std::function<void(bool)> isTargeted) {
+    return wrap<DropDestinationElement>(content, DropDestinationData{{}, std::move(action), std::move(isTargeted)});
+}
+
 View pointerStyle(const View& content, PointerStyle style) { return wrap<PointerStyleElement>(content, PointerStyleData{{}, style}); }
 
 View allowsHitTesting(const View& content, bool isEnabled) { return wrap<HitTestingElement>(content, HitTestingData{{}, isEnabled}); }

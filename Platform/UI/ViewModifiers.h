@@ -15,6 +15,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "Platform/UI/Alignment.h"
 #include "Platform/UI/Angle.h"
@@ -54,6 +55,7 @@ struct DragValue;
 struct Presentation;
 enum class FontWeight : std::uint8_t;
 enum class FontDesign : std::uint8_t;
+enum class DynamicTypeSize : std::uint8_t;
 enum class KeyPressResult : std::uint8_t;
 enum class GlassEffectTransition : std::uint8_t;
 enum class PointerStyle : std::uint8_t;
@@ -200,6 +202,10 @@ public:
         return detail::shadow(view(), color, radius, x, y);
     }
     View blur(double radius) const { return detail::blur(view(), radius); }
+    // 0 draws in greys, 1 unchanged, above 1 more vivid.
+    View saturation(double amount) const { return detail::colorAdjustment(view(), amount, 0); }
+    // Adds `amount` (-1...1) to the brightness of every colour.
+    View brightness(double amount) const { return detail::colorAdjustment(view(), 1, amount); }
     // Draws the subtree into one layer before applying opacity and effects to it.
     View compositingGroup() const { return detail::compositingGroup(view()); }
 
@@ -242,6 +248,9 @@ public:
     // Whether text in the subtree can be selected and copied.
     View textSelection(bool isEnabled) const { return detail::textSelection(view(), isEnabled); }
     View controlSize(ControlSize size) const { return detail::controlSize(view(), size); }
+    View dynamicTypeSize(DynamicTypeSize size) const { return detail::dynamicTypeSize(view(), size); }
+    // Draws text and images as placeholder shapes (loading states); nullopt shows them.
+    View redacted(bool isPlaceholder = true) const { return detail::redacted(view(), isPlaceholder); }
     View imageScale(ImageScale scale) const { return detail::imageScale(view(), scale); }
     View symbolRenderingMode(SymbolRenderingMode mode) const { return detail::symbolRenderingMode(view(), mode); }
     // Animates symbol images in the subtree while `isActive`.
@@ -288,6 +297,14 @@ public:
         return detail::onContinuousHover(view(), std::move(action));
     }
     View pointerStyle(PointerStyle style) const { return detail::pointerStyle(view(), style); }
+    // The view can be dragged (within the window) carrying `payload`.
+    View draggable(std::string payload) const { return detail::draggable(view(), std::move(payload)); }
+    // Accepts dropped payloads: `action(payloads, location)` (location in the view's own
+    // coordinates) returns whether it took them; `isTargeted` follows a drag over the view.
+    View dropDestination(std::function<bool(const std::vector<std::string>&, Point)> action,
+                         std::function<void(bool)> isTargeted = {}) const {
+        return detail::dropDestination(view(), std::move(action), std::move(isTargeted));
+    }
     // false: the view and its subtree take no pointer input; what lies beneath gets it.
     View allowsHitTesting(bool isEnabled) const { return detail::allowsHitTesting(view(), isEnabled); }
     // The shape that takes pointer input for this view (default: its drawn content).

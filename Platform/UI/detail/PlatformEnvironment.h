@@ -69,6 +69,7 @@ struct PlatformEnvironment {
     ImageScale imageScale = ImageScale::medium;
     SymbolRenderingMode symbolRenderingMode = SymbolRenderingMode::monochrome;
     std::optional<SymbolEffect> symbolEffect;
+    bool isRedacted = false;  // text and images drawn as placeholders
 
     bool accessibilityReduceTransparency = false;
     bool accessibilityReduceMotion = false;

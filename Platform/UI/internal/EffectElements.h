@@ -74,6 +74,8 @@ struct LayerEffectData {
     double radius = 0;
     double x = 0, y = 0;
     bool isBlur = false;
+    double saturation = 1;
+    double brightness = 0;
 };
 
 class LayerEffectElement final : public ModifierElement<LayerEffectElement, LayerEffectData> {

@@ -47,6 +47,21 @@ struct SecondaryClickData {
 
 class SecondaryClickElement final : public MarkerElement<SecondaryClickElement, SecondaryClickData> {};
 
+struct DraggableData {
+    View content;
+    std::string payload;
+};
+
+class DraggableElement final : public MarkerElement<DraggableElement, DraggableData> {};
+
+struct DropDestinationData {
+    View content;
+    std::function<bool(const std::vector<std::string>&, Point)> action;
+    std::function<void(bool)> isTargeted;
+};
+
+class DropDestinationElement final : public MarkerElement<DropDestinationElement, DropDestinationData> {};
+
 struct PointerStyleData {
     View content;
     PointerStyle style = PointerStyle::automatic;

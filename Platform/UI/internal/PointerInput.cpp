@@ -153,6 +153,11 @@ void PointerInput::begin(const PointerEvent& event) {
             break;
         }
 
+    for (const Tracked& t : s.chain)
+        if (enabledAs<DraggableElement>(t.element)) {
+            s.draggable = t;
+            break;
+        }
     for (const Tracked& t : s.chain) {
         if (auto* button = dynamic_cast<ButtonElement*>(t.element)) {
             if (button->isEnabled()) {
@@ -192,6 +197,23 @@ void PointerInput::move(const PointerEvent& event) {
     s.lastTime = now;
     const double distance = std::hypot(event.location.x - s.start.x, event.location.y - s.start.y);
 
+    if (s.isCarrying) return carry(s, event.location);
+    if (!s.drag.isValid() && !s.isLongPressDone && s.draggable.isValid() && distance >= 4) {
+        // A payload drag starts unless a drag gesture inside the draggable view takes the move.
+        bool hasInnerDrag = false;
+        for (const Tracked& t : s.chain) {
+            if (t.element == s.draggable.element) break;
+            if (auto* gesture = t.isValid() ? enabledAs<GestureElement>(t.element) : nullptr; gesture && gesture->data().gesture.drag())
+                hasInnerDrag = true;
+        }
+        if (!hasInnerDrag) {
+            s.isCarrying = true;
+            if (s.button.isValid()) static_cast<ButtonElement*>(s.button.element)->setPressed(false);
+            s.button = {};
+            s.longPressTimer.cancel();
+            return carry(s, event.location);
+        }
+    }
     if (!s.drag.isValid() && !s.isLongPressDone) {
         // High-priority drags first, then the innermost drag that has moved far enough.
         Tracked chosen;
@@ -241,6 +263,32 @@ void PointerInput::move(const PointerEvent& event) {
     }
 }
 
+void PointerInput::carry(Session& session, Point location) {
+    Tracked target;
+    for (Element* e : chainOf(hitTest(location)))
+        if (enabledAs<DropDestinationElement>(e)) {
+            target = track(e);
+            break;
+        }
+    if (target.element == session.dropTarget.element) return;
+    if (session.dropTarget.isValid())
+        if (const auto& targeted = static_cast<DropDestinationElement*>(session.dropTarget.element)->data().isTargeted) targeted(false);
+    session.dropTarget = target;
+    if (target.isValid())
+        if (const auto& targeted = static_cast<DropDestinationElement*>(target.element)->data().isTargeted) targeted(true);
+    window_.setNeedsRender();
+}
+
+void PointerInput::drop(Session& session, Point location) {
+    carry(session, location);
+    if (!session.dropTarget.isValid() || !session.draggable.isValid()) return;
+    auto* target = static_cast<DropDestinationElement*>(session.dropTarget.element);
+    const std::vector<std::string> payloads{static_cast<DraggableElement*>(session.draggable.element)->data().payload};
+    if (const auto& targeted = target->data().isTargeted) targeted(false);
+    if (const auto& action = target->data().action) action(payloads, localPoint(*target, location));
+    window_.setNeedsRender();
+}
+
 bool PointerInput::isHovering(const Element& element) const {
     return std::any_of(hovered_.begin(), hovered_.end(), [&](const Tracked& t) { return t.element == &element && t.isValid(); });
 }
@@ -254,6 +302,7 @@ void PointerInput::end(const PointerEvent& event) {
     auto session = std::move(session_);
     Session& s = *session;
     s.longPressTimer.cancel();
+    if (s.isCarrying) return drop(s, event.location);
     if (s.drag.isValid()) {
         const auto* drag = static_cast<GestureElement*>(s.drag.element)->data().gesture.drag();
         const DragValue value = dragValue(s, *s.drag.element, event.location);

@@ -62,6 +62,9 @@ private:
         Tracked button;         // the innermost button pressed
         Tracked longPress;
         bool isLongPressDone = false;
+        Tracked draggable;   // the innermost view that can be dragged with a payload
+        bool isCarrying = false;  // its payload is being dragged
+        Tracked dropTarget;
         fnd::TimerHandle longPressTimer;
     };
 
@@ -70,6 +73,9 @@ private:
     void end(const PointerEvent& event);
     void cancelSession();
     bool endSecondary(const PointerEvent& event);
+    // Follows a payload drag over drop destinations.
+    void carry(Session& session, Point location);
+    void drop(Session& session, Point location);
     void updateHover(Point location);
     DragValue dragValue(const Session& session, const Element& element, Point location) const;
     static Tracked track(Element* element);

@@ -185,6 +185,19 @@ std::optional<double> TextElement::explicitGuide(const AlignmentKey& key, Size s
 
 void TextElement::draw(RenderContext& context) {
     if (!placed_) return;
+    if (environment.platform().isRedacted) {
+        // A placeholder: each line as a soft bar in the text's colour.
+        for (const TextLine& line : placed_->lines) {
+            Path bar;
+            const double inset = line.frame.height() * 0.2;
+            bar.addRoundedRect(line.frame.offsetBy(presentedFrame.x(), presentedFrame.y()).insetBy(0, inset), 3);
+            ResolvedColor color = request_.runs.empty() ? ResolvedColor{} : request_.runs.front().color;
+            color.opacity *= 0.16f;
+            context.draw(display::FillPath{bar, Paint::solid(color), {}});
+        }
+        context.addHitLeaf(*this, Path(presentedFrame));
+        return;
+    }
     context.draw(display::DrawText{placed_, presentedFrame.origin});
     context.addHitLeaf(*this, Path(presentedFrame));
 }

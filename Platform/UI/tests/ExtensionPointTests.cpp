@@ -125,3 +125,33 @@ TEST(LocalizedTextTests, MissingKeysShowThemselves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DragAndDropTests, RowsCarryTheirPayloadToADropDestination) {
+    std::vector<std::string> dropped;
+    std::vector<bool> targeting;
+    auto row = [&](const std::string& id) {
+        return ui::Text(id).frame(100, 30).draggable(id).dropDestination(
+            [&dropped, id](const std::vector<std::string>& payloads, ui::Point) {
+                for (const auto& p : payloads) dropped.push_back(p + "->" + id);
+                return true;
+            },
+            [&targeting](bool on) { targeting.push_back(on); }).accessibilityIdentifier(id);
+    };
+    ui::TestHost host(ui::VStack(0, {row("a"), row("b"), row("c")}), {.size = {100, 90}});
+    host.find(ui::byId("a")).drag({0, 60});
+    EXPECT_EQ(dropped, std::vector<std::string>{"a->c"});
+    EXPECT_FALSE(targeting.empty());
+    EXPECT_FALSE(targeting.back());
+}
+
+TEST(RedactionTests, PlaceholdersReplaceTextAndColourAdjustmentsAreLayers) {
+    ui::TestHost host(ui::Text("secret").redacted().saturation(0.2), {.size = {100, 40}});
+    const std::string dump = host.displayList().dump();
+    EXPECT_EQ(dump.find("text "), std::string::npos) << dump;
+    EXPECT_NE(dump.find("layer saturation 0.2"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("fill roundedRect"), std::string::npos) << dump;
+}
+
+}  // namespace
