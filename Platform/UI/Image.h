@@ -1,9 +1,10 @@
 #pragma once
 
 // ui::Image: a system symbol by name, or a bitmap. Symbols are sized by the font of the
-// environment (a square glyph box as tall as the font's point size, scaled by the image
-// scale) and coloured with the foreground style; the display list records the symbol's name
-// and the renderer maps it to a glyph. Bitmaps have their pixel size divided by their scale.
+// environment (the box the window's text engine gives for that font, scaled by the image
+// scale: small 0.8, medium 1, large 1.3) and coloured with the foreground style; the display
+// list records the symbol's name and the renderer maps it to a glyph. Bitmaps have their pixel
+// size divided by their scale.
 //
 //   ui::Image::system("star.fill")
 //   ui::Image::system("speaker.wave.3.fill", 0.4)          // variable value 0...1
