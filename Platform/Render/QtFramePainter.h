@@ -9,9 +9,11 @@
 
 namespace render {
 
-/// Replays `list` into a new premultiplied ARGB32 image of `size` points at `scale` device
-/// pixels per point, transparent where nothing is drawn; the image carries `scale` as its
-/// device pixel ratio. Needs the fonts loaded (FontLibrary::load()). Main thread only.
-QImage paintFrame(const ui::DisplayList& list, ui::Size size, double scale);
+/// Replays `list` into a premultiplied ARGB32 image of `size` points at `scale` device pixels
+/// per point, transparent where nothing is drawn; the image carries `scale` as its device
+/// pixel ratio. Pass the previous frame as `reuse` (moved, so it is not shared) to draw into
+/// its pixels when the size is unchanged. Needs the fonts loaded (FontLibrary::load()). Main
+/// thread only.
+QImage paintFrame(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse = {});
 
 }  // namespace render

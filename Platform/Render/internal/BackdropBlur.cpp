@@ -11,25 +11,26 @@ namespace {
 // three passes at a reduced size loses no ink.
 using Pixels = std::vector<float>;
 
-// One box blur of `radius` along each row of a width-by-height buffer, written transposed
-// (rows become columns) so the next call blurs along the other axis with the same
-// cache-friendly row walk. Pixels beyond the ends repeat the end pixels.
+// One box blur of `radius` along each row of a width-by-height buffer of `Channels` floats
+// per pixel, written transposed (rows become columns) so the next call blurs along the other
+// axis with the same cache-friendly row walk. Pixels beyond the ends repeat the end pixels.
+template <int Channels>
 void boxBlurRowsTransposed(const Pixels& source, Pixels& target, int width, int height, int radius) {
     const float scale = 1.0f / float(2 * radius + 1);
     for (int y = 0; y < height; ++y) {
-        const float* row = source.data() + std::size_t(y) * std::size_t(width) * 4;
-        float sums[4] = {0, 0, 0, 0};
+        const float* row = source.data() + std::size_t(y) * std::size_t(width) * Channels;
+        float sums[Channels] = {};
         for (int offset = -radius; offset <= radius; ++offset) {
-            const float* pixel = row + std::size_t(std::clamp(offset, 0, width - 1)) * 4;
-            for (int channel = 0; channel < 4; ++channel) {
+            const float* pixel = row + std::size_t(std::clamp(offset, 0, width - 1)) * Channels;
+            for (int channel = 0; channel < Channels; ++channel) {
                 sums[channel] += pixel[channel];
             }
         }
         for (int x = 0; x < width; ++x) {
-            float* out = target.data() + (std::size_t(x) * std::size_t(height) + std::size_t(y)) * 4;
-            const float* entering = row + std::size_t(std::min(x + radius + 1, width - 1)) * 4;
-            const float* leaving = row + std::size_t(std::max(x - radius, 0)) * 4;
-            for (int channel = 0; channel < 4; ++channel) {
+            float* out = target.data() + (std::size_t(x) * std::size_t(height) + std::size_t(y)) * Channels;
+            const float* entering = row + std::size_t(std::min(x + radius + 1, width - 1)) * Channels;
+            const float* leaving = row + std::size_t(std::max(x - radius, 0)) * Channels;
+            for (int channel = 0; channel < Channels; ++channel) {
                 out[channel] = sums[channel] * scale;
                 sums[channel] += entering[channel] - leaving[channel];
             }
@@ -37,6 +38,7 @@ void boxBlurRowsTransposed(const Pixels& source, Pixels& target, int width, int 
     }
 }
 
+template <int Channels>
 void blurBuffer(Pixels& pixels, int width, int height, double sigma) {
     Pixels scratch(pixels.size());
     for (int boxWidth : BackdropBlur::boxWidths(sigma)) {
@@ -44,8 +46,8 @@ void blurBuffer(Pixels& pixels, int width, int height, double sigma) {
         if (radius <= 0) {
             continue;
         }
-        boxBlurRowsTransposed(pixels, scratch, width, height, radius);
-        boxBlurRowsTransposed(scratch, pixels, height, width, radius);
+        boxBlurRowsTransposed<Channels>(pixels, scratch, width, height, radius);
+        boxBlurRowsTransposed<Channels>(scratch, pixels, height, width, radius);
     }
 }
 
@@ -189,12 +191,64 @@ void BackdropBlur::blurInPlace(QImage& image, double sigma) {
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     Pixels pixels = gathered(image, image.rect(), 1, image.width(), image.height());
-    blurBuffer(pixels, image.width(), image.height(), sigma);
+    blurBuffer<4>(pixels, image.width(), image.height(), sigma);
     const std::vector<std::uint32_t> result = packed(pixels);
     for (int y = 0; y < image.height(); ++y) {
         std::copy_n(result.begin() + std::ptrdiff_t(y) * image.width(), image.width(),
                     reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
     }
+}
+
+QImage BackdropBlur::shadow(const QImage& image, double sigma, const QColor& color) {
+    if (image.isNull()) {
+        return {};
+    }
+    const QImage source = image.format() == QImage::Format_ARGB32_Premultiplied
+                              ? image
+                              : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = source.width();
+    const int height = source.height();
+    // A soft shadow loses nothing at a reduced size (as the backdrop blur does).
+    const int factor = downsamplingFor(sigma);
+    const int smallWidth = (width + factor - 1) / factor;
+    const int smallHeight = (height + factor - 1) / factor;
+    Pixels alpha(std::size_t(smallWidth) * std::size_t(smallHeight));
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        float* row = alpha.data() + std::size_t(y / factor) * std::size_t(smallWidth);
+        for (int x = 0; x < width; ++x) {
+            row[x / factor] += float(qAlpha(line[x]));
+        }
+    }
+    const float blockArea = float(factor * factor);
+    for (float& value : alpha) {
+        value /= blockArea;
+    }
+    blurBuffer<1>(alpha, smallWidth, smallHeight, sigma / factor);
+    // Three transposing passes per axis leave the buffer in its first orientation.
+    const float opacity = float(color.alphaF()) / 255.0f;
+    const float channels[3] = {float(color.redF()), float(color.greenF()), float(color.blueF())};
+    auto at = [&](int x, int y) { return alpha[std::size_t(y) * std::size_t(smallWidth) + std::size_t(x)]; };
+    QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        const float sourceY = std::clamp((y + 0.5f) / float(factor) - 0.5f, 0.0f, float(smallHeight - 1));
+        const int top = int(sourceY);
+        const int bottom = std::min(top + 1, smallHeight - 1);
+        const float down = sourceY - float(top);
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const float sourceX = std::clamp((x + 0.5f) / float(factor) - 0.5f, 0.0f, float(smallWidth - 1));
+            const int left = int(sourceX);
+            const int right = std::min(left + 1, smallWidth - 1);
+            const float across = sourceX - float(left);
+            const float value = (at(left, top) * (1 - across) + at(right, top) * across) * (1 - down) +
+                                (at(left, bottom) * (1 - across) + at(right, bottom) * across) * down;
+            const float covered = std::clamp(value * opacity, 0.0f, 1.0f);
+            line[x] = qRgba(int(channels[0] * covered * 255 + 0.5f), int(channels[1] * covered * 255 + 0.5f),
+                            int(channels[2] * covered * 255 + 0.5f), int(covered * 255 + 0.5f));
+        }
+    }
+    return result;
 }
 
 QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma) { return blurred(image, region, sigma, {}); }
@@ -212,7 +266,7 @@ QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma, co
     const int smallWidth = (source.width() + factor - 1) / factor;
     const int smallHeight = (source.height() + factor - 1) / factor;
     Pixels small = gathered(image, source, factor, smallWidth, smallHeight);
-    blurBuffer(small, smallWidth, smallHeight, sigma / factor);
+    blurBuffer<4>(small, smallWidth, smallHeight, sigma / factor);
     if (adjust) {
         adjust(small.data(), smallWidth, smallHeight);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 
@@ -26,6 +27,11 @@ public:
     /// alpha from 0 to 255, then the buffer's width and height.
     using Adjustment = std::function<void(float* pixels, int width, int height)>;
     static QImage blurred(const QImage& image, QRect region, double sigma, const Adjustment& adjust);
+
+    /// The shadow `image` casts: its coverage (alpha) blurred by `sigma` pixels and filled with
+    /// `color` (its opacity scales the coverage), as a premultiplied image of the same size.
+    /// Only one channel is blurred, so a shadow costs a quarter of a colour blur.
+    static QImage shadow(const QImage& image, double sigma, const QColor& color);
 
     /// Blurs `image` in place with three box passes of the widths that approximate `sigma`.
     static void blurInPlace(QImage& image, double sigma);

@@ -1,6 +1,7 @@
 #include "Platform/Render/internal/DisplayListPainter.h"
 
 #include "Platform/Render/internal/BackdropBlur.h"
+#include "Platform/Render/internal/Compositing.h"
 #include "Platform/Render/internal/GlassPainter.h"
 #include "Platform/Render/internal/QtConversions.h"
 #include "Platform/Render/internal/SymbolPainter.h"
@@ -20,23 +21,85 @@ namespace {
 
 using namespace ui::display;
 
-// A drawing surface: the frame, or a layer being drawn until its Pop.
+// How far a glass shape's shadow and rim reach beyond it, in points.
+constexpr double glassReach = 20;
+
+// A drawing surface: the frame, or a layer being drawn until its Pop. A layer covers only the
+// device pixels its content reaches (`origin` is its top-left in frame pixels), so effects
+// cost what the content covers rather than the whole frame.
 struct Surface {
     QImage image;
+    QPoint origin;
     std::unique_ptr<QPainter> painter;
     PushLayer layer;
 };
 
+// The device rectangle (frame pixels) an operation may touch under `transform`.
+QRectF deviceBounds(const Operation& operation, const QTransform& transform) {
+    auto mapped = [&transform](const ui::Rect& rect, double margin) {
+        return transform.mapRect(toQt(rect).adjusted(-margin, -margin, margin, margin));
+    };
+    if (const auto* fill = std::get_if<FillPath>(&operation)) {
+        return mapped(fill->path.boundingRect(), 1);
+    }
+    if (const auto* stroke = std::get_if<StrokePath>(&operation)) {
+        const double width = std::max(0.0, stroke->style.lineWidth);
+        return mapped(stroke->path.boundingRect(), width / 2 * std::max(1.0, stroke->style.miterLimit) + 1);
+    }
+    if (const auto* text = std::get_if<DrawText>(&operation)) {
+        if (!text->layout) {
+            return {};
+        }
+        // Glyphs may overhang their advances (italics, accents, swashes).
+        const ui::Size size = text->layout->size;
+        return mapped({text->origin.x, text->origin.y, size.width, size.height}, size.height / 2 + 4);
+    }
+    if (const auto* symbol = std::get_if<DrawSymbol>(&operation)) {
+        return mapped(symbol->frame, symbol->frame.height() / 4 + 1);
+    }
+    if (const auto* bitmap = std::get_if<DrawBitmap>(&operation)) {
+        return mapped(bitmap->frame, 1);
+    }
+    if (const auto* glass = std::get_if<GlassRegion>(&operation)) {
+        return mapped(glass->shape.boundingRect(), glassReach);
+    }
+    if (const auto* ring = std::get_if<FocusRing>(&operation)) {
+        return mapped(ring->shape.boundingRect(), ring->width + 1);
+    }
+    return {};
+}
+
+// How far a layer's effects spread its content, in device pixels.
+QMarginsF effectSpread(const PushLayer& layer, double scale) {
+    double spread = 3 * layer.blurRadius * scale / 2 + 1;
+    QMarginsF margins(spread, spread, spread, spread);
+    if (layer.shadow) {
+        const double reach = 3 * layer.shadow->radius * scale / 2 + 1;
+        const double x = layer.shadow->x * scale;
+        const double y = layer.shadow->y * scale;
+        margins.setLeft(std::max(margins.left(), reach - x));
+        margins.setRight(std::max(margins.right(), reach + x));
+        margins.setTop(std::max(margins.top(), reach - y));
+        margins.setBottom(std::max(margins.bottom(), reach + y));
+    }
+    return margins;
+}
+
 class Replay {
 public:
-    Replay(const ui::DisplayList& list, ui::Size size, double scale) : list(list), scale(scale) {
+    Replay(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse) : list(list), scale(scale) {
         const QSize pixels(std::max(1, int(std::ceil(size.width * scale))), std::max(1, int(std::ceil(size.height * scale))));
-        pushSurface(pixels, QTransform::fromScale(scale, scale), QPainterPath(), false, {});
-        collectContainers();
+        if (reuse.size() == pixels && reuse.format() == QImage::Format_ARGB32_Premultiplied) {
+            reuse.setDevicePixelRatio(1);
+            reused = std::move(reuse);
+        }
+        pushSurface(QRect(QPoint(0, 0), pixels), QTransform::fromScale(scale, scale), QPainterPath(), false, {});
+        survey();
     }
 
     QImage run() {
         for (std::size_t index = 0; index < list.operations.size(); ++index) {
+            current = index;
             std::visit([this](const auto& operation) { draw(operation); }, list.operations[index]);
         }
         while (surfaces.size() > 1) {
@@ -50,19 +113,38 @@ private:
     enum class Push { transform, clip, layer };
 
     QPainter& painter() { return *surfaces.back()->painter; }
-    QImage& image() { return surfaces.back()->image; }
+    Surface& surface() { return *surfaces.back(); }
 
-    void pushSurface(QSize pixels, const QTransform& transform, const QPainterPath& clip, bool hasClip, PushLayer layer) {
+    // `area` is in frame pixels; `transform` maps points to frame pixels.
+    void pushSurface(const QRect& area, const QTransform& transform, const QPainterPath& clip, bool hasClip, PushLayer layer) {
         // The painter holds the image's address: a surface never moves once painted on.
-        auto surface = std::make_unique<Surface>(Surface{QImage(pixels, QImage::Format_ARGB32_Premultiplied), nullptr, layer});
-        surface->image.fill(Qt::transparent);
-        surface->painter = std::make_unique<QPainter>(&surface->image);
-        surface->painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        surface->painter->setTransform(transform);
+        QImage image = surfaces.empty() && !reused.isNull() ? std::move(reused)
+                                                            : QImage(area.size().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+        auto made = std::make_unique<Surface>(Surface{std::move(image), area.topLeft(), nullptr, layer});
+        made->image.fill(Qt::transparent);
+        made->painter = std::make_unique<QPainter>(&made->image);
+        made->painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        made->painter->setTransform(transform * QTransform::fromTranslate(-area.left(), -area.top()));
         if (hasClip) {
-            surface->painter->setClipPath(clip);
+            made->painter->setClipPath(clip);
         }
-        surfaces.push_back(std::move(surface));
+        surfaces.push_back(std::move(made));
+    }
+
+    // What lies beneath the current surface's pixels: the surface itself when it is the frame,
+    // else every surface below flattened under it (glass in a layer samples the whole frame).
+    const QImage& backdrop() {
+        if (surfaces.size() == 1) {
+            return surface().image;
+        }
+        const Surface& top = surface();
+        flattened = QImage(top.image.size(), QImage::Format_ARGB32_Premultiplied);
+        flattened.fill(Qt::transparent);
+        QPainter flattening(&flattened);
+        for (const auto& below : surfaces) {
+            flattening.drawImage(below->origin - top.origin, below->image);
+        }
+        return flattened;
     }
 
     void draw(const PushTransform& operation) {
@@ -78,7 +160,12 @@ private:
     }
     void draw(const PushLayer& operation) {
         QPainter& parent = painter();
-        pushSurface(image().size(), parent.transform(), parent.clipPath(), parent.hasClipping(), operation);
+        const Surface& below = surface();
+        const QRect parentArea(below.origin, below.image.size());
+        const QRect area = layerBounds[current].toAlignedRect().intersected(parentArea);
+        const QTransform frameTransform = parent.transform() * QTransform::fromTranslate(below.origin.x(), below.origin.y());
+        pushSurface(area.isEmpty() ? QRect(parentArea.topLeft(), QSize(1, 1)) : area, frameTransform, parent.clipPath(),
+                    parent.hasClipping(), operation);
         pushes.push_back(Push::layer);
     }
     void draw(const Pop&) {
@@ -101,21 +188,14 @@ private:
         if (layer.layer.blurRadius > 0) {
             BackdropBlur::blurInPlace(layer.image, layer.layer.blurRadius * scale / 2);
         }
-        painter().save();
-        painter().resetTransform();
+        const QPoint at = layer.origin - surface().origin;
+        const double opacity = std::clamp(layer.layer.opacity, 0.0, 1.0);
         if (const auto& shadow = layer.layer.shadow) {
-            QImage cast = shadow->radius > 0 ? BackdropBlur::blurred(layer.image, layer.image.rect(), shadow->radius * scale / 2)
-                                             : layer.image;
-            QPainter tint(&cast);
-            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            tint.fillRect(cast.rect(), toQt(shadow->color));
-            tint.end();
-            painter().setOpacity(std::clamp(layer.layer.opacity, 0.0, 1.0));
-            painter().drawImage(QPointF(shadow->x * scale, shadow->y * scale), cast);
+            const QImage cast = BackdropBlur::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color));
+            const QPoint offset(int(std::lround(shadow->x * scale)), int(std::lround(shadow->y * scale)));
+            Compositing::drawOver(painter(), at + offset, cast, opacity);
         }
-        painter().setOpacity(std::clamp(layer.layer.opacity, 0.0, 1.0));
-        painter().drawImage(0, 0, layer.image);
-        painter().restore();
+        Compositing::drawOver(painter(), at, layer.image, opacity);
     }
 
     void draw(const FillPath& operation) {
@@ -132,12 +212,13 @@ private:
     // A backdrop material: what is beneath, blurred, under the material's tint.
     void fillWithMaterial(const QPainterPath& path, const ui::Paint& paint) {
         const QPainterPath device = painter().transform().map(path);
-        const QRect area = device.boundingRect().toAlignedRect().intersected(image().rect());
+        const QImage& beneath = backdrop();
+        const QRect area = device.boundingRect().toAlignedRect().intersected(beneath.rect());
         if (area.isEmpty()) {
             return;
         }
         const double sigma = (4 + 2.5 * double(int(paint.material))) * scale;
-        const QImage blurred = BackdropBlur::blurred(image(), area, sigma);
+        const QImage blurred = BackdropBlur::blurred(beneath, area, sigma);
         painter().save();
         painter().resetTransform();
         painter().setClipPath(device, Qt::IntersectClip);
@@ -198,28 +279,32 @@ private:
                 return;  // drawn with the container's first shape
             }
             drawnContainers.insert(operation.containerId);
+            const QTransform toSurface = QTransform::fromTranslate(-surface().origin.x(), -surface().origin.y());
             std::vector<GlassShape> shapes;
             for (const auto& [index, transform] : containers[operation.containerId]) {
-                shapes.push_back(glassShapeOf(std::get<GlassRegion>(list.operations[index]), transform));
+                shapes.push_back(glassShapeOf(std::get<GlassRegion>(list.operations[index]), transform * toSurface));
             }
-            GlassPainter::paint(painter(), image(), shapes, operation.containerSpacing * scale, scale);
+            GlassPainter::paint(painter(), backdrop(), shapes, operation.containerSpacing * scale, scale);
             return;
         }
-        GlassPainter::paint(painter(), image(), {glassShapeOf(operation, painter().transform())}, 0, scale);
+        GlassPainter::paint(painter(), backdrop(), {glassShapeOf(operation, painter().transform())}, 0, scale);
     }
     GlassShape glassShapeOf(const GlassRegion& region, const QTransform& transform) const {
         GlassShape shape;
         shape.path = transform.map(toQt(region.shape));
         const bool isAxisAligned = transform.type() <= QTransform::TxScale;
         const ui::Path::Primitive primitive = region.shape.primitive();
-        shape.isRoundedBox = isAxisAligned && primitive != ui::Path::Primitive::none;
+        const double* radii = region.shape.primitiveRadii();
+        // Only boxes with one radius all round melt (uneven corners draw from their path).
+        const bool hasEvenCorners = primitive != ui::Path::Primitive::roundedRect ||
+                                    (radii[0] == radii[1] && radii[1] == radii[2] && radii[2] == radii[3]);
+        shape.isRoundedBox = isAxisAligned && primitive != ui::Path::Primitive::none && hasEvenCorners;
         if (shape.isRoundedBox) {
             shape.box = transform.mapRect(toQt(region.shape.primitiveRect()));
-            const double* radii = region.shape.primitiveRadii();
+            const ui::Rect& box = region.shape.primitiveRect();
             const double radius = primitive == ui::Path::Primitive::roundedRect ? radii[0]
-                                  : primitive == ui::Path::Primitive::ellipse
-                                      ? std::min(region.shape.primitiveRect().width(), region.shape.primitiveRect().height()) / 2
-                                      : 0;
+                                  : primitive == ui::Path::Primitive::ellipse ? std::min(box.width(), box.height()) / 2
+                                                                               : 0;
             shape.cornerRadius = radius * std::abs(transform.m11());
         } else {
             shape.box = shape.path.boundingRect();
@@ -240,38 +325,78 @@ private:
         painter().strokePath(toQt(operation.shape), pen);
     }
 
-    // The device transform of every glass region of a container, found before drawing so a
-    // container's shapes can melt together when its first one is drawn.
-    void collectContainers() {
-        std::vector<QTransform> stack = {QTransform::fromScale(scale, scale)};
+    // Before drawing: the device transform of every glass region of a container (so a
+    // container's shapes can melt together when its first one is drawn), and the frame pixels
+    // each layer's content reaches (so its surface covers only those).
+    void survey() {
+        struct Open {
+            enum Kind { transform, clip, layer } kind;
+            std::size_t index = 0;  // of a layer's push
+            QRectF bounds;          // what a layer's content reaches
+        };
+        std::vector<QTransform> transforms = {QTransform::fromScale(scale, scale)};
+        std::vector<Open> open;
+        auto reach = [&open](const QRectF& bounds) {
+            for (auto it = open.rbegin(); it != open.rend(); ++it) {
+                if (it->kind == Open::layer) {
+                    it->bounds |= bounds;
+                    return;
+                }
+            }
+        };
         for (std::size_t index = 0; index < list.operations.size(); ++index) {
             const auto& operation = list.operations[index];
             if (const auto* push = std::get_if<PushTransform>(&operation)) {
-                stack.push_back(toQt(push->transform) * stack.back());
-            } else if (std::holds_alternative<PushClip>(operation) || std::holds_alternative<PushLayer>(operation)) {
-                stack.push_back(stack.back());
+                transforms.push_back(toQt(push->transform) * transforms.back());
+                open.push_back({Open::transform});
+            } else if (std::holds_alternative<PushClip>(operation)) {
+                transforms.push_back(transforms.back());
+                open.push_back({Open::clip});
+            } else if (std::holds_alternative<PushLayer>(operation)) {
+                transforms.push_back(transforms.back());
+                open.push_back({Open::layer, index, {}});
             } else if (std::holds_alternative<Pop>(operation)) {
-                if (stack.size() > 1) {
-                    stack.pop_back();
+                if (open.empty()) {
+                    continue;
                 }
-            } else if (const auto* glass = std::get_if<GlassRegion>(&operation); glass && glass->containerId != 0) {
-                containers[glass->containerId].emplace_back(index, stack.back());
+                const Open closed = open.back();
+                open.pop_back();
+                transforms.pop_back();
+                if (closed.kind == Open::layer) {
+                    const QRectF spread = closed.bounds + effectSpread(std::get<PushLayer>(list.operations[closed.index]), scale);
+                    layerBounds[closed.index] = spread;
+                    reach(spread);
+                }
+            } else {
+                if (const auto* glass = std::get_if<GlassRegion>(&operation); glass && glass->containerId != 0) {
+                    containers[glass->containerId].emplace_back(index, transforms.back());
+                }
+                reach(deviceBounds(operation, transforms.back()));
+            }
+        }
+        for (const Open& unclosed : open) {
+            if (unclosed.kind == Open::layer) {
+                layerBounds[unclosed.index] = unclosed.bounds + effectSpread(std::get<PushLayer>(list.operations[unclosed.index]), scale);
             }
         }
     }
 
     const ui::DisplayList& list;
     double scale;
+    std::size_t current = 0;
     std::vector<std::unique_ptr<Surface>> surfaces;
     std::vector<Push> pushes;
+    QImage flattened;
+    QImage reused;  // the caller's image for the frame, when it fits
     std::map<std::uint64_t, std::vector<std::pair<std::size_t, QTransform>>> containers;
     std::set<std::uint64_t> drawnContainers;
+    std::map<std::size_t, QRectF> layerBounds;
 };
 
 }  // namespace
 
-QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale) {
-    return Replay(list, size, scale > 0 ? scale : 1).run();
+QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse) {
+    return Replay(list, size, scale > 0 ? scale : 1, std::move(reuse)).run();
 }
 
 }  // namespace render

@@ -6,8 +6,10 @@
 
 namespace render {
 
-/// Replays one display list into a new image of `size` points at `scale` pixels per point
-/// (transparent where nothing is drawn).
-QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale);
+/// Replays one display list into an image of `size` points at `scale` pixels per point
+/// (transparent where nothing is drawn). `reuse`, when it is an unshared image of the right
+/// size, is drawn into instead of a new one (a window's previous frame: no new pages to
+/// fault in every frame).
+QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse = {});
 
 }  // namespace render

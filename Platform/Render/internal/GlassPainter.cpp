@@ -1,6 +1,7 @@
 #include "Platform/Render/internal/GlassPainter.h"
 
 #include "Platform/Render/internal/BackdropBlur.h"
+#include "Platform/Render/internal/Compositing.h"
 
 #include <QHash>
 #include <QLinearGradient>
@@ -237,7 +238,27 @@ const Outline& outlineFor(const std::vector<const GlassShape*>& shapes, const QR
     return *outlines.insert(key, std::move(outline));
 }
 
-void paintGroup(QPainter& painter, QImage& target, const std::vector<const GlassShape*>& shapes, double spacing,
+// Keeps the glass inside its coverage and lays the rim over it, in one pass over the pixels
+// (premultiplied: glass * coverage, then rim over that).
+void cutOutWithRim(QImage& glass, const Coverage& coverage) {
+    for (int y = 0; y < glass.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(glass.scanLine(y));
+        const auto* mask = reinterpret_cast<const QRgb*>(coverage.mask.constScanLine(y));
+        const auto* rim = reinterpret_cast<const QRgb*>(coverage.rim.constScanLine(y));
+        for (int x = 0; x < glass.width(); ++x) {
+            const std::uint32_t inside = qAlpha(mask[x]);
+            const std::uint32_t light = qAlpha(rim[x]);
+            if (inside == 0) {
+                line[x] = 0;
+                continue;
+            }
+            const QRgb kept = inside == 255 ? line[x] : Compositing::scaled(line[x], inside);
+            line[x] = light == 0 ? kept : rim[x] + Compositing::scaled(kept, 255 - light);
+        }
+    }
+}
+
+void paintGroup(QPainter& painter, const QImage& target, const std::vector<const GlassShape*>& shapes, double spacing,
                 double scale) {
     const GlassRecipe recipe = recipeFor(shapes.front()->look);
     QRectF bounds;
@@ -254,19 +275,10 @@ void paintGroup(QPainter& painter, QImage& target, const std::vector<const Glass
     const double sheen = shapes.front()->look.isDark ? 0.05 : 0.12;
     QImage glass = BackdropBlur::blurred(target, area, recipe.blurSigma * scale,
                                          [&](float* pixels, int width, int height) { tone(pixels, width, height, recipe, sheen); });
-    {
-        QPainter glassPainter(&glass);
-        glassPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        glassPainter.drawImage(0, 0, outline.coverage.mask);
-        glassPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        glassPainter.drawImage(0, 0, outline.coverage.rim);
-    }
-    painter.save();
-    painter.resetTransform();
-    painter.drawImage(QPointF(area.left() - outline.shadowMargin, area.top() - outline.shadowMargin + 2 * scale),
-                      outline.shadow);
-    painter.drawImage(area.topLeft(), glass);
-    painter.restore();
+    cutOutWithRim(glass, outline.coverage);
+    const int lift = int(std::lround(2 * scale));  // the shadow falls a little below
+    Compositing::drawOver(painter, area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - lift), outline.shadow);
+    Compositing::drawOver(painter, area.topLeft(), glass);
 }
 
 }  // namespace
@@ -306,7 +318,7 @@ std::vector<std::vector<std::size_t>> GlassPainter::mergedGroups(const std::vect
     return groups;
 }
 
-void GlassPainter::paint(QPainter& painter, QImage& target, const std::vector<GlassShape>& shapes, double spacing,
+void GlassPainter::paint(QPainter& painter, const QImage& target, const std::vector<GlassShape>& shapes, double spacing,
                          double scale) {
     for (const auto& group : mergedGroups(shapes, spacing)) {
         std::vector<const GlassShape*> members;

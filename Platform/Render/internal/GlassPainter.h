@@ -38,10 +38,11 @@ struct GlassShape {
 /// the container's spacing melt into one surface (a smooth union of their distance fields).
 class GlassPainter {
 public:
-    /// Paints `shapes` (one container, or a lone shape) onto the image `painter` draws into.
-    /// `spacing` is in device pixels (0: nothing merges); `scale` is device pixels per point.
-    /// The painter's clip applies; its transform is ignored (shapes are in device pixels).
-    static void paint(QPainter& painter, QImage& target, const std::vector<GlassShape>& shapes, double spacing,
+    /// Paints `shapes` (one container, or a lone shape) with `painter`, sampling `backdrop`:
+    /// what lies beneath, in the painter's device pixels (usually the very image it draws
+    /// into). `spacing` is in device pixels (0: nothing merges); `scale` is device pixels per
+    /// point. The painter's clip applies; its transform is ignored (shapes are in device pixels).
+    static void paint(QPainter& painter, const QImage& backdrop, const std::vector<GlassShape>& shapes, double spacing,
                       double scale);
 
     /// Groups of shape indexes whose gaps are below `spacing`, transitively.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include <cstdint>
+
+namespace render {
+
+/// Draws premultiplied images over the image a painter paints into, at whole device pixels,
+/// with plain source-over arithmetic on this thread. Large images drawn through QPainter are
+/// split among Qt's worker threads, which for the few hundred rows of a layer or a glass
+/// panel costs more in waking threads than it saves; when the painter clips, it draws through
+/// QPainter as before.
+class Compositing {
+public:
+    /// Draws `source` with its top-left at `at` (device pixels of the painter's image),
+    /// multiplied by `opacity` (0...1).
+    static void drawOver(QPainter& painter, QPoint at, const QImage& source, double opacity = 1);
+
+    /// Each 8-bit channel of a premultiplied pixel times `factor` / 255, rounded.
+    static std::uint32_t scaled(std::uint32_t pixel, std::uint32_t factor) {
+        std::uint32_t low = (pixel & 0xff00ffu) * factor + 0x800080u;
+        low = ((low + ((low >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+        std::uint32_t high = ((pixel >> 8) & 0xff00ffu) * factor + 0x800080u;
+        high = (high + ((high >> 8) & 0xff00ffu)) & 0xff00ff00u;
+        return high | low;
+    }
+};
+
+}  // namespace render

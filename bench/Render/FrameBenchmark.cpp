@@ -1,0 +1,40 @@
+#include "Platform/Render/Capture.h"
+#include "Platform/Render/QtFramePainter.h"
+#include "Platform/UI/WindowRoot.h"
+#include "Platform/UI/WindowServices.h"
+#include "bench/Render/TypicalScreen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+// Rasterising one frame of the typical screen at 1x, after the view layer made its display
+// list (evaluation and layout are measured by the view layer's own benchmarks). The frame is
+// also written to screenshots/render/typical-screen.png in the working folder once, for a
+// person to look at.
+void frameOfATypicalScreen(benchmark::State& state) {
+    const ui::Size size{1240, 820};
+    ui::WindowRoot window(render::bench::typicalScreen(), render::sharedTextEngine(), ui::WindowServices::current());
+    window.setSize(size);
+    window.update();
+    const ui::DisplayList& list = window.displayList();
+    static const bool isWritten = [&] {
+        return render::capture(render::bench::typicalScreen(), {.size = size, .scale = 2},
+                               render::screenshotPath("render", "typical-screen"))
+            .ok();
+    }();
+    (void)isWritten;
+    QImage frame;
+    for (auto _ : state) {
+        // As a window does: the previous frame's pixels are drawn over.
+        frame = render::paintFrame(list, size, 1, std::move(frame));
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["operations"] = double(list.size());
+    state.counters["glassRegions"] = double(list.all<ui::display::GlassRegion>().size());
+}
+BENCHMARK(frameOfATypicalScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
