@@ -82,7 +82,10 @@ struct Dumper {
         if (op.isHovered) text += " hovered";
         if (op.isPressed) text += " pressed";
         if (op.containerId) text += " container(" + number(op.containerSpacing) + ")";
-        if (!op.glassId.empty()) text += " id " + op.glassId;
+        if (!op.glassId.empty()) {
+            static const char* transitions[] = {"matchedGeometry", "materialize", "identity"};
+            text += " id " + op.glassId + " " + transitions[std::size_t(op.transition)];
+        }
         line(text);
     }
     void operator()(const display::FocusRing& op) { line("focusRing " + op.shape.description()); }

@@ -29,6 +29,7 @@ namespace ui {
 
 enum class ColorScheme : std::uint8_t;
 enum class GlassVariant : std::uint8_t;
+enum class GlassEffectTransition : std::uint8_t;
 enum class SymbolRenderingMode : std::uint8_t;
 enum class SymbolEffect : std::uint8_t;
 
@@ -133,6 +134,8 @@ struct GlassRegion {
     std::uint64_t containerId = 0;
     double containerSpacing = 0;
     std::string glassId;  // for morphing between frames; empty when none
+    // How a shape with a glass id appears and leaves in its container.
+    GlassEffectTransition transition{};
     friend bool operator==(const GlassRegion&, const GlassRegion&) = default;
 };
 

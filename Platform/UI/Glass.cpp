@@ -29,13 +29,11 @@ void GlassElement::draw(RenderContext& context) {
     region.colorScheme = environment.platform().colorScheme;
     region.containerId = context.glassContainer;
     region.containerSpacing = context.glassSpacing;
-    // The identity set just inside (or outside) the glass, for morphing between frames.
-    for (const Element* e = this; e; e = e->parent) {
-        if (const auto* identified = dynamic_cast<const GlassIdElement*>(e)) {
+    // The identity and transition set just outside the glass, for morphing between frames.
+    for (const Element* e = parent; e && e->isTransparent(); e = e->parent) {
+        if (const auto* identified = dynamic_cast<const GlassIdElement*>(e); identified && region.glassId.empty())
             region.glassId = std::to_string(identified->data().ns.id) + ":" + identified->data().id.description();
-            break;
-        }
-        if (e != this && !e->isTransparent()) break;
+        if (const auto* transition = dynamic_cast<const GlassTransitionElement*>(e)) region.transition = transition->data().transition;
     }
     context.draw(std::move(region));
     context.addHitLeaf(*this, glass.shape.path(presentedFrame, environment.platform().layoutDirection));

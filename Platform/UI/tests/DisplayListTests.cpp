@@ -54,3 +54,24 @@ TEST(DisplayListTests, GlassRegionsCarryTheirContainer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DisplayListTests, GlassIdentityAndTransitionTravelWithTheRegion) {
+    struct Morphing : ui::Component<Morphing> {
+        ui::View body(ui::Context& cx) const {
+            const ui::Namespace ns = cx.namespace_("glass");
+            return ui::Color::clear.frame(20, 20)
+                .glassEffect()
+                .glassEffectID("close", ns)
+                .glassEffectTransition(ui::GlassEffectTransition::materialize);
+        }
+    };
+    ui::TestHost host(Morphing{}, {.size = {20, 20}});
+    const auto regions = host.displayList().all<ui::display::GlassRegion>();
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_NE(regions.front()->glassId.find("\"close\""), std::string::npos);
+    EXPECT_EQ(regions.front()->transition, ui::GlassEffectTransition::materialize);
+}
+
+}  // namespace
