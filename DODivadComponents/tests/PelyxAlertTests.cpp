@@ -1,5 +1,8 @@
 #include "DODivadComponents/PelyxAlert.h"
 #include "DODivadComponents/PelyxAlertValidator.h"
+#include "DODivadComponents/internal/PelyxAlertButtons.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/TestHost.h"
 
 #include "DODivadCore/PelyxL10n.h"
 
@@ -90,4 +93,27 @@ TEST(PelyxAlertTests, AlertsWithoutIdGetDistinctIds)
 {
     EXPECT_NE(PelyxAlert("a").id(), PelyxAlert("a").id());
     EXPECT_EQ(PelyxAlert("a", std::nullopt, PelyxAlertStyle::alert, {}, "fixed").id(), "fixed");
+}
+
+TEST(PelyxAlertButtonsTests, ReturnChoosesTheDefaultOrdinaryButtonOnly)
+{
+    std::vector<std::string> chosen;
+    const auto record = [&chosen](std::string name) { return [&chosen, name] { chosen.push_back(name); }; };
+    const PelyxAlert alert("Unsaved changes", std::nullopt, PelyxAlertStyle::alert,
+                           {PelyxAlertButton::cancel("Keep editing", record("cancel")), PelyxAlertButton("Save", PelyxAlertButtonRole::default_, record("save")),
+                            PelyxAlertButton::destructive("Discard", record("discard"))});
+    ui::TestHost shown(ui::HStack({pelyx_components::PelyxAlertButtons{.buttons = alert.normalizedButtons()}}), {.size = {500, 200}});
+    shown.pressKey(ui::KeyEquivalent::return_);
+    EXPECT_EQ(chosen, std::vector<std::string>{"save"});
+    shown.find(ui::byLabel("Discard")).tap();
+    shown.find(ui::byLabel("Keep editing")).tap();
+    EXPECT_EQ(chosen, (std::vector<std::string>{"save", "discard", "cancel"}));
+
+    // A lone cancel button is the default one, yet Return does not choose it.
+    std::vector<std::string> cancelled;
+    const PelyxAlert onlyCancel("Stop?", std::nullopt, PelyxAlertStyle::alert,
+                                {PelyxAlertButton::cancel("Close", [&cancelled] { cancelled.push_back("close"); })});
+    ui::TestHost lone(ui::HStack({pelyx_components::PelyxAlertButtons{.buttons = onlyCancel.normalizedButtons()}}), {.size = {500, 200}});
+    lone.pressKey(ui::KeyEquivalent::return_);
+    EXPECT_TRUE(cancelled.empty());
 }
