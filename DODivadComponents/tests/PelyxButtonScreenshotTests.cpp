@@ -1,0 +1,103 @@
+#include "ComponentTestSupport.h"
+
+#include "DODivadComponents/PelyxButton.h"
+#include "DODivadComponents/PelyxButtonGroup.h"
+#include "DODivadComponents/PelyxFloatingButton.h"
+#include "DODivadComponents/PelyxIconButton.h"
+#include "DODivadComponents/PelyxSplitButton.h"
+#include "DODivadThemes/PelyxThemeModifier.h"
+#include "Platform/Render/Capture.h"
+#include "Platform/UI/UI.h"
+
+#include <gtest/gtest.h>
+
+// Whole frames of the button family through the Qt renderer, in light and dark, on glass and
+// opaque: the pictures are left under screenshots/buttons in the build folder for a person
+// to judge; the tests check the pixels that must hold.
+
+namespace {
+
+// Vivid colour fields with a few blobs and stripes: detail the glass has to blur and lift.
+ui::View backdrop()
+{
+    const ui::LinearGradient sky{ui::Gradient::evenlySpaced({ui::Color::fromHex(0x2B5BFF), ui::Color::fromHex(0x9B3DF2),
+                                                             ui::Color::fromHex(0xFF5E7E), ui::Color::fromHex(0xFFB443)}),
+                                 ui::UnitPoint::topLeading, ui::UnitPoint::bottomTrailing};
+    std::vector<ui::View> stripes;
+    for (int index = 0; index < 12; ++index)
+        stripes.push_back(ui::Rectangle().fill(ui::Color::white.opacity(index % 2 ? 0.0 : 0.18)).frame(14, std::nullopt));
+    return ui::ZStack({ui::Rectangle().fill(sky),
+                       ui::Circle().fill(ui::Color::fromHex(0x00D1B2)).frame(220, 220).offset(-240, -120),
+                       ui::Circle().fill(ui::Color::fromHex(0xFFE14D)).frame(160, 160).offset(260, 140),
+                       ui::HStack(0, stripes).rotationEffect(ui::Angle::degrees(20)).offset(120, -40)});
+}
+
+ui::View row(std::vector<ui::View> items)
+{
+    return ui::HStack(ui::VerticalAlignment::center, 14, std::move(items));
+}
+
+ui::View gallery()
+{
+    const auto icon = [](const char* symbol, const char* label, PelyxButtonVariant variant = PelyxButtonVariant::regular,
+                         PelyxControlSize size = PelyxControlSize::regular) {
+        return PelyxIconButton{.systemImage = symbol, .label = ui::Text(label), .variant = variant, .size = size, .action = [] {}};
+    };
+    const ui::View buttons = ui::VStack(
+        ui::HorizontalAlignment::leading, 22,
+        {row({PelyxButton("Cancel", [] {}, {.role = ui::ButtonRole::cancel}),
+              PelyxButton("Save changes", [] {}, {.systemImage = "checkmark", .variant = PelyxButtonVariant::prominent}),
+              PelyxButton("Delete", [] {}, {.systemImage = "trash", .variant = PelyxButtonVariant::prominent,
+                                            .role = ui::ButtonRole::destructive}),
+              PelyxButton("Uploading", [] {}, {.systemImage = "icloud.and.arrow.up", .isLoading = true})}),
+         row({PelyxButton("Small", [] {}, {.size = PelyxControlSize::small}),
+              PelyxButton("Regular", [] {}, {.systemImage = "star"}),
+              PelyxButton("Large", [] {}, {.variant = PelyxButtonVariant::prominent, .size = PelyxControlSize::large}),
+              PelyxSplitButton{.title = ui::Text("Send"), .systemImage = "paperplane", .variant = PelyxButtonVariant::prominent,
+                               .action = [] {}, .menu = ui::Group({ui::Button("Send later", [] {})})}}),
+         row({icon("heart", "Like", PelyxButtonVariant::regular, PelyxControlSize::small), icon("square.and.arrow.up", "Share"),
+              icon("plus", "Add", PelyxButtonVariant::prominent, PelyxControlSize::large),
+              PelyxButtonGroup{.accessibilityLabel = ui::Text("Post actions"),
+                               .content = ui::Group({icon("heart", "Like"), icon("bookmark", "Save"), icon("ellipsis", "More")})}})});
+    return ui::ZStack({backdrop(), buttons.padding(36).frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
+                                                              .alignment = ui::Alignment::topLeading})})
+        .modifier(pelyxFloatingButton(ui::Text("New note"), "square.and.pencil", [] {}, PelyxFloatingPosition::bottomTrailing, true));
+}
+
+struct Shot {
+    const char* name;
+    component_test::Conditions conditions;
+};
+
+class ButtonGallery : public testing::TestWithParam<Shot> {};
+
+TEST_P(ButtonGallery, IsDrawnForAPersonToJudge)
+{
+    const Shot& shot = GetParam();
+    component_test::Conditions conditions = shot.conditions;
+    conditions.windowSize = {760, 330};
+    ui::TestHost host(component_test::placed(gallery(), conditions),
+                      render::withQtText({.size = conditions.windowSize, .environment = [conditions](ui::EnvironmentValues& environment) {
+                                              environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
+                                              environment.set<ui::ColorSchemeContrastKey>(conditions.contrast);
+                                          }}));
+    const auto written = render::capture(host, render::screenshotPath("buttons", shot.name, PELYX_BINARY_DIR), 2);
+    ASSERT_TRUE(written.ok());
+    // Glass where transparency is allowed, none under the kit's override.
+    EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(), conditions.reduceTransparency.value_or(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonGallery,
+    testing::Values(Shot{"glass-light", {}}, Shot{"glass-dark", {.colorScheme = ui::ColorScheme::dark}},
+                    Shot{"opaque-light", {.reduceTransparency = true}},
+                    Shot{"opaque-dark", {.colorScheme = ui::ColorScheme::dark, .reduceTransparency = true}},
+                    Shot{"ocean-dark", {.colorScheme = ui::ColorScheme::dark, .theme = PelyxTheme::ocean()}},
+                    Shot{"neon-light", {.theme = PelyxTheme::neon()}}),
+    [](const testing::TestParamInfo<Shot>& info) {
+        std::string name = info.param.name;
+        std::erase(name, '-');
+        return name;
+    });
+
+} // namespace
