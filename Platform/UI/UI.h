@@ -35,6 +35,7 @@
 #include "Platform/UI/Observable.h"
 #include "Platform/UI/Presentation.h"
 #include "Platform/UI/ScrollView.h"
+#include "Platform/UI/SensoryFeedback.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Spacer.h"
