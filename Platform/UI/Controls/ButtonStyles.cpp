@@ -3,6 +3,7 @@
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Controls/AutomaticStyles.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Controls/internal/MenuPanel.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Glass.h"
 #include "Platform/UI/Image.h"
@@ -106,19 +107,9 @@ struct ButtonChrome : Component<ButtonChrome> {
                          .contentShape(bezelShape(border, metrics.cornerRadius, true));
             break;
         }
-        case ButtonLook::menuItem: {
-            const bool isHighlighted = isHovered.get() || isPressed;
-            const Color foreground = isHighlighted ? palette.highlightLabel : isDestructive ? Color::red : palette.label;
-            chrome = HStack(VerticalAlignment::center, metrics.spacing, {text, Spacer(0)})
-                         .foregroundStyle(foreground)
-                         .padding(EdgeSet::horizontal, 10)
-                         .frame({.maxWidth = infinity, .minHeight = 22, .alignment = Alignment::leading})
-                         .background(RoundedRectangle(4, RoundedCornerStyle::continuous)
-                                         .fill(isHighlighted ? Color(palette.highlight) : Color::clear)
-                                         .padding(EdgeSet::horizontal, 4))
-                         .contentShape(Rectangle());
+        case ButtonLook::menuItem:
+            chrome = controls::menuRow(text, isHovered.get() || isPressed, isDestructive, environment);
             break;
-        }
         case ButtonLook::toolbar: {
             const RoundedRectangle shape(6, RoundedCornerStyle::continuous);
             const Color fill = isPressed ? palette.track : isHovered.get() ? palette.track.opacity(0.6) : Color::clear;

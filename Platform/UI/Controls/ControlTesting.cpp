@@ -8,6 +8,30 @@ namespace ui {
 
 namespace {
 
+// The menu opened last: the last menu element of the accessibility tree (layers come after
+// the window's content, in the order they opened).
+const AccessibilityNode* lastMenu(const AccessibilityNode& node) {
+    const AccessibilityNode* found = node.role == AccessibilityRole::menu ? &node : nullptr;
+    for (const auto& child : node.children)
+        if (const AccessibilityNode* inner = lastMenu(child)) found = inner;
+    return found;
+}
+
+// The items of a menu, not those of its submenus.
+void collectItems(const AccessibilityNode& node, std::vector<const AccessibilityNode*>& items) {
+    for (const auto& child : node.children) {
+        if (child.role == AccessibilityRole::menu) continue;
+        if (child.role == AccessibilityRole::menuItem) items.push_back(&child);
+        else collectItems(child, items);
+    }
+}
+
+std::vector<const AccessibilityNode*> itemsOfLastMenu(TestHost& host) {
+    std::vector<const AccessibilityNode*> items;
+    if (const AccessibilityNode* menu = lastMenu(host.accessibilityTree().root)) collectItems(*menu, items);
+    return items;
+}
+
 detail::ButtonElement* buttonAt(detail::Element* element) {
     for (detail::Element* e = element; e; e = e->parent)
         if (auto* button = dynamic_cast<detail::ButtonElement*>(e)) return button;
@@ -25,6 +49,38 @@ bool isStyle(const std::shared_ptr<const ButtonStyle>& style) {
 }
 
 }  // namespace
+
+std::vector<std::string> openMenuItems(TestHost& host) {
+    std::vector<std::string> labels;
+    for (const AccessibilityNode* item : itemsOfLastMenu(host)) labels.push_back(item->label);
+    return labels;
+}
+
+bool isOpenMenuItemEnabled(TestHost& host, const std::string& label) {
+    for (const AccessibilityNode* item : itemsOfLastMenu(host))
+        if (item->label == label) return item->isEnabled;
+    return false;
+}
+
+void chooseMenuItem(TestHost& host, const Query& menu, const std::vector<std::string>& path, bool isContextMenu) {
+    if (isContextMenu) host.find(menu).rightClick();
+    else host.find(menu).tap();
+    for (const std::string& label : path) {
+        const AccessibilityNode* target = nullptr;
+        for (const AccessibilityNode* item : itemsOfLastMenu(host))
+            if (item->label == label) {
+                target = item;
+                break;
+            }
+        if (!target) {
+            std::string listed;
+            for (const std::string& item : openMenuItems(host)) listed += (listed.empty() ? "" : ", ") + item;
+            throw TestHostError("TestHost: no menu item \"" + label + "\" in the open menu of " + menu.description() + " (items: " + listed +
+                                ")");
+        }
+        host.click(target->frame.center());
+    }
+}
 
 std::string buttonStyleName(TestHost& host, const Query& query) {
     const TestHost::Match match = host.match(query, 0);

@@ -1,0 +1,275 @@
+#include "Platform/UI/Controls/Picker.h"
+
+#include <algorithm>
+
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/Controls/internal/AccessibilityControl.h"
+#include "Platform/UI/Controls/internal/ControlEnvironment.h"
+#include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Controls/internal/Indicators.h"
+#include "Platform/UI/Controls/internal/MenuPanel.h"
+#include "Platform/UI/ForEach.h"
+#include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/Layout.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+
+namespace ui {
+
+namespace {
+
+using controls::ControlPlacement;
+using detail::PickerModel;
+
+// Segments side by side, each as wide as the widest (narrower together when less is offered).
+struct EqualWidthsLayout : Layout {
+    Size sizeThatFits(const ProposedSize& proposal, const LayoutSubviews& subviews) const override {
+        double widest = 0, tallest = 0;
+        for (const auto& subview : subviews) {
+            const Size size = subview.sizeThatFits(ProposedSize::unspecified());
+            widest = std::max(widest, size.width);
+            tallest = std::max(tallest, size.height);
+        }
+        double width = widest * double(subviews.size());
+        if (proposal.width && *proposal.width < width) width = *proposal.width;
+        return {width, tallest};
+    }
+    void placeSubviews(const Rect& bounds, const ProposedSize&, const LayoutSubviews& subviews) const override {
+        if (subviews.empty()) return;
+        const double width = bounds.width() / double(subviews.size());
+        for (std::size_t i = 0; i < subviews.size(); ++i)
+            subviews[i].place({bounds.minX() + width * double(i), bounds.minY()}, UnitPoint::topLeading, ProposedSize{width, bounds.height()});
+    }
+};
+
+// A segment: the selected one raised on a knob, the others darkened while pressed.
+struct SegmentStyle : ButtonStyle {
+    explicit SegmentStyle(bool isSelected) : isSelected(isSelected) {}
+    bool isSelected;
+
+    View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override {
+        const auto& environment = cx.environment();
+        const controls::ControlMetrics metrics = controls::controlMetrics(environment);
+        const controls::ControlPalette& palette = controls::controlPalette(environment);
+        const RoundedRectangle shape(metrics.cornerRadius - 2, RoundedCornerStyle::continuous);
+        View knob = isSelected ? View(shape.fill(palette.knob).shadow(palette.bezelShadow, 1, 0, 0.5))
+                               : View(shape.fill(configuration.isPressed ? palette.track : Color::clear));
+        View label = configuration.label;
+        if (!environment.platform().font) label = label.font(controls::controlFont(environment.platform().controlSize));
+        return label.foregroundStyle(palette.label)
+            .lineLimit(1)
+            .padding(EdgeSet::horizontal, metrics.horizontalPadding)
+            .frame({.maxWidth = infinity, .minHeight = metrics.height - 4, .maxHeight = metrics.height - 4})
+            .background(knob)
+            .contentShape(Rectangle());
+    }
+};
+
+// A row of a radio group: the round button before the label, darkened while pressed.
+struct RadioRowStyle : ButtonStyle {
+    explicit RadioRowStyle(bool isSelected) : isSelected(isSelected) {}
+    bool isSelected;
+
+    View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override {
+        const auto& environment = cx.environment();
+        View label = configuration.label;
+        if (!environment.platform().font) label = label.font(controls::controlFont(environment.platform().controlSize));
+        return HStack(VerticalAlignment::center, 6, {controls::radioIndicator(isSelected, configuration.isPressed), label})
+            .foregroundStyle(controls::controlPalette(environment).label)
+            .contentShape(Rectangle());
+    }
+};
+
+// A palette choice: the label, ringed with the tint when chosen.
+struct PaletteStyle : ButtonStyle {
+    explicit PaletteStyle(bool isSelected) : isSelected(isSelected) {}
+    bool isSelected;
+
+    View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override {
+        const controls::ControlMetrics metrics = controls::controlMetrics(cx.environment());
+        const RoundedRectangle shape(metrics.cornerRadius, RoundedCornerStyle::continuous);
+        return configuration.label.frame({.minWidth = metrics.height, .minHeight = metrics.height})
+            .background(shape.fill(configuration.isPressed ? controls::controlPalette(cx.environment()).track : Color::clear))
+            .overlay(shape.strokeBorder(isSelected ? ShapeStyle::tint : ShapeStyle(Color::clear), 2).allowsHitTesting(false))
+            .contentShape(shape);
+    }
+};
+
+// The face of a pop-up picker: the chosen option and the chevrons on a bezel.
+struct PopUpStyle : ButtonStyle {
+    View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override {
+        const auto& environment = cx.environment();
+        const auto& platform = environment.platform();
+        const controls::ControlMetrics metrics = controls::controlMetrics(environment);
+        const controls::ControlPalette& palette = controls::controlPalette(environment);
+        const RoundedRectangle shape(metrics.cornerRadius, RoundedCornerStyle::continuous);
+        View label = configuration.label;
+        if (!platform.font) label = label.font(controls::controlFont(platform.controlSize));
+        return HStack(VerticalAlignment::center, metrics.spacing, {label.lineLimit(1), Spacer(0), controls::popUpIndicator()})
+            .foregroundStyle(palette.label)
+            .padding(EdgeSet::leading, metrics.horizontalPadding)
+            .padding(EdgeSet::trailing, 4)
+            .frame({.minWidth = 60, .minHeight = metrics.height})
+            .background(shape.fill(configuration.isPressed ? palette.bezelPressed : palette.bezel).shadow(palette.bezelShadow, 0.5, 0, 0.5))
+            .overlay(shape.strokeBorder(palette.bezelStroke, 1).allowsHitTesting(false))
+            .opacity(platform.isEnabled ? 1 : controls::disabledOpacity)
+            .contentShape(shape);
+    }
+};
+
+View optionTraits(View option, bool isSelected) {
+    return isSelected ? option.accessibilityAddTraits(AccessibilityTraits::isSelected) : option;
+}
+
+// The options as check items of a menu.
+View checkItems(const PickerModel& model, std::optional<std::size_t> selected) {
+    std::vector<View> items;
+    for (std::size_t i = 0; i < model.labels.size(); ++i)
+        items.push_back(optionTraits(Button(HStack(VerticalAlignment::center, 4, {controls::menuCheckmark(selected == i), model.labels[i]}),
+                                            [select = model.select, i] { select(i); }),
+                                     selected == i));
+    return Group(std::move(items));
+}
+
+// Moves the choice to the previous or next option with the arrow keys.
+View arrowKeysMoveTheChoice(View content, const PickerModel& model, std::optional<std::size_t> selected, bool isRightToLeft) {
+    const std::size_t count = model.labels.size();
+    return content.onMoveCommand([select = model.select, selected, count, isRightToLeft](MoveCommandDirection direction) {
+        if (count == 0) return;
+        const bool isForward = direction == MoveCommandDirection::down ||
+                               (direction == MoveCommandDirection::right) != isRightToLeft;
+        if (!selected) return select(isForward ? 0 : count - 1);
+        if (isForward && *selected + 1 < count) select(*selected + 1);
+        if (!isForward && *selected > 0) select(*selected - 1);
+    });
+}
+
+struct PickerBody : Component<PickerBody> {
+    View label;
+    std::string spokenTitle;
+    PickerModel model;
+
+    View body(Context& cx) const {
+        const EnvironmentValues& environment = cx.environment();
+        const ControlPlacement placement = environment.get<controls::ControlPlacementKey>();
+        const PickerStyle style = environment.get<controls::PickerStyleKey>();
+        const bool isLabelHidden = environment.get<controls::LabelsHiddenKey>();
+        const std::optional<std::size_t> selected = model.selectedIndex();
+        const bool isRightToLeft = environment.platform().layoutDirection == LayoutDirection::rightToLeft;
+
+        if (placement == ControlPlacement::menu) {
+            if (style == PickerStyle::palette) return palette(selected);
+            if (style == PickerStyle::inline_ || style == PickerStyle::radioGroup || style == PickerStyle::segmented) {
+                View header = isLabelHidden ? View() : menuHeader(label, environment);
+                return Group({header, checkItems(model, selected)});
+            }
+            return controls::submenu(label, checkItems(model, selected));
+        }
+
+        View control;
+        bool isGroup = false;
+        switch (style) {
+        case PickerStyle::segmented:
+            control = arrowKeysMoveTheChoice(segments(environment, selected), model, selected, isRightToLeft);
+            isGroup = true;
+            break;
+        case PickerStyle::inline_:
+        case PickerStyle::radioGroup:
+            control = arrowKeysMoveTheChoice(radioGroup(selected), model, selected, isRightToLeft);
+            isGroup = true;
+            break;
+        case PickerStyle::palette:
+            control = palette(selected);
+            isGroup = true;
+            break;
+        case PickerStyle::automatic:
+        case PickerStyle::menu:
+        case PickerStyle::wheel: control = popUp(cx, selected); break;
+        }
+        View labelled = withLabel(control, environment, isLabelHidden);
+        if (!isGroup) return labelled;
+        return controls::accessibilityControl(labelled, AccessibilityRole::group, AccessibilityChildBehavior::contain)
+            .accessibilityLabel(spokenTitle);
+    }
+
+    static View menuHeader(const View& label, const EnvironmentValues& environment) {
+        return label.font(Font::subheadline)
+            .foregroundStyle(controls::controlPalette(environment).secondaryLabel)
+            .padding(EdgeSet::horizontal, 14)
+            .padding(EdgeSet::vertical, 3)
+            .frame({.maxWidth = infinity, .alignment = Alignment::leading})
+            .accessibilityAddTraits(AccessibilityTraits::isHeader);
+    }
+
+    View withLabel(View control, const EnvironmentValues& environment, bool isLabelHidden) const {
+        if (isLabelHidden || label.isEmpty()) return control.background(controls::spokenOnly(label).accessibilityHidden(true));
+        const auto& platform = environment.platform();
+        View title = label;
+        if (!platform.font) title = title.font(controls::controlFont(platform.controlSize));
+        title = title.accessibilityHidden(true);
+        const bool isInForm = environment.get<controls::ControlPlacementKey>() == ControlPlacement::form;
+        return HStack(VerticalAlignment::firstTextBaseline, controls::controlMetrics(environment).spacing,
+                      {title, isInForm ? View(Spacer()) : View(), control});
+    }
+
+    View popUp(Context& cx, std::optional<std::size_t> selected) const {
+        auto isOpen = cx.state<bool>("open", false);
+        auto open = [isOpen] { isOpen.set(true); };
+        View face = selected ? model.labels[*selected] : View(Text(""));
+        View button = controls::accessibilityControl(Button(face, open).buttonStyle(PopUpStyle{}), AccessibilityRole::popUpButton)
+                          .accessibilityLabel(spokenTitle)
+                          .accessibilityValue(selected ? model.titles[*selected] : std::string())
+                          .accessibilityAction(open);
+        return controls::presentingMenu(button, isOpen.binding(), checkItems(model, selected),
+                                        PresentationPlacement::anchored(Edge::bottom, HorizontalAlignment::leading));
+    }
+
+    View segments(const EnvironmentValues& environment, std::optional<std::size_t> selected) const {
+        const controls::ControlMetrics metrics = controls::controlMetrics(environment);
+        const controls::ControlPalette& palette = controls::controlPalette(environment);
+        std::vector<View> parts;
+        for (std::size_t i = 0; i < model.labels.size(); ++i)
+            parts.push_back(optionTraits(Button(model.labels[i], [select = model.select, i] { select(i); })
+                                             .buttonStyle(SegmentStyle(selected == i))
+                                             .accessibilityLabel(model.titles[i]),
+                                         selected == i));
+        return CustomLayout(EqualWidthsLayout{}, std::move(parts))
+            .padding(2)
+            .background(RoundedRectangle(metrics.cornerRadius, RoundedCornerStyle::continuous).fill(palette.track))
+            .opacity(environment.platform().isEnabled ? 1 : controls::disabledOpacity);
+    }
+
+    View radioGroup(std::optional<std::size_t> selected) const {
+        std::vector<View> rows;
+        for (std::size_t i = 0; i < model.labels.size(); ++i)
+            rows.push_back(optionTraits(Button(model.labels[i], [select = model.select, i] { select(i); })
+                                            .buttonStyle(RadioRowStyle(selected == i))
+                                            .accessibilityLabel(model.titles[i]),
+                                        selected == i));
+        return VStack(HorizontalAlignment::leading, 6, std::move(rows));
+    }
+
+    View palette(std::optional<std::size_t> selected) const {
+        std::vector<View> choices;
+        for (std::size_t i = 0; i < model.labels.size(); ++i)
+            choices.push_back(optionTraits(Button(model.labels[i], [select = model.select, i] { select(i); })
+                                               .buttonStyle(PaletteStyle(selected == i))
+                                               .accessibilityLabel(model.titles[i]),
+                                           selected == i));
+        return HStack(VerticalAlignment::center, 4, std::move(choices));
+    }
+};
+
+}  // namespace
+
+namespace detail {
+
+View makePicker(View label, std::string title, PickerModel model) {
+    return PickerBody{.label = std::move(label), .spokenTitle = std::move(title), .model = std::move(model)};
+}
+
+}  // namespace detail
+
+}  // namespace ui

@@ -1,0 +1,148 @@
+#include "Platform/UI/Controls/internal/MenuPanel.h"
+
+#include "Platform/UI/Component.h"
+#include "Platform/UI/Controls/internal/AccessibilityControl.h"
+#include "Platform/UI/Controls/internal/ControlEnvironment.h"
+#include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/internal/DataNode.h"
+#include "Platform/UI/internal/KeyboardInput.h"
+#include "Platform/UI/internal/WindowState.h"
+
+namespace ui::controls {
+
+namespace {
+
+struct MenuPanelData {
+    View content;
+    std::function<void()> close;
+    bool isSubmenu = false;
+};
+
+// Menu items read as menu items, whatever control drew them.
+void markAsMenuItems(std::vector<AccessibilityNode>& nodes) {
+    for (AccessibilityNode& node : nodes) {
+        switch (node.role) {
+        case AccessibilityRole::button:
+        case AccessibilityRole::toggle:
+        case AccessibilityRole::popUpButton:
+        case AccessibilityRole::link: node.role = AccessibilityRole::menuItem; break;
+        default: break;
+        }
+        markAsMenuItems(node.children);
+    }
+}
+
+class MenuPanelElement final : public detail::DataElement<MenuPanelElement, MenuPanelData> {
+public:
+    bool isTransparent() const override { return true; }
+    std::string dumpName() const override { return "MenuPanel"; }
+
+    void update(detail::Evaluation& evaluation) override {
+        const ControlPalette& palette = controlPalette(environment);
+        const RoundedRectangle shape(8, RoundedCornerStyle::continuous);
+        // The arrows walk the items as Tab does.
+        View panel = VStack(HorizontalAlignment::leading, 0, {data().content})
+                         .padding(EdgeSet::vertical, 5)
+                         .frame({.minWidth = 160, .alignment = Alignment::topLeading})
+                         .fixedSize()
+                         .background(shape.fill(palette.panel).shadow(palette.scrim, 12, 0, 4))
+                         .overlay(shape.strokeBorder(palette.panelStroke, 0.5).allowsHitTesting(false))
+                         .environment<ControlPlacementKey>(ControlPlacement::menu)
+                         .onMoveCommand([this, alive = lifetime.token()](MoveCommandDirection direction) {
+                             if (alive.expired() || !window) return;
+                             if (direction == MoveCommandDirection::up || direction == MoveCommandDirection::down)
+                                 window->keyboard->moveFocus(direction == MoveCommandDirection::up);
+                             // The left arrow backs out of a submenu.
+                             if (direction == MoveCommandDirection::left && data().isSubmenu && data().close) data().close();
+                         });
+        panel = detail::onButtonTriggered(panel, data().close);
+        if (children.size() != 1) children.resize(1);
+        children[0] = detail::reconcileChild(std::move(children[0]), panel, *this, environment, evaluation);
+    }
+
+    void buildAccessibility(detail::AccessibilityBuilder& builder) override {
+        std::vector<AccessibilityNode> nodes = builder.collect([&] { buildChildrenAccessibility(builder); });
+        markAsMenuItems(nodes);
+        AccessibilityNode menu;
+        menu.elementId = builder.newId();
+        menu.role = AccessibilityRole::menu;
+        menu.frame = effectiveFrame();
+        menu.children = std::move(nodes);
+        builder.associate(*this, menu.elementId);
+        builder.add({std::move(menu)});
+    }
+};
+
+struct SubmenuRow : Component<SubmenuRow> {
+    View label;
+    View content;
+
+    View body(Context& cx) const {
+        auto isOpen = cx.state<bool>("open", false);
+        auto isHovered = cx.state<bool>("hovered", false);
+        // Submenus open on a click or a key, not on hover: a click on the row of a submenu that
+        // hovering opened would close it again.
+        const bool isEnabled = cx.environment().platform().isEnabled;
+        auto open = [isOpen, isEnabled] {
+            if (isEnabled) isOpen.set(true);
+        };
+        View chevron = Image::system("chevron.right").font(Font::system(9, FontWeight::bold)).accessibilityHidden(true);
+        View row = menuRow(HStack(VerticalAlignment::center, 6, {label, Spacer(12), chevron}), isHovered.get() || isOpen.get(), false,
+                           cx.environment())
+                       .opacity(isEnabled ? 1 : disabledOpacity)
+                       .onHover([isHovered](bool hovering) { isHovered.set(hovering); })
+                       .onTapGesture(open)
+                       .focusable()
+                       .onKeyPress([open](const KeyPress& press) {
+                           const KeyEquivalent key = press.key;
+                           if (key != KeyEquivalent::rightArrow && key != KeyEquivalent::space && key != KeyEquivalent::return_)
+                               return KeyPressResult::ignored;
+                           open();
+                           return KeyPressResult::handled;
+                       });
+        View element = accessibilityControl(row, AccessibilityRole::menuItem, AccessibilityChildBehavior::combine).accessibilityAction(open);
+        return presentingMenu(element, isOpen.binding(), content, PresentationPlacement::anchored(Edge::trailing), true);
+    }
+};
+
+}  // namespace
+
+View menuRow(View label, bool isHighlighted, bool isDestructive, const EnvironmentValues& environment) {
+    const ControlPalette& palette = controlPalette(environment);
+    const Color foreground = isHighlighted ? palette.highlightLabel : isDestructive ? Color::red : palette.label;
+    return HStack(VerticalAlignment::center, 6, {label, Spacer(0)})
+        .foregroundStyle(foreground)
+        .padding(EdgeSet::horizontal, 10)
+        .frame({.maxWidth = infinity, .minHeight = 22, .alignment = Alignment::leading})
+        .background(RoundedRectangle(4, RoundedCornerStyle::continuous)
+                        .fill(isHighlighted ? palette.highlight : Color::clear)
+                        .padding(EdgeSet::horizontal, 4))
+        .contentShape(Rectangle());
+}
+
+View menuPanel(View content, std::function<void()> close, bool isSubmenu) {
+    return MenuPanelElement::make(MenuPanelData{std::move(content), std::move(close), isSubmenu});
+}
+
+View presentingMenu(View anchor, Binding<bool> isOpen, View content, PresentationPlacement placement, bool isSubmenu) {
+    return anchor.presentation(isOpen.get(), [isOpen, content, placement, isSubmenu] {
+        auto close = [isOpen] { isOpen.set(false); };
+        return Presentation{.content = menuPanel(content, close, isSubmenu),
+                            .placement = placement,
+                            .isModal = true,
+                            .dimming = 0,
+                            .dismissesOnOutsideClick = true,
+                            .dismissesOnEscape = true,
+                            .onDismissRequest = close};
+    });
+}
+
+View submenu(View label, View content) { return SubmenuRow{.label = std::move(label), .content = std::move(content)}; }
+
+}  // namespace ui::controls

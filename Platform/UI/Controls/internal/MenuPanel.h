@@ -1,0 +1,34 @@
+#pragma once
+
+// Pop-up menus: the panel that shows a menu's items as rows over the window, the row look
+// shared by items and submenus, and the presentation that opens a panel from an anchor.
+//
+// A panel closes after any button in it ran its action (item, check item, option), by Escape
+// and by a click outside; the up and down arrow keys move between its items. Its items read as
+// menu items to assistive technologies.
+
+#include <functional>
+
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Environment.h"
+#include "Platform/UI/Presentation.h"
+#include "Platform/UI/View.h"
+
+namespace ui::controls {
+
+// A menu row: the label with the highlight of the item under the pointer.
+View menuRow(View label, bool isHighlighted, bool isDestructive, const EnvironmentValues& environment);
+
+// The panel of a menu holding `content`'s items; `close` runs after any of its buttons ran
+// (and, for a submenu, on the left arrow).
+View menuPanel(View content, std::function<void()> close, bool isSubmenu = false);
+
+// `anchor` presenting a pop-up menu of `content` while `isOpen` reads true; every way of
+// closing it writes false.
+View presentingMenu(View anchor, Binding<bool> isOpen, View content, PresentationPlacement placement, bool isSubmenu = false);
+
+// A submenu inside a menu: a row with the title and a chevron that opens `content` beside the
+// menu when clicked, or chosen with the right arrow, Space or Return.
+View submenu(View label, View content);
+
+}  // namespace ui::controls

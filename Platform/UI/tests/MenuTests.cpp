@@ -1,0 +1,128 @@
+// Menus as a person uses them: opening, choosing items, check items, submenus, keys, closing
+// without choosing, split buttons and context menus.
+
+#include <gtest/gtest.h>
+
+#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Controls/Menu.h"
+#include "Platform/UI/Controls/Toggle.h"
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+#include "Platform/UI/tests/BoundValue.h"
+
+namespace {
+
+struct MenuFixture : ::testing::Test {
+    std::vector<std::string> log;
+    uitest::BoundValue<bool> favoritesOnly{false};
+
+    ui::View items() {
+        return ui::Group({
+            ui::Button("Duplicate", [this] { log.push_back("duplicate"); }),
+            ui::Toggle("Favourites only", favoritesOnly.binding()),
+            ui::Divider(),
+            ui::Menu("Share", ui::Group({ui::Button("Copy as Swift", [this] { log.push_back("swift"); }),
+                                         ui::Button("Share JSON", [this] { log.push_back("json"); })})),
+            ui::Button("Archive", [this] { log.push_back("archive"); }).disabled(true),
+            ui::Button("Delete", [this] { log.push_back("delete"); }, ui::ButtonRole::destructive),
+        });
+    }
+    ui::View menu() { return ui::VStack({ui::Menu("Actions", items()).accessibilityIdentifier("actions"), ui::Spacer()}).padding(20); }
+};
+
+TEST_F(MenuFixture, ClickingTheButtonListsTheItemsAndChoosingOneRunsItAndCloses) {
+    ui::TestHost host(menu(), {.size = {400, 400}});
+    ui::TestElement button = host.find(ui::byId("actions"));
+    EXPECT_EQ(button.role(), ui::AccessibilityRole::popUpButton);
+    EXPECT_TRUE(ui::openMenuItems(host).empty());
+    button.tap();
+    EXPECT_EQ(ui::openMenuItems(host),
+              (std::vector<std::string>{"Duplicate", "Favourites only", "Share", "Archive", "Delete"}));
+    EXPECT_FALSE(ui::isOpenMenuItemEnabled(host, "Archive"));
+    host.find(ui::byLabel("Duplicate")).tap();
+    EXPECT_EQ(log, std::vector<std::string>{"duplicate"});
+    EXPECT_TRUE(ui::openMenuItems(host).empty());
+}
+
+TEST_F(MenuFixture, EscapeAndAClickOutsideCloseWithoutChoosing) {
+    ui::TestHost host(menu(), {.size = {400, 400}});
+    host.find(ui::byId("actions")).tap();
+    host.dismissPresentation();
+    EXPECT_TRUE(ui::openMenuItems(host).empty());
+    host.find(ui::byId("actions")).tap();
+    host.click({390, 390});
+    EXPECT_TRUE(ui::openMenuItems(host).empty());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MenuFixture, TogglesAreCheckItemsAndSubmenusOpenBeside) {
+    ui::TestHost host(menu(), {.size = {400, 400}});
+    ui::chooseMenuItem(host, ui::byId("actions"), {"Favourites only"});
+    EXPECT_TRUE(favoritesOnly.get());
+    host.find(ui::byId("actions")).tap();
+    EXPECT_EQ(host.find(ui::byLabel("Favourites only")).value(), "on");
+    host.dismissPresentation();
+    ui::chooseMenuItem(host, ui::byId("actions"), {"Share", "Share JSON"});
+    EXPECT_EQ(log, std::vector<std::string>{"json"});
+    EXPECT_TRUE(ui::openMenuItems(host).empty());  // every level closed
+}
+
+TEST_F(MenuFixture, DisabledItemsDoNothingAndKeepTheMenuOpen) {
+    ui::TestHost host(menu(), {.size = {400, 400}});
+    ui::chooseMenuItem(host, ui::byId("actions"), {"Archive"});
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(ui::openMenuItems(host).empty());
+}
+
+TEST_F(MenuFixture, ArrowKeysWalkTheItemsAndReturnChooses) {
+    ui::TestHost host(menu(), {.size = {400, 400}});
+    host.find(ui::byId("actions")).tap();
+    // Focus starts on the first item; down moves to the toggle, then the submenu.
+    host.pressKey(ui::KeyEquivalent::downArrow);
+    host.pressKey(ui::KeyEquivalent::upArrow);
+    host.pressKey(ui::KeyEquivalent::return_);
+    EXPECT_EQ(log, std::vector<std::string>{"duplicate"});
+}
+
+TEST(MenuTests, ASplitButtonRunsItsPrimaryActionFromTheLabelAndOpensFromTheIndicator) {
+    std::vector<std::string> log;
+    ui::TestHost host(ui::VStack({ui::Menu(ui::Text("Save"), ui::Group({ui::Button("Save as…", [&] { log.push_back("save as"); })}),
+                                           [&] { log.push_back("save"); }, "More actions"),
+                                  ui::Spacer()})
+                          .padding(20),
+                      {.size = {400, 300}});
+    host.find(ui::byLabel("Save")).tap();
+    EXPECT_EQ(log, std::vector<std::string>{"save"});
+    EXPECT_TRUE(ui::openMenuItems(host).empty());
+    ui::chooseMenuItem(host, ui::byLabel("More actions"), {"Save as…"});
+    EXPECT_EQ(log, (std::vector<std::string>{"save", "save as"}));
+}
+
+TEST(MenuTests, AContextMenuOpensWhereTheSecondaryClickWas) {
+    std::vector<std::string> log;
+    ui::TestHost host(ui::Color::blue.frame(300, 200)
+                          .accessibilityIdentifier("card")
+                          .contextMenu(ui::Group({ui::Button("Use in previews", [&] { log.push_back("use"); })})),
+                      {.size = {400, 400}});
+    const ui::Point at{120, 140};
+    host.sendPointer({ui::PointerEvent::Kind::down, at, ui::PointerButton::secondary});
+    host.sendPointer({ui::PointerEvent::Kind::up, at, ui::PointerButton::secondary});
+    ASSERT_EQ(ui::openMenuItems(host), std::vector<std::string>{"Use in previews"});
+    const ui::Rect item = host.find(ui::byRole(ui::AccessibilityRole::menu)).frame();
+    EXPECT_NEAR(item.minX(), at.x, 2);
+    EXPECT_NEAR(item.minY(), at.y, 8);
+    host.find(ui::byLabel("Use in previews")).tap();
+    EXPECT_EQ(log, std::vector<std::string>{"use"});
+    ui::chooseMenuItem(host, ui::byId("card"), {"Use in previews"}, true);
+    EXPECT_EQ(log.size(), 2u);
+    host.find(ui::byId("card")).performAction("Show Menu");
+    EXPECT_FALSE(ui::openMenuItems(host).empty());
+}
+
+TEST(MenuTests, ADisabledMenuDoesNotOpen) {
+    ui::TestHost host(ui::Menu("Actions", ui::Button("Go", [] {})).disabled(true), {.size = {300, 300}});
+    host.find(ui::byLabel("Actions")).tap();
+    EXPECT_TRUE(ui::openMenuItems(host).empty());
+}
+
+}  // namespace
