@@ -4,6 +4,7 @@
 #include "DODivadComponents/PelyxButtonGroup.h"
 #include "DODivadComponents/PelyxFloatingButton.h"
 #include "DODivadComponents/PelyxIconButton.h"
+#include "DODivadComponents/PelyxSplitButton.h"
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "Platform/Render/Capture.h"
 #include "Platform/UI/UI.h"
@@ -51,7 +52,9 @@ ui::View gallery()
               PelyxButton("Uploading", [] {}, {.systemImage = "icloud.and.arrow.up", .isLoading = true})}),
          row({PelyxButton("Small", [] {}, {.size = PelyxControlSize::small}),
               PelyxButton("Regular", [] {}, {.systemImage = "star"}),
-              PelyxButton("Large", [] {}, {.variant = PelyxButtonVariant::prominent, .size = PelyxControlSize::large})}),
+              PelyxButton("Large", [] {}, {.variant = PelyxButtonVariant::prominent, .size = PelyxControlSize::large}),
+              PelyxSplitButton{.title = ui::Text("Send"), .systemImage = "paperplane", .variant = PelyxButtonVariant::prominent,
+                               .action = [] {}, .menu = ui::Group({ui::Button("Send later", [] {})})}}),
          row({icon("heart", "Like", PelyxButtonVariant::regular, PelyxControlSize::small), icon("square.and.arrow.up", "Share"),
               icon("plus", "Add", PelyxButtonVariant::prominent, PelyxControlSize::large),
               PelyxButtonGroup{.accessibilityLabel = ui::Text("Post actions"),
