@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <limits>
 
 #include "Platform/UI/internal/Element.h"
 
@@ -18,45 +18,54 @@ ProposedSize makeProposal(Axis axis, std::optional<double> alongValue, std::opti
 }
 
 // The proposals each subview gets along the axis, distributing `available` points.
-std::vector<std::optional<double>> distribute(const std::vector<Element*>& subviews, std::optional<double> available,
-                                              std::optional<double> crossProposal, const StackParameters& parameters,
-                                              LayoutPass& pass) {
+// What a child is offered along the axis (NaN: its ideal size), and what sorting needs.
+struct Offer {
+    double proposal = std::numeric_limits<double>::quiet_NaN();
+    double minimum = 0;
+    double flexibility = 0;
+    double priority = 0;
+    std::size_t index = 0;
+};
+
+std::optional<double> offered(const Offer& offer) {
+    return std::isnan(offer.proposal) ? std::nullopt : std::optional<double>(offer.proposal);
+}
+
+// The offers to the subviews along the axis, distributing `available` points.
+void distribute(const std::vector<Element*>& subviews, std::optional<double> available, std::optional<double> crossProposal,
+                const StackParameters& parameters, LayoutPass& pass, std::vector<Offer>& offers) {
     const std::size_t count = subviews.size();
-    std::vector<std::optional<double>> proposals(count);
-    if (!available) return proposals;  // every child takes its ideal size
+    offers.assign(count, Offer{});
+    if (!available) return;  // every child takes its ideal size
 
     const Axis axis = parameters.axis;
-    for (Element* subview : subviews) subview->stackAxis = axis;
     double remaining = *available - parameters.spacing * double(count > 0 ? count - 1 : 0);
-
-    std::vector<double> minimums(count), flexibilities(count), priorities(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const double minimum = along(subviews[i]->measure(makeProposal(axis, 0.0, crossProposal), pass), axis);
-        const double maximum = along(subviews[i]->measure(makeProposal(axis, ui::infinity, crossProposal), pass), axis);
-        minimums[i] = minimum;
-        flexibilities[i] = maximum - minimum;
-        priorities[i] = subviews[i]->layoutPriority();
+        Element* subview = subviews[i];
+        subview->stackAxis = axis;
+        const double minimum = along(subview->measure(makeProposal(axis, 0.0, crossProposal), pass), axis);
+        const double maximum = along(subview->measure(makeProposal(axis, ui::infinity, crossProposal), pass), axis);
+        offers[i] = {offers[i].proposal, minimum, maximum - minimum, subview->layoutPriority(), i};
     }
-    std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (priorities[a] != priorities[b]) return priorities[a] > priorities[b];
-        return flexibilities[a] < flexibilities[b];
+    // Higher priorities first; within a priority the least flexible first.
+    std::vector<Offer> order = offers;
+    std::stable_sort(order.begin(), order.end(), [](const Offer& a, const Offer& b) {
+        if (a.priority != b.priority) return a.priority > b.priority;
+        return a.flexibility < b.flexibility;
     });
-
     std::size_t groupStart = 0;
     while (groupStart < count) {
         std::size_t groupEnd = groupStart;
-        while (groupEnd < count && priorities[order[groupEnd]] == priorities[order[groupStart]]) ++groupEnd;
+        while (groupEnd < count && order[groupEnd].priority == order[groupStart].priority) ++groupEnd;
         // Lower priorities keep at least their minimum.
         double reservedForLower = 0;
-        for (std::size_t k = groupEnd; k < count; ++k) reservedForLower += minimums[order[k]];
+        for (std::size_t k = groupEnd; k < count; ++k) reservedForLower += order[k].minimum;
         double groupRemaining = remaining - reservedForLower;
         double used = 0;
         for (std::size_t k = groupStart; k < groupEnd; ++k) {
-            const std::size_t index = order[k];
+            const std::size_t index = order[k].index;
             const double share = std::max(0.0, groupRemaining / double(groupEnd - k));
-            proposals[index] = share;
+            offers[index].proposal = share;
             const double taken = along(subviews[index]->measure(makeProposal(axis, share, crossProposal), pass), axis);
             groupRemaining -= taken;
             used += taken;
@@ -64,7 +73,6 @@ std::vector<std::optional<double>> distribute(const std::vector<Element*>& subvi
         remaining -= used;
         groupStart = groupEnd;
     }
-    return proposals;
 }
 
 }  // namespace
@@ -97,14 +105,15 @@ StackArrangement arrangeStack(const std::vector<Element*>& subviews, const Propo
     if (subviews.empty()) return arrangement;
     const Axis axis = parameters.axis;
     const std::optional<double> crossProposal = axis == Axis::horizontal ? proposal.height : proposal.width;
-    const auto proposals = distribute(subviews, proposal.along(axis), crossProposal, parameters, pass);
+    std::vector<Offer> offers;
+    distribute(subviews, proposal.along(axis), crossProposal, parameters, pass, offers);
     arrangement.sizes.resize(subviews.size());
     arrangement.guides.resize(subviews.size());
     double total = parameters.spacing * double(subviews.size() - 1);
     double below = 0;
     for (std::size_t i = 0; i < subviews.size(); ++i) {
         subviews[i]->stackAxis = axis;
-        const Size size = subviews[i]->measure(makeProposal(axis, proposals[i], crossProposal), pass);
+        const Size size = subviews[i]->measure(makeProposal(axis, offered(offers[i]), crossProposal), pass);
         arrangement.sizes[i] = size;
         total += along(size, axis);
         const double guide = subviews[i]->guide(*parameters.alignment, size, pass);
