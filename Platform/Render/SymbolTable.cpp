@@ -126,6 +126,7 @@ constexpr std::array glyphs = std::to_array<SymbolGlyph>({
     {"hourglass", "hourglass_empty", 0xe88b, false, false, ""},
     {"house", "home", 0xe88a, false, false, ""},
     {"house.fill", "home", 0xe88a, false, false, ""},
+    {"icloud.and.arrow.up", "cloud_upload", 0xe2c3, false, false, ""},
     {"info", "info_outline", 0xe88f, false, false, ""},
     {"info.circle", "info_outline", 0xe88f, false, false, ""},
     {"info.circle.fill", "info", 0xe88e, false, false, ""},

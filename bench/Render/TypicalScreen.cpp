@@ -51,38 +51,54 @@ ui::View toolbar() {
     });
 }
 
+ui::View swatch(int index) {
+    const double hue = double(index % 24) / 24;
+    const auto shape = ui::RoundedRectangle(5, ui::RoundedCornerStyle::continuous);
+    return ui::VStack(1, {
+        shape.fill(Color(0.5 + 0.5 * hue, 0.3 + 0.4 * (1 - hue), 0.9 - 0.5 * hue))
+            .overlay(ui::ZStack({shape.strokeBorder(Color::white.opacity(0.6), 1),
+                                 ui::Image::system(index % 5 == 0 ? "star.fill" : "circle").font(ui::Font::caption2)}))
+            .frame(28, 16),
+        ui::Text(std::to_string(100 * (index % 9 + 1))).font(ui::Font::caption2).foregroundStyle(ui::ShapeStyle::secondary).fixedSize(),
+    });
+}
+
 ui::View swatches() {
-    std::vector<ui::View> tiles;
-    for (int index = 0; index < 96; ++index) {
-        const double hue = double(index % 24) / 24;
-        tiles.push_back(ui::VStack(2, {
-            ui::RoundedRectangle(6, ui::RoundedCornerStyle::continuous)
-                .fill(Color(0.5 + 0.5 * hue, 0.3 + 0.4 * (1 - hue), 0.9 - 0.5 * hue))
-                .overlay(Color::white.opacity(0.35), ui::RoundedRectangle(6, ui::RoundedCornerStyle::continuous))
-                .frame(38, 22),
-            ui::Text(std::to_string(100 * (index % 9 + 1))).font(ui::Font::caption2).foregroundStyle(ui::ShapeStyle::secondary),
-        }));
-    }
     std::vector<ui::View> rows;
-    for (int row = 0; row < 6; ++row) {
-        rows.push_back(ui::HStack(6, std::vector<ui::View>(tiles.begin() + row * 16, tiles.begin() + row * 16 + 16)));
+    for (int row = 0; row < 12; ++row) {
+        std::vector<ui::View> tiles;
+        for (int column = 0; column < 15; ++column) {
+            tiles.push_back(swatch(row * 15 + column));
+        }
+        rows.push_back(ui::HStack(5, std::move(tiles)));
     }
-    return ui::VStack(ui::HorizontalAlignment::leading, 6, std::move(rows));
+    return ui::VStack(ui::HorizontalAlignment::leading, 4, std::move(rows)).fixedSize();
 }
 
 ui::View table() {
     std::vector<ui::View> rows;
-    for (int index = 0; index < 14; ++index) {
+    for (int index = 0; index < 16; ++index) {
         rows.push_back(ui::HStack(10, {
             ui::Image::system(index % 3 == 0 ? "checkmark.circle.fill" : "circle").foregroundStyle(index % 3 == 0 ? Color::green : Color::gray),
-            ui::Text("PelyxComponent" + std::to_string(index)).font(ui::Font::body.monospaced()),
+            ui::Text("Pelyx" + std::to_string(index)).font(ui::Font::body.monospaced()).lineLimit(1),
             ui::Spacer(),
             ui::Text(index % 2 == 0 ? "Stable" : "Beta").font(ui::Font::caption).padding(ui::EdgeInsets{2, 6, 2, 6})
                 .background(Color::accentColor.opacity(0.15), ui::Capsule()),
             ui::Text(std::to_string(12 + index) + " KB").foregroundStyle(ui::ShapeStyle::secondary).monospacedDigit(),
+            ui::Image::system("chevron.forward").foregroundStyle(ui::ShapeStyle::tertiary),
         }).padding(ui::EdgeInsets{4, 8, 4, 8}).background(index % 2 == 0 ? Color::white.opacity(0.5) : Color::white.opacity(0.3)));
     }
     return ui::VStack(0, std::move(rows)).clipShape(ui::RoundedRectangle(10, ui::RoundedCornerStyle::continuous));
+}
+
+// A small bar chart of recent activity.
+ui::View bars(int seed) {
+    std::vector<ui::View> columns;
+    for (int index = 0; index < 40; ++index) {
+        const double height = 3 + double((index * 7 + seed * 13) % 17);
+        columns.push_back(ui::Capsule().fill(Color::accentColor.opacity(0.35 + 0.03 * (index % 10))).frame(3, height));
+    }
+    return ui::HStack(ui::VerticalAlignment::bottom, 2, std::move(columns)).frame(std::nullopt, 20, ui::Alignment::bottomLeading);
 }
 
 ui::View card(int index) {
@@ -91,17 +107,18 @@ ui::View card(int index) {
     return ui::VStack(ui::HorizontalAlignment::leading, 6, {
         ui::HStack(6, {ui::Image::system(symbols[index]).foregroundStyle(Color::accentColor), ui::Text(titles[index]).font(ui::Font::headline)}),
         ui::Text("Glass surfaces, tinted controls and typography tuned for the desktop.")
-            .font(ui::Font::callout).foregroundStyle(ui::ShapeStyle::secondary).lineLimit(3),
+            .font(ui::Font::callout).foregroundStyle(ui::ShapeStyle::secondary).lineLimit(2),
         ui::Spacer(),
+        bars(index),
         ui::HStack(4, {ui::Image::system("star.fill").foregroundStyle(Color::yellow), ui::Text(std::to_string(4 + index) + ".9").font(ui::Font::caption)}),
-    }).padding(14).frame({.minWidth = 0, .maxWidth = ui::infinity, .minHeight = 118, .maxHeight = 118, .alignment = ui::Alignment::topLeading})
+    }).padding(14).frame({.minWidth = 0, .maxWidth = ui::infinity, .minHeight = 130, .maxHeight = 130, .alignment = ui::Alignment::topLeading})
       .glassEffect(ui::Glass::regular(), ui::RoundedRectangle(16, ui::RoundedCornerStyle::continuous))
       .shadow(Color::black.opacity(0.08), 6, 0, 3);
 }
 
 ui::View statusBar() {
     return ui::HStack(10, {ui::Image::system("checkmark.seal.fill").foregroundStyle(Color::green), ui::Text("All components pass contrast checks"),
-                           ui::Spacer(), ui::Text("96 swatches · 14 components").foregroundStyle(ui::ShapeStyle::secondary)})
+                           ui::Spacer(), ui::Text("180 swatches · 16 components").foregroundStyle(ui::ShapeStyle::secondary)})
         .padding(ui::EdgeInsets{8, 14, 8, 14})
         .glassEffect(ui::Glass::regular(), ui::Capsule());
 }

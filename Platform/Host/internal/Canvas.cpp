@@ -55,7 +55,8 @@ void Canvas::bringUpToDate() {
             hooks.frameUpdated();
         }
     }
-    frame = render::paintFrame(root.displayList(), root.size(), scale);
+    // The previous frame's pixels are drawn over (no new memory to fault in every frame).
+    frame = render::paintFrame(root.displayList(), root.size(), scale, std::move(frame));
     ++paintCount;
     isFrameCurrent = true;
     const bool acceptsTextNow = root.textInputRect().has_value();

@@ -115,9 +115,9 @@ inline std::uint32_t interpolate(std::uint32_t a, std::uint32_t weightA, std::ui
 }
 
 // Bilinear enlargement that keeps block centres where they were (pixel x of the large image
-// sits at (x + 0.5) / factor - 0.5 in the small one), written into `target` rows.
-void upsampleInto(const std::vector<std::uint32_t>& small, int smallWidth, int smallHeight, int factor, QImage& target,
-                  QPoint offset) {
+// sits at (x + 0.5) / factor - 0.5 in the small one), handed to `sink` a row at a time.
+void upsampleRows(const std::vector<std::uint32_t>& small, int smallWidth, int smallHeight, int factor, QSize size,
+                  QPoint offset, const BackdropBlur::RowSink& sink) {
     struct Tap {
         int first;
         int second;
@@ -132,22 +132,23 @@ void upsampleInto(const std::vector<std::uint32_t>& small, int smallWidth, int s
         }
         return taps;
     };
-    const std::vector<Tap> columns = tapsFor(target.width(), offset.x(), smallWidth);
-    const std::vector<Tap> rows = tapsFor(target.height(), offset.y(), smallHeight);
+    const std::vector<Tap> columns = tapsFor(size.width(), offset.x(), smallWidth);
+    const std::vector<Tap> rows = tapsFor(size.height(), offset.y(), smallHeight);
     std::vector<std::uint32_t> blended(static_cast<std::size_t>(smallWidth));
-    for (int y = 0; y < target.height(); ++y) {
+    std::vector<QRgb> line(static_cast<std::size_t>(size.width()));
+    for (int y = 0; y < size.height(); ++y) {
         const Tap& row = rows[std::size_t(y)];
         const std::uint32_t* top = small.data() + std::size_t(row.first) * std::size_t(smallWidth);
         const std::uint32_t* bottom = small.data() + std::size_t(row.second) * std::size_t(smallWidth);
         for (int x = 0; x < smallWidth; ++x) {
             blended[std::size_t(x)] = interpolate(top[x], 256 - row.weight, bottom[x], row.weight);
         }
-        auto* line = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-        for (int x = 0; x < target.width(); ++x) {
+        for (int x = 0; x < size.width(); ++x) {
             const Tap& column = columns[std::size_t(x)];
-            line[x] = interpolate(blended[std::size_t(column.first)], 256 - column.weight, blended[std::size_t(column.second)],
-                                  column.weight);
+            line[std::size_t(x)] = interpolate(blended[std::size_t(column.first)], 256 - column.weight,
+                                               blended[std::size_t(column.second)], column.weight);
         }
+        sink(y, line.data());
     }
 }
 
@@ -208,8 +209,9 @@ QImage BackdropBlur::shadow(const QImage& image, double sigma, const QColor& col
                               : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = source.width();
     const int height = source.height();
-    // A soft shadow loses nothing at a reduced size (as the backdrop blur does).
-    const int factor = downsamplingFor(sigma);
+    // A soft shadow loses nothing at a reduced size; it can be sampled down sooner than a
+    // backdrop, whose colours show detail.
+    const int factor = sigma >= 8 ? 4 : sigma >= 2 ? 2 : 1;
     const int smallWidth = (width + factor - 1) / factor;
     const int smallHeight = (height + factor - 1) / factor;
     Pixels alpha(std::size_t(smallWidth) * std::size_t(smallHeight));
@@ -225,27 +227,44 @@ QImage BackdropBlur::shadow(const QImage& image, double sigma, const QColor& col
         value /= blockArea;
     }
     blurBuffer<1>(alpha, smallWidth, smallHeight, sigma / factor);
-    // Three transposing passes per axis leave the buffer in its first orientation.
-    const float opacity = float(color.alphaF()) / 255.0f;
-    const float channels[3] = {float(color.redF()), float(color.greenF()), float(color.blueF())};
-    auto at = [&](int x, int y) { return alpha[std::size_t(y) * std::size_t(smallWidth) + std::size_t(x)]; };
+    // Three transposing passes per axis leave the buffer in its first orientation. The shadow
+    // colour at each of the 256 coverages, premultiplied.
+    std::array<QRgb, 256> shades{};
+    for (int coverage = 0; coverage < 256; ++coverage) {
+        const double covered = coverage / 255.0 * color.alphaF();
+        shades[std::size_t(coverage)] = qRgba(int(color.redF() * covered * 255 + 0.5), int(color.greenF() * covered * 255 + 0.5),
+                                              int(color.blueF() * covered * 255 + 0.5), int(covered * 255 + 0.5));
+    }
+    // Bilinear enlargement: rows first into one small row, then across with fixed taps.
+    struct Tap {
+        int first = 0;
+        int second = 0;
+        float weight = 0;  // of the second
+    };
+    auto tapFor = [factor](int index, int limit) {
+        const float at = std::clamp((float(index) + 0.5f) / float(factor) - 0.5f, 0.0f, float(limit - 1));
+        const int first = int(at);
+        return Tap{first, std::min(first + 1, limit - 1), at - float(first)};
+    };
+    std::vector<Tap> columns(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        columns[std::size_t(x)] = tapFor(x, smallWidth);
+    }
+    std::vector<float> blended(static_cast<std::size_t>(smallWidth));
     QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
-        const float sourceY = std::clamp((y + 0.5f) / float(factor) - 0.5f, 0.0f, float(smallHeight - 1));
-        const int top = int(sourceY);
-        const int bottom = std::min(top + 1, smallHeight - 1);
-        const float down = sourceY - float(top);
+        const Tap row = tapFor(y, smallHeight);
+        const float* top = alpha.data() + std::size_t(row.first) * std::size_t(smallWidth);
+        const float* bottom = alpha.data() + std::size_t(row.second) * std::size_t(smallWidth);
+        for (int x = 0; x < smallWidth; ++x) {
+            blended[std::size_t(x)] = top[x] + (bottom[x] - top[x]) * row.weight;
+        }
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const float sourceX = std::clamp((x + 0.5f) / float(factor) - 0.5f, 0.0f, float(smallWidth - 1));
-            const int left = int(sourceX);
-            const int right = std::min(left + 1, smallWidth - 1);
-            const float across = sourceX - float(left);
-            const float value = (at(left, top) * (1 - across) + at(right, top) * across) * (1 - down) +
-                                (at(left, bottom) * (1 - across) + at(right, bottom) * across) * down;
-            const float covered = std::clamp(value * opacity, 0.0f, 1.0f);
-            line[x] = qRgba(int(channels[0] * covered * 255 + 0.5f), int(channels[1] * covered * 255 + 0.5f),
-                            int(channels[2] * covered * 255 + 0.5f), int(covered * 255 + 0.5f));
+            const Tap& column = columns[std::size_t(x)];
+            const float value = blended[std::size_t(column.first)] +
+                                (blended[std::size_t(column.second)] - blended[std::size_t(column.first)]) * column.weight;
+            line[x] = shades[std::size_t(std::clamp(int(value + 0.5f), 0, 255))];
         }
     }
     return result;
@@ -254,14 +273,25 @@ QImage BackdropBlur::shadow(const QImage& image, double sigma, const QColor& col
 QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma) { return blurred(image, region, sigma, {}); }
 
 QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma, const Adjustment& adjust) {
+    QImage result;
+    const bool hasRows = blurredRows(image, region, sigma, adjust, [&result, &region](int y, const QRgb* row) {
+        if (result.isNull()) {
+            result = QImage(region.size(), QImage::Format_ARGB32_Premultiplied);
+        }
+        std::copy_n(row, region.width(), reinterpret_cast<QRgb*>(result.scanLine(y)));
+    });
+    return hasRows ? result : QImage();
+}
+
+bool BackdropBlur::blurredRows(const QImage& image, QRect region, double sigma, const Adjustment& adjust, const RowSink& sink) {
     if (region.isEmpty() || image.isNull()) {
-        return {};
+        return false;
     }
     const int factor = downsamplingFor(sigma);
     const int margin = int(std::ceil(3 * sigma)) + factor;
     const QRect source = region.adjusted(-margin, -margin, margin, margin);
     if (!source.intersects(image.rect())) {
-        return {};
+        return false;
     }
     const int smallWidth = (source.width() + factor - 1) / factor;
     const int smallHeight = (source.height() + factor - 1) / factor;
@@ -270,9 +300,8 @@ QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma, co
     if (adjust) {
         adjust(small.data(), smallWidth, smallHeight);
     }
-    QImage result(region.size(), QImage::Format_ARGB32_Premultiplied);
-    upsampleInto(packed(small), smallWidth, smallHeight, factor, result, QPoint(margin, margin));
-    return result;
+    upsampleRows(packed(small), smallWidth, smallHeight, factor, region.size(), QPoint(margin, margin), sink);
+    return true;
 }
 
 }  // namespace render

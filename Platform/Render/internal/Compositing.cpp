@@ -4,12 +4,16 @@
 #include <cstdint>
 
 namespace render {
-void Compositing::drawOver(QPainter& painter, QPoint at, const QImage& source, double opacity) {
+QImage* Compositing::plainTarget(QPainter& painter) {
     auto* target = dynamic_cast<QImage*>(painter.device());
     const bool isPlain = target != nullptr && !painter.hasClipping() && target->format() == QImage::Format_ARGB32_Premultiplied &&
-                         source.format() == QImage::Format_ARGB32_Premultiplied &&
-                         painter.compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (!isPlain) {
+                         painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() >= 1;
+    return isPlain ? target : nullptr;
+}
+
+void Compositing::drawOver(QPainter& painter, QPoint at, const QImage& source, double opacity) {
+    QImage* target = source.format() == QImage::Format_ARGB32_Premultiplied ? plainTarget(painter) : nullptr;
+    if (target == nullptr) {
         painter.save();
         painter.resetTransform();
         painter.setOpacity(painter.opacity() * opacity);
@@ -18,7 +22,7 @@ void Compositing::drawOver(QPainter& painter, QPoint at, const QImage& source, d
         return;
     }
     const QRect area = QRect(at, source.size()).intersected(target->rect());
-    const std::uint32_t factor = std::uint32_t(std::clamp(opacity * painter.opacity(), 0.0, 1.0) * 255 + 0.5);
+    const std::uint32_t factor = std::uint32_t(std::clamp(opacity, 0.0, 1.0) * 255 + 0.5);
     if (area.isEmpty() || factor == 0) {
         return;
     }
@@ -33,8 +37,7 @@ void Compositing::drawOver(QPainter& painter, QPoint at, const QImage& source, d
             if (factor != 255) {
                 pixel = scaled(pixel, factor);
             }
-            const std::uint32_t coverage = pixel >> 24;
-            line[x] = coverage == 255 ? pixel : pixel + scaled(line[x], 255 - coverage);
+            line[x] = over(pixel, line[x]);
         }
     }
 }

@@ -19,6 +19,16 @@ public:
     /// multiplied by `opacity` (0...1).
     static void drawOver(QPainter& painter, QPoint at, const QImage& source, double opacity = 1);
 
+    /// The image `painter` draws into when plain arithmetic may stand in for it (no clip,
+    /// source-over, full opacity, premultiplied ARGB32), else null.
+    static QImage* plainTarget(QPainter& painter);
+
+    /// `pixel` over `beneath`, both premultiplied.
+    static std::uint32_t over(std::uint32_t pixel, std::uint32_t beneath) {
+        const std::uint32_t coverage = pixel >> 24;
+        return coverage == 255 ? pixel : pixel + scaled(beneath, 255 - coverage);
+    }
+
     /// Each 8-bit channel of a premultiplied pixel times `factor` / 255, rounded.
     static std::uint32_t scaled(std::uint32_t pixel, std::uint32_t factor) {
         std::uint32_t low = (pixel & 0xff00ffu) * factor + 0x800080u;

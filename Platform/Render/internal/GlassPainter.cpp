@@ -175,6 +175,9 @@ Coverage fieldCoverage(const std::vector<const GlassShape*>& shapes, const QRect
     return coverage;
 }
 
+// How far a glass's shadow falls below it, in device pixels.
+int shadowLift(double scale) { return int(std::lround(2 * scale)); }
+
 // Coverage and shadow depend only on the shapes' geometry relative to their area, so frames
 // that redraw the same glass re-use them.
 struct Outline {
@@ -224,7 +227,9 @@ const Outline& outlineFor(const std::vector<const GlassShape*>& shapes, const QR
     }
     Outline outline;
     const double rimWidth = std::max(1.0, 1.0 * scale);
-    outline.coverage = shapes.size() > 1 ? fieldCoverage(shapes, area, recipe, rimWidth, 2 * spacing)
+    // Melting over one and a half spacings joins close neighbours with a waist narrower than
+    // the shapes, so each still reads as its own button.
+    outline.coverage = shapes.size() > 1 ? fieldCoverage(shapes, area, recipe, rimWidth, 1.5 * spacing)
                                          : pathCoverage(*shapes.front(), area, recipe, rimWidth);
     const double shadowSigma = 5 * scale;
     outline.shadowMargin = int(std::ceil(3 * shadowSigma));
@@ -234,28 +239,24 @@ const Outline& outlineFor(const std::vector<const GlassShape*>& shapes, const QR
     QPainter shadowPainter(&outline.shadow);
     shadowPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     shadowPainter.fillRect(outline.shadow.rect(), QColor(0, 0, 0, int(255 * recipe.shadowOpacity)));
+    // The glass covers the shadow beneath it: leave that part empty, so drawing it costs
+    // only the rim of pixels around the glass.
+    shadowPainter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    shadowPainter.drawImage(QPoint(margin, margin - shadowLift(scale)), outline.coverage.mask);
     shadowPainter.end();
     return *outlines.insert(key, std::move(outline));
 }
 
-// Keeps the glass inside its coverage and lays the rim over it, in one pass over the pixels
-// (premultiplied: glass * coverage, then rim over that).
-void cutOutWithRim(QImage& glass, const Coverage& coverage) {
-    for (int y = 0; y < glass.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(glass.scanLine(y));
-        const auto* mask = reinterpret_cast<const QRgb*>(coverage.mask.constScanLine(y));
-        const auto* rim = reinterpret_cast<const QRgb*>(coverage.rim.constScanLine(y));
-        for (int x = 0; x < glass.width(); ++x) {
-            const std::uint32_t inside = qAlpha(mask[x]);
-            const std::uint32_t light = qAlpha(rim[x]);
-            if (inside == 0) {
-                line[x] = 0;
-                continue;
-            }
-            const QRgb kept = inside == 255 ? line[x] : Compositing::scaled(line[x], inside);
-            line[x] = light == 0 ? kept : rim[x] + Compositing::scaled(kept, 255 - light);
-        }
+// The glass pixel kept inside its coverage with the rim laid over it (premultiplied: glass
+// times coverage, then rim over that).
+inline QRgb cutOut(QRgb glass, QRgb mask, QRgb rim) {
+    const std::uint32_t inside = qAlpha(mask);
+    if (inside == 0) {
+        return 0;
     }
+    const std::uint32_t light = qAlpha(rim);
+    const QRgb kept = inside == 255 ? glass : Compositing::scaled(glass, inside);
+    return light == 0 ? kept : rim + Compositing::scaled(kept, 255 - light);
 }
 
 void paintGroup(QPainter& painter, const QImage& target, const std::vector<const GlassShape*>& shapes, double spacing,
@@ -273,11 +274,44 @@ void paintGroup(QPainter& painter, const QImage& target, const std::vector<const
 
     // The backdrop first: the shadow drawn next must not show through the glass.
     const double sheen = shapes.front()->look.isDark ? 0.05 : 0.12;
-    QImage glass = BackdropBlur::blurred(target, area, recipe.blurSigma * scale,
-                                         [&](float* pixels, int width, int height) { tone(pixels, width, height, recipe, sheen); });
-    cutOutWithRim(glass, outline.coverage);
-    const int lift = int(std::lround(2 * scale));  // the shadow falls a little below
-    Compositing::drawOver(painter, area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - lift), outline.shadow);
+    const BackdropBlur::Adjustment toned = [&](float* pixels, int width, int height) { tone(pixels, width, height, recipe, sheen); };
+    const QPoint shadowAt = area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - shadowLift(scale));
+    if (QImage* into = Compositing::plainTarget(painter)) {
+        // Straight into the frame, a row at a time: no glass image, no second pass. The shadow
+        // goes down once the backdrop is sampled (rows come after), so the glass never shows it.
+        const Coverage& coverage = outline.coverage;
+        BackdropBlur::blurredRows(target, area, recipe.blurSigma * scale, toned, [&](int y, const QRgb* row) {
+            if (y == 0) {
+                Compositing::drawOver(painter, shadowAt, outline.shadow);
+            }
+            const int targetY = area.top() + y;
+            if (targetY < 0 || targetY >= into->height()) {
+                return;
+            }
+            auto* line = reinterpret_cast<QRgb*>(into->scanLine(targetY));
+            const auto* mask = reinterpret_cast<const QRgb*>(coverage.mask.constScanLine(y));
+            const auto* rim = reinterpret_cast<const QRgb*>(coverage.rim.constScanLine(y));
+            const int first = std::max(0, -area.left());
+            const int last = std::min(area.width(), into->width() - area.left());
+            for (int x = first; x < last; ++x) {
+                const QRgb glass = cutOut(row[x], mask[x], rim[x]);
+                if (glass != 0) {
+                    line[area.left() + x] = Compositing::over(glass, line[area.left() + x]);
+                }
+            }
+        });
+        return;
+    }
+    QImage glass = BackdropBlur::blurred(target, area, recipe.blurSigma * scale, toned);
+    for (int y = 0; y < glass.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(glass.scanLine(y));
+        const auto* mask = reinterpret_cast<const QRgb*>(outline.coverage.mask.constScanLine(y));
+        const auto* rim = reinterpret_cast<const QRgb*>(outline.coverage.rim.constScanLine(y));
+        for (int x = 0; x < glass.width(); ++x) {
+            line[x] = cutOut(line[x], mask[x], rim[x]);
+        }
+    }
+    Compositing::drawOver(painter, shadowAt, outline.shadow);
     Compositing::drawOver(painter, area.topLeft(), glass);
 }
 
