@@ -1,0 +1,65 @@
+#include "ComponentSheet.h"
+
+#include "Platform/Render/Capture.h"
+#include "Platform/Render/QtFramePainter.h"
+#include "Platform/UI/WindowRoot.h"
+#include "Platform/UI/WindowServices.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One whole frame of the component sheet at 1x, as a window shows it for the first time:
+// every component evaluated and laid out from nothing, the display list made, and the list
+// rasterised. The budget is 16 ms.
+void firstFrameOfTheComponentSheet(benchmark::State& state)
+{
+    const ui::Size size = component_sheet::sheetSize;
+    QImage frame;
+    std::size_t operations = 0;
+    for (auto _ : state) {
+        ui::WindowRoot window(component_sheet::componentSheet(), render::sharedTextEngine(), ui::WindowServices::current());
+        window.setSize(size);
+        window.update();
+        frame = render::paintFrame(window.displayList(), size, 1, std::move(frame));
+        operations = window.displayList().size();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["operations"] = double(operations);
+}
+BENCHMARK(firstFrameOfTheComponentSheet)->Unit(benchmark::kMillisecond);
+
+// The parts of that frame: evaluation and layout of a fresh window, then rasterising.
+void evaluateAndLayOutTheComponentSheet(benchmark::State& state)
+{
+    ui::FrameStatistics last;
+    for (auto _ : state) {
+        ui::WindowRoot window(component_sheet::componentSheet(), render::sharedTextEngine(), ui::WindowServices::current());
+        window.setSize(component_sheet::sheetSize);
+        window.update();
+        benchmark::DoNotOptimize(window.displayList().size());
+        last = window.statistics();
+    }
+    state.counters["views"] = double(last.elementsCreated);
+    state.counters["evaluateMs"] = last.evaluationSeconds * 1000;
+    state.counters["layoutMs"] = last.layoutSeconds * 1000;
+    state.counters["displayListMs"] = last.renderSeconds * 1000;
+}
+BENCHMARK(evaluateAndLayOutTheComponentSheet)->Unit(benchmark::kMillisecond);
+
+void rasteriseTheComponentSheet(benchmark::State& state)
+{
+    const ui::Size size = component_sheet::sheetSize;
+    ui::WindowRoot window(component_sheet::componentSheet(), render::sharedTextEngine(), ui::WindowServices::current());
+    window.setSize(size);
+    window.update();
+    QImage frame;
+    for (auto _ : state) {
+        frame = render::paintFrame(window.displayList(), size, 1, std::move(frame));
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["glassRegions"] = double(window.displayList().all<ui::display::GlassRegion>().size());
+}
+BENCHMARK(rasteriseTheComponentSheet)->Unit(benchmark::kMillisecond);
+
+} // namespace

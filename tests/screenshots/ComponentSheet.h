@@ -1,0 +1,17 @@
+#pragma once
+
+// One picture of the kit's buttons, containers and feedback components, side by side on a
+// colourful backdrop, for screenshots a person looks at and for the frame-time benchmark.
+
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/View.h"
+
+namespace component_sheet {
+
+/// The size the sheet is laid out for, in points.
+inline constexpr ui::Size sheetSize{1280, 800};
+
+/// Every component of the family in a few typical configurations.
+ui::View componentSheet();
+
+} // namespace component_sheet
