@@ -4,6 +4,10 @@
 #include "DODivadComponents/PelyxBadge.h"
 #include "DODivadComponents/PelyxBanner.h"
 #include "DODivadComponents/PelyxButton.h"
+#include "DODivadComponents/PelyxButtonGroup.h"
+#include "DODivadComponents/PelyxFloatingButton.h"
+#include "DODivadComponents/PelyxIconButton.h"
+#include "DODivadComponents/PelyxSplitButton.h"
 #include "DODivadComponents/PelyxCard.h"
 #include "DODivadComponents/PelyxIconTile.h"
 #include "DODivadComponents/PelyxPanel.h"
@@ -77,6 +81,9 @@ ui::View buttons()
         tiles.push_back(PelyxIconTile(std::string(systemImage(tones[index])), tones[index], 36));
         statuses.push_back(PelyxBadge::status(toneWords[index], tones[index], true, PelyxBadgeStyle::soft));
     }
+    const auto icon = [](const char* symbol, const char* label, PelyxButtonVariant variant = PelyxButtonVariant::regular) {
+        return PelyxIconButton{.systemImage = symbol, .label = ui::Text(label), .variant = variant, .action = [] {}};
+    };
     return column("Buttons",
                   {
                       ui::HStack(10, {PelyxButton("Share", [] {}, {.systemImage = "square.and.arrow.up"}),
@@ -86,6 +93,14 @@ ui::View buttons()
                                                   {.variant = PelyxButtonVariant::prominent, .role = ui::ButtonRole::destructive}),
                                       PelyxButton("Uploading", [] {}, {.isLoading = true}),
                                       PelyxButton("Small", [] {}, {.size = PelyxControlSize::small})}),
+                      ui::HStack(10, {PelyxSplitButton{.title = ui::Text("Send"),
+                                                       .systemImage = "paperplane",
+                                                       .variant = PelyxButtonVariant::prominent,
+                                                       .action = [] {},
+                                                       .menu = ui::Group({ui::Button("Send later", [] {})})},
+                                      icon("square.and.arrow.up", "Share"), icon("plus", "Add", PelyxButtonVariant::prominent)}),
+                      PelyxButtonGroup{.accessibilityLabel = ui::Text("Post actions"),
+                                       .content = ui::Group({icon("heart", "Like"), icon("bookmark", "Save"), icon("ellipsis", "More")})},
                       ui::HStack(10, std::move(tiles)),
                       ui::VStack(ui::HorizontalAlignment::leading, 8,
                                  {ui::HStack(6, {statuses[0], statuses[1], statuses[2]}), ui::HStack(6, {statuses[3], statuses[4]})}),
@@ -209,7 +224,9 @@ ui::View feedback()
 ui::View componentSheet()
 {
     ui::View columns = ui::HStack(ui::VerticalAlignment::top, gutter, {buttons(), containers(), feedback()}).padding(margin);
-    return ui::ZStack(ui::Alignment::topLeading, {backdrop(), columns}).frame(sheetSize.width, sheetSize.height);
+    return ui::ZStack(ui::Alignment::topLeading, {backdrop(), columns})
+        .modifier(pelyxFloatingButton(ui::Text("New note"), "square.and.pencil", [] {}, PelyxFloatingPosition::bottomTrailing, true))
+        .frame(sheetSize.width, sheetSize.height);
 }
 
 } // namespace component_sheet
