@@ -18,7 +18,7 @@ constexpr double cornerShare = 0.3;
 } // namespace
 
 PelyxIconTile::PelyxIconTile(std::string systemImage, PelyxBadgeTone tone, double size)
-    : systemImage(std::move(systemImage)), tone(tone), size(std::isnan(size) ? minimumSide : std::fmax(size, minimumSide))
+    : systemImage(std::move(systemImage)), tone(tone), size(std::isfinite(size) ? std::fmax(size, minimumSide) : minimumSide)
 {
 }
 

@@ -14,7 +14,7 @@
 struct PelyxIconTile : ui::Component<PelyxIconTile> {
     std::string systemImage;
     PelyxBadgeTone tone;
-    /// The side of the tile in points: at least 16 (a size that is not a number gives 16).
+    /// The side of the tile in points: at least 16 (a size that is not a finite number gives 16).
     double size;
 
     PelyxIconTile(std::string systemImage, PelyxBadgeTone tone, double size);

@@ -178,7 +178,7 @@ TEST(PelyxIconTile, KeepsAtLeastSixteenPointsAndScalesGlyphAndCorner)
     const struct {
         double size;
         double side;
-    } table[] = {{10, 16}, {std::numeric_limits<double>::quiet_NaN(), 16}, {40, 40}};
+    } table[] = {{10, 16}, {std::numeric_limits<double>::quiet_NaN(), 16}, {std::numeric_limits<double>::infinity(), 16}, {40, 40}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.size);
         const auto shown = component_test::host(PelyxIconTile("bolt.fill", PelyxBadgeTone::warning, row.size));
