@@ -7,7 +7,6 @@
 #include "DODivadComponents/PelyxButtonGroup.h"
 #include "DODivadComponents/PelyxFloatingButton.h"
 #include "DODivadComponents/PelyxIconButton.h"
-#include "DODivadComponents/PelyxSplitButton.h"
 #include "DODivadComponents/PelyxCard.h"
 #include "DODivadComponents/PelyxIconTile.h"
 #include "DODivadComponents/PelyxPanel.h"
@@ -93,12 +92,9 @@ ui::View buttons()
                                                   {.variant = PelyxButtonVariant::prominent, .role = ui::ButtonRole::destructive}),
                                       PelyxButton("Uploading", [] {}, {.isLoading = true}),
                                       PelyxButton("Small", [] {}, {.size = PelyxControlSize::small})}),
-                      ui::HStack(10, {PelyxSplitButton{.title = ui::Text("Send"),
-                                                       .systemImage = "paperplane",
-                                                       .variant = PelyxButtonVariant::prominent,
-                                                       .action = [] {},
-                                                       .menu = ui::Group({ui::Button("Send later", [] {})})},
-                                      icon("square.and.arrow.up", "Share"), icon("plus", "Add", PelyxButtonVariant::prominent)}),
+                      // The split button joins the sheet once the platform's menu with a primary
+                      // action draws its title.
+                      ui::HStack(10, {icon("square.and.arrow.up", "Share"), icon("plus", "Add", PelyxButtonVariant::prominent)}),
                       PelyxButtonGroup{.accessibilityLabel = ui::Text("Post actions"),
                                        .content = ui::Group({icon("heart", "Like"), icon("bookmark", "Save"), icon("ellipsis", "More")})},
                       ui::HStack(10, std::move(tiles)),
