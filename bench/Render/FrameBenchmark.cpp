@@ -37,4 +37,27 @@ void frameOfATypicalScreen(benchmark::State& state) {
 }
 BENCHMARK(frameOfATypicalScreen)->Unit(benchmark::kMillisecond);
 
+// The same frame with the backdrop's colours changing every time, so no glass can be taken
+// from the previous frame: the cost of a frame whose whole background moved (scrolling
+// beneath glass, a theme switch).
+void frameOfATypicalScreenOverAMovingBackdrop(benchmark::State& state) {
+    const ui::Size size{1240, 820};
+    ui::WindowRoot window(render::bench::typicalScreen(), render::sharedTextEngine(), ui::WindowServices::current());
+    window.setSize(size);
+    window.update();
+    ui::DisplayList list = window.displayList();
+    auto* backdrop = std::get_if<ui::display::FillPath>(&list.operations.front());
+    QImage frame;
+    int step = 0;
+    for (auto _ : state) {
+        if (backdrop != nullptr && !backdrop->paint.stops.empty()) {
+            backdrop->paint.stops.front().color.green = float(++step % 251) / 250.0f;
+        }
+        frame = render::paintFrame(list, size, 1, std::move(frame));
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["operations"] = double(list.size());
+}
+BENCHMARK(frameOfATypicalScreenOverAMovingBackdrop)->Unit(benchmark::kMillisecond);
+
 }  // namespace

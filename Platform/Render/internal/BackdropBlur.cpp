@@ -115,9 +115,9 @@ inline std::uint32_t interpolate(std::uint32_t a, std::uint32_t weightA, std::ui
 }
 
 // Bilinear enlargement that keeps block centres where they were (pixel x of the large image
-// sits at (x + 0.5) / factor - 0.5 in the small one), handed to `sink` a row at a time.
-void upsampleRows(const std::vector<std::uint32_t>& small, int smallWidth, int smallHeight, int factor, QSize size,
-                  QPoint offset, const BackdropBlur::RowSink& sink) {
+// sits at (x + 0.5) / factor - 0.5 in the small one), written into `target` rows.
+void upsampleInto(const std::vector<std::uint32_t>& small, int smallWidth, int smallHeight, int factor, QImage& target,
+                  QPoint offset) {
     struct Tap {
         int first;
         int second;
@@ -132,23 +132,22 @@ void upsampleRows(const std::vector<std::uint32_t>& small, int smallWidth, int s
         }
         return taps;
     };
-    const std::vector<Tap> columns = tapsFor(size.width(), offset.x(), smallWidth);
-    const std::vector<Tap> rows = tapsFor(size.height(), offset.y(), smallHeight);
+    const std::vector<Tap> columns = tapsFor(target.width(), offset.x(), smallWidth);
+    const std::vector<Tap> rows = tapsFor(target.height(), offset.y(), smallHeight);
     std::vector<std::uint32_t> blended(static_cast<std::size_t>(smallWidth));
-    std::vector<QRgb> line(static_cast<std::size_t>(size.width()));
-    for (int y = 0; y < size.height(); ++y) {
+    for (int y = 0; y < target.height(); ++y) {
         const Tap& row = rows[std::size_t(y)];
         const std::uint32_t* top = small.data() + std::size_t(row.first) * std::size_t(smallWidth);
         const std::uint32_t* bottom = small.data() + std::size_t(row.second) * std::size_t(smallWidth);
         for (int x = 0; x < smallWidth; ++x) {
             blended[std::size_t(x)] = interpolate(top[x], 256 - row.weight, bottom[x], row.weight);
         }
-        for (int x = 0; x < size.width(); ++x) {
+        auto* line = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+        for (int x = 0; x < target.width(); ++x) {
             const Tap& column = columns[std::size_t(x)];
-            line[std::size_t(x)] = interpolate(blended[std::size_t(column.first)], 256 - column.weight,
-                                               blended[std::size_t(column.second)], column.weight);
+            line[x] = interpolate(blended[std::size_t(column.first)], 256 - column.weight, blended[std::size_t(column.second)],
+                                  column.weight);
         }
-        sink(y, line.data());
     }
 }
 
@@ -272,26 +271,19 @@ QImage BackdropBlur::shadow(const QImage& image, double sigma, const QColor& col
 
 QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma) { return blurred(image, region, sigma, {}); }
 
-QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma, const Adjustment& adjust) {
-    QImage result;
-    const bool hasRows = blurredRows(image, region, sigma, adjust, [&result, &region](int y, const QRgb* row) {
-        if (result.isNull()) {
-            result = QImage(region.size(), QImage::Format_ARGB32_Premultiplied);
-        }
-        std::copy_n(row, region.width(), reinterpret_cast<QRgb*>(result.scanLine(y)));
-    });
-    return hasRows ? result : QImage();
+QRect BackdropBlur::sampledRegion(QRect region, double sigma) {
+    const int margin = int(std::ceil(3 * sigma)) + downsamplingFor(sigma);
+    return region.adjusted(-margin, -margin, margin, margin);
 }
 
-bool BackdropBlur::blurredRows(const QImage& image, QRect region, double sigma, const Adjustment& adjust, const RowSink& sink) {
+QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma, const Adjustment& adjust) {
     if (region.isEmpty() || image.isNull()) {
-        return false;
+        return {};
     }
     const int factor = downsamplingFor(sigma);
-    const int margin = int(std::ceil(3 * sigma)) + factor;
-    const QRect source = region.adjusted(-margin, -margin, margin, margin);
+    const QRect source = sampledRegion(region, sigma);
     if (!source.intersects(image.rect())) {
-        return false;
+        return {};
     }
     const int smallWidth = (source.width() + factor - 1) / factor;
     const int smallHeight = (source.height() + factor - 1) / factor;
@@ -300,8 +292,9 @@ bool BackdropBlur::blurredRows(const QImage& image, QRect region, double sigma, 
     if (adjust) {
         adjust(small.data(), smallWidth, smallHeight);
     }
-    upsampleRows(packed(small), smallWidth, smallHeight, factor, region.size(), QPoint(margin, margin), sink);
-    return true;
+    QImage result(region.size(), QImage::Format_ARGB32_Premultiplied);
+    upsampleInto(packed(small), smallWidth, smallHeight, factor, result, region.topLeft() - source.topLeft());
+    return result;
 }
 
 }  // namespace render

@@ -28,11 +28,9 @@ public:
     using Adjustment = std::function<void(float* pixels, int width, int height)>;
     static QImage blurred(const QImage& image, QRect region, double sigma, const Adjustment& adjust);
 
-    /// The same handed over a row at a time (`region.width()` premultiplied pixels, row `y` of
-    /// the region), so a caller can compose rows straight into its target; false, calling
-    /// nothing, when the region is empty or lies outside the image.
-    using RowSink = std::function<void(int y, const QRgb* row)>;
-    static bool blurredRows(const QImage& image, QRect region, double sigma, const Adjustment& adjust, const RowSink& sink);
+    /// The pixels of an image that blurring `region` by `sigma` reads (it may reach beyond the
+    /// image, whose edges repeat): what a cache of blurred regions must watch.
+    static QRect sampledRegion(QRect region, double sigma);
 
     /// The shadow `image` casts: its coverage (alpha) blurred by `sigma` pixels and filled with
     /// `color` (its opacity scales the coverage), as a premultiplied image of the same size.

@@ -259,6 +259,49 @@ inline QRgb cutOut(QRgb glass, QRgb mask, QRgb rim) {
     return light == 0 ? kept : rim + Compositing::scaled(kept, 255 - light);
 }
 
+// Finished glass by its outline, look and the pixels beneath: most frames redraw glass over
+// an unchanged backdrop (a hover elsewhere, a caret blinking), and then blurring again is
+// wasted. Checking the backdrop costs one read of the pixels the blur would sample.
+QByteArray glassKey(QByteArray outline, const GlassRecipe& recipe, const QImage& backdrop, const QRect& sampled) {
+    const QRect inside = sampled.intersected(backdrop.rect());
+    std::uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    mix(std::uint64_t(inside.left()) << 32 | std::uint32_t(inside.top()));
+    mix(std::uint64_t(inside.width()) << 32 | std::uint32_t(inside.height()));
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(backdrop.constScanLine(y)) + inside.left();
+        int x = 0;
+        for (; x + 1 < inside.width(); x += 2) {
+            mix(std::uint64_t(line[x]) << 32 | line[x + 1]);
+        }
+        if (x < inside.width()) {
+            mix(line[x]);
+        }
+    }
+    outline += QByteArray::number(recipe.tint.rgba64()) + ',' + QByteArray::number(recipe.lift) + ',' +
+               QByteArray::number(qulonglong(hash));
+    return outline;
+}
+
+QHash<QByteArray, QImage>& glassCache() {
+    static QHash<QByteArray, QImage> cache;
+    return cache;
+}
+
+const QImage* cachedGlass(const QByteArray& key) {
+    const auto& cache = glassCache();
+    const auto found = cache.constFind(key);
+    return found == cache.constEnd() ? nullptr : &*found;
+}
+
+const QImage& storeGlass(const QByteArray& key, QImage glass) {
+    auto& cache = glassCache();
+    if (cache.size() >= 48) {
+        cache.clear();  // a new screen: the old glass will not come back soon
+    }
+    return *cache.insert(key, std::move(glass));
+}
+
 void paintGroup(QPainter& painter, const QImage& target, const std::vector<const GlassShape*>& shapes, double spacing,
                 double scale) {
     const GlassRecipe recipe = recipeFor(shapes.front()->look);
@@ -273,46 +316,26 @@ void paintGroup(QPainter& painter, const QImage& target, const std::vector<const
     const Outline& outline = outlineFor(shapes, area, spacing, scale, recipe);
 
     // The backdrop first: the shadow drawn next must not show through the glass.
-    const double sheen = shapes.front()->look.isDark ? 0.05 : 0.12;
-    const BackdropBlur::Adjustment toned = [&](float* pixels, int width, int height) { tone(pixels, width, height, recipe, sheen); };
-    const QPoint shadowAt = area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - shadowLift(scale));
-    if (QImage* into = Compositing::plainTarget(painter)) {
-        // Straight into the frame, a row at a time: no glass image, no second pass. The shadow
-        // goes down once the backdrop is sampled (rows come after), so the glass never shows it.
-        const Coverage& coverage = outline.coverage;
-        BackdropBlur::blurredRows(target, area, recipe.blurSigma * scale, toned, [&](int y, const QRgb* row) {
-            if (y == 0) {
-                Compositing::drawOver(painter, shadowAt, outline.shadow);
+    const double sigma = recipe.blurSigma * scale;
+    const QByteArray key = glassKey(outlineKey(shapes, area, spacing, scale), recipe, target, BackdropBlur::sampledRegion(area, sigma));
+    const QImage* glass = cachedGlass(key);
+    if (glass == nullptr) {
+        const double sheen = shapes.front()->look.isDark ? 0.05 : 0.12;
+        QImage made = BackdropBlur::blurred(target, area, sigma,
+                                            [&](float* pixels, int width, int height) { tone(pixels, width, height, recipe, sheen); });
+        for (int y = 0; y < made.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(made.scanLine(y));
+            const auto* mask = reinterpret_cast<const QRgb*>(outline.coverage.mask.constScanLine(y));
+            const auto* rim = reinterpret_cast<const QRgb*>(outline.coverage.rim.constScanLine(y));
+            for (int x = 0; x < made.width(); ++x) {
+                line[x] = cutOut(line[x], mask[x], rim[x]);
             }
-            const int targetY = area.top() + y;
-            if (targetY < 0 || targetY >= into->height()) {
-                return;
-            }
-            auto* line = reinterpret_cast<QRgb*>(into->scanLine(targetY));
-            const auto* mask = reinterpret_cast<const QRgb*>(coverage.mask.constScanLine(y));
-            const auto* rim = reinterpret_cast<const QRgb*>(coverage.rim.constScanLine(y));
-            const int first = std::max(0, -area.left());
-            const int last = std::min(area.width(), into->width() - area.left());
-            for (int x = first; x < last; ++x) {
-                const QRgb glass = cutOut(row[x], mask[x], rim[x]);
-                if (glass != 0) {
-                    line[area.left() + x] = Compositing::over(glass, line[area.left() + x]);
-                }
-            }
-        });
-        return;
-    }
-    QImage glass = BackdropBlur::blurred(target, area, recipe.blurSigma * scale, toned);
-    for (int y = 0; y < glass.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(glass.scanLine(y));
-        const auto* mask = reinterpret_cast<const QRgb*>(outline.coverage.mask.constScanLine(y));
-        const auto* rim = reinterpret_cast<const QRgb*>(outline.coverage.rim.constScanLine(y));
-        for (int x = 0; x < glass.width(); ++x) {
-            line[x] = cutOut(line[x], mask[x], rim[x]);
         }
+        glass = &storeGlass(key, std::move(made));
     }
-    Compositing::drawOver(painter, shadowAt, outline.shadow);
-    Compositing::drawOver(painter, area.topLeft(), glass);
+    Compositing::drawOver(painter, area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - shadowLift(scale)),
+                          outline.shadow);
+    Compositing::drawOver(painter, area.topLeft(), *glass);
 }
 
 }  // namespace
