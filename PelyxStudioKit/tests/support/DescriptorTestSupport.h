@@ -1,0 +1,43 @@
+#pragma once
+
+// Helpers for the tests of the descriptors and their preview scenes: a theme whose palettes
+// give every colour role its own colour (so drawn colours tell which role was used), a test
+// host around a preview in light or dark appearance, and readers of what a frame painted.
+
+#include "DODivadThemes/PelyxTheme.h"
+#include "Platform/UI/DisplayList.h"
+#include "Platform/UI/TestHost.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace descriptor_test {
+
+// Light palette: primary #C00001, accent #00C002, secondary #0000C3, textPrimary #101014,
+// textSecondary #505055, surface #F0F0F6, background #E0E0E7, separator #A0A0A8, destructive
+// #D00009, success #00A00A, warning #B0B00B, focusRing #0F0F0F. Dark palette: the same roles
+// with the components inverted (255 - c).
+const PelyxTheme& paletteTheme();
+// The resolved colour of a role of paletteTheme() in light or dark appearance, "#RRGGBBAA".
+std::string roleHex(PelyxColorToken role, bool isDark = false, double opacity = 1);
+
+struct HostOptions {
+    ui::Size size{800, 600};
+    bool isDark = false;
+    bool isBare = false;  // the playground's bare previews
+};
+// A test host showing `view` under paletteTheme().
+std::unique_ptr<ui::TestHost> host(const ui::View& view, const HostOptions& options = {});
+
+// The solid fills and strokes of a frame, in drawing order.
+std::vector<const ui::display::FillPath*> fills(const ui::DisplayList& list);
+std::vector<const ui::display::StrokePath*> strokes(const ui::DisplayList& list);
+// The fills painted in this colour ("#RRGGBBAA").
+std::vector<const ui::display::FillPath*> fillsOf(const ui::DisplayList& list, const std::string& hex);
+// Whether any fill, stroke or symbol of the frame uses this colour.
+bool paints(const ui::DisplayList& list, const std::string& hex);
+// The opacities of the shadows cast by layers of the frame, in drawing order.
+std::vector<double> shadowOpacities(const ui::DisplayList& list);
+
+} // namespace descriptor_test
