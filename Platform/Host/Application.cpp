@@ -63,6 +63,8 @@ struct Application::Impl {
     }
 
     QApplication& qt;
+    // Context of deferred work: it goes with the application, so none runs after it.
+    QObject lifetime;
     const std::vector<std::string>& missingFonts;
     RunLoopDriver driver;
     HostServices services;
@@ -94,7 +96,7 @@ Window& Application::openWindow(ui::View root, WindowOptions options) {
     Window* opened = window.get();
     parts.closedHandler = [this, opened] {
         // Destroyed on the next turn: the close event is still being delivered to it.
-        QTimer::singleShot(0, &impl->qt, [this, opened] { impl->remove(opened); });
+        QTimer::singleShot(0, &impl->lifetime, [this, opened] { impl->remove(opened); });
     };
     TopLevelWindow& top = *parts.window;
     parts.activationHandler = [this, opened](bool isActive) {

@@ -140,4 +140,13 @@ TEST_F(WindowTest, CapturesItsFrameAndClosesThroughItsServices) {
     EXPECT_TRUE(application->windows().empty());
 }
 
+TEST_F(WindowTest, AnApplicationGoneBeforeAClosedWindowIsDestroyedLeavesNothingBehind) {
+    window->close();
+    QCoreApplication::processEvents();  // the close event; the window's removal is still queued
+    EXPECT_TRUE(application->windows().empty());
+    application.reset();
+    spin(20);  // the queued removal must not run against the destroyed application
+    EXPECT_EQ(closes, 1);
+}
+
 }  // namespace
