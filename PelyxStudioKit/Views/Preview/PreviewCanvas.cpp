@@ -1,0 +1,52 @@
+#include "PelyxStudioKit/Views/Preview/PreviewCanvas.h"
+
+#include "DODivadCore/PelyxAccessibilityOverrides.h"
+#include "DODivadThemes/PelyxThemeModifier.h"
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Preview/PreviewBackdropView.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+constexpr double frameRadius = 26;
+
+std::optional<bool> onWhenSimulated(bool isSimulated) { return isSimulated ? std::optional<bool>(true) : std::nullopt; }
+
+ui::View simulatedSettingsNote()
+{
+    return ui::Label(StudioL10n::text("Simulated settings"), "wand.and.sparkles")
+        .font(ui::Font::caption)
+        .foregroundStyle(ui::ShapeStyle::secondary)
+        .accessibilityHint(StudioL10n::text("These settings affect this preview only, not your device."));
+}
+
+} // namespace
+
+ui::View PreviewEnvironment::body(ui::Context&, ui::View content) const
+{
+    ui::View view = content;
+    if (const auto scheme = configuration.colorScheme())
+        view = view.environment<ui::ColorSchemeKey>(*scheme);
+    if (const auto textSize = configuration.dynamicTypeSize())
+        view = view.environment<ui::DynamicTypeSizeKey>(*textSize);
+    view = view.environment<ui::LayoutDirectionKey>(configuration.rightToLeft ? ui::LayoutDirection::rightToLeft
+                                                                              : ui::LayoutDirection::leftToRight);
+    return view.modifier(pelyxAccessibilityOverrides(onWhenSimulated(configuration.simulateReduceTransparency),
+                                                     onWhenSimulated(configuration.simulateReduceMotion)));
+}
+
+ui::View PreviewCanvas::body(ui::Context&) const
+{
+    const ui::RoundedRectangle frameShape(frameRadius, ui::RoundedCornerStyle::continuous);
+    ui::View stage = content.padding(24)
+                         .frame({.maxWidth = ui::infinity, .minHeight = minHeight, .alignment = ui::Alignment::center})
+                         .background(PreviewBackdropView{.backdrop = configuration.resolvedBackdrop(prefersStage)})
+                         .modifier(pelyxTheme(theme))
+                         .modifier(PreviewEnvironment{.configuration = configuration})
+                         .clipShape(frameShape)
+                         .overlay(frameShape.strokeBorder(ui::ShapeStyle::primary.opacity(0.1), 1).allowsHitTesting(false))
+                         .accessibilityElement(ui::AccessibilityChildBehavior::contain)
+                         .accessibilityLabel(StudioL10n::text("Preview"));
+    return ui::VStack(ui::HorizontalAlignment::leading, 8,
+                      {stage, ui::when(configuration.overridesEnvironment(), [] { return simulatedSettingsNote(); })});
+}
