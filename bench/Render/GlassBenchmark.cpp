@@ -29,7 +29,8 @@ GlassShape glass(QRectF box, double radius) {
     return {ShapePaths::continuousRoundedRect(box, radius), box, radius, true, {}};
 }
 
-// Ten glass regions of a typical screen: a sidebar, a toolbar of melted buttons, cards, a bar.
+// Ten glass regions of a typical screen (a sidebar, a toolbar of melted buttons, cards, a bar)
+// redrawn over the same backdrop, as most frames do: finished glass is taken from the cache.
 void glassRegionsOfAFrame(benchmark::State& state) {
     FontLibrary::load();
     const QImage backdrop = studioBackdrop();

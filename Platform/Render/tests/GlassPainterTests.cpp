@@ -84,6 +84,25 @@ TEST(GlassPainter, ClearGlassBlursAndTintsLessAndPressedGlassIsBrighter) {
     EXPECT_GT(centre.blue(), centre.red()) << "the tint colours the glass";
 }
 
+TEST(GlassPainter, RedrawsGlassFromWhatIsBeneathItNow) {
+    // Finished glass is kept between frames; a changed backdrop must never show the old one.
+    auto paintOver = [](QImage image) {
+        QPainter painter(&image);
+        GlassPainter::paint(painter, image, {roundedGlass({20, 20, 160, 80}, 16)}, 0, 1);
+        painter.end();
+        return image;
+    };
+    const QImage striped = colourfulBackdrop({200, 120});
+    QImage changed = striped;
+    changed.setPixel(100, 60, qRgb(0, 0, 0));  // one pixel beneath the glass
+    QImage plain(200, 120, QImage::Format_ARGB32_Premultiplied);
+    plain.fill(QColor(30, 160, 90));
+    const QImage first = paintOver(striped);
+    EXPECT_NE(paintOver(plain).pixel(100, 60), first.pixel(100, 60));
+    EXPECT_NE(paintOver(changed), first) << "a single changed pixel beneath counts";
+    EXPECT_EQ(paintOver(striped), first);
+}
+
 TEST(GlassPainter, NeighboursWithinTheSpacingMeltIntoOneSurface) {
     const QImage backdrop = colourfulBackdrop({420, 140});
     QImage image = backdrop;
