@@ -1,0 +1,125 @@
+#include "Platform/UI/Presentations/internal/PresentationChrome.h"
+
+#include "Platform/UI/internal/DataNode.h"
+#include "Platform/UI/internal/Evaluation.h"
+#include "Platform/UI/internal/Modifier.h"
+#include "Platform/UI/internal/PresentationElement.h"
+#include "Platform/UI/internal/StackLayout.h"
+#include "Platform/UI/internal/WindowState.h"
+
+namespace ui {
+
+namespace presentations {
+
+namespace {
+
+// An option set on presented content (a marker the chrome finds).
+struct OptionData {
+    View content;
+    PresentationOptions options;
+};
+
+class OptionElement final : public detail::MarkerElement<OptionElement, OptionData> {
+public:
+    std::string dumpName() const override { return "PresentationOption"; }
+};
+
+View option(const View& content, PresentationOptions options) { return detail::wrap<OptionElement>(content, OptionData{{}, std::move(options)}); }
+
+class ChromeElement;
+
+// Options of markers below `element`, the nearest to it winning; nested presentations and
+// chromes keep theirs.
+void collect(detail::Element& element, PresentationOptions& options);
+
+class ChromeElement final : public detail::DataElement<ChromeElement, ChromeSpec, detail::WrapperElement> {
+public:
+    std::string dumpName() const override { return "PresentationChrome"; }
+
+    void update(detail::Evaluation& evaluation) override {
+        rebuild(evaluation);
+        // Options read from content built with older options may differ: build once more.
+        if (const PresentationOptions read = readOptions(); !(read == options_) || isNew) adopt(read, evaluation);
+    }
+
+    void refreshDirtyDescendants(detail::Evaluation& evaluation) override {
+        detail::Element::refreshDirtyDescendants(evaluation);
+        if (const PresentationOptions read = readOptions(); !(read == options_)) adopt(read, evaluation);
+    }
+
+    Size computeSize(const ProposedSize& proposal, detail::LayoutPass& pass) override {
+        if (!data().size || !content()) return WrapperElement::computeSize(proposal, pass);
+        const Size ideal = detail::measureSubviews(childSubviews(), ProposedSize::unspecified(), pass);
+        return data().size(ideal, window ? window->size : Size{800, 600}, options_);
+    }
+
+    const PresentationOptions& options() const { return options_; }
+
+private:
+    void rebuild(detail::Evaluation& evaluation) { updateContent(evaluation, data().decorate(data().content, options_)); }
+
+    void adopt(const PresentationOptions& read, detail::Evaluation& evaluation) {
+        const bool isChanged = !(read == options_);
+        options_ = read;
+        if (isChanged) rebuild(evaluation);
+        if (data().runtime) data().runtime->options = options_;
+        if (data().onOptions) evaluation.queueChange([onOptions = data().onOptions, read] { onOptions(read); });
+    }
+
+    PresentationOptions readOptions() {
+        PresentationOptions read;
+        for (auto& child : children)
+            if (child) collect(*child, read);
+        return read;
+    }
+
+    PresentationOptions options_;
+};
+
+void collect(detail::Element& element, PresentationOptions& options) {
+    if (dynamic_cast<ChromeElement*>(&element)) return;
+    if (auto* marker = dynamic_cast<OptionElement*>(&element)) {
+        const PresentationOptions& set = marker->data().options;
+        if (!options.detents && set.detents) options.detents = set.detents;
+        if (!options.dragIndicator && set.dragIndicator) options.dragIndicator = set.dragIndicator;
+        if (!options.isInteractiveDismissDisabled && set.isInteractiveDismissDisabled)
+            options.isInteractiveDismissDisabled = set.isInteractiveDismissDisabled;
+        if (!options.compactAdaptation && set.compactAdaptation) options.compactAdaptation = set.compactAdaptation;
+    }
+    auto* presentation = dynamic_cast<detail::PresentationElement*>(&element);
+    for (auto& child : element.children)
+        if (child && !(presentation && presentation->isLayer(child.get()))) collect(*child, options);
+}
+
+}  // namespace
+
+View presentationChrome(ChromeSpec spec) { return ChromeElement::make(std::move(spec)); }
+
+void forEachChrome(detail::WindowState& window, const std::function<void(const PresentationRuntime&, Rect)>& visit) {
+    window.forEachElement([&](detail::Element& element) {
+        if (auto* chrome = dynamic_cast<ChromeElement*>(&element); chrome && chrome->data().runtime)
+            visit(*chrome->data().runtime, chrome->effectiveFrame());
+    });
+}
+
+}  // namespace presentations
+
+View applyPresentationDetents(const View& content, std::vector<PresentationDetent> detents) {
+    return presentations::option(content, {.detents = std::move(detents)});
+}
+
+View applyPresentationDragIndicator(const View& content, Visibility visibility) {
+    return presentations::option(content, {.dragIndicator = visibility});
+}
+
+View applyInteractiveDismissDisabled(const View& content, bool isDisabled) {
+    return presentations::option(content, {.isInteractiveDismissDisabled = isDisabled});
+}
+
+View applyPresentationCompactAdaptation(const View& content, PresentationAdaptation adaptation) {
+    return presentations::option(content, {.compactAdaptation = adaptation});
+}
+
+View applyScrollDismissesKeyboard(const View& content, ScrollDismissesKeyboardMode) { return content; }
+
+}  // namespace ui

@@ -1,0 +1,54 @@
+#pragma once
+
+// The chrome around presented content (a sheet's panel, a popover's bubble, a dialog's box):
+// it evaluates the content, reads the presentation options set on it, draws the decoration
+// for them, and sizes the layer to the content's own size within the window.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Platform/UI/Presentations/PresentationOptions.h"
+#include "Platform/UI/View.h"
+
+namespace ui::detail {
+class WindowState;
+}
+
+namespace ui::presentations {
+
+struct PresentationOptions {
+    std::optional<std::vector<PresentationDetent>> detents;
+    std::optional<Visibility> dragIndicator;
+    std::optional<bool> isInteractiveDismissDisabled;
+    std::optional<PresentationAdaptation> compactAdaptation;
+    friend bool operator==(const PresentationOptions&, const PresentationOptions&) = default;
+};
+
+// What a presentation's closures share with its chrome: the options last read from the
+// content (Escape consults them, tests read them).
+struct PresentationRuntime {
+    PresentationOptions options;
+    enum class Kind : std::uint8_t { sheet, popover, dialog } kind = Kind::sheet;
+    std::optional<Edge> arrowEdge;  // popovers: the side of the bubble the arrow is on
+};
+
+struct ChromeSpec {
+    View content;
+    // The decorated content for the options read from it.
+    std::function<View(const View& content, const PresentationOptions& options)> decorate;
+    // The layer's size from the content's ideal size and the window's size; none: the content
+    // sizes itself in the space offered.
+    std::function<Size(Size ideal, Size window, const PresentationOptions& options)> size;
+    std::shared_ptr<PresentationRuntime> runtime;
+    // Told the options after an evaluation in which they changed (outside the evaluation).
+    std::function<void(const PresentationOptions&)> onOptions;
+};
+
+View presentationChrome(ChromeSpec spec);
+
+// Every chrome shown in `window`'s tree, with its runtime and frame, in tree order (for tests).
+void forEachChrome(detail::WindowState& window, const std::function<void(const PresentationRuntime&, Rect)>& visit);
+
+}  // namespace ui::presentations
