@@ -18,6 +18,11 @@
 const std::vector<ComponentCatalog::Builder>& ComponentCatalog::registeredBuilders()
 {
     static const std::vector<Builder> builders{
+        &ComponentCatalog::buttonDescriptor,
+        &ComponentCatalog::iconButtonDescriptor,
+        &ComponentCatalog::floatingButtonDescriptor,
+        &ComponentCatalog::splitButtonDescriptor,
+        &ComponentCatalog::buttonGroupDescriptor,
     };
     return builders;
 }

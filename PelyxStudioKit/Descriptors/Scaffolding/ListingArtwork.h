@@ -29,4 +29,6 @@ struct ListingArtwork : ui::Component<ListingArtwork> {
     Subject subject = Subject::facade;
 
     ui::View body(ui::Context& cx) const;
+
+    bool operator==(const ListingArtwork&) const = default;
 };

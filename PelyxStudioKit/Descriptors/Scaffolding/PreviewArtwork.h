@@ -14,6 +14,8 @@ struct PreviewArtwork : ui::Component<PreviewArtwork> {
     int seed = 0;
 
     ui::View body(ui::Context& cx) const;
+
+    bool operator==(const PreviewArtwork&) const = default;
 };
 
 // A list row with a 52-point picture of `seed`, a title of up to two lines over a one-line
@@ -26,4 +28,6 @@ struct ArtworkRow : ui::Component<ArtworkRow> {
     std::optional<std::string> trailing;
 
     ui::View body(ui::Context& cx) const;
+
+    bool operator==(const ArtworkRow&) const = default;
 };

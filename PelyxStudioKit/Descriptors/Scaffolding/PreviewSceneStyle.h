@@ -20,4 +20,6 @@ ui::View previewEyebrow(const ui::View& text);
 // A 1-point line of the separator colour at 70 %, as wide as offered, never announced.
 struct PreviewHairline : ui::Component<PreviewHairline> {
     ui::View body(ui::Context& cx) const;
+
+    bool operator==(const PreviewHairline&) const = default;
 };

@@ -13,4 +13,6 @@ struct SampleMap : ui::Component<SampleMap> {
     bool showsRoute = false;
 
     ui::View body(ui::Context& cx) const;
+
+    bool operator==(const SampleMap&) const = default;
 };

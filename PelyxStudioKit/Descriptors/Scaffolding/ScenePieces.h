@@ -15,12 +15,16 @@ struct Eyebrow : ui::Component<Eyebrow> {
     std::string text;
 
     ui::View body(ui::Context& cx) const;
+
+    bool operator==(const Eyebrow&) const = default;
 };
 
 // The hairline between list rows: 0.75 points of the separator colour at 70 %, as wide as
 // offered.
 struct RowDivider : ui::Component<RowDivider> {
     ui::View body(ui::Context& cx) const;
+
+    bool operator==(const RowDivider&) const = default;
 };
 
 // A symbol (medium weight, 0.44 of the side) in the colour of `token`, centred on a
@@ -32,6 +36,8 @@ struct IconTile : ui::Component<IconTile> {
     double side = 32;  // points
 
     ui::View body(ui::Context& cx) const;
+
+    bool operator==(const IconTile&) const = default;
 };
 
 // Placeholder text bars: one 6-point continuous rounded bar per width (a fraction of the
@@ -42,4 +48,6 @@ struct TextLines : ui::Component<TextLines> {
     std::vector<double> widths;
 
     ui::View body(ui::Context& cx) const;
+
+    bool operator==(const TextLines&) const = default;
 };

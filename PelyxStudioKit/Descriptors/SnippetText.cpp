@@ -1,0 +1,41 @@
+#include "PelyxStudioKit/Descriptors/SnippetText.h"
+
+#include "DODivadCore/PelyxRawEnum.h"
+
+namespace SnippetText {
+
+std::string joined(const std::vector<std::string>& items, std::string_view separator)
+{
+    std::string text;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (index > 0)
+            text += separator;
+        text += items[index];
+    }
+    return text;
+}
+
+std::string callText(std::string_view name, const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        return std::string(name);
+    return std::string(name) + "(" + joined(arguments, ", ") + ")";
+}
+
+std::string closureLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> indented;
+    indented.reserve(lines.size());
+    for (const std::string& line : lines)
+        indented.push_back("    " + line);
+    return joined(indented, "\n");
+}
+
+std::optional<std::string> sizeArgument(PelyxControlSize size)
+{
+    if (size == PelyxControlSize::regular)
+        return std::nullopt;
+    return "size: ." + std::string(rawValue(size));
+}
+
+} // namespace SnippetText

@@ -1,0 +1,30 @@
+#pragma once
+
+// The small pieces every descriptor's snippet is written with, so the generated Swift reads the
+// same in every category. Quoted texts and numbers come from SwiftLiteral; these join them.
+
+#include "DODivadCore/PelyxControlSize.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace SnippetText {
+
+// The closing of a call whose trailing closure is the caller's action.
+inline constexpr std::string_view actionClosure = ") {\n    // action\n}";
+
+std::string joined(const std::vector<std::string>& items, std::string_view separator);
+
+// The name alone when there are no arguments, else "name(a, b, c)".
+std::string callText(std::string_view name, const std::vector<std::string>& arguments);
+
+// Lines inside a closure: each prefixed by four spaces, joined by line feeds (an empty list
+// gives the empty text, so the closure keeps one blank line).
+std::string closureLines(const std::vector<std::string>& lines);
+
+// "size: .small" or "size: .large"; nothing for the kit's default regular size.
+std::optional<std::string> sizeArgument(PelyxControlSize size);
+
+} // namespace SnippetText
