@@ -2,6 +2,7 @@
 
 #include "DODivadCore/PelyxPlatform.h"
 #include "DODivadCore/PelyxRawEnum.h"
+#include "Platform/UI/Presentations/PresentationOptions.h"
 
 #include <array>
 #include <string_view>
@@ -14,6 +15,9 @@ template <>
 struct PelyxRawEnumTraits<PelyxPopoverAdaptation> {
     static constexpr std::array<std::string_view, 4> rawValues{"automatic", "popover", "sheet", "fullScreenCover"};
 };
+
+/// The platform's adaptation of the same name.
+ui::PresentationAdaptation presentationAdaptation(PelyxPopoverAdaptation adaptation);
 
 /// Whether an adapted popover needs its own close button: only in a compact space, on a touch
 /// platform, when it does not stay a popover. Never on the desktop.

@@ -4,6 +4,7 @@
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/Presentations/PresentationOptions.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 
@@ -43,5 +44,6 @@ ui::View PelyxPopoverChrome::body(ui::Context& cx) const
                           })
             .padding(ui::EdgeInsets{.top = spacing.md, .leading = spacing.md, .bottom = 0, .trailing = spacing.md});
     });
-    return ui::VStack(ui::HorizontalAlignment::leading, 0, {header, content});
+    return ui::VStack(ui::HorizontalAlignment::leading, 0, {header, content})
+        .presentationCompactAdaptation(presentationAdaptation(adaptation));
 }

@@ -4,6 +4,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/Presentations/PresentationOptions.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 
@@ -31,10 +32,16 @@ ui::View titleBar(const ui::Text& title, bool showsCloseButton, const ui::Dismis
 
 ui::View PelyxSheetChrome::body(ui::Context& cx) const
 {
-    if (!configuration.usesNavigationChrome(title.has_value()))
-        return content;
-    const ui::DismissAction dismiss = cx.environment().get<ui::DismissKey>();
-    return ui::VStack(ui::HorizontalAlignment::leading, 0,
-                      {titleBar(title.value_or(ui::Text("")), configuration.showsCloseButton, dismiss),
-                       content.frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading})});
+    ui::View inner = content.scrollDismissesKeyboard(configuration.scrollDismissesKeyboard
+                                                         ? ui::ScrollDismissesKeyboardMode::interactively
+                                                         : ui::ScrollDismissesKeyboardMode::automatic);
+    if (configuration.usesNavigationChrome(title.has_value())) {
+        const ui::DismissAction dismiss = cx.environment().get<ui::DismissKey>();
+        inner = ui::VStack(ui::HorizontalAlignment::leading, 0,
+                           {titleBar(title.value_or(ui::Text("")), configuration.showsCloseButton, dismiss),
+                            inner.frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading})});
+    }
+    return inner.presentationDetents(configuration.presentationDetents())
+        .presentationDragIndicator(configuration.showsDragIndicator ? ui::Visibility::visible : ui::Visibility::hidden)
+        .interactiveDismissDisabled(configuration.isInteractiveDismissDisabled);
 }

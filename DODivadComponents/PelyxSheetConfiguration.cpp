@@ -12,15 +12,15 @@ PelyxSheetConfiguration PelyxSheetConfiguration::halfAndFull()
     return {.detents = {PelyxSheetDetent::medium(), PelyxSheetDetent::large()}};
 }
 
-std::vector<PelyxSheetDetent> PelyxSheetConfiguration::presentationDetents() const
+std::vector<ui::PresentationDetent> PelyxSheetConfiguration::presentationDetents() const
 {
     if (detents.empty())
-        return {PelyxSheetDetent::large()};
-    std::vector<PelyxSheetDetent> result;
+        return {ui::PresentationDetent::large()};
+    std::vector<ui::PresentationDetent> result;
     for (const PelyxSheetDetent& detent : detents) {
-        PelyxSheetDetent normalized = detent.normalized();
-        if (std::ranges::find(result, normalized) == result.end())
-            result.push_back(normalized);
+        const ui::PresentationDetent platform = detent.presentationDetent();
+        if (std::ranges::find(result, platform) == result.end())
+            result.push_back(platform);
     }
     return result;
 }

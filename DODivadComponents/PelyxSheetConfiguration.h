@@ -21,9 +21,9 @@ struct PelyxSheetConfiguration {
     /// The medium and the large detents.
     static PelyxSheetConfiguration halfAndFull();
 
-    /// The detents to present, normalised, in order and without repeats; the large detent
-    /// alone when none is given.
-    std::vector<PelyxSheetDetent> presentationDetents() const;
+    /// The platform detents to present, normalised, in order and without repeats; the large
+    /// detent alone when none is given.
+    std::vector<ui::PresentationDetent> presentationDetents() const;
     /// Whether the sheet gets a navigation title bar: it has a title or a close button.
     bool usesNavigationChrome(bool hasTitle) const { return hasTitle || showsCloseButton; }
 

@@ -17,6 +17,22 @@ PelyxSheetDetent PelyxSheetDetent::normalized() const
     return *this;
 }
 
+ui::PresentationDetent PelyxSheetDetent::presentationDetent() const
+{
+    const PelyxSheetDetent detent = normalized();
+    switch (detent.kind()) {
+    case Kind::fraction:
+        return ui::PresentationDetent::fraction(detent.value());
+    case Kind::height:
+        return ui::PresentationDetent::height(detent.value());
+    case Kind::medium:
+        return ui::PresentationDetent::medium();
+    case Kind::large:
+        return ui::PresentationDetent::large();
+    }
+    return ui::PresentationDetent::large();
+}
+
 std::size_t std::hash<PelyxSheetDetent>::operator()(const PelyxSheetDetent& detent) const noexcept
 {
     // 0.0 and -0.0 are equal, so they must hash alike.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/Presentations/PresentationOptions.h"
+
 #include <cstddef>
 #include <functional>
 
@@ -22,6 +24,8 @@ public:
     /// The detent brought into range: a fraction within 0.1...1, a height of at least 44
     /// points; a payload that is not finite gives `large`.
     PelyxSheetDetent normalized() const;
+    /// The platform detent of the normalised detent.
+    ui::PresentationDetent presentationDetent() const;
 
     friend bool operator==(const PelyxSheetDetent& a, const PelyxSheetDetent& b)
     {

@@ -43,11 +43,13 @@ TEST(PelyxSheetConfigurationTests, PresentationDetentsAreNormalisedWithoutRepeat
 {
     PelyxSheetConfiguration configuration;
     configuration.detents = {};
-    EXPECT_EQ(configuration.presentationDetents(), std::vector{Detent::large()});
+    EXPECT_EQ(configuration.presentationDetents(), std::vector{ui::PresentationDetent::large()});
     configuration.detents = {Detent::fraction(0.4), Detent::large()};
-    EXPECT_EQ(configuration.presentationDetents(), (std::vector{Detent::fraction(0.4), Detent::large()}));
-    configuration.detents = {Detent::fraction(0.02), Detent::fraction(0.05)};
-    EXPECT_EQ(configuration.presentationDetents(), std::vector{Detent::fraction(0.1)});
+    EXPECT_EQ(configuration.presentationDetents(),
+              (std::vector{ui::PresentationDetent::fraction(0.4), ui::PresentationDetent::large()}));
+    configuration.detents = {Detent::fraction(0.02), Detent::fraction(0.05), Detent::height(10), Detent::height(44)};
+    EXPECT_EQ(configuration.presentationDetents(),
+              (std::vector{ui::PresentationDetent::fraction(0.1), ui::PresentationDetent::height(44)}));
 }
 
 TEST(PelyxSheetConfigurationTests, StandardIsEveryDefaultAndHalfAndFullDiffersOnlyInDetents)
