@@ -217,6 +217,11 @@ ui::View feedback()
 
 } // namespace
 
+ui::View componentBackdrop()
+{
+    return backdrop();
+}
+
 ui::View componentSheet()
 {
     ui::View columns = ui::HStack(ui::VerticalAlignment::top, gutter, {buttons(), containers(), feedback()}).padding(margin);

@@ -14,4 +14,7 @@ inline constexpr ui::Size sheetSize{1280, 800};
 /// Every component of the family in a few typical configurations.
 ui::View componentSheet();
 
+/// The sheet's colourful backdrop alone, filling the space offered.
+ui::View componentBackdrop();
+
 } // namespace component_sheet
