@@ -17,4 +17,8 @@ View applyTextFieldStyle(const View& content, TextFieldStyle style) {
     return content.environment<controls::TextFieldStyleKey>(style);
 }
 
+View applyScrollContentBackground(const View& content, Visibility visibility) {
+    return content.environment<controls::ScrollContentBackgroundKey>(visibility);
+}
+
 }  // namespace ui

@@ -33,5 +33,6 @@ View applyPickerStyle(const View& content, PickerStyle style);
 View applyMenuStyle(const View& content, MenuStyle style);
 View applyMenuIndicator(const View& content, Visibility visibility);
 View applyTextFieldStyle(const View& content, TextFieldStyle style);
+View applyScrollContentBackground(const View& content, Visibility visibility);
 
 }  // namespace ui

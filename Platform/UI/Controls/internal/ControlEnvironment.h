@@ -50,4 +50,10 @@ struct TextFieldStyleKey {
     static Value defaultValue() { return TextFieldStyle::automatic; }
 };
 
+// `.scrollContentBackground(.hidden)`: text editors and lists draw no background of their own.
+struct ScrollContentBackgroundKey {
+    using Value = Visibility;
+    static Value defaultValue() { return Visibility::automatic; }
+};
+
 }  // namespace ui::controls

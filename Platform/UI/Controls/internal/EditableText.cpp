@@ -1,0 +1,165 @@
+#include "Platform/UI/Controls/internal/EditableText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Environment.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/internal/DataNode.h"
+#include "Platform/UI/internal/LayoutPass.h"
+#include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/internal/TextElement.h"
+
+namespace ui::controls {
+
+std::size_t EditableTextGeometry::offsetAt(Point local) const {
+    if (!layout || !engine) return 0;
+    return engine->offsetAt(*layout, {local.x + scroll.x, local.y + scroll.y});
+}
+
+std::optional<std::size_t> EditableTextGeometry::offsetOnAdjacentLine(std::size_t offset, bool isBelow) const {
+    if (!layout || !engine || layout->lines.size() < 2) return std::nullopt;
+    const Rect caret = engine->caretRect(*layout, offset);
+    const double y = isBelow ? caret.maxY() + caret.height() / 2 : caret.minY() - caret.height() / 2;
+    if (y < 0 || y > layout->size.height) return std::nullopt;
+    return engine->offsetAt(*layout, {caret.midX(), y});
+}
+
+namespace {
+
+class EditableTextElement final : public detail::DataElement<EditableTextElement, EditableTextSpec> {
+public:
+    std::string dumpName() const override { return "EditableText \"" + data().display + "\""; }
+
+    void update(detail::Evaluation&) override { layouts_.clear(); }
+
+    Size computeSize(const ProposedSize& proposal, detail::LayoutPass& pass) override {
+        const EditableTextSpec& spec = data();
+        const double lineHeight = this->lineHeight(pass.textEngine);
+        if (!spec.isMultiline) {
+            const auto layout = layoutFor(std::nullopt, pass.textEngine);
+            const double ideal = std::max(layout->size.width + 2, 40.0);
+            return {proposal.width ? *proposal.width : ideal, lineHeight};
+        }
+        const double width = proposal.width.value_or(200);
+        const auto layout = layoutFor(width, pass.textEngine);
+        const int lines = std::max(1, layout->lineCount());
+        const int minimum = spec.lines.minimum.value_or(1);
+        const int maximum = spec.lines.maximum.value_or(lines);
+        const int shown = std::clamp(lines, std::min(minimum, maximum), std::max(minimum, maximum));
+        double height = lineHeight * shown;
+        if (spec.fillsHeight && proposal.height) height = std::max(height, *proposal.height);
+        return {width, height};
+    }
+
+    void placeChildren(detail::LayoutPass& pass) override {
+        const EditableTextSpec& spec = data();
+        engine_ = &pass.textEngine;
+        placed_ = layoutFor(spec.isMultiline ? std::optional<double>(frame.width()) : std::nullopt, pass.textEngine);
+        // Keep the caret in view: scroll as little as needed.
+        auto& geometry = *spec.geometry;
+        const Rect caret = pass.textEngine.caretRect(*placed_, std::min(spec.caret, spec.display.size()));
+        Point scroll = geometry.scroll;
+        if (!spec.isMultiline) {
+            scroll.y = 0;
+            if (caret.maxX() - scroll.x > frame.width()) scroll.x = caret.maxX() - frame.width() + 1;
+            if (caret.minX() < scroll.x) scroll.x = caret.minX();
+            scroll.x = std::clamp(scroll.x, 0.0, std::max(0.0, placed_->size.width + 2 - frame.width()));
+        } else {
+            scroll.x = 0;
+            if (caret.maxY() - scroll.y > frame.height()) scroll.y = caret.maxY() - frame.height();
+            if (caret.minY() < scroll.y) scroll.y = caret.minY();
+            scroll.y = std::clamp(scroll.y, 0.0, std::max(0.0, placed_->size.height - frame.height()));
+        }
+        geometry.layout = placed_;
+        geometry.engine = &pass.textEngine;
+        geometry.scroll = scroll;
+        geometry.visibleSize = frame.size;
+    }
+
+    void draw(detail::RenderContext& context) override {
+        if (!placed_ || !engine_) return;
+        const EditableTextSpec& spec = data();
+        const Point scroll = spec.geometry->scroll;
+        const Point origin{frame.minX() - scroll.x, frame.minY() - scroll.y};
+        context.pushClip(Path(frame.insetBy(-1, 0)));
+        if (!spec.selection.isEmpty()) drawSelection(context, origin);
+        if (spec.display.empty() && !spec.placeholder.empty()) {
+            EnvironmentValues placeholder = environment;
+            placeholder.mutablePlatform().foregroundStyle = ForegroundStyles{Color(SystemColor::placeholder)};
+            auto request = detail::makeRequest(Text(spec.placeholder), placeholder);
+            context.draw(display::DrawText{engine_->layout(request), origin});
+        } else {
+            context.draw(display::DrawText{placed_, origin});
+        }
+        if (spec.composition) drawUnderline(context, origin, *spec.composition);
+        if (spec.showsCaret && spec.selection.isEmpty()) {
+            Rect caret = engine_->caretRect(*placed_, std::min(spec.caret, spec.display.size()));
+            caret = Rect(origin.x + caret.minX(), origin.y + caret.minY(), 1.5, caret.height());
+            context.draw(display::FillPath{Path(caret), Paint::solid(controlTint(environment).resolve(environment)), {}});
+        }
+        context.pop();
+    }
+
+private:
+    double lineHeight(TextEngine& engine) {
+        const auto request = detail::makeRequest(Text("X"), environment);
+        return request.runs.empty() ? 16 : engine.metrics(request.runs.front().font).lineHeight();
+    }
+
+    std::shared_ptr<const TextLayout> layoutFor(std::optional<double> width, TextEngine& engine) {
+        for (const auto& [cachedWidth, layout] : layouts_)
+            if (cachedWidth == width) return layout;
+        // An empty text still takes a line, for the caret.
+        auto request = detail::makeRequest(Text(data().display.empty() ? std::string() : data().display), environment);
+        request.width = width;
+        request.lineLimit = 0;
+        request.truncation = TruncationMode::tail;
+        if (!data().isMultiline) request.width = std::nullopt;
+        auto layout = engine.layout(request);
+        layouts_.emplace_back(width, layout);
+        return layout;
+    }
+
+    // Highlight rectangles from the start to the end of the selection, line by line.
+    void drawSelection(detail::RenderContext& context, Point origin) {
+        const EditableTextSpec& spec = data();
+        ResolvedColor color = (spec.isFocused ? controlTint(environment) : Color::gray).resolve(environment);
+        color.opacity *= 0.3f;
+        for (const TextLine& line : placed_->lines) {
+            std::size_t lineStart = std::string::npos, lineEnd = 0;
+            for (const TextLineRun& run : line.runs) {
+                lineStart = std::min(lineStart, run.sourceStart);
+                lineEnd = std::max(lineEnd, run.sourceEnd);
+            }
+            if (lineStart == std::string::npos) continue;
+            const std::size_t from = std::max(spec.selection.start, lineStart), to = std::min(spec.selection.end, lineEnd);
+            if (from >= to && !(spec.selection.end > lineEnd && from == to)) continue;
+            const double x0 = engine_->caretRect(*placed_, from).minX();
+            const double x1 = to < spec.selection.end && to == lineEnd ? line.frame.maxX() + 4 : engine_->caretRect(*placed_, to).minX();
+            context.draw(display::FillPath{Path(Rect(origin.x + x0, origin.y + line.frame.minY(), std::max(1.0, x1 - x0), line.frame.height())),
+                                           Paint::solid(color), {}});
+        }
+    }
+
+    void drawUnderline(detail::RenderContext& context, Point origin, TextSelectionRange range) {
+        const Rect start = engine_->caretRect(*placed_, range.start);
+        const Rect end = engine_->caretRect(*placed_, range.end);
+        const double y = origin.y + start.maxY() - 1;
+        const ResolvedColor color = Color::primary.resolve(environment);
+        context.draw(display::FillPath{Path(Rect(origin.x + start.minX(), y, std::max(1.0, end.minX() - start.minX()), 1)), Paint::solid(color), {}});
+    }
+
+    std::vector<std::pair<std::optional<double>, std::shared_ptr<const TextLayout>>> layouts_;
+    std::shared_ptr<const TextLayout> placed_;
+    TextEngine* engine_ = nullptr;
+};
+
+}  // namespace
+
+View editableText(EditableTextSpec spec) { return EditableTextElement::make(std::move(spec)); }
+
+}  // namespace ui::controls

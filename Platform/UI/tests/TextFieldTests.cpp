@@ -1,0 +1,283 @@
+// Text fields as a person types into them: typing, caret moves and selections by keys and
+// pointer, the clipboard, undo, input-method composition, submission, and bindings that clamp,
+// filter or refuse what is typed.
+
+#include <gtest/gtest.h>
+
+#include "Platform/UI/Controls/SecureField.h"
+#include "Platform/UI/Controls/TextEditor.h"
+#include "Platform/UI/Controls/TextField.h"
+#include "Platform/UI/Controls/internal/TextEditing.h"
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+#include "Platform/UI/tests/BoundValue.h"
+
+namespace {
+
+using ui::EventModifiers;
+using ui::KeyEquivalent;
+
+struct TextFieldFixture : ::testing::Test {
+    uitest::BoundValue<std::string> text{""};
+    uitest::BoundValue<ui::TextSelection> selection{};
+    std::unique_ptr<ui::TestHost> host;
+
+    void show(ui::Binding<std::string> binding, ui::TextFieldOptions options = {}) {
+        options.selection = selection.binding();
+        host = std::make_unique<ui::TestHost>(ui::TextField("Name", binding, options).frame(300, std::nullopt), ui::TestHost::Options{.size = {300, 100}});
+    }
+    void show() { show(text.binding()); }
+    ui::TestElement field() { return host->find(ui::byLabel("Name")); }
+    void press(KeyEquivalent key, EventModifiers modifiers = {}) { host->pressKey(key, modifiers); }
+    ui::TextSelection caretAt(std::size_t offset) { return {offset, offset}; }
+};
+
+TEST_F(TextFieldFixture, TypingWritesTheBindingAndMovesTheCaret) {
+    show();
+    ui::TestElement name = field();
+    EXPECT_EQ(name.role(), ui::AccessibilityRole::textField);
+    name.typeText("Hello");
+    EXPECT_EQ(text.get(), "Hello");
+    EXPECT_EQ(name.value(), "Hello");
+    EXPECT_EQ(selection.get(), caretAt(5));
+    EXPECT_TRUE(name.isFocused());
+}
+
+struct KeyCase {
+    const char* name;
+    std::vector<std::pair<KeyEquivalent, EventModifiers>> keys;
+    std::string expectedText;
+    ui::TextSelection expectedSelection;
+};
+
+class TextFieldKeyTests : public TextFieldFixture, public ::testing::WithParamInterface<KeyCase> {};
+
+// Each case starts from "one two three" with the caret at the end.
+TEST_P(TextFieldKeyTests, KeysMoveSelectAndErase) {
+    show();
+    field().typeText("one two three");
+    for (const auto& [key, modifiers] : GetParam().keys) press(key, modifiers);
+    EXPECT_EQ(text.get(), GetParam().expectedText);
+    EXPECT_EQ(selection.get(), GetParam().expectedSelection);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextFieldKeyTests,
+    ::testing::Values(
+        KeyCase{"LeftMovesByACharacter", {{KeyEquivalent::leftArrow, {}}, {KeyEquivalent::leftArrow, {}}}, "one two three", {11, 11}},
+        KeyCase{"OptionLeftMovesByAWord", {{KeyEquivalent::leftArrow, EventModifiers::option}, {KeyEquivalent::leftArrow, EventModifiers::option}},
+                "one two three", {4, 4}},
+        KeyCase{"CtrlLeftMovesByAWord", {{KeyEquivalent::leftArrow, EventModifiers::command}}, "one two three", {8, 8}},
+        KeyCase{"HomeGoesToTheStart", {{KeyEquivalent::home, {}}}, "one two three", {0, 0}},
+        KeyCase{"ShiftExtendsTheSelection", {{KeyEquivalent::leftArrow, EventModifiers::shift}, {KeyEquivalent::leftArrow, EventModifiers::shift}},
+                "one two three", {11, 13}},
+        KeyCase{"ShiftOptionSelectsAWord", {{KeyEquivalent::leftArrow, EventModifiers::shift | EventModifiers::option}}, "one two three", {8, 13}},
+        KeyCase{"BackspaceErasesACharacter", {{KeyEquivalent::delete_, {}}}, "one two thre", {12, 12}},
+        KeyCase{"OptionBackspaceErasesAWord", {{KeyEquivalent::delete_, EventModifiers::option}}, "one two ", {8, 8}},
+        KeyCase{"DeleteErasesForward", {{KeyEquivalent::home, {}}, {KeyEquivalent::deleteForward, {}}}, "ne two three", {0, 0}},
+        KeyCase{"BackspaceErasesTheSelection", {{KeyEquivalent{'a'}, EventModifiers::command}, {KeyEquivalent::delete_, {}}}, "", {0, 0}},
+        KeyCase{"LeftCollapsesASelectionToItsStart",
+                {{KeyEquivalent{'a'}, EventModifiers::command}, {KeyEquivalent::leftArrow, {}}}, "one two three", {0, 0}}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TextFieldFixture, CutCopyAndPasteUseTheWindowsClipboard) {
+    show();
+    field().typeText("alpha beta");
+    press(KeyEquivalent::leftArrow, EventModifiers::shift | EventModifiers::option);
+    press(KeyEquivalent{'c'}, EventModifiers::command);
+    EXPECT_EQ(host->fakePasteboard().string(), "beta");
+    press(KeyEquivalent{'x'}, EventModifiers::command);
+    EXPECT_EQ(text.get(), "alpha ");
+    press(KeyEquivalent::home);
+    press(KeyEquivalent{'v'}, EventModifiers::command);
+    EXPECT_EQ(text.get(), "betaalpha ");
+    host->fakePasteboard().setString("two\nlines");
+    press(KeyEquivalent{'v'}, EventModifiers::command);
+    EXPECT_EQ(text.get(), "betatwo linesalpha ");  // a single-line field keeps breaks as spaces
+}
+
+TEST_F(TextFieldFixture, UndoTakesBackATypingRunAtOnceAndRedoRestoresIt) {
+    show();
+    field().typeText("hello");
+    press(KeyEquivalent::leftArrow);  // ends the run
+    host->typeText("X");
+    press(KeyEquivalent{'z'}, EventModifiers::command);
+    EXPECT_EQ(text.get(), "hello");
+    press(KeyEquivalent{'z'}, EventModifiers::command);
+    EXPECT_EQ(text.get(), "");
+    press(KeyEquivalent{'z'}, EventModifiers::command | EventModifiers::shift);
+    EXPECT_EQ(text.get(), "hello");
+    press(KeyEquivalent{'y'}, EventModifiers::command);
+    EXPECT_EQ(text.get(), "hellXo");
+}
+
+TEST_F(TextFieldFixture, ABindingThatClampsKeepsTheCaretAtTheEnd) {
+    auto clamped = text.binding().sanitized([](const std::string& s) { return s.substr(0, 5); });
+    show(clamped);
+    field().typeText("abcdefgh");
+    EXPECT_EQ(text.get(), "abcde");
+    EXPECT_EQ(selection.get(), caretAt(5));
+    press(KeyEquivalent::home);
+    host->typeText("Z");  // the binding cuts the end off; the caret stays after Z
+    EXPECT_EQ(text.get(), "Zabcd");
+    EXPECT_EQ(selection.get(), caretAt(1));
+}
+
+TEST_F(TextFieldFixture, ABindingThatFiltersOrRefusesNeverBreaksTheCaret) {
+    auto digits = text.binding().sanitized([](const std::string& s) {
+        std::string kept;
+        for (char c : s)
+            if (c >= '0' && c <= '9') kept += c;
+        return kept;
+    });
+    show(digits);
+    field().typeText("12");
+    press(KeyEquivalent::leftArrow);
+    host->typeText("x");  // dropped: the caret stays between the digits
+    EXPECT_EQ(text.get(), "12");
+    EXPECT_EQ(selection.get(), caretAt(1));
+    host->typeText("9");
+    EXPECT_EQ(text.get(), "192");
+
+    uitest::BoundValue<std::string> locked{"fixed"};
+    host = std::make_unique<ui::TestHost>(ui::TextField("Locked", locked.binding().refusing([](const std::string&) { return false; })),
+                                          ui::TestHost::Options{.size = {300, 100}});
+    host->find(ui::byLabel("Locked")).typeText("more");
+    EXPECT_EQ(locked.get(), "fixed");
+    EXPECT_EQ(host->find(ui::byLabel("Locked")).value(), "fixed");
+}
+
+TEST_F(TextFieldFixture, CompositionIsShownButWrittenOnlyWhenCommitted) {
+    show();
+    field().typeText("ab");
+    host->composeText("ni", 2);
+    EXPECT_EQ(text.get(), "ab");
+    EXPECT_EQ(field().value(), "abni");  // shown at the caret
+    bool isUnderlined = false;
+    for (const auto* fill : host->displayList().all<ui::display::FillPath>())
+        isUnderlined = isUnderlined || (fill->path.boundingRect().height() == 1 && fill->path.boundingRect().width() == 13);
+    EXPECT_TRUE(isUnderlined);
+    host->typeText("你");
+    EXPECT_EQ(text.get(), "ab你");
+    EXPECT_EQ(field().value(), "ab你");
+}
+
+TEST_F(TextFieldFixture, ClicksPlaceTheCaretDoubleClicksSelectAWordAndDragsSelect) {
+    show();
+    field().typeText("one two");
+    const ui::Rect frame = field().frame();
+    // The fixed-metrics engine draws each character 6.5 points wide; the text starts 6 points in.
+    const double textX = frame.minX() + 6;
+    host->click({textX + 6.5 * 2 + 1, frame.midY()});
+    EXPECT_EQ(selection.get(), caretAt(2));
+    host->click({textX + 6.5 * 5, frame.midY()}, 1);
+    host->click({textX + 6.5 * 5, frame.midY()}, 2);
+    EXPECT_EQ(selection.get(), (ui::TextSelection{4, 7}));
+    host->typeText("six");
+    EXPECT_EQ(text.get(), "one six");
+    host->sendPointer({ui::PointerEvent::Kind::down, {textX + 1, frame.midY()}});
+    host->sendPointer({ui::PointerEvent::Kind::moved, {textX + 6.5 * 3, frame.midY()}});
+    host->sendPointer({ui::PointerEvent::Kind::up, {textX + 6.5 * 3, frame.midY()}});
+    EXPECT_EQ(selection.get(), (ui::TextSelection{0, 3}));
+}
+
+TEST_F(TextFieldFixture, ASelectionWrittenByTheCallerIsWhereTypingGoes) {
+    show();
+    field().typeText("hello world");
+    selection.set({0, 5});
+    host->update();
+    host->typeText("howdy");
+    EXPECT_EQ(text.get(), "howdy world");
+}
+
+TEST_F(TextFieldFixture, ReturnSubmitsAndADisabledFieldTakesNoInput) {
+    int submits = 0;
+    host = std::make_unique<ui::TestHost>(ui::VStack({ui::TextField("Name", text.binding()).onSubmit([&] { ++submits; }),
+                                                      ui::TextField("Off", text.binding()).disabled(true)}),
+                                          ui::TestHost::Options{.size = {300, 100}});
+    host->find(ui::byLabel("Name")).typeText("a");
+    host->pressKey(KeyEquivalent::return_);
+    EXPECT_EQ(submits, 1);
+    EXPECT_EQ(text.get(), "a");
+    EXPECT_FALSE(host->find(ui::byLabel("Off")).isEnabled());
+    host->find(ui::byLabel("Off")).tap();
+    EXPECT_FALSE(host->find(ui::byLabel("Off")).isFocused());
+}
+
+TEST_F(TextFieldFixture, ThePromptShowsWhileTheTextIsEmpty) {
+    show(text.binding(), {.prompt = ui::Text("Name, category or type")});
+    auto hasPrompt = [&] {
+        for (const auto* draw : host->displayList().all<ui::display::DrawText>())
+            if (!draw->layout->request.runs.empty() && draw->layout->request.runs[0].text == "Name, category or type") return true;
+        return false;
+    };
+    EXPECT_TRUE(hasPrompt());
+    field().typeText("x");
+    EXPECT_FALSE(hasPrompt());
+}
+
+TEST_F(TextFieldFixture, AVerticalFieldGrowsWithinItsLineLimit) {
+    host = std::make_unique<ui::TestHost>(ui::TextField("Name", text.binding(), {.axis = ui::Axis::vertical})
+                                              .lineLimit(ui::LineLimit{1, 3, false})
+                                              .frame(100, std::nullopt)
+                                              .accessibilityIdentifier("notes"),
+                                          ui::TestHost::Options{.size = {300, 300}});
+    const double one = host->find(ui::byId("notes")).frame().height();
+    host->find(ui::byLabel("Name")).typeText("first");
+    host->pressKey(KeyEquivalent::return_, EventModifiers::option);
+    host->typeText("second");
+    const double two = host->find(ui::byId("notes")).frame().height();
+    EXPECT_GT(two, one);
+    for (int i = 0; i < 4; ++i) {
+        host->pressKey(KeyEquivalent::return_, EventModifiers::option);
+        host->typeText("more");
+    }
+    EXPECT_NEAR(host->find(ui::byId("notes")).frame().height() - two, 15.6, 0.01);  // three lines at most
+    EXPECT_EQ(text.get(), "first\nsecond\nmore\nmore\nmore\nmore");
+}
+
+TEST(SecureFieldTests, ShowsBulletsAndNeverCopies) {
+    uitest::BoundValue<std::string> password{""};
+    ui::TestHost host(ui::SecureField("Password", password.binding()), {.size = {300, 100}});
+    ui::TestElement field = host.find(ui::byLabel("Password"));
+    field.typeText("hunter2");
+    EXPECT_EQ(password.get(), "hunter2");
+    EXPECT_EQ(field.value(), "•••••••");
+    host.fakePasteboard().setString("kept");
+    host.pressKey(KeyEquivalent{'a'}, EventModifiers::command);
+    host.pressKey(KeyEquivalent{'c'}, EventModifiers::command);
+    host.pressKey(KeyEquivalent{'x'}, EventModifiers::command);
+    EXPECT_EQ(host.fakePasteboard().string(), "kept");
+    EXPECT_EQ(password.get(), "hunter2");
+    host.pressKey(KeyEquivalent::delete_);
+    EXPECT_EQ(password.get(), "");
+}
+
+TEST(TextEditorTests, ReturnBreaksLinesAndTheArrowsMoveBetweenThem) {
+    uitest::BoundValue<std::string> notes{""};
+    uitest::BoundValue<ui::TextSelection> selection{};
+    ui::TestHost host(ui::TextEditor(notes.binding(), selection.binding()).frame(200, 100).accessibilityIdentifier("notes"), {.size = {300, 200}});
+    ui::TestElement editor = host.find(ui::byId("notes"));
+    editor.typeText("abcdef");
+    host.pressKey(KeyEquivalent::return_);
+    host.typeText("gh");
+    EXPECT_EQ(notes.get(), "abcdef\ngh");
+    host.pressKey(KeyEquivalent::upArrow);
+    EXPECT_EQ(selection.get(), (ui::TextSelection{2, 2}));
+    host.pressKey(KeyEquivalent::downArrow);
+    EXPECT_EQ(selection.get(), (ui::TextSelection{9, 9}));
+}
+
+TEST(TextEditingTests, WordsAndCharactersFollowGraphemesAndWordRuns) {
+    using namespace ui::controls;
+    const std::string text = "naïve 👍🏽 café";
+    const std::size_t emoji = std::string("naïve ").size();
+    EXPECT_EQ(movedOffset(text, emoji, TextGranularity::character, TextDirection::forward), emoji + std::string("👍🏽").size());
+    EXPECT_EQ(snappedOffset(text, emoji + 2), emoji);  // inside the emoji: back to its start
+    EXPECT_EQ(movedOffset(text, 0, TextGranularity::word, TextDirection::forward), emoji - 1);
+    EXPECT_EQ(wordRange(text, 1), (TextSelectionRange{0, 6}));
+    EXPECT_EQ(carriedOffset("abcdef", 4, "ab"), 2u);
+    EXPECT_EQ(carriedOffset("abcdef", 4, "vwxyz"), 4u);
+}
+
+}  // namespace
