@@ -21,7 +21,8 @@
 // Bodies are pure functions of the fields, the environment and the view's state: they run
 // whenever the window re-evaluates and must not change anything. When a component defines
 // `operator==` (e.g. `= default`), an unchanged component in an unchanged environment with
-// unchanged state may be skipped.
+// unchanged state may be skipped. A component without its own `operator==` is evaluated
+// whenever its parent is.
 
 #include <concepts>
 #include <memory>
@@ -36,6 +37,18 @@ namespace ui {
 
 namespace detail {
 
+// What the comparison of two `Component` bases yields: it lets a component default its own
+// `operator==` and, being no `bool`, tells components that declare one from those that do not.
+struct BaseComparison {
+    constexpr explicit operator bool() const { return true; }
+};
+
+// Whether a component declares its own `operator==` (member or hidden friend, defaulted or not).
+template <class C>
+concept DeclaresEquality = requires(const C& a, const C& b) {
+    { a == b } -> std::same_as<bool>;
+};
+
 class ComponentNodeBase : public ViewNode {
 public:
     std::unique_ptr<Element> makeElement() const override;
@@ -49,7 +62,7 @@ public:
     const TypeTag& type() const override { return typeTag<C>; }
     View evaluateBody(Context& cx) const override { return value_.body(cx); }
     bool isEquivalent(const ViewNode& other) const override {
-        if constexpr (std::equality_comparable<C>) {
+        if constexpr (DeclaresEquality<C>) {
             return this == &other || value_ == static_cast<const ComponentNode&>(other).value_;
         } else {
             return this == &other;
@@ -91,13 +104,14 @@ View distribute(const View& content, const std::function<View(const View&)>& mod
 template <class Self>
 struct Component : ViewModifiers<Self> {
     operator View() const { return View(std::make_shared<const detail::ComponentNode<Self>>(static_cast<const Self&>(*this))); }
-    // Lets components declare `bool operator==(const X&) const = default;`.
-    friend constexpr bool operator==(const Component&, const Component&) { return true; }
+    // Lets components declare `bool operator==(const X&) const = default;`. Not a `bool`, so
+    // only components that declare their own comparison are ever considered unchanged.
+    friend constexpr detail::BaseComparison operator==(const Component&, const Component&) { return {}; }
 };
 
 template <class Self>
 struct ViewModifier {
-    friend constexpr bool operator==(const ViewModifier&, const ViewModifier&) { return true; }
+    friend constexpr detail::BaseComparison operator==(const ViewModifier&, const ViewModifier&) { return {}; }
 };
 
 template <class Self>

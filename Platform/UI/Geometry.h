@@ -56,6 +56,10 @@ struct Rect {
     constexpr bool contains(Point p) const {
         return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
     }
+    // Whether `other` lies wholly inside (edges may touch).
+    constexpr bool encloses(const Rect& other) const {
+        return other.minX() >= minX() && other.maxX() <= maxX() && other.minY() >= minY() && other.maxY() <= maxY();
+    }
     constexpr bool intersects(const Rect& other) const {
         return minX() < other.maxX() && other.minX() < maxX() && minY() < other.maxY() && other.minY() < maxY();
     }

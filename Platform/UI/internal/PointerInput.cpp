@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Platform/UI/internal/ButtonElement.h"
+#include "Platform/UI/internal/ContainerElements.h"
 #include "Platform/UI/internal/DynamicElements.h"
 #include "Platform/UI/internal/GlassElements.h"
 #include "Platform/UI/internal/InputElements.h"
@@ -15,8 +16,6 @@
 namespace ui::detail {
 
 namespace {
-bool hitTestIsWithin(Point location, const Element& element) { return element.effectiveFrame().contains(location); }
-
 // A disabled subtree takes no pointer input: its gestures and hover handlers do not run.
 template <class T>
 T* enabledAs(Element* element) {
@@ -49,11 +48,42 @@ Element* PointerInput::hitTest(Point location) const {
         if (it->clip && !it->clip->contains(location)) continue;
         AffineTransform inverse;
         if (!it->transform.invert(inverse)) continue;
-        if (!it->shape.contains(inverse.apply(location))) continue;
+        if (!it->contains(inverse.apply(location))) continue;
         if (it->isBlocking) return nullptr;
-        if (it->element && !it->alive.expired()) return it->element;
+        if (it->element && !it->alive.expired()) return targetOfContentShape(it->element, it->shape.boundingRect());
     }
     return nullptr;
+}
+
+Element* PointerInput::targetOfContentShape(Element* hit, const Rect& shapeBounds) {
+    // A content shape widening the hit target of a button (`button.frame(...).contentShape(...)`)
+    // presses the button when the view it shapes takes no pointer input itself: the modifiers
+    // of that view, up to the enclosing view, hold no gesture or button.
+    if (!dynamic_cast<ContentShapeElement*>(hit)) return hit;
+    for (Element* e = hit; e && e->isTransparent() && !dynamic_cast<ComponentElement*>(e); e = e->parent)
+        if (dynamic_cast<GestureElement*>(e) || dynamic_cast<ButtonElement*>(e)) return hit;
+    // The nearest enabled button beneath, breadth first, inside the shape.
+    const Rect area = shapeBounds.insetBy(-0.5, -0.5);
+    std::vector<Element*> level{hit};
+    while (!level.empty()) {
+        std::vector<Element*> next;
+        for (Element* e : level)
+            for (const auto& child : e->children) {
+                auto* button = dynamic_cast<ButtonElement*>(child.get());
+                if (button && button->isEnabled() && area.encloses(button->effectiveFrame())) return button;
+                next.push_back(child.get());
+            }
+        level = std::move(next);
+    }
+    return hit;
+}
+
+bool PointerInput::isOver(Point location, const Element& element) const {
+    if (element.effectiveFrame().contains(location)) return true;
+    // A content shape around the element stands in for it.
+    for (Element* e = hitTest(location); e; e = e->parent)
+        if (e == &element) return true;
+    return false;
 }
 
 std::vector<Element*> PointerInput::chainOf(Element* element) {
@@ -259,7 +289,7 @@ void PointerInput::move(const PointerEvent& event) {
     // A pressed button shows as pressed only while the pointer is over it.
     if (s.button.isValid()) {
         auto* button = static_cast<ButtonElement*>(s.button.element);
-        button->setPressed(hitTestIsWithin(event.location, *button));
+        button->setPressed(isOver(event.location, *button));
     }
 }
 
@@ -322,7 +352,7 @@ void PointerInput::end(const PointerEvent& event) {
     for (const Tracked& t : s.chain) {
         if (!t.isValid()) continue;
         if (auto* button = dynamic_cast<ButtonElement*>(t.element)) {
-            if (t.element == s.button.element && hitTestIsWithin(event.location, *button)) {
+            if (t.element == s.button.element && isOver(event.location, *button)) {
                 auto alive = t.alive;
                 actions.push_back([button, alive] {
                     if (!alive.expired()) button->trigger();

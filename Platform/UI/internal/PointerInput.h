@@ -39,6 +39,11 @@ public:
 
     // The hit leaf's element at `location` (nullptr: nothing, or a modal layer's backdrop).
     Element* hitTest(Point location) const;
+    // The button a content shape around it stands in for, or `hit`.
+    static Element* targetOfContentShape(Element* hit, const Rect& shapeBounds);
+    // Whether the pointer at `location` is over `element` (its frame, or a hit leaf that
+    // targets it).
+    bool isOver(Point location, const Element& element) const;
     // `element` and its ancestors, innermost first.
     static std::vector<Element*> chainOf(Element* element);
     // `location` in the local coordinates of `element` (its drawn frame, unmirrored).

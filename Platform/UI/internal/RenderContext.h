@@ -31,6 +31,12 @@ struct HitLeaf {
     std::optional<Rect> clip;   // window coordinates
     int layer = 0;              // 0: window content; presentations above
     bool isBlocking = false;    // a modal layer's backdrop: blocks without a target
+    // Above zero, the leaf is a stroke: it takes input within this distance of the outline
+    // of `shape` rather than inside it.
+    double strokeHalfWidth = 0;
+
+    // Whether the leaf takes input at `point` (in the coordinates below `transform`).
+    bool contains(Point point) const;
 };
 
 class RenderContext {
@@ -57,6 +63,8 @@ public:
     void draw(display::Operation operation) { list.append(std::move(operation)); }
 
     void addHitLeaf(Element& element, Path shape);
+    // A leaf along the outline of `shape`, `lineWidth` wide.
+    void addStrokeHitLeaf(Element& element, Path shape, double lineWidth);
     void addBlockingLeaf(const Rect& rect);
     void noteFocusable(Element& element);
 

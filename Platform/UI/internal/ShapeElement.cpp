@@ -52,7 +52,9 @@ void ShapeElement::draw(RenderContext& context) {
         const Rect bounds = presentedFrame.insetBy(inset, inset);
         Path path = shapeData.shape.path(bounds, direction);
         if (!paint.isClear()) context.draw(display::StrokePath{path, paint, shapeData.strokeStyle});
-        context.addHitLeaf(*this, shapeData.shape.path(presentedFrame, direction));
+        // A stroke takes input along its outline only: an outline over other views lets
+        // clicks through to them.
+        context.addStrokeHitLeaf(*this, std::move(path), shapeData.strokeStyle.lineWidth);
         break;
     }
     }

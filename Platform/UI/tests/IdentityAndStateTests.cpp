@@ -148,4 +148,40 @@ TEST(StateTests, UnchangedComponentsAreNotEvaluatedAgainForAStateChange) {
     EXPECT_EQ(evaluations, 1);
 }
 
+// A parent's new values reach child components however they compare: without `==` they
+// always run again, with a defaulted one (member or friend) they run when a field changed.
+struct PlainChild : ui::Component<PlainChild> {
+    int value = 0;
+    ui::View body(ui::Context&) const { return ui::Text("plain " + std::to_string(value)); }
+};
+struct MemberEqualChild : ui::Component<MemberEqualChild> {
+    int value = 0;
+    bool operator==(const MemberEqualChild&) const = default;
+    ui::View body(ui::Context&) const { return ui::Text("member " + std::to_string(value)); }
+};
+struct FriendEqualChild : ui::Component<FriendEqualChild> {
+    int value = 0;
+    friend bool operator==(const FriendEqualChild&, const FriendEqualChild&) = default;
+    ui::View body(ui::Context&) const { return ui::Text("friend " + std::to_string(value)); }
+};
+static_assert(!ui::detail::DeclaresEquality<PlainChild>);
+static_assert(ui::detail::DeclaresEquality<MemberEqualChild> && ui::detail::DeclaresEquality<FriendEqualChild>);
+
+TEST(StateTests, ChildComponentsSeeTheirParentsNewValues) {
+    struct Parent : ui::Component<Parent> {
+        ui::View body(ui::Context& cx) const {
+            auto count = cx.state<int>("count", 0);
+            return ui::VStack({PlainChild{.value = count.get()}, MemberEqualChild{.value = count.get()},
+                               FriendEqualChild{.value = count.get()},
+                               ui::Text("bump").onTapGesture([count] { count.set(count.get() + 1); })});
+        }
+    };
+    ui::TestHost host(Parent{});
+    host.find(ui::byText("bump")).tap();
+    host.find(ui::byText("bump")).tap();
+    for (const char* kind : {"plain", "member", "friend"}) {
+        EXPECT_TRUE(host.find(ui::byText(std::string(kind) + " 2")).exists()) << kind;
+    }
+}
+
 }  // namespace

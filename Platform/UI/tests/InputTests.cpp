@@ -36,6 +36,39 @@ TEST(HitTestingTests, ContentShapeWidensTheTappableArea) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST(HitTestingTests, StrokesTakeInputAlongTheirOutlineOnly) {
+    int below = 0, outline = 0;
+    ui::TestHost host(ui::ZStack({
+                          ui::Color::blue.onTapGesture([&] { ++below; }),
+                          ui::Rectangle().stroke(ui::Color::red, 4).frame(100, 100).onTapGesture([&] { ++outline; }),
+                      }),
+                      {.size = {200, 200}});
+    struct Case {
+        ui::Point point;
+        bool onOutline;
+    };
+    for (const Case& c : {Case{{100, 100}, false}, Case{{50, 100}, true}, Case{{48.5, 60}, true}, Case{{53, 60}, false},
+                          Case{{150, 149}, true}, Case{{100, 153}, false}}) {
+        below = outline = 0;
+        host.click(c.point);
+        EXPECT_EQ(outline, c.onOutline ? 1 : 0) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(below, c.onOutline ? 0 : 1) << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST(HitTestingTests, ContentShapeAroundAButtonPressesIt) {
+    int runs = 0, taps = 0;
+    auto target = [&] { return ui::Button("x", [&] { ++runs; }).frame(40, 40).contentShape(ui::Rectangle()); };
+    ui::TestHost host(target(), {.size = {40, 40}});
+    host.click({2, 2});  // inside the shape, outside the button's label
+    EXPECT_EQ(runs, 1);
+    // A shaped view with its own gesture keeps the click.
+    host.setRootView(target().onTapGesture([&] { ++taps; }));
+    host.click({2, 2});
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST(ButtonTests, RunsOnReleaseInsideOnlyAndNotWhenDisabled) {
     int runs = 0;
     bool isDisabled = false;
