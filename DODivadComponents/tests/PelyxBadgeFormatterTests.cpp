@@ -35,7 +35,9 @@ TEST(PelyxBadgeFormatterTests, TextFollowsTheCountRules)
 TEST(PelyxBadgeFormatterTests, TextUsesTheLocalesGrouping)
 {
     const fnd::Locale french("fr_FR");
-    EXPECT_EQ(PelyxBadgeFormatter::text(1234, 9999, false, french), "1" + french.groupingSeparator() + "234");
+    std::string expected = "1";
+    expected.append(french.groupingSeparator()).append("234");
+    EXPECT_EQ(PelyxBadgeFormatter::text(1234, 9999, false, french), expected);
 }
 
 TEST(PelyxBadgeFormatterTests, AccessibilityLabelSaysTheCountOrMoreThanTheMaximum)
