@@ -29,7 +29,26 @@ void firstFrameOfTheComponentSheet(benchmark::State& state)
 }
 BENCHMARK(firstFrameOfTheComponentSheet)->Unit(benchmark::kMillisecond);
 
-// The parts of that frame: evaluation and layout of a fresh window, then rasterising.
+// A later frame of the same window after a change of its whole tree (new values of the same
+// views): everything is evaluated again and reconciled with the views already there, laid
+// out, and painted over the previous frame's pixels.
+void laterFrameOfTheComponentSheet(benchmark::State& state)
+{
+    const ui::Size size = component_sheet::sheetSize;
+    ui::WindowRoot window(component_sheet::componentSheet(), render::sharedTextEngine(), ui::WindowServices::current());
+    window.setSize(size);
+    window.update();
+    QImage frame = render::paintFrame(window.displayList(), size, 1);
+    for (auto _ : state) {
+        window.setRootView(component_sheet::componentSheet());
+        window.update();
+        frame = render::paintFrame(window.displayList(), size, 1, std::move(frame));
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(laterFrameOfTheComponentSheet)->Unit(benchmark::kMillisecond);
+
+// The parts of the first frame: evaluation and layout of a fresh window, then rasterising.
 void evaluateAndLayOutTheComponentSheet(benchmark::State& state)
 {
     ui::FrameStatistics last;
