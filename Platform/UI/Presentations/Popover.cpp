@@ -93,7 +93,7 @@ struct PopoverModifier : ViewModifier<PopoverModifier> {
         const bool isCompact = environment.platform().horizontalSizeClass == UserInterfaceSizeClass::compact;
         const PresentationAdaptation adapted = adaptation.get();
         if (isCompact && adapted != PresentationAdaptation::popover && adapted != PresentationAdaptation::none)
-            return presentations::sheetPresentation(content, isPresented, std::nullopt, nullptr, makeContent, onOptions);
+            return presentations::sheetPresentation(content, isPresented, nullptr, nullptr, makeContent, onOptions);
 
         const std::shared_ptr<PresentationRuntime> shared = runtime.get();
         shared->kind = PresentationRuntime::Kind::popover;

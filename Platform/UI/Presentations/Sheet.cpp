@@ -52,7 +52,7 @@ std::vector<double> detentHeights(const PresentationOptions& options, double ava
 
 struct SheetModifier : ViewModifier<SheetModifier> {
     Binding<bool> isPresented;
-    std::optional<AnyHashable> identity;
+    std::function<std::optional<AnyHashable>()> identity;
     std::function<void()> onDismiss;
     std::function<View()> makeContent;
     std::function<void(const PresentationOptions&)> onOptions;
@@ -62,6 +62,7 @@ struct SheetModifier : ViewModifier<SheetModifier> {
         // Which detent the sheet rests at, by index among its heights (lowest first).
         auto detentIndex = cx.state<int>("detent", 0);
         const bool presented = isPresented.get();
+        const std::optional<AnyHashable> shownIdentity = identity ? identity() : std::nullopt;
         const std::shared_ptr<PresentationRuntime> shared = runtime.get();
         shared->kind = PresentationRuntime::Kind::sheet;
         auto close = [isPresented = isPresented] { isPresented.set(false); };
@@ -70,7 +71,7 @@ struct SheetModifier : ViewModifier<SheetModifier> {
         };
         View presenting = content.presentation(presented, [=, *this] {
             View sheetContent = makeContent().environment<DismissKey>(DismissAction{close});
-            if (identity) sheetContent = sheetContent.id(*identity);
+            if (shownIdentity) sheetContent = sheetContent.id(*shownIdentity);
             return Presentation{.content = panel(sheetContent, shared, detentIndex, closeIfAllowed, onOptions),
                                 .placement = PresentationPlacement::centered(),
                                 .isModal = true,
@@ -81,7 +82,7 @@ struct SheetModifier : ViewModifier<SheetModifier> {
         });
         // onDismiss follows what is shown: an item replaced by another also went away.
         AnyHashable shown;  // empty while nothing is shown
-        if (presented) shown = identity ? *identity : AnyHashable(true);
+        if (presented) shown = shownIdentity ? *shownIdentity : AnyHashable(true);
         return presenting.onChange(shown, [onDismiss = onDismiss, detentIndex](const AnyHashable& old, const AnyHashable&) {
             if (old.isEmpty()) return;
             detentIndex.set(0);
@@ -136,7 +137,7 @@ struct SheetModifier : ViewModifier<SheetModifier> {
 
 namespace presentations {
 
-View sheetPresentation(const View& content, Binding<bool> isPresented, std::optional<AnyHashable> identity,
+View sheetPresentation(const View& content, Binding<bool> isPresented, std::function<std::optional<AnyHashable>()> identity,
                        std::function<void()> onDismiss, std::function<View()> makeContent,
                        std::function<void(const PresentationOptions&)> onOptions) {
     return content.modifier(SheetModifier{.isPresented = std::move(isPresented), .identity = std::move(identity),
@@ -148,8 +149,8 @@ View sheetPresentation(const View& content, Binding<bool> isPresented, std::opti
 
 namespace detail {
 
-View sheet(const View& content, Binding<bool> isPresented, std::optional<AnyHashable> identity, std::function<void()> onDismiss,
-           std::function<View()> makeContent) {
+View sheet(const View& content, Binding<bool> isPresented, std::function<std::optional<AnyHashable>()> identity,
+           std::function<void()> onDismiss, std::function<View()> makeContent) {
     return presentations::sheetPresentation(content, std::move(isPresented), std::move(identity), std::move(onDismiss),
                                             std::move(makeContent));
 }
@@ -157,11 +158,11 @@ View sheet(const View& content, Binding<bool> isPresented, std::optional<AnyHash
 }  // namespace detail
 
 View applySheet(const View& content, Binding<bool> isPresented, std::function<View()> makeContent) {
-    return detail::sheet(content, std::move(isPresented), std::nullopt, nullptr, std::move(makeContent));
+    return detail::sheet(content, std::move(isPresented), nullptr, nullptr, std::move(makeContent));
 }
 
 View applySheet(const View& content, Binding<bool> isPresented, std::function<void()> onDismiss, std::function<View()> makeContent) {
-    return detail::sheet(content, std::move(isPresented), std::nullopt, std::move(onDismiss), std::move(makeContent));
+    return detail::sheet(content, std::move(isPresented), nullptr, std::move(onDismiss), std::move(makeContent));
 }
 
 }  // namespace ui

@@ -29,9 +29,9 @@
 namespace ui {
 
 namespace detail {
-// A sheet shown while `isPresented`; `identity` (when given) is the shown item's id.
-View sheet(const View& content, Binding<bool> isPresented, std::optional<AnyHashable> identity, std::function<void()> onDismiss,
-           std::function<View()> makeContent);
+// A sheet shown while `isPresented`; `identity` (when given) reads the shown item's id.
+View sheet(const View& content, Binding<bool> isPresented, std::function<std::optional<AnyHashable>()> identity,
+           std::function<void()> onDismiss, std::function<View()> makeContent);
 }  // namespace detail
 
 View applySheet(const View& content, Binding<bool> isPresented, std::function<View()> makeContent);
@@ -41,14 +41,17 @@ View applySheet(const View& content, Binding<bool> isPresented, std::function<vo
 template <class T>
 View applySheet(const View& content, Binding<std::optional<T>> item, std::function<void()> onDismiss,
                 std::type_identity_t<std::function<View(const T&)>> makeContent) {
-    const std::optional<T> current = item.get();
-    std::optional<AnyHashable> identity;
-    if (current) identity = AnyHashable(current->id);
+    // The item is read when the view is evaluated, not when it is built.
     Binding<bool> isPresented([item] { return item.get().has_value(); },
                               [item](const bool& presented) {
                                   if (!presented) item.set(std::nullopt);
                               });
-    return detail::sheet(content, isPresented, identity, std::move(onDismiss), [current, makeContent] {
+    auto identity = [item]() -> std::optional<AnyHashable> {
+        const std::optional<T> current = item.get();
+        return current ? std::optional<AnyHashable>(AnyHashable(current->id)) : std::nullopt;
+    };
+    return detail::sheet(content, isPresented, identity, std::move(onDismiss), [item, makeContent] {
+        const std::optional<T> current = item.get();
         return current ? makeContent(*current) : View();
     });
 }

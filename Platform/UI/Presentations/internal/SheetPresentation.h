@@ -13,7 +13,7 @@
 
 namespace ui::presentations {
 
-View sheetPresentation(const View& content, Binding<bool> isPresented, std::optional<AnyHashable> identity,
+View sheetPresentation(const View& content, Binding<bool> isPresented, std::function<std::optional<AnyHashable>()> identity,
                        std::function<void()> onDismiss, std::function<View()> makeContent,
                        std::function<void(const PresentationOptions&)> onOptions = {});
 

@@ -1,0 +1,89 @@
+#include "Platform/UI/Navigation/internal/NavigationItems.h"
+
+#include "Platform/UI/Navigation/internal/SearchRequest.h"
+#include "Platform/UI/internal/Modifier.h"
+#include "Platform/UI/internal/PresentationElement.h"
+
+namespace ui::navigation {
+
+namespace {
+
+struct ItemData {
+    View content;
+    NavigationItem item;
+};
+
+class NavigationItemElement final : public detail::MarkerElement<NavigationItemElement, ItemData> {
+public:
+    std::string dumpName() const override { return "NavigationItem"; }
+};
+
+bool stopsAt(const detail::Element& element, ItemScope scope) {
+    const auto* container = dynamic_cast<const NavigationContainer*>(&element);
+    if (!container) return false;
+    switch (scope) {
+    case ItemScope::screen: return true;
+    case ItemScope::stack: return container->containerKind() == ContainerKind::stack;
+    case ItemScope::columns: return container->containerKind() == ContainerKind::columns;
+    }
+    return true;
+}
+
+void gather(detail::Element& element, ItemScope scope, NavigationItems& items) {
+    if (auto* marker = dynamic_cast<NavigationItemElement*>(&element)) {
+        const NavigationItem& item = marker->data().item;
+        switch (item.kind) {
+        case NavigationItem::Kind::title:
+            if (!items.title) items.title = item.text;
+            break;
+        case NavigationItem::Kind::subtitle:
+            if (!items.subtitle) items.subtitle = item.text;
+            break;
+        case NavigationItem::Kind::toolbar: items.toolbar.insert(items.toolbar.end(), item.toolbar.begin(), item.toolbar.end()); break;
+        case NavigationItem::Kind::search:
+            if (!items.search) items.search = item.search;
+            break;
+        case NavigationItem::Kind::searchSuggestions:
+            if (items.suggestions.isEmpty()) items.suggestions = item.suggestions;
+            break;
+        case NavigationItem::Kind::searchScopes:
+            if (!items.scopes) items.scopes = item.search;
+            break;
+        case NavigationItem::Kind::destination: items.destinations.push_back(item.destination); break;
+        case NavigationItem::Kind::columnWidth:
+            if (!items.width) items.width = item.width;
+            break;
+        }
+    }
+    auto* presentation = dynamic_cast<detail::PresentationElement*>(&element);
+    for (auto& child : element.children) {
+        if (!child || (presentation && presentation->isLayer(child.get())) || stopsAt(*child, scope)) continue;
+        gather(*child, scope, items);
+    }
+}
+
+}  // namespace
+
+View navigationItem(const View& content, NavigationItem item) {
+    return detail::wrap<NavigationItemElement>(content, ItemData{{}, std::move(item)});
+}
+
+NavigationItems collectItems(detail::Element& root, ItemScope scope) {
+    NavigationItems items;
+    for (auto& child : root.children)
+        if (child && !stopsAt(*child, scope)) gather(*child, scope, items);
+    // Suggestions and scopes declared beside the search field join it.
+    if (items.search && (!items.suggestions.isEmpty() || items.scopes)) {
+        auto merged = std::make_shared<SearchRequest>(*items.search);
+        if (!items.suggestions.isEmpty()) merged->suggestions = items.suggestions;
+        if (items.scopes) {
+            merged->scopeTitles = items.scopes->scopeTitles;
+            merged->selectedScope = items.scopes->selectedScope;
+            merged->selectScope = items.scopes->selectScope;
+        }
+        items.search = std::move(merged);
+    }
+    return items;
+}
+
+}  // namespace ui::navigation

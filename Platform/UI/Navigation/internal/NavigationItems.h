@@ -1,0 +1,84 @@
+#pragma once
+
+// What content tells the navigation container it is shown in: its title and subtitle,
+// toolbar items, search field, navigation destinations and column widths. Content marks its
+// views with these items; a container reads the items of its own content (not those of the
+// containers nested in it, nor of presentations shown from it).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Platform/UI/AnyHashable.h"
+#include "Platform/UI/Navigation/Toolbar.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+
+namespace ui::detail {
+class Element;
+}
+
+namespace ui::navigation {
+
+struct ToolbarEntry {
+    ToolbarItemPlacement placement = ToolbarItemPlacement::automatic;
+    View content;
+};
+
+// A destination of a navigation stack: the view for a path value it knows (nullopt when the
+// value is of another kind).
+using DestinationFunction = std::function<std::optional<View>(const AnyHashable&)>;
+
+struct ColumnWidth {
+    std::optional<double> minimum;
+    std::optional<double> ideal;
+    std::optional<double> maximum;
+};
+
+// The search field a screen asks for (see Searchable.h).
+struct SearchRequest;
+
+struct NavigationItem {
+    enum class Kind : std::uint8_t { title, subtitle, toolbar, search, searchSuggestions, searchScopes, destination, columnWidth };
+    Kind kind = Kind::title;
+    std::optional<Text> text;
+    std::vector<ToolbarEntry> toolbar;
+    std::shared_ptr<const SearchRequest> search;
+    DestinationFunction destination;
+    ColumnWidth width;
+    View suggestions;
+};
+
+View navigationItem(const View& content, NavigationItem item);
+
+// The items found under `root`, the nearest to it first.
+struct NavigationItems {
+    std::optional<Text> title;
+    std::optional<Text> subtitle;
+    std::vector<ToolbarEntry> toolbar;
+    std::shared_ptr<const SearchRequest> search;
+    View suggestions;
+    std::shared_ptr<const SearchRequest> scopes;  // the scopes part of a request
+    std::vector<DestinationFunction> destinations;
+    std::optional<ColumnWidth> width;
+};
+
+// What a collection stops at besides nested navigation containers.
+enum class ItemScope : std::uint8_t {
+    screen,   // titles, toolbars, search: stop at screens and columns nested inside
+    stack,    // destinations: stop at nested stacks only
+    columns,  // column widths: stop at nested split views and inspectors
+};
+NavigationItems collectItems(detail::Element& root, ItemScope scope);
+
+// The elements of navigation containers, which end collections: a screen (a bar with its
+// content), a stack, or columns (a split view, an inspector).
+enum class ContainerKind : std::uint8_t { screen, stack, columns };
+class NavigationContainer {
+public:
+    virtual ~NavigationContainer() = default;
+    virtual ContainerKind containerKind() const = 0;
+};
+
+}  // namespace ui::navigation

@@ -1,0 +1,145 @@
+#include "Platform/UI/Navigation/internal/NavigationScreen.h"
+
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Controls/ButtonStyles.h"
+#include "Platform/UI/Controls/internal/ControlEnvironment.h"
+#include "Platform/UI/Event.h"
+#include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Navigation/internal/NavigationItems.h"
+#include "Platform/UI/Navigation/internal/SearchRequest.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/internal/DataNode.h"
+
+namespace ui::navigation {
+
+namespace {
+
+using controls::ControlPlacement;
+using controls::ControlPlacementKey;
+
+constexpr double barHeight = 38;
+
+bool isBottomPlacement(ToolbarItemPlacement placement) {
+    return placement == ToolbarItemPlacement::cancellationAction || placement == ToolbarItemPlacement::destructiveAction ||
+           placement == ToolbarItemPlacement::confirmationAction || placement == ToolbarItemPlacement::bottomBar;
+}
+
+std::vector<View> entries(const NavigationItems& items, const std::function<bool(ToolbarItemPlacement)>& accepts) {
+    std::vector<View> views;
+    for (const ToolbarEntry& entry : items.toolbar)
+        if (accepts(entry.placement)) views.push_back(entry.content);
+    return views;
+}
+
+class NavigationScreenElement final : public detail::DataElement<NavigationScreenElement, ScreenSpec, detail::WrapperElement>,
+                                      public NavigationContainer {
+public:
+    ContainerKind containerKind() const override { return ContainerKind::screen; }
+    std::string dumpName() const override { return data().isColumn ? "NavigationColumn" : "NavigationScreen"; }
+
+    void update(detail::Evaluation& evaluation) override {
+        wrapContent();
+        rebuild(evaluation);
+        items_ = collectItems(*this, ItemScope::screen);
+        const bool hadNested = hasNestedScreen_;
+        hasNestedScreen_ = data().isColumn && findsNestedScreen(*this);
+        if (hadNested != hasNestedScreen_) wrapContent();
+        rebuild(evaluation);
+    }
+
+    void refreshDirtyDescendants(detail::Evaluation& evaluation) override {
+        detail::Element::refreshDirtyDescendants(evaluation);
+        items_ = collectItems(*this, ItemScope::screen);
+        rebuild(evaluation);
+    }
+
+private:
+    // Whether a screen of a stack lies in the content (not inside another screen).
+    static bool findsNestedScreen(detail::Element& element) {
+        for (auto& child : element.children) {
+            if (!child) continue;
+            if (const auto* container = dynamic_cast<const NavigationContainer*>(child.get()))
+                if (container->containerKind() != ContainerKind::columns) return true;
+            if (findsNestedScreen(*child)) return true;
+        }
+        return false;
+    }
+
+    // The content, handing the bar's extras on when a stack inside draws the bar. Kept as one
+    // view across the rebuilds of an update, so the content is evaluated once.
+    void wrapContent() { content_ = data().content.environment<BarExtrasKey>(hasNestedScreen_ ? environment.get<BarExtrasKey>() : View()); }
+
+    void rebuild(detail::Evaluation& evaluation) {
+        const View extras = environment.get<BarExtrasKey>();
+        // A column leaves its bar, extras included, to the stack inside it.
+        const bool drawsBar = !hasNestedScreen_;
+        const bool isInPresentation = environment.platform().isPresented;
+        View top = drawsBar ? topBar(extras, isInPresentation) : View();
+        View bottom = drawsBar && isInPresentation ? bottomBar() : View();
+        updateContent(evaluation, VStack(HorizontalAlignment::leading, 0,
+                                         {top, content_.frame({.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading}),
+                                          bottom}));
+    }
+
+    View topBar(const View& extras, bool isInPresentation) const {
+        std::vector<View> leading;
+        if (data().back) {
+            View back = Button(Label("Back", "chevron.left"), data().back);
+            if (data().isTopmost) back = back.keyboardShortcut(KeyEquivalent{'['}, EventModifiers::command);
+            leading.push_back(back);
+        }
+        if (!extras.isEmpty()) leading.push_back(extras);
+        for (View& view : entries(items_, [](ToolbarItemPlacement p) { return p == ToolbarItemPlacement::navigation; })) leading.push_back(view);
+        std::vector<View> principal = entries(items_, [](ToolbarItemPlacement p) { return p == ToolbarItemPlacement::principal; });
+        std::vector<View> trailing = entries(items_, [isInPresentation](ToolbarItemPlacement p) {
+            if (p == ToolbarItemPlacement::navigation || p == ToolbarItemPlacement::principal) return false;
+            return !(isInPresentation && isBottomPlacement(p));
+        });
+        const bool hasTitle = items_.title && !items_.title->plainText().empty();
+        const bool hasSubtitle = items_.subtitle && !items_.subtitle->plainText().empty();
+        if (leading.empty() && trailing.empty() && principal.empty() && !hasTitle && !hasSubtitle && !items_.search) return View();
+
+        View title;
+        if (hasTitle || hasSubtitle)
+            title = VStack(HorizontalAlignment::leading, 0,
+                           {hasTitle ? View(items_.title->font(Font::headline).lineLimit(1).accessibilityAddTraits(AccessibilityTraits::isHeader)) : View(),
+                            hasSubtitle ? View(items_.subtitle->font(Font::subheadline).foregroundStyle(ShapeStyle::secondary).lineLimit(1)) : View()});
+        std::vector<View> row = leading;
+        row.push_back(title);
+        row.push_back(Spacer(8));
+        for (View& view : principal) row.push_back(view);
+        if (!principal.empty()) row.push_back(Spacer(8));
+        for (View& view : trailing) row.push_back(view);
+        if (items_.search && !items_.search->isInSidebar) row.push_back(searchBarField(*items_.search));
+        View bar = HStack(VerticalAlignment::center, 8, std::move(row))
+                       .padding(EdgeSet::horizontal, 12)
+                       .frame({.maxWidth = infinity, .minHeight = barHeight})
+                       .environment<ControlPlacementKey>(ControlPlacement::toolbar);
+        View sidebarSearch = items_.search && items_.search->isInSidebar ? searchBarField(*items_.search).padding(EdgeSet::horizontal, 10) : View();
+        return VStack(HorizontalAlignment::leading, 0, {bar, sidebarSearch, Divider()});
+    }
+
+    View bottomBar() const {
+        auto at = [this](ToolbarItemPlacement placement) { return entries(items_, [placement](ToolbarItemPlacement p) { return p == placement; }); };
+        std::vector<View> row{Spacer()};
+        for (View& view : at(ToolbarItemPlacement::bottomBar)) row.push_back(view);
+        for (View& view : at(ToolbarItemPlacement::destructiveAction)) row.push_back(view);
+        for (View& view : at(ToolbarItemPlacement::cancellationAction)) row.push_back(view);
+        for (View& view : at(ToolbarItemPlacement::confirmationAction)) row.push_back(view.buttonStyle(BorderedProminentButtonStyle{}));
+        if (row.size() == 1) return View();
+        return VStack(HorizontalAlignment::leading, 0, {Divider(), HStack(VerticalAlignment::center, 8, std::move(row)).padding(12)});
+    }
+
+    NavigationItems items_;
+    View content_;
+    bool hasNestedScreen_ = false;
+};
+
+}  // namespace
+
+View navigationScreen(ScreenSpec spec) { return NavigationScreenElement::make(std::move(spec)); }
+
+}  // namespace ui::navigation

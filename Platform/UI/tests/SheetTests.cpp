@@ -1,0 +1,138 @@
+// Sheets: every way of closing writes the binding back and runs onDismiss once; interactive
+// dismissal can be refused; items give fresh sheets; detents size the sheet and the drag
+// indicator moves between them.
+
+#include <gtest/gtest.h>
+
+#include "Platform/UI/Presentations/PresentationTesting.h"
+#include "Platform/UI/Presentations/Sheet.h"
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+#include "Platform/UI/tests/BoundValue.h"
+
+namespace {
+
+// Content with a close button that uses the environment's dismiss action.
+struct SheetBody : ui::Component<SheetBody> {
+    bool isDismissDisabled = false;
+    ui::View body(ui::Context& cx) const {
+        auto dismiss = cx.environment().get<ui::DismissKey>();
+        return ui::VStack({ui::Text("Editor"), ui::Button("Done", [dismiss] { dismiss(); })})
+            .frame(400, 300)
+            .interactiveDismissDisabled(isDismissDisabled);
+    }
+};
+
+struct SheetFixture : ::testing::Test {
+    uitest::BoundValue<bool> isPresented{true};
+    int dismissals = 0;
+
+    ui::View presenter(bool isDismissDisabled = false) {
+        return ui::Text("Window").sheet(isPresented.binding(), [this] { ++dismissals; },
+                                        [isDismissDisabled] { return ui::View(SheetBody{.isDismissDisabled = isDismissDisabled}); });
+    }
+};
+
+TEST_F(SheetFixture, EscapeClosesWritesTheBindingAndRunsOnDismissOnce) {
+    ui::TestHost host(presenter(), {.size = {800, 600}});
+    ASSERT_TRUE(host.find(ui::byText("Editor")).exists());
+    EXPECT_EQ(ui::presentedSheets(host).at(0).frame, ui::Rect(200, 150, 400, 300));  // centred, sized to its content
+    host.dismissPresentation();
+    EXPECT_FALSE(isPresented.get());
+    EXPECT_FALSE(host.find(ui::byText("Editor")).exists());
+    host.update();
+    EXPECT_EQ(dismissals, 1);
+}
+
+TEST_F(SheetFixture, TheDismissActionAndTheCallerCloseItEvenWhenInteractiveDismissIsOff) {
+    ui::TestHost host(presenter(true), {.size = {800, 600}});
+    EXPECT_TRUE(ui::presentedSheets(host).at(0).isInteractiveDismissDisabled);
+    host.dismissPresentation();  // refused
+    EXPECT_TRUE(isPresented.get());
+    EXPECT_EQ(dismissals, 0);
+    host.find(ui::byLabel("Done")).tap();
+    EXPECT_FALSE(isPresented.get());
+    EXPECT_EQ(dismissals, 1);
+    isPresented.set(true);
+    host.update();
+    isPresented.set(false);  // closed by the caller
+    host.update();
+    EXPECT_EQ(dismissals, 2);
+    EXPECT_TRUE(ui::presentedSheets(host).empty());
+}
+
+TEST_F(SheetFixture, TheWindowBeneathTakesNoClicksWhileTheSheetIsUp) {
+    int clicks = 0;
+    ui::TestHost host(ui::Color::blue.onTapGesture([&] { ++clicks; }).sheet(isPresented.binding(), [] { return ui::Text("Sheet").padding(); }),
+                      {.size = {800, 600}});
+    host.click({10, 10});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(isPresented.get());  // a click outside a sheet does not close it
+}
+
+struct Theme {
+    std::string id;
+};
+
+struct Counter : ui::Component<Counter> {
+    std::string name;
+    ui::View body(ui::Context& cx) const {
+        auto count = cx.state<int>("count", 0);
+        return ui::Button(name + " " + std::to_string(count.get()), [count] { count.set(count.get() + 1); });
+    }
+};
+
+TEST(SheetItemTests, EachItemGetsAFreshSheetAndClosingClearsTheItem) {
+    uitest::BoundValue<std::optional<Theme>> editing{Theme{"ocean"}};
+    std::vector<std::string> dismissed;
+    ui::TestHost host(ui::Text("Themes").sheet(editing.binding(), [&] { dismissed.push_back("x"); },
+                                               [](const Theme& theme) { return ui::View(Counter{.name = theme.id}); }),
+                      {.size = {800, 600}});
+    host.find(ui::byText("ocean 0")).tap();
+    EXPECT_TRUE(host.find(ui::byText("ocean 1")).exists());
+    editing.set(Theme{"solar"});
+    host.update();
+    EXPECT_TRUE(host.find(ui::byText("solar 0")).exists());  // fresh state
+    EXPECT_EQ(dismissed.size(), 1u);                          // the ocean sheet went away
+    host.dismissPresentation();
+    EXPECT_FALSE(editing.get().has_value());
+    EXPECT_EQ(dismissed.size(), 2u);
+}
+
+TEST(SheetDetentTests, DetentsSizeTheSheetAndTheIndicatorMovesBetweenThem) {
+    uitest::BoundValue<bool> isPresented{true};
+    ui::TestHost host(ui::Text("Window").sheet(isPresented.binding(),
+                                               [] {
+                                                   return ui::Text("Filters").frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+                                                       .presentationDetents(std::vector<ui::PresentationDetent>{ui::PresentationDetent::medium(),
+                                                                                                                ui::PresentationDetent::large()});
+                                               }),
+                      {.size = {800, 648}});
+    auto sheets = ui::presentedSheets(host);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].detents.size(), 2u);
+    EXPECT_EQ(sheets[0].frame.height(), 300);  // half of the 600 points left inside the margins
+    ui::TestElement indicator = host.find(ui::byLabel("Drag indicator"));
+    indicator.drag({0, -80});
+    EXPECT_EQ(ui::presentedSheets(host)[0].frame.height(), 600);
+    host.find(ui::byLabel("Drag indicator")).drag({0, 80});
+    EXPECT_EQ(ui::presentedSheets(host)[0].frame.height(), 300);
+    host.find(ui::byLabel("Drag indicator")).drag({0, 80});  // below the lowest: away
+    EXPECT_FALSE(isPresented.get());
+}
+
+TEST(SheetDetentTests, OneDetentShowsNoIndicatorUnlessAsked) {
+    uitest::BoundValue<bool> isPresented{true};
+    auto make = [&](std::optional<ui::Visibility> indicator) {
+        return ui::Text("Window").sheet(isPresented.binding(), [indicator] {
+            ui::View content = ui::Text("Sheet").padding();
+            return indicator ? content.presentationDragIndicator(*indicator) : content;
+        });
+    };
+    ui::TestHost plain(make(std::nullopt), {.size = {800, 600}});
+    EXPECT_FALSE(plain.find(ui::byLabel("Drag indicator")).exists());
+    ui::TestHost asked(make(ui::Visibility::visible), {.size = {800, 600}});
+    EXPECT_TRUE(asked.find(ui::byLabel("Drag indicator")).exists());
+}
+
+}  // namespace
