@@ -23,6 +23,11 @@ const std::vector<ComponentCatalog::Builder>& ComponentCatalog::registeredBuilde
         &ComponentCatalog::floatingButtonDescriptor,
         &ComponentCatalog::splitButtonDescriptor,
         &ComponentCatalog::buttonGroupDescriptor,
+        &ComponentCatalog::cardDescriptor,
+        &ComponentCatalog::panelDescriptor,
+        &ComponentCatalog::sheetDescriptor,
+        &ComponentCatalog::popoverDescriptor,
+        &ComponentCatalog::accordionDescriptor,
     };
     return builders;
 }

@@ -11,24 +11,9 @@ namespace {
 
 using ButtonDescriptorsTests = EnglishTextsTest;
 
-// The values of a descriptor: a variant's (or the defaults) with some fields changed after.
-InspectorValues valuesOf(const ComponentDescriptor& descriptor, const std::string& variantID, const InspectorValueMap& changes = {})
-{
-    InspectorValues values = descriptor.defaultValues();
-    for (const ComponentVariant& variant : descriptor.variants()) {
-        if (variant.id == variantID)
-            values = descriptor.values(variant);
-    }
-    return values.applying(changes);
-}
+using descriptor_test::valuesOf;
 
-struct SnippetCase {
-    const char* name;
-    ComponentCatalog::Builder builder;
-    std::string variant;
-    InspectorValueMap changes;
-    std::string expected;
-};
+using descriptor_test::expectSnippets;
 
 const std::string action = " {\n    // action\n}";
 const std::string floatingHost = "List([\"Harbour\", \"North pier\", \"Stairwells\"], id: \\.self) { board in\n"
@@ -43,7 +28,7 @@ std::string member(const char* symbol, const char* label)
 TEST_F(ButtonDescriptorsTests, SnippetsWriteTheKitCallWithOnlyTheArgumentsThatDifferFromTheKitDefaults)
 {
     using V = InspectorValue;
-    const std::vector<SnippetCase> cases{
+    expectSnippets({
         // Button
         {"button defaults", &ComponentCatalog::buttonDescriptor, "", {},
          "PelyxButton(\"Save changes\", systemImage: \"checkmark\")" + action},
@@ -105,11 +90,7 @@ TEST_F(ButtonDescriptorsTests, SnippetsWriteTheKitCallWithOnlyTheArgumentsThatDi
          "PelyxButtonGroup(spacing: .lg, accessibilityLabel: \"Text style\") {\n" + member("bold", "Bold") + "\n" +
              member("italic", "Italic") + "\n" + member("underline", "Underline") + "\n" + member("strikethrough", "Strikethrough") +
              "\n" + member("textformat.size", "Text size") + "\n}"},
-    };
-    for (const SnippetCase& c : cases) {
-        const ComponentDescriptor descriptor = c.builder();
-        EXPECT_EQ(descriptor.makeSnippet()(valuesOf(descriptor, c.variant, c.changes)), c.expected) << c.name;
-    }
+    });
 }
 
 TEST_F(ButtonDescriptorsTests, SnippetsOfValuesWithoutTheFieldsFallBackToEmptyTextsAndPlaceholders)

@@ -27,6 +27,11 @@ const std::vector<Expected>& expectedDescriptors()
         {"pelyx-floating-button", &ComponentCatalog::floatingButtonDescriptor, buttons, 5, 2, false, false},
         {"pelyx-split-button", &ComponentCatalog::splitButtonDescriptor, buttons, 5, 1, true, true},
         {"pelyx-button-group", &ComponentCatalog::buttonGroupDescriptor, buttons, 3, 1, true, true},
+        {"pelyx-card", &ComponentCatalog::cardDescriptor, containers, 4, 3, true, false},
+        {"pelyx-panel", &ComponentCatalog::panelDescriptor, containers, 5, 3, false, false},
+        {"pelyx-sheet", &ComponentCatalog::sheetDescriptor, containers, 5, 2, false, false},
+        {"pelyx-popover", &ComponentCatalog::popoverDescriptor, containers, 4, 2, false, false},
+        {"pelyx-accordion", &ComponentCatalog::accordionDescriptor, containers, 4, 2, true, false},
     };
     return expected;
 }

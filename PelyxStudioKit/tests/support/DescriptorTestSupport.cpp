@@ -2,7 +2,11 @@
 
 #include "DODivadThemes/PelyxThemeKey.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/EnvironmentKeys.h"
+#include "Platform/UI/Stacks.h"
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <utility>
@@ -69,8 +73,52 @@ std::unique_ptr<ui::TestHost> host(const ui::View& view, const HostOptions& opti
                                                             environment.set<ui::ColorSchemeKey>(
                                                                 options.isDark ? ui::ColorScheme::dark : ui::ColorScheme::light);
                                                             environment.set<StudioPreviewIsBareKey>(options.isBare);
+                                                            if (options.environment)
+                                                                options.environment(environment);
                                                         },
                                                 });
+}
+
+namespace {
+
+struct EditablePreview : ui::Component<EditablePreview> {
+    ComponentDescriptor descriptor;
+    InspectorValues initial;
+    InspectorValueMap change;
+
+    ui::View body(ui::Context& cx) const
+    {
+        const auto values = cx.state<InspectorValues>("values", initial);
+        return ui::VStack({
+            ui::Button("Apply change", [values, change = change] { values.set(values.get().applying(change)); }),
+            descriptor.makePreview()(values.get()),
+        });
+    }
+};
+
+} // namespace
+
+ui::View editablePreview(const ComponentDescriptor& descriptor, const InspectorValues& values, const InspectorValueMap& change)
+{
+    return EditablePreview{.descriptor = descriptor, .initial = values, .change = change};
+}
+
+InspectorValues valuesOf(const ComponentDescriptor& descriptor, const std::string& variantID, const InspectorValueMap& changes)
+{
+    InspectorValues values = descriptor.defaultValues();
+    for (const ComponentVariant& variant : descriptor.variants()) {
+        if (variant.id == variantID)
+            values = descriptor.values(variant);
+    }
+    return values.applying(changes);
+}
+
+void expectSnippets(const std::vector<SnippetCase>& cases)
+{
+    for (const SnippetCase& c : cases) {
+        const ComponentDescriptor descriptor = c.builder();
+        EXPECT_EQ(descriptor.makeSnippet()(valuesOf(descriptor, c.variant, c.changes)), c.expected) << c.name;
+    }
 }
 
 std::vector<const ui::display::FillPath*> fills(const ui::DisplayList& list)

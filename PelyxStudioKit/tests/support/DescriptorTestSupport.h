@@ -5,9 +5,11 @@
 // host around a preview in light or dark appearance, and readers of what a frame painted.
 
 #include "DODivadThemes/PelyxTheme.h"
+#include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/TestHost.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +28,30 @@ struct HostOptions {
     ui::Size size{800, 600};
     bool isDark = false;
     bool isBare = false;  // the playground's bare previews
+    // Further settings of the window (text size, contrast...).
+    std::function<void(ui::EnvironmentValues&)> environment;
 };
 // A test host showing `view` under paletteTheme().
 std::unique_ptr<ui::TestHost> host(const ui::View& view, const HostOptions& options = {});
+
+// A descriptor's preview as the detail screen shows it: built from values the test can change
+// afterwards by tapping the button labelled "Apply change", which applies `change` to them,
+// as an inspector edit would (the preview is rebuilt from the new values).
+ui::View editablePreview(const ComponentDescriptor& descriptor, const InspectorValues& values, const InspectorValueMap& change);
+
+// The values of a descriptor: a variant's (none: the defaults) with some fields changed after.
+InspectorValues valuesOf(const ComponentDescriptor& descriptor, const std::string& variantID, const InspectorValueMap& changes = {});
+
+// One expected snippet: the descriptor's values (a variant's, or the defaults, with changes)
+// and the exact text.
+struct SnippetCase {
+    const char* name;
+    ComponentDescriptor (*builder)();
+    std::string variant;
+    InspectorValueMap changes;
+    std::string expected;
+};
+void expectSnippets(const std::vector<SnippetCase>& cases);
 
 // The solid fills and strokes of a frame, in drawing order.
 std::vector<const ui::display::FillPath*> fills(const ui::DisplayList& list);
