@@ -47,14 +47,18 @@ TEST(PelyxIconButton, KeepsTheGlyphFrameAndTheMinimumHitTarget)
     }
 }
 
-TEST(PelyxIconButton, KeepsTheHitTargetWhereTheBezelIsSmaller)
+TEST(PelyxIconButton, TakesClicksAcrossTheHitTargetWhereTheBezelIsSmaller)
 {
+    int deleted = 0;
     // The bordered small bezel is 20 points: the 24-point target frame leaves 2 points each side.
-    const auto shown = component_test::host(ui::HStack(0, {trashButton(PelyxControlSize::small), ui::Text("|")}),
-                                            {.reduceTransparency = true});
+    const auto shown = component_test::host(
+        ui::HStack(0, {trashButton(PelyxControlSize::small, [&deleted] { ++deleted; }), ui::Text("|")}),
+        {.reduceTransparency = true});
     const ui::Rect bezel = shown->find(ui::byLabel("Delete")).frame();
     EXPECT_EQ(bezel.width(), 20);
     EXPECT_DOUBLE_EQ(shown->find(ui::byText("|")).frame().minX() - bezel.maxX(), 2);
+    shown->click({bezel.maxX() + 1, bezel.midY()});
+    EXPECT_EQ(deleted, 1);
 }
 
 TEST(PelyxIconButton, UnderTheKitOverrideIsABorderedCircle)
