@@ -1,6 +1,7 @@
 #include "Platform/UI/Button.h"
 
 #include "Platform/UI/Component.h"
+#include "Platform/UI/Controls/AutomaticStyles.h"
 #include "Platform/UI/internal/AccessibilityBuilder.h"
 #include "Platform/UI/internal/ButtonElement.h"
 #include "Platform/UI/internal/Evaluation.h"
@@ -8,10 +9,6 @@
 #include "Platform/UI/internal/RenderContext.h"
 #include "Platform/UI/internal/WindowState.h"
 
-#if __has_include("Platform/UI/Controls/AutomaticStyles.h")
-#include "Platform/UI/Controls/AutomaticStyles.h"
-#define PELYX_UI_HAS_CONTROL_STYLES 1
-#endif
 
 namespace ui {
 
@@ -22,13 +19,8 @@ View PlainButtonStyle::makeBody(Context& cx, const ButtonStyleConfiguration& con
 namespace detail {
 
 std::shared_ptr<const ButtonStyle> automaticButtonStyle() {
-#ifdef PELYX_UI_HAS_CONTROL_STYLES
     // The controls layer provides the desktop's bordered look.
     return controls::automaticButtonStyle();
-#else
-    static const auto plain = std::make_shared<const PlainButtonStyle>();
-    return plain;
-#endif
 }
 
 void ButtonElement::update(Evaluation& evaluation) {

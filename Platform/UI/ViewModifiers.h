@@ -515,20 +515,16 @@ public:
         requires std::is_base_of_v<ViewModifier<M>, M>
     View modifier(M modifier) const;
 
-    // Optional modifier sets of the controls, containers, navigation and presentations
-    // layers extend this class from their own folders.
-#if __has_include("Platform/UI/Controls/ControlModifiers.inc")
+    // The modifier sets of the controls, containers, navigation and presentations layers
+    // extend this class from their own folders (the folders still to come are optional).
 #include "Platform/UI/Controls/ControlModifiers.inc"
-#endif
 #if __has_include("Platform/UI/Containers/ContainerModifiers.inc")
 #include "Platform/UI/Containers/ContainerModifiers.inc"
 #endif
 #if __has_include("Platform/UI/Navigation/NavigationModifiers.inc")
 #include "Platform/UI/Navigation/NavigationModifiers.inc"
 #endif
-#if __has_include("Platform/UI/Presentations/PresentationModifiers.inc")
 #include "Platform/UI/Presentations/PresentationModifiers.inc"
-#endif
 
 protected:
     // This value as a view (a copy for View itself).

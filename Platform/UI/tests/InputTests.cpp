@@ -88,6 +88,19 @@ TEST(ButtonTests, RunsOnReleaseInsideOnlyAndNotWhenDisabled) {
     EXPECT_FALSE(host.find(ui::byLabel("Save")).isEnabled());
 }
 
+TEST(ButtonTests, ShowsTheTitleOfTheLatestEvaluation) {
+    struct Switch : ui::Component<Switch> {
+        ui::View body(ui::Context& cx) const {
+            auto isOn = cx.state<bool>("on", false);
+            return ui::Button(isOn.get() ? "on" : "off", [isOn] { isOn.set(!isOn.get()); }).accessibilityIdentifier("switch");
+        }
+    };
+    ui::TestHost host(Switch{});
+    host.find(ui::byId("switch")).tap();
+    EXPECT_EQ(host.find(ui::byId("switch")).label(), "on");
+    EXPECT_TRUE(host.find(ui::byText("on")).exists());
+}
+
 TEST(ButtonTests, StylesSeeThePressedState) {
     struct DimmingStyle : ui::ButtonStyle {
         ui::View makeBody(ui::Context&, const ui::ButtonStyleConfiguration& c) const override {
