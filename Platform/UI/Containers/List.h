@@ -1,0 +1,107 @@
+#pragma once
+
+// ui::List: rows one under another in a scrolling column, grouped by sections, with single or
+// multiple selection of the rows that carry a tag.
+//
+//   ui::List(model.sectionSelection(), ui::ForEach(sections, [](const Section& s) {
+//       return ui::Label(s.title, s.symbol).tag(s.id).accessibilityIdentifier("section-" + s.id);
+//   })).listStyle(ui::ListStyle::sidebar)
+//   ui::List(ui::Group({
+//       ui::Section("Structure", ui::ForEach(rows, makeRow).onMove(move).onDelete(remove)),
+//       ui::Section("Add", addMenus),
+//   }))
+//   row.swipeActions(ui::Button(ui::Label("Remove", "star.slash"), remove, ui::ButtonRole::destructive))
+//
+// Clicking a row with a tag selects it (the selection binding is written with that tag's
+// value; a row whose tag is of another type is not selectable); a selected row is highlighted
+// and has the selected trait. With focus, the up and down arrow keys move the selection. Rows
+// of a ForEach with `.onMove` can be dragged up or down among their siblings (the callback
+// gets the rows' old positions and the position before which they go, counted before the
+// move) and offer "Move Up" and "Move Down" accessibility actions; with `.onDelete`, Delete
+// removes the selected rows (and each row offers "Delete"). A row's swipe actions appear when
+// it is dragged toward the leading edge (a long drag runs the first), and are also its named
+// accessibility actions. Styles: automatic, plain, inset, bordered and sidebar (a column
+// background, a grey selection, section titles in small capitals).
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "Platform/UI/AnyHashable.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Navigation/HashableValue.h"
+#include "Platform/UI/View.h"
+
+namespace ui {
+
+enum class ListStyle : std::uint8_t { automatic, plain, inset, bordered, sidebar };
+
+namespace detail {
+// A list's selection without its type.
+struct ListSelection {
+    bool isMultiple = false;
+    std::function<bool(const AnyHashable&)> isSelected;
+    // A click: this row alone (false when its tag is not of the selection's type).
+    std::function<bool(const AnyHashable&)> choose;
+    // Multiple selection: add or remove the row.
+    std::function<void(const AnyHashable&)> toggle;
+};
+View list(std::optional<ListSelection> selection, View content);
+}  // namespace detail
+
+class List : public View {
+public:
+    explicit List(View content);
+
+    template <class T>
+    List(Binding<std::optional<T>> selection, View content)
+        : View(detail::list(
+              detail::ListSelection{
+                  false,
+                  [selection](const AnyHashable& tag) {
+                      const std::optional<T> current = selection.get();
+                      return current && AnyHashable(*current) == tag;
+                  },
+                  [selection](const AnyHashable& tag) {
+                      const std::optional<T> value = hashableValue<T>(tag);
+                      if (value) selection.set(value);
+                      return value.has_value();
+                  },
+                  nullptr},
+              std::move(content))) {}
+
+    template <class T>
+    List(Binding<std::set<T>> selection, View content)
+        : View(detail::list(
+              detail::ListSelection{
+                  true,
+                  [selection](const AnyHashable& tag) {
+                      const std::optional<T> value = hashableValue<T>(tag);
+                      return value && selection.get().count(*value) > 0;
+                  },
+                  [selection](const AnyHashable& tag) {
+                      const std::optional<T> value = hashableValue<T>(tag);
+                      if (value) selection.set(std::set<T>{*value});
+                      return value.has_value();
+                  },
+                  [selection](const AnyHashable& tag) {
+                      const std::optional<T> value = hashableValue<T>(tag);
+                      if (!value) return;
+                      std::set<T> current = selection.get();
+                      if (!current.erase(*value)) current.insert(*value);
+                      selection.set(current);
+                  }},
+              std::move(content))) {}
+};
+
+View applyListStyle(const View& content, ListStyle style);
+// On a ForEach inside a list: rows can be moved (old positions, position before which they go).
+View applyOnMove(const View& content, std::function<void(std::vector<std::size_t>, std::size_t)> action);
+// On a ForEach inside a list: rows can be deleted (their positions, ascending).
+View applyOnDelete(const View& content, std::function<void(std::vector<std::size_t>)> action);
+// On a row of a list: buttons revealed by dragging the row toward the leading edge.
+View applySwipeActions(const View& content, View actions, bool allowsFullSwipe = true);
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+#include "Platform/UI/Containers/Section.h"
+
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Controls/internal/ControlEnvironment.h"
+#include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/internal/DataNode.h"
+#include "Platform/UI/internal/Element.h"
+
+namespace ui {
+
+namespace {
+
+class SectionElement final : public detail::DataElement<SectionElement, detail::SectionParts, detail::WrapperElement> {
+public:
+    std::string dumpName() const override { return "Section"; }
+    // In a menu the section's rows are the menu's rows.
+    bool isTransparent() const override { return isInMenu_; }
+
+    void update(detail::Evaluation& evaluation) override {
+        const auto& parts = data();
+        const bool isInMenu = environment.get<controls::ControlPlacementKey>() == controls::ControlPlacement::menu;
+        isInMenu_ = isInMenu;
+        View header = parts.header;
+        if (!header.isEmpty()) {
+            header = header.accessibilityAddTraits(AccessibilityTraits::isHeader);
+            if (isInMenu)
+                header = header.font(Font::subheadline)
+                             .foregroundStyle(controls::controlPalette(environment).secondaryLabel)
+                             .padding(EdgeSet::horizontal, 14)
+                             .padding(EdgeSet::vertical, 3)
+                             .frame({.maxWidth = infinity, .alignment = Alignment::leading});
+        }
+        // In a menu a section is its header and items among the menu's rows.
+        if (isInMenu) return updateContent(evaluation, Group({header, parts.content}));
+        updateContent(evaluation, VStack(HorizontalAlignment::leading, 6, {header, parts.content, parts.footer}));
+    }
+
+private:
+    bool isInMenu_ = false;
+};
+
+}  // namespace
+
+namespace detail {
+
+const SectionParts* sectionParts(const View& view) {
+    const auto* node = dynamic_cast<const SectionElement::NodeType*>(view.node().get());
+    return node ? &node->data : nullptr;
+}
+
+View makeSection(SectionParts parts) { return SectionElement::make(std::move(parts)); }
+
+}  // namespace detail
+
+Section::Section(View content) : View(detail::makeSection({View(), std::move(content), View()})) {}
+
+Section::Section(std::string header, View content) : View(detail::makeSection({Text(std::move(header)), std::move(content), View()})) {}
+
+Section::Section(View header, View content, View footer)
+    : View(detail::makeSection({std::move(header), std::move(content), std::move(footer)})) {}
+
+}  // namespace ui

@@ -1,0 +1,485 @@
+#include "Platform/UI/Containers/internal/ListRows.h"
+
+#include <algorithm>
+
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Controls/internal/ControlEnvironment.h"
+#include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/ForEach.h"
+#include "Platform/UI/Gesture.h"
+#include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/Navigation/internal/ShownWhen.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/internal/ButtonElement.h"
+#include "Platform/UI/internal/ContainerElements.h"
+#include "Platform/UI/internal/LifecycleElements.h"
+#include "Platform/UI/internal/Modifier.h"
+#include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/internal/TextElement.h"
+
+namespace ui {
+
+namespace containers {
+
+namespace {
+
+// The callbacks of an editable ForEach, shared by its rows.
+struct EditingGroup {
+    std::function<void(std::vector<std::size_t>, std::size_t)> onMove;
+    std::function<void(std::vector<std::size_t>)> onDelete;
+    std::size_t count = 0;
+};
+
+struct RowEditing {
+    std::shared_ptr<const EditingGroup> group;
+    std::size_t index = 0;
+};
+
+struct EditableRowsData {
+    View content;  // a ForEach
+    std::function<void(std::vector<std::size_t>, std::size_t)> onMove;
+    std::function<void(std::vector<std::size_t>)> onDelete;
+};
+
+// Outside a list an editable ForEach is its rows.
+class EditableRowsElement final : public detail::MarkerElement<EditableRowsElement, EditableRowsData> {};
+
+struct SwipeData {
+    View content;
+    View actions;
+    bool allowsFullSwipe = true;
+};
+
+// Outside a list a row with swipe actions is the row.
+class SwipeActionsElement final : public detail::MarkerElement<SwipeActionsElement, SwipeData> {};
+
+struct SlotData {
+    View content;
+};
+
+// Where a row's swipe buttons are.
+class SwipeSlotElement final : public detail::MarkerElement<SwipeSlotElement, SlotData> {};
+
+class ListRowElement;
+class ListElement;
+
+// A ForEach's rows, each knowing its place.
+class IndexedRows final : public detail::ForEachSource {
+public:
+    IndexedRows(std::shared_ptr<const detail::ForEachSource> base, std::shared_ptr<EditingGroup> group)
+        : base_(std::move(base)), group_(std::move(group)) {}
+    std::size_t count() const override { return base_->count(); }
+    AnyHashable id(std::size_t index) const override { return base_->id(index); }
+    View view(std::size_t index) const override;
+
+private:
+    std::shared_ptr<const detail::ForEachSource> base_;
+    std::shared_ptr<EditingGroup> group_;
+};
+
+struct RowData {
+    View content;
+    std::optional<RowEditing> editing;
+};
+
+template <class T, class Visit>
+void visitUnder(detail::Element& element, Visit&& visit) {
+    for (auto& child : element.children) {
+        if (!child) continue;
+        if (auto* found = dynamic_cast<T*>(child.get())) {
+            visit(*found);
+            continue;
+        }
+        visitUnder<T>(*child, visit);
+    }
+}
+
+// The text of a button, for naming it as an action.
+std::string buttonTitle(detail::Element& button) {
+    std::string title;
+    visitUnder<detail::TextElement>(button, [&](detail::TextElement& text) {
+        if (title.empty()) title = text.plainText();
+    });
+    return title;
+}
+
+class ListRowElement final : public detail::DataElement<ListRowElement, RowData, detail::WrapperElement> {
+public:
+    std::string dumpName() const override { return "ListRow"; }
+
+    void update(detail::Evaluation& evaluation) override {
+        context_ = environment.get<ListContextKey>();
+        View inner = data().content;
+        View actions;
+        allowsFullSwipe_ = false;
+        if (const auto* swipe = dynamic_cast<const SwipeActionsElement::NodeType*>(inner.node().get())) {
+            inner = swipe->data.content;
+            actions = swipe->data.actions;
+            allowsFullSwipe_ = swipe->data.allowsFullSwipe;
+        }
+        const bool isSidebar = context_ && context_->style == ListStyle::sidebar;
+        View row = inner.padding(EdgeSet::horizontal, isSidebar ? 10 : 8)
+                       .padding(EdgeSet::vertical, 4)
+                       .frame({.maxWidth = infinity, .minHeight = isSidebar ? 28.0 : 24.0, .alignment = Alignment::leading});
+        if (!actions.isEmpty())
+            row = row.overlay(navigation::shownWhen(detail::wrap<SwipeSlotElement>(HStack(4, {actions}).padding(EdgeSet::horizontal, 4), SlotData{}),
+                                                     isSwipeRevealed_),
+                              Alignment::trailing);
+        const bool isEnabled = environment.platform().isEnabled;
+        if (isEnabled) {
+            auto alive = lifetime.token();
+            row = row.contentShape(Rectangle()).onTapGesture([this, alive] {
+                if (!alive.expired()) click();
+            });
+            if (!actions.isEmpty() || (data().editing && data().editing->group->onMove))
+                row = row.gesture(DragGesture(6, CoordinateSpace::global())
+                                      .onChanged([this, alive](const DragValue& drag) {
+                                          if (!alive.expired()) dragChanged(drag);
+                                      })
+                                      .onEnded([this, alive](const DragValue& drag) {
+                                          if (!alive.expired()) dragEnded(drag);
+                                      }));
+        }
+        updateContent(evaluation, row);
+        tag_ = AnyHashable();
+        bool isFound = false;
+        visitUnder<detail::TagElement>(*this, [&](detail::TagElement& tag) {
+            if (!isFound) tag_ = tag.data().value;
+            isFound = true;
+        });
+        swipeButtons_.clear();
+        visitUnder<SwipeSlotElement>(*this, [&](SwipeSlotElement& slot) {
+            visitUnder<detail::ButtonElement>(slot, [&](detail::ButtonElement& button) { swipeButtons_.push_back(&button); });
+        });
+    }
+
+    void draw(detail::RenderContext& context) override {
+        if (isSelected()) {
+            const bool isSidebar = context_->style == ListStyle::sidebar;
+            ResolvedColor color = isSidebar ? controls::controlPalette(environment).track.resolve(environment)
+                                            : controls::controlTint(environment).resolve(environment);
+            if (!isSidebar) color.opacity *= 0.22f;
+            Path highlight;
+            highlight.addRoundedRect(frame.insetBy(4, 0), 5, RoundedCornerStyle::continuous);
+            context.draw(display::FillPath{highlight, Paint::solid(color), {}});
+        }
+        if (moveTarget_) {
+            const double y = *moveTarget_;
+            context.draw(display::FillPath{Path(Rect(frame.minX() + 4, y - 1, frame.width() - 8, 2)),
+                                           Paint::solid(controls::controlTint(environment).resolve(environment)), {}});
+        }
+        renderChildren(context);
+    }
+
+    void buildAccessibility(detail::AccessibilityBuilder& builder) override {
+        std::vector<AccessibilityNode> nodes = builder.collect([&] { buildChildrenAccessibility(builder); });
+        AccessibilityNode node;
+        if (nodes.size() == 1) {
+            node = std::move(nodes.front());
+        } else {
+            node.elementId = builder.newId();
+            node.role = AccessibilityRole::cell;
+            node.frame = effectiveFrame();
+            node.isEnabled = environment.platform().isEnabled;
+            node.children = std::move(nodes);
+        }
+        detail::AccessibilityActions& actions = builder.actionsOf(node.elementId);
+        auto alive = lifetime.token();
+        auto addAction = [&](std::string name, std::function<void()> action) {
+            node.customActions.push_back(name);
+            actions.custom.emplace_back(std::move(name), [alive, action = std::move(action)] {
+                if (!alive.expired()) action();
+            });
+        };
+        if (isSelectable()) {
+            if (isSelected()) node.traits = node.traits | AccessibilityTraits::isSelected;
+            if (!actions.activate) {
+                actions.activate = [this, alive] {
+                    if (!alive.expired()) click();
+                };
+                node.hasDefaultAction = true;
+            }
+        }
+        if (const auto& editing = data().editing) {
+            const EditingGroup& group = *editing->group;
+            const std::size_t index = editing->index;
+            if (group.onMove && index > 0) addAction("Move Up", [&group, index] { group.onMove({index}, index - 1); });
+            if (group.onMove && index + 1 < group.count) addAction("Move Down", [&group, index] { group.onMove({index}, index + 2); });
+            if (group.onDelete) addAction("Delete", [&group, index] { group.onDelete({index}); });
+        }
+        for (detail::ButtonElement* button : swipeButtons_) addAction(buttonTitle(*button), [button] { button->trigger(); });
+        builder.associate(*this, node.elementId);
+        builder.add({std::move(node)});
+    }
+
+    bool isSelectable() const { return context_ && context_->selection && !tag_.isEmpty(); }
+    bool isSelected() const { return isSelectable() && context_->selection->isSelected(tag_); }
+    const AnyHashable& tag() const { return tag_; }
+    const std::optional<RowEditing>& editing() const { return data().editing; }
+
+    void click() {
+        if (isSwipeRevealed_) {
+            isSwipeRevealed_ = false;
+            markDirty();
+        }
+        if (isSelectable()) context_->selection->choose(tag_);
+    }
+
+private:
+    enum class DragMode : std::uint8_t { none, swipe, move };
+
+    void dragChanged(const DragValue& drag) {
+        if (dragMode_ == DragMode::none) {
+            const bool isHorizontal = std::abs(drag.translation.width) > std::abs(drag.translation.height);
+            if (isHorizontal && !swipeButtons_.empty()) dragMode_ = DragMode::swipe;
+            else if (!isHorizontal && data().editing && data().editing->group->onMove) dragMode_ = DragMode::move;
+            else return;
+        }
+        if (dragMode_ == DragMode::swipe) {
+            // Toward the leading edge reveals, back hides.
+            const double toward = environment.platform().layoutDirection == LayoutDirection::rightToLeft ? drag.translation.width : -drag.translation.width;
+            const bool reveals = toward > 30 ? true : toward < -30 ? false : isSwipeRevealed_;
+            if (reveals != isSwipeRevealed_) {
+                isSwipeRevealed_ = reveals;
+                markDirty();
+            }
+            return;
+        }
+        moveTarget_ = insertionY(drag.location.y);
+        markDirty();
+    }
+
+    void dragEnded(const DragValue& drag) {
+        const DragMode mode = dragMode_;
+        dragMode_ = DragMode::none;
+        if (mode == DragMode::swipe) {
+            const double toward = environment.platform().layoutDirection == LayoutDirection::rightToLeft ? drag.translation.width : -drag.translation.width;
+            if (allowsFullSwipe_ && toward > frame.width() * 0.6 && !swipeButtons_.empty()) {
+                isSwipeRevealed_ = false;
+                markDirty();
+                swipeButtons_.front()->trigger();
+            }
+            return;
+        }
+        if (mode != DragMode::move) return;
+        moveTarget_.reset();
+        markDirty();
+        const RowEditing& editing = *data().editing;
+        const std::size_t destination = insertionIndex(drag.location.y);
+        if (destination != editing.index && destination != editing.index + 1) editing.group->onMove({editing.index}, destination);
+    }
+
+    // The rows of this row's ForEach, in order.
+    std::vector<ListRowElement*> siblings() const;
+
+    std::size_t insertionIndex(double y) const {
+        std::size_t index = 0;
+        for (ListRowElement* row : siblings())
+            if (row->effectiveFrame().midY() < y) index = row->data().editing->index + 1;
+        return index;
+    }
+
+    std::optional<double> insertionY(double y) const {
+        const std::size_t index = insertionIndex(y);
+        for (ListRowElement* row : siblings())
+            if (row->data().editing->index == index) return row->effectiveFrame().minY();
+        const auto rows = siblings();
+        return rows.empty() ? std::nullopt : std::optional<double>(rows.back()->effectiveFrame().maxY());
+    }
+
+    std::shared_ptr<const ListContext> context_;
+    AnyHashable tag_;
+    std::vector<detail::ButtonElement*> swipeButtons_;
+    bool allowsFullSwipe_ = false;
+    bool isSwipeRevealed_ = false;
+    DragMode dragMode_ = DragMode::none;
+    std::optional<double> moveTarget_;
+};
+
+View IndexedRows::view(std::size_t index) const {
+    return ListRowElement::make(RowData{base_->view(index), RowEditing{group_, index}});
+}
+
+struct ListHeaderBody : Component<ListHeaderBody> {
+    View header;
+    View body(Context& cx) const {
+        const bool isSidebar = cx.environment().get<ListStyleKey>() == ListStyle::sidebar;
+        View styled = header.font(isSidebar ? Font::caption.bold() : Font::headline).foregroundStyle(ShapeStyle::secondary);
+        return styled.accessibilityAddTraits(AccessibilityTraits::isHeader)
+            .padding(EdgeSet::horizontal, 12)
+            .padding(EdgeSet::top, 10)
+            .padding(EdgeSet::bottom, 4)
+            .frame({.maxWidth = infinity, .alignment = Alignment::leading});
+    }
+};
+
+View listSection(const detail::SectionParts& parts) {
+    View header = parts.header.isEmpty() ? View() : View(ListHeaderBody{.header = parts.header});
+    View footer = parts.footer.isEmpty()
+                      ? View()
+                      : parts.footer.font(Font::footnote).foregroundStyle(ShapeStyle::secondary).padding(EdgeSet::horizontal, 12).padding(EdgeSet::vertical, 4);
+    return VStack(HorizontalAlignment::leading, 0, {header, listRows(parts.content), footer});
+}
+
+struct ListData {
+    std::optional<detail::ListSelection> selection;
+    View rows;
+    View header;
+};
+
+class ListElement final : public detail::DataElement<ListElement, ListData, detail::WrapperElement> {
+public:
+    std::string dumpName() const override { return "List"; }
+
+    void update(detail::Evaluation& evaluation) override {
+        const ListStyle style = environment.get<ListStyleKey>();
+        auto context = std::make_shared<ListContext>(ListContext{data().selection, style});
+        auto alive = lifetime.token();
+        View scrolling = ScrollView(VStack(HorizontalAlignment::leading, 0, {data().rows}).padding(EdgeSet::vertical, 4));
+        View body = VStack(HorizontalAlignment::leading, 0, {data().header, scrolling});
+        if (environment.get<controls::ScrollContentBackgroundKey>() != Visibility::hidden)
+            body = body.background(style == ListStyle::sidebar ? Color::windowBackground : Color::controlBackground);
+        body = body.environment<ListContextKey>(context)
+                   .focusable()
+                   .onMoveCommand([this, alive](MoveCommandDirection direction) {
+                       if (!alive.expired()) moveSelection(direction);
+                   })
+                   .onDeleteCommand([this, alive] {
+                       if (!alive.expired()) deleteSelected();
+                   });
+        updateContent(evaluation, body);
+    }
+
+    void buildAccessibility(detail::AccessibilityBuilder& builder) override {
+        std::vector<AccessibilityNode> nodes = builder.collect([&] { buildChildrenAccessibility(builder); });
+        AccessibilityNode node;
+        node.elementId = builder.newId();
+        node.role = AccessibilityRole::list;
+        node.frame = effectiveFrame();
+        node.isEnabled = environment.platform().isEnabled;
+        node.children = std::move(nodes);
+        builder.associate(*this, node.elementId);
+        builder.add({std::move(node)});
+    }
+
+    std::vector<ListRowElement*> rowElements() {
+        std::vector<ListRowElement*> found;
+        collectRows(*this, found);
+        return found;
+    }
+
+private:
+    static void collectRows(detail::Element& element, std::vector<ListRowElement*>& found) {
+        for (auto& child : element.children) {
+            if (!child || dynamic_cast<ListElement*>(child.get())) continue;
+            if (auto* row = dynamic_cast<ListRowElement*>(child.get())) found.push_back(row);
+            collectRows(*child, found);
+        }
+    }
+
+    void moveSelection(MoveCommandDirection direction) {
+        if (direction != MoveCommandDirection::up && direction != MoveCommandDirection::down) return;
+        std::vector<ListRowElement*> selectable;
+        for (ListRowElement* row : rowElements())
+            if (row->isSelectable()) selectable.push_back(row);
+        if (selectable.empty()) return;
+        const auto current = std::find_if(selectable.begin(), selectable.end(), [](ListRowElement* row) { return row->isSelected(); });
+        std::size_t next = 0;
+        if (current == selectable.end()) next = direction == MoveCommandDirection::down ? 0 : selectable.size() - 1;
+        else {
+            const std::size_t at = std::size_t(current - selectable.begin());
+            next = direction == MoveCommandDirection::down ? std::min(at + 1, selectable.size() - 1) : (at == 0 ? 0 : at - 1);
+        }
+        selectable[next]->click();
+    }
+
+    void deleteSelected() {
+        std::vector<std::pair<const EditingGroup*, std::vector<std::size_t>>> groups;
+        for (ListRowElement* row : rowElements()) {
+            const auto& editing = row->editing();
+            if (!row->isSelected() || !editing || !editing->group->onDelete) continue;
+            auto found = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == editing->group.get(); });
+            if (found == groups.end()) groups.push_back({editing->group.get(), {editing->index}});
+            else found->second.push_back(editing->index);
+        }
+        for (auto& [group, indices] : groups) {
+            std::sort(indices.begin(), indices.end());
+            group->onDelete(indices);
+        }
+    }
+};
+
+std::vector<ListRowElement*> ListRowElement::siblings() const {
+    std::vector<ListRowElement*> rows;
+    for (detail::Element* e = parent; e; e = e->parent)
+        if (auto* list = dynamic_cast<ListElement*>(e)) {
+            for (ListRowElement* row : list->rowElements())
+                if (row->data().editing && data().editing && row->data().editing->group == data().editing->group) rows.push_back(row);
+            break;
+        }
+    return rows;
+}
+
+}  // namespace
+
+View listRows(const View& content) {
+    if (content.isEmpty()) return content;
+    if (const auto* section = detail::sectionParts(content)) return listSection(*section);
+    if (const auto* editable = dynamic_cast<const EditableRowsElement::NodeType*>(content.node().get())) {
+        const auto* forEach = dynamic_cast<const detail::ForEachElement::NodeType*>(editable->data.content.node().get());
+        if (!forEach) return listRows(editable->data.content);
+        auto group = std::make_shared<EditingGroup>(EditingGroup{editable->data.onMove, editable->data.onDelete, forEach->data->count()});
+        return ForEach(std::make_shared<const IndexedRows>(forEach->data, std::move(group)));
+    }
+    if (detail::isDistributable(content)) return detail::distribute(content, [](const View& member) { return listRows(member); });
+    return ListRowElement::make(RowData{content, std::nullopt});
+}
+
+View listContainer(std::optional<detail::ListSelection> selection, View rows, View header) {
+    return ListElement::make(ListData{std::move(selection), std::move(rows), std::move(header)});
+}
+
+}  // namespace containers
+
+namespace detail {
+View list(std::optional<ListSelection> selection, View content) {
+    return containers::listContainer(std::move(selection), containers::listRows(content));
+}
+}  // namespace detail
+
+List::List(View content) : View(detail::list(std::nullopt, std::move(content))) {}
+
+View applyListStyle(const View& content, ListStyle style) { return content.environment<containers::ListStyleKey>(style); }
+
+View applyOnMove(const View& content, std::function<void(std::vector<std::size_t>, std::size_t)> action) {
+    using containers::EditableRowsElement;
+    if (const auto* editable = dynamic_cast<const EditableRowsElement::NodeType*>(content.node().get())) {
+        auto data = editable->data;
+        data.onMove = std::move(action);
+        return EditableRowsElement::make(std::move(data));
+    }
+    if (!dynamic_cast<const detail::ForEachElement::NodeType*>(content.node().get())) return content;
+    return EditableRowsElement::make({content, std::move(action), nullptr});
+}
+
+View applyOnDelete(const View& content, std::function<void(std::vector<std::size_t>)> action) {
+    using containers::EditableRowsElement;
+    if (const auto* editable = dynamic_cast<const EditableRowsElement::NodeType*>(content.node().get())) {
+        auto data = editable->data;
+        data.onDelete = std::move(action);
+        return EditableRowsElement::make(std::move(data));
+    }
+    if (!dynamic_cast<const detail::ForEachElement::NodeType*>(content.node().get())) return content;
+    return EditableRowsElement::make({content, nullptr, std::move(action)});
+}
+
+View applySwipeActions(const View& content, View actions, bool allowsFullSwipe) {
+    return containers::SwipeActionsElement::make({content, std::move(actions), allowsFullSwipe});
+}
+
+}  // namespace ui

@@ -1,0 +1,144 @@
+// Lists: selection by click and keys, sections, rows moved by dragging and by actions,
+// deletion, and swipe actions.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Platform/UI/Containers/List.h"
+#include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+#include "Platform/UI/tests/BoundValue.h"
+
+namespace {
+
+struct Item {
+    std::string id;
+};
+
+std::vector<Item> items(std::initializer_list<const char*> ids) {
+    std::vector<Item> result;
+    for (const char* id : ids) result.push_back({id});
+    return result;
+}
+
+ui::View row(const Item& item) { return ui::Text(item.id).tag(item.id).accessibilityIdentifier("row-" + item.id); }
+
+TEST(ListSelectionTests, AClickSelectsTheTaggedRowAndArrowKeysMoveTheSelection) {
+    uitest::BoundValue<std::optional<std::string>> selection;
+    ui::TestHost host(ui::List(selection.binding(), ui::Group({ui::Section("Components", ui::ForEach(items({"a", "b", "c"}), row)),
+                                                              ui::Text("Untagged footer row").accessibilityIdentifier("untagged")})),
+                      {.size = {300, 400}});
+    EXPECT_TRUE(host.find(ui::byText("Components")).traits().contains(ui::AccessibilityTraits::isHeader));
+    host.find(ui::byId("row-b")).tap();
+    EXPECT_EQ(selection.get(), std::optional<std::string>("b"));
+    EXPECT_TRUE(host.find(ui::byId("row-b")).traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_FALSE(host.find(ui::byId("row-a")).traits().contains(ui::AccessibilityTraits::isSelected));
+    host.find(ui::byId("untagged")).tap();
+    EXPECT_EQ(selection.get(), std::optional<std::string>("b"));
+    host.pressKey(ui::KeyEquivalent::downArrow);
+    EXPECT_EQ(selection.get(), std::optional<std::string>("c"));
+    host.pressKey(ui::KeyEquivalent::downArrow);  // stays on the last row
+    host.pressKey(ui::KeyEquivalent::upArrow);
+    host.pressKey(ui::KeyEquivalent::upArrow);
+    EXPECT_EQ(selection.get(), std::optional<std::string>("a"));
+    EXPECT_EQ(host.find(ui::byRole(ui::AccessibilityRole::list)).role(), ui::AccessibilityRole::list);
+}
+
+TEST(ListSelectionTests, ASelectionThatRefusesEmptyValuesKeepsItsRowAndOtherTypesAreIgnored) {
+    uitest::BoundValue<std::optional<int>> section{2};
+    ui::Binding<std::optional<int>> keepsOne = section.binding().refusing([](const std::optional<int>& value) { return value.has_value(); });
+    ui::TestHost host(ui::List(keepsOne, ui::Group({ui::Text("One").tag(1), ui::Text("Two").tag(2), ui::Text("Named").tag(std::string("x"))})),
+                      {.size = {300, 400}});
+    host.find(ui::byText("Two")).tap();
+    EXPECT_EQ(section.get(), std::optional<int>(2));
+    host.find(ui::byText("Named")).tap();
+    EXPECT_EQ(section.get(), std::optional<int>(2));
+    host.find(ui::byText("One")).tap();
+    EXPECT_EQ(section.get(), std::optional<int>(1));
+}
+
+TEST(ListSelectionTests, AMultipleSelectionShowsEverySelectedRowAndAClickSelectsOne) {
+    uitest::BoundValue<std::set<std::string>> selection{{"a", "c"}};
+    ui::TestHost host(ui::List(selection.binding(), ui::ForEach(items({"a", "b", "c"}), row)), {.size = {300, 400}});
+    EXPECT_TRUE(host.find(ui::byId("row-a")).traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_TRUE(host.find(ui::byId("row-c")).traits().contains(ui::AccessibilityTraits::isSelected));
+    host.find(ui::byId("row-b")).tap();
+    EXPECT_EQ(selection.get(), std::set<std::string>{"b"});
+}
+
+struct EditableFixture : ::testing::Test {
+    uitest::BoundValue<std::vector<Item>> rows{items({"a", "b", "c", "d"})};
+    uitest::BoundValue<std::optional<std::string>> selection;
+
+    ui::View list() {
+        return ui::List(selection.binding(), ui::ForEach(rows.get(), row)
+                                                 .onMove([this](std::vector<std::size_t> from, std::size_t to) {
+                                                     std::vector<Item> next = rows.get();
+                                                     const Item moved = next[from.front()];
+                                                     next.erase(next.begin() + long(from.front()));
+                                                     next.insert(next.begin() + long(to > from.front() ? to - 1 : to), moved);
+                                                     rows.set(next);
+                                                 })
+                                                 .onDelete([this](std::vector<std::size_t> indices) {
+                                                     std::vector<Item> next = rows.get();
+                                                     for (auto it = indices.rbegin(); it != indices.rend(); ++it) next.erase(next.begin() + long(*it));
+                                                     rows.set(next);
+                                                 }));
+    }
+    std::string order() {
+        std::string ids;
+        for (const Item& item : rows.get()) ids += item.id;
+        return ids;
+    }
+};
+
+TEST_F(EditableFixture, DraggingARowMovesItBeforeTheRowItIsDroppedOn) {
+    ui::TestHost host(list(), {.size = {300, 400}});
+    const ui::Rect a = host.find(ui::byId("row-a")).frame();
+    host.find(ui::byId("row-c")).drag({0, a.minY() + 2 - host.find(ui::byId("row-c")).frame().midY()});
+    EXPECT_EQ(order(), "cabd");
+    host.setRootView(list());
+    const ui::Rect d = host.find(ui::byId("row-d")).frame();
+    host.find(ui::byId("row-c")).drag({0, d.maxY() + 2 - host.find(ui::byId("row-c")).frame().midY()});
+    EXPECT_EQ(order(), "abdc");
+}
+
+TEST_F(EditableFixture, RowsOfferMoveAndDeleteActionsAndDeleteRemovesTheSelection) {
+    ui::TestHost host(list(), {.size = {300, 400}});
+    ui::TestElement b = host.find(ui::byId("row-b"));
+    EXPECT_EQ(b.customActions(), (std::vector<std::string>{"Move Up", "Move Down", "Delete"}));
+    b.performAction("Move Down");
+    EXPECT_EQ(order(), "acbd");
+    host.setRootView(list());
+    host.find(ui::byId("row-d")).tap();
+    host.pressKey(ui::KeyEquivalent::delete_);
+    EXPECT_EQ(order(), "acb");
+    host.setRootView(list());
+    host.find(ui::byId("row-a")).performAction("Delete");
+    EXPECT_EQ(order(), "cb");
+}
+
+TEST(ListSwipeTests, SwipeActionsAreRevealedByDraggingAndAreNamedActions) {
+    std::vector<std::string> removed;
+    auto make = [&] {
+        return ui::List(ui::ForEach(items({"x", "y"}), [&](const Item& item) {
+            return ui::Text(item.id)
+                .accessibilityIdentifier("row-" + item.id)
+                .swipeActions(ui::Button(ui::Label("Remove", "star.slash"), [&, id = item.id] { removed.push_back(id); }, ui::ButtonRole::destructive));
+        }));
+    };
+    ui::TestHost host(make(), {.size = {300, 400}});
+    EXPECT_FALSE(host.find(ui::byLabel("Remove")).exists());
+    host.find(ui::byId("row-x")).performAction("Remove");
+    EXPECT_EQ(removed, std::vector<std::string>{"x"});
+    host.find(ui::byId("row-y")).drag({-60, 0});
+    ASSERT_TRUE(host.find(ui::byLabel("Remove")).exists());
+    host.find(ui::byLabel("Remove")).tap();
+    EXPECT_EQ(removed, (std::vector<std::string>{"x", "y"}));
+    host.find(ui::byId("row-x")).drag({-250, 0});  // a full swipe runs the first action
+    EXPECT_EQ(removed.size(), 3u);
+}
+
+}  // namespace
