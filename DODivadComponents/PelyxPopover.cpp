@@ -1,5 +1,6 @@
 #include "DODivadComponents/PelyxPopover.h"
 
+#include "DODivadComponents/internal/PelyxLocalizedText.h"
 #include "Platform/UI/Presentations/Popover.h"
 
 ui::View PelyxPopoverModifier::body(ui::Context&, ui::View presenter) const
@@ -7,7 +8,7 @@ ui::View PelyxPopoverModifier::body(ui::Context&, ui::View presenter) const
     return presenter.popover(isPresented, options.attachmentAnchor, options.arrowEdge,
                              [options = options, content = content] {
                                  return ui::View(PelyxPopoverChrome{
-                                     .title = options.title ? std::optional(ui::Text::localized(*options.title)) : std::nullopt,
+                                     .title = pelyx_components::localizedText(options.title),
                                      .adaptation = options.compactAdaptation,
                                      .content = content()});
                              });

@@ -2,6 +2,7 @@
 
 #include "DODivadComponents/PelyxProgressMath.h"
 #include "DODivadComponents/internal/PelyxIconOnlyButton.h"
+#include "DODivadComponents/internal/PelyxLocalizedText.h"
 #include "DODivadComponents/internal/PelyxProgressDrawingStyle.h"
 #include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -12,26 +13,17 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 
-namespace {
-
-std::optional<ui::Text> localizedLabel(const std::optional<std::string>& key)
-{
-    return key ? std::optional(ui::Text::localized(*key)) : std::nullopt;
-}
-
-} // namespace
-
 PelyxProgress PelyxProgress::determinate(std::optional<std::string> labelKey, double value, double total,
                                          PelyxProgressStyle style, bool showsPercent, std::function<void()> onCancel)
 {
-    return PelyxProgress(localizedLabel(labelKey), PelyxProgressMath::fraction(value, total), style, showsPercent,
+    return PelyxProgress(pelyx_components::localizedText(labelKey), PelyxProgressMath::fraction(value, total), style, showsPercent,
                          std::move(onCancel));
 }
 
 PelyxProgress PelyxProgress::indeterminate(std::optional<std::string> labelKey, PelyxProgressStyle style,
                                            std::function<void()> onCancel)
 {
-    return PelyxProgress(localizedLabel(labelKey), std::nullopt, style, false, std::move(onCancel));
+    return PelyxProgress(pelyx_components::localizedText(labelKey), std::nullopt, style, false, std::move(onCancel));
 }
 
 PelyxProgress PelyxProgress::stepped(std::optional<std::string> labelKey, int step, int count, bool showsCount,
@@ -39,7 +31,7 @@ PelyxProgress PelyxProgress::stepped(std::optional<std::string> labelKey, int st
 {
     const int steps = std::max(1, count);
     const int reached = PelyxProgressMath::clampedStep(step, count);
-    PelyxProgress progress(localizedLabel(labelKey), static_cast<double>(reached) / steps, PelyxProgressStyle::steps,
+    PelyxProgress progress(pelyx_components::localizedText(labelKey), static_cast<double>(reached) / steps, PelyxProgressStyle::steps,
                            showsCount, std::move(onCancel));
     progress.steps_ = Steps{reached, steps};
     return progress;

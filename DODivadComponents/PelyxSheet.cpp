@@ -1,8 +1,10 @@
 #include "DODivadComponents/PelyxSheet.h"
 
+#include "DODivadComponents/internal/PelyxLocalizedText.h"
+
 ui::View pelyxSheetChrome(const PelyxSheetOptions& options, ui::View content)
 {
-    return PelyxSheetChrome{.title = options.title ? std::optional(ui::Text::localized(*options.title)) : std::nullopt,
+    return PelyxSheetChrome{.title = pelyx_components::localizedText(options.title),
                             .configuration = options.configuration,
                             .content = std::move(content)};
 }
