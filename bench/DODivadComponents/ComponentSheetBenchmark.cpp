@@ -7,7 +7,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
+
+// A window showing the component sheet, evaluated and laid out once.
+std::unique_ptr<ui::WindowRoot> sheetWindow()
+{
+    auto window = std::make_unique<ui::WindowRoot>(component_sheet::componentSheet(), render::sharedTextEngine(),
+                                                   ui::WindowServices::current());
+    window->setSize(component_sheet::sheetSize);
+    window->update();
+    return window;
+}
 
 // One whole frame of the component sheet at 1x, as a window shows it for the first time:
 // every component evaluated and laid out from nothing, the display list made, and the list
@@ -18,11 +30,9 @@ void firstFrameOfTheComponentSheet(benchmark::State& state)
     QImage frame;
     std::size_t operations = 0;
     for (auto _ : state) {
-        ui::WindowRoot window(component_sheet::componentSheet(), render::sharedTextEngine(), ui::WindowServices::current());
-        window.setSize(size);
-        window.update();
-        frame = render::paintFrame(window.displayList(), size, 1, std::move(frame));
-        operations = window.displayList().size();
+        const auto window = sheetWindow();
+        frame = render::paintFrame(window->displayList(), size, 1, std::move(frame));
+        operations = window->displayList().size();
         benchmark::DoNotOptimize(frame.constBits());
     }
     state.counters["operations"] = double(operations);
@@ -35,14 +45,12 @@ BENCHMARK(firstFrameOfTheComponentSheet)->Unit(benchmark::kMillisecond);
 void laterFrameOfTheComponentSheet(benchmark::State& state)
 {
     const ui::Size size = component_sheet::sheetSize;
-    ui::WindowRoot window(component_sheet::componentSheet(), render::sharedTextEngine(), ui::WindowServices::current());
-    window.setSize(size);
-    window.update();
-    QImage frame = render::paintFrame(window.displayList(), size, 1);
+    const auto window = sheetWindow();
+    QImage frame = render::paintFrame(window->displayList(), size, 1);
     for (auto _ : state) {
-        window.setRootView(component_sheet::componentSheet());
-        window.update();
-        frame = render::paintFrame(window.displayList(), size, 1, std::move(frame));
+        window->setRootView(component_sheet::componentSheet());
+        window->update();
+        frame = render::paintFrame(window->displayList(), size, 1, std::move(frame));
         benchmark::DoNotOptimize(frame.constBits());
     }
 }
@@ -53,11 +61,9 @@ void evaluateAndLayOutTheComponentSheet(benchmark::State& state)
 {
     ui::FrameStatistics last;
     for (auto _ : state) {
-        ui::WindowRoot window(component_sheet::componentSheet(), render::sharedTextEngine(), ui::WindowServices::current());
-        window.setSize(component_sheet::sheetSize);
-        window.update();
-        benchmark::DoNotOptimize(window.displayList().size());
-        last = window.statistics();
+        const auto window = sheetWindow();
+        benchmark::DoNotOptimize(window->displayList().size());
+        last = window->statistics();
     }
     state.counters["views"] = double(last.elementsCreated);
     state.counters["evaluateMs"] = last.evaluationSeconds * 1000;
@@ -69,15 +75,13 @@ BENCHMARK(evaluateAndLayOutTheComponentSheet)->Unit(benchmark::kMillisecond);
 void rasteriseTheComponentSheet(benchmark::State& state)
 {
     const ui::Size size = component_sheet::sheetSize;
-    ui::WindowRoot window(component_sheet::componentSheet(), render::sharedTextEngine(), ui::WindowServices::current());
-    window.setSize(size);
-    window.update();
+    const auto window = sheetWindow();
     QImage frame;
     for (auto _ : state) {
-        frame = render::paintFrame(window.displayList(), size, 1, std::move(frame));
+        frame = render::paintFrame(window->displayList(), size, 1, std::move(frame));
         benchmark::DoNotOptimize(frame.constBits());
     }
-    state.counters["glassRegions"] = double(window.displayList().all<ui::display::GlassRegion>().size());
+    state.counters["glassRegions"] = double(window->displayList().all<ui::display::GlassRegion>().size());
 }
 BENCHMARK(rasteriseTheComponentSheet)->Unit(benchmark::kMillisecond);
 
