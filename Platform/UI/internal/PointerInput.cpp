@@ -69,6 +69,7 @@ Element* PointerInput::targetOfContentShape(Element* hit, const Rect& shapeBound
         std::vector<Element*> next;
         for (Element* e : level)
             for (const auto& child : e->children) {
+                if (!child) continue;  // an empty view's slot
                 auto* button = dynamic_cast<ButtonElement*>(child.get());
                 if (button && button->isEnabled() && area.encloses(button->effectiveFrame())) return button;
                 next.push_back(child.get());

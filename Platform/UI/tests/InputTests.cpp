@@ -58,7 +58,10 @@ TEST(HitTestingTests, StrokesTakeInputAlongTheirOutlineOnly) {
 
 TEST(HitTestingTests, ContentShapeAroundAButtonPressesIt) {
     int runs = 0, taps = 0;
-    auto target = [&] { return ui::Button("x", [&] { ++runs; }).frame(40, 40).contentShape(ui::Rectangle()); };
+    auto target = [&] {
+        // An empty view's slot lies on the way down to the button.
+        return ui::VStack({ui::EmptyView(), ui::Button("x", [&] { ++runs; }).padding(2)}).frame(40, 40).contentShape(ui::Rectangle());
+    };
     ui::TestHost host(target(), {.size = {40, 40}});
     host.click({2, 2});  // inside the shape, outside the button's label
     EXPECT_EQ(runs, 1);
