@@ -516,14 +516,10 @@ public:
     View modifier(M modifier) const;
 
     // The modifier sets of the controls, containers, navigation and presentations layers
-    // extend this class from their own folders (the folders still to come are optional).
+    // extend this class from their own folders.
 #include "Platform/UI/Controls/ControlModifiers.inc"
-#if __has_include("Platform/UI/Containers/ContainerModifiers.inc")
 #include "Platform/UI/Containers/ContainerModifiers.inc"
-#endif
-#if __has_include("Platform/UI/Navigation/NavigationModifiers.inc")
 #include "Platform/UI/Navigation/NavigationModifiers.inc"
-#endif
 #include "Platform/UI/Presentations/PresentationModifiers.inc"
 
 protected:
