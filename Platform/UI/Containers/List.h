@@ -51,49 +51,51 @@ struct ListSelection {
 View list(std::optional<ListSelection> selection, View content);
 }  // namespace detail
 
+namespace detail {
+template <class T>
+ListSelection singleSelection(Binding<std::optional<T>> selection) {
+    return {false,
+            [selection](const AnyHashable& tag) {
+                const std::optional<T> current = selection.get();
+                return current && AnyHashable(*current) == tag;
+            },
+            [selection](const AnyHashable& tag) {
+                const std::optional<T> value = hashableValue<T>(tag);
+                if (value) selection.set(value);
+                return value.has_value();
+            },
+            nullptr};
+}
+
+template <class T>
+ListSelection multipleSelection(Binding<std::set<T>> selection) {
+    return {true,
+            [selection](const AnyHashable& tag) {
+                const std::optional<T> value = hashableValue<T>(tag);
+                return value && selection.get().count(*value) > 0;
+            },
+            [selection](const AnyHashable& tag) {
+                const std::optional<T> value = hashableValue<T>(tag);
+                if (value) selection.set(std::set<T>{*value});
+                return value.has_value();
+            },
+            [selection](const AnyHashable& tag) {
+                const std::optional<T> value = hashableValue<T>(tag);
+                if (!value) return;
+                std::set<T> current = selection.get();
+                if (!current.erase(*value)) current.insert(*value);
+                selection.set(current);
+            }};
+}
+}  // namespace detail
+
 class List : public View {
 public:
     explicit List(View content);
-
     template <class T>
-    List(Binding<std::optional<T>> selection, View content)
-        : View(detail::list(
-              detail::ListSelection{
-                  false,
-                  [selection](const AnyHashable& tag) {
-                      const std::optional<T> current = selection.get();
-                      return current && AnyHashable(*current) == tag;
-                  },
-                  [selection](const AnyHashable& tag) {
-                      const std::optional<T> value = hashableValue<T>(tag);
-                      if (value) selection.set(value);
-                      return value.has_value();
-                  },
-                  nullptr},
-              std::move(content))) {}
-
+    List(Binding<std::optional<T>> selection, View content) : View(detail::list(detail::singleSelection(std::move(selection)), std::move(content))) {}
     template <class T>
-    List(Binding<std::set<T>> selection, View content)
-        : View(detail::list(
-              detail::ListSelection{
-                  true,
-                  [selection](const AnyHashable& tag) {
-                      const std::optional<T> value = hashableValue<T>(tag);
-                      return value && selection.get().count(*value) > 0;
-                  },
-                  [selection](const AnyHashable& tag) {
-                      const std::optional<T> value = hashableValue<T>(tag);
-                      if (value) selection.set(std::set<T>{*value});
-                      return value.has_value();
-                  },
-                  [selection](const AnyHashable& tag) {
-                      const std::optional<T> value = hashableValue<T>(tag);
-                      if (!value) return;
-                      std::set<T> current = selection.get();
-                      if (!current.erase(*value)) current.insert(*value);
-                      selection.set(current);
-                  }},
-              std::move(content))) {}
+    List(Binding<std::set<T>> selection, View content) : View(detail::list(detail::multipleSelection(std::move(selection)), std::move(content))) {}
 };
 
 View applyListStyle(const View& content, ListStyle style);

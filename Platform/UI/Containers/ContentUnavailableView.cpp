@@ -1,0 +1,29 @@
+#include "Platform/UI/Containers/ContentUnavailableView.h"
+
+#include "Platform/UI/Font.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+
+namespace ui {
+
+ContentUnavailableView::ContentUnavailableView(std::string title, std::string systemImage, std::optional<std::string> description, View actions)
+    : View(VStack(HorizontalAlignment::center, 8,
+                  {Image::system(systemImage).font(Font::system(40, FontWeight::light)).foregroundStyle(ShapeStyle::secondary).accessibilityHidden(true),
+                   Text(title).font(Font::title2.bold()).multilineTextAlignment(TextAlignment::center),
+                   description ? View(Text(*description).font(Font::callout).foregroundStyle(ShapeStyle::secondary).multilineTextAlignment(TextAlignment::center))
+                               : View(),
+                   actions.padding(EdgeSet::top, 6)})
+               .padding(20)
+               .frame({.maxWidth = infinity, .maxHeight = infinity})
+               .accessibilityElement(AccessibilityChildBehavior::ignore)
+               .accessibilityLabel(title)
+               .accessibilityValue(description.value_or(""))) {}
+
+ContentUnavailableView ContentUnavailableView::search(const std::string& text) {
+    return text.empty() ? ContentUnavailableView("No Results", "magnifyingglass", "Check the spelling or try a new search.")
+                        : ContentUnavailableView("No Results for \u201C" + text + "\u201D", "magnifyingglass", "Check the spelling or try a new search.");
+}
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+// Grouped forms (boxed sections, controls with the label leading and the control trailing),
+// grids in both directions, and content-unavailable views.
+
+#include <gtest/gtest.h>
+
+#include "Platform/UI/Containers/ContentUnavailableView.h"
+#include "Platform/UI/Containers/Form.h"
+#include "Platform/UI/Containers/Grid.h"
+#include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Controls/Toggle.h"
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+#include "Platform/UI/tests/BoundValue.h"
+
+namespace {
+
+TEST(FormTests, SectionsAreBoxedWithHeadersAndControlsSpanTheRow) {
+    uitest::BoundValue<bool> reduceMotion{false};
+    ui::TestHost host(ui::Form(ui::Group({
+                          ui::Section(ui::Text("Previews"),
+                                      ui::Group({ui::Toggle("Simulate Reduce Motion", reduceMotion.binding()).accessibilityIdentifier("motion"),
+                                                 ui::Text("Second row")}),
+                                      ui::Text("Simulations change previews only.")),
+                          ui::Text("Loose row"),
+                      })),
+                      {.size = {500, 400}});
+    EXPECT_TRUE(host.find(ui::byText("Previews")).traits().contains(ui::AccessibilityTraits::isHeader));
+    const ui::Rect toggle = host.find(ui::byId("motion")).frame();
+    const ui::Rect label = host.find(ui::byText("Simulate Reduce Motion")).frame();
+    EXPECT_LT(label.maxX() + 100, toggle.maxX());  // the switch sits at the trailing end
+    EXPECT_EQ(toggle.maxX(), 500 - 20 - 12);       // form padding, row inset
+    host.find(ui::byId("motion")).tap();
+    EXPECT_TRUE(reduceMotion.get());
+    // Rows stack in the box, the footer under it.
+    EXPECT_LT(toggle.maxY(), host.find(ui::byText("Second row")).frame().minY());
+    EXPECT_LT(host.find(ui::byText("Second row")).frame().maxY(), host.find(ui::byText("Simulations change previews only.")).frame().minY());
+    EXPECT_GT(host.find(ui::byText("Loose row")).frame().minY(), host.find(ui::byText("Simulations change previews only.")).frame().maxY());
+}
+
+struct GridCase {
+    ui::LayoutDirection direction;
+    double firstColumnX;
+    double secondColumnX;
+};
+
+class GridLayoutTests : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(GridLayoutTests, ColumnsAreAsWideAsTheirWidestCell) {
+    ui::TestHost host(ui::Grid(ui::Alignment::leading, 10, 4,
+                               {
+                                   ui::GridRow({ui::Text("ab").accessibilityIdentifier("a1"), ui::Text("x").accessibilityIdentifier("b1")}),
+                                   ui::GridRow({ui::Text("abcd").accessibilityIdentifier("a2"), ui::Text("y").accessibilityIdentifier("b2")}),
+                               })
+                          .fixedSize()
+                          .frame(200, 100, ui::Alignment::topLeading),
+                      {.size = {200, 100}, .environment = [](ui::EnvironmentValues& e) { e.set<ui::LayoutDirectionKey>(GetParam().direction); }});
+    // Body text is 6.5 points a character: columns of 26 and 6.5 points, 10 apart.
+    EXPECT_EQ(host.find(ui::byId("a1")).frame().minX(), GetParam().firstColumnX);
+    EXPECT_EQ(host.find(ui::byId("b1")).frame().minX(), GetParam().secondColumnX);
+    EXPECT_EQ(host.find(ui::byId("b2")).frame().minX(), GetParam().secondColumnX);
+    EXPECT_EQ(host.find(ui::byId("a2")).frame().minY(), 15.6 + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, GridLayoutTests,
+                         ::testing::Values(GridCase{ui::LayoutDirection::leftToRight, 0, 36},
+                                           GridCase{ui::LayoutDirection::rightToLeft, 200 - 13, 200 - 42.5}));
+
+TEST(ContentUnavailableViewTests, TheSearchFormNamesTheQuery) {
+    ui::TestHost host(ui::VStack({ui::ContentUnavailableView::search("glass"), ui::ContentUnavailableView::search("")}), {.size = {400, 400}});
+    EXPECT_EQ(host.find(ui::byLabel("No Results for \u201Cglass\u201D")).value(), "Check the spelling or try a new search.");
+    EXPECT_TRUE(host.find(ui::byLabel("No Results")).exists());
+    EXPECT_EQ(host.find(ui::bySymbol("magnifyingglass")).symbolName(), "magnifyingglass");
+}
+
+}  // namespace
