@@ -57,6 +57,9 @@ TEST(SymbolTable, MapsNamesToTheClosestIconAndMirrorsOnlyDirectionalOnes) {
         {"text.alignleft", "format_align_left", true},
         {"magnifyingglass", "search", false},
         {"play.fill", "play_arrow", false},
+        {"bold", "format_bold", false},
+        {"underline", "format_underlined", false},
+        {"rectangle.compress.vertical", "compress", false},
     };
     for (const Case& testCase : cases) {
         const SymbolGlyph* glyph = SymbolTable::find(testCase.name);
@@ -79,6 +82,7 @@ TEST(SymbolTable, CodepointsAgreeWithTheFontsNameTableAndExistInTheFont) {
     for (auto match = std::sregex_iterator(content.begin(), content.end(), entry); match != std::sregex_iterator(); ++match) {
         codepoints[(*match)[1]] = char32_t(std::stoul((*match)[2], nullptr, 16));
     }
+    render::FontLibrary::load();  // a raw font needs the application's font database
     const QRawFont font(QString::fromUtf8(symbolFontPath), 24);
     ASSERT_TRUE(font.isValid());
     for (const SymbolGlyph& glyph : SymbolTable::all()) {
