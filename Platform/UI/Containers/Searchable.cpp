@@ -97,8 +97,10 @@ struct SearchField : Component<SearchField> {
                                .accessibilityElement(AccessibilityChildBehavior::contain)
                                .accessibilityLabel("Suggestions"),
                 .placement = PresentationPlacement::anchored(Edge::bottom, HorizontalAlignment::leading),
+                // A list under the field, not a menu: clicks elsewhere (the clear button) work as
+                // usual; it goes when the field loses focus, a row is chosen, or on Escape.
                 .isModal = false,
-                .dismissesOnOutsideClick = true,
+                .dismissesOnOutsideClick = false,
                 .dismissesOnEscape = true,
                 .onDismissRequest = [focus] { focus.set(false); }};
         });

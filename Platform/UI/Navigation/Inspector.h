@@ -9,6 +9,7 @@
 //   detail.inspector(showsInspector.binding(), InspectorView{values}.inspectorColumnWidth(240, 300, 380))
 
 #include "Platform/UI/Binding.h"
+#include "Platform/UI/Navigation/Toolbar.h"
 #include "Platform/UI/View.h"
 
 namespace ui {

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "Platform/UI/Binding.h"
+#include "Platform/UI/Navigation/Toolbar.h"
 #include "Platform/UI/View.h"
 
 namespace ui {

@@ -1,0 +1,61 @@
+// Search fields in navigation bars: typing writes the query, clearing, suggestions that
+// complete, scopes, and the presented state following focus.
+
+#include <gtest/gtest.h>
+
+#include "Platform/UI/Containers/Searchable.h"
+#include "Platform/UI/Navigation/NavigationStack.h"
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+#include "Platform/UI/tests/BoundValue.h"
+
+namespace {
+
+enum class Scope { all, favourites };
+
+struct SearchFixture : ::testing::Test {
+    uitest::BoundValue<std::string> query;
+    uitest::BoundValue<bool> isSearching{false};
+    uitest::BoundValue<Scope> scope{Scope::all};
+
+    ui::View screen() {
+        return ui::NavigationStack(ui::Text("Results for " + query.get())
+                                       .navigationTitle("Catalogue")
+                                       .searchable(query.binding(), isSearching.binding(), ui::SearchFieldPlacement::automatic, "Name, category or type")
+                                       .searchSuggestions(ui::Group({ui::Text("Slider").searchCompletion("slider"), ui::Text("Sheet").searchCompletion("sheet")}))
+                                       .searchScopes(scope.binding(), std::vector<ui::PickerOption<Scope>>{{Scope::all, "All"}, {Scope::favourites, "Favourites"}}));
+    }
+};
+
+TEST_F(SearchFixture, TypingWritesTheQueryAndTheClearButtonEmptiesIt) {
+    ui::TestHost host(screen(), {.size = {800, 500}});
+    ui::TestElement field = host.find(ui::byLabel("Name, category or type"));
+    EXPECT_TRUE(field.traits().contains(ui::AccessibilityTraits::isSearchField));
+    EXPECT_GT(field.frame().minX(), host.find(ui::byText("Catalogue")).frame().maxX());  // in the bar, trailing
+    field.typeText("glass");
+    EXPECT_EQ(query.get(), "glass");
+    EXPECT_TRUE(isSearching.get());
+    host.find(ui::byLabel("Clear")).tap();
+    EXPECT_EQ(query.get(), "");
+}
+
+TEST_F(SearchFixture, SuggestionsShowWhileEditingAndCompleteTheQuery) {
+    ui::TestHost host(screen(), {.size = {800, 500}});
+    EXPECT_FALSE(host.find(ui::byText("Slider")).exists());
+    host.find(ui::byLabel("Name, category or type")).focus();
+    ASSERT_TRUE(host.find(ui::byText("Sheet")).exists());
+    host.find(ui::byText("Sheet")).tap();
+    EXPECT_EQ(query.get(), "sheet");
+    EXPECT_FALSE(host.find(ui::byText("Slider")).exists());
+}
+
+TEST_F(SearchFixture, ScopesChooseAndPresentingFocusesTheField) {
+    ui::TestHost host(screen(), {.size = {800, 500}});
+    host.find(ui::byLabel("Favourites")).tap();
+    EXPECT_EQ(scope.get(), Scope::favourites);
+    isSearching.set(true);
+    host.update();
+    EXPECT_TRUE(host.find(ui::byLabel("Name, category or type")).isFocused());
+}
+
+}  // namespace
