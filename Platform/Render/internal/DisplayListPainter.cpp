@@ -239,12 +239,17 @@ private:
         const auto& runs = operation.layout->request.runs;
         painter().save();
         painter().translate(operation.origin.x, operation.origin.y);
+        auto liftOf = [&runs](int run) { return std::size_t(run) < runs.size() ? runs[std::size_t(run)].baselineOffset : 0.0; };
+        auto colorOf = [&runs](int run) {
+            return std::size_t(run) < runs.size() ? toQt(runs[std::size_t(run)].color) : QColor(Qt::black);
+        };
         for (const ShapedLine& line : shaped->lines) {
             for (const GlyphSpan& span : line.spans) {
-                const std::size_t run = std::size_t(span.runIndex);
-                const double lift = run < runs.size() ? runs[run].baselineOffset : 0;
-                painter().setPen(run < runs.size() ? toQt(runs[run].color) : QColor(Qt::black));
-                painter().drawGlyphRun(QPointF(0, -lift), span.glyphs);
+                painter().setPen(colorOf(span.runIndex));
+                painter().drawGlyphRun(QPointF(0, -liftOf(span.runIndex)), span.glyphs);
+            }
+            for (const TextDecoration& decoration : line.decorations) {
+                painter().fillRect(decoration.rect.translated(0, -liftOf(decoration.runIndex)), colorOf(decoration.runIndex));
             }
         }
         painter().restore();

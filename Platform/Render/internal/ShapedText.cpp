@@ -2,6 +2,7 @@
 
 #include "Platform/Render/internal/FontResolver.h"
 
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLine>
 #include <QTextOption>
@@ -320,7 +321,7 @@ private:
             placed.baseline = y + line.ascent();
             placed.start = line.textStart();
             placed.length = line.textLength();
-            collectSpans(shaped, line, placed);
+            collectSpans(shaped, line, request, placed);
             shaped.lines.push_back(std::move(placed));
             y += line.height() + (index + 1 < layout.lineCount() ? request.lineSpacing : 0);
         }
@@ -329,18 +330,51 @@ private:
         shaped.lastBaseline = shaped.lines.back().baseline;
     }
 
-    static void collectSpans(const ShapedText& shaped, const QTextLine& line, ShapedLine& placed) {
+    static void collectSpans(const ShapedText& shaped, const QTextLine& line, const TextRequest& request, ShapedLine& placed) {
         const int end = placed.start + placed.length;
+        // Decorations stop where the line's text does: trailing spaces of a wrapped line stay bare.
+        const QRectF natural = line.naturalTextRect();
         for (int start = placed.start; start < end;) {
             const int run = shaped.runOfCharacter[std::size_t(start)];
             int runEnd = start + 1;
             while (runEnd < end && shaped.runOfCharacter[std::size_t(runEnd)] == run) {
                 ++runEnd;
             }
-            for (const QGlyphRun& glyphs : line.glyphRuns(start, runEnd - start)) {
+            const FontSpec* font = run < int(request.runs.size()) ? &request.runs[std::size_t(run)].font : nullptr;
+            for (QGlyphRun glyphs : line.glyphRuns(start, runEnd - start)) {
+                // Qt would draw these decorations from the painter's origin rather than under
+                // the glyphs; they are drawn from `decorations` instead.
+                glyphs.setUnderline(false);
+                glyphs.setStrikeOut(false);
+                glyphs.setOverline(false);
+                if (font != nullptr && (font->isUnderlined || font->isStruckThrough)) {
+                    addDecorations(glyphs, *font, natural, placed.baseline, run, placed);
+                }
                 placed.spans.push_back({glyphs, run});
             }
             start = runEnd;
+        }
+    }
+
+    static void addDecorations(const QGlyphRun& glyphs, const FontSpec& font, const QRectF& natural, double baseline, int run,
+                               ShapedLine& placed) {
+        const QRectF box = glyphs.boundingRect();
+        const double left = std::max(box.left(), natural.left());
+        const double right = std::min(box.right(), natural.right());
+        if (right <= left) {
+            return;
+        }
+        const QRawFont raw = glyphs.rawFont();
+        const double thickness = std::max(0.75, raw.lineThickness());
+        if (font.isUnderlined) {
+            // The font's underline position is its top edge's distance below the baseline.
+            const double top = baseline + std::max(raw.underlinePosition(), thickness / 2);
+            placed.decorations.push_back({QRectF(left, top, right - left, thickness), run});
+        }
+        if (font.isStruckThrough) {
+            // Through the middle of the lower-case letters.
+            const double middle = baseline - raw.xHeight() / 2;
+            placed.decorations.push_back({QRectF(left, middle - thickness / 2, right - left, thickness), run});
         }
     }
 };

@@ -21,12 +21,20 @@ struct GlyphSpan {
     int runIndex = 0;
 };
 
+/// A line under (underline) or through (strikethrough) the text of one styled run, in the
+/// same coordinates as the glyphs, drawn in the run's colour.
+struct TextDecoration {
+    QRectF rect;
+    int runIndex = 0;
+};
+
 struct ShapedLine {
     QRectF bounds;  // the line box: natural width, ascent plus descent
     double baseline = 0;
     int start = 0;   // UTF-16 offset in ShapedText::text
     int length = 0;
     std::vector<GlyphSpan> spans;
+    std::vector<TextDecoration> decorations;
 };
 
 /// A shaped, broken and (when needed) truncated paragraph, immutable once made; the text

@@ -108,6 +108,79 @@ TEST(QtRasterizer, DrawsTextOnItsBaselineInsideItsFrameAtEveryScale) {
     frame.save("text-run");
 }
 
+// The longest horizontal stretch of dark pixels in any row of `band`: a decoration line
+// spans its words, while letters alone never make a stretch wider than a letter or two.
+struct Stretch {
+    int left = 0;
+    int right = -1;
+    int width() const { return right - left + 1; }
+};
+
+Stretch longestDarkStretch(const QImage& image, const QRect& band) {
+    Stretch longest;
+    for (int y = std::max(0, band.top()); y <= std::min(image.height() - 1, band.bottom()); ++y) {
+        int start = -1;
+        for (int x = band.left(); x <= band.right() + 1; ++x) {
+            const bool isDark = x <= band.right() && qGray(image.pixel(x, y)) < 128;
+            if (isDark && start < 0) {
+                start = x;
+            } else if (!isDark && start >= 0) {
+                if (x - start > longest.width()) {
+                    longest = {start, x - 1};
+                }
+                start = -1;
+            }
+        }
+    }
+    return longest;
+}
+
+TEST(QtRasterizer, UnderlinesAndStrikesThroughTheWordsThatCarryTheDecorationOnly) {
+    const double scale = 2;
+    struct Case {
+        const char* name;
+        ui::Text text;
+        bool isUnderlined;  // else struck through
+        bool startsWithText;
+        bool endsWithText;
+    };
+    const Case cases[] = {
+        {"underline-alone", ui::Text("Alone underlined").underline(), true, true, true},
+        {"underline-last-run", ui::Text("Plain ") + ui::Text("and ") + ui::Text("underlined").underline(), true, false, true},
+        {"strikethrough-alone", ui::Text("Struck through").strikethrough(), false, true, true},
+        {"strikethrough-first-run", ui::Text("Struck").strikethrough() + ui::Text(" but not this"), false, true, false},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        Frame frame(onWhite(testCase.text.font(ui::Font::system(20)).foregroundStyle(Color::black)), {320, 80});
+        const auto drawn = frame.host.displayList().all<ui::display::DrawText>();
+        ASSERT_EQ(drawn.size(), 1u);
+        const ui::TextLayout& layout = *drawn[0]->layout;
+        const QRect text = pixelsOf({drawn[0]->origin.x, drawn[0]->origin.y, layout.size.width, layout.size.height}, scale);
+        const int baseline = int(std::lround((drawn[0]->origin.y + layout.firstBaseline) * scale));
+        const QImage image = frame.image(scale);
+        EXPECT_TRUE(text.adjusted(-2, -2, 2, 2).contains(inkOf(image))) << "nothing is drawn away from the text";
+        // Below the baseline, and across the lower-case letters' middle.
+        const Stretch under = longestDarkStretch(image, QRect(text.left(), baseline + 1, text.width(), text.bottom() - baseline));
+        const Stretch through = longestDarkStretch(image, QRect(text.left(), baseline - 12, text.width(), 8));
+        const Stretch& line = testCase.isUnderlined ? under : through;
+        const Stretch& none = testCase.isUnderlined ? through : under;
+        EXPECT_LT(none.width(), 24) << "no line where none was asked for";
+        if (testCase.startsWithText) {
+            EXPECT_NEAR(line.left, text.left(), 4);
+        } else {
+            EXPECT_GT(line.left, text.left() + text.width() * 0.3) << "the plain words stay bare";
+        }
+        if (testCase.endsWithText) {
+            EXPECT_NEAR(line.right, text.right(), 4);
+        } else {
+            EXPECT_LT(line.right, text.left() + text.width() * 0.6) << "the plain words stay bare";
+        }
+        EXPECT_GT(line.width(), 80) << "a line under or through whole words";
+        frame.save(testCase.name);
+    }
+}
+
 TEST(QtRasterizer, AntialiasesEdgesAndRoundsContinuousCornersSmoothly) {
     Frame frame(onWhite(ui::RoundedRectangle(24, ui::RoundedCornerStyle::continuous).fill(Color::black).frame(120, 80)), {160, 120});
     const QImage image = frame.image(2);
