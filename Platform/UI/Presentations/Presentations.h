@@ -6,6 +6,8 @@
 // core's presentation primitive and the controls.
 
 #include "Platform/UI/Presentations/Alert.h"
+#include "Platform/UI/Presentations/FileDialogs.h"
 #include "Platform/UI/Presentations/Popover.h"
 #include "Platform/UI/Presentations/PresentationOptions.h"
+#include "Platform/UI/Presentations/ShareLink.h"
 #include "Platform/UI/Presentations/Sheet.h"

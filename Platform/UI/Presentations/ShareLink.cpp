@@ -1,0 +1,38 @@
+#include "Platform/UI/Presentations/ShareLink.h"
+
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Controls/Menu.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/WindowServices.h"
+
+namespace ui {
+
+namespace {
+
+struct ShareLinkBody : Component<ShareLinkBody> {
+    ExportedFile item;
+    std::string previewTitle;
+    View label;
+
+    View body(Context& cx) const {
+        auto isSaving = cx.state<bool>("saving", false);
+        Pasteboard* pasteboard = &cx.services().pasteboard();
+        View face = label.isEmpty() ? View(Label("Share…", "square.and.arrow.up")) : label;
+        View items = Section(previewTitle,
+                             Group({Button(Label("Save to File…", "square.and.arrow.down"), [isSaving] { isSaving.set(true); }),
+                                    Button(Label("Copy", "doc.on.doc"), [pasteboard, contents = item.contents] {
+                                        pasteboard->clearContents();
+                                        pasteboard->setString(contents);
+                                    })}));
+        return applyFileExporter(Menu(face, items), isSaving.binding(), item);
+    }
+};
+
+}  // namespace
+
+ShareLink::ShareLink(ExportedFile item, std::string previewTitle, View label)
+    : View(ShareLinkBody{.item = std::move(item), .previewTitle = std::move(previewTitle), .label = std::move(label)}) {}
+
+}  // namespace ui
