@@ -4,6 +4,35 @@
 #include <cstdint>
 
 namespace render {
+
+void Compositing::adjustColors(QImage& image, double saturation, double brightness) {
+    if ((saturation == 1 && brightness == 0) || image.format() != QImage::Format_ARGB32_Premultiplied) {
+        return;
+    }
+    // Rec. 709 luminance weights of red, green and blue, applied to the stored components.
+    const float amount = float(saturation);
+    const float lift = float(brightness);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            const int alpha = qAlpha(pixel);
+            if (alpha == 0) {
+                continue;
+            }
+            const float channels[3] = {float(qRed(pixel)), float(qGreen(pixel)), float(qBlue(pixel))};
+            const float luminance = 0.2126f * channels[0] + 0.7152f * channels[1] + 0.0722f * channels[2];
+            int adjusted[3];
+            for (int channel = 0; channel < 3; ++channel) {
+                // Premultiplied: the grey and the brightness both scale with the coverage.
+                const float value = luminance + (channels[channel] - luminance) * amount + lift * float(alpha);
+                adjusted[channel] = std::clamp(int(value + 0.5f), 0, alpha);
+            }
+            line[x] = qRgba(adjusted[0], adjusted[1], adjusted[2], alpha);
+        }
+    }
+}
+
 QImage* Compositing::plainTarget(QPainter& painter) {
     auto* target = dynamic_cast<QImage*>(painter.device());
     const bool isPlain = target != nullptr && !painter.hasClipping() && target->format() == QImage::Format_ARGB32_Premultiplied &&

@@ -19,6 +19,12 @@ public:
     /// multiplied by `opacity` (0...1).
     static void drawOver(QPainter& painter, QPoint at, const QImage& source, double opacity = 1);
 
+    /// Changes the colours of a premultiplied ARGB32 image in place: `saturation` scales each
+    /// pixel's distance from its grey of equal luminance (0: greys, 1: unchanged, above 1: more
+    /// colourful) and `brightness` (-1...1) is then added to every colour component of the
+    /// unpremultiplied pixel. Transparency is kept.
+    static void adjustColors(QImage& image, double saturation, double brightness);
+
     /// The image `painter` draws into when plain arithmetic may stand in for it (no clip,
     /// source-over, full opacity, premultiplied ARGB32), else null.
     static QImage* plainTarget(QPainter& painter);

@@ -188,6 +188,7 @@ private:
         if (layer.layer.blurRadius > 0) {
             BackdropBlur::blurInPlace(layer.image, layer.layer.blurRadius * scale / 2);
         }
+        Compositing::adjustColors(layer.image, std::max(0.0, layer.layer.saturation), std::clamp(layer.layer.brightness, -1.0, 1.0));
         const QPoint at = layer.origin - surface().origin;
         const double opacity = std::clamp(layer.layer.opacity, 0.0, 1.0);
         if (const auto& shadow = layer.layer.shadow) {

@@ -307,6 +307,35 @@ TEST(QtRasterizer, ReplaysOpacityLayersClipsShadowsAndStrokes) {
     EXPECT_LT(qGray(image.pixel(int(ring.midX()), int(ring.y()) + 1)), 60) << "the stroke on the circle's edge";
 }
 
+TEST(QtRasterizer, AdjustsTheSaturationAndBrightnessOfALayersPixels) {
+    struct Case {
+        Color fill;
+        double saturation;
+        double brightness;
+        QColor expected;  // straight alpha
+    };
+    const Case cases[] = {
+        {Color(1, 0, 0), 0, 0, QColor(54, 54, 54)},                 // a grey of red's luminance
+        {Color(0.2, 0.6, 0.4), 2, 0, QColor(0, 178, 76)},           // further from its grey, clamped
+        {Color(1, 0, 0), 1, 0.5, QColor(255, 128, 128)},            // brighter, clamped at white
+        {Color(0, 0, 0), 1, 0.5, QColor(128, 128, 128)},
+        {Color(1, 1, 1), 1, -1, QColor(0, 0, 0)},
+        {Color(0, 0, 1, 0.5), 0, 0, QColor(18, 18, 18, 128)},       // transparency kept
+        {Color(0, 0, 1, 0.5), 0, 0.2, QColor(69, 69, 69, 128)},
+        {Color(0.3, 0.5, 0.7), 1, 0, QColor(77, 128, 179)},         // unchanged
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.expected.name(QColor::HexArgb).toStdString());
+        const ui::View view = ui::Rectangle().fill(testCase.fill).frame(20, 20).saturation(testCase.saturation).brightness(testCase.brightness);
+        Frame frame(view, {20, 20});
+        const QColor drawn = frame.image().pixelColor(10, 10);
+        EXPECT_NEAR(drawn.red(), testCase.expected.red(), 2);
+        EXPECT_NEAR(drawn.green(), testCase.expected.green(), 2);
+        EXPECT_NEAR(drawn.blue(), testCase.expected.blue(), 2);
+        EXPECT_NEAR(drawn.alpha(), testCase.expected.alpha(), 1);
+    }
+}
+
 TEST(QtRasterizer, CapturesViewsAsPngWithStraightAlphaAtTheRequestedScale) {
     const ui::View view = ui::Rectangle().fill(Color(1, 0, 0, 0.5)).frame(10, 10).frame(20, 20, ui::Alignment::topLeading);
     const std::string path = render::screenshotPath("render", "capture-half-red", PELYX_BINARY_DIR);
