@@ -120,6 +120,24 @@ TEST_F(EditableFixture, RowsOfferMoveAndDeleteActionsAndDeleteRemovesTheSelectio
     EXPECT_EQ(order(), "cb");
 }
 
+TEST(ListDragTests, RowsCarryTextPayloadsToOtherRows) {
+    std::vector<std::string> dropped;
+    ui::TestHost host(ui::List(ui::ForEach(items({"a", "b", "c"}), [&](const Item& item) {
+                          return ui::Text(item.id)
+                              .accessibilityIdentifier("row-" + item.id)
+                              .draggable(item.id)
+                              .dropDestination([&dropped, id = item.id](const std::vector<std::string>& payloads, ui::Point) {
+                                  for (const auto& payload : payloads) dropped.push_back(payload + "->" + id);
+                                  return true;
+                              });
+                      })),
+                      {.size = {300, 400}});
+    const ui::Rect a = host.find(ui::byId("row-a")).frame();
+    const ui::Rect c = host.find(ui::byId("row-c")).frame();
+    host.find(ui::byId("row-c")).drag({0, a.midY() - c.midY()});
+    EXPECT_EQ(dropped, std::vector<std::string>{"c->a"});
+}
+
 TEST(ListSwipeTests, SwipeActionsAreRevealedByDraggingAndAreNamedActions) {
     std::vector<std::string> removed;
     auto make = [&] {
