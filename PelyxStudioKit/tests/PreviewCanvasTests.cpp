@@ -73,8 +73,9 @@ TEST_F(PreviewCanvasTests, TheNoteShowsOnlyWhileADeviceSettingIsSimulated)
         ui::TestHost host(canvas(configuration), lightWindow());
         ui::TestElement note = host.find(ui::byText("Simulated settings"));
         EXPECT_EQ(note.exists(), each.showsNote) << each.name;
-        if (each.showsNote)
+        if (each.showsNote) {
             EXPECT_EQ(note.hint(), "These settings affect this preview only, not your device.") << each.name;
+        }
     }
 }
 

@@ -42,10 +42,13 @@ TEST_F(StudioCommandsTests, EveryItemIsDisabledWithoutAStudioWindow)
     ASSERT_EQ(menus.size(), 2u);
     EXPECT_EQ(menus[0].title, "Go");
     EXPECT_EQ(menus[1].title, "Preview");
-    for (const ui::CommandMenu& menu : menus)
-        for (const ui::CommandItem& item : menu.items)
-            if (item.kind == ui::CommandItem::Kind::button)
+    for (const ui::CommandMenu& menu : menus) {
+        for (const ui::CommandItem& item : menu.items) {
+            if (item.kind == ui::CommandItem::Kind::button) {
                 EXPECT_FALSE(item.isEnabled) << item.title;
+            }
+        }
+    }
 }
 
 TEST_F(StudioCommandsTests, GoShortcutsSwitchTheSection)
@@ -116,10 +119,13 @@ TEST_F(StudioCommandsTests, NoShortcutUsesCtrlWithAlt)
 {
     auto model = makeModel();
     auto host = window(model);
-    for (const ui::CommandMenu& menu : host->menus())
-        for (const ui::CommandItem& item : menu.items)
-            if (item.shortcut)
+    for (const ui::CommandMenu& menu : host->menus()) {
+        for (const ui::CommandItem& item : menu.items) {
+            if (item.shortcut) {
                 EXPECT_FALSE(item.shortcut->modifiers.contains(ui::EventModifiers::option)) << item.title;
+            }
+        }
+    }
 }
 
 } // namespace

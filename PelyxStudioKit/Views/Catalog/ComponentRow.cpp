@@ -25,6 +25,5 @@ ui::View ComponentRow::body(ui::Context&) const
                                .accessibilityLabel(StudioL10n::text("Favourite"));
                        })})
         .padding(ui::EdgeSet::vertical, 2)
-        .accessibilityElement(ui::AccessibilityChildBehavior::combine)
-        .accessibilityIdentifier("component-" + info.id);
+        .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }

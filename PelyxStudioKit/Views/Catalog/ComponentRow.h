@@ -2,8 +2,8 @@
 
 // One component in the catalogue and favourites lists: the category's icon tile, the
 // component's name (verbatim) over its kind, and a yellow star for a favourite. One combined
-// accessibility element identified "component-" + the component id, whose label includes
-// "Favourite" for a favourite.
+// accessibility element whose label includes "Favourite" for a favourite; the list that shows
+// it as a selectable row identifies that row "component-" + the component id.
 
 #include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
 #include "Platform/UI/Component.h"

@@ -3,6 +3,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Code/StudioPasteboard.h"
 #include "Platform/Foundation/Task.h"
+#include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
 #include "Platform/UI/UI.h"
 
 #include <chrono>
@@ -52,17 +53,21 @@ ui::View CodeView::body(ui::Context& cx) const
 {
     auto copied = cx.state<bool>("copied", false);
     ui::View titleBar = ui::HStack(ui::VerticalAlignment::center,
-                                   {ui::Text(title).font(ui::Font::footnote.weight(ui::FontWeight::semibold)).foregroundStyle(titleText),
+                                   // The code area below speaks the title as its label.
+                                   {ui::Text(title)
+                                        .font(ui::Font::footnote.weight(ui::FontWeight::semibold))
+                                        .foregroundStyle(titleText)
+                                        .accessibilityHidden(true),
                                     ui::Spacer(), copyButton(code, copied)})
                             .padding(ui::EdgeInsets{8, 16, 8, 10});
     ui::View codeArea =
-        ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal), .showsIndicators = true},
+        sidewaysScroll(
                        ui::Text(code)
                            .font(ui::Font::textStyle(ui::TextStyle::footnote, ui::FontDesign::monospaced))
                            .foregroundStyle(codeText)
                            .textSelection(true)
                            .padding(16)
-                           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}))
+                           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}), true)
             .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
             .accessibilityLabel(title)
             .accessibilityValue(code);

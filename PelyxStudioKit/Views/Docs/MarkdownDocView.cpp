@@ -1,5 +1,6 @@
 #include "PelyxStudioKit/Views/Docs/MarkdownDocView.h"
 
+#include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
 #include "Platform/UI/UI.h"
 
 namespace {
@@ -28,11 +29,11 @@ ui::View bullets(const MarkdownBlock::Bullets& block)
 
 ui::View code(const MarkdownBlock::Code& block)
 {
-    return ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal), .showsIndicators = true},
+    return sidewaysScroll(
                           ui::Text(block.text)
                               .font(ui::Font::textStyle(ui::TextStyle::callout, ui::FontDesign::monospaced))
                               .textSelection(true)
-                              .padding(12))
+                              .padding(12), true)
         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
         .background(ui::ShapeStyle::quaternary.opacity(0.5), ui::RoundedRectangle(10, ui::RoundedCornerStyle::continuous));
 }

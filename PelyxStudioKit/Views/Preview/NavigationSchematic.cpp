@@ -37,7 +37,7 @@ ui::View pageCard(const SchematicColors& colors)
         .padding(18);
 }
 
-ui::View tabBar(const SchematicColors& colors)
+ui::View floatingTabBar(const SchematicColors& colors)
 {
     constexpr std::array<const char*, 4> symbols{"house.fill", "tray.full", "books.vertical", "person"};
     std::vector<ui::View> items;
@@ -51,7 +51,7 @@ ui::View tabBar(const SchematicColors& colors)
         .padding(ui::EdgeSet::bottom, 18);
 }
 
-ui::View toolbar(const SchematicColors& colors)
+ui::View floatingToolbar(const SchematicColors& colors)
 {
     std::vector<ui::View> items;
     for (const char* symbol : {"square.and.pencil", "folder", "square.and.arrow.up", "ellipsis"})
@@ -76,7 +76,7 @@ ui::View sidebarRow(const SchematicColors& colors, const char* symbol, int posit
                         .fill(position == 0 ? colors.primary.opacity(0.22) : ui::Color::clear));
 }
 
-ui::View sidebar(const SchematicColors& colors)
+ui::View sidebarDrawing(const SchematicColors& colors)
 {
     std::vector<ui::View> rows;
     int position = 0;
@@ -88,7 +88,7 @@ ui::View sidebar(const SchematicColors& colors)
     return ui::HStack(ui::VerticalAlignment::center, 12, {panel, pageCard(colors)}).padding(18);
 }
 
-ui::View navigationBar(const SchematicColors& colors)
+ui::View navigationBarDrawing(const SchematicColors& colors)
 {
     ui::View back = onGlass(ui::Image::system("chevron.left").font(ui::Font::headline).frame(46, 46), ui::Circle());
     ui::View actions = onGlass(ui::HStack(ui::VerticalAlignment::center, 18,
@@ -112,13 +112,13 @@ ui::View NavigationSchematic::body(ui::Context& cx) const
                                  theme.color(PelyxColorToken::primary), theme.color(PelyxColorToken::surface)};
     std::vector<ui::View> rows;
     if (componentID == "pelyx-tab-bar")
-        rows = {pageCard(colors), tabBar(colors)};
+        rows = {pageCard(colors), floatingTabBar(colors)};
     else if (componentID == "pelyx-toolbar")
-        rows = {pageCard(colors), toolbar(colors)};
+        rows = {pageCard(colors), floatingToolbar(colors)};
     else if (componentID == "pelyx-sidebar")
-        rows = {sidebar(colors)};
+        rows = {sidebarDrawing(colors)};
     else
-        rows = {navigationBar(colors), pageCard(colors)};
+        rows = {navigationBarDrawing(colors), pageCard(colors)};
     return ui::VStack(ui::HorizontalAlignment::center, 0, std::move(rows))
         .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity});
 }

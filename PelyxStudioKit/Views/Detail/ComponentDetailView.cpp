@@ -1,0 +1,69 @@
+#include "PelyxStudioKit/Views/Detail/ComponentDetailView.h"
+
+#include "PelyxStudioKit/Views/Detail/DetailState.h"
+#include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
+#include "PelyxStudioKit/Views/Inspector/InspectorView.h"
+#include "PelyxStudioKit/Views/Preview/PreviewOptionsMenu.h"
+#include "Platform/UI/Navigation/Inspector.h"
+#include "Platform/UI/Navigation/NavigationSplitView.h"
+#include "Platform/UI/Navigation/Toolbar.h"
+#include "Platform/UI/Presentations/Sheet.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+ui::View page(const DetailScreen& screen)
+{
+    ui::View stack = ui::VStack(ui::HorizontalAlignment::leading, 22,
+                                {DetailParts::previewArea(screen), DetailParts::variantStrip(screen),
+                                 DetailParts::header(screen), DetailParts::tabPicker(screen),
+                                 DetailParts::tabContent(screen)});
+    return ui::ScrollView(stack.padding(ui::EdgeInsets{8, 20, 32, 20})
+                              .frame({.maxWidth = 920, .alignment = ui::Alignment::leading})
+                              .frame({.maxWidth = ui::infinity}))
+        .background(ui::Color::windowBackground);
+}
+
+ui::Binding<PreviewConfiguration> previewBinding(const std::shared_ptr<StudioModel>& model)
+{
+    return ui::Binding<PreviewConfiguration>([model] { return model->preview(); },
+                                             [model](const PreviewConfiguration& preview) { model->setPreview(preview); });
+}
+
+ui::View toolbarItems(const DetailScreen& screen)
+{
+    return ui::ToolbarItemGroup(
+        ui::ToolbarItemPlacement::primaryAction,
+        ui::Group({DetailParts::favoriteButton(screen),
+                   PreviewOptionsMenu{.configuration = previewBinding(screen.model), .themes = screen.model->themes().allThemes()},
+                   DetailParts::parametersButton(screen)}));
+}
+
+} // namespace
+
+ui::View ComponentDetailView::body(ui::Context& cx) const
+{
+    auto start = cx.lazyState<DetailState>("start", [&] { return DetailState::initial(descriptor, model->launch()); });
+    const DetailScreen screen{
+        .model = model,
+        .descriptor = descriptor,
+        .values = cx.state<InspectorValues>("values", start->values),
+        .variantID = cx.state<std::optional<std::string>>("variant", start->variantID),
+        .tab = cx.state<DetailTab>("tab", start->tab),
+        .showsInspector = cx.state<bool>("showsInspector", true),
+        .showsLivePreview = cx.state<bool>("showsLivePreview", false),
+        .isRegularWidth = cx.environment().get<ui::HorizontalSizeClassKey>() == ui::UserInterfaceSizeClass::regular,
+    };
+    // The inspector stands beside the screen only in regular width and outside the
+    // documentation; when the platform closes or opens it, that becomes the wish.
+    const auto showsInspector = screen.showsInspector;
+    const bool isColumnShown = screen.showsInspectorColumn();
+    ui::Binding<bool> isInspectorPresented([isColumnShown] { return isColumnShown; },
+                                           [showsInspector](const bool& shown) { showsInspector.set(shown); });
+    const ui::View livePreview = DetailParts::livePreview(screen);
+    return page(screen)
+        .inspector(isInspectorPresented, InspectorView{.values = screen.values.binding()}.inspectorColumnWidth(240, 300, 380))
+        .navigationTitle(ui::Text(descriptor.info().name))
+        .toolbar(toolbarItems(screen))
+        .sheet(screen.showsLivePreview.binding(), [livePreview] { return livePreview; });
+}

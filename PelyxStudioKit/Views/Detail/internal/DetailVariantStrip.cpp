@@ -1,0 +1,41 @@
+// The chips that apply a component's presets: "Default" and one per variant.
+
+#include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
+
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Styling/StudioChip.h"
+#include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
+#include "Platform/UI/UI.h"
+
+ui::View DetailParts::variantStrip(const DetailScreen& screen)
+{
+    const auto& variants = screen.descriptor.variants();
+    if (variants.empty())
+        return ui::EmptyView();
+    const auto values = screen.values;
+    const auto variantID = screen.variantID;
+    const ComponentDescriptor descriptor = screen.descriptor;
+
+    std::vector<ui::View> chips;
+    chips.push_back(StudioChip{.title = StudioL10n::text("Default"),
+                               .isSelected = !variantID.get() && values->isAtDefaults(),
+                               .action = [values, variantID, descriptor] {
+                                   values.set(descriptor.defaultValues());
+                                   variantID.set(std::nullopt);
+                               }});
+    for (const ComponentVariant& variant : variants)
+        chips.push_back(StudioChip{.title = StudioL10n::text(variant.title),
+                                   .isSelected = variantID.get() == variant.id,
+                                   .action = [values, variantID, descriptor, variant] {
+                                       values.set(descriptor.values(variant));
+                                       variantID.set(variant.id);
+                                   }}
+                            .accessibilityIdentifier("variant-" + variant.id));
+    return sidewaysScroll(
+                          ui::HStack(ui::VerticalAlignment::center, 8, std::move(chips))
+                              .padding(ui::EdgeSet::horizontal, 20)
+                              .padding(ui::EdgeSet::vertical, 2), false)
+        .padding(ui::EdgeSet::horizontal, -20)
+        .accessibilityElement(ui::AccessibilityChildBehavior::contain)
+        .accessibilityLabel(StudioL10n::text("Variants"));
+}

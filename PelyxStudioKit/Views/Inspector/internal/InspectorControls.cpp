@@ -1,0 +1,68 @@
+#include "PelyxStudioKit/Views/Inspector/internal/InspectorControls.h"
+
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Inspector/InspectorControl.h"
+#include "Platform/Foundation/NumberFormat.h"
+#include "Platform/UI/Controls/LabeledContent.h"
+#include "Platform/UI/Controls/Picker.h"
+#include "Platform/UI/Controls/Slider.h"
+#include "Platform/UI/Controls/Stepper.h"
+#include "Platform/UI/Controls/Toggle.h"
+#include "Platform/UI/UI.h"
+
+ui::View InspectorControls::toggle(const std::string& title, const InspectorField& field,
+                                   const ui::Binding<InspectorValues>& values)
+{
+    auto isOn = InspectorControls::field<bool>(
+        values, field.id, [](const auto& value) { return value ? value->boolValue().value_or(false) : false; },
+        [](bool on) { return InspectorValue::bool_(on); });
+    return ui::Toggle(title, isOn).toggleStyle(ui::ToggleStyle::switch_);
+}
+
+ui::View InspectorControls::choice(const std::string& title, const InspectorField& field,
+                                   const InspectorField::Kind::Choice& kind, const ui::Binding<InspectorValues>& values)
+{
+    auto selection = InspectorControls::field<std::string>(
+        values, field.id, [](const auto& value) { return value ? value->choiceValue().value_or("") : ""; },
+        [](const std::string& optionID) { return InspectorValue::choice(optionID); });
+    std::vector<ui::PickerOption<std::string>> options;
+    for (const InspectorField::Option& option : kind.options)
+        options.emplace_back(option.id, StudioL10n::text(option.title));
+    return ui::Picker(title, selection, std::move(options));
+}
+
+ui::View InspectorControls::number(const std::string& title, const InspectorField& field,
+                                   const InspectorField::Kind::Number& kind, const ui::Binding<InspectorValues>& values,
+                                   const ui::EnvironmentValues& environment)
+{
+    auto amount = InspectorControls::field<double>(
+        values, field.id, [](const auto& value) { return value ? value->numberValue().value_or(0) : 0; },
+        [](double number) { return InspectorValue::number(number); });
+    const ui::ClosedRange bounds{kind.lower, kind.upper};
+    ui::View control = usesSlider(kind)
+                           ? ui::View(ui::Slider(title, amount, bounds, kind.step).frame({.minWidth = 100}))
+                           : ui::View(ui::Stepper(title, amount, bounds, kind.step));
+    const std::string shown = fnd::NumberFormat::number()
+                                  .locale(environment.get<ui::LocaleKey>())
+                                  .fractionLength(kind.step < 1 ? 2 : 0)
+                                  .format(amount.get());
+    // The control speaks its title and value; the visible ones are not read a second time.
+    return ui::LabeledContent(ui::Text(title).accessibilityHidden(true),
+                              ui::HStack({control.labelsHidden(), ui::Text(shown)
+                                                                      .monospacedDigit()
+                                                                      .foregroundStyle(ui::ShapeStyle::secondary)
+                                                                      .accessibilityHidden(true)}));
+}
+
+ui::View InspectorControls::size(const std::string& title, const InspectorField& field,
+                                 const ui::Binding<InspectorValues>& values)
+{
+    auto selection = InspectorControls::field<PelyxControlSize>(
+        values, field.id,
+        [](const auto& value) { return value ? value->sizeValue().value_or(PelyxControlSize::regular) : PelyxControlSize::regular; },
+        [](PelyxControlSize size) { return InspectorValue::size(size); });
+    return ui::Picker(title, selection,
+                      std::vector<ui::PickerOption<PelyxControlSize>>{{PelyxControlSize::small, StudioL10n::text("Small")},
+                                                                      {PelyxControlSize::regular, StudioL10n::text("Regular")},
+                                                                      {PelyxControlSize::large, StudioL10n::text("Large")}});
+}

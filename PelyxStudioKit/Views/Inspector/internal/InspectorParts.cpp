@@ -1,0 +1,26 @@
+#include "PelyxStudioKit/Views/Inspector/internal/InspectorParts.h"
+
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "Platform/UI/UI.h"
+
+ui::View InspectorParts::noParameters()
+{
+    return ui::Text(StudioL10n::text("This component has no adjustable parameter.")).foregroundStyle(ui::ShapeStyle::secondary);
+}
+
+ui::View InspectorParts::resetButton(const ui::Binding<InspectorValues>& values, bool isRow)
+{
+    ui::View label = ui::Label(StudioL10n::text("Reset parameters"), "arrow.counterclockwise");
+    if (isRow)
+        label = label.foregroundStyle(ui::ShapeStyle::tint)
+                    .frame({.maxWidth = ui::infinity, .minHeight = 44})
+                    .contentShape(ui::Rectangle());
+    ui::View button = ui::Button(label, [values] {
+        InspectorValues reset = values.get();
+        reset.reset();
+        values.set(reset);
+    });
+    return isRow ? button.buttonStyle(ui::PlainButtonStyle{}) : button;
+}
+
+std::string InspectorParts::rowIdentifier(const InspectorField& field) { return "inspector-" + field.id; }

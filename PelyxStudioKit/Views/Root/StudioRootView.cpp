@@ -1,0 +1,55 @@
+#include "PelyxStudioKit/Views/Root/StudioRootView.h"
+
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
+#include "PelyxStudioKit/Views/Root/RegularRoot.h"
+#include "PelyxStudioKit/Views/Root/StudioLinks.h"
+#include "Platform/Foundation/Locale.h"
+#include "Platform/UI/UI.h"
+#include "Platform/UI/WindowServices.h"
+
+namespace {
+
+void applyLanguage(const std::string& language)
+{
+    StudioL10n::setLanguage(language.empty() ? std::nullopt : std::optional<std::string>(language));
+}
+
+} // namespace
+
+StudioRootView StudioRootView::make(std::shared_ptr<StudioModel> model, std::shared_ptr<StudioLanguageSetting> languageSetting)
+{
+    StudioRootView root{.model = std::move(model), .languageSetting = std::move(languageSetting)};
+    applyLanguage(root.effectiveLanguage());
+    return root;
+}
+
+std::string StudioRootView::effectiveLanguage() const
+{
+    return model->launch().language.value_or(languageSetting->language());
+}
+
+ui::View StudioRootView::body(ui::Context& cx) const
+{
+    const std::string language = effectiveLanguage();
+    // The language the window was last built in: a new choice is applied to the texts first,
+    // then the window is rebuilt under it.
+    auto builtLanguage = cx.state<std::string>("builtLanguage", language);
+    const std::string& built = builtLanguage.get();
+    ui::WindowServices* services = &cx.services();
+    const auto model = this->model;
+    return RegularRoot{.model = model}
+        .environment<ui::LocaleKey>(built.empty() ? fnd::Locale::current() : fnd::Locale(built))
+        .id(ui::AnyHashable(built))
+        .onChange(language,
+                  [builtLanguage](const std::string&, const std::string& now) {
+                      applyLanguage(now);
+                      builtLanguage.set(now);
+                  })
+        .onOpenURL([model](const std::string& url) {
+            if (StudioLinks::isDeepLink(url))
+                model->open(url);
+        })
+        .environment<ui::OpenURLKey>(StudioLinks::webLinksOnly([services](const std::string& url) { return services->openURL(url); }))
+        .focusedSceneValue<StudioModelKey>(model);
+}

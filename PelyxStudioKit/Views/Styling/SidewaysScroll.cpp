@@ -1,0 +1,9 @@
+#include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
+
+#include "Platform/UI/UI.h"
+
+ui::View sidewaysScroll(ui::View content, bool showsIndicators)
+{
+    return ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal), .showsIndicators = showsIndicators}, std::move(content))
+        .fixedSize(false, true);
+}
