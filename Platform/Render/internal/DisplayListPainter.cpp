@@ -320,6 +320,7 @@ private:
             shape.look.tint = toQt(*region.tint);
         }
         shape.look.isDark = region.colorScheme == ui::ColorScheme::dark;
+        shape.look.isInteractive = region.isInteractive;
         shape.look.isHovered = region.isInteractive && region.isHovered;
         shape.look.isPressed = region.isInteractive && region.isPressed;
         return shape;

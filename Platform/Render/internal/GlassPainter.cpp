@@ -17,8 +17,9 @@ namespace {
 struct GlassRecipe {
     double blurSigma;       // points
     double saturation;      // 1 keeps the backdrop's colourfulness
-    double lift;            // share of white mixed in
+    double lift;            // share of white mixed in beneath the tint
     QColor tint;            // drawn over the lifted backdrop
+    double glow;            // share of white mixed in over the tint (pointer over or pressing)
     double rimTop;          // rim opacity where the edge faces up
     double rimBottom;
     double shadowOpacity;
@@ -29,19 +30,24 @@ GlassRecipe recipeFor(const GlassLook& look) {
     recipe.blurSigma = look.isClear ? 3.5 : 9;
     recipe.saturation = look.isClear ? 1.15 : 1.45;
     recipe.lift = look.isDark ? 0.02 : (look.isClear ? 0.04 : 0.10);
-    const double tintOpacity = look.isClear ? 0.12 : 0.30;
+    // A prominent button's tint must read as its colour on any backdrop (its label's colour is
+    // chosen against the tint alone); surfaces only take on a hue of it.
+    const bool isProminent = look.tint && look.isInteractive;
+    const double tintOpacity = isProminent ? (look.isClear ? 0.70 : 0.84) : (look.isClear ? 0.17 : 0.42);
     if (look.tint) {
         recipe.tint = *look.tint;
-        recipe.tint.setAlphaF(float(look.tint->alphaF() * tintOpacity * 1.4));
+        recipe.tint.setAlphaF(float(look.tint->alphaF() * tintOpacity));
     } else if (look.isDark) {
         recipe.tint = QColor(20, 20, 24, int(255 * (look.isClear ? 0.14 : 0.34)));
     } else {
         recipe.tint = QColor(255, 255, 255, int(255 * (look.isClear ? 0.10 : 0.30)));
     }
+    // Under a nearly opaque tint a brighter backdrop would hardly show: brighten the tint itself.
+    double& brightening = isProminent ? recipe.glow : recipe.lift;
     if (look.isPressed) {
-        recipe.lift += 0.14;
+        brightening += isProminent ? 0.16 : 0.14;
     } else if (look.isHovered) {
-        recipe.lift += 0.07;
+        brightening += isProminent ? 0.08 : 0.07;
     }
     recipe.rimTop = look.isDark ? 0.42 : 0.85;
     recipe.rimBottom = look.isDark ? 0.10 : 0.30;
@@ -57,6 +63,7 @@ void tone(float* pixels, int width, int height, const GlassRecipe& recipe, doubl
                                     recipe.tint.blueF() * tintAlpha};
     for (int y = 0; y < height; ++y) {
         const double sheenHere = sheen * std::max(0.0, 1 - 2.0 * y / std::max(1, height - 1));
+        const double whitening = 1 - (1 - recipe.glow) * (1 - sheenHere);
         float* pixel = pixels + std::size_t(y) * std::size_t(width) * 4;
         for (int x = 0; x < width; ++x, pixel += 4) {
             const double alpha = pixel[3] / 255.0;
@@ -68,7 +75,7 @@ void tone(float* pixels, int width, int height, const GlassRecipe& recipe, doubl
                 value = std::clamp(value, 0.0, alpha);
                 value += (alpha - value) * recipe.lift;
                 value = value * (1 - tintAlpha) + tintChannels[2 - channel] * alpha;
-                value += (alpha - value) * sheenHere;
+                value += (alpha - value) * whitening;
                 pixel[channel] = float(value * 255);
             }
         }
@@ -278,7 +285,7 @@ QByteArray glassKey(QByteArray outline, const GlassRecipe& recipe, const QImage&
             mix(line[x]);
         }
     }
-    outline += QByteArray::number(recipe.tint.rgba64()) + ',' + QByteArray::number(recipe.lift) + ',' +
+    outline += QByteArray::number(recipe.tint.rgba64()) + ',' + QByteArray::number(recipe.lift) + ',' + QByteArray::number(recipe.glow) + ',' +
                QByteArray::number(qulonglong(hash));
     return outline;
 }

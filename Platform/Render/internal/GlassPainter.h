@@ -12,11 +12,14 @@
 namespace render {
 
 /// How one glass surface looks: the clear variant blurs and tints less; interactive glass
-/// brightens under the pointer and more while pressed.
+/// brightens under the pointer and more while pressed. A tint colours glass faintly, except on
+/// interactive glass (a prominent button), where it is laid on nearly opaque so the fill reads
+/// as the tint over any backdrop.
 struct GlassLook {
     bool isClear = false;
     std::optional<QColor> tint;
     bool isDark = false;
+    bool isInteractive = false;
     bool isHovered = false;
     bool isPressed = false;
 };

@@ -84,6 +84,37 @@ TEST(GlassPainter, ClearGlassBlursAndTintsLessAndPressedGlassIsBrighter) {
     EXPECT_GT(centre.blue(), centre.red()) << "the tint colours the glass";
 }
 
+TEST(GlassPainter, TintsInteractiveGlassSoItReadsAsTheTintOverAnyBackdropAndSurfacesOnlyFaintly) {
+    const QColor tint(0, 122, 255);
+    auto distance = [](QColor a, QColor b) {
+        return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+    };
+    // The middle of the lower half, below the sheen over the top.
+    auto glassOver = [&](QColor backdrop, GlassLook look) {
+        QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(backdrop);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        GlassPainter::paint(painter, image, {roundedGlass({20, 20, 160, 60}, 30, look)}, 0, 1);
+        painter.end();
+        return image.pixelColor(100, 62);
+    };
+    const GlassLook prominent{.tint = tint, .isInteractive = true};
+    const GlassLook surface{.tint = tint};
+    const QColor cyan(0, 210, 230);
+    const QColor yellow(255, 225, 0);
+    for (const QColor& backdrop : {cyan, yellow}) {
+        SCOPED_TRACE(backdrop.name().toStdString());
+        const double prominentDistance = distance(glassOver(backdrop, prominent), tint);
+        EXPECT_LT(prominentDistance, 70) << "a prominent button shows its tint";
+        EXPECT_GT(distance(glassOver(backdrop, surface), tint), prominentDistance + 40) << "a tinted surface keeps much of its backdrop";
+    }
+    EXPECT_LT(distance(glassOver(cyan, prominent), glassOver(yellow, prominent)), 60);
+    GlassLook pressed = prominent;
+    pressed.isPressed = true;
+    EXPECT_GT(qGray(glassOver(cyan, pressed).rgb()), qGray(glassOver(cyan, prominent).rgb()) + 10) << "pressing brightens it";
+}
+
 TEST(GlassPainter, RedrawsGlassFromWhatIsBeneathItNow) {
     // Finished glass is kept between frames; a changed backdrop must never show the old one.
     auto paintOver = [](QImage image) {
