@@ -6,6 +6,8 @@
 #include "support/SampleDescriptors.h"
 #include "support/StudioModelFixture.h"
 
+#include "support/FormActions.h"
+
 #include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/TestHost.h"
@@ -55,7 +57,7 @@ TEST_F(ComponentDetailViewTests, AnInspectorEditReachesThePreviewAndTheCodeAtOnc
     host->find(ui::byLabel("Spacing").within(ui::byId("inspector-spacing"))).increment();
     EXPECT_EQ(shownPreview(*host), "button regular regular 12");
     EXPECT_EQ(firstCode(*host), "PelyxButton(\"Save\", variant: .regular, size: .regular, spacing: 12)");
-    ui::chooseMenuItem(*host, ui::byId("inspector-size"), {"Large"});
+    choosePopUpOption(*host, "inspector-size", "Large");
     EXPECT_EQ(shownPreview(*host), "button regular large 12");
     host->find(ui::byId("inspector-loading")).tap();
     EXPECT_EQ(shownPreview(*host), "button regular large 12 loading");
@@ -192,10 +194,10 @@ TEST_F(ComponentDetailViewTests, AnIsolationRuleSwapsThePreviewAndTheSchematicOn
     auto host = open("pelyx-search-field");
     EXPECT_EQ(shownPreview(*host), "search plain");
     EXPECT_FALSE(host->find(ui::byLabel("Variants")).exists());  // no variants, no strip
-    ui::chooseMenuItem(*host, ui::byId("inspector-style"), {"System"});
+    choosePopUpOption(*host, "inspector-style", "System");
     EXPECT_FALSE(host->find(ui::byId("sample-preview")).exists());
     EXPECT_TRUE(host->find(ui::byId("run-live-preview")).exists());
-    ui::chooseMenuItem(*host, ui::byId("inspector-style"), {"Plain"});
+    choosePopUpOption(*host, "inspector-style", "Plain");
     EXPECT_EQ(shownPreview(*host), "search plain");
 }
 

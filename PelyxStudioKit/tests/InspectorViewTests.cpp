@@ -5,6 +5,8 @@
 #include "PelyxStudioKit/Views/Inspector/InspectorView.h"
 #include "support/EnglishTextsTest.h"
 
+#include "support/FormActions.h"
+
 #include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
@@ -132,8 +134,8 @@ TEST_F(InspectorViewTests, ChoicesAndSizesPickFromTheirOptions)
     auto host = show({InspectorField::choice("style", "Style", {{"plain", "Plain"}, {"bordered", "Bordered"}}),
                       InspectorField::size("size", "Size", PelyxControlSize::regular)},
                      false);
-    ui::chooseMenuItem(*host, ui::byId("inspector-style"), {"Bordered"});
-    ui::chooseMenuItem(*host, ui::byId("inspector-size"), {"Large"});
+    choosePopUpOption(*host, "inspector-style", "Bordered");
+    choosePopUpOption(*host, "inspector-size", "Large");
     EXPECT_EQ(values->choice("style"), "bordered");
     EXPECT_EQ(values->size("size"), PelyxControlSize::large);
     EXPECT_EQ(host->find(ui::byId("inspector-size")).value(), "Large");

@@ -39,6 +39,7 @@ ui::View StudioRootView::body(ui::Context& cx) const
     ui::WindowServices* services = &cx.services();
     const auto model = this->model;
     return RegularRoot{.model = model}
+        .background(ui::Color::windowBackground)
         .environment<ui::LocaleKey>(built.empty() ? fnd::Locale::current() : fnd::Locale(built))
         .id(ui::AnyHashable(built))
         .onChange(language,
