@@ -1,0 +1,153 @@
+// Start to the first frame of a studio window, an inspector edit to the next frame of the
+// component's screen, and switching components, measured through the desktop host and the
+// Qt renderer on Qt's offscreen platform.
+
+#include "PelyxStudio/StudioApplication.h"
+
+#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
+#include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
+#include "Platform/Foundation/Files.h"
+#include "Platform/Host/Window.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+// A headless application whose settings and data stay in a temporary folder.
+struct Headless {
+    Headless()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        static int argumentCount = 1;
+        static char name[] = "studio_benchmarks";
+        static char* arguments[] = {name, nullptr};
+        qt = std::make_unique<QApplication>(argumentCount, arguments);
+        application = std::make_unique<host::Application>();
+    }
+    std::vector<std::string> arguments(std::vector<std::string> options) const
+    {
+        options.insert(options.begin(), {"PelyxStudio", "-studioDataDirectory", folder});
+        return options;
+    }
+
+    std::string folder = fnd::Files::makeTemporaryDirectory("studio-bench-").value();
+    std::unique_ptr<QApplication> qt;
+    std::unique_ptr<host::Application> application;
+};
+
+Headless& headless()
+{
+    static Headless instance;
+    return instance;
+}
+
+void closeAll(host::Application& application)
+{
+    for (host::Window* window : application.windows())
+        window->close();
+    QCoreApplication::processEvents();
+}
+
+std::shared_ptr<StudioModel> modelOf(host::Window& window)
+{
+    return *window.root().focusedValues().get<StudioModelKey>();
+}
+
+const ui::AccessibilityNode* find(const ui::AccessibilityNode& node, const std::string& identifier)
+{
+    if (node.identifier == identifier)
+        return &node;
+    for (const ui::AccessibilityNode& child : node.children)
+        if (const auto* found = find(child, identifier))
+            return found;
+    return nullptr;
+}
+
+// Building the catalogue of every registered component, which the first window does once.
+void BM_CatalogueBuild(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<ComponentDescriptor> descriptors;
+        for (ComponentCatalog::Builder builder : ComponentCatalog::registeredBuilders())
+            descriptors.push_back(builder());
+        benchmark::DoNotOptimize(ComponentCatalog(std::move(descriptors)));
+    }
+}
+BENCHMARK(BM_CatalogueBuild)->Unit(benchmark::kMillisecond);
+
+// A new window with its model and stores, evaluated, laid out and drawn once.
+void BM_WindowToFirstFrame(benchmark::State& state)
+{
+    Headless& app = headless();
+    StudioApplication studio(*app.application, app.arguments({}));
+    for (auto _ : state) {
+        host::Window& window = studio.openWindow();
+        window.renderNow();
+        state.PauseTiming();
+        closeAll(*app.application);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The same, opened on a component's screen as the run command's example does.
+void BM_WindowOnAComponentToFirstFrame(benchmark::State& state)
+{
+    Headless& app = headless();
+    StudioApplication studio(*app.application, app.arguments({"-studioComponent", "pelyx-button", "-studioTab", "code"}));
+    for (auto _ : state) {
+        host::Window& window = studio.openWindow();
+        window.renderNow();
+        state.PauseTiming();
+        closeAll(*app.application);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowOnAComponentToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// One inspector edit (the button's loading switch) to the next drawn frame of its screen.
+void BM_InspectorEditToNextFrame(benchmark::State& state)
+{
+    Headless& app = headless();
+    StudioApplication studio(*app.application, app.arguments({"-studioComponent", "pelyx-button"}));
+    host::Window& window = studio.openWindow();
+    window.renderNow();
+    for (auto _ : state) {
+        const ui::AccessibilityNode* loading = find(window.root().accessibilityTree().root, "inspector-loading");
+        if (!loading) {
+            state.SkipWithError("no loading switch");
+            break;
+        }
+        window.root().performAccessibilityAction(loading->elementId, ui::AccessibilityActionKind::activate);
+        window.renderNow();
+    }
+    closeAll(*app.application);
+}
+BENCHMARK(BM_InspectorEditToNextFrame)->Unit(benchmark::kMillisecond);
+
+// Selecting another component (its fresh screen replaces the last) to the next drawn frame.
+void BM_SwitchComponentToNextFrame(benchmark::State& state)
+{
+    Headless& app = headless();
+    StudioApplication studio(*app.application, app.arguments({"-studioComponent", "pelyx-button"}));
+    host::Window& window = studio.openWindow();
+    window.renderNow();
+    auto model = modelOf(window);
+    bool isCard = false;
+    for (auto _ : state) {
+        isCard = !isCard;
+        model->selectComponent(isCard ? "pelyx-card" : "pelyx-button");
+        window.renderNow();
+    }
+    closeAll(*app.application);
+}
+BENCHMARK(BM_SwitchComponentToNextFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
