@@ -89,6 +89,24 @@ TEST_F(ContainerPreviewHostsTests, ClosedPanelReopensFromItsButtonAndAfterAnyVal
     EXPECT_FALSE(shown->find(ui::byLabel("Show panel")).exists());
 }
 
+TEST_F(ContainerPreviewHostsTests, PanelResizesByItsHandleAndKeepsItsLayersWhileClosed)
+{
+    const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
+    const std::string resize = PelyxL10n::string(PelyxL10n::Key::resizePanel);
+    auto shown = preview(&ComponentCatalog::panelDescriptor);
+    const ui::Rect before = shown->find(ui::byLabel("Layers")).frame();
+    EXPECT_EQ(before.size, (ui::Size{300, 240}));
+    shown->find(ui::byLabel(resize)).drag({-40, 20});
+    EXPECT_EQ(shown->find(ui::byLabel("Layers")).frame().size, (ui::Size{260, 260}));
+
+    shown->find(ui::byLabel("Traffic")).tap();
+    shown->find(ui::byLabel(close)).tap();
+    shown->find(ui::byLabel("Show panel")).tap();
+    EXPECT_EQ(shown->find(ui::byLabel("Traffic")).value(), "on");
+    EXPECT_EQ(shown->find(ui::byLabel("Transit")).value(), "on");
+    EXPECT_EQ(shown->find(ui::byLabel("Layers")).frame().size, (ui::Size{260, 260}));
+}
+
 TEST_F(ContainerPreviewHostsTests, PanelOffersCloseAndResizeOnlyWhenAsked)
 {
     const std::string close = PelyxL10n::string(PelyxL10n::Key::close);

@@ -11,14 +11,13 @@
 #include "PelyxStudioKit/Descriptors/Buttons/internal/ButtonScenes.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewScreen.h"
+#include "PelyxStudioKit/Descriptors/SampleCount.h"
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ForEach.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -45,17 +44,6 @@ std::optional<ui::ButtonRole> role(const InspectorValues& values)
     if (values.bool_("destructive"))
         return ui::ButtonRole::destructive;
     return std::nullopt;
-}
-
-// The first `count` entries of a fixed list of sample items (a count that is not a whole
-// number is cut toward zero; none below 1).
-template <class Item, std::size_t Size>
-std::vector<Item> firstItems(const std::array<Item, Size>& items, double count)
-{
-    if (!(count >= 1))
-        return {};
-    const double whole = std::min(std::trunc(count), static_cast<double>(Size));
-    return {items.begin(), items.begin() + static_cast<std::ptrdiff_t>(whole)};
 }
 
 // --- Shared field and argument pieces ---------------------------------------------------------
@@ -205,7 +193,7 @@ std::string floatingButtonSnippet(const InspectorValues& values)
 
 ui::View splitButtonPreview(const InspectorValues& values)
 {
-    const std::vector<const char*> items = firstItems(menuItemTitles, values.number("items"));
+    const std::vector<const char*> items = firstSampleItems(menuItemTitles, values.number("items"));
     const ui::View button = PelyxSplitButton{
         .title = ui::Text::localized(values.text("title")),
         .systemImage = optionalSymbol(values),
@@ -225,7 +213,7 @@ std::string splitButtonSnippet(const InspectorValues& values)
         arguments.push_back("systemImage: " + string(*symbol));
     appendStyleArguments(arguments, values, false);
     std::vector<std::string> lines;
-    for (const char* title : firstItems(menuItemTitles, values.number("items")))
+    for (const char* title : firstSampleItems(menuItemTitles, values.number("items")))
         lines.push_back("Button(" + string(title) + ") { }");
     return "PelyxSplitButton(" + SnippetText::joined(arguments, ", ") + ") {\n    // primary action\n} menu: {\n" +
            SnippetText::closureLines(lines) + "\n}";
@@ -240,7 +228,7 @@ ui::View buttonGroupPreview(const InspectorValues& values)
         .axis = vertical ? ui::Axis::vertical : ui::Axis::horizontal,
         .spacing = fromRawValue<PelyxSpacingStep>(values.choice("spacing")).value_or(PelyxSpacingStep::xs),
         .accessibilityLabel = ui::Text::localized("Text style"),
-        .content = ui::ForEach(firstItems(groupMembers, values.number("count")), &GroupMember::symbol,
+        .content = ui::ForEach(firstSampleItems(groupMembers, values.number("count")), &GroupMember::symbol,
                                [](const GroupMember& member) {
                                    return PelyxIconButton{.systemImage = member.symbol, .label = ui::Text(member.label), .action = [] {}};
                                }),
@@ -258,7 +246,7 @@ std::string buttonGroupSnippet(const InspectorValues& values)
         arguments.push_back("spacing: " + SwiftLiteral::enumCase(spacing, defaultSpacing));
     arguments.push_back("accessibilityLabel: \"Text style\"");
     std::vector<std::string> lines;
-    for (const GroupMember& member : firstItems(groupMembers, values.number("count")))
+    for (const GroupMember& member : firstSampleItems(groupMembers, values.number("count")))
         lines.push_back("PelyxIconButton(systemImage: " + string(member.symbol) + ", accessibilityLabel: " + string(member.label) + ") { }");
     return "PelyxButtonGroup(" + SnippetText::joined(arguments, ", ") + ") {\n" + SnippetText::closureLines(lines) + "\n}";
 }

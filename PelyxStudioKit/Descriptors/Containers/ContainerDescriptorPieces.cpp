@@ -3,14 +3,13 @@
 #include "DODivadComponents/PelyxAccordion.h"
 #include "DODivadComponents/PelyxIconTile.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
+#include "PelyxStudioKit/Descriptors/SampleCount.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewIdentity.h"
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 
-#include <algorithm>
-#include <cmath>
 #include <unordered_set>
 
 namespace {
@@ -19,14 +18,9 @@ constexpr const char* missingSymbol = "circle";
 
 using ExpandedSections = std::unordered_set<std::string>;
 
-// The first `count` sample sections (cut toward zero; none for 0, a negative or no number).
 std::vector<AccordionSampleSection> firstSections(double count)
 {
-    const auto& all = ContainersDescriptors::accordionSampleSections();
-    if (!(count >= 1))
-        return {};
-    const double whole = std::min(std::trunc(count), static_cast<double>(all.size()));
-    return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(whole)};
+    return firstSampleItems(ContainersDescriptors::accordionSampleSections(), count);
 }
 
 // The accordion scene: the sections with a tinted tile and the looked-up title as their label
