@@ -34,6 +34,7 @@ void frameOfATypicalScreen(benchmark::State& state) {
     }
     state.counters["operations"] = double(list.size());
     state.counters["glassRegions"] = double(list.all<ui::display::GlassRegion>().size());
+    state.counters["texts"] = double(list.all<ui::display::DrawText>().size());
 }
 BENCHMARK(frameOfATypicalScreen)->Unit(benchmark::kMillisecond);
 
