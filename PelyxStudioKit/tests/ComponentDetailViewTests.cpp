@@ -161,6 +161,18 @@ TEST_F(ComponentDetailViewTests, CompactWidthShowsParametersInlineWithoutTheColu
     EXPECT_LT(host->find(ui::byLabel("Preview")).frame().height(), 380);
 }
 
+TEST_F(ComponentDetailViewTests, ThePreviewOptionsOfTheToolbarChangeOnlyThePreview)
+{
+    auto host = open("pelyx-button");
+    ui::chooseMenuItem(*host, ui::byId("preview-options"), {"Appearance", "Dark"});
+    ui::chooseMenuItem(*host, ui::byId("preview-options"), {"Backdrop", "Checkerboard"});
+    EXPECT_EQ(model->preview().appearance, PelyxAppearance::dark);
+    EXPECT_EQ(model->preview().backdrop, PreviewBackdrop::checkerboard);
+    EXPECT_TRUE(host->find(ui::byText("Simulated settings")).exists());
+    // The screen around the preview keeps the window's light look.
+    EXPECT_LT(host->find(ui::byText("PelyxButton")).foregroundColor().red, 0.5);
+}
+
 TEST_F(ComponentDetailViewTests, TheFavouriteButtonFollowsTheFavourites)
 {
     auto host = open("pelyx-button");
@@ -180,9 +192,15 @@ TEST_F(ComponentDetailViewTests, AnIsolatedComponentShowsItsSchematicAndRunsLive
     auto host = open("pelyx-tab-bar");
     EXPECT_FALSE(host->find(ui::byId("sample-preview")).exists());
     EXPECT_TRUE(host->find(ui::bySymbol("house.fill")).exists());
+    // The full-size run shows the theme and the appearance of the previews, no other simulation.
+    PreviewConfiguration preview = model->preview();
+    preview.appearance = PelyxAppearance::dark;
+    preview.rightToLeft = preview.simulateReduceTransparency = true;
+    model->setPreview(preview);
     host->find(ui::byId("run-live-preview")).tap();
-    EXPECT_TRUE(host->find(ui::byId("sample-preview")).exists());
+    EXPECT_EQ(shownPreview(*host), "tab bar dark ltr glass");
     EXPECT_GE(host->find(ui::byId("close-live-preview")).frame().width(), 0);
+    EXPECT_GE(host->find(ui::byId("close-live-preview")).frame().y(), 600 - 64 - 40);
     host->find(ui::byId("close-live-preview")).tap();
     host->advance(std::chrono::seconds(1));
     EXPECT_FALSE(host->find(ui::byId("sample-preview")).exists());

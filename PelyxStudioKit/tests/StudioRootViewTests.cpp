@@ -3,6 +3,7 @@
 
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
+#include "support/SampleDescriptors.h"
 #include "support/StudioModelFixture.h"
 
 #include "Platform/UI/TestHost.h"
@@ -69,6 +70,36 @@ TEST_F(StudioRootViewTests, PickingAComponentOpensItsScreenAndAllComponentsRetur
     EXPECT_EQ(model->selectedComponentID(), std::nullopt);
     EXPECT_EQ(model->section(), StudioSection::catalog);
     EXPECT_TRUE(host->find(ui::byText("Choose a component")).exists());
+}
+
+TEST_F(StudioRootViewTests, APersonFindsAComponentAdjustsItAndCopiesItsCode)
+{
+    catalog = ComponentCatalog::shared();
+    auto host = openWindow();
+    host->find(ui::byId("section-catalog")).tap();
+    ui::TestElement search = host->find(ui::byLabel("Name, category or type"));
+    search.focus();
+    host->typeText("split");
+    EXPECT_FALSE(host->find(ui::byId("component-pelyx-card")).exists());
+    host->find(ui::byId("component-pelyx-split-button")).tap();
+    EXPECT_EQ(model->selectedComponentID(), "pelyx-split-button");
+
+    host->find(ui::byLabel("Menu items").within(ui::byId("inspector-items"))).increment();
+    host->find(ui::byLabel("Code").within(ui::byId("detail-tabs"))).tap();
+    host->find(ui::byId("copy-code")).tap();
+    const std::string copied = host->fakePasteboard().string().value_or("");
+    EXPECT_EQ(copied, host->find(ui::byLabel("Code for this preview")).value());
+    EXPECT_EQ(copied, model->catalog().descriptor("pelyx-split-button")->snippet({{"items", InspectorValue::number(3)}}));
+    EXPECT_EQ(host->find(ui::byId("copy-code")).label(), "Copied");
+}
+
+TEST_F(StudioRootViewTests, ALanguageGivenAtLaunchSetsTheTextsAndTheNumbersOfTheWindow)
+{
+    catalog = ComponentCatalog({SampleDescriptors::button()});
+    auto host = openWindow({"-studioLanguage", "fr", "-studioComponent", "pelyx-button"});
+    EXPECT_TRUE(host->find(ui::byText("Catalogue")).exists());
+    EXPECT_TRUE(host->find(ui::byLabel("Documentation").within(ui::byId("detail-tabs"))).exists());
+    EXPECT_TRUE(host->find(ui::byText("1,00").within(ui::byId("inspector-opacity"))).exists());
 }
 
 TEST_F(StudioRootViewTests, AnotherComponentStartsWithAFreshScreen)

@@ -1,5 +1,6 @@
 #include "SampleDescriptors.h"
 
+#include "DODivadCore/PelyxAccessibility.h"
 #include "Platform/UI/UI.h"
 
 #include <cstdio>
@@ -15,6 +16,21 @@ std::string number(double value)
 }
 
 ui::View shown(std::string text) { return ui::Text(std::move(text)).accessibilityIdentifier("sample-preview"); }
+
+// Shows the conditions it is drawn under: colour scheme, layout direction and the kit's
+// effective Reduce Transparency.
+struct ConditionsProbe : ui::Component<ConditionsProbe> {
+    std::string name;
+    ui::View body(ui::Context& cx) const
+    {
+        const auto& environment = cx.environment();
+        std::string text = name;
+        text += environment.get<ui::ColorSchemeKey>() == ui::ColorScheme::dark ? " dark" : " light";
+        text += environment.get<ui::LayoutDirectionKey>() == ui::LayoutDirection::rightToLeft ? " rtl" : " ltr";
+        text += PelyxAccessibility::resolve(cx).reduceTransparency ? " opaque" : " glass";
+        return shown(text);
+    }
+};
 
 } // namespace
 
@@ -54,7 +70,7 @@ ComponentDescriptor tabBar()
 {
     return ComponentDescriptor("pelyx-tab-bar", {InspectorField::toggle("floating", "Floating", false)},
                                {ComponentVariant{"floating", "Floating", {{"floating", InspectorValue::bool_(true)}}}}, false,
-                               std::nullopt, true, [](const InspectorValues&) { return shown("tab bar"); },
+                               std::nullopt, true, [](const InspectorValues&) { return ui::View(ConditionsProbe{.name = "tab bar"}); },
                                [](const InspectorValues&) { return std::string("PelyxTabBar()"); });
 }
 

@@ -13,7 +13,8 @@ namespace SampleDescriptors {
 ComponentDescriptor button();
 // "pelyx-search-field": a style choice (plain, system); isolated while the style is system.
 ComponentDescriptor searchField();
-// "pelyx-tab-bar": isolates navigation; one "floating" variant.
+// "pelyx-tab-bar": isolates navigation; one "floating" variant; its preview also shows the
+// colour scheme, layout direction and transparency it is drawn under ("tab bar dark ltr glass").
 ComponentDescriptor tabBar();
 // "pelyx-badge": no parameters and no variants.
 ComponentDescriptor badge();
