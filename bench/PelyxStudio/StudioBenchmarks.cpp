@@ -82,11 +82,12 @@ void BM_CatalogueBuild(benchmark::State& state)
 }
 BENCHMARK(BM_CatalogueBuild)->Unit(benchmark::kMillisecond);
 
-// A new window with its model and stores, evaluated, laid out and drawn once.
-void BM_WindowToFirstFrame(benchmark::State& state)
+// A new window with its model and stores, evaluated, laid out and drawn once: on Home, and on
+// a component's screen as the run command's example opens it.
+void BM_WindowToFirstFrame(benchmark::State& state, std::vector<std::string> options)
 {
     Headless& app = headless();
-    StudioApplication studio(*app.application, app.arguments({}));
+    StudioApplication studio(*app.application, app.arguments(std::move(options)));
     for (auto _ : state) {
         host::Window& window = studio.openWindow();
         window.renderNow();
@@ -95,22 +96,10 @@ void BM_WindowToFirstFrame(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_WindowToFirstFrame)->Unit(benchmark::kMillisecond);
-
-// The same, opened on a component's screen as the run command's example does.
-void BM_WindowOnAComponentToFirstFrame(benchmark::State& state)
-{
-    Headless& app = headless();
-    StudioApplication studio(*app.application, app.arguments({"-studioComponent", "pelyx-button", "-studioTab", "code"}));
-    for (auto _ : state) {
-        host::Window& window = studio.openWindow();
-        window.renderNow();
-        state.PauseTiming();
-        closeAll(*app.application);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_WindowOnAComponentToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowToFirstFrame, home, std::vector<std::string>{})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowToFirstFrame, component,
+                  std::vector<std::string>{"-studioComponent", "pelyx-button", "-studioTab", "code"})
+    ->Unit(benchmark::kMillisecond);
 
 // One inspector edit (the button's loading switch) to the next drawn frame of its screen.
 void BM_InspectorEditToNextFrame(benchmark::State& state)
