@@ -49,7 +49,8 @@ ui::View tableCell(const std::vector<std::string>& header, const std::vector<std
     return ui::HStack(ui::VerticalAlignment::firstTextBaseline, 4,
                       {ui::when(isLabelled,
                                 [&] { return ui::Text(header[position] + ":").foregroundStyle(ui::ShapeStyle::secondary); }),
-                       inlineText(cell)})
+                       // Long cells wrap rather than being cut.
+                       inlineText(cell).fixedSize(false, true)})
         .font(ui::Font::callout);
 }
 
