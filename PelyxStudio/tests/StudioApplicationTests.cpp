@@ -6,6 +6,7 @@
 
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "Platform/Host/Window.h"
+#include "Platform/Render/Capture.h"
 
 #include <QWidget>
 
@@ -47,6 +48,17 @@ TEST_F(StudioApplicationTests, OpensOneWindowOnHomeAtItsDefaultSizeWithItsMinimu
     const auto menus = application.menusFor(window);
     EXPECT_TRUE(hasMenuItem(menus, {"Go", "Catalogue"}));
     EXPECT_TRUE(hasMenuItem(menus, {"Preview", "Next theme"}));
+}
+
+TEST_F(StudioApplicationTests, TheWindowDrawsAComponentScreenAsTheRunExampleOpensIt)
+{
+    StudioApplication studio(application, data.arguments({"-studioComponent", "pelyx-button", "-studioTab", "code",
+                                                           "-studioAppearance", "dark"}));
+    host::Window& window = studio.openFirstWindow();
+    window.renderNow();
+    EXPECT_GT(window.framesPainted(), 0u);
+    const auto written = window.capture(render::screenshotPath("studio", "studio-window-button-code", PELYX_BINARY_DIR));
+    EXPECT_TRUE(written.ok());
 }
 
 TEST_F(StudioApplicationTests, EveryWindowHasItsOwnModelOnTheSameStores)
