@@ -1,5 +1,6 @@
-// Evaluation and layout of a 5,000-view tree, and of a lazy grid of 30,000 cells in an
-// 800-point-high scroll view (reports how many cells were built).
+// Evaluation and layout of a 5,000-view tree, of columns of cards laid out alone and side by
+// side, and of a lazy grid of 30,000 cells in an 800-point-high scroll view (reports how many
+// cells were built).
 
 #include <benchmark/benchmark.h>
 
@@ -124,6 +125,49 @@ void ReEvaluationAndLayoutOf5000Views(benchmark::State& state) {
     stages.report(state);
 }
 BENCHMARK(ReEvaluationAndLayoutOf5000Views)->Unit(benchmark::kMillisecond);
+
+// A card as a kit sheet draws one: a title beside a spacer, wrapping text, a row of a symbol,
+// a caption, a spacer and a count, padded on a rounded background.
+ui::View card(int index) {
+    return ui::VStack(ui::HorizontalAlignment::leading, 6,
+                      {ui::HStack(ui::VerticalAlignment::firstTextBaseline, 8,
+                                  {ui::Text("Card " + std::to_string(index)).font(ui::Font::headline), ui::Spacer(8),
+                                   ui::Image::system("xmark").padding(4)}),
+                       ui::Text("Orders leave our workshop within two days, well packed and insured."),
+                       ui::HStack({ui::Image::system("star.fill"), ui::Text("Caption").font(ui::Font::caption), ui::Spacer(),
+                                   ui::Text(std::to_string(index)).padding(4).background(ui::Color::gray, ui::Capsule())})})
+        .padding(12)
+        .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
+        .background(ui::Color::controlBackground, ui::RoundedRectangle(12, ui::RoundedCornerStyle::continuous));
+}
+
+ui::View cardColumn(int first) {
+    std::vector<ui::View> cards;
+    for (int i = 0; i < 12; ++i) cards.push_back(card(first + i));
+    return ui::VStack(ui::HorizontalAlignment::leading, 16, std::move(cards)).frame(386, std::nullopt, ui::Alignment::topLeading);
+}
+
+// Laying out columns side by side should cost about the sum of laying out each alone: the
+// stack probes each column under several proposals, which measurement caching answers.
+void LayoutOfColumns(benchmark::State& state) {
+    Services services;
+    auto engine = std::make_shared<ui::FixedMetricsTextEngine>();
+    const int columns = int(state.range(0));
+    double layoutSeconds = 0;
+    std::int64_t views = 0;
+    for (auto _ : state) {
+        std::vector<ui::View> children;
+        for (int column = 0; column < columns; ++column) children.push_back(cardColumn(column * 100));
+        ui::WindowRoot window(ui::HStack(ui::VerticalAlignment::top, 28, std::move(children)).padding(32), engine, services);
+        window.setSize({1280, 1600});
+        window.update();
+        layoutSeconds += window.statistics().layoutSeconds;
+        views = window.statistics().elementsCreated;
+    }
+    state.counters["layoutMs"] = layoutSeconds * 1000 / double(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["views"] = double(views);
+}
+BENCHMARK(LayoutOfColumns)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 struct Cell : ui::Component<Cell> {
     int index = 0;

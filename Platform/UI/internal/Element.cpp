@@ -158,18 +158,22 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
     if (cachePass_ != pass.id) {
         cachePass_ = pass.id;
         cacheCount_ = 0;
-        cacheNext_ = 0;
+        cacheSpill_.clear();
     }
     constexpr double unspecified = std::numeric_limits<double>::quiet_NaN();
     const double width = proposal.width.value_or(unspecified);
     const double height = proposal.height.value_or(unspecified);
-    auto same = [](double a, double b) { return a == b || (a != a && b != b); };
+    auto matches = [&](const CacheEntry& entry) {
+        auto same = [](double a, double b) { return a == b || (a != a && b != b); };
+        return same(entry.width, width) && same(entry.height, height);
+    };
     for (std::uint8_t i = 0; i < cacheCount_; ++i)
-        if (same(cache_[i].width, width) && same(cache_[i].height, height)) return cache_[i].size;
+        if (matches(cache_[i])) return cache_[i].size;
+    for (const CacheEntry& entry : cacheSpill_)
+        if (matches(entry)) return entry.size;
     const Size size = computeSize(proposal, pass);
-    cache_[cacheNext_] = {width, height, size};
-    cacheNext_ = std::uint8_t((cacheNext_ + 1) % cache_.size());
-    if (cacheCount_ < cache_.size()) ++cacheCount_;
+    if (cacheCount_ < inlineCacheEntries) cache_[cacheCount_++] = {width, height, size};
+    else cacheSpill_.push_back({width, height, size});
     return size;
 }
 

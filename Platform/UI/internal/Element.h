@@ -165,16 +165,20 @@ public:
 private:
     std::vector<Element*> subviews_;
     std::uint64_t subviewsStamp_ = 0;
-    // A proposal's axes with unspecified as NaN, so a lookup compares plain numbers.
+    // Every size answered in the current pass, by proposal, so a container that probes its
+    // children under many proposals (a stack's minimum, maximum and share, again when placing
+    // and for guides) never measures one twice. A proposal's axes hold unspecified as NaN, so
+    // a lookup compares plain numbers. The first few entries live inline; the rest spill.
     struct CacheEntry {
         double width;
         double height;
         Size size;
     };
-    std::array<CacheEntry, 4> cache_{};
+    static constexpr std::size_t inlineCacheEntries = 4;
+    std::array<CacheEntry, inlineCacheEntries> cache_{};
+    std::vector<CacheEntry> cacheSpill_;
     std::uint64_t cachePass_ = 0;
     std::uint8_t cacheCount_ = 0;
-    std::uint8_t cacheNext_ = 0;
 };
 
 // Convenience base of elements with one content view (most modifiers): the content is

@@ -17,18 +17,49 @@ ProposedSize makeProposal(Axis axis, std::optional<double> alongValue, std::opti
     return axis == Axis::horizontal ? ProposedSize{alongValue, acrossValue} : ProposedSize{acrossValue, alongValue};
 }
 
-// The proposals each subview gets along the axis, distributing `available` points.
 // What a child is offered along the axis (NaN: its ideal size), and what sorting needs.
 struct Offer {
     double proposal = std::numeric_limits<double>::quiet_NaN();
     double minimum = 0;
     double flexibility = 0;
     double priority = 0;
+    bool isSpacer = false;
     std::size_t index = 0;
 };
 
 std::optional<double> offered(const Offer& offer) {
     return std::isnan(offer.proposal) ? std::nullopt : std::optional<double>(offer.proposal);
+}
+
+// Offers `available` points to the children of one priority, in `order`: the least flexible
+// first, each an even share of what is left, keeping back the minimum of the spacers still to
+// come. Spacers come last and share what the others left, so a spacer never squeezes the
+// content beside it. Returns the length the children took.
+double distributeGroup(const std::vector<Element*>& subviews, Offer* order, std::size_t count, double available,
+                       std::optional<double> crossProposal, Axis axis, LayoutPass& pass, std::vector<Offer>& offers) {
+    std::size_t spacersLeft = 0;
+    double spacerMinimaLeft = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        if (order[k].isSpacer) {
+            ++spacersLeft;
+            spacerMinimaLeft += order[k].minimum;
+        }
+    std::size_t othersLeft = count - spacersLeft;
+    double remaining = available;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Offer& offer = order[k];
+        double share = 0;
+        if (offer.isSpacer) {
+            share = remaining / double(spacersLeft--);
+            spacerMinimaLeft -= offer.minimum;
+        } else {
+            share = (remaining - spacerMinimaLeft) / double(othersLeft--);
+        }
+        share = std::max(0.0, share);
+        offers[offer.index].proposal = share;
+        remaining -= along(subviews[offer.index]->measure(makeProposal(axis, share, crossProposal), pass), axis);
+    }
+    return available - remaining;
 }
 
 // The offers to the subviews along the axis, distributing `available` points.
@@ -45,12 +76,13 @@ void distribute(const std::vector<Element*>& subviews, std::optional<double> ava
         subview->stackAxis = axis;
         const double minimum = along(subview->measure(makeProposal(axis, 0.0, crossProposal), pass), axis);
         const double maximum = along(subview->measure(makeProposal(axis, ui::infinity, crossProposal), pass), axis);
-        offers[i] = {offers[i].proposal, minimum, maximum - minimum, subview->layoutPriority(), i};
+        offers[i] = {offers[i].proposal, minimum, maximum - minimum, subview->layoutPriority(), subview->stackRole().isSpacer, i};
     }
-    // Higher priorities first; within a priority the least flexible first.
+    // Higher priorities first; within a priority spacers last, the least flexible first.
     std::vector<Offer> order = offers;
     std::stable_sort(order.begin(), order.end(), [](const Offer& a, const Offer& b) {
         if (a.priority != b.priority) return a.priority > b.priority;
+        if (a.isSpacer != b.isSpacer) return b.isSpacer;
         return a.flexibility < b.flexibility;
     });
     std::size_t groupStart = 0;
@@ -60,17 +92,8 @@ void distribute(const std::vector<Element*>& subviews, std::optional<double> ava
         // Lower priorities keep at least their minimum.
         double reservedForLower = 0;
         for (std::size_t k = groupEnd; k < count; ++k) reservedForLower += order[k].minimum;
-        double groupRemaining = remaining - reservedForLower;
-        double used = 0;
-        for (std::size_t k = groupStart; k < groupEnd; ++k) {
-            const std::size_t index = order[k].index;
-            const double share = std::max(0.0, groupRemaining / double(groupEnd - k));
-            offers[index].proposal = share;
-            const double taken = along(subviews[index]->measure(makeProposal(axis, share, crossProposal), pass), axis);
-            groupRemaining -= taken;
-            used += taken;
-        }
-        remaining -= used;
+        remaining -= distributeGroup(subviews, order.data() + groupStart, groupEnd - groupStart, remaining - reservedForLower,
+                                     crossProposal, axis, pass, offers);
         groupStart = groupEnd;
     }
 }

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
+#include <ostream>
 
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
@@ -21,6 +25,8 @@ struct LayoutCase {
 ui::View block(const char* id, double width, double height) {
     return ui::Color::red.frame(width, height).accessibilityIdentifier(id);
 }
+
+void PrintTo(const LayoutCase& layoutCase, std::ostream* out) { *out << layoutCase.name; }
 
 ui::Rect mirrored(const ui::Rect& r, double windowWidth) { return {windowWidth - r.maxX(), r.y(), r.width(), r.height()}; }
 
@@ -66,6 +72,25 @@ const LayoutCase cases[] = {
                                ui::Color::blue.accessibilityIdentifier("b")});
      },
      {{"a", {0, 0, 200, 50}}, {"b", {200, 0, 100, 50}}}},
+    {"textBesideSpacerKeepsItsIdealWidth", {138, 50},
+     [] {
+         return ui::HStack(ui::VerticalAlignment::firstTextBaseline, 8,
+                           {ui::Text("Price details").font(ui::Font::headline).accessibilityIdentifier("t"), ui::Spacer(8),
+                            block("end", 0, 10)});
+     },
+     {{"t", {0, 17.2, 84.5, 15.6}}, {"end", {138, 18.9, 0, 10}}}},
+    {"spacerBeforeTextTakesWhatTheTextLeaves", {80, 50},
+     [] { return ui::HStack(0, {ui::Spacer(), ui::Text("aaaa bbbb").accessibilityIdentifier("t")}); },
+     {{"t", {21.5, 17.2, 58.5, 15.6}}}},
+    {"spacerKeepsItsMinimumWhenTextMustWrap", {60, 50},
+     [] { return ui::HStack(0, {ui::Text("aaaa bbbb cccc").accessibilityIdentifier("t"), ui::Spacer(20), block("end", 0, 10)}); },
+     {{"t", {0, 1.6, 26, 46.8}}, {"end", {60, 20, 0, 10}}}},
+    {"textsBesideASpacerShareWhatItsMinimumLeaves", {100, 50},
+     [] {
+         return ui::HStack(0, {ui::Text("aaaa bbbb").accessibilityIdentifier("a"), ui::Spacer(10),
+                               ui::Text("cc").accessibilityIdentifier("b")});
+     },
+     {{"a", {0, 17.2, 58.5, 15.6}}, {"b", {87, 17.2, 13, 15.6}}}},
     {"layoutPriorityWins", {300, 50},
      [] {
          return ui::HStack(0, {ui::Color::red.accessibilityIdentifier("a"),
@@ -156,6 +181,50 @@ TEST(LayoutGuideTests, AStacksOwnAlignmentIsNotAnExplicitGuideOfThePaddingAround
                              ui::Text("x").alignmentGuide(ui::HorizontalAlignment::center, [](const ui::ViewDimensions& d) { return d.width; })});
     ui::TestHost host(v, {.size = {420, 240}});
     EXPECT_EQ(host.find(ui::byId("padded")).frame().x(), host.find(ui::byId("frame")).frame().x());
+}
+
+}  // namespace
+
+namespace {
+
+// A leaf that answers like a wrapping text (80 points of words, 16-point lines) and records
+// every proposal it is asked about.
+struct ProbeLayout : ui::Layout {
+    explicit ProbeLayout(std::shared_ptr<std::vector<ui::ProposedSize>> asked) : asked(std::move(asked)) {}
+    std::shared_ptr<std::vector<ui::ProposedSize>> asked;
+    ui::Size sizeThatFits(const ui::ProposedSize& proposal, const ui::LayoutSubviews&) const override {
+        asked->push_back(proposal);
+        const double width = std::clamp(proposal.width.value_or(80.0), 20.0, 80.0);
+        return {width, 16 * std::ceil(80 / width)};
+    }
+    void placeSubviews(const ui::Rect&, const ui::ProposedSize&, const ui::LayoutSubviews&) const override {}
+};
+
+TEST(LayoutMeasurementTests, ColumnsSideBySideMeasureEachViewOncePerProposalInALayout) {
+    // Columns in a stack are probed for their minimum, maximum and share, then arranged and
+    // asked for their baselines: the views inside them see many proposals, each of which
+    // must be measured once per layout.
+    std::vector<std::shared_ptr<std::vector<ui::ProposedSize>>> asked;
+    const auto column = [&](double width) {
+        asked.push_back(std::make_shared<std::vector<ui::ProposedSize>>());
+        return ui::VStack(ui::HorizontalAlignment::leading, 8,
+                          {ui::HStack(ui::VerticalAlignment::firstTextBaseline, 8,
+                                      {ui::CustomLayout(ProbeLayout(asked.back()), {}), ui::Spacer(8), ui::Text("x")}),
+                           ui::Text("A caption under the title")})
+            .padding(12)
+            .frame({.maxWidth = width, .alignment = ui::Alignment::topLeading});
+    };
+    ui::TestHost host(ui::VStack({ui::HStack(ui::VerticalAlignment::firstTextBaseline, 28, {column(120), column(160), column(ui::infinity)}),
+                                  ui::Spacer()}),
+                      {.size = {520, 300}});
+    const auto passes = host.window().statistics().layoutPasses;
+    ASSERT_GE(passes, 1u);
+    for (const auto& probe : asked) {
+        ASSERT_GT(probe->size(), 4u);  // more proposals than a small cache would keep
+        for (const ui::ProposedSize& proposal : *probe)
+            EXPECT_LE(std::size_t(std::count(probe->begin(), probe->end(), proposal)), passes)
+                << proposal.width.value_or(-1) << " x " << proposal.height.value_or(-1) << " asked too often";
+    }
 }
 
 }  // namespace
