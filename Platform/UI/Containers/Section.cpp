@@ -3,6 +3,7 @@
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Controls/internal/Indicators.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/internal/DataNode.h"
 #include "Platform/UI/internal/Element.h"
@@ -27,7 +28,8 @@ public:
             if (isInMenu)
                 header = header.font(Font::subheadline)
                              .foregroundStyle(controls::controlPalette(environment).secondaryLabel)
-                             .padding(EdgeSet::horizontal, 14)
+                             .padding(EdgeSet::leading, controls::menuTitleInset)
+                             .padding(EdgeSet::trailing, 12)
                              .padding(EdgeSet::vertical, 3)
                              .frame({.maxWidth = infinity, .alignment = Alignment::leading});
         }

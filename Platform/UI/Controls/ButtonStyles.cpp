@@ -63,7 +63,10 @@ struct ButtonChrome : Component<ButtonChrome> {
         const controls::ControlMetrics metrics = controls::controlMetrics(environment);
         const controls::ControlPalette& palette = controls::controlPalette(environment);
         const bool isDestructive = role == ButtonRole::destructive;
-        const Color tint = isDestructive ? Color::red : controls::controlTint(environment);
+        // A destructive button is red unless a tint was set for it.
+        const std::optional<Color>& explicitTint = platform.tint;
+        const Color tint = explicitTint ? *explicitTint : isDestructive ? Color::red : Color::accentColor;
+        const Color destructiveLabel = explicitTint ? *explicitTint : Color::red;
         auto isHovered = cx.state<bool>("hovered", false);
         const ButtonBorderShape& border = environment.get<ButtonBorderShapeKey>();
         const bool isCircle = border.kind == ButtonBorderShape::Kind::circle;
@@ -80,7 +83,7 @@ struct ButtonChrome : Component<ButtonChrome> {
             const Shape shape = bezelShape(border, metrics.cornerRadius, false);
             Color fill = isPressed ? palette.bezelPressed : isHovered.get() ? palette.bezelHovered : palette.bezel;
             if (isProminent) fill = isPressed ? controls::pressedTint(tint) : tint;
-            const Color foreground = isProminent ? Color::white : isDestructive ? Color::red : palette.label;
+            const Color foreground = isProminent ? Color::white : isDestructive ? destructiveLabel : palette.label;
             chrome = text.foregroundStyle(foreground)
                          .padding(EdgeSet::horizontal, isCircle ? 0 : metrics.horizontalPadding)
                          .frame({.minWidth = metrics.height, .minHeight = metrics.height})
@@ -91,14 +94,14 @@ struct ButtonChrome : Component<ButtonChrome> {
             break;
         }
         case ButtonLook::borderless:
-            chrome = text.foregroundStyle(isDestructive ? Color::red : tint).opacity(isPressed ? 0.55 : 1).contentShape(Rectangle());
+            chrome = text.foregroundStyle(tint).opacity(isPressed ? 0.55 : 1).contentShape(Rectangle());
             break;
         case ButtonLook::glass:
         case ButtonLook::glassProminent: {
             const bool isProminent = look == ButtonLook::glassProminent;
             Glass glass = Glass::regular().interactive();
             if (isProminent) glass = glass.tint(tint);
-            chrome = text.foregroundStyle(isProminent ? Color::white : isDestructive ? Color::red : palette.label)
+            chrome = text.foregroundStyle(isProminent ? Color::white : isDestructive ? destructiveLabel : palette.label)
                          .padding(EdgeSet::horizontal, isCircle ? 0 : metrics.horizontalPadding + 4)
                          .frame({.minWidth = metrics.height + 4, .minHeight = metrics.height + 4})
                          .modifier(SquareWhen{.isSquare = isCircle})
@@ -108,12 +111,12 @@ struct ButtonChrome : Component<ButtonChrome> {
             break;
         }
         case ButtonLook::menuItem:
-            chrome = controls::menuRow(text, isHovered.get() || isPressed, isDestructive, environment);
+            chrome = controls::menuRow(text, isHovered.get() || isPressed, isDestructive);
             break;
         case ButtonLook::toolbar: {
             const RoundedRectangle shape(6, RoundedCornerStyle::continuous);
             const Color fill = isPressed ? palette.track : isHovered.get() ? palette.track.opacity(0.6) : Color::clear;
-            chrome = text.foregroundStyle(isDestructive ? Color::red : palette.label)
+            chrome = text.foregroundStyle(isDestructive ? destructiveLabel : palette.label)
                          .labelStyle(LabelStyle::iconOnly)
                          .padding(EdgeSet::horizontal, 6)
                          .frame({.minWidth = 28, .minHeight = 28})

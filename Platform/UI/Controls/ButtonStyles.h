@@ -7,15 +7,17 @@
 //
 // - bordered: a raised bezel at the height of the control size (mini 16, small 20, regular 24,
 //   large 30, extra large 36 points, growing with the text size);
-// - bordered prominent: the bezel filled with the tint (red for destructive buttons);
+// - bordered prominent: the bezel filled with the tint (red for destructive buttons without
+//   a tint of their own);
 // - borderless: the label alone in the tint, dimmed while pressed;
 // - glass and glass prominent: the label on an interactive glass capsule, the prominent one
 //   tinted;
 // - plain (PlainButtonStyle in Button.h): the label as it is.
 // Without a style, buttons are bordered in windows, rows in menus and borderless icons in
 // toolbars. `.buttonBorderShape(...)` changes the outline of bordered and glass bezels (by
-// default a rounded rectangle for bordered styles and a capsule for glass). Destructive buttons draw their label in red; a disabled button (or one in a
-// disabled subtree) is dimmed. A close-role button given an empty label shows the platform's
+// default a rounded rectangle for bordered styles and a capsule for glass). Destructive buttons
+// draw their label in red, or in the tint set on them; a disabled button (or one in a disabled
+// subtree) is dimmed. A close-role button given an empty label shows the platform's
 // close symbol, spoken "Close"; a cancel-role one shows "Cancel".
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
+#include "Platform/UI/Controls/internal/MenuPanel.h"
 #include "Platform/UI/internal/ButtonElement.h"
 
 namespace ui {
@@ -86,7 +87,9 @@ std::string buttonStyleName(TestHost& host, const Query& query) {
     const TestHost::Match match = host.match(query, 0);
     detail::ButtonElement* button = buttonAt(match.element);
     if (!button) throw TestHostError("TestHost: no button for " + query.description());
-    const auto& style = button->environment.platform().buttonStyle;
+    std::shared_ptr<const ButtonStyle> style = button->environment.platform().buttonStyle;
+    // The parts of a split menu button are drawn on their menu's bezel.
+    if (const auto* part = dynamic_cast<const controls::SplitPartStyle*>(style.get())) style = part->bezelStyle;
     if (!style || isStyle<AutomaticButtonStyle>(style)) {
         switch (button->environment.get<controls::ControlPlacementKey>()) {
         case controls::ControlPlacement::menu: return "menuItem";

@@ -16,7 +16,8 @@ namespace ui {
 
 // "bordered", "borderedProminent", "borderless", "glass", "glassProminent", "plain" or
 // "custom" for the button found (the style in force where it is; "bordered" when none is set
-// outside menus and toolbars, "menuItem" and "toolbar" in them). Throws TestHostError when
+// outside menus and toolbars, "menuItem" and "toolbar" in them; for a part of a split menu
+// button, the style of its bezel). Throws TestHostError when
 // nothing is found or it is not a button.
 std::string buttonStyleName(TestHost& host, const Query& button);
 

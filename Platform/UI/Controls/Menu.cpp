@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Component.h"
+#include "Platform/UI/Controls/AutomaticStyles.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Controls/internal/AccessibilityControl.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
@@ -34,21 +35,6 @@ struct BorderlessMenuStyle : ButtonStyle {
     }
 };
 
-// One part of a split menu button: its label, darkened while pressed; the bezel is shared.
-struct SplitPartStyle : ButtonStyle {
-    View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override {
-        const auto& environment = cx.environment();
-        const controls::ControlMetrics metrics = controls::controlMetrics(environment);
-        const controls::ControlPalette& palette = controls::controlPalette(environment);
-        return configuration.label.foregroundStyle(palette.label)
-            .padding(EdgeSet::horizontal, metrics.horizontalPadding * 0.8)
-            .frame({.minHeight = metrics.height})
-            .background(configuration.isPressed ? palette.bezelPressed : Color::clear)
-            .opacity(environment.platform().isEnabled ? 1 : controls::disabledOpacity)
-            .contentShape(Rectangle());
-    }
-};
-
 struct MenuBody : Component<MenuBody> {
     View label;
     View content;
@@ -60,7 +46,7 @@ struct MenuBody : Component<MenuBody> {
         if (environment.get<controls::ControlPlacementKey>() == ControlPlacement::menu) return controls::submenu(label, content);
         auto isOpen = cx.state<bool>("open", false);
         auto open = [isOpen] { isOpen.set(true); };
-        if (primaryAction) return splitButton(environment, isOpen.binding(), open);
+        if (primaryAction) return splitButton(cx, isOpen.binding(), open);
 
         const MenuStyle style = environment.get<controls::MenuStyleKey>();
         const Visibility indicator = environment.get<controls::MenuIndicatorKey>();
@@ -73,18 +59,24 @@ struct MenuBody : Component<MenuBody> {
         return controls::presentingMenu(anchor, isOpen.binding(), content, pullDown);
     }
 
-    View splitButton(const EnvironmentValues& environment, Binding<bool> isOpen, std::function<void()> open) const {
+    // Both parts sit on one bezel of the environment's button style, split by a hairline.
+    View splitButton(Context& cx, Binding<bool> isOpen, std::function<void()> open) const {
+        const EnvironmentValues& environment = cx.environment();
         const controls::ControlMetrics metrics = controls::controlMetrics(environment);
-        const controls::ControlPalette& palette = controls::controlPalette(environment);
-        const RoundedRectangle shape(metrics.cornerRadius, RoundedCornerStyle::continuous);
-        View indicator = controls::accessibilityControl(Button(chevronDown(), open).buttonStyle(SplitPartStyle{}), AccessibilityRole::popUpButton)
+        std::shared_ptr<const ButtonStyle> style = environment.platform().buttonStyle;
+        if (!style) style = controls::automaticButtonStyle();
+        const bool isProminent = dynamic_cast<const BorderedProminentButtonStyle*>(style.get()) != nullptr ||
+                                 dynamic_cast<const GlassProminentButtonStyle*>(style.get()) != nullptr;
+        const Color separator = isProminent ? Color::white.opacity(0.45) : controls::controlPalette(environment).separator;
+        controls::SplitPartStyle partStyle;
+        partStyle.bezelStyle = style;
+        View indicator = controls::accessibilityControl(Button(chevronDown(), open).buttonStyle(partStyle), AccessibilityRole::popUpButton)
                              .accessibilityLabel(indicatorLabel)
                              .accessibilityAction(open);
-        View split = HStack(0, {Button(label, primaryAction).buttonStyle(SplitPartStyle{}),
-                                Rectangle().fill(palette.separator).frame(1, metrics.height * 0.6), indicator})
-                         .clipShape(shape)
-                         .background(shape.fill(palette.bezel).shadow(palette.bezelShadow, 0.5, 0, 0.5))
-                         .overlay(shape.strokeBorder(palette.bezelStroke, 1).allowsHitTesting(false));
+        View parts = HStack(VerticalAlignment::center, 0,
+                            {Button(label, primaryAction).buttonStyle(partStyle), Rectangle().fill(separator).frame(1, metrics.height * 0.6),
+                             indicator});
+        View split = style->makeBody(cx, ButtonStyleConfiguration{.label = parts, .isPressed = false, .role = std::nullopt});
         return controls::presentingMenu(split, isOpen, content, pullDown);
     }
 };
@@ -116,6 +108,18 @@ struct ContextMenuModifier : ViewModifier<ContextMenuModifier> {
 };
 
 }  // namespace
+
+namespace controls {
+
+View SplitPartStyle::makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const {
+    const controls::ControlMetrics metrics = controls::controlMetrics(cx.environment());
+    return configuration.label.padding(EdgeSet::horizontal, metrics.horizontalPadding * 0.5)
+        .frame({.minHeight = metrics.height})
+        .opacity(configuration.isPressed ? 0.55 : 1)
+        .contentShape(Rectangle());
+}
+
+}  // namespace controls
 
 Menu::Menu(std::string title, View content) : Menu(View(Text(std::move(title))), std::move(content)) {}
 

@@ -54,7 +54,7 @@ struct SegmentStyle : ButtonStyle {
         const controls::ControlMetrics metrics = controls::controlMetrics(environment);
         const controls::ControlPalette& palette = controls::controlPalette(environment);
         const RoundedRectangle shape(metrics.cornerRadius - 2, RoundedCornerStyle::continuous);
-        View knob = isSelected ? View(shape.fill(palette.knob).shadow(palette.bezelShadow, 1, 0, 0.5))
+        View knob = isSelected ? View(shape.fill(palette.selectedSegment).shadow(palette.bezelShadow, 1, 0, 0.5))
                                : View(shape.fill(configuration.isPressed ? palette.track : Color::clear));
         View label = configuration.label;
         if (!environment.platform().font) label = label.font(controls::controlFont(environment.platform().controlSize));
@@ -107,11 +107,11 @@ struct PopUpStyle : ButtonStyle {
         const RoundedRectangle shape(metrics.cornerRadius, RoundedCornerStyle::continuous);
         View label = configuration.label;
         if (!platform.font) label = label.font(controls::controlFont(platform.controlSize));
-        return HStack(VerticalAlignment::center, metrics.spacing, {label.lineLimit(1), Spacer(0), controls::popUpIndicator()})
+        return HStack(VerticalAlignment::center, metrics.spacing, {label.lineLimit(1), controls::popUpIndicator()})
             .foregroundStyle(palette.label)
             .padding(EdgeSet::leading, metrics.horizontalPadding)
             .padding(EdgeSet::trailing, 4)
-            .frame({.minWidth = 60, .minHeight = metrics.height})
+            .frame({.minWidth = 60, .minHeight = metrics.height, .alignment = Alignment::leading})
             .background(shape.fill(configuration.isPressed ? palette.bezelPressed : palette.bezel).shadow(palette.bezelShadow, 0.5, 0, 0.5))
             .overlay(shape.strokeBorder(palette.bezelStroke, 1).allowsHitTesting(false))
             .opacity(platform.isEnabled ? 1 : controls::disabledOpacity)
@@ -127,7 +127,7 @@ View optionTraits(View option, bool isSelected) {
 View checkItems(const PickerModel& model, std::optional<std::size_t> selected) {
     std::vector<View> items;
     for (std::size_t i = 0; i < model.labels.size(); ++i)
-        items.push_back(optionTraits(Button(HStack(VerticalAlignment::center, 4, {controls::menuCheckmark(selected == i), model.labels[i]}),
+        items.push_back(optionTraits(Button(controls::withMenuCheckmark(model.labels[i], selected == i),
                                             [select = model.select, i] { select(i); }),
                                      selected == i));
     return Group(std::move(items));
@@ -188,7 +188,8 @@ struct PickerBody : Component<PickerBody> {
         case PickerStyle::menu:
         case PickerStyle::wheel: control = popUp(cx, selected); break;
         }
-        View labelled = withLabel(control, environment, isLabelHidden);
+        const bool isColumn = style == PickerStyle::inline_ || style == PickerStyle::radioGroup;
+        View labelled = withLabel(control, environment, isLabelHidden, isColumn);
         if (!isGroup) return labelled;
         return controls::accessibilityControl(labelled, AccessibilityRole::group, AccessibilityChildBehavior::contain)
             .accessibilityLabel(spokenTitle);
@@ -197,20 +198,23 @@ struct PickerBody : Component<PickerBody> {
     static View menuHeader(const View& label, const EnvironmentValues& environment) {
         return label.font(Font::subheadline)
             .foregroundStyle(controls::controlPalette(environment).secondaryLabel)
-            .padding(EdgeSet::horizontal, 14)
+            .padding(EdgeSet::leading, controls::menuTitleInset)
+            .padding(EdgeSet::trailing, 12)
             .padding(EdgeSet::vertical, 3)
             .frame({.maxWidth = infinity, .alignment = Alignment::leading})
             .accessibilityAddTraits(AccessibilityTraits::isHeader);
     }
 
-    View withLabel(View control, const EnvironmentValues& environment, bool isLabelHidden) const {
+    // The title beside the control: level with a single-row control, with the first row of a
+    // column of choices (whose rows are as high as a line of the title).
+    View withLabel(View control, const EnvironmentValues& environment, bool isLabelHidden, bool isColumn) const {
         if (isLabelHidden || label.isEmpty()) return control.background(controls::spokenOnly(label).accessibilityHidden(true));
         const auto& platform = environment.platform();
         View title = label;
         if (!platform.font) title = title.font(controls::controlFont(platform.controlSize));
         title = title.accessibilityHidden(true);
         const bool isInForm = environment.get<controls::ControlPlacementKey>() == ControlPlacement::form;
-        return HStack(VerticalAlignment::firstTextBaseline, controls::controlMetrics(environment).spacing,
+        return HStack(isColumn ? VerticalAlignment::top : VerticalAlignment::center, controls::controlMetrics(environment).spacing,
                       {title, isInForm ? View(Spacer()) : View(), control});
     }
 

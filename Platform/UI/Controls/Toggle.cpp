@@ -60,7 +60,7 @@ struct ToggleBody : Component<ToggleBody> {
         auto flip = [isOn = isOn] { isOn.set(!isOn.get()); };
         View control;
         if (placement == ControlPlacement::menu) {
-            control = Button(HStack(VerticalAlignment::center, 4, {controls::menuCheckmark(on), label}), flip);
+            control = Button(controls::withMenuCheckmark(label, on), flip);
         } else {
             ToggleStyle style = environment.get<controls::ToggleStyleKey>();
             if (style == ToggleStyle::automatic) style = placement == ControlPlacement::form ? ToggleStyle::switch_ : ToggleStyle::checkbox;

@@ -19,6 +19,7 @@ using presentations::PresentationRuntime;
 
 constexpr double arrowLength = 9;
 constexpr double arrowWidth = 18;
+constexpr double cornerRadius = 10;
 
 // The physical side of the bubble that faces the view it is attached to.
 enum class Side : std::uint8_t { top, bottom, left, right };
@@ -50,7 +51,9 @@ Shape arrowShape(Side side) {
         "popoverArrow");
 }
 
-View bubble(const View& inner, Side side, const controls::ControlPalette& palette) {
+// The bubble with its arrow on `side`, aimed at the runtime's anchor point (the middle of the
+// side until the anchor is known), kept clear of the bubble's rounded corners.
+View bubble(const View& inner, Side side, const controls::ControlPalette& palette, std::shared_ptr<const PresentationRuntime> runtime) {
     const bool isVertical = side == Side::top || side == Side::bottom;
     View arrow = arrowShape(side).fill(palette.panel).frame(isVertical ? arrowWidth : arrowLength, isVertical ? arrowLength : arrowWidth);
     // The arrow is placed in physical (left-to-right) coordinates, just outside the side.
@@ -61,10 +64,19 @@ View bubble(const View& inner, Side side, const controls::ControlPalette& palett
     case Side::left: dx = -1; break;
     case Side::right: dx = 1; break;
     }
-    const RoundedRectangle shape(10, RoundedCornerStyle::continuous);
-    View arrowLayer = GeometryReader([arrow, dx, dy](const GeometryProxy& g) {
-                          const double x = g.size.width / 2 + dx * (g.size.width / 2 + arrowLength / 2 - 0.5);
-                          const double y = g.size.height / 2 + dy * (g.size.height / 2 + arrowLength / 2 - 0.5);
+    const RoundedRectangle shape(cornerRadius, RoundedCornerStyle::continuous);
+    View arrowLayer = GeometryReader([arrow, dx, dy, runtime](const GeometryProxy& g) {
+                          double x = g.size.width / 2 + dx * (g.size.width / 2 + arrowLength / 2 - 0.5);
+                          double y = g.size.height / 2 + dy * (g.size.height / 2 + arrowLength / 2 - 0.5);
+                          if (runtime->anchorPoint) {
+                              const Rect frame = g.frame(CoordinateSpace::global());
+                              const double inset = cornerRadius + arrowWidth / 2;
+                              auto along = [inset](double target, double length) {
+                                  return length > 2 * inset ? std::clamp(target, inset, length - inset) : length / 2;
+                              };
+                              if (dy != 0) x = along(runtime->anchorPoint->x - frame.minX(), g.size.width);
+                              else y = along(runtime->anchorPoint->y - frame.minY(), g.size.height);
+                          }
                           return arrow.position(x, y);
                       })
                            .environment<LayoutDirectionKey>(LayoutDirection::leftToRight)
@@ -106,7 +118,7 @@ struct PopoverModifier : ViewModifier<PopoverModifier> {
         auto make = [=, *this] {
             PresentationPlacement placement = PresentationPlacement::anchored(arrowEdge.value_or(Edge::bottom));
             placement.spacing = arrowLength + 2;
-            auto decorate = [side, palette](const View& inner, const PresentationOptions&) { return bubble(inner, side, palette); };
+            auto decorate = [side, palette, shared](const View& inner, const PresentationOptions&) { return bubble(inner, side, palette, shared); };
             auto size = [](Size ideal, Size window, const PresentationOptions&) {
                 return Size{std::min(ideal.width, std::max(0.0, window.width - 16)), std::min(ideal.height, std::max(0.0, window.height - 16))};
             };
@@ -123,13 +135,19 @@ struct PopoverModifier : ViewModifier<PopoverModifier> {
             };
         };
         const bool presented = isPresented.get();
-        if (!anchor.point) return content.presentation(presented, make);
+        // The arrow aims at the anchor: the middle of the view, or its anchor point.
+        const UnitPoint point = anchor.point.value_or(UnitPoint::center);
+        View locator = GeometryReader([shared, point](const GeometryProxy& g) {
+                           const Rect frame = g.frame(CoordinateSpace::global());
+                           shared->anchorPoint = Point{frame.minX() + frame.width() * point.x, frame.minY() + frame.height() * point.y};
+                           return Color::clear;
+                       }).allowsHitTesting(false);
+        if (!anchor.point) return content.background(locator).presentation(presented, make);
         // A point anchor: the popover hangs from an invisible point of the view.
-        const UnitPoint point = *anchor.point;
         View pin = GeometryReader([=](const GeometryProxy& g) {
                        return Color::clear.frame(1, 1).presentation(presented, make).position(g.size.width * point.x, g.size.height * point.y);
                    }).allowsHitTesting(false);
-        return content.overlay(pin);
+        return content.background(locator).overlay(pin);
     }
 };
 

@@ -35,17 +35,30 @@ TEST(ButtonStyleTests, ControlsGrowWithTheTextSize) {
     EXPECT_GT(host.find(ui::byId("go")).frame().height(), 24);
 }
 
-TEST(ButtonStyleTests, DestructiveButtonsDrawTheirLabelInRed) {
+TEST(ButtonStyleTests, DestructiveButtonsDrawInRedUnlessTinted) {
     const ui::ResolvedColor red = ui::Color::red.resolve(ui::ColorScheme::light);
+    const ui::Color pink = ui::Color(0.95, 0.7, 0.75);
     ui::TestHost host(ui::VStack({
                           ui::Button("Delete", [] {}, ui::ButtonRole::destructive),
                           ui::Button("Erase", [] {}, ui::ButtonRole::destructive).buttonStyle(ui::BorderlessButtonStyle{}),
                           ui::Button("Keep", [] {}),
+                          ui::Button("Remove", [] {}, ui::ButtonRole::destructive).tint(pink),
+                          ui::Button("Drop", [] {}, ui::ButtonRole::destructive).buttonStyle(ui::BorderedProminentButtonStyle{}).tint(pink),
                       }),
-                      {.size = {300, 200}});
+                      {.size = {300, 300}});
     EXPECT_EQ(host.find(ui::byText("Delete")).foregroundColor(), red);
     EXPECT_EQ(host.find(ui::byText("Erase")).foregroundColor(), red);
     EXPECT_NE(host.find(ui::byText("Keep")).foregroundColor(), red);
+    EXPECT_EQ(host.find(ui::byText("Remove")).foregroundColor(), pink.resolve(ui::ColorScheme::light));
+    // A tinted prominent one fills with its tint, not red.
+    bool hasRedFill = false;
+    bool hasPinkFill = false;
+    for (const auto* fill : host.displayList().all<ui::display::FillPath>()) {
+        hasRedFill = hasRedFill || fill->paint.color == red;
+        hasPinkFill = hasPinkFill || fill->paint.color == pink.resolve(ui::ColorScheme::light);
+    }
+    EXPECT_FALSE(hasRedFill);
+    EXPECT_TRUE(hasPinkFill);
 }
 
 TEST(ButtonStyleTests, ProminentStylesDrawWhiteOnTheTint) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/Controls/Menu.h"
 #include "Platform/UI/Controls/Toggle.h"
@@ -77,8 +78,15 @@ TEST_F(MenuFixture, DisabledItemsDoNothingAndKeepTheMenuOpen) {
 TEST_F(MenuFixture, ArrowKeysWalkTheItemsAndReturnChooses) {
     ui::TestHost host(menu(), {.size = {400, 400}});
     host.find(ui::byId("actions")).tap();
-    // Focus starts on the first item; down moves to the toggle, then the submenu.
+    const ui::ResolvedColor lit = ui::Color::white.resolve(ui::ColorScheme::light);
+    // No item is lit until an arrow reaches one; the lit item follows the keys.
+    EXPECT_NE(host.find(ui::byText("Duplicate")).foregroundColor(), lit);
+    host.pressKey(ui::KeyEquivalent::return_);
+    EXPECT_FALSE(ui::openMenuItems(host).empty());
     host.pressKey(ui::KeyEquivalent::downArrow);
+    EXPECT_EQ(host.find(ui::byText("Duplicate")).foregroundColor(), lit);
+    host.pressKey(ui::KeyEquivalent::downArrow);
+    EXPECT_NE(host.find(ui::byText("Duplicate")).foregroundColor(), lit);
     host.pressKey(ui::KeyEquivalent::upArrow);
     host.pressKey(ui::KeyEquivalent::return_);
     EXPECT_EQ(log, std::vector<std::string>{"duplicate"});
@@ -96,6 +104,23 @@ TEST(MenuTests, ASplitButtonRunsItsPrimaryActionFromTheLabelAndOpensFromTheIndic
     EXPECT_TRUE(ui::openMenuItems(host).empty());
     ui::chooseMenuItem(host, ui::byLabel("More actions"), {"Save as…"});
     EXPECT_EQ(log, (std::vector<std::string>{"save", "save as"}));
+}
+
+TEST(MenuTests, ASplitButtonSitsOnTheButtonStyleAroundItWhileItsItemsStayMenuRows) {
+    ui::TestHost host(ui::VStack({ui::Menu(ui::Text("Send"), ui::Button("Schedule", [] {}), [] {}, "More")
+                                      .buttonStyle(ui::GlassProminentButtonStyle{})
+                                      .tint(ui::Color::blue),
+                                  ui::Spacer()})
+                          .padding(20),
+                      {.size = {400, 300}});
+    EXPECT_EQ(ui::buttonStyleName(host, ui::byLabel("Send")), "glassProminent");
+    EXPECT_EQ(host.find(ui::byText("Send")).foregroundColor(), ui::Color::white.resolve(ui::ColorScheme::light));
+    const auto regions = host.displayList().all<ui::display::GlassRegion>();
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_EQ(regions[0]->tint, ui::Color::blue.resolve(ui::ColorScheme::light));
+    host.find(ui::byLabel("More")).tap();
+    EXPECT_EQ(ui::buttonStyleName(host, ui::byLabel("Schedule")), "menuItem");
+    EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().size(), 1u);
 }
 
 TEST(MenuTests, AContextMenuOpensWhereTheSecondaryClickWas) {

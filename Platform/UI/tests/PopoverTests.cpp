@@ -44,6 +44,27 @@ TEST_F(PopoverFixture, FlipsToTheOtherSideWithoutRoomAndTheArrowFollows) {
     EXPECT_GT(popovers.at(0).frame.minY(), host.find(ui::byId("anchor")).frame().maxY());
 }
 
+TEST_F(PopoverFixture, TheArrowAimsAtTheViewWhenTheBubbleIsPushedAlongTheEdge) {
+    ui::TestHost host(ui::Color::blue.frame(40, 20)
+                          .accessibilityIdentifier("anchor")
+                          .popover(isPresented.binding(), std::nullopt, [] { return ui::Text("A long line of price details").padding(12); })
+                          .padding(8)
+                          .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading}),
+                      {.size = {400, 300}});
+    const ui::Rect view = host.find(ui::byId("anchor")).frame();
+    const auto popovers = ui::presentedPopovers(host);
+    ASSERT_EQ(popovers.size(), 1u);
+    ASSERT_GT(popovers[0].frame.midX(), view.midX() + 20);  // pushed right by the window's edge
+    std::optional<ui::Rect> arrow;
+    for (const auto* fill : host.displayList().all<ui::display::FillPath>()) {
+        const ui::Rect bounds = fill->path.boundingRect();
+        if (std::abs(bounds.width() - 18) < 0.01 && std::abs(bounds.height() - 9) < 0.01) arrow = bounds;
+    }
+    ASSERT_TRUE(arrow.has_value());
+    EXPECT_NEAR(arrow->midX(), view.midX(), 0.5);
+    EXPECT_NEAR(arrow->maxY(), popovers[0].frame.minY(), 1);
+}
+
 TEST_F(PopoverFixture, AClickOutsideOrEscapeClosesItAndWritesTheBinding) {
     ui::TestHost host(anchor(std::nullopt), {.size = {400, 400}});
     host.click({5, 5});

@@ -181,6 +181,24 @@ TEST_F(TextFieldFixture, ClicksPlaceTheCaretDoubleClicksSelectAWordAndDragsSelec
     EXPECT_EQ(selection.get(), (ui::TextSelection{0, 3}));
 }
 
+TEST_F(TextFieldFixture, ATrailingFieldKeepsItsTextAtTheRightForDrawingAndClicks) {
+    host = std::make_unique<ui::TestHost>(ui::TextField("Name", text.binding(), ui::TextFieldOptions{.selection = selection.binding()})
+                                              .multilineTextAlignment(ui::TextAlignment::trailing)
+                                              .frame(300, std::nullopt),
+                                          ui::TestHost::Options{.size = {300, 100}});
+    field().typeText("42");
+    const ui::Rect frame = field().frame();
+    // The text ends 6 points in from the right, plus the caret's 2 points.
+    const double textX = frame.maxX() - 6 - 2 - 6.5 * 2;
+    const auto texts = host->displayList().all<ui::display::DrawText>();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NEAR(texts.back()->origin.x, textX, 0.5);
+    host->click({textX + 6.5 + 1, frame.midY()});
+    EXPECT_EQ(selection.get(), caretAt(1));
+    host->click({frame.minX() + 20, frame.midY()});
+    EXPECT_EQ(selection.get(), caretAt(0));
+}
+
 TEST_F(TextFieldFixture, ASelectionWrittenByTheCallerIsWhereTypingGoes) {
     show();
     field().typeText("hello world");

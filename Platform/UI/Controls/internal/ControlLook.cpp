@@ -33,6 +33,7 @@ ControlPalette makeLight() {
     p.fieldStroke = Color(0, 0, 0, 0.18);
     p.track = Color(0, 0, 0, 0.09);
     p.knob = Color::white;
+    p.selectedSegment = Color::white;
     p.label = Color(0, 0, 0, 0.85);
     p.secondaryLabel = Color(0, 0, 0, 0.5);
     p.separator = Color(0, 0, 0, 0.1);
@@ -55,6 +56,7 @@ ControlPalette makeDark() {
     p.fieldStroke = Color(1, 1, 1, 0.16);
     p.track = Color(1, 1, 1, 0.16);
     p.knob = Color::fromHex(0xDCDCDC);
+    p.selectedSegment = Color::fromHex(0x68686C);
     p.label = Color(1, 1, 1, 0.88);
     p.secondaryLabel = Color(1, 1, 1, 0.55);
     p.separator = Color(1, 1, 1, 0.12);

@@ -35,7 +35,8 @@ struct ControlPalette {
     Color field;          // the inside of text fields
     Color fieldStroke;
     Color track;          // an empty slider track, an off switch, a segmented control's well
-    Color knob;           // slider and switch knobs, selected segments
+    Color knob;           // slider and switch knobs
+    Color selectedSegment;  // the chosen segment raised in its well
     Color label;          // text on a bezel
     Color secondaryLabel;
     Color separator;

@@ -68,6 +68,9 @@ public:
             if (caret.maxX() - scroll.x > frame.width()) scroll.x = caret.maxX() - frame.width() + 1;
             if (caret.minX() < scroll.x) scroll.x = caret.minX();
             scroll.x = std::clamp(scroll.x, 0.0, std::max(0.0, placed_->size.width + 2 - frame.width()));
+            // A shorter text sits where the text alignment puts it (a negative scroll).
+            const double room = frame.width() - (placed_->size.width + 2);
+            if (room > 0) scroll.x = -room * alignmentFactor();
         } else {
             scroll.x = 0;
             if (caret.maxY() - scroll.y > frame.height()) scroll.y = caret.maxY() - frame.height();
@@ -91,7 +94,10 @@ public:
             EnvironmentValues placeholder = environment;
             placeholder.mutablePlatform().foregroundStyle = ForegroundStyles{Color(SystemColor::placeholder)};
             auto request = detail::makeRequest(Text(spec.placeholder), placeholder);
-            context.draw(display::DrawText{engine_->layout(request), origin});
+            auto layout = engine_->layout(request);
+            Point at{frame.minX(), origin.y};
+            if (!spec.isMultiline) at.x += std::max(0.0, frame.width() - layout->size.width) * alignmentFactor();
+            context.draw(display::DrawText{layout, at});
         } else {
             context.draw(display::DrawText{placed_, origin});
         }
@@ -105,6 +111,18 @@ public:
     }
 
 private:
+    // Where a single line shorter than the field sits: 0 at the left edge, 1 at the right.
+    double alignmentFactor() const {
+        const auto& platform = environment.platform();
+        const bool isRightToLeft = platform.layoutDirection == LayoutDirection::rightToLeft;
+        switch (platform.multilineTextAlignment) {
+        case TextAlignment::leading: return isRightToLeft ? 1 : 0;
+        case TextAlignment::center: return 0.5;
+        case TextAlignment::trailing: return isRightToLeft ? 0 : 1;
+        }
+        return 0;
+    }
+
     double lineHeight(TextEngine& engine) {
         const auto request = detail::makeRequest(Text("X"), environment);
         return request.runs.empty() ? 16 : engine.metrics(request.runs.front().font).lineHeight();

@@ -91,9 +91,10 @@ View popUpIndicator() {
         .accessibilityHidden(true);
 }
 
-View menuCheckmark(bool isOn) {
-    View mark = isOn ? View(Image::system("checkmark").font(Font::system(10, FontWeight::bold))) : View();
-    return ZStack({mark}).frame(12, std::nullopt).accessibilityHidden(true);
+View withMenuCheckmark(View label, bool isOn) {
+    if (!isOn) return label;
+    View mark = Image::system("checkmark").font(Font::system(10, FontWeight::bold)).frame(12, std::nullopt).accessibilityHidden(true);
+    return label.overlay(mark.offset(-(menuTitleInset - 8), 0).allowsHitTesting(false), Alignment::leading);
 }
 
 View spokenOnly(const View& label) { return label.opacity(0).allowsHitTesting(false); }

@@ -20,8 +20,11 @@ View checkboxIndicator(bool isOn, bool isPressed);
 View radioIndicator(bool isOn, bool isPressed);
 // The up-and-down chevrons at the trailing end of a pop-up button, on a tinted square.
 View popUpIndicator();
-// The check mark column of a menu item (empty space when off, so titles line up).
-View menuCheckmark(bool isOn);
+// A menu item's label with its check mark (when on) in the gutter every menu row keeps before
+// its title, so titles line up whether checked or not.
+View withMenuCheckmark(View label, bool isOn);
+// The width of that gutter, from a menu row's edge to its title.
+inline constexpr double menuTitleInset = 24;
 
 // `label` drawn nowhere but still read by assistive technologies: put it in a background.
 View spokenOnly(const View& label);

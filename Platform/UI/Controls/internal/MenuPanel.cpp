@@ -4,10 +4,10 @@
 #include "Platform/UI/Controls/internal/AccessibilityControl.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Controls/internal/Indicators.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Shape.h"
-#include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/internal/AccessibilityBuilder.h"
 #include "Platform/UI/internal/DataNode.h"
@@ -54,6 +54,12 @@ public:
                          .background(shape.fill(palette.panel).shadow(palette.scrim, 12, 0, 4))
                          .overlay(shape.strokeBorder(palette.panelStroke, 0.5).allowsHitTesting(false))
                          .environment<ControlPlacementKey>(ControlPlacement::menu)
+                         // Items are menu rows whatever button style the menu's anchor had.
+                         .environment<ButtonStyleKey>(nullptr)
+                         // The panel holds the focus when it opens, so no item is lit until the
+                         // pointer or an arrow key reaches one; the lit item shows the focus.
+                         .focusable()
+                         .focusEffectDisabled()
                          .onMoveCommand([this, alive = lifetime.token()](MoveCommandDirection direction) {
                              if (alive.expired() || !window) return;
                              if (direction == MoveCommandDirection::up || direction == MoveCommandDirection::down)
@@ -79,6 +85,50 @@ public:
     }
 };
 
+struct ItemFocusData {
+    View content;
+};
+
+// Tells a menu row whether its item (the nearest button or focusable view around it) has
+// keyboard focus, through IsFocusedKey; the item evaluates again when its focus changes.
+class ItemFocusElement final : public detail::DataElement<ItemFocusElement, ItemFocusData> {
+public:
+    bool isTransparent() const override { return true; }
+    std::string dumpName() const override { return "ItemFocus"; }
+
+    void update(detail::Evaluation& evaluation) override {
+        detail::Element* item = parent;
+        while (item && !detail::KeyboardInput::isFocusable(*item)) item = item->parent;
+        EnvironmentValues inside = environment;
+        inside.mutablePlatform().isFocused = item && window && window->focused == item;
+        if (children.size() != 1) children.resize(1);
+        children[0] = detail::reconcileChild(std::move(children[0]), data().content, *this, inside, evaluation);
+    }
+};
+
+// A menu row's look; the keyboard's current item is highlighted like the one under the pointer
+// (menus draw no focus ring).
+struct MenuRowFace : Component<MenuRowFace> {
+    View label;
+    bool isHighlighted = false;
+    bool isDestructive = false;
+
+    View body(Context& cx) const {
+        const EnvironmentValues& environment = cx.environment();
+        const ControlPalette& palette = controlPalette(environment);
+        const bool isLit = isHighlighted || (environment.get<IsFocusedKey>() && environment.platform().isEnabled);
+        const Color foreground = isLit ? palette.highlightLabel : isDestructive ? Color::red : palette.label;
+        return label.foregroundStyle(foreground)
+            .padding(EdgeSet::leading, menuTitleInset)
+            .padding(EdgeSet::trailing, 12)
+            .frame({.maxWidth = infinity, .minHeight = 22, .alignment = Alignment::leading})
+            .background(RoundedRectangle(4, RoundedCornerStyle::continuous)
+                            .fill(isLit ? palette.highlight : Color::clear)
+                            .padding(EdgeSet::horizontal, 4))
+            .contentShape(Rectangle());
+    }
+};
+
 struct SubmenuRow : Component<SubmenuRow> {
     View label;
     View content;
@@ -93,8 +143,8 @@ struct SubmenuRow : Component<SubmenuRow> {
             if (isEnabled) isOpen.set(true);
         };
         View chevron = Image::system("chevron.right").font(Font::system(9, FontWeight::bold)).accessibilityHidden(true);
-        View row = menuRow(HStack(VerticalAlignment::center, 6, {label, Spacer(12), chevron}), isHovered.get() || isOpen.get(), false,
-                           cx.environment())
+        View title = label.padding(EdgeSet::trailing, 12).frame({.maxWidth = infinity, .alignment = Alignment::leading});
+        View row = menuRow(HStack(VerticalAlignment::center, 6, {title, chevron}), isHovered.get() || isOpen.get(), false)
                        .opacity(isEnabled ? 1 : disabledOpacity)
                        .onHover([isHovered](bool hovering) { isHovered.set(hovering); })
                        .onTapGesture(open)
@@ -113,17 +163,8 @@ struct SubmenuRow : Component<SubmenuRow> {
 
 }  // namespace
 
-View menuRow(View label, bool isHighlighted, bool isDestructive, const EnvironmentValues& environment) {
-    const ControlPalette& palette = controlPalette(environment);
-    const Color foreground = isHighlighted ? palette.highlightLabel : isDestructive ? Color::red : palette.label;
-    return HStack(VerticalAlignment::center, 6, {label, Spacer(0)})
-        .foregroundStyle(foreground)
-        .padding(EdgeSet::horizontal, 10)
-        .frame({.maxWidth = infinity, .minHeight = 22, .alignment = Alignment::leading})
-        .background(RoundedRectangle(4, RoundedCornerStyle::continuous)
-                        .fill(isHighlighted ? palette.highlight : Color::clear)
-                        .padding(EdgeSet::horizontal, 4))
-        .contentShape(Rectangle());
+View menuRow(View label, bool isHighlighted, bool isDestructive) {
+    return ItemFocusElement::make(ItemFocusData{MenuRowFace{.label = std::move(label), .isHighlighted = isHighlighted, .isDestructive = isDestructive}});
 }
 
 View menuPanel(View content, std::function<void()> close, bool isSubmenu) {

@@ -9,15 +9,19 @@
 
 #include <functional>
 
+#include <memory>
+
 #include "Platform/UI/Binding.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/Presentation.h"
 #include "Platform/UI/View.h"
 
 namespace ui::controls {
 
-// A menu row: the label with the highlight of the item under the pointer.
-View menuRow(View label, bool isHighlighted, bool isDestructive, const EnvironmentValues& environment);
+// A menu row: the label, highlighted while under the pointer (`isHighlighted`) or while it has
+// keyboard focus.
+View menuRow(View label, bool isHighlighted, bool isDestructive);
 
 // The panel of a menu holding `content`'s items; `close` runs after any of its buttons ran
 // (and, for a submenu, on the left arrow).
@@ -30,5 +34,13 @@ View presentingMenu(View anchor, Binding<bool> isOpen, View content, Presentatio
 // A submenu inside a menu: a row with the title and a chevron that opens `content` beside the
 // menu when clicked, or chosen with the right arrow, Space or Return.
 View submenu(View label, View content);
+
+// One part of a split menu button (its title or its indicator): the label, dimmed while
+// pressed. The bezel around both parts is drawn once by `bezelStyle`, the button style of the
+// menu's environment.
+struct SplitPartStyle : ButtonStyle {
+    std::shared_ptr<const ButtonStyle> bezelStyle;
+    View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override;
+};
 
 }  // namespace ui::controls
