@@ -1,9 +1,11 @@
 #include "Platform/Render/internal/DisplayListPainter.h"
 
 #include "Platform/Render/internal/BackdropBlur.h"
+#include "Platform/Render/internal/ClipSafety.h"
 #include "Platform/Render/internal/Compositing.h"
 #include "Platform/Render/internal/GlassPainter.h"
 #include "Platform/Render/internal/QtConversions.h"
+#include "Platform/Render/internal/SpriteRecipes.h"
 #include "Platform/Render/internal/SymbolPainter.h"
 #include "Platform/Render/internal/TextRequests.h"
 #include "Platform/UI/Color.h"
@@ -40,11 +42,12 @@ QRectF deviceBounds(const Operation& operation, const QTransform& transform) {
         return transform.mapRect(toQt(rect).adjusted(-margin, -margin, margin, margin));
     };
     if (const auto* fill = std::get_if<FillPath>(&operation)) {
-        return mapped(fill->path.boundingRect(), 1);
+        return transform.mapRect(SpriteRecipes::controlBounds(fill->path).adjusted(-1, -1, 1, 1));
     }
     if (const auto* stroke = std::get_if<StrokePath>(&operation)) {
         const double width = std::max(0.0, stroke->style.lineWidth);
-        return mapped(stroke->path.boundingRect(), width / 2 * std::max(1.0, stroke->style.miterLimit) + 1);
+        const double margin = width / 2 * std::max(1.0, stroke->style.miterLimit) + 1;
+        return transform.mapRect(SpriteRecipes::controlBounds(stroke->path).adjusted(-margin, -margin, margin, margin));
     }
     if (const auto* text = std::get_if<DrawText>(&operation)) {
         if (!text->layout) {
@@ -156,6 +159,7 @@ private:
         painter().save();
         painter().setRenderHint(QPainter::Antialiasing, operation.isAntialiased);
         painter().setClipPath(toQt(operation.path, operation.isEvenOdd), Qt::IntersectClip);
+        clips.push(operation.path, painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y()));
         pushes.push_back(Push::clip);
     }
     void draw(const PushLayer& operation) {
@@ -179,6 +183,9 @@ private:
         } else {
             painter().restore();
         }
+        if (push == Push::clip) {
+            clips.pop();
+        }
     }
     void popLayer() {
         const std::unique_ptr<Surface> popped = std::move(surfaces.back());
@@ -199,7 +206,30 @@ private:
         Compositing::drawOver(painter(), at, layer.image, opacity);
     }
 
+    // Blends the sprite of a one-colour drawing, when there is a recipe and no clip cuts into
+    // it; else the caller draws through the painter.
+    bool drawSprite(const std::optional<SpriteRecipe>& recipe) {
+        if (!recipe || painter().opacity() < 1) {
+            return false;
+        }
+        const QPointF anchor = painter().transform().map(recipe->anchor);
+        const CoverageSprites::Sprite* sprite =
+            CoverageSprites::shared().sprite(recipe->key, anchor, recipe->steps, recipe->reach, recipe->draw, recipe->keptAlive);
+        if (sprite == nullptr) {
+            return true;  // covers nothing
+        }
+        const QPoint at = CoverageSprites::wholePixelOf(anchor, recipe->steps);
+        if (!clips.isUnclipped(CoverageSprites::area(at, *sprite).translated(surface().origin))) {
+            return false;
+        }
+        CoverageSprites::blend(surface().image, at, *sprite, recipe->color, surface().image.rect(), recipe->edges);
+        return true;
+    }
+
     void draw(const FillPath& operation) {
+        if (drawSprite(SpriteRecipes::of(operation, painter().transform()))) {
+            return;
+        }
         const QPainterPath path = toQt(operation.path, operation.style.isEvenOdd);
         painter().save();
         painter().setRenderHint(QPainter::Antialiasing, operation.style.isAntialiased);
@@ -229,34 +259,26 @@ private:
     }
 
     void draw(const StrokePath& operation) {
+        if (drawSprite(SpriteRecipes::of(operation, painter().transform()))) {
+            return;
+        }
         painter().strokePath(toQt(operation.path), toQt(operation.style, toQt(operation.paint)));
     }
 
     void draw(const DrawText& operation) {
-        if (!operation.layout) {
+        if (!operation.layout || drawSprite(SpriteRecipes::of(operation, painter().transform()))) {
             return;
         }
-        const auto shaped = shapedTextOf(*operation.layout);
-        const auto& runs = operation.layout->request.runs;
         painter().save();
         painter().translate(operation.origin.x, operation.origin.y);
-        auto liftOf = [&runs](int run) { return std::size_t(run) < runs.size() ? runs[std::size_t(run)].baselineOffset : 0.0; };
-        auto colorOf = [&runs](int run) {
-            return std::size_t(run) < runs.size() ? toQt(runs[std::size_t(run)].color) : QColor(Qt::black);
-        };
-        for (const ShapedLine& line : shaped->lines) {
-            for (const GlyphSpan& span : line.spans) {
-                painter().setPen(colorOf(span.runIndex));
-                painter().drawGlyphRun(QPointF(0, -liftOf(span.runIndex)), span.glyphs);
-            }
-            for (const TextDecoration& decoration : line.decorations) {
-                painter().fillRect(decoration.rect.translated(0, -liftOf(decoration.runIndex)), colorOf(decoration.runIndex));
-            }
-        }
+        paintShapedText(painter(), *shapedTextOf(*operation.layout), operation.layout->request.runs);
         painter().restore();
     }
 
     void draw(const DrawSymbol& operation) {
+        if (drawSprite(SpriteRecipes::of(operation, painter().transform()))) {
+            return;
+        }
         SymbolPainter::paint(painter(), operation.name, toQt(operation.frame), operation.font.weight,
                              toQt(operation.primary), operation.isMirrored);
     }
@@ -393,6 +415,7 @@ private:
     std::size_t current = 0;
     std::vector<std::unique_ptr<Surface>> surfaces;
     std::vector<Push> pushes;
+    ClipSafety clips;
     QImage flattened;
     QImage reused;  // the caller's image for the frame, when it fits
     std::map<std::uint64_t, std::vector<std::pair<std::size_t, QTransform>>> containers;

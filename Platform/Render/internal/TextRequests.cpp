@@ -36,4 +36,21 @@ std::shared_ptr<const ShapedText> shapedTextOf(const ui::TextLayout& layout) {
     return TextLayoutCache::shared().shaped(shapingRequestOf(layout.request));
 }
 
+void paintShapedText(QPainter& painter, const ShapedText& shaped, const std::vector<ui::StyledRun>& runs,
+                     std::optional<QColor> color) {
+    auto liftOf = [&runs](int run) { return std::size_t(run) < runs.size() ? runs[std::size_t(run)].baselineOffset : 0.0; };
+    auto colorOf = [&runs, &color](int run) {
+        return color ? *color : std::size_t(run) < runs.size() ? toQt(runs[std::size_t(run)].color) : QColor(Qt::black);
+    };
+    for (const ShapedLine& line : shaped.lines) {
+        for (const GlyphSpan& span : line.spans) {
+            painter.setPen(colorOf(span.runIndex));
+            painter.drawGlyphRun(QPointF(0, -liftOf(span.runIndex)), span.glyphs);
+        }
+        for (const TextDecoration& decoration : line.decorations) {
+            painter.fillRect(decoration.rect.translated(0, -liftOf(decoration.runIndex)), colorOf(decoration.runIndex));
+        }
+    }
+}
+
 }  // namespace render

@@ -1,0 +1,82 @@
+#include "Platform/Render/internal/ClipSafety.h"
+
+#include "Platform/Render/internal/QtConversions.h"
+#include "Platform/Render/internal/ShapePaths.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+namespace {
+
+// The whole pixels inside `rect` (anti-aliased clip edges cover the pixels they cut partly).
+QRect innerPixels(const QRectF& rect) {
+    const int left = int(std::ceil(rect.left()));
+    const int top = int(std::ceil(rect.top()));
+    const int right = int(std::floor(rect.right()));
+    const int bottom = int(std::floor(rect.bottom()));
+    return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
+}
+
+std::vector<QRect> insideOf(const ui::Path& clip, const QTransform& toFrame) {
+    if (toFrame.type() > QTransform::TxScale) {
+        return {};
+    }
+    const QRectF box = toFrame.mapRect(toQt(clip.primitiveRect()));
+    switch (clip.primitive()) {
+    case ui::Path::Primitive::rect:
+        return {innerPixels(box)};
+    case ui::Path::Primitive::roundedRect: {
+        // Corners stay within a square of their reach: the box without them is a cross of
+        // two rectangles.
+        const double* radii = clip.primitiveRadii();
+        const double radius = *std::max_element(radii, radii + 4) * std::max(toFrame.m11(), toFrame.m22());
+        const double reach = radius * (clip.primitiveCornerStyle() == ui::RoundedCornerStyle::continuous ? ShapePaths::continuousReach : 1);
+        return {innerPixels(box.adjusted(reach, 0, -reach, 0)), innerPixels(box.adjusted(0, reach, 0, -reach))};
+    }
+    case ui::Path::Primitive::ellipse: {
+        // The largest axis-aligned rectangle inside an ellipse spans 1/sqrt(2) of each axis.
+        const double insetX = box.width() * (1 - 1 / std::sqrt(2.0)) / 2;
+        const double insetY = box.height() * (1 - 1 / std::sqrt(2.0)) / 2;
+        return {innerPixels(box.adjusted(insetX, insetY, -insetX, -insetY))};
+    }
+    case ui::Path::Primitive::none:
+        break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void ClipSafety::push(const ui::Path& clip, const QTransform& toFrame) {
+    std::vector<QRect> inside = insideOf(clip, toFrame);
+    std::erase_if(inside, [](const QRect& rect) { return rect.isEmpty(); });
+    if (!levels.empty()) {
+        std::vector<QRect> both;
+        for (const QRect& outer : levels.back()) {
+            for (const QRect& inner : inside) {
+                if (const QRect common = outer.intersected(inner); !common.isEmpty()) {
+                    both.push_back(common);
+                }
+            }
+        }
+        inside = std::move(both);
+    }
+    levels.push_back(std::move(inside));
+}
+
+void ClipSafety::pop() {
+    if (!levels.empty()) {
+        levels.pop_back();
+    }
+}
+
+bool ClipSafety::isUnclipped(const QRect& area) const {
+    if (levels.empty()) {
+        return true;
+    }
+    const auto& inside = levels.back();
+    return std::any_of(inside.begin(), inside.end(), [&area](const QRect& rect) { return rect.contains(area); });
+}
+
+}  // namespace render

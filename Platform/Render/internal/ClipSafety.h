@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Platform/UI/Path.h"
+
+#include <QRect>
+#include <QTransform>
+
+#include <vector>
+
+namespace render {
+
+/// Where the clips pushed so far cannot cut: rectangles of frame pixels wholly inside all of
+/// them. Drawing that stays in one of them needs no clipping, so it may bypass the painter
+/// (sprites blended by hand). Rectangles, rounded rectangles and ellipses yield such
+/// rectangles; any other clip path yields none, and everything beneath it draws clipped.
+class ClipSafety {
+public:
+    /// Enters a clip: `clip` in points, `toFrame` maps it to frame pixels.
+    void push(const ui::Path& clip, const QTransform& toFrame);
+    /// Leaves the innermost clip.
+    void pop();
+    /// Whether drawing within `area` (frame pixels) is untouched by every clip.
+    bool isUnclipped(const QRect& area) const;
+
+private:
+    // Per clip entered, the rectangles inside it and all the clips around it.
+    std::vector<std::vector<QRect>> levels;
+};
+
+}  // namespace render
