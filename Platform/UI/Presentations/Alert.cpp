@@ -15,6 +15,7 @@
 #include "Platform/UI/internal/DataNode.h"
 #include "Platform/UI/internal/InputElements.h"
 #include "Platform/UI/internal/LayoutPass.h"
+#include "Platform/UI/internal/WindowState.h"
 
 namespace ui {
 
@@ -83,6 +84,7 @@ public:
         if (buttons.empty() && !data().isConfirmation) added = Button("OK", [] {});
         else if (!hasCancel && data().isConfirmation) added = Button("Cancel", [] {}, ButtonRole::cancel);
         if (!added.isEmpty()) updateContent(evaluation, styled(Group({data().actions, added})));
+        focusSafestButton();
         if (!data().runtime) return;
         data().runtime->runCancel = [this, alive = lifetime.token()] {
             if (alive.expired()) return false;
@@ -120,6 +122,20 @@ public:
     }
 
 private:
+    bool hasFocused_ = false;
+
+    // A dialog opens with the keyboard on its cancel button (else its first button), so Space
+    // never runs a destructive action the person did not reach for.
+    void focusSafestButton() {
+        if (hasFocused_ || !window) return;
+        detail::ButtonElement* target = nullptr;
+        for (detail::Element* row : ordered())
+            if (auto* button = buttonOf(row, this); button && (!target || isCancel(button))) target = button;
+        if (!target) return;
+        hasFocused_ = true;
+        window->setFocus(target, false);
+    }
+
     static View styled(const View& actions) { return actions.buttonStyle(DialogButtonStyle{}); }
 
     std::vector<detail::Element*> ordered() {

@@ -47,6 +47,21 @@ TEST_F(AlertFixture, CancelButtonsComeLastAndAnswerEscape) {
     EXPECT_FALSE(isPresented.get());
 }
 
+TEST_F(AlertFixture, TheKeyboardStartsOnTheCancelButtonNotADestructiveOne) {
+    ui::TestHost host(ui::Text("Window").confirmationDialog("Delete the theme?", isPresented.binding(), ui::Visibility::visible,
+                                                           [this] {
+                                                               return ui::Group({
+                                                                   ui::Button("Delete", [this] { log.push_back("delete"); },
+                                                                              ui::ButtonRole::destructive),
+                                                                   ui::Button("Keep", [this] { log.push_back("keep"); }, ui::ButtonRole::cancel),
+                                                               });
+                                                           }),
+                      {.size = {600, 400}});
+    EXPECT_TRUE(host.find(ui::byLabel("Keep")).isFocused());
+    host.pressKey(ui::KeyEquivalent::space);
+    EXPECT_EQ(log, std::vector<std::string>{"keep"});
+}
+
 TEST_F(AlertFixture, ReturnRunsTheDefaultButton) {
     ui::TestHost host(alert(), {.size = {600, 400}});
     host.pressKey(ui::KeyEquivalent::return_);
