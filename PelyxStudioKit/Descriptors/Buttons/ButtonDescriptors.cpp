@@ -87,11 +87,11 @@ struct GroupMember {
     std::string symbol;
     std::string label;
 };
-const std::array<GroupMember, 5> groupMembers{{{"bold", "Bold"},
-                                               {"italic", "Italic"},
-                                               {"underline", "Underline"},
-                                               {"strikethrough", "Strikethrough"},
-                                               {"textformat.size", "Text size"}}};
+const std::array<GroupMember, 5> groupMembers{{{.symbol = "bold", .label = "Bold"},
+                                               {.symbol = "italic", .label = "Italic"},
+                                               {.symbol = "underline", .label = "Underline"},
+                                               {.symbol = "strikethrough", .label = "Strikethrough"},
+                                               {.symbol = "textformat.size", .label = "Text size"}}};
 
 constexpr const char* defaultPosition = "bottomTrailing";
 constexpr const char* defaultSpacing = "xs";
