@@ -109,6 +109,21 @@ View adjustable(View view, std::string label, double value, std::function<void(d
         });
 }
 
+// A strip over `gradient` whose knob sets one component of the colour, by pointer and by the
+// adjustable action.
+View componentStrip(const Gradient& gradient, std::string name, double HSB::*component, const HSB& hsb,
+                    const std::function<void(HSB)>& write, Size size) {
+    auto set = [hsb, component, write](double value) {
+        HSB next = hsb;
+        next.*component = std::clamp(value, 0.0, 1.0);
+        write(next);
+    };
+    View strip = touchable(ZStack(Alignment::leading, {Capsule().fill(LinearGradient{gradient, UnitPoint::leading, UnitPoint::trailing}),
+                                                        knob().offset(hsb.*component * (size.width - 12), 0)}),
+                           [set](Point at, Size area) { set(at.x / area.width); }, size);
+    return adjustable(strip, std::move(name), hsb.*component, set);
+}
+
 struct PickerPanel : Component<PickerPanel> {
     Binding<Color> selection;
     bool supportsOpacity = true;
@@ -159,37 +174,11 @@ struct PickerPanel : Component<PickerPanel> {
 
         std::vector<Color> hues;
         for (int i = 0; i <= 6; ++i) hues.push_back(Color(fromHSB({i / 6.0, 1, 1, 1})));
-        View hueStrip = touchable(ZStack(Alignment::leading, {Capsule().fill(LinearGradient{Gradient::evenlySpaced(hues), UnitPoint::leading, UnitPoint::trailing}),
-                                                              knob().offset(hsb.hue * (strip.width - 12), 0)}),
-                                  [hsb, write](Point at, Size size) {
-                                      HSB next = hsb;
-                                      next.hue = std::clamp(at.x / size.width, 0.0, 1.0);
-                                      write(next);
-                                  },
-                                  strip);
-        hueStrip = adjustable(hueStrip, "Hue", hsb.hue, [hsb, write](double value) {
-            HSB next = hsb;
-            next.hue = value;
-            write(next);
-        });
-
+        View hueStrip = componentStrip(Gradient::evenlySpaced(hues), "Hue", &HSB::hue, hsb, write, strip);
         View opacityStrip;
         if (supportsOpacity) {
             const Color opaque(fromHSB({hsb.hue, hsb.saturation, hsb.brightness, 1}));
-            opacityStrip = touchable(ZStack(Alignment::leading, {Capsule().fill(LinearGradient{Gradient::evenlySpaced({opaque.opacity(0), opaque}), UnitPoint::leading,
-                                                                                                UnitPoint::trailing}),
-                                                                 knob().offset(hsb.opacity * (strip.width - 12), 0)}),
-                                     [hsb, write](Point at, Size size) {
-                                         HSB next = hsb;
-                                         next.opacity = std::clamp(at.x / size.width, 0.0, 1.0);
-                                         write(next);
-                                     },
-                                     strip);
-            opacityStrip = adjustable(opacityStrip, "Opacity", hsb.opacity, [hsb, write](double value) {
-                HSB next = hsb;
-                next.opacity = value;
-                write(next);
-            });
+            opacityStrip = componentStrip(Gradient::evenlySpaced({opaque.opacity(0), opaque}), "Opacity", &HSB::opacity, hsb, write, strip);
         }
 
         // The hex text keeps what is being typed until it is a colour; then the colour's. Read

@@ -233,36 +233,31 @@ struct PickerBody : Component<PickerBody> {
     View segments(const EnvironmentValues& environment, std::optional<std::size_t> selected) const {
         const controls::ControlMetrics metrics = controls::controlMetrics(environment);
         const controls::ControlPalette& palette = controls::controlPalette(environment);
-        std::vector<View> parts;
-        for (std::size_t i = 0; i < model.labels.size(); ++i)
-            parts.push_back(optionTraits(Button(model.labels[i], [select = model.select, i] { select(i); })
-                                             .buttonStyle(SegmentStyle(selected == i))
-                                             .accessibilityLabel(model.titles[i]),
-                                         selected == i));
-        return CustomLayout(EqualWidthsLayout{}, std::move(parts))
+        return CustomLayout(EqualWidthsLayout{}, optionButtons<SegmentStyle>(selected))
             .padding(2)
             .background(RoundedRectangle(metrics.cornerRadius, RoundedCornerStyle::continuous).fill(palette.track))
             .opacity(environment.platform().isEnabled ? 1 : controls::disabledOpacity);
     }
 
     View radioGroup(std::optional<std::size_t> selected) const {
-        std::vector<View> rows;
-        for (std::size_t i = 0; i < model.labels.size(); ++i)
-            rows.push_back(optionTraits(Button(model.labels[i], [select = model.select, i] { select(i); })
-                                            .buttonStyle(RadioRowStyle(selected == i))
-                                            .accessibilityLabel(model.titles[i]),
-                                        selected == i));
-        return VStack(HorizontalAlignment::leading, 6, std::move(rows));
+        return VStack(HorizontalAlignment::leading, 6, optionButtons<RadioRowStyle>(selected));
     }
 
     View palette(std::optional<std::size_t> selected) const {
-        std::vector<View> choices;
+        return HStack(VerticalAlignment::center, 4, optionButtons<PaletteStyle>(selected));
+    }
+
+    // A button for each option in `Style` (told whether it is the chosen one), spoken by the
+    // option's title.
+    template <class Style>
+    std::vector<View> optionButtons(std::optional<std::size_t> selected) const {
+        std::vector<View> buttons;
         for (std::size_t i = 0; i < model.labels.size(); ++i)
-            choices.push_back(optionTraits(Button(model.labels[i], [select = model.select, i] { select(i); })
-                                               .buttonStyle(PaletteStyle(selected == i))
+            buttons.push_back(optionTraits(Button(model.labels[i], [select = model.select, i] { select(i); })
+                                               .buttonStyle(Style(selected == i))
                                                .accessibilityLabel(model.titles[i]),
                                            selected == i));
-        return HStack(VerticalAlignment::center, 4, std::move(choices));
+        return buttons;
     }
 };
 

@@ -10,23 +10,15 @@
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
+#include "Platform/UI/tests/CountingButton.h"
 
 namespace {
-
-struct Counter : ui::Component<Counter> {
-    std::string name;
-    ui::View body(ui::Context& cx) const {
-        auto count = cx.state<int>("count", 0);
-        return ui::Button(name + " " + std::to_string(count.get()), [count] { count.set(count.get() + 1); });
-    }
-    bool operator==(const Counter&) const = default;
-};
 
 struct StackFixture : ::testing::Test {
     uitest::BoundValue<std::vector<std::string>> path;
 
     ui::View stack() {
-        ui::View root = ui::VStack({Counter{.name = "root"}, ui::NavigationLink("Open slider", std::string("slider")),
+        ui::View root = ui::VStack({uitest::CountingButton{.name = "root"}, ui::NavigationLink("Open slider", std::string("slider")),
                                     ui::NavigationLink("Open number", ui::AnyHashable(7))})
                             .navigationTitle("Catalogue")
                             .navigationDestination<std::string>([](const std::string& id) {

@@ -9,31 +9,23 @@
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
+#include "Platform/UI/tests/CountingButton.h"
 
 namespace {
 
 enum class Section { catalog, themes, search };
-
-struct Counter : ui::Component<Counter> {
-    std::string name;
-    ui::View body(ui::Context& cx) const {
-        auto count = cx.state<int>("count", 0);
-        return ui::Button(name + " " + std::to_string(count.get()), [count] { count.set(count.get() + 1); });
-    }
-    bool operator==(const Counter&) const = default;
-};
 
 struct TabFixture : ::testing::Test {
     uitest::BoundValue<Section> section{Section::catalog};
     uitest::BoundValue<std::vector<std::string>> path;
 
     ui::View tabs(std::optional<std::string> badge = std::nullopt) {
-        ui::View catalog = ui::NavigationStack(path.binding(), ui::VStack({Counter{.name = "catalog"}, ui::NavigationLink("Open", std::string("slider"))})
+        ui::View catalog = ui::NavigationStack(path.binding(), ui::VStack({uitest::CountingButton{.name = "catalog"}, ui::NavigationLink("Open", std::string("slider"))})
                                                                    .navigationDestination<std::string>([](const std::string& id) { return ui::Text("Detail " + id); }));
         return ui::TabView(section.binding(), {
                                                   ui::Tab{.title = "Catalogue", .systemImage = "square.grid.2x2", .value = Section::catalog, .content = catalog},
                                                   ui::Tab{.title = "Themes", .systemImage = "paintpalette", .value = Section::themes,
-                                                          .content = Counter{.name = "themes"}, .badge = badge},
+                                                          .content = uitest::CountingButton{.name = "themes"}, .badge = badge},
                                                   ui::Tab{.title = "Search", .systemImage = "magnifyingglass", .value = Section::search,
                                                           .content = ui::Text("Find"), .isSearch = true},
                                               });
