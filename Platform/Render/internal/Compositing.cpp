@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace render {
 
@@ -55,12 +56,27 @@ void Compositing::drawOver(QPainter& painter, QPoint at, const QImage& source, d
     if (area.isEmpty() || factor == 0) {
         return;
     }
+    uchar* const targetBits = target->bits();
+    const qsizetype targetStride = target->bytesPerLine();
+    const uchar* const sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    const int width = area.width();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(target->scanLine(y)) + area.left();
-        const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(y - at.y())) + (area.left() - at.x());
-        for (int x = 0; x < area.width(); ++x) {
+        auto* line = reinterpret_cast<std::uint32_t*>(targetBits + y * targetStride) + area.left();
+        const auto* from = reinterpret_cast<const std::uint32_t*>(sourceBits + (y - at.y()) * sourceStride) + (area.left() - at.x());
+        for (int x = 0; x < width; ++x) {
             std::uint32_t pixel = from[x];
             if (pixel == 0) {
+                continue;
+            }
+            if (factor == 255 && pixel >= 0xff000000u) {
+                // An opaque run replaces what is beneath: copy it whole.
+                int end = x + 1;
+                while (end < width && from[end] >= 0xff000000u) {
+                    ++end;
+                }
+                std::memcpy(line + x, from + x, std::size_t(end - x) * sizeof(std::uint32_t));
+                x = end - 1;
                 continue;
             }
             if (factor != 255) {

@@ -164,9 +164,13 @@ void CoverageSprites::blend(QImage& target, QPoint at, const Sprite& sprite, QRg
     }
     const bool isOpaque = qAlpha(color) == 255;
     const bool isGammaMixed = edges == EdgeBlending::text && isOpaque;
+    uchar* const targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
+    const uchar* const maskBits = sprite.mask.constBits();
+    const qsizetype maskStride = sprite.mask.bytesPerLine();
     for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(target.scanLine(y)) + drawn.left();
-        const uchar* coverage = sprite.mask.constScanLine(y - whole.top()) + (drawn.left() - whole.left());
+        auto* line = reinterpret_cast<QRgb*>(targetBits + y * targetStride) + drawn.left();
+        const uchar* coverage = maskBits + (y - whole.top()) * maskStride + (drawn.left() - whole.left());
         for (int x = 0; x < drawn.width(); ++x) {
             const std::uint32_t covered = coverage[x];
             if (covered == 0) {

@@ -5,6 +5,7 @@
 #include "Platform/Render/internal/Compositing.h"
 #include "Platform/Render/internal/GlassPainter.h"
 #include "Platform/Render/internal/QtConversions.h"
+#include "Platform/Render/internal/ShadowCache.h"
 #include "Platform/Render/internal/SpriteRecipes.h"
 #include "Platform/Render/internal/SymbolPainter.h"
 #include "Platform/Render/internal/TextRequests.h"
@@ -199,7 +200,7 @@ private:
         const QPoint at = layer.origin - surface().origin;
         const double opacity = std::clamp(layer.layer.opacity, 0.0, 1.0);
         if (const auto& shadow = layer.layer.shadow) {
-            const QImage cast = BackdropBlur::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color));
+            const QImage& cast = ShadowCache::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color));
             const QPoint offset(int(std::lround(shadow->x * scale)), int(std::lround(shadow->y * scale)));
             Compositing::drawOver(painter(), at + offset, cast, opacity);
         }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+namespace render {
+
+/// Shadows cast by layers, kept by the coverage that casts them: a card's shadow is the same
+/// every frame while the shape of its content is, and blurring it again costs more than
+/// reading the content's coverage once. Main thread only.
+class ShadowCache {
+public:
+    /// The shadow `layer` casts (see BackdropBlur::shadow), made on first use for this
+    /// coverage, sigma and colour. The result stays valid until the next call.
+    static const QImage& shadow(const QImage& layer, double sigma, const QColor& color);
+};
+
+}  // namespace render
