@@ -82,13 +82,16 @@ TEST(PelyxButton, LargerSizesAreTaller)
     EXPECT_LT(height(PelyxControlSize::regular), height(PelyxControlSize::large));
 }
 
-TEST(PelyxButton, ProminentDestructiveLabelReadsOnTheDestructiveColour)
+TEST(PelyxButton, ProminentDestructiveIsFilledWithTheDestructiveColour)
 {
     PelyxTheme theme("warm", "Warm");
     theme.light.set(PelyxColorToken::destructive, PelyxRGBA::fromRgb(0xFFC2C2));
     const auto shown = component_test::host(
         PelyxButton("Delete", [] {}, {.variant = PelyxButtonVariant::prominent, .role = ui::ButtonRole::destructive}),
         {.theme = theme});
+    const auto glass = shown->displayList().all<ui::display::GlassRegion>();
+    ASSERT_EQ(glass.size(), 1u);
+    EXPECT_EQ(glass.front()->tint, ui::Color::fromHex(0xFFC2C2).resolve(ui::ColorScheme::light));
     // White reads at less than 2.5:1 on the pale fill.
     EXPECT_EQ(shown->find(ui::byText("Delete")).foregroundColor(), (ui::ResolvedColor{0.043f, 0.043f, 0.059f, 1}));
 }

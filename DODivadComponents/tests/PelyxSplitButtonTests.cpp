@@ -74,6 +74,26 @@ TEST(PelyxSplitButton, ProminentLabelFollowsTheButtonContrastRule)
     EXPECT_NE(regular->find(ui::byText("Send")).foregroundColor(), (ui::ResolvedColor{0.043f, 0.043f, 0.059f, 1}));
 }
 
+TEST(PelyxSplitButton, ProminentIsTintedWithThePrimaryColourAndRegularIsNot)
+{
+    const PelyxTheme theme = component_test::paletteTheme();
+    const auto tints = [&](PelyxButtonVariant variant) {
+        const auto shown = component_test::host(sendButton(Ran(), variant), {.theme = theme});
+        std::vector<std::optional<ui::ResolvedColor>> found;
+        for (const auto* region : shown->displayList().all<ui::display::GlassRegion>())
+            found.push_back(region->tint);
+        return found;
+    };
+    const auto prominent = tints(PelyxButtonVariant::prominent);
+    ASSERT_FALSE(prominent.empty());
+    for (const auto& tint : prominent)
+        EXPECT_EQ(tint, component_test::roleColor(theme, PelyxColorToken::primary));
+    const auto regular = tints(PelyxButtonVariant::regular);
+    ASSERT_FALSE(regular.empty());
+    for (const auto& tint : regular)
+        EXPECT_EQ(tint, std::nullopt);
+}
+
 TEST(PelyxSplitButton, KeepsItsNaturalWidthInANarrowContainer)
 {
     const auto natural = component_test::host(sendButton(Ran()));
