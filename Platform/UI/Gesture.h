@@ -12,6 +12,7 @@
 #include <memory>
 #include <variant>
 
+#include "Platform/UI/Event.h"
 #include "Platform/UI/GeometryReader.h"
 
 namespace ui {
@@ -46,17 +47,24 @@ public:
     std::function<void(const DragValue&)> ended;
 };
 
+// A click (or tap) with `count` clicks; the action gets the location in the view's own
+// coordinates and, if it asks, the modifier keys held when the click ended (a list extends
+// its selection with Shift and toggles a row with Command).
 class TapGesture {
 public:
     explicit TapGesture(int count = 1) : count(count) {}
     TapGesture onEnded(std::function<void(Point)> action) const {
+        if (!action) return onEnded(std::function<void(Point, EventModifiers)>());
+        return onEnded([action = std::move(action)](Point location, EventModifiers) { action(location); });
+    }
+    TapGesture onEnded(std::function<void(Point, EventModifiers)> action) const {
         TapGesture copy = *this;
         copy.ended = std::move(action);
         return copy;
     }
 
     int count;
-    std::function<void(Point)> ended;
+    std::function<void(Point, EventModifiers)> ended;
 };
 
 class LongPressGesture {

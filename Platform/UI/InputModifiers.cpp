@@ -47,10 +47,10 @@ void FocusableElement::draw(RenderContext& context) {
 }
 
 namespace {
-Gesture tapGesture(int count, std::function<void(Point)> action) { return TapGesture(count).onEnded(std::move(action)); }
+Gesture tapGesture(int count, std::function<void(Point, EventModifiers)> action) { return TapGesture(count).onEnded(std::move(action)); }
 }  // namespace
 
-View onTap(const View& content, int count, std::function<void(Point)> action) {
+View onTap(const View& content, int count, std::function<void(Point, EventModifiers)> action) {
     return wrap<GestureElement>(content, GestureData{{}, tapGesture(count, std::move(action)), 0});
 }
 

@@ -20,6 +20,7 @@
 #include "Platform/UI/Alignment.h"
 #include "Platform/UI/Angle.h"
 #include "Platform/UI/AnyHashable.h"
+#include "Platform/UI/Event.h"
 #include "Platform/UI/Geometry.h"
 #include "Platform/UI/Namespace.h"
 #include "Platform/UI/TypeTag.h"
@@ -47,7 +48,6 @@ class ButtonStyle;
 class EnvironmentValues;
 struct KeyboardShortcut;
 struct KeyEquivalent;
-struct EventModifiers;
 struct KeyPress;
 struct TextInputEvent;
 struct AccessibilityTraits;
@@ -276,12 +276,20 @@ public:
     // --- Input ---------------------------------------------------------------------------------
 
     // Runs `action` after a click or tap with the given click count.
-    View onTapGesture(std::function<void()> action) const { return detail::onTap(view(), 1, [a = std::move(action)](Point) { a(); }); }
+    View onTapGesture(std::function<void()> action) const {
+        return detail::onTap(view(), 1, [a = std::move(action)](Point, EventModifiers) { a(); });
+    }
     View onTapGesture(int count, std::function<void()> action) const {
-        return detail::onTap(view(), count, [a = std::move(action)](Point) { a(); });
+        return detail::onTap(view(), count, [a = std::move(action)](Point, EventModifiers) { a(); });
     }
     // The same with the location of the tap in the view's own (unmirrored) coordinates.
-    View onTapGesture(int count, std::function<void(Point)> action) const { return detail::onTap(view(), count, std::move(action)); }
+    View onTapGesture(int count, std::function<void(Point)> action) const {
+        return detail::onTap(view(), count, [a = std::move(action)](Point location, EventModifiers) { a(location); });
+    }
+    // The same with the modifier keys held when the click ended (Shift-click, Command-click).
+    View onTapGesture(int count, std::function<void(Point, EventModifiers)> action) const {
+        return detail::onTap(view(), count, std::move(action));
+    }
     View onLongPressGesture(double minimumDuration, std::function<void()> action,
                             std::function<void(bool)> onPressingChanged = {}) const {
         return detail::onLongPress(view(), minimumDuration, std::move(action), std::move(onPressingChanged));

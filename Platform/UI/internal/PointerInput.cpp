@@ -149,7 +149,7 @@ bool PointerInput::handle(const PointerEvent& event) {
             for (Element* e : chainOf(hitTest(event.location))) secondaryChain_.push_back(track(e));
             return !secondaryChain_.empty();
         }
-        if (!window_.presentations.empty() && window_.presentations.back()->dismissesOnClickAt(event.location)) return true;
+        if (closesLayersOutside(event.location)) return true;
         begin(event);
         return session_ != nullptr;
     case PointerEvent::Kind::moved:
@@ -164,6 +164,20 @@ bool PointerInput::handle(const PointerEvent& event) {
     case PointerEvent::Kind::cancelled: cancelSession(); return true;
     }
     return false;
+}
+
+bool PointerInput::closesLayersOutside(Point location) {
+    // From the top down, layers that close on outside clicks close until one holds the click
+    // (or stays open around it), which then takes it as usual; a click outside them all only
+    // closes them.
+    const std::vector<PresentationElement*> layers = window_.presentations;
+    bool hasClosed = false;
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (!(*layer)->isShown()) continue;
+        if (!(*layer)->dismissesOnClickAt(location)) return false;
+        hasClosed = true;
+    }
+    return hasClosed;
 }
 
 void PointerInput::begin(const PointerEvent& event) {
@@ -366,7 +380,7 @@ void PointerInput::end(const PointerEvent& event) {
         const auto* tap = gesture->data().gesture.tap();
         if (!tap || tap->count != s.clickCount || !tap->ended) continue;
         const Point local = localPoint(*t.element, event.location);
-        actions.push_back([action = tap->ended, local] { action(local); });
+        actions.push_back([action = tap->ended, local, modifiers = event.modifiers] { action(local, modifiers); });
         if (gesture->data().priority != 1) break;
     }
     for (auto& action : actions) action();

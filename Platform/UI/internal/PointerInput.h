@@ -73,6 +73,9 @@ private:
         fnd::TimerHandle longPressTimer;
     };
 
+    // Closes the presented layers a primary click at `location` falls outside of; true when
+    // that consumed the click.
+    bool closesLayersOutside(Point location);
     void begin(const PointerEvent& event);
     void move(const PointerEvent& event);
     void end(const PointerEvent& event);

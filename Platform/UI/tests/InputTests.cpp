@@ -133,6 +133,19 @@ TEST(GestureTests, TapCountsAndInnermostWins) {
     EXPECT_EQ(log, (std::vector<std::string>{"inner single", "inner double", "outer"}));
 }
 
+TEST(GestureTests, TapsReadTheModifierKeysOfTheClick) {
+    std::vector<std::pair<ui::Point, ui::EventModifiers>> clicks;
+    ui::TestHost host(ui::Color::red.frame(50, 50).onTapGesture(1, [&](ui::Point at, ui::EventModifiers held) { clicks.push_back({at, held}); }),
+                      {.size = {50, 50}});
+    host.click({10, 20});
+    host.click({30, 5}, 1, ui::EventModifiers::shift);
+    host.click({5, 5}, 1, ui::EventModifiers::command | ui::EventModifiers::shift);
+    ASSERT_EQ(clicks.size(), 3u);
+    EXPECT_EQ(clicks[0], std::make_pair(ui::Point{10, 20}, ui::EventModifiers::none));
+    EXPECT_EQ(clicks[1], std::make_pair(ui::Point{30, 5}, ui::EventModifiers::shift));
+    EXPECT_EQ(clicks[2].second, ui::EventModifiers::command | ui::EventModifiers::shift);
+}
+
 TEST(GestureTests, DragReportsUnmirroredTranslationInBothDirections) {
     for (auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
         std::vector<ui::Size> changes;
