@@ -33,11 +33,12 @@ void PresentationElement::update(Evaluation& evaluation) {
         platform.dismiss = DismissAction{[dismiss] {
             if (dismiss) dismiss();
         }};
-        children[1] = reconcileChild(std::move(children[1]), presentation_.content, *this, layerEnvironment, evaluation);
+        // Registered before its content, so layers presented from inside it stack above it.
         if (!isRegistered_) {
             window->presentations.push_back(this);
             isRegistered_ = true;
         }
+        children[1] = reconcileChild(std::move(children[1]), presentation_.content, *this, layerEnvironment, evaluation);
     } else {
         removeElement(std::move(children[1]), evaluation);
         children[1] = nullptr;
@@ -66,6 +67,41 @@ Rect PresentationElement::layerFrame() const {
     Element* root = layerRoot();
     return root ? root->effectiveFrame() : Rect();
 }
+
+namespace {
+
+Edge oppositeEdge(Edge edge) {
+    switch (edge) {
+    case Edge::top: return Edge::bottom;
+    case Edge::bottom: return Edge::top;
+    case Edge::leading: return Edge::trailing;
+    case Edge::trailing: return Edge::leading;
+    }
+    return edge;
+}
+
+// Whether a layer of `size` fits in the window on `edge` of the anchor.
+bool fitsBeside(Edge edge, const Rect& anchor, Size size, double gap, Size window, bool isRightToLeft) {
+    switch (edge) {
+    case Edge::top: return anchor.minY() - gap - size.height >= 0;
+    case Edge::bottom: return anchor.maxY() + gap + size.height <= window.height;
+    case Edge::leading:
+    case Edge::trailing:
+        if ((edge == Edge::leading) != isRightToLeft) return anchor.minX() - gap - size.width >= 0;
+        return anchor.maxX() + gap + size.width <= window.width;
+    }
+    return true;
+}
+
+// The side an anchored layer goes on: the one asked for, or the opposite one when only that
+// one has room.
+Edge sideWithRoom(Edge edge, const Rect& anchor, Size size, double gap, Size window, bool isRightToLeft) {
+    if (fitsBeside(edge, anchor, size, gap, window, isRightToLeft)) return edge;
+    const Edge opposite = oppositeEdge(edge);
+    return fitsBeside(opposite, anchor, size, gap, window, isRightToLeft) ? opposite : edge;
+}
+
+}  // namespace
 
 void PresentationElement::layoutLayer(LayoutPass& pass) {
     Element* root = layerRoot();
@@ -96,10 +132,7 @@ void PresentationElement::layoutLayer(LayoutPass& pass) {
         case PresentationPlacement::Kind::anchored: {
             const Size size = subview->measure(ProposedSize::fixed(window), pass);
             const double gap = placement.spacing;
-            Edge edge = placement.edge;
-            // Flip to the other side when there is no room.
-            if (edge == Edge::bottom && anchor.maxY() + gap + size.height > window.height && anchor.minY() - gap - size.height >= 0) edge = Edge::top;
-            else if (edge == Edge::top && anchor.minY() - gap - size.height < 0 && anchor.maxY() + gap + size.height <= window.height) edge = Edge::bottom;
+            const Edge edge = sideWithRoom(placement.edge, anchor, size, gap, window, isRightToLeft);
             double x = 0, y = 0;
             if (edge == Edge::top || edge == Edge::bottom) {
                 y = edge == Edge::bottom ? anchor.maxY() + gap : anchor.minY() - gap - size.height;

@@ -142,6 +142,47 @@ TEST(PresentationTests, AnchoredLayersSitBesideTheirPresenterAndCloseOnOutsideCl
     EXPECT_EQ(*dismissals, 1);
 }
 
+// A menu with a submenu open beside its "More" item, both closed by clicks outside them.
+struct StackedMenus : ui::Component<StackedMenus> {
+    std::shared_ptr<std::vector<std::string>> log;
+    ui::View body(ui::Context& cx) const {
+        auto menu = cx.state<bool>("menu", true);
+        auto submenu = cx.state<bool>("submenu", true);
+        const auto layer = [](ui::View content, ui::Edge edge, ui::State<bool> shown) {
+            return ui::Presentation{.content = std::move(content),
+                                    .placement = ui::PresentationPlacement::anchored(edge),
+                                    .isModal = false,
+                                    .dismissesOnOutsideClick = true,
+                                    .onDismissRequest = [shown] { shown.set(false); }};
+        };
+        const auto log = this->log;
+        ui::View more = ui::Text("More").presentation(submenu.get(), [=] {
+            return layer(ui::Text("Deeper").accessibilityIdentifier("submenu"), ui::Edge::trailing, submenu);
+        });
+        ui::View items = ui::VStack({ui::Text("Item").onTapGesture([log] { log->push_back("item"); }), more}).accessibilityIdentifier("menu");
+        return ui::Text("Open").presentation(menu.get(), [=] { return layer(items, ui::Edge::bottom, menu); });
+    }
+};
+
+TEST(PresentationTests, AClickInALowerLayerClosesTheLayersAboveItAndReachesIt) {
+    auto log = std::make_shared<std::vector<std::string>>();
+    ui::TestHost host(StackedMenus{.log = log}, {.size = {300, 200}});
+    ASSERT_TRUE(host.find(ui::byId("submenu")).exists());
+    host.find(ui::byText("Item")).tap();
+    EXPECT_EQ(*log, std::vector<std::string>{"item"});
+    EXPECT_FALSE(host.find(ui::byId("submenu")).exists());
+    EXPECT_TRUE(host.find(ui::byId("menu")).exists());
+}
+
+TEST(PresentationTests, AClickOutsideStackedLayersClosesThemAll) {
+    auto log = std::make_shared<std::vector<std::string>>();
+    ui::TestHost host(StackedMenus{.log = log}, {.size = {300, 200}});
+    host.click({2, 2});
+    EXPECT_FALSE(host.find(ui::byId("submenu")).exists());
+    EXPECT_FALSE(host.find(ui::byId("menu")).exists());
+    EXPECT_TRUE(log->empty());
+}
+
 }  // namespace
 
 namespace {

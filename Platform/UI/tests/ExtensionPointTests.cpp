@@ -107,17 +107,50 @@ TEST(GestureSpaceTests, GlobalDragsReportWindowLocations) {
     EXPECT_EQ(end, (ui::Point{80, 50}));
 }
 
-TEST(PresentationPlacementTests, AnchoredLayersReportTheSideTheyUse) {
+struct AnchoredCase {
+    const char* name;
+    ui::Edge asked;
+    ui::LayoutDirection direction;
+    bool isAnchorAtTheEnd;  // the anchor sits at the bottom or trailing end of the window
+    ui::Edge used;
+    ui::Rect layer;
+};
+
+void PrintTo(const AnchoredCase& anchoredCase, std::ostream* out) { *out << anchoredCase.name; }
+
+class AnchoredPlacementTable : public ::testing::TestWithParam<AnchoredCase> {};
+
+TEST_P(AnchoredPlacementTable, FlipsToTheOtherSideWithoutRoomAndReportsIt) {
+    const AnchoredCase& c = GetParam();
     std::vector<ui::Edge> edges;
-    ui::TestHost host(ui::VStack({ui::Spacer(), ui::Color::red.frame(40, 20).presentation(true, [&] {
-                                      return ui::Presentation{.content = ui::Color::blue.frame(60, 60),
-                                                              .placement = ui::PresentationPlacement::anchored(ui::Edge::bottom),
-                                                              .isModal = false,
-                                                              .onPlacement = [&](ui::Edge edge) { edges.push_back(edge); }};
-                                  })}),
-                      {.size = {200, 100}});
-    EXPECT_EQ(edges, std::vector<ui::Edge>{ui::Edge::top});  // no room below the anchor
+    const bool isVertical = c.asked == ui::Edge::top || c.asked == ui::Edge::bottom;
+    ui::View anchor = ui::Color::red.frame(40, 20).presentation(true, [&] {
+        return ui::Presentation{.content = ui::Color::blue.frame(60, 60).accessibilityIdentifier("layer"),
+                                .placement = ui::PresentationPlacement::anchored(c.asked),
+                                .isModal = false,
+                                .onPlacement = [&](ui::Edge edge) { edges.push_back(edge); }};
+    });
+    std::vector<ui::View> children{anchor};
+    children.insert(c.isAnchorAtTheEnd ? children.begin() : children.end(), ui::Spacer());
+    ui::View root = isVertical ? ui::View(ui::VStack(std::move(children))) : ui::View(ui::HStack(std::move(children)));
+    ui::TestHost host(root, {.size = {200, 100}, .environment = [&](ui::EnvironmentValues& e) { e.set<ui::LayoutDirectionKey>(c.direction); }});
+    EXPECT_EQ(edges, std::vector<ui::Edge>{c.used});
+    EXPECT_EQ(host.find(ui::byId("layer")).frame(), c.layer);
 }
+
+const AnchoredCase anchoredCases[] = {
+    {"belowWithoutRoomGoesAbove", ui::Edge::bottom, ui::LayoutDirection::leftToRight, true, ui::Edge::top, {70, 14, 60, 60}},
+    {"belowWithRoomStays", ui::Edge::bottom, ui::LayoutDirection::leftToRight, false, ui::Edge::bottom, {70, 26, 60, 60}},
+    {"trailingAtTheRightGoesLeading", ui::Edge::trailing, ui::LayoutDirection::leftToRight, true, ui::Edge::leading, {94, 20, 60, 60}},
+    {"trailingWithRoomStays", ui::Edge::trailing, ui::LayoutDirection::leftToRight, false, ui::Edge::trailing, {46, 20, 60, 60}},
+    {"trailingAtTheLeftInRightToLeftGoesLeading", ui::Edge::trailing, ui::LayoutDirection::rightToLeft, true, ui::Edge::leading,
+     {46, 20, 60, 60}},
+    {"leadingAtTheRightInRightToLeftGoesTrailing", ui::Edge::leading, ui::LayoutDirection::rightToLeft, false, ui::Edge::trailing,
+     {94, 20, 60, 60}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnchoredPlacementTable, ::testing::ValuesIn(anchoredCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocalizedTextTests, MissingKeysShowThemselves) {
     ui::TestHost host(ui::Text::localized("studio.missing_key").accessibilityIdentifier("t"));
