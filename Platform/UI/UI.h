@@ -8,7 +8,10 @@
 // interfaces (TextEngine, Rasterizer, Pasteboard, FileDialogs, WindowServices).
 //
 // This umbrella header is for convenience in applications and tests; a component's source
-// includes only what it uses (usually Component.h, Stacks.h, Text.h, Image.h, Shape.h).
+// includes only what it uses (usually Component.h, Stacks.h, Text.h, Image.h, Shape.h). It
+// brings the controls, containers, navigation and presentations layers along, so their
+// modifiers (`.toggleStyle`, `.sheet`, `.toolbar`, `.searchable`...) are declared wherever
+// it is included.
 
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Animation.h"
@@ -47,3 +50,8 @@
 #include "Platform/UI/ViewThatFits.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
+
+#include "Platform/UI/Containers/Containers.h"
+#include "Platform/UI/Controls/Controls.h"
+#include "Platform/UI/Navigation/Navigation.h"
+#include "Platform/UI/Presentations/Presentations.h"
