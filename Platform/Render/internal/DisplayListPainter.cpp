@@ -97,7 +97,9 @@ public:
             reuse.setDevicePixelRatio(1);
             reused = std::move(reuse);
         }
-        pushSurface(QRect(QPoint(0, 0), pixels), QTransform::fromScale(scale, scale), QPainterPath(), false, {});
+        // A first operation that paints every pixel opaque leaves nothing of the old frame to clear.
+        const bool isCoveredFirst = !list.operations.empty() && coversFrame(list.operations.front(), QRectF(QPointF(0, 0), QSizeF(pixels)));
+        pushSurface(QRect(QPoint(0, 0), pixels), QTransform::fromScale(scale, scale), QPainterPath(), false, {}, !isCoveredFirst);
         survey();
     }
 
@@ -120,12 +122,37 @@ private:
     Surface& surface() { return *surfaces.back(); }
 
     // `area` is in frame pixels; `transform` maps points to frame pixels.
-    void pushSurface(const QRect& area, const QTransform& transform, const QPainterPath& clip, bool hasClip, PushLayer layer) {
+    bool coversFrame(const Operation& operation, const QRectF& frame) const {
+        const auto* fill = std::get_if<FillPath>(&operation);
+        if (fill == nullptr || fill->path.primitive() != ui::Path::Primitive::rect ||
+            !QTransform::fromScale(scale, scale).mapRect(toQt(fill->path.primitiveRect())).contains(frame)) {
+            return false;
+        }
+        const ui::Paint& paint = fill->paint;
+        const auto isOpaque = [](const ui::ResolvedColor& color) { return color.opacity >= 1; };
+        switch (paint.kind) {
+        case ui::Paint::Kind::solid:
+            return isOpaque(paint.color);
+        case ui::Paint::Kind::linearGradient:
+        case ui::Paint::Kind::radialGradient:
+        case ui::Paint::Kind::angularGradient:
+            return !paint.stops.empty() &&
+                   std::all_of(paint.stops.begin(), paint.stops.end(), [&](const ui::Paint::Stop& stop) { return isOpaque(stop.color); });
+        case ui::Paint::Kind::material:
+            break;
+        }
+        return false;
+    }
+
+    void pushSurface(const QRect& area, const QTransform& transform, const QPainterPath& clip, bool hasClip, PushLayer layer,
+                     bool isCleared = true) {
         // The painter holds the image's address: a surface never moves once painted on.
         QImage image = surfaces.empty() && !reused.isNull() ? std::move(reused)
                                                             : QImage(area.size().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
         auto made = std::make_unique<Surface>(Surface{std::move(image), area.topLeft(), nullptr, layer});
-        made->image.fill(Qt::transparent);
+        if (isCleared) {
+            made->image.fill(Qt::transparent);
+        }
         made->painter = std::make_unique<QPainter>(&made->image);
         made->painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         made->painter->setTransform(transform * QTransform::fromTranslate(-area.left(), -area.top()));
