@@ -87,4 +87,59 @@ void Compositing::drawOver(QPainter& painter, QPoint at, const QImage& source, d
     }
 }
 
+std::vector<Compositing::Run> Compositing::runsOf(const QImage& image) {
+    std::vector<Run> runs;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
+        return runs;
+    }
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < width;) {
+            if (line[x] == 0) {
+                ++x;
+                continue;
+            }
+            const bool isOpaque = line[x] >= 0xff000000u;
+            int end = x + 1;
+            while (end < width && line[end] != 0 && (line[end] >= 0xff000000u) == isOpaque) {
+                ++end;
+            }
+            runs.push_back({y, x, end - x, isOpaque});
+            x = end;
+        }
+    }
+    return runs;
+}
+
+void Compositing::drawOver(QPainter& painter, QPoint at, const QImage& source, const std::vector<Run>& runs) {
+    QImage* target = source.format() == QImage::Format_ARGB32_Premultiplied ? plainTarget(painter) : nullptr;
+    if (target == nullptr) {
+        drawOver(painter, at, source);
+        return;
+    }
+    const QRect bounds = target->rect();
+    uchar* const targetBits = target->bits();
+    const qsizetype targetStride = target->bytesPerLine();
+    const uchar* const sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    for (const Run& run : runs) {
+        const int y = at.y() + run.y;
+        const int left = std::max(at.x() + run.start, bounds.left());
+        const int right = std::min(at.x() + run.start + run.length, bounds.right() + 1);
+        if (y < bounds.top() || y > bounds.bottom() || left >= right) {
+            continue;
+        }
+        auto* line = reinterpret_cast<std::uint32_t*>(targetBits + y * targetStride) + left;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(sourceBits + run.y * sourceStride) + (left - at.x());
+        if (run.isOpaque) {
+            std::memcpy(line, from, std::size_t(right - left) * sizeof(std::uint32_t));
+            continue;
+        }
+        for (int x = 0; x < right - left; ++x) {
+            line[x] = over(from[x], line[x]);
+        }
+    }
+}
+
 }  // namespace render

@@ -5,6 +5,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <vector>
 
 namespace render {
 
@@ -15,6 +16,20 @@ namespace render {
 /// QPainter as before.
 class Compositing {
 public:
+    /// The runs of an image's rows worth drawing: opaque runs are copied, partly transparent
+    /// ones blended, and transparent pixels are not even read. Worth finding for images drawn
+    /// many times (kept glass and shadows).
+    struct Run {
+        int y = 0;
+        int start = 0;
+        int length = 0;
+        bool isOpaque = false;
+    };
+    static std::vector<Run> runsOf(const QImage& image);
+
+    /// Draws `source` as `drawOver` does, through its `runs`.
+    static void drawOver(QPainter& painter, QPoint at, const QImage& source, const std::vector<Run>& runs);
+
     /// Draws `source` with its top-left at `at` (device pixels of the painter's image),
     /// multiplied by `opacity` (0...1).
     static void drawOver(QPainter& painter, QPoint at, const QImage& source, double opacity = 1);

@@ -227,9 +227,13 @@ private:
         const QPoint at = layer.origin - surface().origin;
         const double opacity = std::clamp(layer.layer.opacity, 0.0, 1.0);
         if (const auto& shadow = layer.layer.shadow) {
-            const QImage& cast = ShadowCache::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color));
+            const ShadowCache::Shadow& cast = ShadowCache::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color));
             const QPoint offset(int(std::lround(shadow->x * scale)), int(std::lround(shadow->y * scale)));
-            Compositing::drawOver(painter(), at + offset, cast, opacity);
+            if (opacity >= 1) {
+                Compositing::drawOver(painter(), at + offset, cast.image, cast.runs);
+            } else {
+                Compositing::drawOver(painter(), at + offset, cast.image, opacity);
+            }
         }
         Compositing::drawOver(painter(), at, layer.image, opacity);
     }

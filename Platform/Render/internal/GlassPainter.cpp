@@ -190,6 +190,7 @@ int shadowLift(double scale) { return int(std::lround(2 * scale)); }
 struct Outline {
     Coverage coverage;
     QImage shadow;
+    std::vector<Compositing::Run> shadowRuns;  // only a ring around the glass
     int shadowMargin = 0;
 };
 
@@ -251,6 +252,7 @@ const Outline& outlineFor(const std::vector<const GlassShape*>& shapes, const QR
     shadowPainter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     shadowPainter.drawImage(QPoint(margin, margin - shadowLift(scale)), outline.coverage.mask);
     shadowPainter.end();
+    outline.shadowRuns = Compositing::runsOf(outline.shadow);
     return *outlines.insert(key, std::move(outline));
 }
 
@@ -290,23 +292,30 @@ QByteArray glassKey(QByteArray outline, const GlassRecipe& recipe, const QImage&
     return outline;
 }
 
-QHash<QByteArray, QImage>& glassCache() {
-    static QHash<QByteArray, QImage> cache;
+// Finished glass with the runs of its pixels, which are drawn every frame it stays.
+struct FinishedGlass {
+    QImage image;
+    std::vector<Compositing::Run> runs;
+};
+
+QHash<QByteArray, FinishedGlass>& glassCache() {
+    static QHash<QByteArray, FinishedGlass> cache;
     return cache;
 }
 
-const QImage* cachedGlass(const QByteArray& key) {
+const FinishedGlass* cachedGlass(const QByteArray& key) {
     const auto& cache = glassCache();
     const auto found = cache.constFind(key);
     return found == cache.constEnd() ? nullptr : &*found;
 }
 
-const QImage& storeGlass(const QByteArray& key, QImage glass) {
+const FinishedGlass& storeGlass(const QByteArray& key, QImage glass) {
     auto& cache = glassCache();
     if (cache.size() >= 48) {
         cache.clear();  // a new screen: the old glass will not come back soon
     }
-    return *cache.insert(key, std::move(glass));
+    std::vector<Compositing::Run> runs = Compositing::runsOf(glass);
+    return *cache.insert(key, FinishedGlass{std::move(glass), std::move(runs)});
 }
 
 void paintGroup(QPainter& painter, const QImage& target, const std::vector<const GlassShape*>& shapes, double spacing,
@@ -325,7 +334,7 @@ void paintGroup(QPainter& painter, const QImage& target, const std::vector<const
     // The backdrop first: the shadow drawn next must not show through the glass.
     const double sigma = recipe.blurSigma * scale;
     const QByteArray key = glassKey(outlineKey(shapes, area, spacing, scale), recipe, target, BackdropBlur::sampledRegion(area, sigma));
-    const QImage* glass = cachedGlass(key);
+    const FinishedGlass* glass = cachedGlass(key);
     if (glass == nullptr) {
         const double sheen = shapes.front()->look.isDark ? 0.05 : 0.12;
         QImage made = BackdropBlur::blurred(target, area, sigma,
@@ -341,8 +350,8 @@ void paintGroup(QPainter& painter, const QImage& target, const std::vector<const
         glass = &storeGlass(key, std::move(made));
     }
     Compositing::drawOver(painter, area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - shadowLift(scale)),
-                          outline.shadow);
-    Compositing::drawOver(painter, area.topLeft(), *glass);
+                          outline.shadow, outline.shadowRuns);
+    Compositing::drawOver(painter, area.topLeft(), glass->image, glass->runs);
 }
 
 }  // namespace

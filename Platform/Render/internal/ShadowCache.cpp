@@ -29,10 +29,11 @@ size_t qHash(const ShadowKey& key, size_t seed = 0) {
 
 std::uint64_t coverageHash(const QImage& image) {
     std::uint64_t hash = 1469598103934665603ull;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         std::uint64_t word = 0;
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             word = word << 8 | qAlpha(line[x]);
             if ((x & 7) == 7) {
                 hash = (hash ^ word) * 1099511628211ull;
@@ -45,8 +46,8 @@ std::uint64_t coverageHash(const QImage& image) {
 
 }  // namespace
 
-const QImage& ShadowCache::shadow(const QImage& layer, double sigma, const QColor& color) {
-    static QHash<ShadowKey, QImage> shadows;
+const ShadowCache::Shadow& ShadowCache::shadow(const QImage& layer, double sigma, const QColor& color) {
+    static QHash<ShadowKey, Shadow> shadows;
     const ShadowKey key{coverageHash(layer), layer.width(), layer.height(), std::llround(sigma * 256), color.rgba()};
     if (const auto found = shadows.constFind(key); found != shadows.constEnd()) {
         return *found;
@@ -54,7 +55,9 @@ const QImage& ShadowCache::shadow(const QImage& layer, double sigma, const QColo
     if (shadows.size() >= capacity) {
         shadows.clear();
     }
-    return *shadows.insert(key, BackdropBlur::shadow(layer, sigma, color));
+    QImage image = BackdropBlur::shadow(layer, sigma, color);
+    std::vector<Compositing::Run> runs = Compositing::runsOf(image);
+    return *shadows.insert(key, Shadow{std::move(image), std::move(runs)});
 }
 
 }  // namespace render

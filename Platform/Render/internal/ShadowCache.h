@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Platform/Render/internal/Compositing.h"
+
 #include <QColor>
 #include <QImage>
+
+#include <vector>
 
 namespace render {
 
@@ -10,9 +14,15 @@ namespace render {
 /// reading the content's coverage once. Main thread only.
 class ShadowCache {
 public:
+    struct Shadow {
+        QImage image;
+        std::vector<Compositing::Run> runs;
+    };
+
     /// The shadow `layer` casts (see BackdropBlur::shadow), made on first use for this
-    /// coverage, sigma and colour. The result stays valid until the next call.
-    static const QImage& shadow(const QImage& layer, double sigma, const QColor& color);
+    /// coverage, sigma and colour, with the runs of its pixels. The result stays valid until
+    /// the next call.
+    static const Shadow& shadow(const QImage& layer, double sigma, const QColor& color);
 };
 
 }  // namespace render

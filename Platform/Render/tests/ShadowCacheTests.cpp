@@ -19,19 +19,19 @@ TEST(ShadowCache, CastsTheShadowOfTheCoverageItIsGivenNow) {
     const QColor shade(0, 0, 0, 100);
     const QImage card = layerWith({20, 15, 40, 30});
     const QImage expected = render::BackdropBlur::shadow(card, 4, shade);
-    EXPECT_EQ(render::ShadowCache::shadow(card, 4, shade), expected);
-    EXPECT_EQ(render::ShadowCache::shadow(card, 4, shade), expected) << "kept";
+    EXPECT_EQ(render::ShadowCache::shadow(card, 4, shade).image, expected);
+    EXPECT_EQ(render::ShadowCache::shadow(card, 4, shade).image, expected) << "kept";
     // Any change of the coverage, the blur or the colour casts a new shadow; a change of
     // colour inside the same coverage does not.
     QImage moved = layerWith({20, 15, 40, 30});
     moved.setPixel(59, 44, 0);
-    EXPECT_EQ(render::ShadowCache::shadow(moved, 4, shade), render::BackdropBlur::shadow(moved, 4, shade));
-    EXPECT_NE(render::ShadowCache::shadow(moved, 4, shade), expected);
-    EXPECT_NE(render::ShadowCache::shadow(card, 6, shade), expected);
-    EXPECT_NE(render::ShadowCache::shadow(card, 4, QColor(0, 0, 0, 60)), expected);
+    EXPECT_EQ(render::ShadowCache::shadow(moved, 4, shade).image, render::BackdropBlur::shadow(moved, 4, shade));
+    EXPECT_NE(render::ShadowCache::shadow(moved, 4, shade).image, expected);
+    EXPECT_NE(render::ShadowCache::shadow(card, 6, shade).image, expected);
+    EXPECT_NE(render::ShadowCache::shadow(card, 4, QColor(0, 0, 0, 60)).image, expected);
     QImage recoloured = card;
     QPainter(&recoloured).fillRect(QRect(20, 15, 40, 30), QColor(200, 20, 20));
-    EXPECT_EQ(render::ShadowCache::shadow(recoloured, 4, shade), expected);
+    EXPECT_EQ(render::ShadowCache::shadow(recoloured, 4, shade).image, expected);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "Platform/Render/internal/Compositing.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using render::Compositing;
+
+// Drawing through the runs of an image's pixels gives what drawing every pixel gives, also
+// where the image hangs over the target's edges.
+TEST(Compositing, DrawingThroughRunsMatchesDrawingEveryPixel) {
+    QImage source(37, 23, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const int kind = (x * 7 + y * 3) % 5;  // transparent, opaque and see-through pixels
+            source.setPixel(x, y, kind == 0 ? 0u : kind < 3 ? qRgb(x * 6, y * 10, 200) : qPremultiply(qRgba(200, x * 6, y * 10, 90)));
+        }
+    }
+    const auto runs = Compositing::runsOf(source);
+    ASSERT_FALSE(runs.empty());
+    for (const QPoint at : {QPoint(5, 4), QPoint(-10, -6), QPoint(30, 20)}) {
+        SCOPED_TRACE(at.x());
+        QImage everyPixel(50, 40, QImage::Format_ARGB32_Premultiplied);
+        everyPixel.fill(QColor(20, 120, 60));
+        QImage throughRuns = everyPixel;
+        {
+            QPainter painter(&everyPixel);
+            Compositing::drawOver(painter, at, source);
+        }
+        {
+            QPainter painter(&throughRuns);
+            Compositing::drawOver(painter, at, source, runs);
+        }
+        EXPECT_EQ(throughRuns, everyPixel);
+    }
+}
+
+}  // namespace
