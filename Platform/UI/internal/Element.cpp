@@ -171,10 +171,22 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
         if (matches(cache_[i])) return cache_[i].size;
     for (const CacheEntry& entry : cacheSpill_)
         if (matches(entry)) return entry.size;
-    const Size size = computeSize(proposal, pass);
+    // Placing a view in a size it answered proposes exactly that size: it keeps it, without
+    // measuring its subtree again under new proposals.
+    const std::optional<Size> answered = answeredSize(width, height);
+    const Size size = answered ? *answered : computeSize(proposal, pass);
     if (cacheCount_ < inlineCacheEntries) cache_[cacheCount_++] = {width, height, size};
     else cacheSpill_.push_back({width, height, size});
     return size;
+}
+
+std::optional<Size> Element::answeredSize(double width, double height) const {
+    const Size proposed{width, height};
+    for (std::uint8_t i = 0; i < cacheCount_; ++i)
+        if (cache_[i].size == proposed) return proposed;
+    for (const CacheEntry& entry : cacheSpill_)
+        if (entry.size == proposed) return proposed;
+    return std::nullopt;
 }
 
 void Element::place(const Rect& newFrame, LayoutPass& pass) {

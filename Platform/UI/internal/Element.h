@@ -174,6 +174,8 @@ private:
         double height;
         Size size;
     };
+    // The size proposed, when the element answered exactly it in this pass (NaN never matches).
+    std::optional<Size> answeredSize(double width, double height) const;
     static constexpr std::size_t inlineCacheEntries = 4;
     std::array<CacheEntry, inlineCacheEntries> cache_{};
     std::vector<CacheEntry> cacheSpill_;
