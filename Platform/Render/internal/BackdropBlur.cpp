@@ -269,6 +269,25 @@ QImage BackdropBlur::shadow(const QImage& image, double sigma, const QColor& col
     return result;
 }
 
+std::uint64_t BackdropBlur::pixelHash(const QImage& image, QRect region) {
+    const QRect inside = region.intersected(image.rect());
+    std::uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    mix(std::uint64_t(std::uint32_t(inside.left())) << 32 | std::uint32_t(inside.top()));
+    mix(std::uint64_t(std::uint32_t(inside.width())) << 32 | std::uint32_t(inside.height()));
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + inside.left();
+        int x = 0;
+        for (; x + 1 < inside.width(); x += 2) {
+            mix(std::uint64_t(line[x]) << 32 | line[x + 1]);
+        }
+        if (x < inside.width()) {
+            mix(line[x]);
+        }
+    }
+    return hash;
+}
+
 QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma) { return blurred(image, region, sigma, {}); }
 
 QRect BackdropBlur::sampledRegion(QRect region, double sigma) {

@@ -32,6 +32,10 @@ public:
     /// image, whose edges repeat): what a cache of blurred regions must watch.
     static QRect sampledRegion(QRect region, double sigma);
 
+    /// A hash of the pixels of `region` inside `image` and of the region's place: what a
+    /// cache of blurred regions compares to know the pixels beneath are unchanged.
+    static std::uint64_t pixelHash(const QImage& image, QRect region);
+
     /// The shadow `image` casts: its coverage (alpha) blurred by `sigma` pixels and filled with
     /// `color` (its opacity scales the coverage), as a premultiplied image of the same size.
     /// Only one channel is blurred, so a shadow costs a quarter of a colour blur.

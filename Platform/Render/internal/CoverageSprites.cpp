@@ -104,6 +104,28 @@ QRgb gammaMixed(QRgb color, std::uint32_t coverage, QRgb beneath) {
     return mixed;
 }
 
+std::vector<CoverageSprites::Run> runsOf(const QImage& mask) {
+    std::vector<CoverageSprites::Run> runs;
+    const int width = mask.width();
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* line = mask.constScanLine(y);
+        for (int x = 0; x < width;) {
+            if (line[x] == 0) {
+                ++x;
+                continue;
+            }
+            const bool isFull = line[x] == 255;
+            int end = x + 1;
+            while (end < width && line[end] != 0 && (line[end] == 255) == isFull) {
+                ++end;
+            }
+            runs.push_back({y, x, end - x, isFull});
+            x = end;
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 std::size_t CoverageSprites::KeyHash::operator()(const Key& key) const {
@@ -143,9 +165,10 @@ const CoverageSprites::Sprite* CoverageSprites::sprite(Key key, QPointF anchor, 
         if (!covered.isEmpty()) {
             made.mask = mask.copy(covered);
             made.offset = covered.topLeft() - QPoint(reach[0], reach[1]);
+            made.runs = runsOf(made.mask);
         }
     }
-    const std::size_t size = std::size_t(made.mask.sizeInBytes()) + sizeof(Sprite);
+    const std::size_t size = std::size_t(made.mask.sizeInBytes()) + made.runs.size() * sizeof(Run) + sizeof(Sprite);
     if (bytes + size > byteBudget) {
         sprites.clear();
         bytes = 0;
@@ -164,27 +187,38 @@ void CoverageSprites::blend(QImage& target, QPoint at, const Sprite& sprite, QRg
     }
     const bool isOpaque = qAlpha(color) == 255;
     const bool isGammaMixed = edges == EdgeBlending::text && isOpaque;
+    const std::uint32_t uncovered = 255 - qAlpha(color);
     uchar* const targetBits = target.bits();
     const qsizetype targetStride = target.bytesPerLine();
     const uchar* const maskBits = sprite.mask.constBits();
     const qsizetype maskStride = sprite.mask.bytesPerLine();
-    for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(targetBits + y * targetStride) + drawn.left();
-        const uchar* coverage = maskBits + (y - whole.top()) * maskStride + (drawn.left() - whole.left());
-        for (int x = 0; x < drawn.width(); ++x) {
+    for (const Run& run : sprite.runs) {
+        const int y = whole.top() + run.y;
+        const int left = std::max(whole.left() + run.start, drawn.left());
+        const int right = std::min(whole.left() + run.start + run.length, drawn.right() + 1);
+        if (y < drawn.top() || y > drawn.bottom() || left >= right) {
+            continue;
+        }
+        QRgb* line = reinterpret_cast<QRgb*>(targetBits + y * targetStride) + left;
+        const int length = right - left;
+        if (run.isFull) {
+            if (isOpaque) {
+                std::fill_n(line, length, color);
+            } else {
+                for (int x = 0; x < length; ++x) {
+                    line[x] = color + Compositing::scaled(line[x], uncovered);
+                }
+            }
+            continue;
+        }
+        const uchar* coverage = maskBits + run.y * maskStride + (left - whole.left());
+        for (int x = 0; x < length; ++x) {
             const std::uint32_t covered = coverage[x];
-            if (covered == 0) {
-                continue;
-            }
-            if (covered == 255 && isOpaque) {
-                line[x] = color;
-                continue;
-            }
             if (isGammaMixed && qAlpha(line[x]) == 255) {
                 line[x] = gammaMixed(color, covered, line[x]);
-                continue;
+            } else {
+                line[x] = Compositing::over(Compositing::scaled(color, covered), line[x]);
             }
-            line[x] = Compositing::over(covered == 255 ? color : Compositing::scaled(color, covered), line[x]);
         }
     }
 }

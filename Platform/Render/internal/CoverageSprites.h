@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace render {
 
@@ -30,9 +31,19 @@ public:
     /// pixels, relative to its anchor. Callers fill the words in their own way per kind.
     using Key = std::array<std::uint64_t, 8>;
 
+    /// A stretch of a mask's row that is covered: wholly (blended without reading the mask)
+    /// or partly. Uncovered pixels are in no run.
+    struct Run {
+        int y = 0;
+        int start = 0;
+        int length = 0;
+        bool isFull = false;
+    };
+
     struct Sprite {
         QImage mask;      // Alpha8, cropped to the pixels the drawing covers
         QPoint offset;    // of the mask's top-left from the anchor's whole pixel
+        std::vector<Run> runs;
         std::shared_ptr<const void> keptAlive;  // what a key refers to by address
     };
 

@@ -4,6 +4,7 @@
 #include "Platform/Render/internal/ClipSafety.h"
 #include "Platform/Render/internal/Compositing.h"
 #include "Platform/Render/internal/GlassPainter.h"
+#include "Platform/Render/internal/MaterialPainter.h"
 #include "Platform/Render/internal/QtConversions.h"
 #include "Platform/Render/internal/ShadowCache.h"
 #include "Platform/Render/internal/SpriteRecipes.h"
@@ -272,22 +273,9 @@ private:
         }
         painter().restore();
     }
-    // A backdrop material: what is beneath, blurred, under the material's tint.
     void fillWithMaterial(const QPainterPath& path, const ui::Paint& paint) {
-        const QPainterPath device = painter().transform().map(path);
-        const QImage& beneath = backdrop();
-        const QRect area = device.boundingRect().toAlignedRect().intersected(beneath.rect());
-        if (area.isEmpty()) {
-            return;
-        }
         const double sigma = (4 + 2.5 * double(int(paint.material))) * scale;
-        const QImage blurred = BackdropBlur::blurred(beneath, area, sigma);
-        painter().save();
-        painter().resetTransform();
-        painter().setClipPath(device, Qt::IntersectClip);
-        painter().drawImage(area.topLeft(), blurred);
-        painter().fillPath(device, toQt(paint.color));
-        painter().restore();
+        MaterialPainter::paint(painter(), backdrop(), painter().transform().map(path), sigma, toQt(paint.color));
     }
 
     void draw(const StrokePath& operation) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Render/internal/BackdropBlur.h"
 #include "Platform/Render/internal/Compositing.h"
+#include "Platform/Render/internal/KeptImages.h"
 
 #include <QHash>
 #include <QLinearGradient>
@@ -272,50 +273,14 @@ inline QRgb cutOut(QRgb glass, QRgb mask, QRgb rim) {
 // an unchanged backdrop (a hover elsewhere, a caret blinking), and then blurring again is
 // wasted. Checking the backdrop costs one read of the pixels the blur would sample.
 QByteArray glassKey(QByteArray outline, const GlassRecipe& recipe, const QImage& backdrop, const QRect& sampled) {
-    const QRect inside = sampled.intersected(backdrop.rect());
-    std::uint64_t hash = 1469598103934665603ull;
-    auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
-    mix(std::uint64_t(inside.left()) << 32 | std::uint32_t(inside.top()));
-    mix(std::uint64_t(inside.width()) << 32 | std::uint32_t(inside.height()));
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(backdrop.constScanLine(y)) + inside.left();
-        int x = 0;
-        for (; x + 1 < inside.width(); x += 2) {
-            mix(std::uint64_t(line[x]) << 32 | line[x + 1]);
-        }
-        if (x < inside.width()) {
-            mix(line[x]);
-        }
-    }
     outline += QByteArray::number(recipe.tint.rgba64()) + ',' + QByteArray::number(recipe.lift) + ',' + QByteArray::number(recipe.glow) + ',' +
-               QByteArray::number(qulonglong(hash));
+               QByteArray::number(qulonglong(BackdropBlur::pixelHash(backdrop, sampled)));
     return outline;
 }
 
-// Finished glass with the runs of its pixels, which are drawn every frame it stays.
-struct FinishedGlass {
-    QImage image;
-    std::vector<Compositing::Run> runs;
-};
-
-QHash<QByteArray, FinishedGlass>& glassCache() {
-    static QHash<QByteArray, FinishedGlass> cache;
-    return cache;
-}
-
-const FinishedGlass* cachedGlass(const QByteArray& key) {
-    const auto& cache = glassCache();
-    const auto found = cache.constFind(key);
-    return found == cache.constEnd() ? nullptr : &*found;
-}
-
-const FinishedGlass& storeGlass(const QByteArray& key, QImage glass) {
-    auto& cache = glassCache();
-    if (cache.size() >= 48) {
-        cache.clear();  // a new screen: the old glass will not come back soon
-    }
-    std::vector<Compositing::Run> runs = Compositing::runsOf(glass);
-    return *cache.insert(key, FinishedGlass{std::move(glass), std::move(runs)});
+KeptImages& finishedGlass() {
+    static KeptImages kept(48);
+    return kept;
 }
 
 void paintGroup(QPainter& painter, const QImage& target, const std::vector<const GlassShape*>& shapes, double spacing,
@@ -334,7 +299,7 @@ void paintGroup(QPainter& painter, const QImage& target, const std::vector<const
     // The backdrop first: the shadow drawn next must not show through the glass.
     const double sigma = recipe.blurSigma * scale;
     const QByteArray key = glassKey(outlineKey(shapes, area, spacing, scale), recipe, target, BackdropBlur::sampledRegion(area, sigma));
-    const FinishedGlass* glass = cachedGlass(key);
+    const KeptImages::Kept* glass = finishedGlass().find(key);
     if (glass == nullptr) {
         const double sheen = shapes.front()->look.isDark ? 0.05 : 0.12;
         QImage made = BackdropBlur::blurred(target, area, sigma,
@@ -347,7 +312,7 @@ void paintGroup(QPainter& painter, const QImage& target, const std::vector<const
                 line[x] = cutOut(line[x], mask[x], rim[x]);
             }
         }
-        glass = &storeGlass(key, std::move(made));
+        glass = &finishedGlass().store(key, std::move(made));
     }
     Compositing::drawOver(painter, area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - shadowLift(scale)),
                           outline.shadow, outline.shadowRuns);

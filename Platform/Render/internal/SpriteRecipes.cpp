@@ -16,7 +16,7 @@ using namespace ui::display;
 
 // Drawings larger than this (device pixels) draw through the painter: they are few, and a
 // mask of their size would cost more memory than it saves time.
-constexpr double largestArea = 256.0 * 256.0;
+constexpr double largestArea = 512.0 * 512.0;
 
 enum class Kind : std::uint64_t { fill = 1, stroke, symbol, text };
 

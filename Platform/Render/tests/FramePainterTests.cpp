@@ -47,4 +47,27 @@ TEST(FramePainter, ShowsNothingOfThePreviousFrameItDrawsInto) {
     }
 }
 
+// A material fill is kept between frames while the pixels beneath it stay the same: a change
+// beneath must show in the next frame, and the kept fill must be what a fresh one is.
+TEST(FramePainter, DrawsMaterialsFromWhatIsBeneathThemNow) {
+    ui::Paint material;
+    material.kind = ui::Paint::Kind::material;
+    material.color = {1, 1, 1, 0.3f};
+    auto frameOver = [&](ui::ResolvedColor stripe) {
+        ui::DisplayList list;
+        list.append(FillPath{ui::Path({0, 0, 60, 40}), ui::Paint::solid({0.1f, 0.2f, 0.8f, 1})});
+        list.append(FillPath{ui::Path({26, 0, 8, 40}), ui::Paint::solid(stripe)});
+        ui::Path panel;
+        panel.addRoundedRect({10, 8, 40, 24}, 6);
+        list.append(FillPath{panel, material});
+        return render::paintFrame(list, {60, 40}, 1);
+    };
+    const QImage first = frameOver({1, 1, 0, 1});
+    EXPECT_EQ(frameOver({1, 1, 0, 1}), first) << "kept as it was made";
+    const QImage changed = frameOver({1, 0, 0, 1});
+    EXPECT_NE(changed.pixel(30, 20), first.pixel(30, 20)) << "a new stripe beneath shows through the blur";
+    EXPECT_GT(qGreen(first.pixel(20, 20)), qGreen(changed.pixel(20, 20))) << "blurred sideways from the yellow stripe";
+    EXPECT_EQ(changed.pixel(2, 2), first.pixel(2, 2)) << "nothing changes outside the panel";
+}
+
 }  // namespace

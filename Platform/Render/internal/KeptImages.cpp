@@ -1,0 +1,18 @@
+#include "Platform/Render/internal/KeptImages.h"
+
+namespace render {
+
+const KeptImages::Kept* KeptImages::find(const QByteArray& key) const {
+    const auto found = images.constFind(key);
+    return found == images.constEnd() ? nullptr : &*found;
+}
+
+const KeptImages::Kept& KeptImages::store(const QByteArray& key, QImage image) {
+    if (images.size() >= capacity) {
+        images.clear();
+    }
+    std::vector<Compositing::Run> runs = Compositing::runsOf(image);
+    return *images.insert(key, Kept{std::move(image), std::move(runs)});
+}
+
+}  // namespace render
