@@ -134,14 +134,16 @@ std::shared_ptr<const TextLayout> TextElement::layoutWith(std::optional<double> 
     return layout;
 }
 
+std::shared_ptr<const TextLayout> TextElement::unwrapped(TextEngine& engine) {
+    if (!unwrapped_ || engine_ != &engine) unwrapped_ = layoutWith(std::nullopt, request_.lineLimit, engine);
+    return unwrapped_;
+}
+
 std::shared_ptr<const TextLayout> TextElement::layoutFor(const ProposedSize& proposal, TextEngine& engine) {
     std::optional<double> width;
     if (proposal.width && std::isfinite(*proposal.width)) width = std::max(0.0, *proposal.width);
-    if (width) {
-        // A width the unwrapped text fits in lays it out as it is unwrapped.
-        if (!unwrapped_ || engine_ != &engine) unwrapped_ = layoutWith(std::nullopt, request_.lineLimit, engine);
-        if (unwrapped_->size.width <= *width && !unwrapped_->isTruncated) width.reset();
-    }
+    // A width the unwrapped text fits in lays it out as it is unwrapped.
+    if (width && unwrapped(engine)->size.width <= *width && !unwrapped_->isTruncated) width.reset();
     auto layout = !width && unwrapped_ && engine_ == &engine ? unwrapped_ : layoutWith(width, request_.lineLimit, engine);
     // A height too small for all lines cuts the text to the lines that fit (at least one).
     if (proposal.height && std::isfinite(*proposal.height) && layout->size.height > *proposal.height + 0.001 &&
@@ -157,7 +159,9 @@ Size TextElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     if (proposal.width && *proposal.width <= 0) {
         // No width at all: nothing of the text fits; it keeps one line's height. Stacks
         // measure this to learn how flexible the text is.
-        auto layout = layoutWith(std::nullopt, 1, pass.textEngine);
+        // A text of one line unwrapped has the line height of its first line already.
+        auto layout = unwrapped(pass.textEngine);
+        if (layout->lineCount() > 1) layout = layoutWith(std::nullopt, 1, pass.textEngine);
         const double lineHeight = layout->lineCount() ? layout->size.height / layout->lineCount() : 0;
         return {0, std::max(lineHeight, 0.0) * std::max(1, reservedLines_)};
     }
