@@ -135,6 +135,7 @@ void upsampleInto(const std::vector<std::uint32_t>& small, int smallWidth, int s
     const std::vector<Tap> columns = tapsFor(target.width(), offset.x(), smallWidth);
     const std::vector<Tap> rows = tapsFor(target.height(), offset.y(), smallHeight);
     std::vector<std::uint32_t> blended(static_cast<std::size_t>(smallWidth));
+    const int width = target.width();
     for (int y = 0; y < target.height(); ++y) {
         const Tap& row = rows[std::size_t(y)];
         const std::uint32_t* top = small.data() + std::size_t(row.first) * std::size_t(smallWidth);
@@ -143,7 +144,7 @@ void upsampleInto(const std::vector<std::uint32_t>& small, int smallWidth, int s
             blended[std::size_t(x)] = interpolate(top[x], 256 - row.weight, bottom[x], row.weight);
         }
         auto* line = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-        for (int x = 0; x < target.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const Tap& column = columns[std::size_t(x)];
             line[x] = interpolate(blended[std::size_t(column.first)], 256 - column.weight, blended[std::size_t(column.second)],
                                   column.weight);
@@ -271,21 +272,26 @@ QImage BackdropBlur::shadow(const QImage& image, double sigma, const QColor& col
 
 std::uint64_t BackdropBlur::pixelHash(const QImage& image, QRect region) {
     const QRect inside = region.intersected(image.rect());
-    std::uint64_t hash = 1469598103934665603ull;
-    auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
-    mix(std::uint64_t(std::uint32_t(inside.left())) << 32 | std::uint32_t(inside.top()));
-    mix(std::uint64_t(std::uint32_t(inside.width())) << 32 | std::uint32_t(inside.height()));
+    // Four independent lanes, so the multiplications need not wait for one another.
+    constexpr std::uint64_t prime = 1099511628211ull;
+    std::uint64_t lanes[4] = {1469598103934665603ull, 0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull};
+    lanes[0] = (lanes[0] ^ (std::uint64_t(std::uint32_t(inside.left())) << 32 | std::uint32_t(inside.top()))) * prime;
+    lanes[1] = (lanes[1] ^ (std::uint64_t(std::uint32_t(inside.width())) << 32 | std::uint32_t(inside.height()))) * prime;
+    const int width = inside.width();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + inside.left();
         int x = 0;
-        for (; x + 1 < inside.width(); x += 2) {
-            mix(std::uint64_t(line[x]) << 32 | line[x + 1]);
+        for (; x + 7 < width; x += 8) {
+            for (int lane = 0; lane < 4; ++lane) {
+                lanes[lane] = (lanes[lane] ^ (std::uint64_t(line[x + 2 * lane]) << 32 | line[x + 2 * lane + 1])) * prime;
+            }
         }
-        if (x < inside.width()) {
-            mix(line[x]);
+        for (; x < width; ++x) {
+            lanes[x & 3] = (lanes[x & 3] ^ line[x]) * prime;
         }
+        lanes[0] = (lanes[0] ^ std::uint64_t(y)) * prime;
     }
-    return hash;
+    return lanes[0] ^ (lanes[1] * 3) ^ (lanes[2] * 5) ^ (lanes[3] * 7);
 }
 
 QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma) { return blurred(image, region, sigma, {}); }

@@ -304,11 +304,12 @@ void paintGroup(QPainter& painter, const QImage& target, const std::vector<const
         const double sheen = shapes.front()->look.isDark ? 0.05 : 0.12;
         QImage made = BackdropBlur::blurred(target, area, sigma,
                                             [&](float* pixels, int width, int height) { tone(pixels, width, height, recipe, sheen); });
+        const int width = made.width();
         for (int y = 0; y < made.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(made.scanLine(y));
             const auto* mask = reinterpret_cast<const QRgb*>(outline.coverage.mask.constScanLine(y));
             const auto* rim = reinterpret_cast<const QRgb*>(outline.coverage.rim.constScanLine(y));
-            for (int x = 0; x < made.width(); ++x) {
+            for (int x = 0; x < width; ++x) {
                 line[x] = cutOut(line[x], mask[x], rim[x]);
             }
         }
