@@ -14,7 +14,9 @@
 //
 // Clicking a row with a tag selects it (the selection binding is written with that tag's
 // value; a row whose tag is of another type is not selectable); a selected row is highlighted
-// and has the selected trait. With focus, the up and down arrow keys move the selection. Rows
+// and has the selected trait. In a multiple selection a Ctrl-click adds or removes the row
+// and a Shift-click selects the rows from the one clicked last to it (tables alike). With
+// focus, the up and down arrow keys move the selection. Rows
 // of a ForEach with `.onMove` can be dragged up or down among their siblings (the callback
 // gets the rows' old positions and the position before which they go, counted before the
 // move) and offer "Move Up" and "Move Down" accessibility actions; with `.onDelete`, Delete
@@ -47,6 +49,8 @@ struct ListSelection {
     std::function<bool(const AnyHashable&)> choose;
     // Multiple selection: add or remove the row.
     std::function<void(const AnyHashable&)> toggle;
+    // Multiple selection: exactly these rows.
+    std::function<void(const std::vector<AnyHashable>&)> chooseAll;
 };
 View list(std::optional<ListSelection> selection, View content);
 }  // namespace detail
@@ -64,7 +68,7 @@ ListSelection singleSelection(Binding<std::optional<T>> selection) {
                 if (value) selection.set(value);
                 return value.has_value();
             },
-            nullptr};
+            nullptr, nullptr};
 }
 
 template <class T>
@@ -85,6 +89,12 @@ ListSelection multipleSelection(Binding<std::set<T>> selection) {
                 std::set<T> current = selection.get();
                 if (!current.erase(*value)) current.insert(*value);
                 selection.set(current);
+            },
+            [selection](const std::vector<AnyHashable>& tags) {
+                std::set<T> chosen;
+                for (const AnyHashable& tag : tags)
+                    if (const std::optional<T> value = hashableValue<T>(tag)) chosen.insert(*value);
+                selection.set(chosen);
             }};
 }
 }  // namespace detail

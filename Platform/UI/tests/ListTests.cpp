@@ -59,13 +59,23 @@ TEST(ListSelectionTests, ASelectionThatRefusesEmptyValuesKeepsItsRowAndOtherType
     EXPECT_EQ(section.get(), std::optional<int>(1));
 }
 
-TEST(ListSelectionTests, AMultipleSelectionShowsEverySelectedRowAndAClickSelectsOne) {
+TEST(ListSelectionTests, AMultipleSelectionTakesOneRowPerClickCtrlAddsOrRemovesAndShiftTakesARange) {
     uitest::BoundValue<std::set<std::string>> selection{{"a", "c"}};
-    ui::TestHost host(ui::List(selection.binding(), ui::ForEach(items({"a", "b", "c"}), row)), {.size = {300, 400}});
+    ui::TestHost host(ui::List(selection.binding(), ui::ForEach(items({"a", "b", "c", "d", "e"}), row)), {.size = {300, 400}});
     EXPECT_TRUE(host.find(ui::byId("row-a")).traits().contains(ui::AccessibilityTraits::isSelected));
     EXPECT_TRUE(host.find(ui::byId("row-c")).traits().contains(ui::AccessibilityTraits::isSelected));
-    host.find(ui::byId("row-b")).tap();
+    auto click = [&](const char* id, ui::EventModifiers held = {}) { host.click(host.find(ui::byId(id)).frame().center(), 1, held); };
+    click("row-b");
     EXPECT_EQ(selection.get(), std::set<std::string>{"b"});
+    click("row-d", ui::EventModifiers::command);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"b", "d"}));
+    click("row-b", ui::EventModifiers::command);
+    EXPECT_EQ(selection.get(), std::set<std::string>{"d"});
+    // The range runs from the row clicked last without Shift (b), either way.
+    click("row-e", ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"b", "c", "d", "e"}));
+    click("row-a", ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"a", "b"}));
 }
 
 struct EditableFixture : ::testing::Test {

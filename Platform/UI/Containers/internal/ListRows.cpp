@@ -133,8 +133,8 @@ public:
         const bool isEnabled = environment.platform().isEnabled;
         if (isEnabled) {
             auto alive = lifetime.token();
-            row = row.contentShape(Rectangle()).onTapGesture([this, alive] {
-                if (!alive.expired()) click();
+            row = row.contentShape(Rectangle()).onTapGesture(1, [this, alive](Point, EventModifiers held) {
+                if (!alive.expired()) click(held);
             });
             if (!actions.isEmpty() || (data().editing && data().editing->group->onMove))
                 row = row.gesture(DragGesture(6, CoordinateSpace::global())
@@ -222,12 +222,14 @@ public:
     const AnyHashable& tag() const { return tag_; }
     const std::optional<RowEditing>& editing() const { return data().editing; }
 
-    void click() {
+    // Chooses the row; in a multiple selection Ctrl adds or removes it and Shift takes the rows
+    // from the last one clicked to this one.
+    void click(EventModifiers held = {}) {
         if (isSwipeRevealed_) {
             isSwipeRevealed_ = false;
             markDirty();
         }
-        if (isSelectable()) context_->selection->choose(tag_);
+        if (isSelectable()) selectFromClick(*this, held);
     }
 
 private:
@@ -276,6 +278,7 @@ private:
 
     // The rows of this row's ForEach, in order.
     std::vector<ListRowElement*> siblings() const;
+    friend void selectFromClick(ListRowElement& row, EventModifiers held);
 
     std::size_t insertionIndex(double y) const {
         std::size_t index = 0;
@@ -373,6 +376,9 @@ public:
         return found;
     }
 
+    // The row a plain or Ctrl click chose last: where a Shift click's range starts.
+    AnyHashable anchor;
+
 private:
     static void collectRows(detail::Element& element, std::vector<ListRowElement*>& found) {
         for (auto& child : element.children) {
@@ -413,6 +419,32 @@ private:
         }
     }
 };
+
+void selectFromClick(ListRowElement& row, EventModifiers held) {
+    const detail::ListSelection& selection = *row.context_->selection;
+    ListElement* list = nullptr;
+    for (detail::Element* e = row.parent; e && !list; e = e->parent) list = dynamic_cast<ListElement*>(e);
+    const bool adds = held.contains(EventModifiers::command) || held.contains(EventModifiers::control);
+    if (selection.isMultiple && list && held.contains(EventModifiers::shift) && !list->anchor.isEmpty()) {
+        std::vector<AnyHashable> range;
+        bool isInside = false;
+        for (ListRowElement* other : list->rowElements()) {
+            if (!other->isSelectable()) continue;
+            const bool isEnd = other->tag() == list->anchor || other == &row;
+            if (isEnd && (isInside || (other->tag() == list->anchor && other == &row))) {
+                range.push_back(other->tag());
+                break;
+            }
+            if (isEnd) isInside = true;
+            if (isInside) range.push_back(other->tag());
+        }
+        selection.chooseAll(range);
+        return;
+    }
+    if (selection.isMultiple && adds) selection.toggle(row.tag());
+    else selection.choose(row.tag());
+    if (list) list->anchor = row.tag();
+}
 
 std::vector<ListRowElement*> ListRowElement::siblings() const {
     std::vector<ListRowElement*> rows;
