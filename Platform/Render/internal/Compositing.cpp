@@ -4,7 +4,71 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace render {
+namespace {
+
+#if defined(__SSE2__)
+// Each 16-bit channel (0...255) times the 16-bit factor beside it / 255, rounded as `scaled` rounds.
+inline __m128i scaledChannels(__m128i channels, __m128i factors) {
+    __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, factors), _mm_set1_epi16(0x80));
+    product = _mm_add_epi16(product, _mm_srli_epi16(product, 8));
+    return _mm_srli_epi16(product, 8);
+}
+
+// Four premultiplied pixels times one factor each, given per channel in 16 bits (low and high
+// pair), plus `added`.
+inline __m128i scaledPlus(__m128i pixels, __m128i lowFactors, __m128i highFactors, __m128i added) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = scaledChannels(_mm_unpacklo_epi8(pixels, zero), lowFactors);
+    const __m128i high = scaledChannels(_mm_unpackhi_epi8(pixels, zero), highFactors);
+    return _mm_add_epi8(_mm_packus_epi16(low, high), added);
+}
+
+// 255 minus the alpha of each pixel, in every 16-bit channel of that pixel.
+inline __m128i uncoveredOf(__m128i channels) {
+    const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_sub_epi16(_mm_set1_epi16(255), alphas);
+}
+#endif
+
+}  // namespace
+
+void Compositing::fillOver(std::uint32_t* line, int length, std::uint32_t color) {
+    const std::uint32_t uncovered = 255 - (color >> 24);
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i factors = _mm_set1_epi16(short(uncovered));
+    const __m128i added = _mm_set1_epi32(int(color));
+    for (; x + 4 <= length; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(line + x);
+        _mm_storeu_si128(at, scaledPlus(_mm_loadu_si128(at), factors, factors, added));
+    }
+#endif
+    for (; x < length; ++x) {
+        line[x] = color + scaled(line[x], uncovered);
+    }
+}
+
+void Compositing::runOver(std::uint32_t* line, const std::uint32_t* from, int length) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= length; x += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        auto* at = reinterpret_cast<__m128i*>(line + x);
+        const __m128i lowFactors = uncoveredOf(_mm_unpacklo_epi8(source, zero));
+        const __m128i highFactors = uncoveredOf(_mm_unpackhi_epi8(source, zero));
+        _mm_storeu_si128(at, scaledPlus(_mm_loadu_si128(at), lowFactors, highFactors, source));
+    }
+#endif
+    for (; x < length; ++x) {
+        line[x] = over(from[x], line[x]);
+    }
+}
 
 void Compositing::adjustColors(QImage& image, double saturation, double brightness) {
     if ((saturation == 1 && brightness == 0) || image.format() != QImage::Format_ARGB32_Premultiplied) {
@@ -136,9 +200,7 @@ void Compositing::drawOver(QPainter& painter, QPoint at, const QImage& source, c
             std::memcpy(line, from, std::size_t(right - left) * sizeof(std::uint32_t));
             continue;
         }
-        for (int x = 0; x < right - left; ++x) {
-            line[x] = over(from[x], line[x]);
-        }
+        runOver(line, from, right - left);
     }
 }
 

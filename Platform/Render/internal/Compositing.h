@@ -44,6 +44,13 @@ public:
     /// source-over, full opacity, premultiplied ARGB32), else null.
     static QImage* plainTarget(QPainter& painter);
 
+    /// `color` over each of `length` pixels from `line` on (all premultiplied).
+    static void fillOver(std::uint32_t* line, int length, std::uint32_t color);
+
+    /// Each of `length` pixels from `from` on over the pixel at the same place from `line` on
+    /// (all premultiplied).
+    static void runOver(std::uint32_t* line, const std::uint32_t* from, int length);
+
     /// `pixel` over `beneath`, both premultiplied.
     static std::uint32_t over(std::uint32_t pixel, std::uint32_t beneath) {
         const std::uint32_t coverage = pixel >> 24;

@@ -187,7 +187,6 @@ void CoverageSprites::blend(QImage& target, QPoint at, const Sprite& sprite, QRg
     }
     const bool isOpaque = qAlpha(color) == 255;
     const bool isGammaMixed = edges == EdgeBlending::text && isOpaque;
-    const std::uint32_t uncovered = 255 - qAlpha(color);
     uchar* const targetBits = target.bits();
     const qsizetype targetStride = target.bytesPerLine();
     const uchar* const maskBits = sprite.mask.constBits();
@@ -205,9 +204,7 @@ void CoverageSprites::blend(QImage& target, QPoint at, const Sprite& sprite, QRg
             if (isOpaque) {
                 std::fill_n(line, length, color);
             } else {
-                for (int x = 0; x < length; ++x) {
-                    line[x] = color + Compositing::scaled(line[x], uncovered);
-                }
+                Compositing::fillOver(line, length, color);
             }
             continue;
         }

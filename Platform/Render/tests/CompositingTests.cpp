@@ -37,4 +37,25 @@ TEST(Compositing, DrawingThroughRunsMatchesDrawingEveryPixel) {
     }
 }
 
+// The four-pixels-at-a-time paths give exactly what one pixel at a time gives, on every length.
+TEST(Compositing, RunsOfPixelsBlendAsSinglePixelsDo) {
+    std::vector<std::uint32_t> beneath, source;
+    for (std::uint32_t index = 0; index < 23; ++index) {
+        beneath.push_back(qPremultiply(qRgba(int(index * 11), 255 - int(index * 9), 90, index % 3 == 0 ? 255 : 40 + index * 8)));
+        source.push_back(qPremultiply(qRgba(200, int(index * 7), 30, int(index * 11))));
+    }
+    const std::uint32_t color = qPremultiply(qRgba(30, 160, 250, 140));
+    for (int length : {0, 1, 3, 4, 7, 8, 23}) {
+        SCOPED_TRACE(length);
+        std::vector<std::uint32_t> filled = beneath;
+        std::vector<std::uint32_t> drawn = beneath;
+        Compositing::fillOver(filled.data(), length, color);
+        Compositing::runOver(drawn.data(), source.data(), length);
+        for (int x = 0; x < 23; ++x) {
+            EXPECT_EQ(filled[std::size_t(x)], x < length ? Compositing::over(color, beneath[std::size_t(x)]) : beneath[std::size_t(x)]) << x;
+            EXPECT_EQ(drawn[std::size_t(x)], x < length ? Compositing::over(source[std::size_t(x)], beneath[std::size_t(x)]) : beneath[std::size_t(x)]) << x;
+        }
+    }
+}
+
 }  // namespace
