@@ -17,27 +17,36 @@ StackParameters StackElement::parameters() const {
 }
 
 Size StackElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
-    if (arrangementsPass_ != pass.id) {
-        arrangements_.clear();
-        arrangementsPass_ = pass.id;
-    }
+    forgetEarlierPasses(pass);
     arrangements_.push_back(arrangeStack(childSubviews(), proposal, parameters(), pass));
     return arrangements_.back().size;
 }
 
+void StackElement::forgetEarlierPasses(LayoutPass& pass) {
+    if (arrangementsPass_ == pass.id) return;
+    arrangements_.clear();
+    arrangementsPass_ = pass.id;
+}
+
+const StackArrangement& StackElement::arrangementFor(Size size, LayoutPass& pass) {
+    forgetEarlierPasses(pass);
+    // The size the stack is given is usually one it answered: it is arranged as measured then.
+    const std::size_t count = childSubviews().size();
+    for (auto it = arrangements_.rbegin(); it != arrangements_.rend(); ++it)
+        if (it->size == size && it->sizes.size() == count) return *it;
+    arrangements_.push_back(arrangeStack(childSubviews(), ProposedSize::fixed(size), parameters(), pass));
+    return arrangements_.back();
+}
+
 void StackElement::placeChildren(LayoutPass& pass) {
     const auto& subviews = childSubviews();
-    if (arrangementsPass_ == pass.id) {
-        // The size the stack was given is usually one it answered: place as measured then.
-        for (auto it = arrangements_.rbegin(); it != arrangements_.rend(); ++it)
-            if (it->size == frame.size && it->sizes.size() == subviews.size())
-                return placeArranged(*this, subviews, *it, parameters(), pass);
-    }
-    placeStack(*this, subviews, parameters(), pass);
+    if (subviews.empty()) return;
+    placeArranged(*this, subviews, arrangementFor(frame.size, pass), parameters(), pass);
 }
 
 std::optional<double> StackElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
-    return stackGuide(*this, childSubviews(), parameters(), key, size, pass);
+    if (!isStackGuide(key, parameters())) return std::nullopt;
+    return stackGuide(childSubviews(), parameters(), key, arrangementFor(size, pass), pass);
 }
 
 void ZStackElement::update(Evaluation& evaluation) { reconcileChildren(children, data().children, *this, environment, evaluation); }

@@ -25,6 +25,9 @@ public:
 
 private:
     StackParameters parameters() const;
+    void forgetEarlierPasses(LayoutPass& pass);
+    // The arrangement that gives the stack `size`: one measured in this pass, else a new one.
+    const StackArrangement& arrangementFor(Size size, LayoutPass& pass);
     // The arrangements measured in the current layout pass: placing reuses the one whose size
     // the stack got, instead of probing its children again.
     std::vector<StackArrangement> arrangements_;

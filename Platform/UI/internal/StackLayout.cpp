@@ -168,22 +168,15 @@ void placeArranged(Element& container, const std::vector<Element*>& subviews, co
     }
 }
 
-void placeStack(Element& container, const std::vector<Element*>& subviews, const StackParameters& parameters,
-                LayoutPass& pass) {
-    if (subviews.empty()) return;
-    placeArranged(container, subviews, arrangeStack(subviews, ProposedSize::fixed(container.frame.size), parameters, pass), parameters,
-                  pass);
+bool isStackGuide(const AlignmentKey& key, const StackParameters& parameters) {
+    return &key == &VerticalAlignment::firstTextBaseline.key() || &key == &VerticalAlignment::lastTextBaseline.key() ||
+           &key == parameters.alignment;
 }
 
-std::optional<double> stackGuide(Element& container, const std::vector<Element*>& subviews,
-                                 const StackParameters& parameters, const AlignmentKey& key, Size size, LayoutPass& pass) {
-    if (subviews.empty()) return std::nullopt;
-    const bool isBaseline = &key == &VerticalAlignment::firstTextBaseline.key() || &key == &VerticalAlignment::lastTextBaseline.key();
-    const bool isCrossKey = &key == parameters.alignment;
-    if (!isBaseline && !isCrossKey) return std::nullopt;
-    // Recompute the arrangement for `size` to find the children's offsets.
-    const StackArrangement arrangement = arrangeStack(subviews, ProposedSize::fixed(size), parameters, pass);
-    if (isCrossKey) {
+std::optional<double> stackGuide(const std::vector<Element*>& subviews, const StackParameters& parameters,
+                                 const AlignmentKey& key, const StackArrangement& arrangement, LayoutPass& pass) {
+    if (subviews.empty() || !isStackGuide(key, parameters)) return std::nullopt;
+    if (&key == parameters.alignment) {
         // The stack's alignment only places its children: its own guide is explicit only when
         // a child sets one explicitly.
         for (std::size_t i = 0; i < subviews.size(); ++i)

@@ -39,12 +39,12 @@ Size stackSize(const std::vector<Element*>& subviews, const ProposedSize& propos
 // Places the subviews as `arrangement` says (the arrangement made for the container's size).
 void placeArranged(Element& container, const std::vector<Element*>& subviews, const StackArrangement& arrangement,
                    const StackParameters& parameters, LayoutPass& pass);
-void placeStack(Element& container, const std::vector<Element*>& subviews, const StackParameters& parameters,
-                LayoutPass& pass);
-// The stack's own value for a guide (its alignment line for its own alignment, its first or
-// last child's baseline for baselines).
-std::optional<double> stackGuide(Element& container, const std::vector<Element*>& subviews,
-                                 const StackParameters& parameters, const AlignmentKey& key, Size size, LayoutPass& pass);
+// Whether a stack may know its own value for `key`: its alignment guide and the text baselines.
+bool isStackGuide(const AlignmentKey& key, const StackParameters& parameters);
+// The stack's own value for a guide when arranged as `arrangement` (its alignment line for its
+// own alignment, its first or last child's baseline for baselines).
+std::optional<double> stackGuide(const std::vector<Element*>& subviews, const StackParameters& parameters,
+                                 const AlignmentKey& key, const StackArrangement& arrangement, LayoutPass& pass);
 
 Size layeredSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, LayoutPass& pass);
 void placeLayered(Element& container, const std::vector<Element*>& subviews, Alignment alignment, LayoutPass& pass);
