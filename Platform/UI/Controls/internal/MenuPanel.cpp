@@ -18,6 +18,25 @@ namespace ui::controls {
 
 namespace {
 
+// The submenu open from a panel: pointing at another row of the panel closes it.
+struct OpenSubmenu {
+    const void* owner = nullptr;  // the submenu row that opened it
+    std::function<void()> close;
+
+    void enter(const void* row) {
+        if (row == owner || !close) return;
+        auto closing = std::move(close);
+        close = nullptr;
+        owner = nullptr;
+        closing();
+    }
+};
+
+struct OpenSubmenuKey {
+    using Value = std::shared_ptr<OpenSubmenu>;
+    static Value defaultValue() { return nullptr; }
+};
+
 struct MenuPanelData {
     View content;
     std::function<void()> close;
@@ -56,6 +75,7 @@ public:
                          .environment<ControlPlacementKey>(ControlPlacement::menu)
                          // Items are menu rows whatever button style the menu's anchor had.
                          .environment<ButtonStyleKey>(nullptr)
+                         .environment<OpenSubmenuKey>(openSubmenu_)
                          // The panel holds the focus when it opens, so no item is lit until the
                          // pointer or an arrow key reaches one; the lit item shows the focus.
                          .focusable()
@@ -83,6 +103,9 @@ public:
         builder.associate(*this, menu.elementId);
         builder.add({std::move(menu)});
     }
+
+private:
+    std::shared_ptr<OpenSubmenu> openSubmenu_ = std::make_shared<OpenSubmenu>();
 };
 
 struct ItemFocusData {
@@ -112,6 +135,7 @@ struct MenuRowFace : Component<MenuRowFace> {
     View label;
     bool isHighlighted = false;
     bool isDestructive = false;
+    const void* submenuRow = nullptr;  // set on the row of a submenu
 
     View body(Context& cx) const {
         const EnvironmentValues& environment = cx.environment();
@@ -125,7 +149,10 @@ struct MenuRowFace : Component<MenuRowFace> {
             .background(RoundedRectangle(4, RoundedCornerStyle::continuous)
                             .fill(isLit ? palette.highlight : Color::clear)
                             .padding(EdgeSet::horizontal, 4))
-            .contentShape(Rectangle());
+            .contentShape(Rectangle())
+            .onHover([openSubmenu = environment.get<OpenSubmenuKey>(), row = submenuRow](bool isInside) {
+                if (isInside && openSubmenu) openSubmenu->enter(row);
+            });
     }
 };
 
@@ -136,17 +163,28 @@ struct SubmenuRow : Component<SubmenuRow> {
     View body(Context& cx) const {
         auto isOpen = cx.state<bool>("open", false);
         auto isHovered = cx.state<bool>("hovered", false);
-        // Submenus open on a click or a key, not on hover: a click on the row of a submenu that
-        // hovering opened would close it again.
+        auto token = cx.lazyState<std::shared_ptr<int>>("token", [] { return std::make_shared<int>(0); });
+        const void* self = token.get().get();
+        // Pointing at the row opens the submenu as a click or a key does; it stays open until
+        // the pointer reaches another row of this menu.
         const bool isEnabled = cx.environment().platform().isEnabled;
-        auto open = [isOpen, isEnabled] {
-            if (isEnabled) isOpen.set(true);
+        auto open = [isOpen, isEnabled, self, openSubmenu = cx.environment().get<OpenSubmenuKey>()] {
+            if (!isEnabled) return;
+            if (openSubmenu) {
+                openSubmenu->enter(self);
+                openSubmenu->owner = self;
+                openSubmenu->close = [isOpen] { isOpen.set(false); };
+            }
+            isOpen.set(true);
         };
         View chevron = Image::system("chevron.right").font(Font::system(9, FontWeight::bold)).accessibilityHidden(true);
         View title = label.padding(EdgeSet::trailing, 12).frame({.maxWidth = infinity, .alignment = Alignment::leading});
-        View row = menuRow(HStack(VerticalAlignment::center, 6, {title, chevron}), isHovered.get() || isOpen.get(), false)
+        View row = menuRow(HStack(VerticalAlignment::center, 6, {title, chevron}), isHovered.get() || isOpen.get(), false, self)
                        .opacity(isEnabled ? 1 : disabledOpacity)
-                       .onHover([isHovered](bool hovering) { isHovered.set(hovering); })
+                       .onHover([isHovered, open](bool hovering) {
+                           isHovered.set(hovering);
+                           if (hovering) open();
+                       })
                        .onTapGesture(open)
                        .focusable()
                        .onKeyPress([open](const KeyPress& press) {
@@ -163,8 +201,9 @@ struct SubmenuRow : Component<SubmenuRow> {
 
 }  // namespace
 
-View menuRow(View label, bool isHighlighted, bool isDestructive) {
-    return ItemFocusElement::make(ItemFocusData{MenuRowFace{.label = std::move(label), .isHighlighted = isHighlighted, .isDestructive = isDestructive}});
+View menuRow(View label, bool isHighlighted, bool isDestructive, const void* submenuRow) {
+    return ItemFocusElement::make(ItemFocusData{
+        MenuRowFace{.label = std::move(label), .isHighlighted = isHighlighted, .isDestructive = isDestructive, .submenuRow = submenuRow}});
 }
 
 View menuPanel(View content, std::function<void()> close, bool isSubmenu) {

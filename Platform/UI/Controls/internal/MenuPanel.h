@@ -20,8 +20,9 @@
 namespace ui::controls {
 
 // A menu row: the label, highlighted while under the pointer (`isHighlighted`) or while it has
-// keyboard focus.
-View menuRow(View label, bool isHighlighted, bool isDestructive);
+// keyboard focus. Pointing at it closes a submenu opened from another row of its panel
+// (`submenuRow` names the row of a submenu).
+View menuRow(View label, bool isHighlighted, bool isDestructive, const void* submenuRow = nullptr);
 
 // The panel of a menu holding `content`'s items; `close` runs after any of its buttons ran
 // (and, for a submenu, on the left arrow).
