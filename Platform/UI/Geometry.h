@@ -74,6 +74,10 @@ struct Rect {
 
 enum class Edge : std::uint8_t { top, leading, bottom, trailing };
 
+// The edge across from `edge`: top and bottom, leading and trailing (two steps round the
+// declaration order).
+constexpr Edge opposite(Edge edge) { return Edge((unsigned(edge) + 2) % 4); }
+
 // A set of edges, e.g. `EdgeSet::horizontal`.
 struct EdgeSet {
     std::uint8_t bits = 0;

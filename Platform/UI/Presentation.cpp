@@ -70,16 +70,6 @@ Rect PresentationElement::layerFrame() const {
 
 namespace {
 
-Edge oppositeEdge(Edge edge) {
-    switch (edge) {
-    case Edge::top: return Edge::bottom;
-    case Edge::bottom: return Edge::top;
-    case Edge::leading: return Edge::trailing;
-    case Edge::trailing: return Edge::leading;
-    }
-    return edge;
-}
-
 // Whether a layer of `size` fits in the window on `edge` of the anchor.
 bool fitsBeside(Edge edge, const Rect& anchor, Size size, double gap, Size window, bool isRightToLeft) {
     switch (edge) {
@@ -97,8 +87,8 @@ bool fitsBeside(Edge edge, const Rect& anchor, Size size, double gap, Size windo
 // one has room.
 Edge sideWithRoom(Edge edge, const Rect& anchor, Size size, double gap, Size window, bool isRightToLeft) {
     if (fitsBeside(edge, anchor, size, gap, window, isRightToLeft)) return edge;
-    const Edge opposite = oppositeEdge(edge);
-    return fitsBeside(opposite, anchor, size, gap, window, isRightToLeft) ? opposite : edge;
+    const Edge other = opposite(edge);
+    return fitsBeside(other, anchor, size, gap, window, isRightToLeft) ? other : edge;
 }
 
 }  // namespace

@@ -33,18 +33,6 @@ Transition Transition::offset(double x, double y) {
     return symmetric(effect);
 }
 
-namespace {
-Edge opposite(Edge edge) {
-    switch (edge) {
-    case Edge::top: return Edge::bottom;
-    case Edge::bottom: return Edge::top;
-    case Edge::leading: return Edge::trailing;
-    case Edge::trailing: return Edge::leading;
-    }
-    return edge;
-}
-}  // namespace
-
 Transition Transition::push(Edge edge) {
     return asymmetric(move(edge).combined(opacity()), move(opposite(edge)).combined(opacity()));
 }
