@@ -60,6 +60,9 @@ struct Application::Impl {
                 closing->impl->options.onClose();
             }
         }
+        if (isQuitting && windows.empty()) {
+            QApplication::quit();
+        }
     }
 
     QApplication& qt;
@@ -74,6 +77,7 @@ struct Application::Impl {
     std::function<void()> newWindowHandler;
     std::vector<std::unique_ptr<Window>> windows;
     Window* keyWindow = nullptr;
+    bool isQuitting = false;
 };
 
 Application::Application(int& argc, char** argv, const std::string& name) : impl(std::make_unique<Impl>(*this, &argc, argv, name)) {}
@@ -153,11 +157,15 @@ std::vector<ui::CommandMenu> Application::menusFor(Window& window) {
                                                 ui::KeyboardShortcut{{'w'}, ui::EventModifiers::command}));
     auto file = std::find_if(menus.begin(), menus.end(), [](const ui::CommandMenu& menu) { return menu.title == "File"; });
     if (file == menus.end()) {
-        menus.insert(menus.begin(), ui::CommandMenu{"File", std::move(hostItems)});
+        file = menus.insert(menus.begin(), ui::CommandMenu{"File", std::move(hostItems)});
     } else {
         hostItems.push_back(ui::CommandItem::separator());
         file->items.insert(file->items.begin(), hostItems.begin(), hostItems.end());
     }
+    // Last, as desktop File menus end.
+    file->items.push_back(ui::CommandItem::separator());
+    file->items.push_back(ui::CommandItem::button("Quit", [this] { closeAllAndQuit(); },
+                                                  ui::KeyboardShortcut{{'q'}, ui::EventModifiers::command}));
     return menus;
 }
 
@@ -166,6 +174,20 @@ ui::WindowServices& Application::services() { return impl->services; }
 int Application::run() { return QApplication::exec(); }
 
 void Application::quit() { QApplication::quit(); }
+
+void Application::closeAllAndQuit() {
+    // Each window closes as its close button closes it (its onClose runs); the loop ends once
+    // the last is gone, or right away when there was none.
+    const std::vector<Window*> open = windows();
+    if (open.empty()) {
+        QApplication::quit();
+        return;
+    }
+    impl->isQuitting = true;
+    for (Window* window : open) {
+        window->close();
+    }
+}
 
 std::size_t Application::wakeUps() const { return impl->driver.wakeUps(); }
 

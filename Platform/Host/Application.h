@@ -51,7 +51,7 @@ public:
     // With a handler, File gets "New Window" (Ctrl+N) that calls it.
     void setNewWindowHandler(std::function<void()> handler);
     // The menus a window shows: the commands plus the host's File items ("New Window",
-    // "Close Window").
+    // "Close Window" first, "Quit" last).
     std::vector<ui::CommandMenu> menusFor(Window& window);
 
     // The services of the application as a whole (no window: closing closes the key window).
@@ -60,6 +60,8 @@ public:
     // Runs the event loop until the last window closes or quit() is called; the exit code.
     int run();
     void quit();
+    // Closes every window as its close button would, then ends the event loop (File > Quit).
+    void closeAllAndQuit();
 
     // How often the main actor's driver woke (for idle checks).
     std::size_t wakeUps() const;

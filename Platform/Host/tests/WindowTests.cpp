@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -108,6 +109,17 @@ TEST_F(WindowTest, RunsCommandsFromShortcutsAndTheMenuBar) {
     EXPECT_TRUE(run->text().startsWith("Run\t"));
     run->trigger();
     EXPECT_EQ(model->commandRuns(), 2);
+}
+
+TEST_F(WindowTest, QuitsFromTheFileMenuClosingEveryWindowFirst) {
+    application->openWindow(SampleForm{.model = model}, {.title = "Second", .onClose = [this] { ++closes; }});
+    QMenu* file = static_cast<QMainWindow*>(window->widget())->menuBar()->actions()[0]->menu();
+    QAction* quit = file->actions().back();
+    EXPECT_EQ(quit->text(), "Quit\tCtrl+Q");
+    QTimer::singleShot(0, quit, &QAction::trigger);
+    EXPECT_EQ(application->run(), 0);
+    EXPECT_EQ(closes, 2) << "both windows closed as their close buttons close them";
+    EXPECT_TRUE(application->windows().empty());
 }
 
 TEST_F(WindowTest, DrawsOnlyWhenSomethingChangedAndSleepsOtherwise) {
