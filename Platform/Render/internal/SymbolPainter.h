@@ -16,7 +16,10 @@ namespace render {
 /// font's point size (the layer measures it so), and the icon drawn fills five sixths of the
 /// box, a little taller than the capitals beside it. The symbol font has one weight; weights
 /// above regular are emulated by outlining the glyph with a thin stroke of its own colour
-/// (about 6 % of the box at black), lighter weights draw as regular.
+/// (about 6 % of the box at black), lighter weights draw as regular. The symbol font's glyphs
+/// are single shapes with no layers: hierarchical and palette renderings draw the whole glyph
+/// in the primary colour (the secondary colour has no part to go to), and a variable value
+/// draws the glyph whole.
 class SymbolPainter {
 public:
     /// The side of a symbol's square box in points for `font`.
