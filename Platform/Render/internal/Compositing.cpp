@@ -105,13 +105,29 @@ QImage* Compositing::plainTarget(QPainter& painter) {
     return isPlain ? target : nullptr;
 }
 
+void Compositing::inBands(QPainter& painter, const QRect& area, const std::function<void()>& draw) {
+    const QTransform transform = painter.transform();
+    if (area.height() <= bandHeight || transform.type() > QTransform::TxScale) {
+        draw();
+        return;
+    }
+    const QTransform toLogical = transform.inverted();
+    for (int top = area.top(); top <= area.bottom(); top += bandHeight) {
+        const QRect band(area.left(), top, area.width(), std::min(bandHeight, area.bottom() + 1 - top));
+        painter.save();
+        painter.setClipRect(toLogical.mapRect(QRectF(band)), Qt::IntersectClip);
+        draw();
+        painter.restore();
+    }
+}
+
 void Compositing::drawOver(QPainter& painter, QPoint at, const QImage& source, double opacity) {
     QImage* target = source.format() == QImage::Format_ARGB32_Premultiplied ? plainTarget(painter) : nullptr;
     if (target == nullptr) {
         painter.save();
         painter.resetTransform();
         painter.setOpacity(painter.opacity() * opacity);
-        painter.drawImage(at, source);
+        inBands(painter, QRect(at, source.size()), [&] { painter.drawImage(at, source); });
         painter.restore();
         return;
     }

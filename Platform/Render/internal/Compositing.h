@@ -5,6 +5,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace render {
@@ -39,6 +40,13 @@ public:
     /// colourful) and `brightness` (-1...1) is then added to every colour component of the
     /// unpremultiplied pixel. Transparency is kept.
     static void adjustColors(QImage& image, double saturation, double brightness);
+
+    /// Calls `draw` once per band of at most `bandHeight` device rows of `area` (device
+    /// pixels), with the painter clipped to the band: Qt splits fills of many rows with
+    /// gradients or images among its worker threads, which costs more in waking them than a
+    /// frame's fills take on this one. Draws once, unclipped, under a rotating transform.
+    static void inBands(QPainter& painter, const QRect& area, const std::function<void()>& draw);
+    static constexpr int bandHeight = 90;  // Qt shares out fills from 96 rows on
 
     /// The image `painter` draws into when plain arithmetic may stand in for it (no clip,
     /// source-over, full opacity, premultiplied ARGB32), else null.

@@ -4,6 +4,7 @@
 #include "Platform/Render/internal/ClipSafety.h"
 #include "Platform/Render/internal/Compositing.h"
 #include "Platform/Render/internal/GlassPainter.h"
+#include "Platform/Render/internal/GradientCache.h"
 #include "Platform/Render/internal/MaterialPainter.h"
 #include "Platform/Render/internal/QtConversions.h"
 #include "Platform/Render/internal/ShadowCache.h"
@@ -259,8 +260,27 @@ private:
         return true;
     }
 
+    // Copies a large opaque gradient kept from earlier frames, when no clip cuts into it.
+    bool drawKeptGradient(const FillPath& operation) {
+        const QTransform& transform = painter().transform();
+        if (operation.path.primitive() != ui::Path::Primitive::rect || transform.type() > QTransform::TxScale ||
+            painter().opacity() < 1 || !GradientCache::isOpaqueGradient(operation.paint)) {
+            return false;
+        }
+        const QRectF device = transform.mapRect(toQt(operation.path.primitiveRect()));
+        if (device.height() <= Compositing::bandHeight) {
+            return false;  // quick to compute again
+        }
+        const GradientCache::Pixels* kept = GradientCache::pixels(operation.paint, operation.path.primitiveRect(), transform);
+        if (kept == nullptr || !clips.isUnclipped(QRect(kept->at, kept->image.size()).translated(surface().origin))) {
+            return false;
+        }
+        Compositing::drawOver(painter(), kept->at, kept->image, kept->runs);
+        return true;
+    }
+
     void draw(const FillPath& operation) {
-        if (drawSprite(SpriteRecipes::of(operation, painter().transform()))) {
+        if (drawSprite(SpriteRecipes::of(operation, painter().transform())) || drawKeptGradient(operation)) {
             return;
         }
         const QPainterPath path = toQt(operation.path, operation.style.isEvenOdd);
@@ -269,7 +289,9 @@ private:
         if (operation.paint.kind == ui::Paint::Kind::material) {
             fillWithMaterial(path, operation.paint);
         } else {
-            painter().fillPath(path, toQt(operation.paint));
+            const QBrush brush = toQt(operation.paint);
+            const QRect area = painter().transform().mapRect(path.boundingRect()).toAlignedRect();
+            Compositing::inBands(painter(), area, [&] { painter().fillPath(path, brush); });
         }
         painter().restore();
     }

@@ -70,4 +70,28 @@ TEST(FramePainter, DrawsMaterialsFromWhatIsBeneathThemNow) {
     EXPECT_EQ(changed.pixel(2, 2), first.pixel(2, 2)) << "nothing changes outside the panel";
 }
 
+// A large backdrop gradient is kept from its second frame on: later frames show it as
+// computed, and a changed gradient is never taken for the kept one.
+TEST(FramePainter, KeepsALargeBackdropGradientOnlyWhileItIsTheSame) {
+    auto frameWith = [](float green) {
+        ui::Paint gradient;
+        gradient.kind = ui::Paint::Kind::linearGradient;
+        gradient.stops = {{{1, green, 0, 1}, 0}, {{0, 0.2f, 1, 1}, 1}};
+        gradient.end = {300, 200};
+        ui::DisplayList list;
+        list.append(FillPath{ui::Path({0, 0, 300, 200}), gradient});
+        return render::paintFrame(list, {300, 200}, 1);
+    };
+    const QImage computed = frameWith(0.5f);
+    for (int frame = 0; frame < 3; ++frame) {
+        const QImage later = frameWith(0.5f);
+        for (const QPoint probe : {QPoint(0, 0), QPoint(150, 100), QPoint(299, 199)}) {
+            EXPECT_NEAR(qGreen(later.pixel(probe)), qGreen(computed.pixel(probe)), 1) << frame;
+        }
+    }
+    const QImage changed = frameWith(1.0f);
+    EXPECT_GT(qGreen(changed.pixel(0, 0)), qGreen(computed.pixel(0, 0)) + 100) << "the new gradient, not the kept one";
+    EXPECT_NEAR(qGreen(frameWith(1.0f).pixel(0, 0)), qGreen(changed.pixel(0, 0)), 1);
+}
+
 }  // namespace

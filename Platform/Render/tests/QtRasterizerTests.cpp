@@ -66,6 +66,20 @@ int differingPixels(const QImage& a, const QImage& b) {
     return count;
 }
 
+// The largest difference of any colour channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb first = a.pixel(x, y);
+            const QRgb second = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(first) - qRed(second)), std::abs(qGreen(first) - qGreen(second)),
+                                std::abs(qBlue(first) - qBlue(second)), std::abs(qAlpha(first) - qAlpha(second))});
+        }
+    }
+    return largest;
+}
+
 QRect pixelsOf(const ui::Rect& rect, double scale) {
     return QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale).toAlignedRect();
 }
@@ -255,7 +269,8 @@ TEST(QtRasterizer, GlassBlursLiftsAndRimsTheColourfulBackdropBeneathIt) {
     const QRect belowRim = rim.translated(0, 5);
     EXPECT_GT(brightnessOf(lightImage, rim).mean, brightnessOf(lightImage, belowRim).mean + 8) << "a light rim";
     const QRect far(0, 0, 40, int(size.height));
-    EXPECT_EQ(lightImage.copy(far), plain.copy(far)) << "nothing changes away from the glass";
+    // (A backdrop kept from the first frame may round its gradient a level apart.)
+    EXPECT_LE(largestDifference(lightImage.copy(far), plain.copy(far)), 1) << "nothing changes away from the glass";
     light.save("glass-panel");
     dark.save("glass-panel-dark");
 }
