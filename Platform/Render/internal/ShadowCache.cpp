@@ -28,20 +28,30 @@ size_t qHash(const ShadowKey& key, size_t seed = 0) {
 }
 
 std::uint64_t coverageHash(const QImage& image) {
-    std::uint64_t hash = 1469598103934665603ull;
+    // The alpha of eight pixels per word, in four independent lanes so the multiplications
+    // need not wait for one another.
+    constexpr std::uint64_t prime = 1099511628211ull;
+    std::uint64_t lanes[4] = {1469598103934665603ull, 0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull};
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::uint64_t word = 0;
-        for (int x = 0; x < width; ++x) {
-            word = word << 8 | qAlpha(line[x]);
-            if ((x & 7) == 7) {
-                hash = (hash ^ word) * 1099511628211ull;
+        int x = 0;
+        for (; x + 31 < width; x += 32) {
+            for (int lane = 0; lane < 4; ++lane) {
+                std::uint64_t word = 0;
+                for (int pixel = 0; pixel < 8; ++pixel) {
+                    word = word << 8 | (line[x + lane * 8 + pixel] >> 24);
+                }
+                lanes[lane] = (lanes[lane] ^ word) * prime;
             }
         }
-        hash = (hash ^ word ^ std::uint64_t(y) << 40) * 1099511628211ull;
+        std::uint64_t rest = std::uint64_t(y) << 40;
+        for (; x < width; ++x) {
+            rest = (rest ^ (line[x] >> 24)) * prime;
+        }
+        lanes[0] = (lanes[0] ^ rest) * prime;
     }
-    return hash;
+    return lanes[0] ^ (lanes[1] * 3) ^ (lanes[2] * 5) ^ (lanes[3] * 7);
 }
 
 }  // namespace
