@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace render {
 namespace {
@@ -110,30 +111,20 @@ QRectF SpriteRecipes::controlBounds(const ui::Path& path) {
     if (path.primitive() != ui::Path::Primitive::none) {
         return toQt(path.primitiveRect());
     }
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-    bool isFirst = true;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    QPointF least(infinity, infinity);
+    QPointF most(-infinity, -infinity);
     for (const ui::Path::Element& element : path.elements()) {
-        const int count = element.kind == ui::Path::Element::Kind::close  ? 0
-                          : element.kind == ui::Path::Element::Kind::cubic ? 3
-                          : element.kind == ui::Path::Element::Kind::quad  ? 2
-                                                                           : 1;
-        for (int index = 0; index < count; ++index) {
-            const ui::Point& point = element.points[index];
-            if (isFirst) {
-                left = right = point.x;
-                top = bottom = point.y;
-                isFirst = false;
-            }
-            left = std::min(left, point.x);
-            right = std::max(right, point.x);
-            top = std::min(top, point.y);
-            bottom = std::max(bottom, point.y);
-        }
+        const int points = element.kind == ui::Path::Element::Kind::close  ? 0
+                           : element.kind == ui::Path::Element::Kind::cubic ? 3
+                           : element.kind == ui::Path::Element::Kind::quad  ? 2
+                                                                            : 1;
+        std::for_each(element.points, element.points + points, [&](const ui::Point& point) {
+            least = QPointF(std::min(least.x(), point.x), std::min(least.y(), point.y));
+            most = QPointF(std::max(most.x(), point.x), std::max(most.y(), point.y));
+        });
     }
-    return {left, top, right - left, bottom - top};
+    return least.x() <= most.x() ? QRectF(least, most) : QRectF();
 }
 
 std::optional<SpriteRecipe> SpriteRecipes::of(const FillPath& fill, const QTransform& transform) {
