@@ -11,6 +11,8 @@ namespace {
 // Sprites are dropped all at once beyond this (a new screen: the old drawings will not come
 // back soon); a busy screen needs a few megabytes.
 constexpr std::size_t byteBudget = 32u << 20;
+// Drawings seen once are forgotten all at once beyond this many.
+constexpr std::size_t sightingCapacity = 16384;
 
 // The anchor rounded to the nearest step, split into a whole pixel and the steps beyond it.
 // With no steps (0), the fraction is kept exactly.
@@ -146,6 +148,13 @@ const CoverageSprites::Sprite* CoverageSprites::sprite(Key key, QPointF anchor, 
     if (const auto found = sprites.find(key); found != sprites.end()) {
         return found->second.mask.isNull() ? nullptr : &found->second;
     }
+    if (sightings.size() >= sightingCapacity) {
+        sightings.clear();
+    }
+    if (sightings.insert(key).second) {
+        return nullptr;
+    }
+    sightings.erase(key);
     const int width = reach[0] + reach[2] + 2;
     const int height = reach[1] + reach[3] + 2;
     Sprite made;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace render {
@@ -19,6 +20,10 @@ namespace render {
 /// each drawn once per size and quarter-pixel offset and then blended in whatever colour the
 /// frame asks for. A frame mostly draws the same few hundred shapes and labels as the one
 /// before, and blending a mask costs a fraction of rasterising outlines or glyphs again.
+///
+/// A mask is made the second time a drawing is asked for, not the first: a drawing that
+/// moves by fractions of a pixel every frame (an animation) draws through the painter and
+/// costs no masks, while one that stays gets its mask from its second frame on.
 ///
 /// A drawing is placed by an anchor point in device pixels (the top-left of a shape's bounds,
 /// a text's origin): the anchor's fraction of a pixel, rounded to a step (a quarter for
@@ -52,8 +57,8 @@ public:
     /// `reach` pixels around it (left, top, right, bottom); anything outside is cut off.
     using Drawing = std::function<void(QPainter&)>;
 
-    /// The sprite for a drawing anchored at `anchor`, made on first use; null when the
-    /// drawing covers nothing. `steps` divide a pixel for placing the anchor, 0 keeps its
+    /// The sprite for a drawing anchored at `anchor`, made the second time it is asked for;
+    /// null the first time and when the drawing covers nothing (the caller draws it itself). `steps` divide a pixel for placing the anchor, 0 keeps its
     /// exact fraction (the key's last word is taken for it). The result stays valid until the next call.
     const Sprite* sprite(Key key, QPointF anchor, int steps, const std::array<int, 4>& reach, const Drawing& draw,
                          std::shared_ptr<const void> keptAlive = {});
@@ -83,6 +88,7 @@ private:
         std::size_t operator()(const Key& key) const;
     };
     std::unordered_map<Key, Sprite, KeyHash> sprites;
+    std::unordered_set<Key, KeyHash> sightings;  // asked for once, no mask yet
     std::size_t bytes = 0;
 };
 

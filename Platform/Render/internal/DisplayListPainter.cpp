@@ -240,8 +240,8 @@ private:
         Compositing::drawOver(painter(), at, layer.image, opacity);
     }
 
-    // Blends the sprite of a one-colour drawing, when there is a recipe and no clip cuts into
-    // it; else the caller draws through the painter.
+    // Blends the sprite of a one-colour drawing, when there is a recipe, a kept mask and no
+    // clip cutting into it; else the caller draws through the painter.
     bool drawSprite(const std::optional<SpriteRecipe>& recipe) {
         if (!recipe || painter().opacity() < 1) {
             return false;
@@ -250,7 +250,7 @@ private:
         const CoverageSprites::Sprite* sprite =
             CoverageSprites::shared().sprite(recipe->key, anchor, recipe->steps, recipe->reach, recipe->draw, recipe->keptAlive);
         if (sprite == nullptr) {
-            return true;  // covers nothing
+            return false;  // not kept (yet), or covering nothing
         }
         const QPoint at = CoverageSprites::wholePixelOf(anchor, recipe->steps);
         if (!clips.isUnclipped(CoverageSprites::area(at, *sprite).translated(surface().origin))) {

@@ -1,10 +1,12 @@
 #include "Platform/Render/Capture.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/Render/internal/ClipSafety.h"
+#include "Platform/Render/internal/CoverageSprites.h"
 #include "Platform/Render/tests/RenderTestSupport.h"
 #include "Platform/UI/DisplayList.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -104,7 +106,7 @@ TEST(CoverageSprites, BlendWhatThePainterDrawsInPlaceAndColourAtEveryScale) {
     const ui::Size size{200, 84};
     for (const double scale : {1.0, 2.0}) {
         SCOPED_TRACE(scale);
-        // Twice, so the second frame is blended from the masks the first one made.
+        // Twice: masks are made for drawings asked for a second time.
         paint(drawings(), size, scale, false);
         const QImage blended = paint(drawings(), size, scale, false);
         const QImage painted = paint(drawings(), size, scale, true);
@@ -115,6 +117,29 @@ TEST(CoverageSprites, BlendWhatThePainterDrawsInPlaceAndColourAtEveryScale) {
         render::testing::saveScreenshot(blended, scale == 1 ? "sprites-blended" : "sprites-blended-2x");
         render::testing::saveScreenshot(painted, scale == 1 ? "sprites-painted" : "sprites-painted-2x");
     }
+}
+
+TEST(CoverageSprites, MakesMasksOnlyForDrawingsThatComeAgain) {
+    render::CoverageSprites sprites;
+    int drawings = 0;
+    const render::CoverageSprites::Drawing square = [&drawings](QPainter& painter) {
+        ++drawings;
+        painter.fillRect(QRectF(0, 0, 6, 6), Qt::white);
+    };
+    const render::CoverageSprites::Key key{7};
+    auto ask = [&](QPointF anchor) { return sprites.sprite(key, anchor, 4, {0, 0, 6, 6}, square); };
+    EXPECT_EQ(ask({3, 4}), nullptr) << "the first time, the caller draws";
+    const render::CoverageSprites::Sprite* kept = ask({3, 4});
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->mask.size(), QSize(6, 6));
+    EXPECT_EQ(ask({40, 9}), kept) << "whole pixels away: the same mask";
+    // Moving by a quarter of a pixel every frame, as an animation does: no mask is made.
+    for (int frame = 1; frame < 4; ++frame) {
+        EXPECT_EQ(ask({3 + frame * 0.25, 4}), nullptr);
+    }
+    EXPECT_EQ(drawings, 1);
+    EXPECT_EQ(sprites.sprite({8}, {0, 0}, 4, {0, 0, 6, 6}, [](QPainter&) {}), nullptr);
+    EXPECT_EQ(sprites.sprite({8}, {0, 0}, 4, {0, 0, 6, 6}, [](QPainter&) {}), nullptr) << "covers nothing";
 }
 
 TEST(CoverageSprites, ClipsStillCutDrawingsThatCrossThem) {
