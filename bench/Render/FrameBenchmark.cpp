@@ -61,4 +61,29 @@ void frameOfATypicalScreenOverAMovingBackdrop(benchmark::State& state) {
 }
 BENCHMARK(frameOfATypicalScreenOverAMovingBackdrop)->Unit(benchmark::kMillisecond);
 
+// The same frame sliding by a fraction of a pixel every time, as an animation moves it: no
+// drawing lands where it did, so nothing kept from the previous frame can be reused.
+void frameOfATypicalScreenSlidingByFractions(benchmark::State& state) {
+    const ui::Size size{1240, 820};
+    ui::WindowRoot window(render::bench::typicalScreen(), render::sharedTextEngine(), ui::WindowServices::current());
+    window.setSize(size);
+    window.update();
+    ui::DisplayList list;
+    list.append(ui::display::PushTransform{});
+    for (const auto& operation : window.displayList().operations) {
+        list.append(operation);
+    }
+    list.append(ui::display::Pop{});
+    auto& slide = std::get<ui::display::PushTransform>(list.operations.front());
+    QImage frame;
+    int step = 0;
+    for (auto _ : state) {
+        slide.transform = ui::AffineTransform::translation(double(++step % 97) * 0.37, 0);
+        frame = render::paintFrame(list, size, 1, std::move(frame));
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["operations"] = double(list.size());
+}
+BENCHMARK(frameOfATypicalScreenSlidingByFractions)->Unit(benchmark::kMillisecond);
+
 }  // namespace
