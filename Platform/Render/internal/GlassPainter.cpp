@@ -304,16 +304,28 @@ void paintGroup(QPainter& painter, const QImage& target, const std::vector<const
         const double sheen = shapes.front()->look.isDark ? 0.05 : 0.12;
         QImage made = BackdropBlur::blurred(target, area, sigma,
                                             [&](float* pixels, int width, int height) { tone(pixels, width, height, recipe, sheen); });
+        // Cut out, noting the runs of what is kept as it goes (the glass is drawn through them).
+        std::vector<Compositing::Run> runs;
         const int width = made.width();
         for (int y = 0; y < made.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(made.scanLine(y));
             const auto* mask = reinterpret_cast<const QRgb*>(outline.coverage.mask.constScanLine(y));
             const auto* rim = reinterpret_cast<const QRgb*>(outline.coverage.rim.constScanLine(y));
             for (int x = 0; x < width; ++x) {
-                line[x] = cutOut(line[x], mask[x], rim[x]);
+                const QRgb kept = cutOut(line[x], mask[x], rim[x]);
+                line[x] = kept;
+                if (kept == 0) {
+                    continue;
+                }
+                const bool isOpaque = kept >= 0xff000000u;
+                if (!runs.empty() && runs.back().y == y && runs.back().start + runs.back().length == x && runs.back().isOpaque == isOpaque) {
+                    ++runs.back().length;
+                } else {
+                    runs.push_back({y, x, 1, isOpaque});
+                }
             }
         }
-        glass = &finishedGlass().store(key, std::move(made));
+        glass = &finishedGlass().store(key, std::move(made), std::move(runs));
     }
     Compositing::drawOver(painter, area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - shadowLift(scale)),
                           outline.shadow, outline.shadowRuns);

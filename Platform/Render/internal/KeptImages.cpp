@@ -8,10 +8,14 @@ const KeptImages::Kept* KeptImages::find(const QByteArray& key) const {
 }
 
 const KeptImages::Kept& KeptImages::store(const QByteArray& key, QImage image) {
+    std::vector<Compositing::Run> runs = Compositing::runsOf(image);
+    return store(key, std::move(image), std::move(runs));
+}
+
+const KeptImages::Kept& KeptImages::store(const QByteArray& key, QImage image, std::vector<Compositing::Run> runs) {
     if (images.size() >= capacity) {
         images.clear();
     }
-    std::vector<Compositing::Run> runs = Compositing::runsOf(image);
     return *images.insert(key, Kept{std::move(image), std::move(runs)});
 }
 

@@ -25,8 +25,10 @@ public:
 
     /// The image kept for `key`, or null.
     const Kept* find(const QByteArray& key) const;
-    /// Keeps `image` for `key`; the result stays valid until the next store.
+    /// Keeps `image` for `key`, with its runs when the caller found them already; the result
+    /// stays valid until the next store.
     const Kept& store(const QByteArray& key, QImage image);
+    const Kept& store(const QByteArray& key, QImage image, std::vector<Compositing::Run> runs);
 
 private:
     QHash<QByteArray, Kept> images;
