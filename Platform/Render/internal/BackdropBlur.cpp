@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace render {
 namespace {
 
@@ -144,7 +148,27 @@ void upsampleInto(const std::vector<std::uint32_t>& small, int smallWidth, int s
             blended[std::size_t(x)] = interpolate(top[x], 256 - row.weight, bottom[x], row.weight);
         }
         auto* line = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        // Two pixels at a time, each channel in 16 bits: the same sums and rounding.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i half = _mm_set1_epi16(0x80);
+        for (; x + 1 < width; x += 2) {
+            const Tap& left = columns[std::size_t(x)];
+            const Tap& right = columns[std::size_t(x) + 1];
+            const __m128i firsts = _mm_unpacklo_epi8(
+                _mm_set_epi32(0, 0, int(blended[std::size_t(right.first)]), int(blended[std::size_t(left.first)])), zero);
+            const __m128i seconds = _mm_unpacklo_epi8(
+                _mm_set_epi32(0, 0, int(blended[std::size_t(right.second)]), int(blended[std::size_t(left.second)])), zero);
+            const __m128i secondWeights = _mm_set_epi16(short(right.weight), short(right.weight), short(right.weight), short(right.weight),
+                                                        short(left.weight), short(left.weight), short(left.weight), short(left.weight));
+            const __m128i firstWeights = _mm_sub_epi16(_mm_set1_epi16(256), secondWeights);
+            __m128i sum = _mm_add_epi16(_mm_mullo_epi16(firsts, firstWeights), _mm_mullo_epi16(seconds, secondWeights));
+            sum = _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(line + x), _mm_packus_epi16(sum, zero));
+        }
+#endif
+        for (; x < width; ++x) {
             const Tap& column = columns[std::size_t(x)];
             line[x] = interpolate(blended[std::size_t(column.first)], 256 - column.weight, blended[std::size_t(column.second)],
                                   column.weight);
