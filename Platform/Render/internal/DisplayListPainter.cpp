@@ -1,6 +1,7 @@
 #include "Platform/Render/internal/DisplayListPainter.h"
 
 #include "Platform/Render/internal/BackdropBlur.h"
+#include "Platform/Render/internal/BitmapCache.h"
 #include "Platform/Render/internal/ClipSafety.h"
 #include "Platform/Render/internal/Compositing.h"
 #include "Platform/Render/internal/DisplayListSurvey.h"
@@ -274,15 +275,11 @@ private:
         if (!operation.bitmap || !operation.bitmap->isValid()) {
             return;
         }
-        const ui::Bitmap& bitmap = *operation.bitmap;
-        QImage pixels(bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width * 4, QImage::Format_RGBA8888);
-        QImage drawn = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (operation.tint) {
-            QPainter tint(&drawn);
-            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            tint.fillRect(drawn.rect(), toQt(*operation.tint));
-        }
-        painter().drawImage(toQt(operation.frame), drawn);
+        const std::optional<QBrush> tint = operation.tint ? std::optional<QBrush>(toQt(*operation.tint)) : std::nullopt;
+        const QImage& drawn = BitmapCache::image(operation.bitmap, tint);
+        const QRectF frame = toQt(operation.frame);
+        const QRect area = painter().transform().mapRect(frame).toAlignedRect();
+        Compositing::inBands(painter(), area, [&] { painter().drawImage(frame, drawn); });
     }
 
     void draw(const GlassRegion& operation) {

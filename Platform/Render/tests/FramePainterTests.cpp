@@ -94,4 +94,37 @@ TEST(FramePainter, KeepsALargeBackdropGradientOnlyWhileItIsTheSame) {
     EXPECT_NEAR(qGreen(frameWith(1.0f).pixel(0, 0)), qGreen(changed.pixel(0, 0)), 1);
 }
 
+// Bitmaps are kept converted while they live; a new bitmap (the next video frame) shows its
+// own pixels even when it looks like a kept one's place, and a template takes its tint.
+TEST(FramePainter, DrawsEachBitmapsOwnPixelsAndTints) {
+    auto solid = [](std::uint8_t red, std::uint8_t blue, std::uint8_t alpha) {
+        auto bitmap = std::make_shared<ui::Bitmap>(4, 4);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                std::uint8_t* pixel = bitmap->pixel(x, y);
+                pixel[0] = red;
+                pixel[2] = blue;
+                pixel[3] = alpha;
+            }
+        }
+        return std::shared_ptr<const ui::Bitmap>(std::move(bitmap));
+    };
+    auto frameOf = [](std::shared_ptr<const ui::Bitmap> bitmap, std::optional<ui::Paint> tint) {
+        ui::DisplayList list;
+        list.append(DrawBitmap{std::move(bitmap), {0, 0, 8, 8}, std::move(tint)});
+        return render::paintFrame(list, {8, 8}, 1);
+    };
+    EXPECT_EQ(qRed(frameOf(solid(255, 0, 255), std::nullopt).pixel(4, 4)), 255);
+    for (int frame = 0; frame < 3; ++frame) {
+        const bool isRed = frame % 2 == 0;
+        const QRgb shown = frameOf(solid(isRed ? 255 : 0, isRed ? 0 : 255, 255), std::nullopt).pixel(4, 4);
+        EXPECT_EQ(qRed(shown), isRed ? 255 : 0) << frame;
+        EXPECT_EQ(qBlue(shown), isRed ? 0 : 255) << frame;
+    }
+    const auto shape = solid(255, 0, 128);
+    EXPECT_EQ(frameOf(shape, ui::Paint::solid({0, 1, 0, 1})).pixel(4, 4), qRgba(0, 128, 0, 128)) << "tinted where it covers";
+    EXPECT_EQ(frameOf(shape, ui::Paint::solid({0, 0, 1, 1})).pixel(4, 4), qRgba(0, 0, 128, 128)) << "another tint, another image";
+    EXPECT_EQ(qRed(frameOf(shape, std::nullopt).pixel(4, 4)), 128) << "untinted, premultiplied";
+}
+
 }  // namespace

@@ -1,0 +1,49 @@
+#include "Platform/Render/internal/BitmapCache.h"
+
+#include <QPainter>
+
+#include <map>
+#include <tuple>
+
+namespace render {
+namespace {
+
+// Kept images are dropped all at once beyond this (a new screen of pictures).
+constexpr qsizetype byteBudget = qsizetype(64) << 20;
+
+struct Kept {
+    std::shared_ptr<const ui::Bitmap> bitmap;
+    QImage image;
+};
+
+}  // namespace
+
+const QImage& BitmapCache::image(const std::shared_ptr<const ui::Bitmap>& bitmap, const std::optional<QBrush>& tint) {
+    static std::map<std::tuple<const ui::Bitmap*, bool, QRgb>, Kept> kept;
+    static qsizetype bytes = 0;
+    static QImage unkept;
+    const bool isKept = !tint || tint->style() == Qt::SolidPattern;
+    const auto key = std::make_tuple(bitmap.get(), tint.has_value(), tint ? tint->color().rgba() : QRgb(0));
+    if (const auto found = kept.find(key); isKept && found != kept.end()) {
+        return found->second.image;
+    }
+    const QImage pixels(bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->width * 4, QImage::Format_RGBA8888);
+    QImage drawn = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (tint) {
+        QPainter painter(&drawn);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(drawn.rect(), *tint);
+    }
+    if (!isKept) {
+        unkept = std::move(drawn);
+        return unkept;
+    }
+    if (bytes + drawn.sizeInBytes() > byteBudget) {
+        kept.clear();
+        bytes = 0;
+    }
+    bytes += drawn.sizeInBytes();
+    return kept.emplace(key, Kept{bitmap, std::move(drawn)}).first->second.image;
+}
+
+}  // namespace render
