@@ -5,15 +5,18 @@
 
 #include "Platform/UI/DisplayList.h"
 
+#include <QColor>
 #include <QImage>
 
 namespace render {
 
 /// Replays `list` into a premultiplied ARGB32 image of `size` points at `scale` device pixels
-/// per point, transparent where nothing is drawn; the image carries `scale` as its device
-/// pixel ratio. Pass the previous frame as `reuse` (moved, so it is not shared) to draw into
-/// its pixels when the size is unchanged. Needs the fonts loaded (FontLibrary::load()). Main
-/// thread only.
-QImage paintFrame(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse = {});
+/// per point, drawn over `background` (transparent unless given: a window passes its
+/// background colour, so the frame is whole and glass blurs what is really beneath it); the
+/// image carries `scale` as its device pixel ratio. Pass the previous frame as `reuse`
+/// (moved, so it is not shared) to draw into its pixels when the size is unchanged. Needs the
+/// fonts loaded (FontLibrary::load()). Main thread only.
+QImage paintFrame(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse = {},
+                  const QColor& background = Qt::transparent);
 
 }  // namespace render

@@ -55,8 +55,11 @@ void Canvas::bringUpToDate() {
             hooks.frameUpdated();
         }
     }
-    // The previous frame's pixels are drawn over (no new memory to fault in every frame).
-    frame = render::paintFrame(root.displayList(), root.size(), scale, std::move(frame));
+    // Over the window background of the root's colour scheme, so the frame is whole; the
+    // previous frame's pixels are drawn over (no new memory to fault in every frame).
+    const ui::ResolvedColor background = ui::Color::windowBackground.resolve(root.environment());
+    frame = render::paintFrame(root.displayList(), root.size(), scale, std::move(frame),
+                               QColor::fromRgbF(background.red, background.green, background.blue, 1));
     ++paintCount;
     isFrameCurrent = true;
     const bool acceptsTextNow = root.textInputRect().has_value();
@@ -76,12 +79,17 @@ void Canvas::bringUpToDate() {
 void Canvas::paintEvent(QPaintEvent*) {
     bringUpToDate();
     QPainter painter(this);
-    // Under the views: the window background of the root's colour scheme.
-    const ui::ResolvedColor background = ui::Color::windowBackground.resolve(root.environment());
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), QColor::fromRgbF(background.red, background.green, background.blue, 1));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);  // the frame is whole: a plain copy
     painter.drawImage(QPointF(0, 0), frame);
+    // A frame smaller than the widget (the size changed since it was drawn) leaves the rest to
+    // the window background.
+    const QRegion uncovered = QRegion(rect()) - QRect(QPoint(0, 0), frame.deviceIndependentSize().toSize());
+    if (!uncovered.isEmpty()) {
+        const ui::ResolvedColor background = ui::Color::windowBackground.resolve(root.environment());
+        for (const QRect& part : uncovered) {
+            painter.fillRect(part, QColor::fromRgbF(background.red, background.green, background.blue, 1));
+        }
+    }
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {

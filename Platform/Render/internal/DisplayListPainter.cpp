@@ -39,7 +39,8 @@ struct Surface {
 
 class Replay {
 public:
-    Replay(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse) : list(list), scale(scale) {
+    Replay(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background)
+        : list(list), scale(scale), background(background) {
         const QSize pixels(std::max(1, int(std::ceil(size.width * scale))), std::max(1, int(std::ceil(size.height * scale))));
         if (reuse.size() == pixels && reuse.format() == QImage::Format_ARGB32_Premultiplied) {
             reuse.setDevicePixelRatio(1);
@@ -99,7 +100,7 @@ private:
                                                             : QImage(area.size().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
         auto made = std::make_unique<Surface>(Surface{std::move(image), area.topLeft(), nullptr, layer});
         if (isCleared) {
-            made->image.fill(Qt::transparent);
+            made->image.fill(surfaces.empty() ? background : QColor(Qt::transparent));
         }
         made->painter = std::make_unique<QPainter>(&made->image);
         made->painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -340,6 +341,7 @@ private:
 
     const ui::DisplayList& list;
     double scale;
+    QColor background;  // of the frame, beneath everything
     std::size_t current = 0;
     std::vector<std::unique_ptr<Surface>> surfaces;
     std::vector<Push> pushes;
@@ -352,8 +354,8 @@ private:
 
 }  // namespace
 
-QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse) {
-    return Replay(list, size, scale > 0 ? scale : 1, std::move(reuse)).run();
+QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background) {
+    return Replay(list, size, scale > 0 ? scale : 1, std::move(reuse), background).run();
 }
 
 }  // namespace render

@@ -2,14 +2,16 @@
 
 #include "Platform/UI/DisplayList.h"
 
+#include <QColor>
 #include <QImage>
 
 namespace render {
 
-/// Replays one display list into an image of `size` points at `scale` pixels per point
-/// (transparent where nothing is drawn). `reuse`, when it is an unshared image of the right
-/// size, is drawn into instead of a new one (a window's previous frame: no new pages to
-/// fault in every frame).
-QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse = {});
+/// Replays one display list into an image of `size` points at `scale` pixels per point, over
+/// `background` (transparent where nothing is drawn, unless given). `reuse`, when it is an
+/// unshared image of the right size, is drawn into instead of a new one (a window's previous
+/// frame: no new pages to fault in every frame).
+QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse = {},
+                        const QColor& background = Qt::transparent);
 
 }  // namespace render

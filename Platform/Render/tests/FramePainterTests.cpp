@@ -34,6 +34,11 @@ TEST(FramePainter, ShowsNothingOfThePreviousFrameItDrawsInto) {
         {"opaque over part", {0, 0, 20, 30}, ui::Paint::solid({0, 1, 0, 1}), {30, 15}, 0},
         {"opaque short of an edge", {0, 0.5, 40, 29.5}, ui::Paint::solid({0, 1, 0, 1}), {20, 0}, 128},
     };
+    ui::DisplayList small;
+    small.append(FillPath{ui::Path({0, 0, 10, 10}), ui::Paint::solid({1, 0, 0, 0.5f})});
+    const QImage overBackground = render::paintFrame(small, size, 1, {}, QColor(0, 0, 200));
+    EXPECT_EQ(overBackground.pixel(20, 20), qRgb(0, 0, 200)) << "a window's frame starts from its background";
+    EXPECT_EQ(overBackground.pixel(5, 5), qRgb(128, 0, 100)) << "and what is drawn lies over it";
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         QImage previous(40, 30, QImage::Format_ARGB32_Premultiplied);
