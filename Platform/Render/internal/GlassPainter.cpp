@@ -279,7 +279,7 @@ QByteArray glassKey(QByteArray outline, const GlassRecipe& recipe, const QImage&
 }
 
 KeptImages& finishedGlass() {
-    static KeptImages kept(48);
+    static KeptImages kept(qsizetype(48) << 20);
     return kept;
 }
 

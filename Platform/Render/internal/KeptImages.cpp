@@ -13,9 +13,12 @@ const KeptImages::Kept& KeptImages::store(const QByteArray& key, QImage image) {
 }
 
 const KeptImages::Kept& KeptImages::store(const QByteArray& key, QImage image, std::vector<Compositing::Run> runs) {
-    if (images.size() >= capacity) {
+    const qsizetype size = image.sizeInBytes() + qsizetype(runs.size() * sizeof(Compositing::Run));
+    if (bytes + size > byteBudget) {
         images.clear();
+        bytes = 0;
     }
+    bytes += size;
     return *images.insert(key, Kept{std::move(image), std::move(runs)});
 }
 

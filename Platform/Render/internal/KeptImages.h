@@ -12,8 +12,9 @@ namespace render {
 
 /// Finished images by key, with the runs of their pixels: drawings that cost a blur (glass,
 /// materials) are mostly redrawn unchanged frame after frame, over an unchanged backdrop. All
-/// are dropped at once when more than the capacity pile up (a new screen: the old ones will
-/// not come back soon). Main thread only.
+/// are dropped at once when their bytes pass the budget (a new screen: the old ones will not
+/// come back soon); the budget holds the glass of a busy screen several times over, so one
+/// frame never drops what it drew itself. Main thread only.
 class KeptImages {
 public:
     struct Kept {
@@ -21,7 +22,7 @@ public:
         std::vector<Compositing::Run> runs;
     };
 
-    explicit KeptImages(qsizetype capacity) : capacity(capacity) {}
+    explicit KeptImages(qsizetype byteBudget) : byteBudget(byteBudget) {}
 
     /// The image kept for `key`, or null.
     const Kept* find(const QByteArray& key) const;
@@ -32,7 +33,8 @@ public:
 
 private:
     QHash<QByteArray, Kept> images;
-    qsizetype capacity;
+    qsizetype byteBudget;
+    qsizetype bytes = 0;
 };
 
 }  // namespace render

@@ -30,7 +30,7 @@ void MaterialPainter::paint(QPainter& painter, const QImage& backdrop, const QPa
     if (area.isEmpty()) {
         return;
     }
-    static KeptImages kept(32);
+    static KeptImages kept(qsizetype(16) << 20);
     const QByteArray key = keyOf(path, area, sigma, tint, BackdropBlur::pixelHash(backdrop, BackdropBlur::sampledRegion(area, sigma)));
     const KeptImages::Kept* fill = kept.find(key);
     if (fill == nullptr) {
