@@ -68,23 +68,6 @@ TEST_F(MenuFixture, TogglesAreCheckItemsAndSubmenusOpenBeside) {
     EXPECT_TRUE(ui::openMenuItems(host).empty());  // every level closed
 }
 
-TEST_F(MenuFixture, PointingAtASubmenuOpensItAndAClickOnItsRowKeepsItOpen) {
-    ui::TestHost host(menu(), {.size = {500, 400}});
-    host.find(ui::byId("actions")).tap();
-    // What lies under an open submenu is hidden from queries: keep where the parent's rows are.
-    const ui::Point duplicate = host.find(ui::byLabel("Duplicate")).frame().center();
-    const ui::Point share = host.find(ui::byLabel("Share")).frame().center();
-    host.sendPointer({ui::PointerEvent::Kind::moved, share});
-    EXPECT_EQ(ui::openMenuItems(host), (std::vector<std::string>{"Copy as Swift", "Share JSON"}));
-    host.sendPointer({ui::PointerEvent::Kind::moved, host.find(ui::byLabel("Share JSON")).frame().center()});
-    EXPECT_EQ(host.find(ui::byText("Share JSON")).foregroundColor(), ui::Color::white.resolve(ui::ColorScheme::light));
-    host.click(share);
-    EXPECT_EQ(ui::openMenuItems(host), (std::vector<std::string>{"Copy as Swift", "Share JSON"}));
-    // A click on another row of the menu closes the submenu.
-    host.click(duplicate);
-    EXPECT_EQ(ui::openMenuItems(host).front(), "Duplicate");
-}
-
 TEST_F(MenuFixture, DisabledItemsDoNothingAndKeepTheMenuOpen) {
     ui::TestHost host(menu(), {.size = {400, 400}});
     ui::chooseMenuItem(host, ui::byId("actions"), {"Archive"});

@@ -165,8 +165,7 @@ struct SubmenuRow : Component<SubmenuRow> {
         auto isHovered = cx.state<bool>("hovered", false);
         auto token = cx.lazyState<std::shared_ptr<int>>("token", [] { return std::make_shared<int>(0); });
         const void* self = token.get().get();
-        // Pointing at the row opens the submenu as a click or a key does; it stays open until
-        // the pointer reaches another row of this menu.
+        // A click or a key opens the submenu; pointing at another row of this menu closes it.
         const bool isEnabled = cx.environment().platform().isEnabled;
         auto open = [isOpen, isEnabled, self, openSubmenu = cx.environment().get<OpenSubmenuKey>()] {
             if (!isEnabled) return;
@@ -181,10 +180,7 @@ struct SubmenuRow : Component<SubmenuRow> {
         View title = label.padding(EdgeSet::trailing, 12).frame({.maxWidth = infinity, .alignment = Alignment::leading});
         View row = menuRow(HStack(VerticalAlignment::center, 6, {title, chevron}), isHovered.get() || isOpen.get(), false, self)
                        .opacity(isEnabled ? 1 : disabledOpacity)
-                       .onHover([isHovered, open](bool hovering) {
-                           isHovered.set(hovering);
-                           if (hovering) open();
-                       })
+                       .onHover([isHovered](bool hovering) { isHovered.set(hovering); })
                        .onTapGesture(open)
                        .focusable()
                        .onKeyPress([open](const KeyPress& press) {
