@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "Platform/UI/TypeTag.h"
 
@@ -60,6 +61,22 @@ public:
                  requires(const T& v) { std::hash<T>{}(v); })
     AnyHashable(const T& value)
         : kind_(Kind::boxed), type_(&typeTag<T>), box_(std::make_shared<detail::TypedHashableBox<T>>(value)) {}
+
+    // A moved-from identity is empty (never a boxed kind without its box).
+    AnyHashable(const AnyHashable&) = default;
+    AnyHashable& operator=(const AnyHashable&) = default;
+    AnyHashable(AnyHashable&& other) noexcept
+        : kind_(std::exchange(other.kind_, Kind::none)), type_(std::exchange(other.type_, nullptr)),
+          integer_(std::exchange(other.integer_, 0)), string_(std::move(other.string_)), box_(std::move(other.box_)) {}
+    AnyHashable& operator=(AnyHashable&& other) noexcept {
+        kind_ = std::exchange(other.kind_, Kind::none);
+        type_ = std::exchange(other.type_, nullptr);
+        integer_ = std::exchange(other.integer_, 0);
+        string_ = std::move(other.string_);
+        other.string_.clear();
+        box_ = std::move(other.box_);
+        return *this;
+    }
 
     bool isEmpty() const { return kind_ == Kind::none; }
     std::size_t hash() const;

@@ -64,8 +64,10 @@ AccessibilityRole TestElement::role() const {
 
 bool TestElement::isEnabled() const {
     PELYX_RESOLVE
-    if (m.element) return m.element->environment.platform().isEnabled;
-    return orEmpty(node).isEnabled;
+    // The identified view may wrap the one disabled (`.disabled` inside `.accessibilityIdentifier`):
+    // the accessibility element knows the state of the view it stands for.
+    const bool isElementEnabled = !m.element || m.element->environment.platform().isEnabled;
+    return isElementEnabled && (!node || node->isEnabled);
 }
 
 bool TestElement::isFocused() const {

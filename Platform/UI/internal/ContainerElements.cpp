@@ -34,10 +34,11 @@ void GroupElement::update(Evaluation& evaluation) { reconcileChildren(children, 
 void ForEachElement::update(Evaluation& evaluation) {
     const ForEachSource& source = *data();
     const std::size_t count = source.count();
-    std::unordered_map<AnyHashable, std::unique_ptr<Element>> previous;
+    // Where each old id's view stands among the old children.
+    std::unordered_map<AnyHashable, std::size_t> previous;
     previous.reserve(children.size());
     for (std::size_t i = 0; i < children.size(); ++i)
-        if (children[i]) previous.emplace(std::move(ids_[i]), std::move(children[i]));
+        if (children[i]) previous.emplace(std::move(ids_[i]), i);
     std::vector<std::unique_ptr<Element>> next;
     std::vector<AnyHashable> nextIds;
     next.reserve(count);
@@ -49,20 +50,15 @@ void ForEachElement::update(Evaluation& evaluation) {
         if (!seen.insert(id).second) continue;  // a repeated id shares the first one's identity
         std::unique_ptr<Element> existing;
         if (auto found = previous.find(id); found != previous.end()) {
-            existing = std::move(found->second);
+            existing = std::move(children[found->second]);
             previous.erase(found);
         }
         next.push_back(reconcileChild(std::move(existing), source.view(i), *this, environment, evaluation));
         nextIds.push_back(std::move(id));
     }
     // Views whose ids left the collection disappear, in their old order.
-    std::vector<std::pair<std::size_t, std::unique_ptr<Element>>> removed;
-    for (std::size_t i = 0; i < ids_.size(); ++i) {
-        auto found = previous.find(ids_[i]);
-        if (found != previous.end() && found->second) removeElement(std::move(found->second), evaluation);
-    }
-    for (auto& [id, element] : previous)
-        if (element) removeElement(std::move(element), evaluation);
+    for (auto& child : children)
+        if (child) removeElement(std::move(child), evaluation);
     children = std::move(next);
     ids_ = std::move(nextIds);
     evaluation.window.structureGeneration++;

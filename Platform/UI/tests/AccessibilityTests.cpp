@@ -71,6 +71,23 @@ TEST(AccessibilityTests, ActivatingAButtonRunsItAndSortPriorityOrdersSiblings) {
     EXPECT_EQ(host.accessibilityTree().root.children.front().label, "first");
 }
 
+TEST(AccessibilityTests, AButtonReadsDisabledWhereverTheIdentifierSits) {
+    const ui::View button = ui::Button("Save", [] {});
+    const ui::KeyboardShortcut shortcut = ui::KeyboardShortcut::defaultAction;
+    const std::pair<const char*, ui::View> orders[] = {
+        {"disabled, shortcut, identifier", button.disabled(true).keyboardShortcut(shortcut).accessibilityIdentifier("b")},
+        {"disabled, identifier", button.disabled(true).accessibilityIdentifier("b")},
+        {"identifier, shortcut, disabled", button.accessibilityIdentifier("b").keyboardShortcut(shortcut).disabled(true)},
+    };
+    for (const auto& [order, view] : orders) {
+        ui::TestHost host(view);
+        EXPECT_FALSE(host.find(ui::byId("b")).isEnabled()) << order;
+        EXPECT_FALSE(host.find(ui::byLabel("Save")).isEnabled()) << order;
+    }
+    ui::TestHost enabled(button.keyboardShortcut(shortcut).accessibilityIdentifier("b"));
+    EXPECT_TRUE(enabled.find(ui::byId("b")).isEnabled());
+}
+
 TEST(AccessibilityTests, AnnouncementsReachTheHost) {
     ui::TestHost host(ui::Text("x"));
     ui::announce("Saved", ui::AnnouncementPriority::low);

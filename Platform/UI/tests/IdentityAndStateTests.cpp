@@ -7,6 +7,17 @@
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
 
+// An identity that is neither a number nor a string, so it is kept boxed.
+struct BoxedKey {
+    std::string name;
+    bool operator==(const BoxedKey&) const = default;
+};
+
+template <>
+struct std::hash<BoxedKey> {
+    std::size_t operator()(const BoxedKey& key) const { return std::hash<std::string>{}(key.name); }
+};
+
 namespace {
 
 // A counter whose count is view state; tapping it counts up.
@@ -94,6 +105,34 @@ TEST_F(IdentityTest, ForEachStateFollowsIds) {
     // Order on screen follows the data.
     EXPECT_LT(host.find(ui::byId("c")).frame().x(), host.find(ui::byId("x")).frame().x());
     EXPECT_LT(host.find(ui::byId("x")).frame().x(), host.find(ui::byId("b")).frame().x());
+}
+
+TEST(ForEachIdentityTests, BoxedIdsKeepStateThroughReordersRemovalsAndReplacements) {
+    auto keys = std::make_shared<std::vector<BoxedKey>>(std::vector<BoxedKey>{{"a"}, {"b"}, {"c"}, {"d"}, {"e"}});
+    struct Keyed : ui::Component<Keyed> {
+        std::shared_ptr<std::vector<BoxedKey>> keys;
+        int generation = 0;
+        ui::View body(ui::Context&) const {
+            return ui::HStack({ui::ForEach(*keys, [](const BoxedKey& key) { return key; },
+                                           [](const BoxedKey& key) { return Counter{.name = key.name}; })});
+        }
+    };
+    ui::TestHost host(Keyed{.keys = keys});
+    const auto show = [&](std::vector<BoxedKey> next) {
+        *keys = std::move(next);
+        host.setRootView(Keyed{.keys = keys, .generation = int(keys->size())});
+    };
+    host.find(ui::byId("b")).tap();
+    host.find(ui::byId("d")).tap();
+    show({{"d"}, {"x"}, {"b"}});  // reordered, three removed, one inserted
+    EXPECT_EQ(host.find(ui::byId("d")).text(), "d:1");
+    EXPECT_EQ(host.find(ui::byId("b")).text(), "b:1");
+    EXPECT_EQ(host.find(ui::byId("x")).text(), "x:0");
+    EXPECT_FALSE(host.find(ui::byId("a")).exists());
+    show({{"y"}});  // every id replaced
+    show({{"z"}});
+    EXPECT_EQ(host.find(ui::byId("z")).text(), "z:0");
+    EXPECT_FALSE(host.find(ui::byId("y")).exists());
 }
 
 TEST(StateTests, InitialValueIsUsedOnceAndBindingsWriteThrough) {
