@@ -106,7 +106,9 @@ std::string unescaped(const std::string& literal)
 // Key literal -> the first file that uses it.
 std::map<std::string, std::string> keysUsedInSources()
 {
-    const std::regex lookup(R"((?:StudioL10n::text|StudioL10n::format|StudioKey)\(\s*"((?:[^"\\]|\\.)*)\")");
+    // A key may be written as adjacent literals, which the compiler joins.
+    const std::regex lookup(R"((?:StudioL10n::text|StudioL10n::format|StudioKey)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))");
+    const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
     std::map<std::string, std::string> keys;
     const std::filesystem::path root = std::filesystem::path(PELYX_SOURCE_DIR) / "PelyxStudioKit";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -117,8 +119,13 @@ std::map<std::string, std::string> keysUsedInSources()
             continue;
         std::ifstream stream(entry.path());
         const std::string source = withoutComments(std::string(std::istreambuf_iterator<char>(stream), {}));
-        for (std::sregex_iterator match(source.begin(), source.end(), lookup), end; match != end; ++match)
-            keys.emplace(unescaped((*match)[1].str()), entry.path().filename().string());
+        for (std::sregex_iterator match(source.begin(), source.end(), lookup), end; match != end; ++match) {
+            const std::string literals = (*match)[1].str();
+            std::string key;
+            for (std::sregex_iterator part(literals.begin(), literals.end(), literal), none; part != none; ++part)
+                key += unescaped((*part)[1].str());
+            keys.emplace(key, entry.path().filename().string());
+        }
     }
     return keys;
 }

@@ -38,7 +38,8 @@ TEST_F(StudioRootViewTests, OpensOnHomeWithTheSixSectionsAndTheCatalogueBeside)
     EXPECT_TRUE(isSelected(*host, "section-home"));
     EXPECT_TRUE(host->find(ui::byText("Pelyx Studio")).exists());
     EXPECT_TRUE(host->find(ui::byId("catalog-list")).exists());
-    EXPECT_TRUE(host->find(ui::byText("Home · Not available in this version")).exists());
+    EXPECT_TRUE(host->find(ui::byId("home")).exists());
+    EXPECT_TRUE(host->find(ui::byId("catalog-gallery")).exists());
     EXPECT_EQ(*host->focusedValues().get<StudioModelKey>(), model);
 }
 
@@ -53,13 +54,14 @@ TEST_F(StudioRootViewTests, TheSidebarSwitchesSectionsAndAlwaysKeepsOne)
     EXPECT_TRUE(isSelected(*host, "section-settings"));
     host->find(ui::byId("section-themes")).tap();
     EXPECT_FALSE(host->find(ui::byId("catalog-list")).exists());
-    EXPECT_TRUE(host->find(ui::byText("Themes · Not available in this version")).exists());
+    EXPECT_TRUE(host->find(ui::byId("themes")).exists());
+    EXPECT_FALSE(host->find(ui::byText("Not available in this version")).exists());
 }
 
 TEST_F(StudioRootViewTests, PickingAComponentOpensItsScreenAndAllComponentsReturnsToTheCatalogue)
 {
     auto host = openWindow({"-studioSection", "catalog"});
-    EXPECT_TRUE(host->find(ui::byText("Choose a component")).exists());
+    EXPECT_TRUE(host->find(ui::byId("catalog-gallery")).exists());
     EXPECT_FALSE(host->find(ui::byId("show-gallery")).exists());
 
     host->find(ui::byId("component-pelyx-button")).tap();
@@ -69,7 +71,7 @@ TEST_F(StudioRootViewTests, PickingAComponentOpensItsScreenAndAllComponentsRetur
     host->find(ui::byId("show-gallery")).tap();
     EXPECT_EQ(model->selectedComponentID(), std::nullopt);
     EXPECT_EQ(model->section(), StudioSection::catalog);
-    EXPECT_TRUE(host->find(ui::byText("Choose a component")).exists());
+    EXPECT_TRUE(host->find(ui::byId("catalog-gallery")).exists());
 }
 
 TEST_F(StudioRootViewTests, APersonFindsAComponentAdjustsItAndCopiesItsCode)
@@ -129,7 +131,7 @@ TEST_F(StudioRootViewTests, TheFavouritesSectionShowsTheSelectedComponent)
 {
     auto host = openWindow({"-studioComponent", "pelyx-card", "-studioSection", "favorites"});
     EXPECT_TRUE(host->find(ui::byId("component-preview")).exists());
-    EXPECT_TRUE(host->find(ui::byText("Favourites · Not available in this version")).exists());
+    EXPECT_TRUE(host->find(ui::byId("favorites")).exists());
 }
 
 TEST_F(StudioRootViewTests, DeepLinksSelectWhatTheyNameAndUnknownOnesChangeNothing)

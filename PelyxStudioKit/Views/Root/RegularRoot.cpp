@@ -3,7 +3,14 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogListView.h"
 #include "PelyxStudioKit/Views/Detail/ComponentDetailView.h"
+#include "PelyxStudioKit/Views/Favorites/FavoritesView.h"
+#include "PelyxStudioKit/Views/Gallery/GalleryView.h"
+#include "PelyxStudioKit/Views/Home/HomeView.h"
+#include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
 #include "PelyxStudioKit/Views/Root/SectionUnavailable.h"
+#include "PelyxStudioKit/Views/Settings/SettingsView.h"
+#include "PelyxStudioKit/Views/Themes/ThemePreviewPage.h"
+#include "PelyxStudioKit/Views/Themes/ThemesView.h"
 #include "Platform/UI/Containers/List.h"
 #include "Platform/UI/Navigation/NavigationSplitView.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
@@ -38,9 +45,9 @@ ui::View contentColumn(const Model& model)
 {
     ui::View content;
     switch (model->section()) {
-    case StudioSection::favorites:
-    case StudioSection::themes:
-    case StudioSection::playground: content = sectionUnavailable(model->section()).navigationTitle(ui::Text(title(model->section()))); break;
+    case StudioSection::favorites: content = FavoritesView{.model = model}; break;
+    case StudioSection::themes: content = ThemesView{.model = model}; break;
+    case StudioSection::playground: content = PlaygroundView{.model = model, .part = PlaygroundView::Part::outline}; break;
     case StudioSection::home:
     case StudioSection::catalog:
     case StudioSection::settings:
@@ -56,7 +63,7 @@ ui::View componentOrGallery(const Model& model)
     const auto& selected = model->selectedComponentID();
     const auto descriptor = selected ? model->catalog().descriptor(*selected) : std::nullopt;
     if (!descriptor)
-        return galleryUnavailable().navigationTitle(ui::Text(StudioL10n::text("Catalogue")));
+        return GalleryView{.model = model, .usesLinks = false, .showsHero = false}.navigationTitle(ui::Text(StudioL10n::text("Catalogue")));
     ui::View allComponents = ui::Button(ui::Label(StudioL10n::text("All components"), "square.grid.2x2"),
                                         [model] { model->setSelectedComponentID(std::nullopt); })
                                  .accessibilityIdentifier("show-gallery");
@@ -71,10 +78,11 @@ ui::View detailColumn(const Model& model)
     switch (model->section()) {
     case StudioSection::catalog:
     case StudioSection::favorites: return ui::NavigationStack(componentOrGallery(model));
-    case StudioSection::home:
-    case StudioSection::themes:
     case StudioSection::playground:
-    case StudioSection::settings: break;
+        return ui::NavigationStack(PlaygroundView{.model = model, .part = PlaygroundView::Part::workspace});
+    case StudioSection::home: return ui::NavigationStack(HomeView{.model = model});
+    case StudioSection::settings: return ui::NavigationStack(SettingsView{.model = model});
+    case StudioSection::themes: return ui::NavigationStack(ThemePreviewPage{.model = model});
     }
     return ui::NavigationStack(sectionUnavailable(model->section()).navigationTitle(ui::Text(title(model->section()))));
 }

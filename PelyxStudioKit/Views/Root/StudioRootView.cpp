@@ -1,7 +1,9 @@
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Capture/CaptureView.h"
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
+#include "PelyxStudioKit/Views/Compact/CompactRoot.h"
 #include "PelyxStudioKit/Views/Root/RegularRoot.h"
 #include "PelyxStudioKit/Views/Root/StudioLinks.h"
 #include "Platform/Foundation/Locale.h"
@@ -13,6 +15,19 @@ namespace {
 void applyLanguage(const std::string& language)
 {
     StudioL10n::setLanguage(language.empty() ? std::nullopt : std::optional<std::string>(language));
+}
+
+// A window started for capture shows its component alone (when the catalogue has it), else the
+// tabs at compact width and the three columns otherwise.
+ui::View windowContent(const std::shared_ptr<StudioModel>& model, ui::Context& cx)
+{
+    const auto& selected = model->selectedComponentID();
+    if (model->launch().captureOnly && selected)
+        if (const auto descriptor = model->catalog().descriptor(*selected))
+            return CaptureView{.model = model, .descriptor = *descriptor};
+    if (cx.environment().get<ui::HorizontalSizeClassKey>() == ui::UserInterfaceSizeClass::compact)
+        return CompactRoot{.model = model};
+    return RegularRoot{.model = model};
 }
 
 } // namespace
@@ -38,8 +53,9 @@ ui::View StudioRootView::body(ui::Context& cx) const
     const std::string& built = builtLanguage.get();
     ui::WindowServices* services = &cx.services();
     const auto model = this->model;
-    return RegularRoot{.model = model}
+    return windowContent(model, cx)
         .background(ui::Color::windowBackground)
+        .environmentObject(languageSetting)
         .environment<ui::LocaleKey>(built.empty() ? fnd::Locale::current() : fnd::Locale(built))
         .id(ui::AnyHashable(built))
         .onChange(language,

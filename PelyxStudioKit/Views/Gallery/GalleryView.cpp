@@ -1,0 +1,115 @@
+#include "PelyxStudioKit/Views/Gallery/GalleryView.h"
+
+#include "PelyxStudioKit/Views/Bindings/StudioModelBindings.h"
+#include "PelyxStudioKit/Views/Cards/ComponentCard.h"
+#include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
+#include "PelyxStudioKit/Views/Gallery/CategoryChips.h"
+#include "PelyxStudioKit/Views/Gallery/internal/GalleryHero.h"
+#include "PelyxStudioKit/Views/Styling/StudioIconTile.h"
+#include "PelyxStudioKit/Views/Styling/StudioTint.h"
+#include "PelyxStudioKit/Views/Styling/UnavailableView.h"
+#include "Platform/UI/Navigation/NavigationLink.h"
+#include "Platform/UI/UI.h"
+
+#include <set>
+
+namespace {
+
+constexpr double pageMargin = 20;
+constexpr double maximumPageWidth = 1180;
+constexpr double sectionSpacing = 28;
+constexpr double cellSpacing = 14;
+
+using Model = std::shared_ptr<StudioModel>;
+
+// What every card of one evaluation of the page shares.
+struct CardContext {
+    Model model;
+    bool usesLinks;
+    PreviewConfiguration configuration;
+    PelyxTheme theme;
+    std::set<std::string> favoriteIDs;
+};
+
+ui::View item(const CardContext& context, const ComponentDescriptor& descriptor)
+{
+    const std::string& id = descriptor.id();
+    const ui::View card = ComponentCard{.descriptor = descriptor,
+                                        .configuration = context.configuration,
+                                        .theme = context.theme,
+                                        .isFavorite = context.favoriteIDs.contains(id)};
+    const ui::View control = context.usesLinks
+                                 ? ui::View(ui::NavigationLink(card, ui::AnyHashable(id)))
+                                 : ui::View(ui::Button(card, [model = context.model, id] { model->selectComponent(id); }));
+    return control.buttonStyle(ui::PlainButtonStyle{});
+}
+
+ui::View sectionHeader(PelyxComponentCategory category, std::size_t count)
+{
+    return ui::HStack(ui::VerticalAlignment::center, 10,
+                      {StudioIconTile{.systemImage = std::string(studioSymbol(category)), .tint = studioTint(category), .size = 28},
+                       ui::Text(studioTitle(category)).font(ui::Font::title3.weight(ui::FontWeight::semibold)),
+                       ui::Text(std::to_string(count))
+                           .font(ui::Font::subheadline.monospacedDigit())
+                           .foregroundStyle(ui::ShapeStyle::secondary)})
+        .accessibilityElement(ui::AccessibilityChildBehavior::combine)
+        .accessibilityAddTraits(ui::AccessibilityTraits::isHeader);
+}
+
+ui::View categorySection(const std::shared_ptr<const CardContext>& context, PelyxComponentCategory category,
+                         std::vector<ComponentDescriptor> descriptors)
+{
+    const std::size_t count = descriptors.size();
+    return ui::VStack(ui::HorizontalAlignment::leading, 12,
+                      {sectionHeader(category, count),
+                       ui::LazyVGrid(GalleryView::columns(), ui::HorizontalAlignment::leading, cellSpacing,
+                                     {ui::ForEach(std::move(descriptors), &ComponentDescriptor::id,
+                                                  [context](const ComponentDescriptor& descriptor) { return item(*context, descriptor); })})});
+}
+
+std::vector<ui::View> sections(const std::shared_ptr<const CardContext>& context, const std::vector<ComponentDescriptor>& shown)
+{
+    std::vector<ui::View> views;
+    for (PelyxComponentCategory category : allCases<PelyxComponentCategory>) {
+        std::vector<ComponentDescriptor> members;
+        for (const ComponentDescriptor& descriptor : shown)
+            if (descriptor.info().category == category)
+                members.push_back(descriptor);
+        if (!members.empty())
+            views.push_back(categorySection(context, category, std::move(members)).id(ui::AnyHashable(category)));
+    }
+    return views;
+}
+
+} // namespace
+
+std::vector<ui::GridItem> GalleryView::columns() { return {ui::GridItem::adaptive(158, 260, cellSpacing)}; }
+
+ui::View GalleryView::body(ui::Context&) const
+{
+    const std::vector<ComponentDescriptor> shown = model->filteredDescriptors();
+    const auto& favorites = model->favorites().componentIDs();
+    const auto context = std::make_shared<const CardContext>(CardContext{.model = model,
+                                                                         .usesLinks = usesLinks,
+                                                                         .configuration = model->preview(),
+                                                                         .theme = model->resolvedTheme(),
+                                                                         .favoriteIDs = {favorites.begin(), favorites.end()}});
+    // The sections have a lazy stack of their own: it estimates the sections it has not built
+    // from those it has, which the hero and the chips would distort.
+    const ui::View page =
+        ui::VStack(ui::HorizontalAlignment::leading, sectionSpacing,
+                   {ui::when(showsHero, [&] { return galleryHero(model); }),
+                    CategoryChips{.filter = StudioModelBindings::filter(model)}.padding(ui::EdgeSet::horizontal, -pageMargin),
+                    ui::when(shown.empty(),
+                             [&] {
+                                 return UnavailableView::search(model->filter().query)
+                                     .frame({.maxWidth = ui::infinity})
+                                     .padding(ui::EdgeSet::top, 40);
+                             }),
+                    ui::when(!shown.empty(),
+                             [&] { return ui::LazyVStack(ui::HorizontalAlignment::leading, sectionSpacing, sections(context, shown)); })})
+            .padding(ui::EdgeInsets{8, pageMargin, 32, pageMargin})
+            .frame({.maxWidth = maximumPageWidth, .alignment = ui::Alignment::leading})
+            .frame({.maxWidth = ui::infinity});
+    return ui::ScrollView(page).background(ui::Color::windowBackground).accessibilityIdentifier("catalog-gallery");
+}

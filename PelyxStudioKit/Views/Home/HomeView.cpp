@@ -1,0 +1,14 @@
+#include "PelyxStudioKit/Views/Home/HomeView.h"
+
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Gallery/GalleryView.h"
+#include "Platform/UI/Navigation/Toolbar.h"
+#include "Platform/UI/UI.h"
+
+ui::View HomeView::body(ui::Context&) const
+{
+    return GalleryView{.model = model, .usesLinks = false, .showsHero = true}
+        .navigationTitle(ui::Text(StudioL10n::text("Home")))
+        .accessibilityElement(ui::AccessibilityChildBehavior::contain)
+        .accessibilityIdentifier("home");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// Draws a playground subtree live: each component is its descriptor's preview for the node's
+// stored values (missing or invalid ones take the field defaults), shown bare, without the
+// sample scene around it; each stack lays its children out with real stacks. Vertical stacks
+// align their children by the node's alignment, horizontal ones always centre them vertically,
+// layered ones overlap them (aligned horizontally, centred vertically, no spacing). Gaps come
+// from the spacing scale of the theme in the environment, so they follow the preview theme and
+// its density. Every stack is at least 24 by 24 points, so an empty one can be seen. A
+// component the catalogue does not know takes no room. The selected node is outlined in the
+// theme's focus ring colour (a selected stack around all its children).
+//
+// Keeps nothing: the tree (at most 60 nodes) is rebuilt from the document on every change.
+
+#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
+#include "PelyxStudioKit/Playground/PlaygroundNode.h"
+#include "Platform/UI/Component.h"
+
+#include <optional>
+
+struct PlaygroundRenderer : ui::Component<PlaygroundRenderer> {
+    PlaygroundNode node;
+    // Where component ids are looked up; the window's model holds it for the life of the view.
+    const ComponentCatalog* catalog = nullptr;
+    std::optional<fnd::Uuid> selection;
+
+    static constexpr double minimumStackSide = 24;  // points
+
+    ui::View body(ui::Context& cx) const;
+};

@@ -1,0 +1,140 @@
+#include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
+
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Playground/PlaygroundRenderer.h"
+#include "PelyxStudioKit/Views/Playground/SwiftSourceFile.h"
+#include "PelyxStudioKit/Views/Playground/internal/PlaygroundScreen.h"
+#include "PelyxStudioKit/Views/Playground/internal/PlaygroundTexts.h"
+#include "PelyxStudioKit/Views/Preview/PreviewCanvas.h"
+#include "PelyxStudioKit/Views/Preview/PreviewOptionsMenu.h"
+#include "Platform/UI/Controls/Picker.h"
+#include "Platform/UI/Navigation/Toolbar.h"
+#include "Platform/UI/Presentations/Alert.h"
+#include "Platform/UI/Presentations/FileDialogs.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+constexpr double canvasMinimumHeight = 360;   // points
+constexpr double everythingOutlineWidth = 300;  // points
+
+ui::View tabPicker(const PlaygroundScreen& screen)
+{
+    std::vector<ui::PickerOption<std::string>> tabs;
+    // The structure has a tab only where the outline has no place of its own.
+    if (screen.part == PlaygroundView::Part::everything && !screen.isRegularWidth())
+        tabs.emplace_back("outline", StudioL10n::text("Structure"));
+    tabs.emplace_back("canvas", StudioL10n::text("Canvas"));
+    tabs.emplace_back("code", StudioL10n::text("Code"));
+    return ui::Picker(StudioL10n::text("View"), screen.tab.binding(), std::move(tabs))
+        .pickerStyle(ui::PickerStyle::segmented)
+        .labelsHidden();
+}
+
+ui::View content(const PlaygroundScreen& screen, const PlaygroundExport& generated)
+{
+    const std::string& tab = screen.tab.get();
+    switch (screen.part) {
+    case PlaygroundView::Part::outline: return PlaygroundParts::outlineList(screen);
+    case PlaygroundView::Part::workspace:
+        return ui::VStack(ui::HorizontalAlignment::center, 0,
+                          {tabPicker(screen).padding(),
+                           tab == "code" ? PlaygroundParts::codePane(screen, generated) : PlaygroundParts::canvasPane(screen)});
+    case PlaygroundView::Part::everything: break;
+    }
+    if (screen.isRegularWidth()) {
+        // Beside the outline the picker has no Structure tab; any other tag reads as Code.
+        return ui::HStack(ui::VerticalAlignment::center, 0,
+                          {PlaygroundParts::outlineList(screen).frame(everythingOutlineWidth, std::nullopt), ui::Divider(),
+                           ui::VStack(ui::HorizontalAlignment::center, 0,
+                                      {tabPicker(screen).padding(),
+                                       tab == "canvas" ? PlaygroundParts::canvasPane(screen)
+                                                       : PlaygroundParts::codePane(screen, generated)})});
+    }
+    ui::View pane = tab == "outline" ? PlaygroundParts::outlineList(screen)
+                    : tab == "code"  ? PlaygroundParts::codePane(screen, generated)
+                                     : PlaygroundParts::canvasPane(screen);
+    return ui::VStack(ui::HorizontalAlignment::center, 0,
+                      {tabPicker(screen).padding(ui::EdgeSet::horizontal).padding(ui::EdgeSet::top), pane});
+}
+
+ui::View toolbarItems(const PlaygroundScreen& screen, const PlaygroundExport& generated)
+{
+    if (screen.part == PlaygroundView::Part::outline)
+        return ui::EmptyView();
+    const auto& model = screen.model;
+    ui::Binding<PreviewConfiguration> preview([model] { return model->preview(); },
+                                              [model](const PreviewConfiguration& changed) { model->setPreview(changed); });
+    return ui::ToolbarItemGroup(ui::ToolbarItemPlacement::primaryAction,
+                                ui::Group({PlaygroundParts::templatesMenu(screen),
+                                           PreviewOptionsMenu{.configuration = preview, .themes = model->themes().allThemes()},
+                                           PlaygroundParts::exportMenu(screen, generated)}));
+}
+
+} // namespace
+
+ui::View PlaygroundParts::canvasPane(const PlaygroundScreen& screen)
+{
+    const auto& model = screen.model;
+    return ui::ScrollView(PreviewCanvas{.configuration = model->preview(),
+                                        .theme = model->resolvedTheme(),
+                                        .minHeight = canvasMinimumHeight,
+                                        .prefersStage = false,
+                                        .content = PlaygroundRenderer{.node = model->playground().root,
+                                                                      .catalog = &model->catalog(),
+                                                                      .selection = model->selectedNodeID()}}
+                              .padding());
+}
+
+ui::View PlaygroundView::body(ui::Context& cx) const
+{
+    const PlaygroundScreen screen{
+        .model = model,
+        .part = part,
+        .tab = cx.state<std::string>("tab", "canvas"),
+        .message = cx.state<std::optional<std::string>>("message", std::nullopt),
+        .exportsSwift = cx.state<bool>("exportsSwift", false),
+        .sizeClass = cx.environment().get<ui::HorizontalSizeClassKey>(),
+    };
+    const PlaygroundExport generated = screen.currentExport();
+    const auto message = screen.message;
+    ui::Binding<bool> showsMessage([message] { return message.get().has_value(); },
+                                   [message](const bool& shown) {
+                                       if (!shown)
+                                           message.set(std::nullopt);
+                                   });
+    const std::string shownMessage = message.get().value_or("");
+    return content(screen, generated)
+        .navigationTitle(ui::Text(StudioL10n::text("Playground")))
+        .toolbar(toolbarItems(screen, generated))
+        .fileExporter(screen.exportsSwift.binding(), SwiftSourceFile{.source = generated.source}.exported(generated.fileName))
+        .alert(ui::Text(StudioL10n::text("Playground")), showsMessage,
+               [message] { return ui::Button(StudioL10n::text("OK"), [message] { message.set(std::nullopt); }); },
+               [shownMessage] { return ui::Text(shownMessage); })
+        .accessibilityIdentifier("playground");
+}
+
+std::string PlaygroundView::message(const PlaygroundError& error)
+{
+    const auto limit = static_cast<std::uint64_t>(error.limit());
+    switch (error.kind()) {
+    case PlaygroundError::Case::tooManyNodes:
+        return PlaygroundTexts::withNumber(StudioL10n::text("A composition holds at most %lld elements."), "%lld", limit);
+    case PlaygroundError::Case::tooDeep:
+        return PlaygroundTexts::withNumber(StudioL10n::text("Stacks can be nested %lld levels deep at most."), "%lld", limit);
+    case PlaygroundError::Case::cannotMoveIntoItself: return StudioL10n::text("A stack cannot be moved into itself.");
+    case PlaygroundError::Case::cannotRemoveRoot: return StudioL10n::text("The root stack cannot be removed.");
+    case PlaygroundError::Case::unknownComponent:
+    case PlaygroundError::Case::notAStack:
+    case PlaygroundError::Case::unknownNode:
+    case PlaygroundError::Case::malformed: break;
+    }
+    return StudioL10n::text("This change is not possible.");
+}
+
+void PlaygroundView::flatten(const PlaygroundNode& node, std::size_t level, std::vector<PlaygroundOutlineRow>& rows)
+{
+    rows.push_back(PlaygroundOutlineRow{.id = node.id, .node = node, .level = level});
+    for (const PlaygroundNode& child : node.children)
+        flatten(child, level + 1, rows);
+}

@@ -1,0 +1,100 @@
+// The editor of the selected playground element: direction, spacing and alignment pickers for
+// a stack, the parameter inspector for a component, then the move and remove buttons for every
+// element but the root. It keeps nothing: each control reads the node it was built for and
+// writes through a document edit, which rebuilds the editor for the changed node.
+
+#include "PelyxStudioKit/Views/Playground/internal/PlaygroundScreen.h"
+
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Inspector/InspectorView.h"
+#include "PelyxStudioKit/Views/Playground/internal/PlaygroundTexts.h"
+#include "Platform/UI/Controls/ButtonStyles.h"
+#include "Platform/UI/Controls/Picker.h"
+#include "Platform/UI/UI.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The inspector grows inside the outline instead of scrolling on its own: room for each field
+// and for the reset button below them.
+constexpr double inspectorRowHeight = 58, inspectorExtraHeight = 80;  // points
+
+using Stack = PlaygroundNode::Kind::Stack;
+
+// A binding to one part of a stack's layout; writing it replaces that part and keeps the
+// other two as the node has them.
+template <class Value>
+ui::Binding<Value> stackBinding(const PlaygroundEdits& edits, const fnd::Uuid& id, const Stack& stack, Value Stack::*part)
+{
+    return ui::Binding<Value>([stack, part] { return stack.*part; },
+                              [edits, id, stack, part](const Value& value) {
+                                  Stack changed = stack;
+                                  changed.*part = value;
+                                  edits.updateStack(id, changed.axis, changed.spacing, changed.alignment);
+                              });
+}
+
+std::string spacingTitle(PelyxSpacingStep step)
+{
+    // The standard scale, whatever the preview theme makes of it on the canvas.
+    const auto points = static_cast<long long>(std::llround(PelyxSpacing::standard.value(step)));
+    return std::string(rawValue(step)) + " · " + std::to_string(points);
+}
+
+ui::View stackEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, const Stack& stack)
+{
+    std::vector<ui::PickerOption<PlaygroundAxis>> directions;
+    for (PlaygroundAxis axis : allCases<PlaygroundAxis>)
+        directions.emplace_back(axis, PlaygroundTexts::stackTitle(axis));
+    std::vector<ui::PickerOption<PelyxSpacingStep>> spacings;
+    for (PelyxSpacingStep step : allCases<PelyxSpacingStep>)
+        spacings.emplace_back(step, spacingTitle(step));
+    std::vector<ui::PickerOption<PlaygroundAlignment>> alignments;
+    for (PlaygroundAlignment alignment : allCases<PlaygroundAlignment>)
+        alignments.emplace_back(alignment, PlaygroundTexts::alignmentTitle(alignment));
+    return ui::Group({
+        ui::Picker(StudioL10n::text("Direction"), stackBinding(edits, id, stack, &Stack::axis), std::move(directions)),
+        ui::Picker(StudioL10n::text("Spacing"), stackBinding(edits, id, stack, &Stack::spacing), std::move(spacings)),
+        ui::Picker(StudioL10n::text("Alignment"), stackBinding(edits, id, stack, &Stack::alignment), std::move(alignments)),
+    });
+}
+
+ui::View componentEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, const PlaygroundNode::Kind::Component& component,
+                         const ComponentCatalog& catalog)
+{
+    const std::optional<ComponentDescriptor> descriptor = catalog.descriptor(component.id);
+    if (!descriptor)
+        return ui::EmptyView();
+    // Missing or invalid stored values show their defaults; the first edit stores every field.
+    const InspectorValues values(descriptor->fields(), component.values);
+    ui::Binding<InspectorValues> binding([values] { return values; },
+                                         [edits, id](const InspectorValues& changed) { edits.updateValues(id, changed.storage()); });
+    const auto rows = static_cast<double>(std::max<std::size_t>(descriptor->fields().size(), 1));
+    return InspectorView{.values = binding}
+        .frame({.minHeight = rows * inspectorRowHeight + inspectorExtraHeight})
+        .scrollDisabled(true);
+}
+
+ui::View actionRow(const PlaygroundEdits& edits, const fnd::Uuid& id)
+{
+    return ui::HStack({ui::Button(ui::Label(StudioL10n::text("Move up"), "arrow.up"), [edits, id] { edits.move(id, -1); }),
+                       ui::Button(ui::Label(StudioL10n::text("Move down"), "arrow.down"), [edits, id] { edits.move(id, 1); }),
+                       ui::Spacer(),
+                       ui::Button(ui::Label(StudioL10n::text("Remove"), "trash"), [edits, id] { edits.remove(id); },
+                                  ui::ButtonRole::destructive)})
+        .buttonStyle(ui::BorderlessButtonStyle{})
+        .labelStyle(ui::LabelStyle::iconOnly);
+}
+
+} // namespace
+
+ui::View PlaygroundParts::elementEditor(const PlaygroundScreen& screen, const PlaygroundNode& node)
+{
+    const PlaygroundEdits edits = screen.edits();
+    const bool isRoot = node.id == screen.model->playground().root.id;
+    ui::View kindEditor = node.isStack() ? stackEditor(edits, node.id, *node.kind.asStack())
+                                         : componentEditor(edits, node.id, *node.kind.asComponent(), screen.model->catalog());
+    return ui::Group({kindEditor, ui::when(!isRoot, [&] { return actionRow(edits, node.id); })});
+}

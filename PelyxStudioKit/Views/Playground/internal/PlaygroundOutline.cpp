@@ -1,0 +1,115 @@
+// The playground's outline list: one row per node indented by depth (selectable, draggable onto
+// other rows), the count of elements, the menus that add stacks and components, and the
+// editor of the selected element.
+
+#include "PelyxStudioKit/Views/Playground/internal/PlaygroundScreen.h"
+
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
+#include "PelyxStudioKit/Views/Playground/internal/PlaygroundTexts.h"
+#include "Platform/UI/Containers/List.h"
+#include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Controls/Menu.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+constexpr double indentPerLevel = 16;  // points
+
+ui::View stackRowContent(const PlaygroundNode& node, const PlaygroundNode::Kind::Stack& stack)
+{
+    return ui::Group({ui::Image::system(std::string(PlaygroundTexts::stackSymbol(stack.axis))).accessibilityHidden(true),
+                      ui::Text(PlaygroundTexts::stackTitle(stack.axis)), ui::Spacer(0),
+                      ui::Text(std::to_string(node.children.size()))
+                          .font(ui::Font::caption)
+                          .foregroundStyle(ui::ShapeStyle::secondary)
+                          .accessibilityHidden(true)});
+}
+
+ui::View componentRowContent(const PlaygroundNode::Kind::Component& component, const ComponentCatalog& catalog)
+{
+    const std::optional<ComponentDescriptor> descriptor = catalog.descriptor(component.id);
+    const std::string symbol = descriptor ? std::string(studioSymbol(descriptor->info().category)) : "questionmark.square";
+    return ui::Group({ui::Image::system(symbol).accessibilityHidden(true),
+                      ui::Text(descriptor ? descriptor->info().name : component.id)});
+}
+
+ui::View row(const PlaygroundOutlineRow& row, const PlaygroundEdits& edits, const ComponentCatalog& catalog)
+{
+    const auto* stack = row.node.kind.asStack();
+    ui::View content = stack ? stackRowContent(row.node, *stack) : componentRowContent(*row.node.kind.asComponent(), catalog);
+    // The whole width of the row takes clicks, drags and drops, not only its icon and text.
+    return ui::HStack(ui::VerticalAlignment::center, 8, {content})
+        .padding(ui::EdgeSet::leading, static_cast<double>(row.level) * indentPerLevel)
+        .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
+        .contentShape(ui::Rectangle())
+        .accessibilityElement(ui::AccessibilityChildBehavior::combine)
+        .accessibilityValue(PlaygroundTexts::withNumber(StudioL10n::text("Level %lld"), "%lld", row.level + 1))
+        .tag(ui::AnyHashable(row.id))
+        .draggable(row.id.string())
+        .dropDestination([edits, row](const std::vector<std::string>& payloads, ui::Point) { return edits.drop(payloads, row); });
+}
+
+ui::View countFooter(const PlaygroundDocument& document)
+{
+    std::string text = StudioL10n::text(
+        "%1$lld of %2$lld elements. Drag rows to rearrange on iPad and Mac, or use the move buttons.");
+    text = PlaygroundTexts::withNumber(text, "%1$lld", document.root.nodeCount());
+    return ui::Text(PlaygroundTexts::withNumber(text, "%2$lld", PlaygroundDocument::maximumNodes));
+}
+
+ui::View structureSection(const PlaygroundScreen& screen, const PlaygroundEdits& edits)
+{
+    std::vector<PlaygroundOutlineRow> rows;
+    const PlaygroundDocument& document = screen.model->playground();
+    PlaygroundView::flatten(document.root, 0, rows);
+    const ComponentCatalog* catalog = &screen.model->catalog();
+    return ui::Section(ui::Text(StudioL10n::text("Structure")),
+                       ui::ForEach(rows, [](const PlaygroundOutlineRow& each) { return each.id.string(); },
+                                   [edits, catalog](const PlaygroundOutlineRow& each) { return row(each, edits, *catalog); }),
+                       countFooter(document));
+}
+
+ui::View addStackMenu(const PlaygroundEdits& edits)
+{
+    std::vector<ui::View> buttons;
+    for (PlaygroundAxis axis : allCases<PlaygroundAxis>)
+        buttons.push_back(ui::Button(PlaygroundTexts::stackTitle(axis), [edits, axis] { edits.addStack(axis); }));
+    return ui::Menu(ui::Label(StudioL10n::text("Add a stack"), "square.stack.3d.up"), ui::Group(std::move(buttons)))
+        .accessibilityIdentifier("add-stack");
+}
+
+ui::View addComponentMenu(const PlaygroundEdits& edits, const ComponentCatalog& catalog)
+{
+    const std::vector<ComponentDescriptor> composable = catalog.composableDescriptors();
+    std::vector<ui::View> categories;
+    for (PelyxComponentCategory category : allCases<PelyxComponentCategory>) {
+        std::vector<ui::View> buttons;
+        for (const ComponentDescriptor& descriptor : composable)
+            if (descriptor.info().category == category)
+                buttons.push_back(ui::Button(descriptor.info().name, [edits, descriptor] { edits.addComponent(descriptor); }));
+        if (!buttons.empty())
+            categories.push_back(ui::Menu(studioTitle(category), ui::Group(std::move(buttons))));
+    }
+    return ui::Menu(ui::Label(StudioL10n::text("Add a component"), "plus.square"), ui::Group(std::move(categories)))
+        .accessibilityIdentifier("add-component");
+}
+
+} // namespace
+
+ui::View PlaygroundParts::outlineList(const PlaygroundScreen& screen)
+{
+    const auto& model = screen.model;
+    const PlaygroundEdits edits = screen.edits();
+    const std::optional<PlaygroundNode> selected = edits.selectedNode();
+    ui::Binding<std::optional<fnd::Uuid>> selection([model] { return model->selectedNodeID(); },
+                                                    [model](const std::optional<fnd::Uuid>& id) { model->setSelectedNodeID(id); });
+    return ui::List(selection,
+                    ui::Group({structureSection(screen, edits),
+                               ui::Section(StudioL10n::text("Add"),
+                                           ui::Group({addStackMenu(edits), addComponentMenu(edits, model->catalog())})),
+                               ui::when(selected.has_value(), [&] {
+                                   return ui::Section(StudioL10n::text("Selected element"), elementEditor(screen, *selected));
+                               })}))
+        .accessibilityIdentifier("playground-outline");
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the parts of the playground share while one evaluation builds them: the model, which
+// part of the playground is shown, the view's own state (tab, alert message, exporter), the
+// width class, and the edits that report their refusals in this view's alert.
+
+#include "PelyxStudioKit/CodeGeneration/PlaygroundCodeGenerator.h"
+#include "PelyxStudioKit/Views/Playground/PlaygroundEdits.h"
+#include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
+#include "Platform/UI/State.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewTypes.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct PlaygroundScreen {
+    std::shared_ptr<StudioModel> model;
+    PlaygroundView::Part part = PlaygroundView::Part::everything;
+    // "outline", "canvas" or "code"; each layout reads other texts its own way.
+    ui::State<std::string> tab;
+    ui::State<std::optional<std::string>> message;
+    ui::State<bool> exportsSwift;
+    std::optional<ui::UserInterfaceSizeClass> sizeClass;
+
+    bool isRegularWidth() const { return sizeClass == ui::UserInterfaceSizeClass::regular; }
+    PlaygroundEdits edits() const;
+    // The generated files of the document as it is now.
+    PlaygroundExport currentExport() const;
+};
+
+namespace PlaygroundParts {
+
+// The outline list: the structure, the add menus and the selected element's editor.
+ui::View outlineList(const PlaygroundScreen& screen);
+// The editor of the selected element (a stack's layout or a component's parameters, then the
+// move and remove buttons unless it is the root).
+ui::View elementEditor(const PlaygroundScreen& screen, const PlaygroundNode& node);
+// The composition drawn live on the preview canvas, in a scroll view.
+ui::View canvasPane(const PlaygroundScreen& screen);
+// The generated Swift file, install command and manifest, in a scroll view.
+ui::View codePane(const PlaygroundScreen& screen, const PlaygroundExport& generated);
+ui::View templatesMenu(const PlaygroundScreen& screen);
+ui::View exportMenu(const PlaygroundScreen& screen, const PlaygroundExport& generated);
+
+} // namespace PlaygroundParts

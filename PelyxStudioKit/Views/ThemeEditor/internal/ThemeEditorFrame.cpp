@@ -1,0 +1,108 @@
+// The editor's frame: the compare row at the top of the form and the toolbar.
+
+#include "DODivadThemes/PelyxThemeValidator.h"
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Code/StudioPasteboard.h"
+#include "PelyxStudioKit/Views/Preview/PreviewCanvas.h"
+#include "PelyxStudioKit/Views/ThemeEditor/ThemeEditorView.h"
+#include "PelyxStudioKit/Views/ThemeEditor/internal/ThemeEditorSections.h"
+#include "PelyxStudioKit/Views/Themes/ThemeActions.h"
+#include "PelyxStudioKit/Views/Themes/ThemeSampleView.h"
+#include "PelyxStudioKit/Views/Themes/ThemeShareMenu.h"
+#include "Platform/UI/Navigation/Toolbar.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+constexpr double sampleMinimumHeight = 200;  // points
+
+// A form row's content reaching the edges of its box: the form insets rows by 12 points at
+// the sides and 7 above and below.
+ui::View edgeToEdge(const ui::View& row) { return row.padding(ui::EdgeInsets{-7, -12, -7, -12}); }
+
+ui::View sample(const ThemeEditorContext& editor, const PelyxTheme& theme)
+{
+    return PreviewCanvas{
+        .configuration = ThemeEditorView::sampleConfiguration(editor.model->preview(), editor.current(), editor.editsDark.get()),
+        .theme = theme,
+        .minHeight = sampleMinimumHeight,
+        .prefersStage = false,
+        .content = ThemeSampleView{}};
+}
+
+ui::View beforeBadge()
+{
+    return ui::Text(StudioL10n::text("Before"))
+        .font(ui::Font::caption2.weight(ui::FontWeight::medium))
+        .padding(6)
+        .background(ui::Color::windowBackground.opacity(0.9), ui::Capsule(ui::RoundedCornerStyle::continuous))
+        .padding(8);
+}
+
+ui::View undoRedoButtons(const ThemeEditorContext& editor)
+{
+    const auto history = editor.history;
+    return ui::Group({
+        ui::Button(ui::Label(StudioL10n::text("Undo"), "arrow.uturn.backward"), [history] { history.update([](ThemeEditHistory& h) { h.undo(); }); })
+            .accessibilityIdentifier("theme-undo")
+            .keyboardShortcut(ui::KeyEquivalent{'z'}, ui::EventModifiers::command)
+            .disabled(!history->canUndo()),
+        ui::Button(ui::Label(StudioL10n::text("Redo"), "arrow.uturn.forward"), [history] { history.update([](ThemeEditHistory& h) { h.redo(); }); })
+            .accessibilityIdentifier("theme-redo")
+            .keyboardShortcut(ui::KeyEquivalent{'z'}, ui::EventModifiers::command | ui::EventModifiers::shift)
+            .disabled(!history->canRedo()),
+    });
+}
+
+ui::View moreMenu(const ThemeEditorContext& editor)
+{
+    const auto history = editor.history;
+    const auto exportsJSON = editor.exportsJSON;
+    const PelyxTheme& current = editor.current();
+    return ui::Menu(ui::Label(StudioL10n::text("More"), "ellipsis.circle"),
+                    ui::Group({
+                        ui::Button(ui::Label(StudioL10n::text("Reset to the version before editing"), "arrow.counterclockwise"),
+                                   [history] { history.update([](ThemeEditHistory& h) { h.revert(); }); })
+                            .disabled(!history->hasChanges()),
+                        ui::Button(ui::Label(StudioL10n::text("Export JSON…"), "square.and.arrow.down"), [exportsJSON] { exportsJSON.set(true); }),
+                        themeShareMenu(current, [exportsJSON] { exportsJSON.set(true); }),
+                        ui::Button(ui::Label(StudioL10n::text("Copy as Swift"), "swift"),
+                                   [history] { StudioPasteboard::copy(ThemeActions::swiftSource(history->current())); }),
+                        ui::Toggle(StudioL10n::text("Show Swift code"), editor.showsSwift.binding()),
+                    }));
+}
+
+} // namespace
+
+ui::View ThemeEditorSections::compare(const ThemeEditorContext& editor)
+{
+    const bool compares = editor.compares.get();
+    return ui::Section(ui::Group({
+        edgeToEdge(sample(editor, editor.current())),
+        ui::when(compares, [&] { return edgeToEdge(sample(editor, editor.history->original()).overlay(beforeBadge(), ui::Alignment::topTrailing)); }),
+        ui::Toggle(StudioL10n::text("Compare with the version before editing"), editor.compares.binding()),
+    }));
+}
+
+void ThemeEditorToolbar::save(const ThemeEditorContext& editor)
+{
+    // A refused save keeps the editor open and silent; the store keeps the reason.
+    const PelyxTheme theme = editor.current();
+    if (!editor.model->themes().saveTheme(theme))
+        return;
+    ThemeActions::usePreviewTheme(*editor.model, theme.id);
+    editor.onClose();
+}
+
+ui::View ThemeEditorToolbar::items(const ThemeEditorContext& editor)
+{
+    return ui::Group({
+        ui::ToolbarItem(ui::ToolbarItemPlacement::cancellationAction, ui::Button(StudioL10n::text("Close"), editor.onClose)),
+        ui::ToolbarItemGroup(ui::ToolbarItemPlacement::primaryAction,
+                             ui::Group({undoRedoButtons(editor), moreMenu(editor),
+                                        ui::Button(StudioL10n::text("Save"), [editor] { save(editor); })
+                                            .accessibilityIdentifier("theme-save")
+                                            .keyboardShortcut(ui::KeyEquivalent{'s'}, ui::EventModifiers::command)
+                                            .disabled(!PelyxThemeValidator::isValid(editor.current()))})),
+    });
+}

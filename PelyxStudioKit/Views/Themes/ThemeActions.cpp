@@ -1,0 +1,42 @@
+#include "PelyxStudioKit/Views/Themes/ThemeActions.h"
+
+#include "DODivadThemes/PelyxThemeSwiftExporter.h"
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Code/StudioPasteboard.h"
+#include "PelyxStudioKit/Views/Themes/ThemeShareMenu.h"
+#include "Platform/UI/UI.h"
+
+std::string ThemeActions::swiftSource(const PelyxTheme& theme) { return PelyxThemeSwiftExporter::export_(theme, swiftModule); }
+
+void ThemeActions::usePreviewTheme(StudioModel& model, const PelyxThemeID& id)
+{
+    PreviewConfiguration preview = model.preview();
+    preview.themeID = id;
+    model.setPreview(std::move(preview));
+}
+
+ui::View ThemeActions::items() const
+{
+    const bool isCustom = model->themes().isCustom(theme.id);
+    auto use = [model = model, id = theme.id] { usePreviewTheme(*model, id); };
+    auto edit = [editing = editing, theme = theme] { editing.set(theme); };
+    auto duplicate = [model = model, editing = editing, theme = theme] {
+        if (auto copy = model->themes().duplicate(theme))
+            editing.set(std::move(copy));
+    };
+    auto copySwift = [theme = theme] { StudioPasteboard::copy(swiftSource(theme)); };
+    // The previews leave a theme before it disappears.
+    auto remove = [model = model, id = theme.id] {
+        if (model->preview().themeID == id)
+            usePreviewTheme(*model, "system");
+        model->themes().delete_(id);
+    };
+    return ui::Group({
+        ui::Button(ui::Label(StudioL10n::text("Use in previews"), "checkmark.circle"), use),
+        ui::when(isCustom, [&] { return ui::Button(ui::Label(StudioL10n::text("Edit"), "pencil"), edit); }),
+        ui::Button(ui::Label(StudioL10n::text("Duplicate and edit"), "plus.square.on.square"), duplicate),
+        themeShareMenu(theme, saveToFile),
+        ui::Button(ui::Label(StudioL10n::text("Copy as Swift"), "swift"), copySwift),
+        ui::when(isCustom, [&] { return ui::Button(ui::Label(StudioL10n::text("Delete"), "trash"), remove, ui::ButtonRole::destructive); }),
+    });
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// What can be done with one theme of the library, offered in the same order by a theme card's
+// actions menu and its context menu: "Use in previews", "Edit" (custom themes), "Duplicate and
+// edit", "Share JSON", "Copy as Swift" and "Delete" (custom themes; no confirmation). Edit and
+// Duplicate and edit open the editor by setting `editing`; a copy the store cannot save opens
+// nothing and shows nothing (the store keeps the reason).
+//
+//   ThemeActions{.model = model, .theme = theme, .editing = editing, .saveToFile = save}.items()
+
+#include "DODivadThemes/PelyxTheme.h"
+#include "PelyxStudioKit/Model/StudioModel.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/View.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct ThemeActions {
+    std::shared_ptr<StudioModel> model;
+    PelyxTheme theme;
+    ui::Binding<std::optional<PelyxTheme>> editing;
+    // Opens the save dialog of the theme's file (owned by the view showing the menu).
+    std::function<void()> saveToFile;
+
+    // The menu items, for a menu or a context menu.
+    ui::View items() const;
+
+    // The module the studio's Swift code imports besides the platform's own.
+    static constexpr const char* swiftModule = "DODivadKit";
+    // The theme as Swift source, as "Copy as Swift" and the editor's code section show it.
+    static std::string swiftSource(const PelyxTheme& theme);
+    // Makes `id` the preview theme of every preview of the window.
+    static void usePreviewTheme(StudioModel& model, const PelyxThemeID& id);
+};

@@ -1,0 +1,78 @@
+#include "PelyxStudioKit/Views/Themes/ThemeCard.h"
+
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Styling/StudioCard.h"
+#include "PelyxStudioKit/Views/Themes/ThemeActions.h"
+#include "PelyxStudioKit/Views/Themes/ThemeFile.h"
+#include "PelyxStudioKit/Views/Themes/ThemeSpecimen.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+ui::View selectedMark()
+{
+    return ui::Image::system("checkmark.circle.fill")
+        .font(ui::Font::title3)
+        .symbolRenderingMode(ui::SymbolRenderingMode::palette)
+        .foregroundStyle(ui::Color::white, ui::Color::black.opacity(0.75))
+        .padding(10)
+        .accessibilityLabel(StudioL10n::text("Selected"));
+}
+
+ui::View specimenButton(const std::shared_ptr<StudioModel>& model, const PelyxTheme& theme, bool isSelected)
+{
+    ui::View specimen = ThemeSpecimen{.theme = theme}
+                            .frame({.maxWidth = ui::infinity, .minHeight = ThemeCard::specimenHeight,
+                                    .maxHeight = ThemeCard::specimenHeight})
+                            .clipped()
+                            .overlay(ui::when(isSelected, [] { return selectedMark(); }), ui::Alignment::topTrailing);
+    return ui::Button(specimen, [model, id = theme.id] { ThemeActions::usePreviewTheme(*model, id); })
+        .buttonStyle(ui::PlainButtonStyle{})
+        .accessibilityLabel(theme.name);
+}
+
+ui::View nameAndSummary(const PelyxTheme& theme)
+{
+    return ui::VStack(ui::HorizontalAlignment::leading, 2,
+                      {ui::Text(theme.name).font(ui::Font::subheadline.weight(ui::FontWeight::semibold)).lineLimit(1),
+                       ui::when(!theme.summary.empty(), [&] {
+                           // Always two lines high, so the cards of a row line up.
+                           return ui::Text(theme.summary)
+                               .font(ui::Font::caption)
+                               .foregroundStyle(ui::ShapeStyle::secondary)
+                               .lineLimit(2, true);
+                       })});
+}
+
+ui::View actionsMenu(const ThemeActions& actions)
+{
+    return ui::Menu(ui::Label(StudioL10n::text("Theme actions"), "ellipsis").labelStyle(ui::LabelStyle::iconOnly), actions.items())
+        .menuStyle(ui::MenuStyle::borderlessButton)
+        .menuIndicator(ui::Visibility::hidden)
+        .frame(32, 32)
+        .contentShape(ui::Rectangle())
+        .fixedSize();
+}
+
+} // namespace
+
+ui::View ThemeCard::body(ui::Context& cx) const
+{
+    auto savesFile = cx.state<bool>("savesFile", false);
+    const bool isSelected = model->preview().themeID == theme.id;
+    const ThemeActions actions{.model = model, .theme = theme, .editing = editing, .saveToFile = [savesFile] { savesFile.set(true); }};
+    const ui::RoundedRectangle shape(cornerRadius, ui::RoundedCornerStyle::continuous);
+    ui::View footer = ui::HStack(ui::VerticalAlignment::top, 4, {nameAndSummary(theme), ui::Spacer(0), actionsMenu(actions)})
+                          .padding(ui::EdgeInsets{8, 12, 8, 4});
+    ui::View card = ui::VStack(ui::HorizontalAlignment::leading, 0, {specimenButton(model, theme, isSelected), ui::Divider(), footer})
+                        .clipShape(shape)
+                        .modifier(studioCard(cornerRadius))
+                        .overlay(shape.strokeBorder(ui::ShapeStyle::primary, isSelected ? 2 : 0).allowsHitTesting(false))
+                        .contextMenu(actions.items())
+                        .accessibilityElement(ui::AccessibilityChildBehavior::contain)
+                        .accessibilityIdentifier("theme-" + theme.id.rawValue)
+                        .accessibilityAddTraits(isSelected ? ui::AccessibilityTraits::isSelected : ui::AccessibilityTraits{});
+    if (const auto file = ThemeFile{theme}.exported())
+        card = card.fileExporter(savesFile.binding(), *file);
+    return card;
+}

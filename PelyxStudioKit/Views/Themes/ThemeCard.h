@@ -1,0 +1,30 @@
+#pragma once
+
+// One theme in the library's grids: the theme's specimen (118 points high, as wide as the card),
+// which makes the theme the window's preview theme when clicked, the theme's name and summary
+// (always two lines high when there is a summary), and the theme actions behind an ellipsis
+// menu that is also the card's context menu. On the studio's card background at radius 18; the
+// card of the preview theme carries a check mark, a 2-point border and the selected trait.
+// Identified "theme-<id>" for accessibility; the specimen's button is labelled with the name.
+//
+//   ThemeCard{.model = model, .theme = theme, .editing = editing.binding()}
+
+#include "DODivadThemes/PelyxTheme.h"
+#include "PelyxStudioKit/Model/StudioModel.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Component.h"
+
+#include <memory>
+#include <optional>
+
+struct ThemeCard : ui::Component<ThemeCard> {
+    static constexpr double specimenHeight = 118;  // points
+    static constexpr double cornerRadius = 18;     // points
+
+    std::shared_ptr<StudioModel> model;
+    PelyxTheme theme;
+    // The theme open in the library's editor; the Edit actions set it.
+    ui::Binding<std::optional<PelyxTheme>> editing;
+
+    ui::View body(ui::Context& cx) const;
+};

@@ -1,0 +1,83 @@
+#include "PelyxStudioKit/Views/Themes/ThemesView.h"
+
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/ThemeEditor/ThemeEditorView.h"
+#include "PelyxStudioKit/Views/Themes/ThemeActions.h"
+#include "PelyxStudioKit/Views/Themes/ThemeFile.h"
+#include "PelyxStudioKit/Views/Themes/ThemeImport.h"
+#include "PelyxStudioKit/Views/Themes/internal/ThemeLibraryParts.h"
+#include "Platform/UI/Navigation/NavigationStack.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+using Editing = ui::Binding<std::optional<PelyxTheme>>;
+
+ui::View examplesBlock(const std::shared_ptr<StudioModel>& model, const Editing& editing)
+{
+    return ui::VStack(ui::HorizontalAlignment::leading, 8,
+                      {ThemeLibraryParts::section(StudioL10n::text("Examples"), PelyxTheme::examples(), model, editing),
+                       ui::Text(StudioL10n::text("Example themes show how a product theme is declared. Their colours are "
+                                                 "illustrations, not the palettes of those products."))
+                           .font(ui::Font::footnote)
+                           .foregroundStyle(ui::ShapeStyle::secondary)});
+}
+
+ui::View library(const std::shared_ptr<StudioModel>& model, const Editing& editing)
+{
+    const ThemeStore& themes = model->themes();
+    const auto& notice = themes.recoveryNotice();
+    const auto& custom = themes.customThemes();
+    ui::View column =
+        ui::LazyVStack(ui::HorizontalAlignment::leading, 26,
+                       {ui::when(notice.has_value(), [&] { return ThemeLibraryParts::recoveryNotice(model, *notice); }),
+                        ThemeLibraryParts::section(StudioL10n::text("Built-in"), PelyxTheme::builtIn(), model, editing),
+                        ui::when(!custom.empty(), [&] { return ThemeLibraryParts::section(StudioL10n::text("My themes"), custom, model, editing); }),
+                        examplesBlock(model, editing)});
+    return ui::ScrollView({.showsIndicators = true}, column.padding(ui::EdgeInsets{8, 20, 32, 20}))
+        .background(ui::Color::windowBackground);
+}
+
+ui::View editorSheet(const std::shared_ptr<StudioModel>& model, const Editing& editing, const PelyxTheme& theme)
+{
+    return ui::NavigationStack(ThemeEditorView{.model = model, .theme = theme, .onClose = [editing] { editing.set(std::nullopt); }})
+        .frame({.minWidth = ThemesView::editorMinimumWidth, .minHeight = ThemesView::editorMinimumHeight});
+}
+
+} // namespace
+
+std::vector<ui::GridItem> ThemesView::columns() { return {ui::GridItem::adaptive(158, 280, gridSpacing)}; }
+
+ui::View ThemesView::body(ui::Context& cx) const
+{
+    auto editing = cx.state<std::optional<PelyxTheme>>("editing", std::nullopt);
+    auto importing = cx.state<bool>("importing", false);
+    auto message = cx.state<std::optional<std::string>>("message", std::nullopt);
+    const Editing editingBinding = editing.binding();
+    ui::Binding<bool> showsMessage([message] { return message.get().has_value(); },
+                                   [message](const bool& shown) {
+                                       if (!shown)
+                                           message.set(std::nullopt);
+                                   });
+    auto importFiles = [model = model, message](const std::vector<std::string>& paths) {
+        auto imported = ThemeImport::importFile(model->themes(), paths.front());
+        if (!imported) {
+            message.set(imported.error());
+            return;
+        }
+        ThemeActions::usePreviewTheme(*model, imported.value().id);
+        message.set(StudioL10n::text("Theme imported."));
+    };
+    const std::string shownMessage = message.get().value_or("");
+    return library(model, editingBinding)
+        .navigationTitle(ui::Text(StudioL10n::text("Themes")))
+        .toolbar(ThemeLibraryParts::toolbarButtons(model, importing.binding(), editingBinding))
+        .accessibilityIdentifier("themes")
+        .fileImporter(importing.binding(), std::vector<std::string>{ThemeFile::fileExtension}, importFiles)
+        .alert(ui::Text(StudioL10n::text("Themes")), showsMessage,
+               [message] { return ui::Button(StudioL10n::text("OK"), [message] { message.set(std::nullopt); }); },
+               [shownMessage] { return ui::Text(shownMessage); })
+        .sheet(editingBinding, std::function<void()>(),
+               std::function<ui::View(const PelyxTheme&)>(
+                   [model = model, editingBinding](const PelyxTheme& theme) { return editorSheet(model, editingBinding, theme); }));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// The pieces of the theme library screen, each a small view of its own.
+
+#include "DODivadThemes/PelyxTheme.h"
+#include "PelyxStudioKit/Model/StudioModel.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/View.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ThemeLibraryParts {
+
+// The warning that the library file was damaged ("recovered:" restored from its backup, any
+// other notice reset), with "OK" clearing it for good.
+ui::View recoveryNotice(const std::shared_ptr<StudioModel>& model, const std::string& notice);
+
+// A titled grid of theme cards.
+ui::View section(const std::string& title, const std::vector<PelyxTheme>& themes, const std::shared_ptr<StudioModel>& model,
+                 const ui::Binding<std::optional<PelyxTheme>>& editing);
+
+// The toolbar's "Import theme" and "New theme" buttons.
+ui::View toolbarButtons(const std::shared_ptr<StudioModel>& model, const ui::Binding<bool>& importing,
+                        const ui::Binding<std::optional<PelyxTheme>>& editing);
+
+} // namespace ThemeLibraryParts

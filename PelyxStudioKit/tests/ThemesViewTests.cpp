@@ -1,0 +1,150 @@
+// The theme library screen as a person uses it: its grids follow the library, the notice of a
+// damaged library, new themes from the preview theme, imports through the file dialog with the
+// alert that ends them, and the editor sheet.
+
+#include "support/ThemeLibraryFixture.h"
+
+#include "Platform/UI/Presentations/PresentationTesting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ThemesViewTests : public ThemeLibraryFixture {
+protected:
+    double top(const std::string& text) { return host->find(ui::byText(text)).frame().minY(); }
+    void dismissAlert() { host->find(ui::byLabel("OK")).tap(); }
+};
+
+TEST_F(ThemesViewTests, MyThemesAppearsBetweenBuiltInAndExamplesOnceALibraryHoldsATheme)
+{
+    open();
+    EXPECT_TRUE(host->find(ui::byId("themes")).exists());
+    EXPECT_TRUE(host->find(ui::byText("Built-in")).traits().contains(ui::AccessibilityTraits::isHeader));
+    EXPECT_FALSE(host->find(ui::byText("My themes")).exists());
+    EXPECT_TRUE(card("system").exists());
+    EXPECT_TRUE(card("neon").exists());
+    EXPECT_TRUE(card(PelyxTheme::examples().back().id.rawValue).exists());
+    EXPECT_TRUE(host->find(ui::byText("Example themes show how a product theme is declared. Their colours are illustrations, not the "
+                                      "palettes of those products."))
+                    .exists());
+
+    ASSERT_TRUE(model->themes().saveTheme(custom("custom-calm")));
+    ASSERT_TRUE(host->find(ui::byText("My themes")).exists());
+    EXPECT_LT(top("Built-in"), top("My themes"));
+    EXPECT_LT(top("My themes"), top("Examples"));
+    EXPECT_TRUE(card("custom-calm").exists());
+}
+
+TEST_F(ThemesViewTests, TheNoticeOfADamagedLibraryTellsWhetherTheBackupWasRestoredUntilOK)
+{
+    const std::string library = folder.path("themes.json");
+    struct Case {
+        bool hasBackup;
+        std::string text;
+    };
+    for (const Case& c : {Case{true, "Your theme library was damaged. The last backup was restored and the damaged file was kept."},
+                          Case{false, "Your theme library was damaged and could not be restored. The damaged file was kept."}}) {
+        TemporaryFolder::write(library, "{ damaged");
+        if (c.hasBackup)
+            TemporaryFolder::write(library + ".bak", R"({"schemaVersion": 1, "themes": []})");
+        else
+            (void)fnd::Files::remove(library + ".bak");
+        open();
+        ASSERT_TRUE(host->find(ui::byLabel(c.text)).exists()) << c.text;
+        EXPECT_EQ(host->find(ui::byLabel(c.text)).symbolName(), "exclamationmark.triangle");
+        host->find(ui::byLabel("OK")).tap();
+        EXPECT_FALSE(host->find(ui::byLabel(c.text)).exists());
+        EXPECT_EQ(model->themes().recoveryNotice(), std::nullopt);
+        host.reset();
+        model.reset();
+    }
+}
+
+TEST_F(ThemesViewTests, NewThemeCopiesThePreviewThemeAndOpensTheEditorOnIt)
+{
+    open({"-studioTheme", "crystal"});
+    host->find(ui::byId("new-theme")).tap();
+    ASSERT_EQ(ui::presentedSheets(*host).size(), 1u);
+    EXPECT_GE(ui::presentedSheets(*host)[0].frame.width(), ThemesView::editorMinimumWidth);
+    ASSERT_EQ(model->themes().customThemes().size(), 1u);
+    const PelyxTheme& created = model->themes().customThemes()[0];
+    EXPECT_EQ(created.id, PelyxThemeID("custom-crystal"));
+    EXPECT_EQ(created.name, "My theme");
+    EXPECT_EQ(created.light, PelyxTheme::crystal().light);
+    EXPECT_EQ(created.radii, PelyxTheme::crystal().radii);
+    EXPECT_TRUE(host->find(ui::byText("custom-crystal")).exists());  // the editor's identifier row
+    EXPECT_EQ(model->preview().themeID, PelyxThemeID("crystal"));
+
+    host->find(ui::byLabel("Close")).tap();
+    EXPECT_TRUE(ui::presentedSheets(*host).empty());
+    host->find(ui::byId("new-theme")).tap();
+    EXPECT_EQ(model->themes().customThemes().back().id, PelyxThemeID("custom-crystal-2"));
+}
+
+TEST_F(ThemesViewTests, NewThemeStartsFromSystemWhenThePreviewThemeIsUnknownAndOpensNothingWhenItCannotBeSaved)
+{
+    open();
+    PreviewConfiguration preview = model->preview();
+    preview.themeID = "gone";
+    model->setPreview(preview);
+    host->find(ui::byId("new-theme")).tap();
+    ASSERT_EQ(model->themes().customThemes().size(), 1u);
+    EXPECT_EQ(model->themes().customThemes()[0].id, PelyxThemeID("custom-system"));
+    host->dismissPresentation();
+
+    ASSERT_TRUE(fnd::Files::remove(folder.path("themes.json")));
+    ASSERT_TRUE(fnd::Files::createDirectories(folder.path("themes.json/blocked")));  // the library cannot be written
+    host->find(ui::byId("new-theme")).tap();
+    EXPECT_TRUE(ui::presentedSheets(*host).empty());
+    EXPECT_FALSE(host->find(ui::byLabel("OK")).exists());  // and no message
+}
+
+TEST_F(ThemesViewTests, ImportingAGoodFileSavesItUnderAFreeIdentifierAndUsesItInPreviews)
+{
+    open();
+    PelyxTheme theme = PelyxTheme::ocean();
+    theme.name = "Sea";
+    host->fakeFileDialogs().queueAnswer({writeFile("sea.json", PelyxThemeCodec::encode(theme).value())});
+    host->find(ui::byId("import-theme")).tap();
+    ASSERT_EQ(host->fakeFileDialogs().requests().size(), 1u);
+    EXPECT_EQ(host->fakeFileDialogs().requests()[0].allowedExtensions, std::vector<std::string>{"json"});
+    EXPECT_TRUE(host->find(ui::byText("Theme imported.")).exists());
+    EXPECT_EQ(model->preview().themeID, PelyxThemeID("custom-ocean"));
+    dismissAlert();
+    EXPECT_FALSE(host->find(ui::byText("Theme imported.")).exists());
+    EXPECT_TRUE(isSelected("custom-ocean"));
+}
+
+TEST_F(ThemesViewTests, ImportingABrokenFileShowsTheReadersMessageAndChangesNothing)
+{
+    open();
+    host->fakeFileDialogs().queueAnswer({writeFile("notes.json", "Dear diary")});
+    host->find(ui::byId("import-theme")).tap();
+    EXPECT_TRUE(host->find(ui::byText("The theme file cannot be read: it is not valid JSON.")).exists());
+    EXPECT_TRUE(host->find(ui::byText("Themes")).exists());
+    EXPECT_TRUE(model->themes().customThemes().empty());
+    EXPECT_EQ(model->preview().themeID, PelyxThemeID("system"));
+    host->dismissPresentation();
+    EXPECT_FALSE(host->find(ui::byText("The theme file cannot be read: it is not valid JSON.")).exists());
+
+    host->fakeFileDialogs().queueAnswer({});  // cancelled: nothing at all
+    host->find(ui::byId("import-theme")).tap();
+    EXPECT_FALSE(host->find(ui::byLabel("OK")).exists());
+}
+
+TEST_F(ThemesViewTests, EditingACustomThemeAndSavingReplacesItAndClosesTheSheet)
+{
+    open();
+    ASSERT_TRUE(model->themes().saveTheme(custom("custom-calm", "Calm")));
+    chooseAction("custom-calm", {"Edit"});
+    ASSERT_EQ(ui::presentedSheets(*host).size(), 1u);
+    ui::chooseMenuItem(*host, ui::byLabel("Density"), {"Comfortable"});
+    host->find(ui::byId("theme-save")).tap();
+    EXPECT_TRUE(ui::presentedSheets(*host).empty());
+    ASSERT_EQ(model->themes().customThemes().size(), 1u);
+    EXPECT_EQ(model->themes().customThemes()[0].density, PelyxDensity::comfortable);
+    EXPECT_TRUE(isSelected("custom-calm"));
+}
+
+} // namespace
