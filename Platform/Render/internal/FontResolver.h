@@ -8,7 +8,7 @@
 
 namespace render {
 
-/// Turns font specifications into Qt fonts that measure identically at every backing scale:
+/// Turns font requests into Qt fonts that measure identically at every backing scale:
 /// sizes are in points (one point is one layout pixel), hinting is off and design metrics are
 /// used, so a layout made once is drawn at 1x and 2x alike.
 class FontResolver {
