@@ -14,6 +14,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 
@@ -138,5 +143,29 @@ void BM_SwitchComponentToNextFrame(benchmark::State& state)
     closeAll(*app.application);
 }
 BENCHMARK(BM_SwitchComponentToNextFrame)->Unit(benchmark::kMillisecond);
+
+// The whole start of the program (loading, fonts, the first window's model and stores) to its
+// first drawn frame: each iteration starts the studio as a new process that leaves once drawn.
+void BM_ProgramStartToFirstFrame(benchmark::State& state)
+{
+    Headless& app = headless();
+    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "studio_first_frame").string();
+    std::vector<std::string> arguments = app.arguments({});
+    arguments.front() = program;
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    for (auto _ : state) {
+        pid_t child = 0;
+        int status = 0;
+        if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0
+            || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the studio did not start and draw");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ProgramStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 } // namespace
