@@ -15,6 +15,8 @@ ui::View selectedMark()
         .font(ui::Font::title3)
         .symbolRenderingMode(ui::SymbolRenderingMode::palette)
         .foregroundStyle(ui::Color::white, ui::Color::black.opacity(0.75))
+        // Keeps the white mark visible over a light specimen.
+        .shadow(ui::Color::black.opacity(0.45), 2)
         .padding(10)
         .accessibilityLabel(StudioL10n::text("Selected"));
 }
@@ -67,7 +69,8 @@ ui::View ThemeCard::body(ui::Context& cx) const
     ui::View card = ui::VStack(ui::HorizontalAlignment::leading, 0, {specimenButton(model, theme, isSelected), ui::Divider(), footer})
                         .clipShape(shape)
                         .modifier(studioCard(cornerRadius))
-                        .overlay(shape.strokeBorder(ui::ShapeStyle::primary, isSelected ? 2 : 0).allowsHitTesting(false))
+                        // A zero-width stroke would still draw a hairline, so the unselected card has no stroke.
+                        .overlay(ui::when(isSelected, [&] { return shape.strokeBorder(ui::ShapeStyle::primary, 2).allowsHitTesting(false); }))
                         .contextMenu(actions.items())
                         .accessibilityElement(ui::AccessibilityChildBehavior::contain)
                         .accessibilityIdentifier("theme-" + theme.id.rawValue)

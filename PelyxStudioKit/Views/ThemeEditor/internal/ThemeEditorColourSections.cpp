@@ -105,14 +105,13 @@ ui::View ThemeEditorSections::colours(const ThemeEditorContext& editor)
 
 ui::View ThemeEditorSections::contrast(const ThemeEditorContext& editor)
 {
-    // Every finding of the validator, computed afresh so it follows each edit; no two findings
-    // share a message, so the message identifies a row.
+    // Every finding of the validator, computed afresh so it follows each edit.
     const auto issues = PelyxThemeValidator::validate(editor.current());
     ui::View rows = issues.empty()
                         ? ui::View(ui::Label(StudioL10n::text("No contrast issue found between text and the opaque backgrounds of this theme."),
                                              "checkmark.circle"))
                         : ui::View(ui::ForEach(
-                              issues, [](const PelyxThemeIssue& issue) { return issue.message; },
+                              issues, [](const PelyxThemeIssue& issue) { return issue; },
                               [](const PelyxThemeIssue& issue) { return issueRow(issue); }));
     return ui::Section(ui::Text(StudioL10n::text("Contrast")), rows,
                        ui::Text(StudioL10n::text("Ratios are measured on opaque colours (WCAG 2). Over Liquid Glass the backdrop "

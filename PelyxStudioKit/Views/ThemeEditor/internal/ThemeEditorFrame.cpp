@@ -17,8 +17,9 @@ namespace {
 constexpr double sampleMinimumHeight = 200;  // points
 
 // A form row's content reaching the edges of its box: the form insets rows by 12 points at
-// the sides and 7 above and below.
-ui::View edgeToEdge(const ui::View& row) { return row.padding(ui::EdgeInsets{-7, -12, -7, -12}); }
+// the sides and 7 above and below. The bottom inset stays, so the canvas's note under the
+// sample keeps inside the row.
+ui::View edgeToEdge(const ui::View& row) { return row.padding(ui::EdgeInsets{-7, -12, 0, -12}); }
 
 ui::View sample(const ThemeEditorContext& editor, const PelyxTheme& theme)
 {
@@ -44,13 +45,13 @@ ui::View undoRedoButtons(const ThemeEditorContext& editor)
     const auto history = editor.history;
     return ui::Group({
         ui::Button(ui::Label(StudioL10n::text("Undo"), "arrow.uturn.backward"), [history] { history.update([](ThemeEditHistory& h) { h.undo(); }); })
-            .accessibilityIdentifier("theme-undo")
+            .disabled(!history->canUndo())
             .keyboardShortcut(ui::KeyEquivalent{'z'}, ui::EventModifiers::command)
-            .disabled(!history->canUndo()),
+            .accessibilityIdentifier("theme-undo"),
         ui::Button(ui::Label(StudioL10n::text("Redo"), "arrow.uturn.forward"), [history] { history.update([](ThemeEditHistory& h) { h.redo(); }); })
-            .accessibilityIdentifier("theme-redo")
+            .disabled(!history->canRedo())
             .keyboardShortcut(ui::KeyEquivalent{'z'}, ui::EventModifiers::command | ui::EventModifiers::shift)
-            .disabled(!history->canRedo()),
+            .accessibilityIdentifier("theme-redo"),
     });
 }
 
@@ -101,8 +102,8 @@ ui::View ThemeEditorToolbar::items(const ThemeEditorContext& editor)
         ui::ToolbarItemGroup(ui::ToolbarItemPlacement::primaryAction,
                              ui::Group({undoRedoButtons(editor), moreMenu(editor),
                                         ui::Button(StudioL10n::text("Save"), [editor] { save(editor); })
-                                            .accessibilityIdentifier("theme-save")
+                                            .disabled(!PelyxThemeValidator::isValid(editor.current()))
                                             .keyboardShortcut(ui::KeyEquivalent{'s'}, ui::EventModifiers::command)
-                                            .disabled(!PelyxThemeValidator::isValid(editor.current()))})),
+                                            .accessibilityIdentifier("theme-save")})),
     });
 }

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Sliders of one width line up under each other at the trailing side of the form.
+constexpr double sliderMaximumWidth = 300;  // points
+
 struct SliderSpec {
     double lower;
     double upper;
@@ -30,7 +33,9 @@ ui::View sliderRow(const std::string& title, const ui::Binding<double>& value, c
                                   .format(value.get());
     return ui::LabeledContent(
         title, ui::HStack(ui::VerticalAlignment::center,
-                          {ui::Slider(title, value, {spec.lower, spec.upper}, spec.step).labelsHidden().frame({.minWidth = 120}),
+                          {ui::Slider(title, value, {spec.lower, spec.upper}, spec.step)
+                               .labelsHidden()
+                               .frame({.minWidth = 120, .maxWidth = sliderMaximumWidth}),
                            ui::Text(shown)
                                .font(ui::Font::body.monospacedDigit())
                                .foregroundStyle(ui::ShapeStyle::secondary)

@@ -1,0 +1,119 @@
+// Screenshots of the theme library and the theme editor drawn by the Qt renderer, kept in
+// <build>/screenshots/studio/ for a person to judge. Each test also checks that the frame holds
+// what the screen is about.
+
+#include "PelyxStudio/tests/StudioTestSupport.h"
+
+#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
+#include "PelyxStudioKit/Views/Root/StudioRootView.h"
+#include "PelyxStudioKit/Views/Themes/ThemeCard.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/Render/Capture.h"
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ThemesScreenshotTests : public ::testing::Test {
+protected:
+    void SetUp() override { studiotest::ensureApplication(); }
+
+    // The Themes section of a studio started with `options`, in the given colour scheme.
+    std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme)
+    {
+        options.insert(options.begin(), {"-studioSection", "themes"});
+        model = std::make_shared<StudioModel>(ComponentCatalog::shared(), StudioLaunchOptions(data.arguments(std::move(options))));
+        auto language = std::make_shared<StudioLanguageSetting>(defaults);
+        return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
+                                              render::withQtText({.size = {1240, 820}, .environment = [scheme](ui::EnvironmentValues& e) {
+                                                                      e.set<ui::ColorSchemeKey>(scheme);
+                                                                  }}));
+    }
+    static void keep(ui::TestHost& host, const std::string& name)
+    {
+        const auto written = render::capture(host, render::screenshotPath("studio", name, PELYX_BINARY_DIR));
+        EXPECT_TRUE(written.ok()) << name;
+    }
+
+    studiotest::DataFolder data;
+    fnd::UserDefaults defaults{data.path + "/defaults.json"};
+    std::shared_ptr<StudioModel> model;
+};
+
+TEST_F(ThemesScreenshotTests, LibraryInLightAndDark)
+{
+    for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "themes-library-light"},
+                                       std::pair{ui::ColorScheme::dark, "themes-library-dark"}}) {
+        auto host = window({"-studioTheme", "crystal"}, scheme);
+        EXPECT_TRUE(host->find(ui::byId("themes")).exists());
+        EXPECT_TRUE(host->find(ui::byId("theme-crystal")).traits().contains(ui::AccessibilityTraits::isSelected));
+        keep(*host, name);
+    }
+}
+
+TEST_F(ThemesScreenshotTests, EditorOnANewThemeInLightAndDark)
+{
+    for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "themes-editor-light"},
+                                       std::pair{ui::ColorScheme::dark, "themes-editor-dark"}}) {
+        auto host = window({"-studioTheme", "ocean"}, scheme);
+        host->find(ui::byId("new-theme")).tap();
+        ASSERT_TRUE(host->find(ui::byId("theme-save")).exists()) << name;
+        keep(*host, name);
+        host->find(ui::byId("color-primary")).scroll(0, 600);
+        keep(*host, std::string(name) + "-colours");
+        host->find(ui::byId("color-primary")).scroll(0, 1400);
+        keep(*host, std::string(name) + "-tokens");
+    }
+}
+
+TEST_F(ThemesScreenshotTests, EditorComparingASystemThemeWithoutAName)
+{
+    auto host = window({"-studioTheme", "system"}, ui::ColorScheme::dark);
+    host->find(ui::byId("new-theme")).tap();
+    host->find(ui::byLabel("Compare with the version before editing")).tap();
+    host->find(ui::byLabel("Name")).focus();
+    host->pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
+    host->pressKey(ui::KeyEquivalent::delete_);
+    host->advance(std::chrono::seconds(1));  // the switch settles
+    EXPECT_TRUE(host->find(ui::byText("Before")).exists());
+    EXPECT_FALSE(host->find(ui::byId("theme-save")).isEnabled());
+    keep(*host, "themes-editor-compare-dark");
+    host->find(ui::byLabel("Compare with the version before editing")).scroll(0, 1000);
+    EXPECT_TRUE(host->find(ui::byLabel("The theme has no name.")).exists());
+    keep(*host, "themes-editor-system-roles-dark");
+}
+
+TEST_F(ThemesScreenshotTests, LibraryWithCustomThemesInFrench)
+{
+    auto host = window({"-studioLanguage", "fr", "-studioTheme", "ocean"}, ui::ColorScheme::light);
+    host->find(ui::byId("new-theme")).tap();
+    host->find(ui::byId("theme-save")).tap();
+    EXPECT_FALSE(host->find(ui::byId("theme-save")).exists());
+    host->find(ui::byId("themes")).scroll(0, 1000);
+    EXPECT_TRUE(host->find(ui::byText("Mes thèmes")).exists());
+    keep(*host, "themes-library-custom-fr");
+}
+
+TEST_F(ThemesScreenshotTests, CardsCloseUpInLightAndDark)
+{
+    window({"-studioTheme", "aurora"}, ui::ColorScheme::light);
+    ui::Binding<std::optional<PelyxTheme>> editing = ui::Binding<std::optional<PelyxTheme>>::constant(std::nullopt);
+    ui::View cards = ui::HStack(ui::VerticalAlignment::top, 14,
+                                {ThemeCard{.model = model, .theme = PelyxTheme::aurora(), .editing = editing},
+                                 ThemeCard{.model = model, .theme = PelyxTheme::obsidian(), .editing = editing}})
+                         .padding(16)
+                         .background(ui::Color::windowBackground);
+    for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "themes-cards-light"},
+                                       std::pair{ui::ColorScheme::dark, "themes-cards-dark"}}) {
+        const auto written = render::capture(cards,
+                                             {.size = {500, 200}, .scale = 2, .environment = [scheme](ui::EnvironmentValues& e) {
+                                                  e.set<ui::ColorSchemeKey>(scheme);
+                                              }},
+                                             render::screenshotPath("studio", name, PELYX_BINARY_DIR));
+        EXPECT_TRUE(written.ok()) << name;
+    }
+}
+
+} // namespace
