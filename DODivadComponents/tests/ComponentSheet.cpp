@@ -10,6 +10,7 @@
 #include "DODivadComponents/PelyxCard.h"
 #include "DODivadComponents/PelyxIconTile.h"
 #include "DODivadComponents/PelyxPanel.h"
+#include "DODivadComponents/PelyxSplitButton.h"
 #include "DODivadComponents/PelyxPopoverChrome.h"
 #include "DODivadComponents/PelyxSheetChrome.h"
 #include "DODivadComponents/PelyxAlert.h"
@@ -92,9 +93,12 @@ ui::View buttons()
                                                   {.variant = PelyxButtonVariant::prominent, .role = ui::ButtonRole::destructive}),
                                       PelyxButton("Uploading", [] {}, {.isLoading = true}),
                                       PelyxButton("Small", [] {}, {.size = PelyxControlSize::small})}),
-                      // The split button joins the sheet once the platform's menu with a primary
-                      // action draws its title.
-                      ui::HStack(10, {icon("square.and.arrow.up", "Share"), icon("plus", "Add", PelyxButtonVariant::prominent)}),
+                      ui::HStack(10, {icon("square.and.arrow.up", "Share"), icon("plus", "Add", PelyxButtonVariant::prominent),
+                                      PelyxSplitButton{.title = ui::Text("Send"),
+                                                       .systemImage = "paperplane",
+                                                       .variant = PelyxButtonVariant::prominent,
+                                                       .action = [] {},
+                                                       .menu = ui::Group({ui::Button("Schedule", [] {}), ui::Button("Save as draft", [] {})})}}),
                       PelyxButtonGroup{.accessibilityLabel = ui::Text("Post actions"),
                                        .content = ui::Group({icon("heart", "Like"), icon("bookmark", "Save"), icon("ellipsis", "More")})},
                       ui::HStack(10, std::move(tiles)),
