@@ -12,14 +12,9 @@
 #include "Platform/UI/Controls/Picker.h"
 #include "Platform/UI/UI.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
-
-// The inspector grows inside the outline instead of scrolling on its own: room for each field
-// and for the reset button below them.
-constexpr double inspectorRowHeight = 58, inspectorExtraHeight = 80;  // points
 
 using Stack = PlaygroundNode::Kind::Stack;
 
@@ -43,6 +38,16 @@ std::string spacingTitle(PelyxSpacingStep step)
     return std::string(rawValue(step)) + " · " + std::to_string(points);
 }
 
+// A picker with its title at the leading edge and its menu at the trailing edge, so the three
+// pickers line up in the narrow outline column.
+template <class Value>
+ui::View labeledPicker(const std::string& title, ui::Binding<Value> selection, std::vector<ui::PickerOption<Value>> options)
+{
+    // The picker keeps its title for accessibility; the visible one is only for the eye.
+    return ui::HStack({ui::Text(title).accessibilityHidden(true), ui::Spacer(),
+                       ui::Picker(title, std::move(selection), std::move(options)).labelsHidden()});
+}
+
 ui::View stackEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, const Stack& stack)
 {
     std::vector<ui::PickerOption<PlaygroundAxis>> directions;
@@ -55,9 +60,9 @@ ui::View stackEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, const St
     for (PlaygroundAlignment alignment : allCases<PlaygroundAlignment>)
         alignments.emplace_back(alignment, PlaygroundTexts::alignmentTitle(alignment));
     return ui::Group({
-        ui::Picker(StudioL10n::text("Direction"), stackBinding(edits, id, stack, &Stack::axis), std::move(directions)),
-        ui::Picker(StudioL10n::text("Spacing"), stackBinding(edits, id, stack, &Stack::spacing), std::move(spacings)),
-        ui::Picker(StudioL10n::text("Alignment"), stackBinding(edits, id, stack, &Stack::alignment), std::move(alignments)),
+        labeledPicker(StudioL10n::text("Direction"), stackBinding(edits, id, stack, &Stack::axis), std::move(directions)),
+        labeledPicker(StudioL10n::text("Spacing"), stackBinding(edits, id, stack, &Stack::spacing), std::move(spacings)),
+        labeledPicker(StudioL10n::text("Alignment"), stackBinding(edits, id, stack, &Stack::alignment), std::move(alignments)),
     });
 }
 
@@ -71,10 +76,11 @@ ui::View componentEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, cons
     const InspectorValues values(descriptor->fields(), component.values);
     ui::Binding<InspectorValues> binding([values] { return values; },
                                          [edits, id](const InspectorValues& changed) { edits.updateValues(id, changed.storage()); });
-    const auto rows = static_cast<double>(std::max<std::size_t>(descriptor->fields().size(), 1));
+    // With its scrolling off the form takes the height of its rows, so it grows inside the
+    // outline instead of scrolling on its own; the outline's background shows through it.
     return InspectorView{.values = binding}
-        .frame({.minHeight = rows * inspectorRowHeight + inspectorExtraHeight})
-        .scrollDisabled(true);
+        .scrollDisabled(true)
+        .scrollContentBackground(ui::Visibility::hidden);
 }
 
 ui::View actionRow(const PlaygroundEdits& edits, const fnd::Uuid& id)

@@ -111,5 +111,7 @@ ui::View PlaygroundParts::outlineList(const PlaygroundScreen& screen)
                                ui::when(selected.has_value(), [&] {
                                    return ui::Section(StudioL10n::text("Selected element"), elementEditor(screen, *selected));
                                })}))
+        // The selected row's highlight shows where the keyboard is; no ring around the column.
+        .focusEffectDisabled()
         .accessibilityIdentifier("playground-outline");
 }

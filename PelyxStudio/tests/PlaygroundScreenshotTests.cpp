@@ -1,0 +1,95 @@
+// Screenshots of the playground drawn by the Qt renderer, kept in <build>/screenshots/studio/
+// for a person to judge: the split layout with a template loaded, an element selected and its
+// editor open, the code tab, and the window in French. Each test also checks that the frame
+// holds what the screen is about.
+
+#include "PelyxStudio/tests/StudioTestSupport.h"
+
+#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Root/StudioRootView.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/Render/Capture.h"
+#include "Platform/UI/TestHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlaygroundScreenshotTests : public ::testing::Test {
+protected:
+    void SetUp() override { studiotest::ensureApplication(); }
+    void TearDown() override { StudioL10n::setLanguage(std::nullopt); }
+
+    // The window of a studio opened on the playground with `options` after it.
+    std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme,
+                                         ui::Size size = {1240, 820})
+    {
+        options.insert(options.begin(), {"-studioSection", "playground"});
+        model = std::make_shared<StudioModel>(ComponentCatalog::shared(), StudioLaunchOptions(data.arguments(std::move(options))));
+        auto language = std::make_shared<StudioLanguageSetting>(defaults);
+        return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
+                                              render::withQtText({.size = size, .environment = [scheme](ui::EnvironmentValues& e) {
+                                                                      e.set<ui::ColorSchemeKey>(scheme);
+                                                                  }}));
+    }
+    // Selects the outline row with this label.
+    static void select(ui::TestHost& host, const std::string& label)
+    {
+        host.find(ui::byLabel(label).within(ui::byId("playground-outline"))).tap();
+    }
+    static void keep(ui::TestHost& host, const std::string& name)
+    {
+        const auto written = render::capture(host, render::screenshotPath("studio", name, PELYX_BINARY_DIR));
+        EXPECT_TRUE(written.ok()) << name;
+    }
+
+    studiotest::DataFolder data;
+    fnd::UserDefaults defaults{data.path + "/defaults.json"};
+    std::shared_ptr<StudioModel> model;
+};
+
+TEST_F(PlaygroundScreenshotTests, TemplateInLightAndDark)
+{
+    for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "playground-listing-light"},
+                                       std::pair{ui::ColorScheme::dark, "playground-listing-dark"}}) {
+        auto host = window({"-studioTemplate", "realEstate"}, scheme);
+        EXPECT_TRUE(host->find(ui::byId("playground-outline")).exists());
+        EXPECT_TRUE(host->find(ui::byId("playground-templates")).exists());
+        keep(*host, name);
+    }
+}
+
+TEST_F(PlaygroundScreenshotTests, SelectedElementWithItsEditor)
+{
+    for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "playground-selected-component-light"},
+                                       std::pair{ui::ColorScheme::dark, "playground-selected-stack-dark"}}) {
+        auto host = window({"-studioTemplate", "realEstate"}, scheme);
+        // The listing's card, then the row of badges.
+        select(*host, scheme == ui::ColorScheme::light ? "PelyxCard" : "Horizontal stack");
+        EXPECT_TRUE(host->find(ui::byText("Selected element")).exists());
+        keep(*host, name);
+    }
+}
+
+TEST_F(PlaygroundScreenshotTests, CodeTabAndFrench)
+{
+    auto code = window({"-studioTemplate", "realEstate"}, ui::ColorScheme::dark);
+    code->find(ui::byLabel("Code")).tap();
+    EXPECT_TRUE(code->find(ui::byLabel("Dependency manifest")).exists());
+    keep(*code, "playground-code-dark");
+    auto french = window({"-studioTemplate", "realEstate", "-studioLanguage", "fr"}, ui::ColorScheme::light);
+    EXPECT_TRUE(french->find(ui::byId("playground-outline")).exists());
+    keep(*french, "playground-listing-french-light");
+}
+
+TEST_F(PlaygroundScreenshotTests, EmptyComposition)
+{
+    auto host = window({}, ui::ColorScheme::light);
+    model->setPlayground(PlaygroundDocument("Empty", PlaygroundNode::makeStack(PlaygroundAxis::vertical, PelyxSpacingStep::md,
+                                                                                 PlaygroundAlignment::center)));
+    host->update();
+    keep(*host, "playground-empty-light");
+}
+
+} // namespace
