@@ -94,6 +94,9 @@ TEST_F(ThemesScreenshotTests, LibraryWithCustomThemesInFrench)
     host->find(ui::byId("themes")).scroll(0, 1000);
     EXPECT_TRUE(host->find(ui::byText("Mes thèmes")).exists());
     keep(*host, "themes-library-custom-fr");
+    host->find(ui::byLabel("Actions du thème").within(ui::byId("theme-custom-ocean"))).tap();
+    EXPECT_TRUE(host->find(ui::byText("Supprimer")).exists());
+    keep(*host, "themes-card-menu-fr");
 }
 
 TEST_F(ThemesScreenshotTests, CardsCloseUpInLightAndDark)

@@ -15,8 +15,10 @@ ui::View selectedMark()
         .font(ui::Font::title3)
         .symbolRenderingMode(ui::SymbolRenderingMode::palette)
         .foregroundStyle(ui::Color::white, ui::Color::black.opacity(0.75))
-        // Keeps the white mark visible over a light specimen.
-        .shadow(ui::Color::black.opacity(0.45), 2)
+        // The symbols draw as one layer, so the dark second layer is a disc behind the white
+        // one: the mark reads over light and dark specimens alike.
+        .background(ui::Circle().fill(ui::Color::black.opacity(0.75)).padding(2))
+        .shadow(ui::Color::black.opacity(0.35), 2)
         .padding(10)
         .accessibilityLabel(StudioL10n::text("Selected"));
 }

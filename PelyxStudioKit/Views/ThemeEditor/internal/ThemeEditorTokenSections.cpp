@@ -15,6 +15,8 @@ namespace {
 
 // Sliders of one width line up under each other at the trailing side of the form.
 constexpr double sliderMaximumWidth = 300;  // points
+// How far below the middle of a line of body text its baseline sits.
+constexpr double bodyBaselineBelowMiddle = 4;  // points
 
 struct SliderSpec {
     double lower;
@@ -35,7 +37,11 @@ ui::View sliderRow(const std::string& title, const ui::Binding<double>& value, c
         title, ui::HStack(ui::VerticalAlignment::center,
                           {ui::Slider(title, value, {spec.lower, spec.upper}, spec.step)
                                .labelsHidden()
-                               .frame({.minWidth = 120, .maxWidth = sliderMaximumWidth}),
+                               .frame({.minWidth = 120, .maxWidth = sliderMaximumWidth})
+                               // The row's title lines up with the value beside the slider
+                               // (a slider has no text, so its baseline would be its bottom).
+                               .alignmentGuide(ui::VerticalAlignment::firstTextBaseline,
+                                               [](const ui::ViewDimensions& d) { return d.height / 2 + bodyBaselineBelowMiddle; }),
                            ui::Text(shown)
                                .font(ui::Font::body.monospacedDigit())
                                .foregroundStyle(ui::ShapeStyle::secondary)
