@@ -23,14 +23,16 @@ protected:
 
     // The window of a studio opened on the playground with `options` after it.
     std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme,
-                                         ui::Size size = {1240, 820})
+                                         ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular)
     {
+        const ui::Size size = sizeClass == ui::UserInterfaceSizeClass::regular ? ui::Size{1240, 820} : ui::Size{420, 820};
         options.insert(options.begin(), {"-studioSection", "playground"});
         model = std::make_shared<StudioModel>(ComponentCatalog::shared(), StudioLaunchOptions(data.arguments(std::move(options))));
         auto language = std::make_shared<StudioLanguageSetting>(defaults);
         return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
-                                              render::withQtText({.size = size, .environment = [scheme](ui::EnvironmentValues& e) {
+                                              render::withQtText({.size = size, .environment = [scheme, sizeClass](ui::EnvironmentValues& e) {
                                                                       e.set<ui::ColorSchemeKey>(scheme);
+                                                                      e.set<ui::HorizontalSizeClassKey>(sizeClass);
                                                                   }}));
     }
     // Selects the outline row with this label.
@@ -81,6 +83,21 @@ TEST_F(PlaygroundScreenshotTests, CodeTabAndFrench)
     auto french = window({"-studioTemplate", "realEstate", "-studioLanguage", "fr"}, ui::ColorScheme::light);
     EXPECT_TRUE(french->find(ui::byId("playground-outline")).exists());
     keep(*french, "playground-listing-french-light");
+}
+
+TEST_F(PlaygroundScreenshotTests, CompactWidthWithItsStructureTab)
+{
+    for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "playground-compact-canvas-light"},
+                                       std::pair{ui::ColorScheme::dark, "playground-compact-structure-dark"}}) {
+        auto host = window({"-studioTemplate", "realEstate"}, scheme, ui::UserInterfaceSizeClass::compact);
+        EXPECT_TRUE(host->find(ui::byLabel("Structure")).exists());
+        if (scheme == ui::ColorScheme::dark) {
+            host->find(ui::byLabel("Structure")).tap();
+            select(*host, "PelyxButton");
+            EXPECT_TRUE(host->find(ui::byText("Selected element")).exists());
+        }
+        keep(*host, name);
+    }
 }
 
 TEST_F(PlaygroundScreenshotTests, EmptyComposition)

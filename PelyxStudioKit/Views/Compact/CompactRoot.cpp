@@ -6,6 +6,7 @@
 #include "PelyxStudioKit/Views/Detail/ComponentDetailView.h"
 #include "PelyxStudioKit/Views/Favorites/FavoritesView.h"
 #include "PelyxStudioKit/Views/Gallery/GalleryView.h"
+#include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
 #include "PelyxStudioKit/Views/Root/SectionUnavailable.h"
 #include "PelyxStudioKit/Views/Settings/SettingsView.h"
 #include "Platform/UI/Containers/Searchable.h"
@@ -52,7 +53,8 @@ ui::View CompactRoot::body(ui::Context& cx) const
     return ui::TabView(StudioModelBindings::section(model),
                        {tab(StudioSection::catalog, catalogueTab(model, catalogPath)),
                         tab(StudioSection::themes, ui::NavigationStack(sectionUnavailable(StudioSection::themes))),
-                        tab(StudioSection::playground, ui::NavigationStack(sectionUnavailable(StudioSection::playground))),
+                        tab(StudioSection::playground,
+                            ui::NavigationStack(PlaygroundView{.model = model, .part = PlaygroundView::Part::everything})),
                         tab(StudioSection::favorites, ui::NavigationStack(FavoritesView{.model = model})),
                         tab(StudioSection::settings, ui::NavigationStack(SettingsView{.model = model}))})
         .onChange(
