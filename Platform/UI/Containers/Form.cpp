@@ -3,6 +3,7 @@
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Containers/internal/RowInsets.h"
 #include "Platform/UI/Containers/internal/SeparatedRows.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
@@ -26,8 +27,7 @@ constexpr double rowInset = 12;
 View formRows(const View& content) {
     if (content.isEmpty()) return content;
     if (detail::isDistributable(content)) return detail::distribute(content, [](const View& member) { return formRows(member); });
-    return content.padding(EdgeSet::horizontal, rowInset)
-        .padding(EdgeSet::vertical, 7)
+    return containers::rowWithInsets(content, {7, rowInset, 7, rowInset})
         .frame({.maxWidth = infinity, .minHeight = 30, .alignment = Alignment::leading});
 }
 

@@ -22,7 +22,8 @@
 // move) and offer "Move Up" and "Move Down" accessibility actions; with `.onDelete`, Delete
 // removes the selected rows (and each row offers "Delete"). A row's swipe actions appear when
 // it is dragged toward the leading edge (a long drag runs the first), and are also its named
-// accessibility actions. Styles: automatic, plain, inset, bordered and sidebar (a column
+// accessibility actions. `.listRowInsets(insets)` on a row replaces the room the list (or a
+// form's box) leaves around it. Styles: automatic, plain, inset, bordered and sidebar (a column
 // background, a grey selection, section titles in small capitals).
 
 #include <cstdint>
@@ -33,6 +34,7 @@
 
 #include "Platform/UI/AnyHashable.h"
 #include "Platform/UI/Binding.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/Navigation/HashableValue.h"
 #include "Platform/UI/View.h"
 
@@ -115,5 +117,8 @@ View applyOnMove(const View& content, std::function<void(std::vector<std::size_t
 View applyOnDelete(const View& content, std::function<void(std::vector<std::size_t>)> action);
 // On a row of a list: buttons revealed by dragging the row toward the leading edge.
 View applySwipeActions(const View& content, View actions, bool allowsFullSwipe = true);
+// On a row of a list or form: the room between the row's content and its edges, instead of
+// the container's (zero insets let the content reach the row's edges).
+View applyListRowInsets(const View& content, EdgeInsets insets);
 
 }  // namespace ui

@@ -190,7 +190,8 @@ struct PickerBody : Component<PickerBody> {
         }
         const bool isColumn = style == PickerStyle::inline_ || style == PickerStyle::radioGroup;
         View labelled = withLabel(control, environment, isLabelHidden, isColumn);
-        if (!isGroup) return labelled;
+        // A click on the title (or the room between it and the pop-up in a form row) opens it.
+        if (!isGroup) return labelled.contentShape(Rectangle());
         return controls::accessibilityControl(labelled, AccessibilityRole::group, AccessibilityChildBehavior::contain)
             .accessibilityLabel(spokenTitle);
     }
@@ -212,7 +213,8 @@ struct PickerBody : Component<PickerBody> {
         const auto& platform = environment.platform();
         View title = label;
         if (!platform.font) title = title.font(controls::controlFont(platform.controlSize));
-        title = title.accessibilityHidden(true);
+        // Clicks pass through the title to the row (which opens a pop-up).
+        title = title.accessibilityHidden(true).allowsHitTesting(false);
         const bool isInForm = environment.get<controls::ControlPlacementKey>() == ControlPlacement::form;
         return HStack(isColumn ? VerticalAlignment::top : VerticalAlignment::center, controls::controlMetrics(environment).spacing,
                       {title, isInForm ? View(Spacer()) : View(), control});

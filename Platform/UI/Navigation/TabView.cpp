@@ -38,9 +38,12 @@ struct TabBarItemStyle : ButtonStyle {
     View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override {
         const controls::ControlPalette& palette = controls::controlPalette(cx.environment());
         const RoundedRectangle shape(6, RoundedCornerStyle::continuous);
-        View knob = isSelected ? View(shape.fill(palette.knob).shadow(palette.bezelShadow, 1, 0, 0.5))
+        View knob = isSelected ? View(shape.fill(palette.selectedSegment).shadow(palette.bezelShadow, 1, 0, 0.5))
                                : View(shape.fill(configuration.isPressed ? palette.track : Color::clear));
-        return configuration.label.foregroundStyle(isSelected ? ShapeStyle::tint : ShapeStyle(palette.label))
+        // The tint reads on the white knob of the light look; the grey knob of the dark look takes the label colour.
+        const bool isDark = cx.environment().platform().colorScheme == ColorScheme::dark;
+        const ShapeStyle selectedLabel = isDark ? ShapeStyle(palette.label) : ShapeStyle::tint;
+        return configuration.label.foregroundStyle(isSelected ? selectedLabel : ShapeStyle(palette.label))
             .padding(EdgeSet::horizontal, 12)
             .padding(EdgeSet::vertical, 4)
             .background(knob)

@@ -50,13 +50,19 @@ View applyFileImporter(const View& content, Binding<bool> isPresented, std::vect
     return applyFileImporter(content, std::move(isPresented), std::move(allowedExtensions), false, std::move(onCompletion));
 }
 
-View applyFileExporter(const View& content, Binding<bool> isPresented, ExportedFile file,
-                       std::function<void(const fnd::Result<std::string, fnd::FileError>&)> onCompletion) {
-    FileDialogRequest request{.kind = FileDialogRequest::Kind::save,
-                              .title = "Save",
-                              .allowedExtensions = file.fileExtension.empty() ? std::vector<std::string>{} : std::vector<std::string>{file.fileExtension},
-                              .suggestedName = withExtension(file.suggestedName, file.fileExtension)};
-    auto write = [file = std::move(file), onCompletion = std::move(onCompletion)](std::vector<std::string> paths) {
+namespace {
+
+FileDialogRequest saveRequest(const ExportedFile& file) {
+    return {.kind = FileDialogRequest::Kind::save,
+            .title = "Save",
+            .allowedExtensions = file.fileExtension.empty() ? std::vector<std::string>{} : std::vector<std::string>{file.fileExtension},
+            .suggestedName = withExtension(file.suggestedName, file.fileExtension)};
+}
+
+// Writes the file to the path chosen (with its extension); nothing when cancelled.
+std::function<void(std::vector<std::string>)> writingTheChosenPath(
+    ExportedFile file, std::function<void(const fnd::Result<std::string, fnd::FileError>&)> onCompletion) {
+    return [file = std::move(file), onCompletion = std::move(onCompletion)](std::vector<std::string> paths) {
         if (paths.empty()) return;
         const std::string path = withExtension(paths.front(), file.fileExtension);
         const auto written = fnd::Files::writeAtomically(path, file.contents);
@@ -64,7 +70,22 @@ View applyFileExporter(const View& content, Binding<bool> isPresented, ExportedF
         if (written) onCompletion(fnd::Result<std::string, fnd::FileError>(path));
         else onCompletion(fnd::Result<std::string, fnd::FileError>(written.error()));
     };
-    return content.modifier(FileDialogModifier{.isPresented = std::move(isPresented), .request = std::move(request), .onAnswer = std::move(write)});
+}
+
+}  // namespace
+
+View applyFileExporter(const View& content, Binding<bool> isPresented, ExportedFile file,
+                       std::function<void(const fnd::Result<std::string, fnd::FileError>&)> onCompletion) {
+    FileDialogRequest request = saveRequest(file);
+    return content.modifier(FileDialogModifier{.isPresented = std::move(isPresented),
+                                               .request = std::move(request),
+                                               .onAnswer = writingTheChosenPath(std::move(file), std::move(onCompletion))});
+}
+
+void presentSaveDialog(WindowServices& services, ExportedFile file,
+                       std::function<void(const fnd::Result<std::string, fnd::FileError>&)> onCompletion) {
+    FileDialogRequest request = saveRequest(file);
+    services.fileDialogs().present(request, writingTheChosenPath(std::move(file), std::move(onCompletion)));
 }
 
 }  // namespace ui

@@ -38,4 +38,12 @@ View applyFileImporter(const View& content, Binding<bool> isPresented, std::vect
 View applyFileExporter(const View& content, Binding<bool> isPresented, ExportedFile file,
                        std::function<void(const fnd::Result<std::string, fnd::FileError>&)> onCompletion = {});
 
+class WindowServices;
+
+// Opens the save dialog for `file` at once and writes it where the user says, as the exporter
+// does. Nothing ties the dialog to a view, so an action of a menu item (gone with its menu
+// before the user answers) can save.
+void presentSaveDialog(WindowServices& services, ExportedFile file,
+                       std::function<void(const fnd::Result<std::string, fnd::FileError>&)> onCompletion = {});
+
 }  // namespace ui

@@ -17,16 +17,18 @@ struct ShareLinkBody : Component<ShareLinkBody> {
     View label;
 
     View body(Context& cx) const {
-        auto isSaving = cx.state<bool>("saving", false);
-        Pasteboard* pasteboard = &cx.services().pasteboard();
+        WindowServices* services = &cx.services();
+        Pasteboard* pasteboard = &services->pasteboard();
         View face = label.isEmpty() ? View(Label("Share…", "square.and.arrow.up")) : label;
         View items = Section(previewTitle,
-                             Group({Button(Label("Save to File…", "square.and.arrow.down"), [isSaving] { isSaving.set(true); }),
+                             Group({Button(Label("Save to File…", "square.and.arrow.down"), [services, item = item] { presentSaveDialog(*services, item); }),
                                     Button(Label("Copy", "doc.on.doc"), [pasteboard, contents = item.contents] {
                                         pasteboard->clearContents();
                                         pasteboard->setString(contents);
                                     })}));
-        return applyFileExporter(Menu(face, items), isSaving.binding(), item);
+        // The dialog opens from the item's action itself: the menu, and this link with it when it
+        // sits in another menu, are gone by the time the user answers.
+        return Menu(face, items);
     }
 };
 

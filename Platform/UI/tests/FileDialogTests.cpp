@@ -76,6 +76,23 @@ TEST_F(FileDialogFixture, ShareLinksSaveToAFileOrCopy) {
     EXPECT_EQ(read(directory + "/ocean.json"), "{\"id\":\"ocean\"}");
 }
 
+// In a menu the link is a submenu, gone with the menu once an item ran: the save dialog
+// must outlive it.
+TEST_F(FileDialogFixture, AShareLinkInsideAMenuStillSaves) {
+    ui::TestHost host(ui::VStack({ui::Menu(ui::Text("Actions"), ui::Group({ui::ShareLink(ui::ExportedFile{"{}", "ocean", "json"}, "Ocean",
+                                                                                          ui::Label("Share JSON", "square.and.arrow.up"))}))
+                                      .accessibilityIdentifier("actions"),
+                                  ui::Spacer()})
+                          .padding(20),
+                      {.size = {400, 300}});
+    ui::chooseMenuItem(host, ui::byId("actions"), {"Share JSON", "Save to File…"});
+    EXPECT_TRUE(ui::openMenuItems(host).empty());
+    ASSERT_TRUE(host.fakeFileDialogs().isPresenting());
+    EXPECT_EQ(host.fakeFileDialogs().requests().back().suggestedName, "ocean.json");
+    host.fakeFileDialogs().answer({directory + "/ocean"});
+    EXPECT_EQ(read(directory + "/ocean.json"), "{}");
+}
+
 TEST(SizeClassTests, NarrowWindowsAreCompact) {
     EXPECT_EQ(ui::horizontalSizeClass(599), ui::UserInterfaceSizeClass::compact);
     EXPECT_EQ(ui::horizontalSizeClass(900), ui::UserInterfaceSizeClass::regular);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Containers/ContentUnavailableView.h"
+#include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/Containers/Form.h"
 #include "Platform/UI/Containers/Grid.h"
 #include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Controls/Picker.h"
 #include "Platform/UI/Controls/Toggle.h"
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
@@ -35,6 +37,39 @@ TEST(FormTests, SectionsAreBoxedWithHeadersAndControlsSpanTheRow) {
     EXPECT_LT(toggle.maxY(), host.find(ui::byText("Second row")).frame().minY());
     EXPECT_LT(host.find(ui::byText("Second row")).frame().maxY(), host.find(ui::byText("Simulations change previews only.")).frame().minY());
     EXPECT_GT(host.find(ui::byText("Loose row")).frame().minY(), host.find(ui::byText("Simulations change previews only.")).frame().maxY());
+}
+
+// An identifier on a labelled pop-up names the whole row; a click anywhere in it (its
+// middle falls between the title and the pop-up) opens the menu.
+TEST(FormTests, APopUpOpensFromAnywhereInItsRow) {
+    uitest::BoundValue<std::string> variant{"regular"};
+    ui::TestHost host(ui::Form(ui::Section(ui::Picker("Variant", variant.binding(), {{"regular", "Regular"}, {"prominent", "Prominent"}})
+                                               .accessibilityIdentifier("variant"))),
+                      {.size = {300, 200}});
+    ui::chooseMenuItem(host, ui::byId("variant"), {"Prominent"});
+    EXPECT_EQ(variant.get(), "prominent");
+    host.click(host.find(ui::byText("Variant")).frame().center());
+    EXPECT_EQ(ui::openMenuItems(host), (std::vector<std::string>{"Regular", "Prominent"}));
+}
+
+// A row's own insets replace the box's, whatever modifiers sit around them; other rows keep
+// the standard room.
+TEST(FormTests, RowInsetsLetARowReachTheEdgesOfItsBox) {
+    ui::TestHost host(ui::Form(ui::Section(ui::Group({
+                          ui::Color::red.frame(std::nullopt, 40).listRowInsets(ui::EdgeInsets{}).accessibilityIdentifier("canvas"),
+                          ui::Text("Standard").frame({.maxWidth = ui::infinity}).accessibilityIdentifier("standard"),
+                          ui::Color::blue.frame(std::nullopt, 20).accessibilityIdentifier("custom").listRowInsets(ui::EdgeInsets{2, 4, 2, 30}),
+                      }))),
+                      {.size = {400, 300}});
+    const ui::Rect canvas = host.find(ui::byId("canvas")).frame();
+    EXPECT_EQ(canvas.minX(), 20);  // the form's padding, nothing more
+    EXPECT_EQ(canvas.width(), 360);
+    const ui::Rect standard = host.find(ui::byId("standard")).frame();
+    EXPECT_EQ(standard.minX(), 32);
+    EXPECT_NEAR(standard.minY() - canvas.maxY(), 7, 0.5);  // centred in a row of at least 30 points
+    const ui::Rect custom = host.find(ui::byId("custom")).frame();
+    EXPECT_EQ(custom.minX(), 24);
+    EXPECT_EQ(custom.width(), 360 - 34);
 }
 
 struct GridCase {

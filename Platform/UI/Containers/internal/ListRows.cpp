@@ -5,6 +5,7 @@
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Containers/internal/RowInsets.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
 #include "Platform/UI/ForEach.h"
@@ -123,8 +124,8 @@ public:
             allowsFullSwipe_ = swipe->data.allowsFullSwipe;
         }
         const bool isSidebar = context_ && context_->style == ListStyle::sidebar;
-        View row = inner.padding(EdgeSet::horizontal, isSidebar ? 10 : 8)
-                       .padding(EdgeSet::vertical, 4)
+        const double sideInset = isSidebar ? 10 : 8;
+        View row = rowWithInsets(inner, {4, sideInset, 4, sideInset})
                        .frame({.maxWidth = infinity, .minHeight = isSidebar ? 28.0 : 24.0, .alignment = Alignment::leading});
         if (!actions.isEmpty())
             row = row.overlay(navigation::shownWhen(detail::wrap<SwipeSlotElement>(HStack(4, {actions}).padding(EdgeSet::horizontal, 4), SlotData{}),
