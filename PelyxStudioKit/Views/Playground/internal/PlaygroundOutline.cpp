@@ -65,7 +65,7 @@ ui::View structureSection(const PlaygroundScreen& screen, const PlaygroundEdits&
     PlaygroundView::flatten(document.root, 0, rows);
     const ComponentCatalog* catalog = &screen.model->catalog();
     return ui::Section(ui::Text(StudioL10n::text("Structure")),
-                       ui::ForEach(rows, [](const PlaygroundOutlineRow& each) { return each.id.string(); },
+                       ui::ForEach(rows, &PlaygroundOutlineRow::id,
                                    [edits, catalog](const PlaygroundOutlineRow& each) { return row(each, edits, *catalog); }),
                        countFooter(document));
 }
