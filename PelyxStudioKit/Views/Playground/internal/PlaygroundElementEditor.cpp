@@ -18,6 +18,10 @@ namespace {
 
 using Stack = PlaygroundNode::Kind::Stack;
 
+// The margin a form keeps around its sections; inside a list row, whose own insets already
+// set it apart, the parameter boxes line up with the rows above instead.
+constexpr double formMargin = 20;  // points
+
 // A binding to one part of a stack's layout; writing it replaces that part and keeps the
 // other two as the node has them.
 template <class Value>
@@ -80,7 +84,8 @@ ui::View componentEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, cons
     // outline instead of scrolling on its own; the outline's background shows through it.
     return InspectorView{.values = binding}
         .scrollDisabled(true)
-        .scrollContentBackground(ui::Visibility::hidden);
+        .scrollContentBackground(ui::Visibility::hidden)
+        .padding(-formMargin);
 }
 
 ui::View actionRow(const PlaygroundEdits& edits, const fnd::Uuid& id)
