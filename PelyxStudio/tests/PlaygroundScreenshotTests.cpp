@@ -10,6 +10,7 @@
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Render/Capture.h"
+#include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,20 @@ TEST_F(PlaygroundScreenshotTests, CompactWidthWithItsStructureTab)
         }
         keep(*host, name);
     }
+}
+
+TEST_F(PlaygroundScreenshotTests, ARefusedEditAndTheComponentMenu)
+{
+    auto refused = window({"-studioTemplate", "realEstate"}, ui::ColorScheme::light);
+    // Each new stack is selected, so the next one goes inside it, until the nesting limit.
+    for (int attempt = 0; attempt < 8 && !refused->find(ui::byLabel("OK")).exists(); ++attempt)
+        ui::chooseMenuItem(*refused, ui::byId("add-stack"), {"Vertical stack"});
+    EXPECT_TRUE(refused->find(ui::byText("Stacks can be nested 6 levels deep at most.")).exists());
+    keep(*refused, "playground-refused-light");
+    auto menu = window({"-studioTemplate", "realEstate"}, ui::ColorScheme::dark);
+    menu->find(ui::byId("add-component")).tap();
+    menu->find(ui::byLabel("Buttons")).tap();
+    keep(*menu, "playground-add-component-dark");
 }
 
 TEST_F(PlaygroundScreenshotTests, EmptyComposition)
