@@ -36,6 +36,36 @@ TEST_F(ThemesViewTests, MyThemesAppearsBetweenBuiltInAndExamplesOnceALibraryHold
     EXPECT_TRUE(card("custom-calm").exists());
 }
 
+TEST_F(ThemesViewTests, TheGridAddsColumnsOf158To280PointsAsTheColumnWidens)
+{
+    struct Case {
+        double width;
+        std::size_t columns;
+    };
+    for (const Case c : {Case{300, 1}, Case{420, 2}, Case{1100, 6}}) {
+        open({}, {c.width, 2600});
+        const ui::Rect first = card("system").frame();
+        std::size_t columns = 0;
+        double previousMaxX = 0;
+        for (const PelyxTheme& theme : PelyxTheme::builtIn()) {
+            const ui::Rect frame = card(theme.id.rawValue).frame();
+            if (frame.minY() != first.minY())
+                break;
+            EXPECT_GE(frame.width(), 158) << c.width;
+            EXPECT_LE(frame.width(), 280) << c.width;
+            if (columns > 0) {
+                EXPECT_DOUBLE_EQ(frame.minX() - previousMaxX, ThemesView::gridSpacing) << c.width;
+            }
+            previousMaxX = frame.maxX();
+            ++columns;
+        }
+        EXPECT_EQ(columns, c.columns) << c.width;
+        const std::size_t secondRow = c.columns;  // the first card of the next row, 14 points lower
+        EXPECT_DOUBLE_EQ(card(PelyxTheme::builtIn()[secondRow].id.rawValue).frame().minY() - first.maxY(), ThemesView::gridSpacing)
+            << c.width;
+    }
+}
+
 TEST_F(ThemesViewTests, TheNoticeOfADamagedLibraryTellsWhetherTheBackupWasRestoredUntilOK)
 {
     const std::string library = folder.path("themes.json");

@@ -17,10 +17,11 @@
 
 class ThemeLibraryFixture : public StudioModelFixture {
 protected:
-    void open(std::vector<std::string> arguments = {})
+    void open(std::vector<std::string> arguments = {}, ui::Size size = {1100, 2600})
     {
+        host.reset();  // one window at a time: a test may open the screen again
         model = makeModel(std::move(arguments));
-        host = std::make_unique<ui::TestHost>(ui::NavigationStack(ThemesView{.model = model}), ui::TestHost::Options{.size = {1100, 2600}});
+        host = std::make_unique<ui::TestHost>(ui::NavigationStack(ThemesView{.model = model}), ui::TestHost::Options{.size = size});
     }
     static PelyxTheme custom(std::string id, std::string name = "Mine", std::string summary = "")
     {
