@@ -7,6 +7,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
 #include "PelyxStudioKit/Views/Playground/internal/PlaygroundTexts.h"
+#include "PelyxStudioKit/Views/Styling/StudioTint.h"
 #include "Platform/UI/Containers/List.h"
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Controls/Menu.h"
@@ -15,10 +16,18 @@
 namespace {
 
 constexpr double indentPerLevel = 16;  // points
+constexpr double iconWidth = 18;       // points
+
+// Stacks draw their icon in the secondary style, components in their category's tint; a fixed
+// width keeps the names of one level in line whatever the symbol's shape.
+ui::View rowIcon(std::string symbol, ui::ShapeStyle style)
+{
+    return ui::Image::system(std::move(symbol)).foregroundStyle(std::move(style)).frame(iconWidth, std::nullopt).accessibilityHidden(true);
+}
 
 ui::View stackRowContent(const PlaygroundNode& node, const PlaygroundNode::Kind::Stack& stack)
 {
-    return ui::Group({ui::Image::system(std::string(PlaygroundTexts::stackSymbol(stack.axis))).accessibilityHidden(true),
+    return ui::Group({rowIcon(std::string(PlaygroundTexts::stackSymbol(stack.axis)), ui::ShapeStyle::secondary),
                       ui::Text(PlaygroundTexts::stackTitle(stack.axis)), ui::Spacer(0),
                       ui::Text(std::to_string(node.children.size()))
                           .font(ui::Font::caption)
@@ -29,9 +38,10 @@ ui::View stackRowContent(const PlaygroundNode& node, const PlaygroundNode::Kind:
 ui::View componentRowContent(const PlaygroundNode::Kind::Component& component, const ComponentCatalog& catalog)
 {
     const std::optional<ComponentDescriptor> descriptor = catalog.descriptor(component.id);
-    const std::string symbol = descriptor ? std::string(studioSymbol(descriptor->info().category)) : "questionmark.square";
-    return ui::Group({ui::Image::system(symbol).accessibilityHidden(true),
-                      ui::Text(descriptor ? descriptor->info().name : component.id)});
+    if (!descriptor)
+        return ui::Group({rowIcon("questionmark.square", ui::ShapeStyle::secondary), ui::Text(component.id)});
+    const PelyxComponentCategory category = descriptor->info().category;
+    return ui::Group({rowIcon(std::string(studioSymbol(category)), studioTint(category)), ui::Text(descriptor->info().name)});
 }
 
 ui::View row(const PlaygroundOutlineRow& row, const PlaygroundEdits& edits, const ComponentCatalog& catalog)
