@@ -4,6 +4,7 @@
 
 #include "support/PlaygroundFixture.h"
 
+#include "PelyxStudioKit/Views/Compact/CompactRoot.h"
 #include "PelyxStudioKit/Views/Root/RegularRoot.h"
 #include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/UI.h"
@@ -108,6 +109,22 @@ TEST_F(PlaygroundViewTests, TheSplitLayoutsColumnsShareOneSelectionAndOneToolbar
     // An element added in the outline column appears on the workspace's canvas.
     ui::chooseMenuItem(*host, ui::byId("add-component"), {"Buttons", "PelyxButton"});
     EXPECT_EQ(host->count(ui::byId("sample-preview")), 2u);
+}
+
+TEST_F(PlaygroundViewTests, TheCompactLayoutsTabHoldsTheWholePlayground)
+{
+    model = makeModel({"-studioSection", "playground"});
+    model->setPlayground(PlaygroundDocument("Sample", vertical({component("button")})));
+    host = std::make_unique<ui::TestHost>(CompactRoot{.model = model},
+                                          ui::TestHost::Options{.size = {420, 900}, .environment = [](ui::EnvironmentValues& e) {
+                                                                    e.set<ui::HorizontalSizeClassKey>(SizeClass::compact);
+                                                                }});
+    EXPECT_EQ(tabs(), (std::vector<std::string>{"Structure", "Canvas", "Code"}));
+    EXPECT_TRUE(showsCanvas());
+    EXPECT_TRUE(host->find(ui::byId("playground-export")).exists());
+    chooseTab("Structure");
+    selectRow("PelyxButton");
+    EXPECT_TRUE(showsElementEditor());
 }
 
 TEST_F(PlaygroundViewTests, PreviewOptionsOfferEveryThemeAndReachTheCanvas)
