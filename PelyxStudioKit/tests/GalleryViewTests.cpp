@@ -55,6 +55,23 @@ TEST_F(GalleryViewTests, ShowsACardPerComponentInOneSectionPerCategory)
     EXPECT_LT(host->find(ui::byId("component-pelyx-button")).frame().minX(), host->find(ui::byId("component-pelyx-icon-button")).frame().minX());
 }
 
+TEST_F(GalleryViewTests, CardsFillTheColumnWidthInAsManyColumnsAsFit)
+{
+    // Beside another column, as in the window: the stack around it first asks the gallery for
+    // its ideal size, which must not shrink the grid to one column.
+    model = makeModel();
+    ui::TestHost host(ui::HStack(ui::VerticalAlignment::top, 0,
+                                 {ui::Color::gray.frame(300, 100), GalleryView{.model = model, .usesLinks = false, .showsHero = true}}),
+                      ui::TestHost::Options{.size = {1000, 1600}});
+    const ui::Rect first = host.find(ui::byId("component-pelyx-button")).frame();
+    const ui::Rect third = host.find(ui::byId("component-pelyx-floating-button")).frame();
+    const ui::Rect fourth = host.find(ui::byId("component-pelyx-split-button")).frame();
+    EXPECT_EQ(first.minY(), third.minY());  // 660 points: three columns of 158 to 260
+    EXPECT_NEAR(first.width(), (660 - 2 * 14) / 3.0, 0.5);
+    EXPECT_NEAR(third.maxX(), 1000 - 20, 0.5);
+    EXPECT_GT(fourth.minY(), first.maxY());
+}
+
 TEST_F(GalleryViewTests, ACategoryChipKeepsOnlyItsSectionAndASecondClickShowsAll)
 {
     auto host = open();

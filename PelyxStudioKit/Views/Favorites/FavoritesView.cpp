@@ -24,8 +24,8 @@ ui::View row(const Model& model, const ComponentDescriptor& descriptor)
                                        [model, id] { model->favorites().toggle(id); }, ui::ButtonRole::destructive);
     return ui::Button(label, [model, id] { model->selectComponent(id); })
         .buttonStyle(ui::PlainButtonStyle{})
-        .swipeActions(remove, true)
-        .accessibilityIdentifier("component-" + id);
+        .accessibilityIdentifier("component-" + id)
+        .swipeActions(remove, true);
 }
 
 // Row positions as positions in the store. They are the same while every stored id is in the
