@@ -96,7 +96,8 @@ ui::View actionRow(const PlaygroundEdits& edits, const fnd::Uuid& id)
                        ui::Button(ui::Label(StudioL10n::text("Remove"), "trash"), [edits, id] { edits.remove(id); },
                                   ui::ButtonRole::destructive)})
         .buttonStyle(ui::BorderlessButtonStyle{})
-        .labelStyle(ui::LabelStyle::iconOnly);
+        .labelStyle(ui::LabelStyle::iconOnly)
+        .imageScale(ui::ImageScale::large);
 }
 
 } // namespace
