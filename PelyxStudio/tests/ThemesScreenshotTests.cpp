@@ -89,6 +89,8 @@ TEST_F(ThemesScreenshotTests, LibraryWithCustomThemesInFrench)
 {
     auto host = window({"-studioLanguage", "fr", "-studioTheme", "ocean"}, ui::ColorScheme::light);
     host->find(ui::byId("new-theme")).tap();
+    host->find(ui::byLabel("Comparer avec la version d’avant la modification")).scroll(0, 1400);
+    keep(*host, "themes-editor-tokens-fr");
     host->find(ui::byId("theme-save")).tap();
     EXPECT_FALSE(host->find(ui::byId("theme-save")).exists());
     host->find(ui::byId("themes")).scroll(0, 1000);

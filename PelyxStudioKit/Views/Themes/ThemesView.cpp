@@ -41,7 +41,9 @@ ui::View library(const std::shared_ptr<StudioModel>& model, const Editing& editi
 ui::View editorSheet(const std::shared_ptr<StudioModel>& model, const Editing& editing, const PelyxTheme& theme)
 {
     return ui::NavigationStack(ThemeEditorView{.model = model, .theme = theme, .onClose = [editing] { editing.set(std::nullopt); }})
-        .frame({.minWidth = ThemesView::editorMinimumWidth, .minHeight = ThemesView::editorMinimumHeight});
+        .frame({.minWidth = ThemesView::editorMinimumWidth,
+                .idealWidth = ThemesView::editorIdealWidth,
+                .minHeight = ThemesView::editorMinimumHeight});
 }
 
 } // namespace

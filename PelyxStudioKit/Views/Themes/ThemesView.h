@@ -20,6 +20,8 @@
 struct ThemesView : ui::Component<ThemesView> {
     static constexpr double gridSpacing = 14;  // points, between rows and between columns
     static constexpr double editorMinimumWidth = 760, editorMinimumHeight = 620;
+    // The editor's sheet keeps this width whatever the length of its texts (its footers wrap).
+    static constexpr double editorIdealWidth = 820;
 
     std::shared_ptr<StudioModel> model;
 
