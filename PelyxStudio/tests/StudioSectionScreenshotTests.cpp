@@ -97,8 +97,9 @@ TEST_F(StudioSectionScreenshotTests, NarrowWindowTabs)
         EXPECT_EQ(model->section(), StudioSection::catalog);
         keep(*narrow, std::string("compact-catalogue-") + name);
     }
-    auto detail = window({"-studioComponent", "pelyx-slider"}, ui::ColorScheme::light, narrowWindow);
-    keep(*detail, "compact-detail-slider");
+    auto detail = window({"-studioComponent", "pelyx-button"}, ui::ColorScheme::light, narrowWindow);
+    EXPECT_TRUE(detail->find(ui::byId("component-preview")).exists());
+    keep(*detail, "compact-detail-button");
     auto settings = window({"-studioSection", "settings"}, ui::ColorScheme::dark, narrowWindow);
     keep(*settings, "compact-settings-dark");
 }
@@ -108,12 +109,13 @@ TEST_F(StudioSectionScreenshotTests, CaptureWindows)
     auto button = window({"-studioCapture", "1", "-studioComponent", "pelyx-split-button"}, ui::ColorScheme::light, {640, 420});
     EXPECT_TRUE(button->find(ui::byId("capture")).exists());
     keep(*button, "capture-split-button");
-    auto tabBar = window({"-studioCapture", "1", "-studioComponent", "pelyx-tab-bar", "-studioAppearance", "dark"}, ui::ColorScheme::light,
-                         {640, 420});
-    keep(*tabBar, "capture-tab-bar-dark");
-    auto slider = window({"-studioCapture", "1", "-studioComponent", "pelyx-slider", "-studioBackdrop", "scene"}, ui::ColorScheme::dark,
-                         {640, 420});
-    keep(*slider, "capture-slider-scene");
+    auto card = window({"-studioCapture", "1", "-studioComponent", "pelyx-card", "-studioAppearance", "dark"}, ui::ColorScheme::light,
+                       {640, 420});
+    EXPECT_TRUE(card->find(ui::byId("capture")).exists());
+    keep(*card, "capture-card-dark");
+    auto accordion = window({"-studioCapture", "1", "-studioComponent", "pelyx-accordion", "-studioBackdrop", "scene"},
+                            ui::ColorScheme::dark, {640, 420});
+    keep(*accordion, "capture-accordion-scene");
 }
 
 } // namespace

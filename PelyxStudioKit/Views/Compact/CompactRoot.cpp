@@ -7,8 +7,8 @@
 #include "PelyxStudioKit/Views/Favorites/FavoritesView.h"
 #include "PelyxStudioKit/Views/Gallery/GalleryView.h"
 #include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
-#include "PelyxStudioKit/Views/Root/SectionUnavailable.h"
 #include "PelyxStudioKit/Views/Settings/SettingsView.h"
+#include "PelyxStudioKit/Views/Themes/ThemesView.h"
 #include "Platform/UI/Containers/Searchable.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Navigation/TabView.h"
@@ -52,7 +52,7 @@ ui::View CompactRoot::body(ui::Context& cx) const
     const Model model = this->model;
     return ui::TabView(StudioModelBindings::section(model),
                        {tab(StudioSection::catalog, catalogueTab(model, catalogPath)),
-                        tab(StudioSection::themes, ui::NavigationStack(sectionUnavailable(StudioSection::themes))),
+                        tab(StudioSection::themes, ui::NavigationStack(ThemesView{.model = model})),
                         tab(StudioSection::playground,
                             ui::NavigationStack(PlaygroundView{.model = model, .part = PlaygroundView::Part::everything})),
                         tab(StudioSection::favorites, ui::NavigationStack(FavoritesView{.model = model})),
