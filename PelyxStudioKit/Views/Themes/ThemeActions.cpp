@@ -35,7 +35,7 @@ ui::View ThemeActions::items() const
         ui::Button(ui::Label(StudioL10n::text("Use in previews"), "checkmark.circle"), use),
         ui::when(isCustom, [&] { return ui::Button(ui::Label(StudioL10n::text("Edit"), "pencil"), edit); }),
         ui::Button(ui::Label(StudioL10n::text("Duplicate and edit"), "plus.square.on.square"), duplicate),
-        themeShareMenu(theme, saveToFile),
+        ThemeShareMenu{.theme = theme},
         ui::Button(ui::Label(StudioL10n::text("Copy as Swift"), "swift"), copySwift),
         ui::when(isCustom, [&] { return ui::Button(ui::Label(StudioL10n::text("Delete"), "trash"), remove, ui::ButtonRole::destructive); }),
     });

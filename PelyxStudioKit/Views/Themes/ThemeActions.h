@@ -6,14 +6,13 @@
 // Duplicate and edit open the editor by setting `editing`; a copy the store cannot save opens
 // nothing and shows nothing (the store keeps the reason).
 //
-//   ThemeActions{.model = model, .theme = theme, .editing = editing, .saveToFile = save}.items()
+//   ThemeActions{.model = model, .theme = theme, .editing = editing}.items()
 
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/View.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,8 +21,6 @@ struct ThemeActions {
     std::shared_ptr<StudioModel> model;
     PelyxTheme theme;
     ui::Binding<std::optional<PelyxTheme>> editing;
-    // Opens the save dialog of the theme's file (owned by the view showing the menu).
-    std::function<void()> saveToFile;
 
     // The menu items, for a menu or a context menu.
     ui::View items() const;

@@ -3,7 +3,6 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
 #include "PelyxStudioKit/Views/Themes/ThemeActions.h"
-#include "PelyxStudioKit/Views/Themes/ThemeFile.h"
 #include "PelyxStudioKit/Views/Themes/ThemeSpecimen.h"
 #include "Platform/UI/UI.h"
 
@@ -60,24 +59,20 @@ ui::View actionsMenu(const ThemeActions& actions)
 
 } // namespace
 
-ui::View ThemeCard::body(ui::Context& cx) const
+ui::View ThemeCard::body(ui::Context&) const
 {
-    auto savesFile = cx.state<bool>("savesFile", false);
     const bool isSelected = model->preview().themeID == theme.id;
-    const ThemeActions actions{.model = model, .theme = theme, .editing = editing, .saveToFile = [savesFile] { savesFile.set(true); }};
+    const ThemeActions actions{.model = model, .theme = theme, .editing = editing};
     const ui::RoundedRectangle shape(cornerRadius, ui::RoundedCornerStyle::continuous);
     ui::View footer = ui::HStack(ui::VerticalAlignment::top, 4, {nameAndSummary(theme), ui::Spacer(0), actionsMenu(actions)})
                           .padding(ui::EdgeInsets{8, 12, 8, 4});
-    ui::View card = ui::VStack(ui::HorizontalAlignment::leading, 0, {specimenButton(model, theme, isSelected), ui::Divider(), footer})
-                        .clipShape(shape)
-                        .modifier(studioCard(cornerRadius))
-                        // A zero-width stroke would still draw a hairline, so the unselected card has no stroke.
-                        .overlay(ui::when(isSelected, [&] { return shape.strokeBorder(ui::ShapeStyle::primary, 2).allowsHitTesting(false); }))
-                        .contextMenu(actions.items())
-                        .accessibilityElement(ui::AccessibilityChildBehavior::contain)
-                        .accessibilityIdentifier("theme-" + theme.id.rawValue)
-                        .accessibilityAddTraits(isSelected ? ui::AccessibilityTraits::isSelected : ui::AccessibilityTraits{});
-    if (const auto file = ThemeFile{theme}.exported())
-        card = card.fileExporter(savesFile.binding(), *file);
-    return card;
+    return ui::VStack(ui::HorizontalAlignment::leading, 0, {specimenButton(model, theme, isSelected), ui::Divider(), footer})
+        .clipShape(shape)
+        .modifier(studioCard(cornerRadius))
+        // A zero-width stroke would still draw a hairline, so the unselected card has no stroke.
+        .overlay(ui::when(isSelected, [&] { return shape.strokeBorder(ui::ShapeStyle::primary, 2).allowsHitTesting(false); }))
+        .contextMenu(actions.items())
+        .accessibilityElement(ui::AccessibilityChildBehavior::contain)
+        .accessibilityIdentifier("theme-" + theme.id.rawValue)
+        .accessibilityAddTraits(isSelected ? ui::AccessibilityTraits::isSelected : ui::AccessibilityTraits{});
 }

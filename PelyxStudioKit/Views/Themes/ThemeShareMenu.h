@@ -1,15 +1,17 @@
 #pragma once
 
 // "Share JSON" the way this desktop shares a file: a submenu headed by the theme's name whose
-// "Save to File…" asks the caller to open the save dialog of the theme's file, and whose
-// "Copy" puts the file's JSON text on the pasteboard. The save dialog belongs to the view that
-// shows the menu (a menu is gone once an item is chosen), which passes `saveToFile`.
+// "Save to File…" opens the save dialog of the theme's file and whose "Copy" puts the file's
+// JSON text on the pasteboard, both in the interface language. A theme that cannot be encoded
+// shares nothing and reports nothing.
 //
-//   themeShareMenu(theme, [savesFile] { savesFile.set(true); })
+//   ui::Menu(label, ui::Group({..., ThemeShareMenu{.theme = theme}, ...}))
 
 #include "DODivadThemes/PelyxTheme.h"
-#include "Platform/UI/View.h"
+#include "Platform/UI/Component.h"
 
-#include <functional>
+struct ThemeShareMenu : ui::Component<ThemeShareMenu> {
+    PelyxTheme theme;
 
-ui::View themeShareMenu(const PelyxTheme& theme, std::function<void()> saveToFile);
+    ui::View body(ui::Context& cx) const;
+};

@@ -16,10 +16,8 @@ namespace {
 
 constexpr double sampleMinimumHeight = 200;  // points
 
-// A form row's content reaching the edges of its box: the form insets rows by 12 points at
-// the sides and 7 above and below. The bottom inset stays, so the canvas's note under the
-// sample keeps inside the row.
-ui::View edgeToEdge(const ui::View& row) { return row.padding(ui::EdgeInsets{-7, -12, 0, -12}); }
+// A form row's content reaching the edges of its box.
+ui::View edgeToEdge(const ui::View& row) { return row.listRowInsets(ui::EdgeInsets{0, 0, 0, 0}); }
 
 ui::View sample(const ThemeEditorContext& editor, const PelyxTheme& theme)
 {
@@ -66,7 +64,7 @@ ui::View moreMenu(const ThemeEditorContext& editor)
                                    [history] { history.update([](ThemeEditHistory& h) { h.revert(); }); })
                             .disabled(!history->hasChanges()),
                         ui::Button(ui::Label(StudioL10n::text("Export JSON…"), "square.and.arrow.down"), [exportsJSON] { exportsJSON.set(true); }),
-                        themeShareMenu(current, [exportsJSON] { exportsJSON.set(true); }),
+                        ThemeShareMenu{.theme = current},
                         ui::Button(ui::Label(StudioL10n::text("Copy as Swift"), "swift"),
                                    [history] { StudioPasteboard::copy(ThemeActions::swiftSource(history->current())); }),
                         ui::Toggle(StudioL10n::text("Show Swift code"), editor.showsSwift.binding()),
