@@ -126,4 +126,18 @@ TEST_F(PlaygroundElementEditorTests, EditsOfAVanishedOrOtherKindOfElementAreRefu
     EXPECT_EQ(model->playground(), before);
 }
 
+TEST_F(PlaygroundElementEditorTests, TypingIntoAParameterKeepsTheCaretAfterEachCharacter)
+{
+    open(vertical({component("badge")}));
+    selectRow("PelyxBadge");
+    host->find(ui::byId("inspector-label")).tap();
+    host->typeText("abc");
+    // Each character lands after the one before, wherever the click put the caret.
+    const std::string stored = *model->playground().root.children[0].kind.asComponent()->values.at("label").textValue();
+    const std::size_t at = stored.find("abc");
+    ASSERT_NE(at, std::string::npos) << stored;
+    EXPECT_EQ(std::string(stored).erase(at, 3), "New");
+}
+
 } // namespace
+

@@ -28,10 +28,15 @@ bool PlaygroundEdits::apply(const Operation& operation) const
     return true;
 }
 
+std::optional<PlaygroundNode> PlaygroundEdits::node(const fnd::Uuid& nodeID) const
+{
+    return model->playground().find(nodeID);
+}
+
 std::optional<PlaygroundNode> PlaygroundEdits::selectedNode() const
 {
     const auto& selected = model->selectedNodeID();
-    return selected ? model->playground().find(*selected) : std::nullopt;
+    return selected ? node(*selected) : std::nullopt;
 }
 
 fnd::Uuid PlaygroundEdits::insertionTargetID() const

@@ -26,6 +26,8 @@ public:
     // document.
     bool apply(const Operation& operation) const;
 
+    // The node of the current document with this id, if any.
+    std::optional<PlaygroundNode> node(const fnd::Uuid& nodeID) const;
     // The selected node of the current document; none when nothing is selected or the
     // selected id names no node.
     std::optional<PlaygroundNode> selectedNode() const;

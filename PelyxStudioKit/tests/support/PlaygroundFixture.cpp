@@ -19,7 +19,7 @@ struct BareProbe : ui::Component<BareProbe> {
 
 ComponentDescriptor badge()
 {
-    return ComponentDescriptor("pelyx-badge", {}, {}, true, std::nullopt, std::nullopt,
+    return ComponentDescriptor("pelyx-badge", {InspectorField::text("label", "Label", "New", 20)}, {}, true, std::nullopt, std::nullopt,
                                [](const InspectorValues&) { return ui::View(BareProbe{}); },
                                [](const InspectorValues&) { return std::string("PelyxBadge(\"New\")"); });
 }

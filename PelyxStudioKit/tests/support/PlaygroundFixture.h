@@ -19,7 +19,8 @@
 namespace PlaygroundSamples {
 
 // The button and the search field show their values as text ("sample-preview"); the badge
-// shows "badge bare" or "badge in scene" ("badge-preview"), as its preview is asked for.
+// shows "badge bare" or "badge in scene" ("badge-preview"), as its preview is asked for, and
+// has one text parameter, its label ("New").
 ComponentCatalog catalog();
 
 PlaygroundNode vertical(std::vector<PlaygroundNode> children = {}, PelyxSpacingStep spacing = PelyxSpacingStep::md,

@@ -77,9 +77,16 @@ ui::View componentEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, cons
     if (!descriptor)
         return ui::EmptyView();
     // Missing or invalid stored values show their defaults; the first edit stores every field.
-    const InspectorValues values(descriptor->fields(), component.values);
-    ui::Binding<InspectorValues> binding([values] { return values; },
-                                         [edits, id](const InspectorValues& changed) { edits.updateValues(id, changed.storage()); });
+    // The binding reads the node as the document holds it now, not as this editor was built:
+    // a text field reads its value back right after each keystroke, before the editor is
+    // rebuilt, and would take an older text for a change made elsewhere and lose its caret.
+    ui::Binding<InspectorValues> binding(
+        [edits, id, fields = descriptor->fields(), built = component.values] {
+            const std::optional<PlaygroundNode> node = edits.node(id);
+            const auto* current = node ? node->kind.asComponent() : nullptr;
+            return InspectorValues(fields, current ? current->values : built);
+        },
+        [edits, id](const InspectorValues& changed) { edits.updateValues(id, changed.storage()); });
     // With its scrolling off the form takes the height of its rows, so it grows inside the
     // outline instead of scrolling on its own; the outline's background shows through it.
     return InspectorView{.values = binding}
