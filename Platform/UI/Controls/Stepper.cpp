@@ -12,6 +12,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Shape.h"
+#include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 
@@ -78,9 +79,11 @@ struct StepperBody : Component<StepperBody> {
         View labelView = label;
         if (!platform.font) labelView = labelView.font(controls::controlFont(platform.controlSize));
         labelView = labelView.opacity(platform.isEnabled ? 1 : controls::disabledOpacity);
+        // Grouped forms put the arrows at the trailing edge, level with the other rows' controls.
+        const bool isInForm = environment.get<controls::ControlPlacementKey>() == controls::ControlPlacement::form;
         View row = environment.get<controls::LabelsHiddenKey>() || label.isEmpty()
                        ? arrows.background(controls::spokenOnly(labelView))
-                       : HStack(VerticalAlignment::center, metrics.spacing, {labelView, arrows});
+                       : HStack(VerticalAlignment::center, metrics.spacing, {labelView, isInForm ? View(Spacer()) : View(), arrows});
         View element = controls::accessibilityControl(row.focusable(), AccessibilityRole::other, AccessibilityChildBehavior::combine)
                            .accessibilityAdjustableAction([increment, decrement](AccessibilityAdjustmentDirection direction) {
                                const auto& action = direction == AccessibilityAdjustmentDirection::increment ? increment : decrement;

@@ -9,6 +9,7 @@
 #include "Platform/UI/Containers/Grid.h"
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Controls/Picker.h"
+#include "Platform/UI/Controls/Stepper.h"
 #include "Platform/UI/Controls/Toggle.h"
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
@@ -21,7 +22,7 @@ TEST(FormTests, SectionsAreBoxedWithHeadersAndControlsSpanTheRow) {
     ui::TestHost host(ui::Form(ui::Group({
                           ui::Section(ui::Text("Previews"),
                                       ui::Group({ui::Toggle("Simulate Reduce Motion", reduceMotion.binding()).accessibilityIdentifier("motion"),
-                                                 ui::Text("Second row")}),
+                                                 ui::Text("Second row"), ui::Stepper("Columns", [] {}, [] {})}),
                                       ui::Text("Simulations change previews only.")),
                           ui::Text("Loose row"),
                       })),
@@ -31,6 +32,7 @@ TEST(FormTests, SectionsAreBoxedWithHeadersAndControlsSpanTheRow) {
     const ui::Rect label = host.find(ui::byText("Simulate Reduce Motion")).frame();
     EXPECT_LT(label.maxX() + 100, toggle.maxX());  // the switch sits at the trailing end
     EXPECT_EQ(toggle.maxX(), 500 - 20 - 12);       // form padding, row inset
+    EXPECT_NEAR(host.find(ui::bySymbol("chevron.up")).frame().maxX(), toggle.maxX(), 7);  // so do a stepper's arrows
     host.find(ui::byId("motion")).tap();
     EXPECT_TRUE(reduceMotion.get());
     // Rows stack in the box, the footer under it.

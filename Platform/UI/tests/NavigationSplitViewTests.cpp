@@ -91,6 +91,20 @@ TEST(InspectorTests, ATrailingColumnAtItsWidthThatCollapsesWhenDraggedAway) {
     EXPECT_EQ(host.find(ui::byId("detail")).frame().width(), 1000);
 }
 
+// The inspector splits the screen's content; the title and toolbar of that content stay in
+// the screen's bar.
+TEST(InspectorTests, TheContentBesideAnInspectorKeepsItsTitleAndToolbar) {
+    uitest::BoundValue<bool> showsInspector{true};
+    ui::TestHost host(ui::NavigationStack(ui::Color::blue.accessibilityIdentifier("detail")
+                                              .navigationTitle("PelyxButton")
+                                              .toolbar(ui::ToolbarItem(ui::ToolbarItemPlacement::primaryAction, ui::Button("Favourite", [] {})))
+                                              .inspector(showsInspector.binding(), ui::Color::gray.navigationTitle("Parameters"))),
+                      {.size = {1000, 600}});
+    ASSERT_TRUE(host.find(ui::byText("PelyxButton")).exists());
+    EXPECT_LT(host.find(ui::byText("PelyxButton")).frame().maxY(), host.find(ui::byId("detail")).frame().minY());
+    EXPECT_TRUE(host.find(ui::byLabel("Favourite")).exists());
+}
+
 TEST(InspectorTests, ACompactWindowShowsTheInspectorAsASheet) {
     uitest::BoundValue<bool> showsInspector{true};
     ui::TestHost host(ui::Color::blue.inspector(showsInspector.binding(), ui::Text("Parameters").padding()),

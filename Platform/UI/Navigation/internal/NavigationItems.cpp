@@ -22,7 +22,10 @@ bool stopsAt(const detail::Element& element, ItemScope scope) {
     const auto* container = dynamic_cast<const NavigationContainer*>(&element);
     if (!container) return false;
     switch (scope) {
-    case ItemScope::screen: return true;
+    // An inspector's columns stand inside the screen whose content they split: the content's
+    // title and toolbar still belong to that screen's bar. A split view's columns are screens
+    // of their own, which stop the collection themselves.
+    case ItemScope::screen: return container->containerKind() != ContainerKind::columns;
     case ItemScope::stack: return container->containerKind() == ContainerKind::stack;
     case ItemScope::columns: return container->containerKind() == ContainerKind::columns;
     }

@@ -66,7 +66,7 @@ struct NavigationItems {
 
 // What a collection stops at besides nested navigation containers.
 enum class ItemScope : std::uint8_t {
-    screen,   // titles, toolbars, search: stop at screens and columns nested inside
+    screen,   // titles, toolbars, search: stop at screens and stacks nested inside
     stack,    // destinations: stop at nested stacks only
     columns,  // column widths: stop at nested split views and inspectors
 };
