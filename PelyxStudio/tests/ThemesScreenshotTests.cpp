@@ -2,51 +2,28 @@
 // <build>/screenshots/studio/ for a person to judge. Each test also checks that the frame holds
 // what the screen is about.
 
-#include "PelyxStudio/tests/StudioTestSupport.h"
+#include "PelyxStudio/tests/StudioWindowFixture.h"
 
-#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
-#include "PelyxStudioKit/Views/Root/StudioRootView.h"
 #include "PelyxStudioKit/Views/Themes/ThemeCard.h"
-#include "Platform/Foundation/UserDefaults.h"
-#include "Platform/Render/Capture.h"
-#include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
-class ThemesScreenshotTests : public ::testing::Test {
+class ThemesScreenshotTests : public StudioWindowFixture {
 protected:
-    void SetUp() override { studiotest::ensureApplication(); }
-
     // The Themes section of a studio started with `options`, in the given colour scheme.
-    std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme)
+    std::unique_ptr<ui::TestHost> themes(std::vector<std::string> options, ui::ColorScheme scheme)
     {
         options.insert(options.begin(), {"-studioSection", "themes"});
-        model = std::make_shared<StudioModel>(ComponentCatalog::shared(), StudioLaunchOptions(data.arguments(std::move(options))));
-        auto language = std::make_shared<StudioLanguageSetting>(defaults);
-        return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
-                                              render::withQtText({.size = {1240, 820}, .environment = [scheme](ui::EnvironmentValues& e) {
-                                                                      e.set<ui::ColorSchemeKey>(scheme);
-                                                                  }}));
+        return window(std::move(options), scheme);
     }
-    static void keep(ui::TestHost& host, const std::string& name)
-    {
-        const auto written = render::capture(host, render::screenshotPath("studio", name, PELYX_BINARY_DIR));
-        EXPECT_TRUE(written.ok()) << name;
-    }
-
-    studiotest::DataFolder data;
-    fnd::UserDefaults defaults{data.path + "/defaults.json"};
-    std::shared_ptr<StudioModel> model;
 };
 
 TEST_F(ThemesScreenshotTests, LibraryInLightAndDark)
 {
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "themes-library-light"},
                                        std::pair{ui::ColorScheme::dark, "themes-library-dark"}}) {
-        auto host = window({"-studioTheme", "crystal"}, scheme);
+        auto host = themes({"-studioTheme", "crystal"}, scheme);
         EXPECT_TRUE(host->find(ui::byId("themes")).exists());
         EXPECT_TRUE(host->find(ui::byId("theme-crystal")).traits().contains(ui::AccessibilityTraits::isSelected));
         keep(*host, name);
@@ -57,7 +34,7 @@ TEST_F(ThemesScreenshotTests, EditorOnANewThemeInLightAndDark)
 {
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "themes-editor-light"},
                                        std::pair{ui::ColorScheme::dark, "themes-editor-dark"}}) {
-        auto host = window({"-studioTheme", "ocean"}, scheme);
+        auto host = themes({"-studioTheme", "ocean"}, scheme);
         host->find(ui::byId("new-theme")).tap();
         ASSERT_TRUE(host->find(ui::byId("theme-save")).exists()) << name;
         keep(*host, name);
@@ -70,7 +47,7 @@ TEST_F(ThemesScreenshotTests, EditorOnANewThemeInLightAndDark)
 
 TEST_F(ThemesScreenshotTests, EditorComparingASystemThemeWithoutAName)
 {
-    auto host = window({"-studioTheme", "system"}, ui::ColorScheme::dark);
+    auto host = themes({"-studioTheme", "system"}, ui::ColorScheme::dark);
     host->find(ui::byId("new-theme")).tap();
     host->find(ui::byLabel("Compare with the version before editing")).tap();
     host->find(ui::byLabel("Name")).focus();
@@ -87,7 +64,7 @@ TEST_F(ThemesScreenshotTests, EditorComparingASystemThemeWithoutAName)
 
 TEST_F(ThemesScreenshotTests, LibraryWithCustomThemesInFrench)
 {
-    auto host = window({"-studioLanguage", "fr", "-studioTheme", "ocean"}, ui::ColorScheme::light);
+    auto host = themes({"-studioLanguage", "fr", "-studioTheme", "ocean"}, ui::ColorScheme::light);
     host->find(ui::byId("new-theme")).tap();
     host->find(ui::byLabel("Comparer avec la version d’avant la modification")).scroll(0, 1400);
     keep(*host, "themes-editor-tokens-fr");
@@ -103,7 +80,7 @@ TEST_F(ThemesScreenshotTests, LibraryWithCustomThemesInFrench)
 
 TEST_F(ThemesScreenshotTests, CardsCloseUpInLightAndDark)
 {
-    window({"-studioTheme", "aurora"}, ui::ColorScheme::light);
+    themes({"-studioTheme", "aurora"}, ui::ColorScheme::light);
     ui::Binding<std::optional<PelyxTheme>> editing = ui::Binding<std::optional<PelyxTheme>>::constant(std::nullopt);
     ui::View cards = ui::HStack(ui::VerticalAlignment::top, 14,
                                 {ThemeCard{.model = model, .theme = PelyxTheme::aurora(), .editing = editing},

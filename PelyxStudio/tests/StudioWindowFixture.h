@@ -1,0 +1,49 @@
+#pragma once
+
+// A studio window for screenshot tests: a model started with launch options on a data folder
+// of its own, drawn by the Qt renderer in a chosen colour scheme and size, and `keep` writing
+// the frame to <build>/screenshots/studio/<name>.png. The interface language goes back to the
+// default after each test, so a test in French leaves the others in English.
+//
+//   auto host = window({"-studioSection", "themes"}, ui::ColorScheme::dark);
+//   keep(*host, "themes-library-dark");
+
+#include "PelyxStudio/tests/StudioTestSupport.h"
+
+#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Root/StudioRootView.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/Render/Capture.h"
+#include "Platform/UI/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class StudioWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override { studiotest::ensureApplication(); }
+    void TearDown() override { StudioL10n::setLanguage(std::nullopt); }
+
+    std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme, ui::Size size = {1240, 820})
+    {
+        model = std::make_shared<StudioModel>(ComponentCatalog::shared(), StudioLaunchOptions(data.arguments(std::move(options))));
+        auto language = std::make_shared<StudioLanguageSetting>(defaults);
+        return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
+                                              render::withQtText({.size = size, .environment = [scheme](ui::EnvironmentValues& e) {
+                                                                      e.set<ui::ColorSchemeKey>(scheme);
+                                                                  }}));
+    }
+    static void keep(ui::TestHost& host, const std::string& name)
+    {
+        const auto written = render::capture(host, render::screenshotPath("studio", name, PELYX_BINARY_DIR));
+        EXPECT_TRUE(written.ok()) << name;
+    }
+
+    studiotest::DataFolder data;
+    fnd::UserDefaults defaults{data.path + "/defaults.json"};
+    std::shared_ptr<StudioModel> model;
+};
