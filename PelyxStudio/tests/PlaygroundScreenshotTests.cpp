@@ -82,7 +82,8 @@ TEST_F(PlaygroundScreenshotTests, CodeTabAndFrench)
     EXPECT_TRUE(code->find(ui::byLabel("Dependency manifest")).exists());
     keep(*code, "playground-code-dark");
     auto french = window({"-studioTemplate", "realEstate", "-studioLanguage", "fr"}, ui::ColorScheme::light);
-    EXPECT_TRUE(french->find(ui::byId("playground-outline")).exists());
+    select(*french, "Pile horizontale");
+    EXPECT_TRUE(french->find(ui::byText("Élément sélectionné")).exists());
     keep(*french, "playground-listing-french-light");
 }
 
