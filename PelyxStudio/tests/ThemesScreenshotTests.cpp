@@ -5,6 +5,7 @@
 #include "PelyxStudio/tests/StudioWindowFixture.h"
 
 #include "PelyxStudioKit/Views/Themes/ThemeCard.h"
+#include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/UI.h"
 
 namespace {
@@ -43,6 +44,20 @@ TEST_F(ThemesScreenshotTests, EditorOnANewThemeInLightAndDark)
         host->find(ui::byId("color-primary")).scroll(0, 1400);
         keep(*host, std::string(name) + "-tokens");
     }
+}
+
+TEST_F(ThemesScreenshotTests, EditorMoreMenuAndSwiftCode)
+{
+    auto host = themes({"-studioTheme", "aurora"}, ui::ColorScheme::light);
+    host->find(ui::byId("new-theme")).tap();
+    ui::chooseMenuItem(*host, ui::byLabel("More"), {"Show Swift code"});
+    host->find(ui::byLabel("More")).tap();
+    EXPECT_TRUE(host->find(ui::byText("Reset to the version before editing")).exists());
+    keep(*host, "themes-editor-more-menu");
+    host->pressKey(ui::KeyEquivalent::escape);
+    host->find(ui::byLabel("Compare with the version before editing")).scroll(0, 3000);
+    EXPECT_TRUE(host->find(ui::byText("Swift")).exists());
+    keep(*host, "themes-editor-swift-code");
 }
 
 TEST_F(ThemesScreenshotTests, EditorComparingASystemThemeWithoutAName)
