@@ -147,6 +147,28 @@ TEST_F(TextFieldFixture, ABindingThatFiltersOrRefusesNeverBreaksTheCaret) {
     EXPECT_EQ(host->find(ui::byLabel("Locked")).value(), "fixed");
 }
 
+// A binding that reads the text as it was when the view was built: a keystroke shows only
+// once the model's change has rebuilt the field, and must still land after the caret.
+struct SnapshotField : ui::Component<SnapshotField> {
+    std::shared_ptr<uitest::BoundValue<std::string>> model;
+    ui::View body(ui::Context&) const {
+        ui::Binding<std::string> binding([shown = model->get()] { return shown; }, [model = model](const std::string& v) { model->set(v); });
+        return ui::TextField("Title", binding).frame(300, std::nullopt);
+    }
+};
+
+TEST(TextFieldLateBindingTests, TypingIntoABindingThatShowsItsWriteLaterKeepsTheCaretMoving) {
+    auto model = std::make_shared<uitest::BoundValue<std::string>>("Loft on the canal");
+    ui::TestHost host(SnapshotField{.model = model}, {.size = {300, 100}});
+    host.find(ui::byLabel("Title")).focus();
+    host.pressKey(KeyEquivalent::home);
+    for (int i = 0; i < 4; ++i) host.pressKey(KeyEquivalent::rightArrow);
+    host.typeText(" now");
+    EXPECT_EQ(model->get(), "Loft now on the canal");
+    host.typeText("!");
+    EXPECT_EQ(model->get(), "Loft now! on the canal");
+}
+
 TEST_F(TextFieldFixture, CompositionIsShownButWrittenOnlyWhenCommitted) {
     show();
     field().typeText("ab");

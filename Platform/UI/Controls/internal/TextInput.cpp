@@ -1,6 +1,7 @@
 #include "Platform/UI/Controls/internal/TextInput.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Platform/Foundation/Unicode.h"
 #include "Platform/UI/Component.h"
@@ -34,6 +35,9 @@ struct EditSession {
     std::vector<EditState> redo;
     bool isTypingRun = false;  // consecutive typing is undone as one step
     TextSelection published;   // the selection last written to the caller's binding
+    // An edit the binding did not read back at once: a binding that writes later (a model
+    // changed after the keystroke) shows it on a later evaluation, with this caret.
+    std::optional<EditState> awaited;
     friend bool operator==(const EditSession&, const EditSession&) = default;
 };
 
@@ -77,7 +81,8 @@ public:
 
     EditState current() const {
         const EditSession& s = session.get();
-        EditState state = reconciled(s.state, spec.text.get());
+        const std::string text = spec.text.get();
+        EditState state = s.awaited && s.awaited->text == text && s.state.text != text ? clamped(*s.awaited) : reconciled(s.state, text);
         // A selection the caller wrote since the last edit wins.
         if (spec.selection) {
             const TextSelection wanted = spec.selection->get();
@@ -128,11 +133,13 @@ public:
     void commit(EditState next, bool isTyping) const {
         EditSession s = session.get();
         const EditState before = current();
+        s.awaited.reset();
         if (next.text != before.text) {
             spec.text.set(next.text);
             const std::string stored = spec.text.get();
             if (stored != next.text) {
                 if (stored == before.text) {
+                    s.awaited = next;
                     next = before;
                 } else {
                     next.caret = next.anchor = carriedOffset(next.text, next.caret, stored);
@@ -156,6 +163,7 @@ public:
     void select(EditState next) const {
         EditSession s = session.get();
         s.state = next;
+        s.awaited.reset();
         s.isTypingRun = false;
         publish(s, next);
         session.set(std::move(s));
@@ -173,6 +181,7 @@ public:
         spec.text.set(target.text);
         target = reconciled(target, spec.text.get());
         s.state = target;
+        s.awaited.reset();
         s.isTypingRun = false;
         publish(s, target);
         session.set(std::move(s));
