@@ -3,60 +3,38 @@
 // editor open, the code tab, and the window in French. Each test also checks that the frame
 // holds what the screen is about.
 
-#include "PelyxStudio/tests/StudioTestSupport.h"
+#include "PelyxStudio/tests/StudioWindowFixture.h"
 
-#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
-#include "PelyxStudioKit/Localization/StudioL10n.h"
-#include "PelyxStudioKit/Views/Root/StudioRootView.h"
-#include "Platform/Foundation/UserDefaults.h"
-#include "Platform/Render/Capture.h"
 #include "Platform/UI/Controls/ControlTesting.h"
-#include "Platform/UI/TestHost.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
-class PlaygroundScreenshotTests : public ::testing::Test {
+class PlaygroundScreenshotTests : public StudioWindowFixture {
 protected:
-    void SetUp() override { studiotest::ensureApplication(); }
-    void TearDown() override { StudioL10n::setLanguage(std::nullopt); }
-
-    // The window of a studio opened on the playground with `options` after it.
-    std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme,
-                                         ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular)
+    // The window of a studio opened on the playground with `options` after it; at compact
+    // width it is narrow and lays the studio out in tabs.
+    std::unique_ptr<ui::TestHost> playground(std::vector<std::string> options, ui::ColorScheme scheme,
+                                             ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular)
     {
-        const ui::Size size = sizeClass == ui::UserInterfaceSizeClass::regular ? ui::Size{1240, 820} : ui::Size{420, 820};
         options.insert(options.begin(), {"-studioSection", "playground"});
-        model = std::make_shared<StudioModel>(ComponentCatalog::shared(), StudioLaunchOptions(data.arguments(std::move(options))));
-        auto language = std::make_shared<StudioLanguageSetting>(defaults);
-        return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
-                                              render::withQtText({.size = size, .environment = [scheme, sizeClass](ui::EnvironmentValues& e) {
-                                                                      e.set<ui::ColorSchemeKey>(scheme);
-                                                                      e.set<ui::HorizontalSizeClassKey>(sizeClass);
-                                                                  }}));
+        if (sizeClass == ui::UserInterfaceSizeClass::regular)
+            return window(std::move(options), scheme);
+        auto host = window(std::move(options), scheme, {420, 820});
+        host->updateEnvironment([](ui::EnvironmentValues& e) { e.set<ui::HorizontalSizeClassKey>(ui::UserInterfaceSizeClass::compact); });
+        return host;
     }
     // Selects the outline row with this label.
     static void select(ui::TestHost& host, const std::string& label)
     {
         host.find(ui::byLabel(label).within(ui::byId("playground-outline"))).tap();
     }
-    static void keep(ui::TestHost& host, const std::string& name)
-    {
-        const auto written = render::capture(host, render::screenshotPath("studio", name, PELYX_BINARY_DIR));
-        EXPECT_TRUE(written.ok()) << name;
-    }
-
-    studiotest::DataFolder data;
-    fnd::UserDefaults defaults{data.path + "/defaults.json"};
-    std::shared_ptr<StudioModel> model;
 };
 
 TEST_F(PlaygroundScreenshotTests, TemplateInLightAndDark)
 {
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "playground-listing-light"},
                                        std::pair{ui::ColorScheme::dark, "playground-listing-dark"}}) {
-        auto host = window({"-studioTemplate", "realEstate"}, scheme);
+        auto host = playground({"-studioTemplate", "realEstate"}, scheme);
         EXPECT_TRUE(host->find(ui::byId("playground-outline")).exists());
         EXPECT_TRUE(host->find(ui::byId("playground-templates")).exists());
         keep(*host, name);
@@ -67,7 +45,7 @@ TEST_F(PlaygroundScreenshotTests, SelectedElementWithItsEditor)
 {
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "playground-selected-component-light"},
                                        std::pair{ui::ColorScheme::dark, "playground-selected-stack-dark"}}) {
-        auto host = window({"-studioTemplate", "realEstate"}, scheme);
+        auto host = playground({"-studioTemplate", "realEstate"}, scheme);
         // The listing's card, then the row of badges.
         select(*host, scheme == ui::ColorScheme::light ? "PelyxCard" : "Horizontal stack");
         EXPECT_TRUE(host->find(ui::byText("Selected element")).exists());
@@ -77,11 +55,11 @@ TEST_F(PlaygroundScreenshotTests, SelectedElementWithItsEditor)
 
 TEST_F(PlaygroundScreenshotTests, CodeTabAndFrench)
 {
-    auto code = window({"-studioTemplate", "realEstate"}, ui::ColorScheme::dark);
+    auto code = playground({"-studioTemplate", "realEstate"}, ui::ColorScheme::dark);
     code->find(ui::byLabel("Code")).tap();
     EXPECT_TRUE(code->find(ui::byLabel("Dependency manifest")).exists());
     keep(*code, "playground-code-dark");
-    auto french = window({"-studioTemplate", "realEstate", "-studioLanguage", "fr"}, ui::ColorScheme::light);
+    auto french = playground({"-studioTemplate", "realEstate", "-studioLanguage", "fr"}, ui::ColorScheme::light);
     select(*french, "Pile horizontale");
     EXPECT_TRUE(french->find(ui::byText("Élément sélectionné")).exists());
     keep(*french, "playground-listing-french-light");
@@ -91,7 +69,7 @@ TEST_F(PlaygroundScreenshotTests, CompactWidthWithItsStructureTab)
 {
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "playground-compact-canvas-light"},
                                        std::pair{ui::ColorScheme::dark, "playground-compact-structure-dark"}}) {
-        auto host = window({"-studioTemplate", "realEstate"}, scheme, ui::UserInterfaceSizeClass::compact);
+        auto host = playground({"-studioTemplate", "realEstate"}, scheme, ui::UserInterfaceSizeClass::compact);
         EXPECT_TRUE(host->find(ui::byLabel("Structure")).exists());
         if (scheme == ui::ColorScheme::dark) {
             host->find(ui::byLabel("Structure")).tap();
@@ -104,13 +82,13 @@ TEST_F(PlaygroundScreenshotTests, CompactWidthWithItsStructureTab)
 
 TEST_F(PlaygroundScreenshotTests, ARefusedEditAndTheComponentMenu)
 {
-    auto refused = window({"-studioTemplate", "realEstate"}, ui::ColorScheme::light);
+    auto refused = playground({"-studioTemplate", "realEstate"}, ui::ColorScheme::light);
     // Each new stack is selected, so the next one goes inside it, until the nesting limit.
     for (int attempt = 0; attempt < 8 && !refused->find(ui::byLabel("OK")).exists(); ++attempt)
         ui::chooseMenuItem(*refused, ui::byId("add-stack"), {"Vertical stack"});
     EXPECT_TRUE(refused->find(ui::byText("Stacks can be nested 6 levels deep at most.")).exists());
     keep(*refused, "playground-refused-light");
-    auto menu = window({"-studioTemplate", "realEstate"}, ui::ColorScheme::dark);
+    auto menu = playground({"-studioTemplate", "realEstate"}, ui::ColorScheme::dark);
     menu->find(ui::byId("add-component")).tap();
     menu->find(ui::byLabel("Buttons")).tap();
     keep(*menu, "playground-add-component-dark");
@@ -118,7 +96,7 @@ TEST_F(PlaygroundScreenshotTests, ARefusedEditAndTheComponentMenu)
 
 TEST_F(PlaygroundScreenshotTests, EmptyComposition)
 {
-    auto host = window({}, ui::ColorScheme::light);
+    auto host = playground({}, ui::ColorScheme::light);
     model->setPlayground(PlaygroundDocument("Empty", PlaygroundNode::makeStack(PlaygroundAxis::vertical, PelyxSpacingStep::md,
                                                                                  PlaygroundAlignment::center)));
     host->update();
