@@ -202,9 +202,15 @@ TEST_F(ThemeEditorViewTests, TokenControlsEditTheThemeAndPickingTheShownOptionRe
 
 TEST_F(ThemeEditorViewTests, SavingStoresTheThemeMakesItThePreviewThemeAndCloses)
 {
+    // By the keyboard: Ctrl+Z, Ctrl+Shift+Z and Ctrl+S (the library's test saves with the button).
     open(custom());
     ui::chooseMenuItem(*host, ui::byLabel("Typeface design"), {"Rounded"});
-    host->find(ui::byId("theme-save")).tap();
+    host->pressKey(ui::KeyEquivalent{'z'}, ui::EventModifiers::command);
+    EXPECT_EQ(host->find(ui::byLabel("Typeface design")).value(), "Default");
+    host->pressKey(ui::KeyEquivalent{'z'}, ui::EventModifiers::command | ui::EventModifiers::shift);
+    EXPECT_EQ(host->find(ui::byLabel("Typeface design")).value(), "Rounded");
+    EXPECT_EQ(closes, 0);
+    host->pressKey(ui::KeyEquivalent{'s'}, ui::EventModifiers::command);
     EXPECT_EQ(closes, 1);
     ASSERT_EQ(model->themes().customThemes().size(), 1u);
     EXPECT_EQ(model->themes().customThemes()[0].typography.design, PelyxFontDesign::rounded);
