@@ -39,6 +39,14 @@ protected:
                 sizes.push_back(stroke->path.boundingRect().size);
         return sizes;
     }
+    // The dashed marks of empty stacks.
+    std::size_t emptyMarks()
+    {
+        std::size_t count = 0;
+        for (const auto* stroke : host->displayList().all<ui::display::StrokePath>())
+            count += stroke->style.dash.empty() ? 0 : 1;
+        return count;
+    }
 
     ComponentCatalog catalog = PlaygroundSamples::catalog();
     std::unique_ptr<ui::TestHost> host;
@@ -85,8 +93,12 @@ TEST_F(PlaygroundRendererTests, AnEmptyStackStillTakesRoomAndCanBeOutlined)
     draw(empty);
     EXPECT_EQ(host->find(ui::byId("composition")).frame().size, (ui::Size{24, 24}));
     EXPECT_TRUE(outlines().empty());
+    EXPECT_EQ(emptyMarks(), 1u);
     draw(empty, empty.id);
     EXPECT_EQ(outlines(), (std::vector<ui::Size>{{22, 22}}));  // stroked inside its 24 points
+    // Only the stacks still empty are marked.
+    draw(vertical({horizontal(), horizontal({component("button")})}));
+    EXPECT_EQ(emptyMarks(), 1u);
 }
 
 TEST_F(PlaygroundRendererTests, TheSelectedElementAloneIsOutlinedAndTheRootAroundEverything)

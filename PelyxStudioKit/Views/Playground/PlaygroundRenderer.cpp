@@ -34,6 +34,16 @@ ui::View component(const PlaygroundNode::Kind::Component& component, const Compo
     return descriptor->preview(component.values).environment<StudioPreviewIsBareKey>(true);
 }
 
+// A faint dashed square where an empty stack stands, so it can be found before anything is put
+// in it.
+ui::View emptyStackMark(const ui::Color& color)
+{
+    return ui::RoundedRectangle(6, ui::RoundedCornerStyle::continuous)
+        .strokeBorder(color, ui::StrokeStyle{.lineWidth = 1, .dash = {3, 3}})
+        .accessibilityHidden(true)
+        .allowsHitTesting(false);
+}
+
 } // namespace
 
 ui::View PlaygroundRenderer::body(ui::Context& cx) const
@@ -51,6 +61,8 @@ ui::View PlaygroundRenderer::body(ui::Context& cx) const
         case PlaygroundAxis::depth: content = ui::ZStack(layered(stack->alignment), std::move(children)); break;
         }
         content = content.frame({.minWidth = minimumStackSide, .minHeight = minimumStackSide, .alignment = ui::Alignment::center});
+        if (node.children.empty())
+            content = content.overlay(emptyStackMark(PelyxThemed::resolve(cx).color(PelyxColorToken::separator)));
     } else {
         content = component(*node.kind.asComponent(), *catalog);
     }

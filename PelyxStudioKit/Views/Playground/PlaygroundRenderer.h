@@ -6,7 +6,8 @@
 // align their children by the node's alignment, horizontal ones always centre them vertically,
 // layered ones overlap them (aligned horizontally, centred vertically, no spacing). Gaps come
 // from the spacing scale of the theme in the environment, so they follow the preview theme and
-// its density. Every stack is at least 24 by 24 points, so an empty one can be seen. A
+// its density. Every stack is at least 24 by 24 points, and an empty one is marked by a faint
+// dashed square, so it can be seen. A
 // component the catalogue does not know takes no room. The selected node is outlined in the
 // theme's focus ring colour (a selected stack around all its children).
 //
