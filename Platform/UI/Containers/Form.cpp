@@ -33,7 +33,9 @@ View formRows(const View& content) {
 
 View box(View rows, const controls::ControlPalette& palette) {
     const RoundedRectangle shape(10, RoundedCornerStyle::continuous);
+    // Rows that reach the box's edges (`.listRowInsets`) keep within its rounded corners.
     return containers::separatedRows(formRows(rows), rowInset)
+        .clipShape(shape)
         .background(shape.fill(Color::controlBackground))
         .overlay(shape.strokeBorder(palette.separator, 1).allowsHitTesting(false));
 }
