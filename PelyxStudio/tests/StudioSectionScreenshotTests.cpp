@@ -59,6 +59,11 @@ TEST_F(StudioSectionScreenshotTests, HomeAndCatalogueGallery)
         EXPECT_TRUE(gallery->find(ui::byId("catalog-gallery")).exists());
         keep(*gallery, std::string("section-catalogue-gallery-") + name);
     }
+    auto french = window({"-studioLanguage", "fr"}, ui::ColorScheme::light);
+    EXPECT_TRUE(french->find(ui::byText("Cinquante composants natifs pour Liquid Glass.")).exists());
+    keep(*french, "section-home-fr");
+    auto smallest = window({"-studioSection", "catalog"}, ui::ColorScheme::light, {900, 600});
+    keep(*smallest, "section-catalogue-gallery-smallest-window");
 }
 
 TEST_F(StudioSectionScreenshotTests, FavouritesEmptyAndKept)
