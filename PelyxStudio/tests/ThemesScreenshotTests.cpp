@@ -31,6 +31,17 @@ TEST_F(ThemesScreenshotTests, LibraryInLightAndDark)
     }
 }
 
+TEST_F(ThemesScreenshotTests, ImportOfABrokenFileInDark)
+{
+    auto host = themes({}, ui::ColorScheme::dark);
+    const std::string path = data.path + "/notes.json";
+    ASSERT_TRUE(fnd::Files::writeAtomically(path, "Dear diary").ok());
+    host->fakeFileDialogs().queueAnswer({path});
+    host->find(ui::byId("import-theme")).tap();
+    EXPECT_TRUE(host->find(ui::byText("The theme file cannot be read: it is not valid JSON.")).exists());
+    keep(*host, "themes-import-error-dark");
+}
+
 TEST_F(ThemesScreenshotTests, EditorOnANewThemeInLightAndDark)
 {
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "themes-editor-light"},
