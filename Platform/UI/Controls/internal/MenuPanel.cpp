@@ -12,6 +12,8 @@
 #include "Platform/UI/internal/AccessibilityBuilder.h"
 #include "Platform/UI/internal/DataNode.h"
 #include "Platform/UI/internal/KeyboardInput.h"
+#include "Platform/UI/internal/Modifier.h"
+#include "Platform/UI/internal/SpacerElement.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::controls {
@@ -57,6 +59,14 @@ void markAsMenuItems(std::vector<AccessibilityNode>& nodes) {
     }
 }
 
+// Separators between items stand apart from the rows around them, inset from the panel's sides.
+View spacedSeparators(const View& content) {
+    if (dynamic_cast<const detail::DividerElement::NodeType*>(content.node().get()))
+        return content.padding(EdgeSet::vertical, 4).padding(EdgeSet::horizontal, 10);
+    if (detail::isDistributable(content)) return detail::distribute(content, [](const View& member) { return spacedSeparators(member); });
+    return content;
+}
+
 class MenuPanelElement final : public detail::DataElement<MenuPanelElement, MenuPanelData> {
 public:
     bool isTransparent() const override { return true; }
@@ -66,7 +76,7 @@ public:
         const ControlPalette& palette = controlPalette(environment);
         const RoundedRectangle shape(8, RoundedCornerStyle::continuous);
         // The arrows walk the items as Tab does.
-        View panel = VStack(HorizontalAlignment::leading, 0, {data().content})
+        View panel = VStack(HorizontalAlignment::leading, 0, {spacedSeparators(data().content)})
                          .padding(EdgeSet::vertical, 5)
                          .frame({.minWidth = 160, .alignment = Alignment::topLeading})
                          .fixedSize()
