@@ -28,13 +28,17 @@ protected:
     void SetUp() override { studiotest::ensureApplication(); }
     void TearDown() override { StudioL10n::setLanguage(std::nullopt); }
 
-    std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme, ui::Size size = {1240, 820})
+    // A narrow window (420 points wide) is of the compact size class and shows the tabs.
+    std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme,
+                                         ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular)
     {
+        const ui::Size size = sizeClass == ui::UserInterfaceSizeClass::regular ? ui::Size{1240, 820} : ui::Size{420, 820};
         model = std::make_shared<StudioModel>(ComponentCatalog::shared(), StudioLaunchOptions(data.arguments(std::move(options))));
         auto language = std::make_shared<StudioLanguageSetting>(defaults);
         return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
-                                              render::withQtText({.size = size, .environment = [scheme](ui::EnvironmentValues& e) {
+                                              render::withQtText({.size = size, .environment = [scheme, sizeClass](ui::EnvironmentValues& e) {
                                                                       e.set<ui::ColorSchemeKey>(scheme);
+                                                                      e.set<ui::HorizontalSizeClassKey>(sizeClass);
                                                                   }}));
     }
     static void keep(ui::TestHost& host, const std::string& name)

@@ -13,10 +13,11 @@ namespace {
 class ThemesScreenshotTests : public StudioWindowFixture {
 protected:
     // The Themes section of a studio started with `options`, in the given colour scheme.
-    std::unique_ptr<ui::TestHost> themes(std::vector<std::string> options, ui::ColorScheme scheme)
+    std::unique_ptr<ui::TestHost> themes(std::vector<std::string> options, ui::ColorScheme scheme,
+                                         ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular)
     {
         options.insert(options.begin(), {"-studioSection", "themes"});
-        return window(std::move(options), scheme);
+        return window(std::move(options), scheme, sizeClass);
     }
 };
 
@@ -29,6 +30,16 @@ TEST_F(ThemesScreenshotTests, LibraryInLightAndDark)
         EXPECT_TRUE(host->find(ui::byId("theme-crystal")).traits().contains(ui::AccessibilityTraits::isSelected));
         keep(*host, name);
     }
+}
+
+TEST_F(ThemesScreenshotTests, NarrowWindowLibraryAndEditor)
+{
+    auto host = themes({"-studioTheme", "emerald"}, ui::ColorScheme::light, ui::UserInterfaceSizeClass::compact);
+    EXPECT_TRUE(host->find(ui::byId("themes")).exists());
+    keep(*host, "themes-narrow-library");
+    host->find(ui::byId("new-theme")).tap();
+    EXPECT_TRUE(host->find(ui::byId("theme-save")).exists());
+    keep(*host, "themes-narrow-editor");
 }
 
 TEST_F(ThemesScreenshotTests, ImportOfABrokenFileInDark)

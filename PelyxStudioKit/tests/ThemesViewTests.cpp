@@ -112,6 +112,17 @@ TEST_F(ThemesViewTests, NewThemeCopiesThePreviewThemeAndOpensTheEditorOnIt)
     EXPECT_EQ(model->themes().customThemes().back().id, PelyxThemeID("custom-crystal-2"));
 }
 
+TEST_F(ThemesViewTests, InANarrowWindowTheEditorFitsTheWindowWithSaveInReach)
+{
+    open({}, {420, 820}, ui::UserInterfaceSizeClass::compact);
+    host->find(ui::byId("new-theme")).tap();
+    ASSERT_EQ(ui::presentedSheets(*host).size(), 1u);
+    EXPECT_LE(ui::presentedSheets(*host)[0].frame.width(), 420);
+    const ui::Rect save = host->find(ui::byId("theme-save")).frame();
+    EXPECT_GE(save.minX(), 0);
+    EXPECT_LE(save.maxX(), 420);
+}
+
 TEST_F(ThemesViewTests, NewThemeStartsFromSystemWhenThePreviewThemeIsUnknownAndOpensNothingWhenItCannotBeSaved)
 {
     open();

@@ -38,12 +38,17 @@ ui::View library(const std::shared_ptr<StudioModel>& model, const Editing& editi
         .background(ui::Color::windowBackground);
 }
 
-ui::View editorSheet(const std::shared_ptr<StudioModel>& model, const Editing& editing, const PelyxTheme& theme)
+// In a narrow window the sheet takes the window's width: a minimum wider than the window would
+// push the form, and its Save button, out of sight.
+ui::View editorSheet(const std::shared_ptr<StudioModel>& model, const Editing& editing, const PelyxTheme& theme, bool isNarrow)
 {
-    return ui::NavigationStack(ThemeEditorView{.model = model, .theme = theme, .onClose = [editing] { editing.set(std::nullopt); }})
-        .frame({.minWidth = ThemesView::editorMinimumWidth,
-                .idealWidth = ThemesView::editorIdealWidth,
-                .minHeight = ThemesView::editorMinimumHeight});
+    ui::View editor =
+        ui::NavigationStack(ThemeEditorView{.model = model, .theme = theme, .onClose = [editing] { editing.set(std::nullopt); }});
+    if (isNarrow)
+        return editor;
+    return editor.frame({.minWidth = ThemesView::editorMinimumWidth,
+                         .idealWidth = ThemesView::editorIdealWidth,
+                         .minHeight = ThemesView::editorMinimumHeight});
 }
 
 } // namespace
@@ -71,6 +76,7 @@ ui::View ThemesView::body(ui::Context& cx) const
         message.set(StudioL10n::text("Theme imported."));
     };
     const std::string shownMessage = message.get().value_or("");
+    const bool isNarrow = cx.environment().get<ui::HorizontalSizeClassKey>() == ui::UserInterfaceSizeClass::compact;
     return library(model, editingBinding)
         .navigationTitle(ui::Text(StudioL10n::text("Themes")))
         .toolbar(ThemeLibraryParts::toolbarButtons(model, importing.binding(), editingBinding))
@@ -81,5 +87,7 @@ ui::View ThemesView::body(ui::Context& cx) const
                [shownMessage] { return ui::Text(shownMessage); })
         .sheet(editingBinding, std::function<void()>(),
                std::function<ui::View(const PelyxTheme&)>(
-                   [model = model, editingBinding](const PelyxTheme& theme) { return editorSheet(model, editingBinding, theme); }));
+                   [model = model, editingBinding, isNarrow](const PelyxTheme& theme) {
+                       return editorSheet(model, editingBinding, theme, isNarrow);
+                   }));
 }

@@ -17,11 +17,16 @@
 
 class ThemeLibraryFixture : public StudioModelFixture {
 protected:
-    void open(std::vector<std::string> arguments = {}, ui::Size size = {1100, 2600})
+    void open(std::vector<std::string> arguments = {}, ui::Size size = {1100, 2600},
+              ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular)
     {
         host.reset();  // one window at a time: a test may open the screen again
         model = makeModel(std::move(arguments));
-        host = std::make_unique<ui::TestHost>(ui::NavigationStack(ThemesView{.model = model}), ui::TestHost::Options{.size = size});
+        host = std::make_unique<ui::TestHost>(
+            ui::NavigationStack(ThemesView{.model = model}),
+            ui::TestHost::Options{.size = size, .environment = [sizeClass](ui::EnvironmentValues& e) {
+                                      e.set<ui::HorizontalSizeClassKey>(sizeClass);
+                                  }});
     }
     static PelyxTheme custom(std::string id, std::string name = "Mine", std::string summary = "")
     {
