@@ -40,6 +40,10 @@ TEST_F(ThemesScreenshotTests, NarrowWindowLibraryAndEditor)
     host->find(ui::byId("new-theme")).tap();
     EXPECT_TRUE(host->find(ui::byId("theme-save")).exists());
     keep(*host, "themes-narrow-editor");
+    host->find(ui::byLabel("Compare with the version before editing")).scroll(0, 600);
+    keep(*host, "themes-narrow-editor-colours");
+    host->find(ui::byId("color-focusRing")).scroll(0, 900);
+    keep(*host, "themes-narrow-editor-tokens");
 }
 
 TEST_F(ThemesScreenshotTests, ImportOfABrokenFileInDark)
