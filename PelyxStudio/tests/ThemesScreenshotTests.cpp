@@ -107,7 +107,9 @@ TEST_F(ThemesScreenshotTests, LibraryWithCustomThemesInFrench)
 {
     auto host = themes({"-studioLanguage", "fr", "-studioTheme", "ocean"}, ui::ColorScheme::light);
     host->find(ui::byId("new-theme")).tap();
-    host->find(ui::byLabel("Comparer avec la version d’avant la modification")).scroll(0, 1400);
+    host->find(ui::byLabel("Comparer avec la version d’avant la modification")).scroll(0, 600);
+    keep(*host, "themes-editor-colours-fr");
+    host->find(ui::byId("color-focusRing")).scroll(0, 800);
     keep(*host, "themes-editor-tokens-fr");
     host->find(ui::byId("theme-save")).tap();
     EXPECT_FALSE(host->find(ui::byId("theme-save")).exists());
