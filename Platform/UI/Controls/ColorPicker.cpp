@@ -243,9 +243,9 @@ struct ColorPickerBody : Component<ColorPickerBody> {
         });
         if (environment.get<controls::LabelsHiddenKey>()) return well;
         const bool isInForm = environment.get<controls::ControlPlacementKey>() == controls::ControlPlacement::form;
-        View label = Text(title);
-        if (!environment.platform().font) label = label.font(controls::controlFont(environment.platform().controlSize));
-        return HStack(VerticalAlignment::center, 8, {label.accessibilityHidden(true), isInForm ? View(Spacer()) : View(), well});
+        // A click on the title (or the room before the well in a form row) opens the picker.
+        return HStack(VerticalAlignment::center, 8, {controls::controlTitle(Text(title), environment), isInForm ? View(Spacer()) : View(), well})
+            .contentShape(Rectangle());
     }
 };
 

@@ -78,6 +78,7 @@ struct RadioRowStyle : ButtonStyle {
         if (!environment.platform().font) label = label.font(controls::controlFont(environment.platform().controlSize));
         return HStack(VerticalAlignment::center, 6, {controls::radioIndicator(isSelected, configuration.isPressed), label})
             .foregroundStyle(controls::controlPalette(environment).label)
+            .opacity(environment.platform().isEnabled ? 1 : controls::disabledOpacity)
             .contentShape(Rectangle());
     }
 };
@@ -93,6 +94,7 @@ struct PaletteStyle : ButtonStyle {
         return configuration.label.frame({.minWidth = metrics.height, .minHeight = metrics.height})
             .background(shape.fill(configuration.isPressed ? controls::controlPalette(cx.environment()).track : Color::clear))
             .overlay(shape.strokeBorder(isSelected ? ShapeStyle::tint : ShapeStyle(Color::clear), 2).allowsHitTesting(false))
+            .opacity(cx.environment().platform().isEnabled ? 1 : controls::disabledOpacity)
             .contentShape(shape);
     }
 };
@@ -210,11 +212,7 @@ struct PickerBody : Component<PickerBody> {
     // column of choices (whose rows are as high as a line of the title).
     View withLabel(View control, const EnvironmentValues& environment, bool isLabelHidden, bool isColumn) const {
         if (isLabelHidden || label.isEmpty()) return control.background(controls::spokenOnly(label).accessibilityHidden(true));
-        const auto& platform = environment.platform();
-        View title = label;
-        if (!platform.font) title = title.font(controls::controlFont(platform.controlSize));
-        // Clicks pass through the title to the row (which opens a pop-up).
-        title = title.accessibilityHidden(true).allowsHitTesting(false);
+        View title = controls::controlTitle(label, environment);
         const bool isInForm = environment.get<controls::ControlPlacementKey>() == ControlPlacement::form;
         return HStack(isColumn ? VerticalAlignment::top : VerticalAlignment::center, controls::controlMetrics(environment).spacing,
                       {title, isInForm ? View(Spacer()) : View(), control});

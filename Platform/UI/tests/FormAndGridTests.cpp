@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Containers/ContentUnavailableView.h"
+#include "Platform/UI/Controls/ColorPicker.h"
 #include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/Containers/Form.h"
 #include "Platform/UI/Containers/Grid.h"
@@ -52,6 +53,17 @@ TEST(FormTests, APopUpOpensFromAnywhereInItsRow) {
     EXPECT_EQ(variant.get(), "prominent");
     host.click(host.find(ui::byText("Variant")).frame().center());
     EXPECT_EQ(ui::openMenuItems(host), (std::vector<std::string>{"Regular", "Prominent"}));
+}
+
+TEST(FormTests, AColourWellOpensFromAnywhereInItsRow) {
+    uitest::BoundValue<ui::Color> tint{ui::Color::blue};
+    ui::TestHost host(ui::Form(ui::Section(ui::ColorPicker("Tint", tint.binding(), false).accessibilityIdentifier("tint"))), {.size = {300, 300}});
+    host.find(ui::byId("tint")).tap();
+    ASSERT_TRUE(host.find(ui::byLabel("Hex")).exists());
+    host.find(ui::byLabel("Hex")).focus();
+    host.pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
+    host.typeText("#F00");
+    EXPECT_EQ(ui::controls::hexText(tint.get().resolve(ui::ColorScheme::light), false), "#FF0000");
 }
 
 // A row's own insets replace the box's, whatever modifiers sit around them; other rows keep

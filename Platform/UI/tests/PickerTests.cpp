@@ -105,4 +105,16 @@ TEST_F(PickerFixture, ADisabledPickerDoesNotOpen) {
     EXPECT_TRUE(ui::openMenuItems(host).empty());
 }
 
+class DisabledPickerStyleTests : public PickerFixture, public ::testing::WithParamInterface<ui::PickerStyle> {};
+
+TEST_P(DisabledPickerStyleTests, ClickingAnOptionOfADisabledPickerChoosesNothing) {
+    ui::TestHost host(picker(GetParam()).disabled(true), {.size = {400, 400}});
+    host.find(ui::byLabel("Dark")).tap();
+    EXPECT_EQ(appearance.get(), Appearance::system);
+    EXPECT_FALSE(host.find(ui::byLabel("Dark")).isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, DisabledPickerStyleTests,
+                         ::testing::Values(ui::PickerStyle::segmented, ui::PickerStyle::radioGroup, ui::PickerStyle::palette));
+
 }  // namespace

@@ -109,6 +109,12 @@ Color controlTint(const EnvironmentValues& environment) {
     return tint ? *tint : Color::accentColor;
 }
 
+View controlTitle(View title, const EnvironmentValues& environment) {
+    const auto& platform = environment.platform();
+    if (!platform.font) title = title.font(controlFont(platform.controlSize));
+    return title.opacity(platform.isEnabled ? 1 : disabledOpacity).accessibilityHidden(true).allowsHitTesting(false);
+}
+
 Color pressedTint(const Color& tint) { return tint.mix(Color::black, 0.18, ColorMixSpace::device); }
 
 }  // namespace ui::controls

@@ -58,4 +58,9 @@ Color pressedTint(const Color& tint);
 // Content of disabled controls is drawn at this opacity.
 inline constexpr double disabledOpacity = 0.4;
 
+// The title shown beside a control (a pop-up, a colour well): in the control size's font
+// unless one is set, dimmed with the control, silent (the control speaks it), and letting
+// clicks through to the row, which passes them to the control.
+View controlTitle(View title, const EnvironmentValues& environment);
+
 }  // namespace ui::controls

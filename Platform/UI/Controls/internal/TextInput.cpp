@@ -359,7 +359,8 @@ struct TextInputBody : Component<TextInputBody> {
                         .gesture(DragGesture(2).onChanged([controller](const DragValue& drag) {
                             controller.drag(drag.startLocation, drag.location);
                         }));
-        if (!platform.font) drawn = drawn.font(Font::body);
+        // Fields follow the control size like the other controls; an editor holds body text.
+        if (!platform.font) drawn = drawn.font(spec.kind == Kind::editor ? Font::body : controlFont(platform.controlSize));
 
         View box = field(drawn, environment, metrics, palette, isFocused);
         View row = showsLabel ? View(HStack(VerticalAlignment::center, metrics.spacing, {Text(spec.title), box})) : box;
