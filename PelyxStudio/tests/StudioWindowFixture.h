@@ -15,6 +15,7 @@
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Render/Capture.h"
+#include "Platform/UI/Navigation/SizeClass.h"
 #include "Platform/UI/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,12 @@ protected:
                                          ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular)
     {
         const ui::Size size = sizeClass == ui::UserInterfaceSizeClass::regular ? ui::Size{1240, 820} : ui::Size{420, 820};
+        return window(std::move(options), scheme, size);
+    }
+    // A window of any size, whose size class follows its width as the desktop host's does.
+    std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme, ui::Size size)
+    {
+        const ui::UserInterfaceSizeClass sizeClass = ui::horizontalSizeClass(size.width);
         model = std::make_shared<StudioModel>(ComponentCatalog::shared(), StudioLaunchOptions(data.arguments(std::move(options))));
         auto language = std::make_shared<StudioLanguageSetting>(defaults);
         return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
