@@ -36,7 +36,11 @@ struct LinkBody : Component<LinkBody> {
             if (value) context->push(*value);
             else context->pushView(destination);
         };
-        return Button(label, push).buttonStyle(LinkRowStyle{});
+        // A button style set around the link draws it (plain: the label alone); else it is a row
+        // with a chevron.
+        Button button(label, push);
+        if (cx.environment().platform().buttonStyle) return button;
+        return button.buttonStyle(LinkRowStyle{});
     }
 };
 

@@ -72,6 +72,18 @@ TEST(NavigationStackTests, AStackOfItsOwnPushesViewsAndValues) {
     EXPECT_TRUE(host.find(ui::byLabel("Back")).exists());
 }
 
+TEST(NavigationStackTests, ALinkIsARowWithAChevronUnlessAButtonStyleDrawsIt) {
+    ui::TestHost host(ui::NavigationStack(ui::VStack({ui::NavigationLink::to(ui::Text("Row"), ui::Text("Row page")),
+                                                      ui::NavigationLink::to(ui::Text("Card"), ui::Text("Card page"))
+                                                          .buttonStyle(ui::PlainButtonStyle{})})),
+                      {.size = {600, 400}});
+    EXPECT_TRUE(host.find(ui::bySymbol("chevron.right").within(ui::byLabel("Row"))).exists());
+    EXPECT_FALSE(host.find(ui::bySymbol("chevron.right").within(ui::byLabel("Card"))).exists());
+    EXPECT_EQ(host.find(ui::byLabel("Card")).frame().width(), host.find(ui::byText("Card")).frame().width());
+    host.find(ui::byLabel("Card")).tap();
+    EXPECT_TRUE(host.find(ui::byText("Card page")).exists());
+}
+
 TEST(ToolbarTests, ItemsTakeTheirPlacesInTheBar) {
     std::vector<std::string> log;
     ui::View content = ui::Text("Body")
