@@ -1,6 +1,8 @@
 // Toggles as a person uses them: clicks on the label or the box, Space, the accessibility
 // action, styles, hidden labels and bindings that refuse a change.
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Controls/Toggle.h"
@@ -74,6 +76,27 @@ TEST(ToggleTests, TheSwitchStyleSitsAfterTheLabelAndAtTheTrailingEdgeOfAForm) {
     EXPECT_LT(host.find(ui::byId("bare")).frame().width(), 40);
     EXPECT_EQ(host.find(ui::byId("bare")).label(), "Compact");
 }
+
+struct CheckCase {
+    std::uint32_t tint;
+    const char* mark;  // the check's colour in the display list
+};
+
+class CheckmarkColorTests : public ::testing::TestWithParam<CheckCase> {};
+
+// A white check would vanish on a light tint.
+TEST_P(CheckmarkColorTests, TheCheckStandsOutFromTheTint) {
+    uitest::BoundValue<bool> on{true};
+    ui::TestHost host(ui::Toggle("Option", on.binding()).tint(ui::Color::fromHex(GetParam().tint)), {.size = {200, 60}});
+    const std::string drawn = host.displayList().dump();
+    const auto check = drawn.find("stroke path(");
+    ASSERT_NE(check, std::string::npos);
+    EXPECT_EQ(drawn.substr(drawn.find('#', check), 9), GetParam().mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tints, CheckmarkColorTests,
+                         ::testing::Values(CheckCase{0x007AFF, "#FFFFFFFF"}, CheckCase{0x34C759, "#FFFFFFFF"},
+                                           CheckCase{0xD0D0D0, "#000000D9"}, CheckCase{0xFFD60A, "#000000D9"}));
 
 TEST(ToggleTests, TheButtonStyleLooksPressedWhileOn) {
     uitest::BoundValue<bool> on{false};

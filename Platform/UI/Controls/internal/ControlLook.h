@@ -52,6 +52,9 @@ const ControlPalette& controlPalette(ColorScheme scheme);
 
 // The tint of controls: the environment's tint, else the accent colour.
 Color controlTint(const EnvironmentValues& environment);
+// The colour of a mark drawn on a tinted fill (a checkbox's check, a radio button's dot):
+// white, or near-black on light tints, where white would not be seen.
+Color markColor(const Color& fill, const EnvironmentValues& environment);
 // A colour darkened the way a pressed tinted control darkens.
 Color pressedTint(const Color& tint);
 

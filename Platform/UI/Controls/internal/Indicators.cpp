@@ -50,10 +50,11 @@ struct BoxIndicator : Component<BoxIndicator> {
         const Color tint = controlTint(environment);
         const Shape shape = isRound ? Shape(Circle()) : Shape(RoundedRectangle(side * 0.25, RoundedCornerStyle::continuous));
         const Color fill = isOn ? (isPressed ? pressedTint(tint) : tint) : (isPressed ? palette.bezelPressed : palette.bezel);
+        const Color markFill = markColor(tint, environment);
         View mark;
-        if (isOn && isRound) mark = Circle().fill(Color::white).frame(side * 0.4, side * 0.4);
+        if (isOn && isRound) mark = Circle().fill(markFill).frame(side * 0.4, side * 0.4);
         if (isOn && !isRound)
-            mark = checkmarkShape().stroke(Color::white, StrokeStyle{.lineWidth = side * 0.14, .lineCap = LineCap::round,
+            mark = checkmarkShape().stroke(markFill, StrokeStyle{.lineWidth = side * 0.14, .lineCap = LineCap::round,
                                                                       .lineJoin = LineJoin::round})
                        .padding(side * 0.22);
         return ZStack({shape.fill(fill).shadow(palette.bezelShadow, 0.5, 0, 0.5),
