@@ -191,13 +191,16 @@ void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
     if (firstLayer > 0 && layerOf(window_, window_.focused) < firstLayer) {
         Element* layerFocus = window_.presentations[firstLayer - 1]->layerRoot() ? firstFocusable(*window_.presentations[firstLayer - 1]->layerRoot())
                                                                                  : nullptr;
+        const bool isMoving = layerFocus != window_.focused;
         window_.setFocus(layerFocus, false);
+        // Opened by a click, the layer should not ring its first control (often a bar button).
+        if (isMoving && layerFocus) window_.hidesFocusRing = true;
     }
 }
 
 void KeyboardInput::renderFocusRing(RenderContext& context) {
     Element* focused = window_.focused;
-    if (!focused || !window_.isKeyWindow) return;
+    if (!focused || !window_.isKeyWindow || window_.hidesFocusRing) return;
     for (Element* e = focused; e; e = e->parent)
         if (auto* effect = dynamic_cast<FocusEffectElement*>(e); effect && effect->data().value) return;
     ResolvedColor color = Color::accentColor.resolve(focused->environment);

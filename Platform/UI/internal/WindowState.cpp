@@ -244,8 +244,11 @@ std::uint64_t WindowState::nodeOfElement(const Element& element) {
 }
 
 void WindowState::setFocus(Element* element, bool fromKeyboard) {
+    const bool wasRingHidden = hidesFocusRing;
+    hidesFocusRing = false;
     if (focused == element) {
         isFocusFromKeyboard = fromKeyboard;
+        if (wasRingHidden && fromKeyboard) setNeedsEvaluation(false);  // draw the ring the keyboard asked for
         return;
     }
     Element* previous = focused;

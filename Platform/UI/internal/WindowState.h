@@ -98,6 +98,8 @@ public:
     // --- Interaction ---
     Element* focused = nullptr;
     bool isFocusFromKeyboard = false;
+    // Focus a layer gave its first view as it appeared shows no ring until focus moves again.
+    bool hidesFocusRing = false;
     void setFocus(Element* element, bool fromKeyboard);
     std::unique_ptr<PointerInput> pointer;
     std::unique_ptr<KeyboardInput> keyboard;

@@ -82,6 +82,14 @@ struct Counter : ui::Component<Counter> {
     }
 };
 
+TEST_F(SheetFixture, TheSheetTakesTheFocusButRingsItOnlyOnceTheKeyboardMovesIt) {
+    ui::TestHost host(presenter(), {.size = {800, 600}});
+    EXPECT_TRUE(host.find(ui::byLabel("Done")).isFocused());
+    EXPECT_EQ(host.displayList().dump().find("focusRing"), std::string::npos);
+    host.pressTab();
+    EXPECT_NE(host.displayList().dump().find("focusRing"), std::string::npos);
+}
+
 TEST(SheetItemTests, EachItemGetsAFreshSheetAndClosingClearsTheItem) {
     uitest::BoundValue<std::optional<Theme>> editing{Theme{"ocean"}};
     std::vector<std::string> dismissed;
