@@ -153,7 +153,10 @@ bool breakLines(QTextLayout& layout, double width, int limit, bool isLastLineUnb
             break;
         }
         ++count;
-        line.setLineWidth(isLastLineUnbounded && count == limit ? unboundedWidth : width);
+        // Qt keeps line widths in 1/64ths of a point and cuts the rest off, so a width that lost a
+        // hair in the arithmetic of layout would break a text at exactly its ideal width: Qt gets
+        // the same tolerance the fit test below allows.
+        line.setLineWidth(isLastLineUnbounded && count == limit ? unboundedWidth : width + widthTolerance);
         placedEnd = line.textStart() + line.textLength();
         fits = fits && line.naturalTextWidth() <= width + widthTolerance;
     }

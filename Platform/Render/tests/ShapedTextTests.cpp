@@ -91,6 +91,21 @@ TEST_F(ShapedTextTest, BreaksLinesWithinTheWidthAndHonoursTheLineLimit) {
     EXPECT_EQ(shown(paragraphs), QString::fromUtf8("first\u2028second\u2026"));
 }
 
+// Layout hands a text back its ideal width after sums and differences that may lose a hair; the
+// text must stay on one line, whatever the width's last digits.
+TEST_F(ShapedTextTest, ATextKeepsOneLineAtItsIdealWidthLessARoundingHair) {
+    for (const char* text : {"Data", "Maps", "Navigation", "Containers"}) {
+        const double ideal = widthOf(text, {.size = 13, .weight = 600});
+        for (const double hair : {0.0, 1e-12, 1e-6, 0.004}) {
+            TextRequest made = request(text, {.size = 13, .weight = 600});
+            made.width = ideal - hair;
+            const auto shaped = ShapedText::shape(made);
+            EXPECT_EQ(shaped->lines.size(), 1u) << text << " at " << ideal << " - " << hair;
+            EXPECT_FALSE(shaped->isTruncated) << text;
+        }
+    }
+}
+
 TEST_F(ShapedTextTest, TruncatesAtHeadMiddleOrTailWithinOneLine) {
     const std::string text = "Component gallery with live thumbnails";
     struct Case {
