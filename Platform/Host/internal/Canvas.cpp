@@ -3,6 +3,7 @@
 #include "Platform/Host/internal/InputTranslation.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/Color.h"
+#include "Platform/UI/Navigation/SizeClass.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -95,6 +96,13 @@ void Canvas::paintEvent(QPaintEvent*) {
 void Canvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     root.setSize({double(width()), double(height())});
+    // Views lay out for narrow windows by the size class, so it follows the width.
+    const ui::UserInterfaceSizeClass sizeClass = ui::horizontalSizeClass(width());
+    if (root.environment().get<ui::HorizontalSizeClassKey>() != sizeClass) {
+        root.updateEnvironment([sizeClass](ui::EnvironmentValues& environment) {
+            environment.set<ui::HorizontalSizeClassKey>(sizeClass);
+        });
+    }
     isFrameCurrent = false;
 }
 

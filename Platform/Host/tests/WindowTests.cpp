@@ -61,6 +61,12 @@ TEST_F(WindowTest, OpensWithItsTitleSizesFocusAndMenuBar) {
     window->widget()->resize(100, 100);
     EXPECT_GE(content()->width(), 320) << "never smaller than the minimum content size";
     EXPECT_GE(content()->height(), 240);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->root().environment().get<ui::HorizontalSizeClassKey>(), ui::UserInterfaceSizeClass::compact)
+        << "a narrow window is compact";
+    window->widget()->resize(800, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->root().environment().get<ui::HorizontalSizeClassKey>(), ui::UserInterfaceSizeClass::regular);
     EXPECT_EQ(application->keyWindow(), window);
     EXPECT_TRUE(window->isKeyWindow());
     window->setTitle("Renamed");
