@@ -17,6 +17,8 @@ TEST_F(StudioSectionScreenshotTests, HomeAndCatalogueGallery)
         auto home = window({}, scheme);
         EXPECT_TRUE(home->find(ui::byId("home")).exists());
         EXPECT_TRUE(home->find(ui::byId("category-ai")).exists());
+        for (const char* title : {"Data", "Maps"})  // each chip's title on one line
+            EXPECT_LT(home->find(ui::byText(title).within(ui::byId("category-chips"))).frame().height(), 20) << title;
         keep(*home, std::string("section-home-") + name);
 
         auto gallery = window({"-studioSection", "catalog"}, scheme);

@@ -37,12 +37,6 @@ ui::View CategoryChips::body(ui::Context&) const
         StudioChip{.title = StudioL10n::text("All"), .isSelected = !chosen, .action = [filter = filter] { choose(filter, std::nullopt); }}};
     for (PelyxComponentCategory category : allCases<PelyxComponentCategory>)
         chips.push_back(categoryChip(filter, category, chosen));
-    // A chip's title is offered its own width minus a rounding error, which the text engine
-    // would break onto a second line ("Da/ta"); one line that may shrink a little keeps it whole.
-    return sidewaysScroll(ui::HStack(ui::VerticalAlignment::center, 8, std::move(chips))
-                              .padding(ui::EdgeInsets{2, 20, 2, 20})
-                              .lineLimit(1)
-                              .minimumScaleFactor(0.9),
-                          false)
+    return sidewaysScroll(ui::HStack(ui::VerticalAlignment::center, 8, std::move(chips)).padding(ui::EdgeInsets{2, 20, 2, 20}), false)
         .accessibilityIdentifier("category-chips");
 }
