@@ -51,6 +51,9 @@ TEST_F(StudioSectionScreenshotTests, FavouritesEmptyAndKept)
         auto kept = window({"-studioSection", "favorites", "-studioComponent", "pelyx-card"}, scheme);
         EXPECT_TRUE(kept->find(ui::byId("component-pelyx-card").within(ui::byId("favorites"))).exists());
         keep(*kept, std::string("section-favourites-") + name);
+        kept->find(ui::byId("component-pelyx-button").within(ui::byId("favorites"))).drag({-60, 0});
+        EXPECT_TRUE(kept->find(ui::byLabel("Remove")).exists());
+        keep(*kept, std::string("section-favourites-swiped-") + name);
     }
 }
 
