@@ -63,6 +63,9 @@ TEST_F(StudioSectionScreenshotTests, SettingsInEnglishAndFrench)
         auto settings = window({"-studioSection", "settings"}, scheme);
         EXPECT_TRUE(settings->find(ui::byId("settings")).exists());
         keep(*settings, std::string("section-settings-") + name);
+        settings->find(ui::byLabel("Reset the playground")).tap();
+        EXPECT_TRUE(settings->find(ui::byText("Reset the playground?")).exists());
+        keep(*settings, std::string("section-settings-reset-") + name);
     }
     auto french = window({"-studioSection", "settings", "-studioLanguage", "fr"}, ui::ColorScheme::light);
     EXPECT_TRUE(french->find(ui::byText("Réglages")).exists());
