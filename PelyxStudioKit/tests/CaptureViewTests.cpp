@@ -69,6 +69,18 @@ TEST_F(CaptureViewTests, TheComponentIsInsetUnlessItTakesOverNavigationForItsVal
     EXPECT_EQ(isolated->find(ui::byId("sample-preview")).frame(), (ui::Rect{0, 0, 600, 400}));
 }
 
+TEST_F(CaptureViewTests, AnAutomaticBackdropIsTheStageOnlyForComponentsThatPreferIt)
+{
+    const auto drawsStage = [](ui::TestHost& host) { return host.displayList().dump().find("fill ellipse") != std::string::npos; };
+    auto button = capture(SampleDescriptors::button(), {});  // prefers the stage
+    EXPECT_TRUE(drawsStage(*button));
+    auto badge = capture(SampleDescriptors::badge(), {});
+    EXPECT_FALSE(drawsStage(*badge));
+    auto white = capture(SampleDescriptors::button(), {"-studioBackdrop", "white"});
+    EXPECT_FALSE(drawsStage(*white));
+    EXPECT_EQ(white->displayList().dump().rfind("fill rect(0,0,600,400) #FFFFFFFF", 0), 0u);
+}
+
 TEST_F(CaptureViewTests, OnlyADarkPreviewAppearanceDrawsDark)
 {
     struct Case {
