@@ -1,13 +1,36 @@
 #include "Platform/Foundation/TestClock.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace fnd {
+namespace {
+
+// The test clocks alive, oldest first (main thread only).
+std::vector<TestClock*>& liveClocks() {
+    static std::vector<TestClock*> clocks;
+    return clocks;
+}
+
+}  // namespace
 
 TestClock::TestClock(MainActor& actor)
     : actor_(actor), previous_(&actor.clock()), now_(ContinuousClock::shared().now()) {
     actor_.setClock(this);
+    liveClocks().push_back(this);
 }
 
 TestClock::~TestClock() {
+    auto& clocks = liveClocks();
+    clocks.erase(std::remove(clocks.begin(), clocks.end(), this), clocks.end());
+    if (&actor_.clock() != this) {
+        // A newer clock took over while this one lived (a test replacing its host with the next
+        // one): the pending work is the newer test's, and the newer clock restores what this one
+        // replaced when it goes.
+        for (TestClock* clock : clocks)
+            if (clock->previous_ == this) clock->previous_ = previous_;
+        return;
+    }
     actor_.discardPending();
     actor_.setClock(previous_ == &ContinuousClock::shared() ? nullptr : previous_);
 }

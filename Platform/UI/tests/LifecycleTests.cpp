@@ -127,3 +127,27 @@ TEST(LifecycleTests, TasksRunOnTheClockRestartWithTheirIdAndStopWhenTheViewGoes)
 }
 
 }  // namespace
+
+namespace {
+
+// Tests replace a host with the next one while it still lives (`host = make_unique<TestHost>(...)`):
+// the old host's tasks end with it and the new host keeps its own clock and tasks.
+TEST(LifecycleTests, AHostReplacedWhileTheNextOneStartsLeavesTheNextOneItsTasks) {
+    auto oldModel = std::make_shared<Model>();
+    auto newModel = std::make_shared<Model>();
+    auto oldTicks = std::make_shared<int>(0);
+    auto newTicks = std::make_shared<int>(0);
+    auto cancelled = std::make_shared<bool>(false);
+    auto host = std::make_unique<ui::TestHost>(TickerHost{.model = oldModel, .ticks = oldTicks, .wasCancelled = cancelled});
+    host->advance(1.5s);
+    EXPECT_EQ(*oldTicks, 1);
+    host = std::make_unique<ui::TestHost>(TickerHost{.model = newModel, .ticks = newTicks, .wasCancelled = cancelled});
+    host->advance(2.5s);
+    EXPECT_EQ(*oldTicks, 1);
+    EXPECT_EQ(*newTicks, 2);
+    newModel->setValue(1);
+    host->advance(1.5s);
+    EXPECT_EQ(*newTicks, 3);
+}
+
+}  // namespace
