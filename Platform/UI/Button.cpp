@@ -13,7 +13,9 @@
 namespace ui {
 
 View PlainButtonStyle::makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const {
-    return configuration.label.opacity(configuration.isPressed ? 0.75 : 1.0);
+    // Disabled buttons dim like the bordered ones, so a plain icon button still looks unavailable.
+    const bool isEnabled = cx.environment().platform().isEnabled;
+    return configuration.label.opacity(!isEnabled ? 0.4 : configuration.isPressed ? 0.75 : 1.0);
 }
 
 namespace detail {

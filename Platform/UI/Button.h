@@ -39,7 +39,7 @@ public:
     virtual View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const = 0;
 };
 
-// The label as it is, dimmed while pressed: no chrome.
+// The label as it is, dimmed while pressed and while disabled: no chrome.
 struct PlainButtonStyle : ButtonStyle {
     View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override;
 };

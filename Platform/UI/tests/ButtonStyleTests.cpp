@@ -135,6 +135,18 @@ TEST(ButtonStyleTests, ADisabledAncestorWinsOverAnEnabledButton) {
     EXPECT_EQ(runs, 0);
 }
 
+// Every style shows a disabled button as unavailable, the plain one included.
+TEST(ButtonStyleTests, APlainButtonDimsWhenDisabled) {
+    bool isDisabled = false;
+    auto draw = [&isDisabled] {
+        ui::TestHost host(ui::Button("Save", [] {}).buttonStyle(ui::PlainButtonStyle{}).disabled(isDisabled), {.size = {200, 100}});
+        return host.displayList().dump();
+    };
+    EXPECT_EQ(draw().find("opacity"), std::string::npos);
+    isDisabled = true;
+    EXPECT_NE(draw().find("layer opacity 0.4"), std::string::npos);
+}
+
 TEST(ButtonStyleTests, ReturnAndEscapeRunTheDefaultAndCancelButtons) {
     std::vector<std::string> log;
     ui::TestHost host(ui::HStack({
