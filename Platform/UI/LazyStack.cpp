@@ -161,9 +161,10 @@ void LazyElement::noteExtent(std::size_t line, double extent) {
 Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     const Axis axis = data().axis;
     const std::optional<double> acrossProposal = axis == Axis::horizontal ? proposal.height : proposal.width;
+    const bool isCrossFinite = acrossProposal && std::isfinite(*acrossProposal);
     if (data().isGrid) {
         double available = 0;
-        if (acrossProposal && std::isfinite(*acrossProposal)) available = *acrossProposal;
+        if (isCrossFinite) available = *acrossProposal;
         else
             for (const GridItem& item : data().tracks) available += item.minimum + item.spacing.value_or(8);
         if (available != tracksFor_) {
@@ -172,28 +173,50 @@ Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
         }
     }
     const std::size_t lines = lineCount();
-    if (extents_.size() != lines) {
+    // Lines measured across another width (height, for a horizontal stack) may wrap otherwise.
+    const bool isNewCross = isCrossFinite && *acrossProposal != crossMeasuredFor_;
+    if (extents_.size() != lines || isNewCross) {
         extents_.assign(lines, unknownExtent);
         knownSum_ = 0;
         knownCount_ = 0;
     }
+    if (isNewCross) {
+        crossExtent_ = 0;
+        crossMeasuredFor_ = *acrossProposal;
+    }
     if (itemCount_ == 0) return {0, 0};
-    if (knownCount_ == 0) {
-        // Measure the first line for the estimate of the others.
-        double extent = 0;
+
+    // The first line, for the estimate of the others and the size across.
+    const auto measureFirstLine = [&] {
+        Size line;
         for (std::size_t i = 0; i < std::min(itemsPerLine(), itemCount_); ++i) {
             Element* element = realize(i, pass.evaluation);
             std::vector<Element*> subviews;
             element->appendSubviews(subviews);
             const std::optional<double> crossLength = data().isGrid ? std::optional<double>(tracks_[i].length) : acrossProposal;
             const Size size = measureSubviews(subviews, makeProposal(axis, std::nullopt, crossLength), pass);
-            extent = std::max(extent, along(size, axis));
-            crossExtent_ = std::max(crossExtent_, across(size, axis));
+            line = Size{std::max(line.width, size.width), std::max(line.height, size.height)};
         }
-        noteExtent(0, extent);
+        return line;
+    };
+    double crossSize = 0;
+    double firstExtent = 0;
+    if (isCrossFinite) {
+        if (knownCount_ == 0) {
+            const Size first = measureFirstLine();
+            crossExtent_ = std::max(crossExtent_, across(first, axis));
+            noteExtent(0, along(first, axis));
+        }
+        crossSize = crossExtent_;
+    } else {
+        // An ideal-size probe measures the first line at its proposal and keeps nothing: what the
+        // stack keeps is what it measured across the length it is given.
+        const Size first = measureFirstLine();
+        crossSize = across(first, axis);
+        firstExtent = along(first, axis);
     }
-    const double total = knownSum_ + double(lines - knownCount_) * (knownSum_ / double(knownCount_)) + spacing() * double(lines - 1);
-    double crossSize = crossExtent_;
+    const double average = knownCount_ ? knownSum_ / double(knownCount_) : firstExtent;
+    const double total = knownSum_ + double(lines - knownCount_) * average + spacing() * double(lines - 1);
     if (data().isGrid) {
         crossSize = 0;
         for (std::size_t i = 0; i < tracks_.size(); ++i) crossSize += tracks_[i].length + (i + 1 < tracks_.size() ? tracks_[i].spacing : 0);

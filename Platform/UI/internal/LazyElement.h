@@ -70,7 +70,8 @@ private:
     std::vector<float> extents_;  // per line along the axis; NaN when not measured
     double knownSum_ = 0;
     std::size_t knownCount_ = 0;
-    double crossExtent_ = 0;
+    double crossExtent_ = 0;        // the widest item across, measured at crossMeasuredFor_
+    double crossMeasuredFor_ = -1;  // the last finite length proposed across
     std::vector<Track> tracks_;
     double tracksFor_ = -1;
 };

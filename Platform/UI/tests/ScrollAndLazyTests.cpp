@@ -56,6 +56,25 @@ TEST(LazyTests, StackItemsFollowTheirIdsWhenDataChanges) {
     EXPECT_NEAR(host.find(ui::byId("cell-1")).frame().y(), 40, 0.01);
 }
 
+// A stack asked first for its ideal size (no width) must still take the width it is given
+// afterwards: an adaptive grid inside it fills a 700-point window with columns.
+TEST(LazyTests, AStackFollowsTheWidthItIsGivenAfterAnIdealSizeProbe) {
+    auto evaluations = std::make_shared<int>(0);
+    ui::TestHost host(ui::ScrollView(ui::VStack({ui::Text("x"),
+                                                 ui::LazyVStack({ui::LazyVGrid({ui::GridItem::adaptive(158, 260, 14)},
+                                                                               ui::HorizontalAlignment::center, 8,
+                                                                               {ui::ForEach::indices(12, [evaluations](int i) {
+                                                                                   return Cell{.index = i, .evaluations = evaluations};
+                                                                               })})})})),
+                      {.size = {700, 600}});
+    // Four columns of 158 to 260 points, 14 apart, fit in 700.
+    EXPECT_NEAR(host.find(ui::byId("cell-3")).frame().y(), host.find(ui::byId("cell-0")).frame().y(), 0.01);
+    EXPECT_GT(host.find(ui::byId("cell-4")).frame().y(), host.find(ui::byId("cell-0")).frame().y());
+    host.setSize({400, 600});
+    EXPECT_NEAR(host.find(ui::byId("cell-1")).frame().y(), host.find(ui::byId("cell-0")).frame().y(), 0.01);
+    EXPECT_GT(host.find(ui::byId("cell-2")).frame().y(), host.find(ui::byId("cell-0")).frame().y());
+}
+
 TEST(ScrollViewTests, ProposesNothingOnItsAxisClampsAndFollowsABinding) {
     auto offset = std::make_shared<ui::Point>();
     ui::Binding<ui::Point> binding{[offset] { return *offset; }, [offset](const ui::Point& p) { *offset = p; }};
