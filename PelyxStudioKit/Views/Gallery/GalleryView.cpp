@@ -11,7 +11,6 @@
 #include "Platform/UI/Navigation/NavigationLink.h"
 #include "Platform/UI/UI.h"
 
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -100,22 +99,13 @@ ui::View GalleryView::body(ui::Context&) const
     const ui::View nothingFound = ui::when(shown.empty(), [&] {
         return UnavailableView::search(model->filter().query).frame({.maxWidth = ui::infinity}).padding(ui::EdgeSet::top, 40);
     });
-    const ui::View allSections = ui::LazyVStack(ui::HorizontalAlignment::leading, sectionSpacing, sections(context, shown));
-    // The sections have a lazy stack of their own (it estimates the sections it has not built
-    // from those it has, which the hero and the chips would distort). A lazy stack keeps the
-    // width it was first measured at, which may be an ideal-size probe (one column of cards),
-    // so it is given the page's content width outright.
-    const auto page = [=](double contentWidth) {
-        return ui::VStack(ui::HorizontalAlignment::leading, sectionSpacing,
-                          {hero, chips, nothingFound,
-                           ui::when(!shown.empty(), [&] { return allSections.frame(contentWidth, std::nullopt, ui::Alignment::topLeading); })})
-            .padding(ui::EdgeInsets{8, pageMargin, 32, pageMargin})
-            .frame({.maxWidth = maximumPageWidth, .alignment = ui::Alignment::leading})
-            .frame({.maxWidth = ui::infinity});
-    };
-    return ui::GeometryReader([page](const ui::GeometryProxy& proxy) {
-               const double contentWidth = std::max(0.0, std::min(proxy.size.width, maximumPageWidth) - 2 * pageMargin);
-               return ui::ScrollView(page(contentWidth)).accessibilityIdentifier("catalog-gallery");
-           })
-        .background(ui::Color::windowBackground);
+    // The sections have a lazy stack of their own: it estimates the sections it has not built
+    // from those it has, which the hero and the chips would distort.
+    const ui::View allSections = ui::when(
+        !shown.empty(), [&] { return ui::LazyVStack(ui::HorizontalAlignment::leading, sectionSpacing, sections(context, shown)); });
+    const ui::View page = ui::VStack(ui::HorizontalAlignment::leading, sectionSpacing, {hero, chips, nothingFound, allSections})
+                              .padding(ui::EdgeInsets{8, pageMargin, 32, pageMargin})
+                              .frame({.maxWidth = maximumPageWidth, .alignment = ui::Alignment::leading})
+                              .frame({.maxWidth = ui::infinity});
+    return ui::ScrollView(page).background(ui::Color::windowBackground).accessibilityIdentifier("catalog-gallery");
 }
