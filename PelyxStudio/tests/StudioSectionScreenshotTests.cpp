@@ -17,8 +17,8 @@ TEST_F(StudioSectionScreenshotTests, HomeAndCatalogueGallery)
         auto home = window({}, scheme);
         EXPECT_TRUE(home->find(ui::byId("home")).exists());
         EXPECT_TRUE(home->find(ui::byId("category-ai")).exists());
-        EXPECT_EQ(home->find(ui::byId("component-pelyx-button")).frame().minY(),  // cards side by side
-                  home->find(ui::byId("component-pelyx-floating-button")).frame().minY());
+        const auto card = [&home](const char* id) { return home->find(ui::byId(id).within(ui::byId("catalog-gallery"))).frame(); };
+        EXPECT_EQ(card("component-pelyx-button").minY(), card("component-pelyx-floating-button").minY());  // side by side
         for (const char* title : {"Data", "Maps"})  // each chip's title on one line
             EXPECT_LT(home->find(ui::byText(title).within(ui::byId("category-chips"))).frame().height(), 20) << title;
         keep(*home, std::string("section-home-") + name);
