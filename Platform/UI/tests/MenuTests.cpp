@@ -45,6 +45,18 @@ TEST_F(MenuFixture, ClickingTheButtonListsTheItemsAndChoosingOneRunsItAndCloses)
     EXPECT_TRUE(ui::openMenuItems(host).empty());
 }
 
+// Every row spans the panel, so a submenu's chevron sits at the trailing edge and a click
+// anywhere across a row chooses it.
+TEST_F(MenuFixture, RowsSpanThePanelWhateverTheirKind) {
+    ui::TestHost host(menu(), {.size = {400, 400}});
+    host.find(ui::byId("actions")).tap();
+    const double width = host.find(ui::byLabel("Favourites only")).frame().width();
+    for (const char* item : {"Duplicate", "Share", "Delete"}) EXPECT_EQ(host.find(ui::byLabel(item)).frame().width(), width) << item;
+    const ui::Rect duplicate = host.find(ui::byLabel("Duplicate")).frame();
+    host.click({duplicate.maxX() - 4, duplicate.midY()});
+    EXPECT_EQ(log, std::vector<std::string>{"duplicate"});
+}
+
 TEST_F(MenuFixture, EscapeAndAClickOutsideCloseWithoutChoosing) {
     ui::TestHost host(menu(), {.size = {400, 400}});
     host.find(ui::byId("actions")).tap();

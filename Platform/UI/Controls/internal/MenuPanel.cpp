@@ -1,5 +1,7 @@
 #include "Platform/UI/Controls/internal/MenuPanel.h"
 
+#include <algorithm>
+
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Controls/internal/AccessibilityControl.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
@@ -7,6 +9,7 @@
 #include "Platform/UI/Controls/internal/Indicators.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/Layout.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/internal/AccessibilityBuilder.h"
@@ -67,6 +70,22 @@ View spacedSeparators(const View& content) {
     return content;
 }
 
+// The panel is as wide as its widest row and offers every row that width, so rows (their
+// highlight, a submenu's chevron) reach its trailing edge.
+struct PanelColumnLayout : Layout {
+    double minimumWidth = 160;
+
+    Size sizeThatFits(const ProposedSize&, const LayoutSubviews& subviews) const override {
+        if (subviews.empty()) return {};
+        const double width = std::max(minimumWidth, subviews[0].sizeThatFits(ProposedSize::unspecified()).width);
+        return {width, subviews[0].sizeThatFits({width, std::nullopt}).height};
+    }
+    void placeSubviews(const Rect& bounds, const ProposedSize&, const LayoutSubviews& subviews) const override {
+        for (const auto& subview : subviews)
+            subview.place({bounds.minX(), bounds.minY()}, UnitPoint::topLeading, ProposedSize{bounds.width(), bounds.height()});
+    }
+};
+
 class MenuPanelElement final : public detail::DataElement<MenuPanelElement, MenuPanelData> {
 public:
     bool isTransparent() const override { return true; }
@@ -76,10 +95,8 @@ public:
         const ControlPalette& palette = controlPalette(environment);
         const RoundedRectangle shape(8, RoundedCornerStyle::continuous);
         // The arrows walk the items as Tab does.
-        View panel = VStack(HorizontalAlignment::leading, 0, {spacedSeparators(data().content)})
-                         .padding(EdgeSet::vertical, 5)
-                         .frame({.minWidth = 160, .alignment = Alignment::topLeading})
-                         .fixedSize()
+        View panel = CustomLayout(PanelColumnLayout{}, {VStack(HorizontalAlignment::leading, 0, {spacedSeparators(data().content)})
+                                                             .padding(EdgeSet::vertical, 5)})
                          .background(shape.fill(palette.panel).shadow(palette.scrim, 12, 0, 4))
                          .overlay(shape.strokeBorder(palette.panelStroke, 0.5).allowsHitTesting(false))
                          .environment<ControlPlacementKey>(ControlPlacement::menu)
