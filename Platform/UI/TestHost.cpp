@@ -196,9 +196,9 @@ void TestHost::click(Point location, int clickCount, EventModifiers modifiers) {
 
 void TestHost::movePointer(Point location) { sendPointer({PointerEvent::Kind::moved, location, PointerButton::primary, 1, {}}); }
 
-void TestHost::scroll(Point location, double deltaX, double deltaY) {
+void TestHost::scroll(Point location, double deltaX, double deltaY, EventModifiers modifiers) {
     update();
-    window_->handleScroll({location, deltaX, deltaY, {}});
+    window_->handleScroll({location, deltaX, deltaY, modifiers});
     update();
 }
 

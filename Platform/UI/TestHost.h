@@ -197,7 +197,7 @@ public:
     // --- Window-level input ---
     void click(Point location, int clickCount = 1, EventModifiers modifiers = {});
     void movePointer(Point location);
-    void scroll(Point location, double deltaX, double deltaY);
+    void scroll(Point location, double deltaX, double deltaY, EventModifiers modifiers = {});
     // A key press (down and up) delivered to the focused view, then to shortcuts and commands.
     void pressKey(KeyEquivalent key, EventModifiers modifiers = {});
     void pressShortcut(const KeyboardShortcut& shortcut) { pressKey(shortcut.key, shortcut.modifiers); }

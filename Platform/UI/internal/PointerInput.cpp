@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Platform/UI/internal/ButtonElement.h"
 #include "Platform/UI/internal/ContainerElements.h"
@@ -473,9 +474,17 @@ void PointerInput::updateHover(Point location) {
 
 bool PointerInput::handleScroll(const ScrollEvent& event) {
     Element* hit = hitTest(event.location);
-    for (Element* e : chainOf(hit))
-        if (auto* scroll = dynamic_cast<ScrollViewElement*>(e))
-            if (scroll->scrollBy(event.deltaX, event.deltaY)) return true;
+    for (Element* e : chainOf(hit)) {
+        auto* scroll = dynamic_cast<ScrollViewElement*>(e);
+        if (!scroll) continue;
+        double deltaX = event.deltaX;
+        double deltaY = event.deltaY;
+        // A mouse wheel turns one way only: with Shift held, or over a view that scrolls only
+        // sideways, it scrolls sideways, as desktops do.
+        const bool scrollsSideways = event.modifiers.contains(EventModifiers::shift) || !scroll->data().options.axes.contains(Axis::vertical);
+        if (deltaX == 0 && scrollsSideways) std::swap(deltaX, deltaY);
+        if (scroll->scrollBy(deltaX, deltaY)) return true;
+    }
     return false;
 }
 

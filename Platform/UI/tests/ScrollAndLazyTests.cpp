@@ -90,6 +90,22 @@ TEST(ScrollViewTests, ProposesNothingOnItsAxisClampsAndFollowsABinding) {
     EXPECT_EQ(offset->y, 200);
 }
 
+TEST(ScrollViewTests, AWheelScrollsSidewaysWithShiftOrOverARowThatScrollsOnlySideways) {
+    const auto wide = [] {
+        return ui::Rectangle().fill(ui::Color::blue).frame(2000, 2000).accessibilityIdentifier("content");
+    };
+    ui::TestHost row(ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal)}, wide()), {.size = {300, 300}});
+    row.scroll({150, 150}, 0, 40);
+    EXPECT_NEAR(row.find(ui::byId("content")).frame().x(), -40, 0.01);
+
+    ui::TestHost both(ui::ScrollView({.axes = ui::AxisSet{true, true}}, wide()), {.size = {300, 300}});
+    both.scroll({150, 150}, 0, 40);
+    EXPECT_NEAR(both.find(ui::byId("content")).frame().y(), -40, 0.01);
+    both.scroll({150, 150}, 0, 30, ui::EventModifiers::shift);
+    EXPECT_NEAR(both.find(ui::byId("content")).frame().x(), -30, 0.01);
+    EXPECT_NEAR(both.find(ui::byId("content")).frame().y(), -40, 0.01);
+}
+
 TEST(ScrollViewTests, ReaderScrollsToAnIdentifiedView) {
     ui::TestHost host(ui::ScrollViewReader([](const ui::ScrollViewProxy& proxy) {
                           std::vector<ui::View> rows;
