@@ -16,7 +16,10 @@ struct LabeledContentBody : Component<LabeledContentBody> {
 
     View body(Context& cx) const {
         if (cx.environment().get<controls::LabelsHiddenKey>()) return content;
-        return HStack(VerticalAlignment::firstTextBaseline, 8, {label, Spacer(12), content.foregroundStyle(ShapeStyle::secondary)});
+        // The label (usually short) is laid out first and the content gets the rest: sharing the
+        // row evenly would starve a control beside its value text while the label needs less.
+        return HStack(VerticalAlignment::firstTextBaseline, 8,
+                      {label.layoutPriority(1), Spacer(12), content.foregroundStyle(ShapeStyle::secondary)});
     }
 };
 
