@@ -2,42 +2,11 @@
 // <build>/screenshots/studio/ for a person to judge. Each test also checks that the frame holds
 // what the screen is about.
 
-#include "PelyxStudio/tests/StudioTestSupport.h"
-
-#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
-#include "PelyxStudioKit/Views/Root/StudioRootView.h"
-#include "Platform/Foundation/UserDefaults.h"
-#include "Platform/Render/Capture.h"
-#include "Platform/UI/TestHost.h"
-
-#include <gtest/gtest.h>
+#include "PelyxStudio/tests/StudioWindowFixture.h"
 
 namespace {
 
-class StudioScreenshotTests : public ::testing::Test {
-protected:
-    void SetUp() override { studiotest::ensureApplication(); }
-
-    // The window of a studio started with `options`, in the given colour scheme.
-    std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme)
-    {
-        model = std::make_shared<StudioModel>(ComponentCatalog::shared(), StudioLaunchOptions(data.arguments(std::move(options))));
-        auto language = std::make_shared<StudioLanguageSetting>(defaults);
-        return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
-                                              render::withQtText({.size = {1240, 820}, .environment = [scheme](ui::EnvironmentValues& e) {
-                                                                      e.set<ui::ColorSchemeKey>(scheme);
-                                                                  }}));
-    }
-    static void keep(ui::TestHost& host, const std::string& name)
-    {
-        const auto written = render::capture(host, render::screenshotPath("studio", name, PELYX_BINARY_DIR));
-        EXPECT_TRUE(written.ok()) << name;
-    }
-
-    studiotest::DataFolder data;
-    fnd::UserDefaults defaults{data.path + "/defaults.json"};
-    std::shared_ptr<StudioModel> model;
-};
+using StudioScreenshotTests = StudioWindowFixture;
 
 TEST_F(StudioScreenshotTests, ButtonDetailInLightAndDark)
 {
