@@ -163,6 +163,9 @@ TEST(ListSwipeTests, SwipeActionsAreRevealedByDraggingAndAreNamedActions) {
     EXPECT_EQ(removed, std::vector<std::string>{"x"});
     host.find(ui::byId("row-y")).drag({-60, 0});
     ASSERT_TRUE(host.find(ui::byLabel("Remove")).exists());
+    EXPECT_EQ(host.find(ui::byText("Remove")).foregroundColor().red, 1);  // white on the red fill
+    EXPECT_EQ(host.find(ui::byText("Remove")).foregroundColor().blue, 1);
+    EXPECT_GE(host.find(ui::byLabel("Remove")).frame().height(), host.find(ui::byId("row-y")).frame().height());  // the row's height
     host.find(ui::byLabel("Remove")).tap();
     EXPECT_EQ(removed, (std::vector<std::string>{"x", "y"}));
     host.find(ui::byId("row-x")).drag({-250, 0});  // a full swipe runs the first action

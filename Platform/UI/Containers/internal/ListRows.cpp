@@ -6,6 +6,7 @@
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Containers/internal/RowInsets.h"
+#include "Platform/UI/Containers/internal/SwipeActionStyle.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
 #include "Platform/UI/ForEach.h"
@@ -128,7 +129,7 @@ public:
         View row = rowWithInsets(inner, {4, sideInset, 4, sideInset})
                        .frame({.maxWidth = infinity, .minHeight = isSidebar ? 28.0 : 24.0, .alignment = Alignment::leading});
         if (!actions.isEmpty())
-            row = row.overlay(navigation::shownWhen(detail::wrap<SwipeSlotElement>(HStack(4, {actions}).padding(EdgeSet::horizontal, 4), SlotData{}),
+            row = row.overlay(navigation::shownWhen(detail::wrap<SwipeSlotElement>(HStack(4, {actions}).buttonStyle(SwipeActionStyle{}).padding(EdgeSet::all, 2), SlotData{}),
                                                      isSwipeRevealed_),
                               Alignment::trailing);
         const bool isEnabled = environment.platform().isEnabled;
