@@ -11,7 +11,9 @@
 //       ui::Section(ui::Text("Previews"), ui::Group({appearancePicker, reduceMotion}), ui::Text("Simulations change previews only.")),
 //   })).formStyle(ui::FormStyle::grouped)
 //
-// Every form style draws grouped sections on this desktop.
+// A row's `.listRowInsets(...)` replaces the box's 12/7-point room around it (zero insets let a
+// canvas reach the box's edges; the box clips to its rounded corners). Every form style draws
+// grouped sections on this desktop.
 
 #include <cstdint>
 

@@ -13,7 +13,8 @@
 // wheel), equal-width segments (segmented), a column of radio buttons (radioGroup, and inline
 // outside menus) and a row of icon choices (palette). In a menu a picker is a submenu of check
 // items, or (inline) a section of them under its title. The pop-up reads as a pop-up button
-// labelled with the title whose value is the chosen option's title; segments, radio buttons
+// labelled with the title whose value is the chosen option's title (a click on its title, or
+// anywhere in its form row, opens it too); segments, radio buttons
 // and palette choices are buttons with the selected trait on the chosen one. With focus,
 // segments and radio groups move the choice with the arrow keys.
 
