@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/Controls/Menu.h"
@@ -55,6 +56,24 @@ TEST_F(MenuFixture, RowsSpanThePanelWhateverTheirKind) {
     const ui::Rect duplicate = host.find(ui::byLabel("Duplicate")).frame();
     host.click({duplicate.maxX() - 4, duplicate.midY()});
     EXPECT_EQ(log, std::vector<std::string>{"duplicate"});
+}
+
+// Separators between sections and the items around them, never at the panel's ends.
+TEST(MenuSectionTests, SectionsStandApartFromTheirNeighbours) {
+    auto countDividers = [](const std::string& layout) {
+        std::size_t count = 0;
+        for (std::size_t at = layout.find("Divider"); at != std::string::npos; at = layout.find("Divider", at + 1)) ++count;
+        return count;
+    };
+    ui::TestHost host(ui::VStack({ui::Menu("Actions", ui::Group({ui::Section("Edit", ui::Group({ui::Button("Cut", [] {}), ui::Button("Copy", [] {})})),
+                                                                 ui::Section("View", ui::Button("Zoom", [] {})), ui::Button("Close", [] {})}))
+                                      .accessibilityIdentifier("actions"),
+                                  ui::Spacer()}),
+                      {.size = {400, 400}});
+    host.find(ui::byId("actions")).tap();
+    EXPECT_EQ(countDividers(host.dumpLayout()), 2u);
+    const double between = host.find(ui::byLabel("Zoom")).frame().minY() - host.find(ui::byLabel("Copy")).frame().maxY();
+    EXPECT_GT(between, host.find(ui::byText("View")).frame().height());  // the header and a separator
 }
 
 TEST_F(MenuFixture, EscapeAndAClickOutsideCloseWithoutChoosing) {

@@ -1,8 +1,11 @@
 #include "Platform/UI/Controls/internal/MenuPanel.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "Platform/UI/Component.h"
+#include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Controls/internal/AccessibilityControl.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
@@ -11,6 +14,7 @@
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Layout.h"
 #include "Platform/UI/Shape.h"
+#include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/internal/AccessibilityBuilder.h"
 #include "Platform/UI/internal/DataNode.h"
@@ -62,12 +66,40 @@ void markAsMenuItems(std::vector<AccessibilityNode>& nodes) {
     }
 }
 
-// Separators between items stand apart from the rows around them, inset from the panel's sides.
+// Separators stand apart from the rows around them, inset from the panel's sides.
+View menuSeparator(const View& divider) { return divider.padding(EdgeSet::vertical, 4).padding(EdgeSet::horizontal, 10); }
+
 View spacedSeparators(const View& content) {
-    if (dynamic_cast<const detail::DividerElement::NodeType*>(content.node().get()))
-        return content.padding(EdgeSet::vertical, 4).padding(EdgeSet::horizontal, 10);
+    if (dynamic_cast<const detail::DividerElement::NodeType*>(content.node().get())) return menuSeparator(content);
     if (detail::isDistributable(content)) return detail::distribute(content, [](const View& member) { return spacedSeparators(member); });
     return content;
+}
+
+// A section stands apart from the items before and after it by a separator (between two
+// sections, one). Items of a ForEach are left as they are: they are made later, one by one.
+View separatedSections(const View& content) {
+    if (!detail::isDistributable(content)) return content;
+    struct Walk {
+        std::vector<bool> isSection;
+        std::size_t next = 0;
+        bool isDone = false;
+    };
+    auto walk = std::make_shared<Walk>();
+    detail::distribute(content, [walk](const View& member) {
+        walk->isSection.push_back(detail::sectionParts(member) != nullptr);
+        return member;
+    });
+    View separated = detail::distribute(content, [walk](const View& member) -> View {
+        if (walk->isDone) return member;
+        const std::size_t i = walk->next++;
+        const auto& kinds = walk->isSection;
+        if (i >= kinds.size() || !kinds[i]) return member;
+        const bool isAfterItem = i > 0;
+        const bool isBeforeItem = i + 1 < kinds.size() && !kinds[i + 1];
+        return Group({isAfterItem ? menuSeparator(Divider()) : View(), member, isBeforeItem ? menuSeparator(Divider()) : View()});
+    });
+    walk->isDone = true;
+    return separated;
 }
 
 // The panel is as wide as its widest row and offers every row that width, so rows (their
@@ -95,7 +127,7 @@ public:
         const ControlPalette& palette = controlPalette(environment);
         const RoundedRectangle shape(8, RoundedCornerStyle::continuous);
         // The arrows walk the items as Tab does.
-        View panel = CustomLayout(PanelColumnLayout{}, {VStack(HorizontalAlignment::leading, 0, {spacedSeparators(data().content)})
+        View panel = CustomLayout(PanelColumnLayout{}, {VStack(HorizontalAlignment::leading, 0, {spacedSeparators(separatedSections(data().content))})
                                                              .padding(EdgeSet::vertical, 5)})
                          .background(shape.fill(palette.panel).shadow(palette.scrim, 12, 0, 4))
                          .overlay(shape.strokeBorder(palette.panelStroke, 0.5).allowsHitTesting(false))
