@@ -1,5 +1,7 @@
 #include "Platform/UI/Containers/ContentUnavailableView.h"
 
+#include "Platform/UI/Component.h"
+#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Font.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/ShapeStyle.h"
@@ -21,9 +23,23 @@ ContentUnavailableView::ContentUnavailableView(std::string title, std::string sy
                .accessibilityLabel(title)
                .accessibilityValue(description.value_or(""))) {}
 
+namespace {
+
+struct SearchUnavailableBody : Component<SearchUnavailableBody> {
+    std::string query;
+    bool operator==(const SearchUnavailableBody&) const = default;
+
+    View body(Context& cx) const {
+        const EnvironmentValues& environment = cx.environment();
+        return ContentUnavailableView(controls::noResultsText(query, environment), "magnifyingglass",
+                                      controls::platformText("Check the spelling or try a new search.", environment));
+    }
+};
+
+}  // namespace
+
 ContentUnavailableView ContentUnavailableView::search(const std::string& text) {
-    return text.empty() ? ContentUnavailableView("No Results", "magnifyingglass", "Check the spelling or try a new search.")
-                        : ContentUnavailableView("No Results for \u201C" + text + "\u201D", "magnifyingglass", "Check the spelling or try a new search.");
+    return ContentUnavailableView(View(SearchUnavailableBody{.query = text}));
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Navigation/internal/NavigationItems.h"
 #include "Platform/UI/Navigation/internal/SearchRequest.h"
@@ -46,11 +47,13 @@ struct SearchField : Component<SearchField> {
         View clear = text.empty() ? View()
                                   : View(Button(Image::system("xmark.circle.fill").foregroundStyle(ShapeStyle::tertiary), [textBinding] { textBinding.set(""); })
                                              .buttonStyle(PlainButtonStyle{})
-                                             .accessibilityLabel("Clear"));
+                                             .accessibilityLabel(controls::platformText("Clear", cx.environment())));
+        // The default prompt is the platform's word, in the window's language.
+        const std::string prompt = controls::platformText(request.prompt, environment);
         const RoundedRectangle shape(6, RoundedCornerStyle::continuous);
         View field = HStack(VerticalAlignment::center, 4,
                             {Image::system("magnifyingglass").foregroundStyle(ShapeStyle::secondary).accessibilityHidden(true),
-                             TextField(request.prompt, request.text, Text(request.prompt))
+                             TextField(prompt, request.text, Text(prompt))
                                  .textFieldStyle(TextFieldStyle::plain)
                                  .focused(focus)
                                  .accessibilityAddTraits(AccessibilityTraits::isSearchField),
@@ -85,7 +88,8 @@ struct SearchField : Component<SearchField> {
             focus.set(false);
         };
         View suggestions = request.suggestions;
-        View anchored = field.presentation(showsSuggestions, [suggestions, complete, palette, focus] {
+        const std::string suggestionsLabel = controls::platformText("Suggestions", cx.environment());
+        View anchored = field.presentation(showsSuggestions, [suggestions, complete, palette, focus, suggestionsLabel] {
             const RoundedRectangle panel(8, RoundedCornerStyle::continuous);
             return Presentation{
                 .content = VStack(HorizontalAlignment::leading, 0, {suggestions})
@@ -95,7 +99,7 @@ struct SearchField : Component<SearchField> {
                                .fixedSize()
                                .background(panel.fill(palette.panel).shadow(palette.scrim, 10, 0, 3))
                                .accessibilityElement(AccessibilityChildBehavior::contain)
-                               .accessibilityLabel("Suggestions"),
+                               .accessibilityLabel(suggestionsLabel),
                 .placement = PresentationPlacement::anchored(Edge::bottom, HorizontalAlignment::leading),
                 // A list under the field, not a menu: clicks elsewhere (the clear button) work as
                 // usual; it goes when the field loses focus, a row is chosen, or on Escape.

@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/internal/ControlLook.h"
 #include "Platform/UI/Controls/internal/MenuPanel.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
+#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Glass.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Shape.h"
@@ -44,11 +45,11 @@ struct SquareWhen : ViewModifier<SquareWhen> {
 enum class ButtonLook : std::uint8_t { bordered, borderedProminent, borderless, glass, glassProminent, menuItem, toolbar };
 
 // The label a button shows: its own, or the platform's for a close or cancel role.
-View resolvedLabel(const ButtonStyleConfiguration& configuration) {
-    if (!configuration.label.isEmpty()) return configuration.label;
-    if (configuration.role == ButtonRole::close) return Image::system("xmark").accessibilityLabel("Close");
-    if (configuration.role == ButtonRole::cancel) return Text("Cancel");
-    return configuration.label;
+View resolvedLabel(const View& label, std::optional<ButtonRole> role, const EnvironmentValues& environment) {
+    if (!label.isEmpty()) return label;
+    if (role == ButtonRole::close) return Image::system("xmark").accessibilityLabel(controls::platformText("Close", environment));
+    if (role == ButtonRole::cancel) return Text(controls::platformText("Cancel", environment));
+    return label;
 }
 
 struct ButtonChrome : Component<ButtonChrome> {
@@ -71,7 +72,7 @@ struct ButtonChrome : Component<ButtonChrome> {
         const ButtonBorderShape& border = environment.get<ButtonBorderShapeKey>();
         const bool isCircle = border.kind == ButtonBorderShape::Kind::circle;
 
-        View text = label;
+        View text = resolvedLabel(label, role, environment);
         // A font set on the button (or above it) wins over the control size's font.
         if (!platform.font) text = text.font(controls::controlFont(platform.controlSize));
 
@@ -132,7 +133,7 @@ struct ButtonChrome : Component<ButtonChrome> {
 };
 
 View chromeFor(const ButtonStyleConfiguration& configuration, ButtonLook look) {
-    return ButtonChrome{.label = resolvedLabel(configuration), .isPressed = configuration.isPressed, .role = configuration.role,
+    return ButtonChrome{.label = configuration.label, .isPressed = configuration.isPressed, .role = configuration.role,
                         .look = look};
 }
 

@@ -11,6 +11,7 @@
 #include "Platform/UI/Controls/internal/AccessibilityControl.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Controls/internal/ValueText.h"
 #include "Platform/UI/GeometryReader.h"
 #include "Platform/UI/Gesture.h"
@@ -174,11 +175,11 @@ struct PickerPanel : Component<PickerPanel> {
 
         std::vector<Color> hues;
         for (int i = 0; i <= 6; ++i) hues.push_back(Color(fromHSB({i / 6.0, 1, 1, 1})));
-        View hueStrip = componentStrip(Gradient::evenlySpaced(hues), "Hue", &HSB::hue, hsb, write, strip);
+        View hueStrip = componentStrip(Gradient::evenlySpaced(hues), controls::platformText("Hue", cx.environment()), &HSB::hue, hsb, write, strip);
         View opacityStrip;
         if (supportsOpacity) {
             const Color opaque(fromHSB({hsb.hue, hsb.saturation, hsb.brightness, 1}));
-            opacityStrip = componentStrip(Gradient::evenlySpaced({opaque.opacity(0), opaque}), "Opacity", &HSB::opacity, hsb, write, strip);
+            opacityStrip = componentStrip(Gradient::evenlySpaced({opaque.opacity(0), opaque}), controls::platformText("Opacity", cx.environment()), &HSB::opacity, hsb, write, strip);
         }
 
         // The hex text keeps what is being typed until it is a colour; then the colour's. Read

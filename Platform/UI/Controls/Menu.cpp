@@ -8,6 +8,7 @@
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
 #include "Platform/UI/Controls/internal/MenuPanel.h"
+#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
@@ -100,7 +101,7 @@ struct ContextMenuModifier : ViewModifier<ContextMenuModifier> {
                    isOpen.set(true);
                })
             .overlay(menu)
-            .accessibilityAction("Show Menu", [isOpen, location] {
+            .accessibilityAction(controls::platformText("Show Menu", cx.environment()), [isOpen, location] {
                 location.set(std::nullopt);
                 isOpen.set(true);
             });

@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Component.h"
+#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Navigation/internal/Columns.h"
 #include "Platform/UI/Navigation/internal/NavigationScreen.h"
@@ -40,7 +41,7 @@ struct SplitViewBody : Component<SplitViewBody> {
         auto toggle = [shown, showsSidebar, hasContent] {
             shown.set(showsSidebar ? (hasContent ? SplitVisibility::doubleColumn : SplitVisibility::detailOnly) : SplitVisibility::all);
         };
-        View toggleButton = Button(Label("Toggle Sidebar", "sidebar.left"), toggle);
+        View toggleButton = Button(Label(controls::platformText("Toggle Sidebar", cx.environment()), "sidebar.left"), toggle);
         // The toggle sits in the bar of the leading visible column.
         auto columnScreen = [&](const View& view, bool holdsToggle) {
             return navigation::navigationScreen({view, nullptr, true, true}).environment<navigation::BarExtrasKey>(holdsToggle ? toggleButton : View());
@@ -55,7 +56,8 @@ struct SplitViewBody : Component<SplitViewBody> {
     // A compact window shows the detail; the toggle lays the sidebar over it.
     View compact(Context& cx, Binding<SplitVisibility> shown) const {
         auto isOverlaid = cx.state<bool>("overlay", false);
-        View toggleButton = Button(Label("Toggle Sidebar", "sidebar.left"), [isOverlaid] { isOverlaid.set(!isOverlaid.get()); });
+        View toggleButton = Button(Label(controls::platformText("Toggle Sidebar", cx.environment()), "sidebar.left"),
+                                   [isOverlaid] { isOverlaid.set(!isOverlaid.get()); });
         View screen = navigation::navigationScreen({detail, nullptr, true, true}).environment<navigation::BarExtrasKey>(toggleButton);
         View overlay = navigation::navigationScreen({sidebar, nullptr, true, true}).frame(sidebarWidth.ideal.value_or(220), std::nullopt).frame({.maxHeight = infinity});
         return screen.presentation(isOverlaid.get(), [overlay, isOverlaid] {

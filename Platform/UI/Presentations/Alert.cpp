@@ -7,6 +7,7 @@
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Presentation.h"
 #include "Platform/UI/Shape.h"
@@ -82,7 +83,7 @@ public:
         const bool hasCancel = std::any_of(buttons.begin(), buttons.end(), isCancel);
         View added;
         if (buttons.empty() && !data().isConfirmation) added = Button("OK", [] {});
-        else if (!hasCancel && data().isConfirmation) added = Button("Cancel", [] {}, ButtonRole::cancel);
+        else if (!hasCancel && data().isConfirmation) added = Button(controls::platformText("Cancel", environment), [] {}, ButtonRole::cancel);
         if (!added.isEmpty()) updateContent(evaluation, styled(Group({data().actions, added})));
         focusSafestButton();
         if (!data().runtime) return;

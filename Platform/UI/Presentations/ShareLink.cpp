@@ -4,6 +4,7 @@
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Controls/Menu.h"
+#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/WindowServices.h"
 
@@ -19,10 +20,11 @@ struct ShareLinkBody : Component<ShareLinkBody> {
     View body(Context& cx) const {
         WindowServices* services = &cx.services();
         Pasteboard* pasteboard = &services->pasteboard();
-        View face = label.isEmpty() ? View(Label("Share…", "square.and.arrow.up")) : label;
+        const EnvironmentValues& environment = cx.environment();
+        View face = label.isEmpty() ? View(Label(controls::platformText("Share…", environment), "square.and.arrow.up")) : label;
         View items = Section(previewTitle,
-                             Group({Button(Label("Save to File…", "square.and.arrow.down"), [services, item = item] { presentSaveDialog(*services, item); }),
-                                    Button(Label("Copy", "doc.on.doc"), [pasteboard, contents = item.contents] {
+                             Group({Button(Label(controls::platformText("Save to File…", environment), "square.and.arrow.down"), [services, item = item] { presentSaveDialog(*services, item); }),
+                                    Button(Label(controls::platformText("Copy", environment), "doc.on.doc"), [pasteboard, contents = item.contents] {
                                         pasteboard->clearContents();
                                         pasteboard->setString(contents);
                                     })}));

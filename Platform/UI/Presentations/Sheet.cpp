@@ -6,6 +6,7 @@
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/Presentation.h"
 #include "Platform/UI/Presentations/internal/PresentationChrome.h"
@@ -69,10 +70,11 @@ struct SheetModifier : ViewModifier<SheetModifier> {
         auto closeIfAllowed = [shared, close] {
             if (!shared->options.isInteractiveDismissDisabled.value_or(false)) close();
         };
+        const HandleTexts texts{controls::platformText("Drag indicator", cx.environment()), controls::platformText("Dismiss", cx.environment())};
         View presenting = content.presentation(presented, [=, *this] {
             View sheetContent = makeContent().environment<DismissKey>(DismissAction{close});
             if (shownIdentity) sheetContent = sheetContent.id(*shownIdentity);
-            return Presentation{.content = panel(sheetContent, shared, detentIndex, closeIfAllowed, onOptions),
+            return Presentation{.content = panel(sheetContent, shared, detentIndex, closeIfAllowed, onOptions, texts),
                                 .placement = PresentationPlacement::centered(),
                                 .isModal = true,
                                 .dimming = 0.2,
@@ -90,9 +92,15 @@ struct SheetModifier : ViewModifier<SheetModifier> {
         });
     }
 
+    // What the drag indicator is called and its action, in the window's language.
+    struct HandleTexts {
+        std::string label;
+        std::string dismiss;
+    };
+
     static View panel(View content, std::shared_ptr<PresentationRuntime> runtime, State<int> detentIndex, std::function<void()> closeIfAllowed,
-                      std::function<void(const PresentationOptions&)> onOptions) {
-        auto decorate = [detentIndex, closeIfAllowed](const View& inner, const PresentationOptions& options) {
+                      std::function<void(const PresentationOptions&)> onOptions, const HandleTexts& texts) {
+        auto decorate = [detentIndex, closeIfAllowed, texts](const View& inner, const PresentationOptions& options) {
             const std::size_t detentCount = options.detents ? options.detents->size() : 0;
             const Visibility indicator = options.dragIndicator.value_or(Visibility::automatic);
             const bool showsIndicator = indicator == Visibility::visible || (indicator == Visibility::automatic && detentCount > 1);
@@ -111,9 +119,9 @@ struct SheetModifier : ViewModifier<SheetModifier> {
                                  else if (drag.translation.height > 30 && index > 0) detentIndex.set(index - 1);
                                  else if (drag.translation.height > 60) closeIfAllowed();
                              }))
-                             .accessibilityLabel("Drag indicator")
+                             .accessibilityLabel(texts.label)
                              .accessibilityAddTraits(AccessibilityTraits::isButton)
-                             .accessibilityAction("Dismiss", closeIfAllowed);
+                             .accessibilityAction(texts.dismiss, closeIfAllowed);
             }
             return ZStack(Alignment::top, {inner.frame({.maxWidth = infinity, .maxHeight = infinity}), handle})
                 .background(RoundedRectangle(12, RoundedCornerStyle::continuous)

@@ -9,6 +9,7 @@
 #include "Platform/UI/Containers/internal/SwipeActionStyle.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/KeyboardShortcut.h"
@@ -210,9 +211,9 @@ public:
         if (const auto& editing = data().editing) {
             const EditingGroup& group = *editing->group;
             const std::size_t index = editing->index;
-            if (group.onMove && index > 0) addAction("Move Up", [&group, index] { group.onMove({index}, index - 1); });
-            if (group.onMove && index + 1 < group.count) addAction("Move Down", [&group, index] { group.onMove({index}, index + 2); });
-            if (group.onDelete) addAction("Delete", [&group, index] { group.onDelete({index}); });
+            if (group.onMove && index > 0) addAction(controls::platformText("Move Up", environment), [&group, index] { group.onMove({index}, index - 1); });
+            if (group.onMove && index + 1 < group.count) addAction(controls::platformText("Move Down", environment), [&group, index] { group.onMove({index}, index + 2); });
+            if (group.onDelete) addAction(controls::platformText("Delete", environment), [&group, index] { group.onDelete({index}); });
         }
         for (detail::ButtonElement* button : swipeButtons_) addAction(buttonTitle(*button), [button] { button->trigger(); });
         builder.associate(*this, node.elementId);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Event.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/Navigation/internal/ShownWhen.h"
@@ -115,7 +116,7 @@ private:
                                            if (!alive.expired()) dragStart_.reset();
                                        }))
                           .accessibilityElement()
-                          .accessibilityLabel("Column divider")
+                          .accessibilityLabel(controls::platformText("Column divider", environment))
                           .accessibilityAdjustableAction([resize](AccessibilityAdjustmentDirection direction) {
                               resize(direction == AccessibilityAdjustmentDirection::increment ? 20 : -20);
                           });

@@ -4,6 +4,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
+#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Event.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Label.h"
@@ -87,7 +88,7 @@ private:
     View topBar(const View& extras, bool isInPresentation) const {
         std::vector<View> leading;
         if (data().back) {
-            View back = Button(Label("Back", "chevron.left"), data().back);
+            View back = Button(Label(controls::platformText("Back", environment), "chevron.left"), data().back);
             if (data().isTopmost) back = back.keyboardShortcut(KeyEquivalent{'['}, EventModifiers::command);
             leading.push_back(back);
         }

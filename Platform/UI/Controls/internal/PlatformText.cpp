@@ -1,0 +1,53 @@
+#include "Platform/UI/Controls/internal/PlatformText.h"
+
+#include <array>
+#include <utility>
+
+#include "Platform/UI/EnvironmentKeys.h"
+
+namespace ui::controls {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> french{{
+    {"Back", "Retour"},
+    {"Cancel", "Annuler"},
+    {"Check the spelling or try a new search.", "Vérifiez l’orthographe ou lancez une nouvelle recherche."},
+    {"Clear", "Effacer"},
+    {"Close", "Fermer"},
+    {"Column divider", "Séparateur de colonnes"},
+    {"Copy", "Copier"},
+    {"Delete", "Supprimer"},
+    {"Dismiss", "Fermer"},
+    {"Drag indicator", "Poignée"},
+    {"Hue", "Teinte"},
+    {"Move Down", "Descendre"},
+    {"Move Up", "Monter"},
+    {"No Results", "Aucun résultat"},
+    {"Opacity", "Opacité"},
+    {"Save to File…", "Enregistrer dans un fichier…"},
+    {"Search", "Rechercher"},
+    {"Share…", "Partager…"},
+    {"Show Menu", "Afficher le menu"},
+    {"Suggestions", "Suggestions"},
+    {"Toggle Sidebar", "Afficher ou masquer la barre latérale"},
+}};
+
+bool isFrench(const EnvironmentValues& environment) { return environment.get<LocaleKey>().languageCode() == "fr"; }
+
+}  // namespace
+
+std::string platformText(std::string_view english, const EnvironmentValues& environment) {
+    if (isFrench(environment))
+        for (const auto& [key, text] : french)
+            if (key == english) return std::string(text);
+    return std::string(english);
+}
+
+std::string noResultsText(const std::string& query, const EnvironmentValues& environment) {
+    if (query.empty()) return platformText("No Results", environment);
+    if (isFrench(environment)) return "Aucun résultat pour « " + query + " »";
+    return "No Results for \u201C" + query + "\u201D";
+}
+
+}  // namespace ui::controls
