@@ -1,0 +1,418 @@
+// A person's walk through the whole studio: every section, every component's screen with its
+// variant chips, tabs and preview options, and every control found on the way pressed, stepped
+// or opened one at a time, in light and dark, English and French and at the smallest window.
+// After each act the window must settle on the test clock, evaluate and lay out without an
+// exception, and at the end of each screen draw through the Qt renderer; a French screen must
+// show no English text that the French tables translate.
+
+#include "PelyxStudio/tests/StudioWindowFixture.h"
+
+#include "PelyxStudioKit/Views/Detail/DetailTab.h"
+#include "Platform/Foundation/StringsTable.h"
+#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/TextEngine.h"
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// An element of the accessibility tree that invites an act, remembered by what a person sees
+// of it (role, label, identifier, and which of the same it is), so it can be found again in a
+// window built anew.
+struct Target {
+    ui::AccessibilityRole role = ui::AccessibilityRole::group;
+    std::string label;
+    std::string identifier;
+    std::size_t occurrence = 0;
+    bool isAdjustable = false;
+
+    std::string description() const
+    {
+        return ui::roleName(role) + " \"" + label + "\"" + (identifier.empty() ? "" : " #" + identifier) +
+               (occurrence ? " (" + std::to_string(occurrence + 1) + ")" : "");
+    }
+    auto key() const { return std::tie(role, label, identifier, occurrence); }
+    friend bool operator<(const Target& a, const Target& b) { return a.key() < b.key(); }
+};
+
+bool invitesAnAct(const ui::AccessibilityNode& node)
+{
+    return node.isEnabled && node.role != ui::AccessibilityRole::textField && (node.hasDefaultAction || node.isAdjustable);
+}
+
+void visit(const ui::AccessibilityNode& node, const std::function<void(const ui::AccessibilityNode&)>& each)
+{
+    each(node);
+    for (const auto& child : node.children)
+        visit(child, each);
+}
+
+// The open menu, sheet or alert: the topmost modal element, or none.
+const ui::AccessibilityNode* modalLayer(const ui::AccessibilityNode& root)
+{
+    const ui::AccessibilityNode* found = nullptr;
+    visit(root, [&](const ui::AccessibilityNode& node) {
+        if (node.traits.contains(ui::AccessibilityTraits::isModal))
+            found = &node;
+    });
+    return found;
+}
+
+// The targets below `root` in tree order, each with the element id it has now.
+std::vector<std::pair<Target, std::uint64_t>> targetsIn(const ui::AccessibilityNode& root)
+{
+    std::vector<std::pair<Target, std::uint64_t>> found;
+    std::map<std::tuple<ui::AccessibilityRole, std::string, std::string>, std::size_t> seen;
+    visit(root, [&](const ui::AccessibilityNode& node) {
+        if (!invitesAnAct(node))
+            return;
+        const std::size_t occurrence = seen[{node.role, node.label, node.identifier}]++;
+        found.push_back({Target{node.role, node.label, node.identifier, occurrence, node.isAdjustable}, node.elementId});
+    });
+    return found;
+}
+
+std::optional<std::uint64_t> locate(const ui::AccessibilityNode& root, const Target& target)
+{
+    for (const auto& [candidate, elementId] : targetsIn(root))
+        if (candidate.key() == target.key())
+            return elementId;
+    return std::nullopt;
+}
+
+// Texts the French tables translate, as they read in English. A text that reads the same in
+// some French entry ("Menu", "Total") is left out: showing it proves nothing.
+const std::set<std::string>& englishOnlyTexts()
+{
+    static const std::set<std::string> texts = [] {
+        const auto read = [](const std::string& language, std::string_view table) {
+            const std::string path = fnd::Files::join(PELYX_SOURCE_DIR "/Resources/kv-pelyxkit_PelyxStudioKit.bundle",
+                                                      language + ".lproj/" + std::string(table) + ".strings");
+            auto contents = fnd::Files::readAll(path, 1 << 22);
+            return fnd::StringsTable::parse(contents ? contents.value() : "");
+        };
+        std::set<std::string> english;
+        std::set<std::string> french;
+        for (const std::string_view table : StudioL10n::tables) {
+            const auto englishTable = read("en", table);
+            const auto frenchTable = read("fr", table);
+            for (const auto& [key, value] : frenchTable.entries())
+                french.insert(value);
+            for (const auto& [key, value] : englishTable.entries())
+                if (const auto translated = frenchTable.find(key); translated && *translated != value)
+                    english.insert(value);
+        }
+        std::set<std::string> texts;
+        std::set_difference(english.begin(), english.end(), french.begin(), french.end(), std::inserter(texts, texts.end()));
+        return texts;
+    }();
+    return texts;
+}
+
+// A window configuration of the walk.
+struct Look {
+    ui::ColorScheme scheme = ui::ColorScheme::light;
+    bool isFrench = false;
+    ui::Size size{1240, 820};
+
+    std::string name() const
+    {
+        return std::string(scheme == ui::ColorScheme::dark ? "dark" : "light") + (isFrench ? "-fr" : "-en") + "-" +
+               std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
+    }
+};
+
+const Look brightEnglish{ui::ColorScheme::light, false, {1240, 820}};
+const Look darkFrenchSmallest{ui::ColorScheme::dark, true, {900, 600}};
+
+class StudioWalkTests : public StudioWindowFixture {
+protected:
+    // A screen to walk: the launch options that open it.
+    struct Screen {
+        std::string name;
+        std::vector<std::string> options;
+        // When set, only the targets after the one with this identifier are walked (the
+        // sidebar and the catalogue are walked with the sections).
+        std::string after;
+    };
+
+    std::unique_ptr<ui::TestHost> open(const Screen& screen, const Look& look)
+    {
+        auto options = screen.options;
+        if (look.isFrench)
+            options.insert(options.end(), {"-studioLanguage", "fr"});
+        auto host = window(options, look.scheme, look.size);
+        settle(*host, screen.name + " opened");
+        return host;
+    }
+
+    // Moves the test clock on by two seconds: animations end, timers and tasks run (a spinning
+    // indicator keeps its timer), and the window must then be up to date rather than asking for
+    // another evaluation after each one.
+    void settle(ui::TestHost& host, const std::string& after)
+    {
+        for (int step = 0; step < 8; ++step)
+            host.advance(250ms);
+        host.update();
+        EXPECT_FALSE(host.window().needsFrame()) << "the window does not settle after " << after << " (" << look.name() << ")";
+    }
+
+    // Runs an act as the window's owner would see it fail: any exception is a fault.
+    void guarded(const std::string& what, const std::function<void()>& act)
+    {
+        try {
+            act();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << what << " (" << look.name() << ") threw: " << error.what();
+        }
+    }
+
+    // Texts that read the same in every interface language by design, and where ("" for any
+    // text, or anywhere): the values of inspector fields, variants and documents (the user's
+    // own texts, defaults included), labels the button group shows as written, the built-in
+    // theme's name, component names, the documentation pages (written in English only), and
+    // the kit's own texts, which follow the system's language rather than the studio's.
+    static bool isShownAsWritten(const std::string& text, const std::string& where)
+    {
+        static const std::vector<std::pair<std::string, std::string>> allowed{
+            {"Filters", ""},          {"Price details", ""}, {"Bold", ""},  {"Italic", ""},   {"Underline", ""},
+            {"Strikethrough", ""},    {"System", ""},        {"Sheet", ""}, {"Book a visit", "playground"},
+            {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
+            {"", "Documentation"},
+        };
+        return std::any_of(allowed.begin(), allowed.end(), [&](const auto& each) {
+            return (each.first.empty() || each.first == text) && where.find(each.second) != std::string::npos;
+        });
+    }
+
+    void checkFrench(ui::TestHost& host, const std::string& where)
+    {
+        if (!look.isFrench)
+            return;
+        std::set<std::string> shown;
+        for (const auto* text : host.displayList().all<ui::display::DrawText>()) {
+            std::string paragraph;
+            for (const auto& run : text->layout->request.runs)
+                paragraph += run.text;
+            shown.insert(paragraph);
+        }
+        visit(host.accessibilityTree().root, [&](const ui::AccessibilityNode& node) { shown.insert(node.label); });
+        for (const std::string& text : shown)
+            if (englishOnlyTexts().count(text) && !isShownAsWritten(text, where) && reported.insert(text).second)
+                ADD_FAILURE() << "\"" << text << "\" is shown in English on " << where;
+    }
+
+    void closePresentations(ui::TestHost& host, const std::string& after)
+    {
+        for (int attempt = 0; attempt < 6 && modalLayer(host.accessibilityTree().root); ++attempt)
+            host.dismissPresentation();
+        if (modalLayer(host.accessibilityTree().root))
+            ADD_FAILURE() << "Escape does not close what " << after << " opened (" << look.name() << ")";
+        host.update();
+    }
+
+    // Acts on the target as a person would: presses it, or steps it up then down.
+    void actOn(ui::TestHost& host, std::uint64_t elementId, const Target& target)
+    {
+        if (target.isAdjustable) {
+            host.window().performAccessibilityAction(elementId, ui::AccessibilityActionKind::increment);
+            host.update();
+            if (const auto again = locate(host.accessibilityTree().root, target))
+                host.window().performAccessibilityAction(*again, ui::AccessibilityActionKind::decrement);
+        } else {
+            EXPECT_TRUE(host.window().performAccessibilityAction(elementId, ui::AccessibilityActionKind::activate)) << target.description();
+        }
+        host.update();
+    }
+
+    // Follows `path` (menus opened on the way), acts on its last element, and when that opened
+    // a menu, sheet or alert, walks each of its elements the same way, down to `depth` levels.
+    void walkPath(ui::TestHost& host, const std::vector<Target>& path, const std::string& where, int depth)
+    {
+        std::string description = where;
+        for (const Target& step : path)
+            description += " > " + step.description();
+        bool reached = true;
+        guarded(description, [&] {
+            for (const Target& step : path) {
+                const ui::AccessibilityNode* layer = modalLayer(host.accessibilityTree().root);
+                const auto elementId = locate(layer ? *layer : host.accessibilityTree().root, step);
+                if (!elementId) {
+                    reached = false;
+                    return;
+                }
+                actOn(host, *elementId, step);
+            }
+            settle(host, description);
+            checkFrench(host, description);
+            (void)host.displayList();
+        });
+        const ui::AccessibilityNode* layer = reached ? modalLayer(host.accessibilityTree().root) : nullptr;
+        if (!layer || depth == 0 || path.size() > 3) {
+            closePresentations(host, description);
+            return;
+        }
+        const auto items = targetsIn(*layer);
+        closePresentations(host, description);
+        std::string signature;
+        for (const auto& [item, elementId] : items)
+            signature += item.description() + "\n";
+        if (!walkedLayers.insert(signature).second)
+            return;
+        for (const auto& [item, elementId] : items) {
+            auto deeper = path;
+            deeper.push_back(item);
+            walkPath(host, deeper, where, depth - 1);
+        }
+    }
+
+    void draw(ui::TestHost& host, const std::string& where)
+    {
+        const std::string path = fnd::Files::join(data.path, "frame.png");
+        guarded(where + " drawn", [&] {
+            const auto written = render::capture(host, path, 0.5);
+            EXPECT_TRUE(written.ok()) << where << " (" << look.name() << ") is not drawn";
+        });
+    }
+
+    // Opens the screen afresh, then acts on each of its targets in turn; a target whose act
+    // changed the screen for good (another section, a hidden sidebar) gets a fresh window for
+    // those after it.
+    void walkScreen(const Screen& screen, const Look& walkedLook, int menuDepth = 2)
+    {
+        look = walkedLook;
+        auto host = open(screen, look);
+        checkFrench(*host, screen.name);
+        draw(*host, screen.name);
+        std::vector<Target> targets;
+        bool isPast = screen.after.empty();
+        for (const auto& [target, elementId] : targetsIn(host->accessibilityTree().root)) {
+            if (isPast)
+                targets.push_back(target);
+            isPast = isPast || target.identifier == screen.after;
+        }
+        for (const Target& target : targets) {
+            std::set<Target> present;
+            for (const auto& [each, elementId] : targetsIn(host->accessibilityTree().root))
+                present.insert(each);
+            const bool isWhole = std::all_of(targets.begin(), targets.end(), [&](const Target& each) { return present.count(each) > 0; });
+            if (!isWhole)
+                host = open(screen, look);
+            walkPath(*host, {target}, screen.name, menuDepth);
+        }
+        draw(*host, screen.name + " after the walk");
+    }
+
+    Look look;
+    std::set<std::string> reported;
+    // The menus, sheets and alerts already walked (by what they hold): the same menu of every
+    // card of a list is walked once.
+    std::set<std::string> walkedLayers;
+};
+
+const std::vector<std::pair<std::string, std::vector<std::string>>> sections{
+    {"home", {}},
+    {"catalogue", {"-studioSection", "catalog"}},
+    {"themes", {"-studioSection", "themes"}},
+    {"playground", {"-studioSection", "playground"}},
+    {"favourites", {"-studioSection", "favorites"}},
+    {"settings", {"-studioSection", "settings"}},
+};
+
+// Each look is a test of its own, on a data folder of its own: a theme created in English keeps
+// its English name in the French walk.
+
+TEST_F(StudioWalkTests, EverySectionBrightEnglish)
+{
+    for (const auto& [name, options] : sections)
+        walkScreen({.name = "the " + name + " section", .options = options}, brightEnglish);
+}
+
+TEST_F(StudioWalkTests, EverySectionDarkFrenchSmallest)
+{
+    for (const auto& [name, options] : sections)
+        walkScreen({.name = "the " + name + " section", .options = options}, darkFrenchSmallest);
+}
+
+class StudioComponentWalkTests : public StudioWalkTests {
+protected:
+    // Opens every component of the catalogue in one window, presses each of its variant chips
+    // and tabs and draws it on one of the backdrops in turn; one component of each category
+    // (a different one in each look) has every control of its screen walked.
+    void walkComponents(const Look& walkedLook, std::size_t sample)
+    {
+        look = walkedLook;
+        auto host = open({.name = "the catalogue", .options = {"-studioSection", "catalog"}}, look);
+        const auto catalogue = model;  // walking a screen opens windows with models of their own
+        const auto backdrops = allCases<PreviewBackdrop>;
+        std::map<PelyxComponentCategory, std::size_t> seen;
+        std::size_t index = 0;
+        for (const ComponentDescriptor& descriptor : ComponentCatalog::shared().descriptors()) {
+            const std::string& id = descriptor.id();
+            guarded(id + " opened", [&] {
+                catalogue->selectComponent(id);
+                settle(*host, id + " opened");
+                checkFrench(*host, id);
+                ASSERT_TRUE(host->find(ui::byId("component-preview")).exists()) << id;
+                const auto chips = chipsOf(*host);
+                for (const Target& chip : chips)
+                    walkPath(*host, {chip}, id, 0);
+                if (!chips.empty())  // back to the defaults, whose texts are the studio's own
+                    walkPath(*host, {chips.front()}, id, 0);
+                for (const DetailTab tab : allCases<DetailTab>) {
+                    const auto before = targetsIn(host->accessibilityTree().root);
+                    host->find(ui::byLabel(title(tab)).within(ui::byId("detail-tabs"))).activate();
+                    settle(*host, id + " " + title(tab));
+                    checkFrench(*host, id + " " + title(tab));
+                    for (const auto& [target, elementId] : targetsIn(host->accessibilityTree().root))  // the tab's own controls
+                        if (std::none_of(before.begin(), before.end(), [&](const auto& old) { return old.first.key() == target.key(); }))
+                            walkPath(*host, {target}, id + " " + title(tab), 1);
+                }
+                const PreviewBackdrop backdrop = backdrops[index % backdrops.size()];
+                ui::chooseMenuItem(*host, ui::byId("preview-options"), {StudioL10n::text("Backdrop"), backdropTitle(backdrop)});
+                settle(*host, id + " on " + std::string(rawValue(backdrop)));
+                EXPECT_EQ(catalogue->preview().backdrop, backdrop) << id;
+            });
+            if (index % 5 == 0) draw(*host, id);
+            ++index;
+            if (seen[descriptor.info().category]++ == sample)
+                walkScreen({.name = id, .options = {"-studioComponent", id}, .after = "show-gallery"}, look);
+        }
+    }
+
+    static std::vector<Target> chipsOf(ui::TestHost& host)
+    {
+        std::vector<Target> chips;
+        const auto strip = host.find(ui::byLabel(StudioL10n::text("Variants")));
+        if (!strip.exists())
+            return chips;
+        for (const auto& [target, elementId] : targetsIn(host.accessibilityTree().root))
+            if (target.role == ui::AccessibilityRole::button && (target.identifier.starts_with("variant-") || target.label == StudioL10n::text("Default")))
+                chips.push_back(target);
+        return chips;
+    }
+
+    static std::string backdropTitle(PreviewBackdrop backdrop)
+    {
+        switch (backdrop) {
+        case PreviewBackdrop::automatic: return StudioL10n::text("Automatic");
+        case PreviewBackdrop::stage: return StudioL10n::text("Colour stage");
+        case PreviewBackdrop::themed: return StudioL10n::text("Theme background");
+        case PreviewBackdrop::white: return StudioL10n::text("White");
+        case PreviewBackdrop::black: return StudioL10n::text("Black");
+        case PreviewBackdrop::scene: return StudioL10n::text("Drawn scene");
+        case PreviewBackdrop::checkerboard: return StudioL10n::text("Checkerboard");
+        }
+        return {};
+    }
+};
+
+TEST_F(StudioComponentWalkTests, EveryComponentBrightEnglish) { walkComponents(brightEnglish, 0); }
+TEST_F(StudioComponentWalkTests, EveryComponentDarkFrenchSmallest) { walkComponents(darkFrenchSmallest, 1); }
+} // namespace
