@@ -196,6 +196,8 @@ void PointerInput::begin(const PointerEvent& event) {
     for (Element* e : chainOf(hit))
         if (KeyboardInput::takesFocusOnClick(*e)) {
             window_.setFocus(e, false);
+            // Focus a click gave shows no ring (text fields draw their own); Tab brings it.
+            window_.hidesFocusRing = true;
             break;
         }
 

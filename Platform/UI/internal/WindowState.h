@@ -98,7 +98,7 @@ public:
     // --- Interaction ---
     Element* focused = nullptr;
     bool isFocusFromKeyboard = false;
-    // Focus a layer gave its first view as it appeared shows no ring until focus moves again.
+    // Focus a click or a layer appearing gave shows no ring until the focus moves again.
     bool hidesFocusRing = false;
     void setFocus(Element* element, bool fromKeyboard);
     std::unique_ptr<PointerInput> pointer;

@@ -44,6 +44,8 @@ TEST(ListSelectionTests, AClickSelectsTheTaggedRowAndArrowKeysMoveTheSelection) 
     host.pressKey(ui::KeyEquivalent::upArrow);
     EXPECT_EQ(selection.get(), std::optional<std::string>("a"));
     EXPECT_EQ(host.find(ui::byRole(ui::AccessibilityRole::list)).role(), ui::AccessibilityRole::list);
+    // Focused by a click, the list rings itself only once the keyboard moves the focus.
+    EXPECT_EQ(host.displayList().dump().find("focusRing"), std::string::npos);
 }
 
 TEST(ListSelectionTests, ASelectionThatRefusesEmptyValuesKeepsItsRowAndOtherTypesAreIgnored) {
