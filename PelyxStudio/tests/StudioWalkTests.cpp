@@ -7,6 +7,7 @@
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
 
+#include "PelyxStudioKit/Views/Commands/StudioCommands.h"
 #include "PelyxStudioKit/Views/Detail/DetailTab.h"
 #include "Platform/Foundation/StringsTable.h"
 #include "Platform/UI/Controls/ControlTesting.h"
@@ -339,6 +340,57 @@ TEST_F(StudioWalkTests, EverySectionDarkFrenchSmallest)
     for (const auto& [name, options] : sections)
         walkScreen({.name = "the " + name + " section", .options = options}, darkFrenchSmallest);
 }
+
+// Every item of the menu bar, chosen in turn on a component's screen (its Preview menu acts on
+// the preview) and again through its shortcut; a French window's menus are French too.
+class StudioMenuWalkTests : public StudioWalkTests {
+protected:
+    void walkMenus(const Look& walkedLook)
+    {
+        look = walkedLook;
+        auto host = open({.name = "pelyx-card", .options = {"-studioComponent", "pelyx-card"}}, look);
+        host->setCommands(StudioCommands{});
+        std::vector<std::pair<std::vector<std::string>, ui::CommandItem>> items;
+        const std::function<void(std::vector<std::string>, const std::vector<ui::CommandItem>&)> collect =
+            [&](std::vector<std::string> path, const std::vector<ui::CommandItem>& children) {
+                for (const ui::CommandItem& item : children) {
+                    auto itemPath = path;
+                    itemPath.push_back(item.title);
+                    if (item.kind == ui::CommandItem::Kind::section)
+                        collect(path, item.items);
+                    else if (item.kind == ui::CommandItem::Kind::menu)
+                        collect(itemPath, item.items);
+                    else if (item.kind != ui::CommandItem::Kind::separator)
+                        items.emplace_back(itemPath, item);
+                }
+            };
+        for (const ui::CommandMenu& menu : host->menus())
+            collect({menu.title}, menu.items);
+        ASSERT_FALSE(items.empty());
+        for (const auto& [path, item] : items) {
+            std::string where = "the menu bar";
+            for (const std::string& title : path)
+                where += " > " + title;
+            for (const std::string& title : path)
+                if (look.isFrench && englishOnlyTexts().count(title) && !isShownAsWritten(title, where))
+                    ADD_FAILURE() << "\"" << title << "\" is in English in " << where;
+            guarded(where, [&] {
+                EXPECT_TRUE(host->chooseMenuItem(path) || !item.isEnabled) << where;
+                settle(*host, where);
+                checkFrench(*host, where);
+                if (item.shortcut) {
+                    host->pressShortcut(*item.shortcut);
+                    settle(*host, where + " by its shortcut");
+                }
+            });
+            closePresentations(*host, where);
+        }
+        draw(*host, "the menu bar walked");
+    }
+};
+
+TEST_F(StudioMenuWalkTests, EveryMenuItemBrightEnglish) { walkMenus(brightEnglish); }
+TEST_F(StudioMenuWalkTests, EveryMenuItemDarkFrenchSmallest) { walkMenus(darkFrenchSmallest); }
 
 class StudioComponentWalkTests : public StudioWalkTests {
 protected:
