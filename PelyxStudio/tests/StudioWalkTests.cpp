@@ -7,6 +7,7 @@
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
 
+#include "PelyxStudioKit/Views/Cards/ComponentCard.h"
 #include "PelyxStudioKit/Views/Commands/StudioCommands.h"
 #include "PelyxStudioKit/Views/Detail/DetailTab.h"
 #include "Platform/Foundation/StringsTable.h"
@@ -177,13 +178,18 @@ protected:
     // Texts that read the same in every interface language by design, and where ("" for any
     // text, or anywhere): the values of inspector fields, variants and documents (the user's
     // own texts, defaults included), labels the button group shows as written, the built-in
-    // theme's name, component names, the documentation pages (written in English only), and
-    // the kit's own texts, which follow the system's language rather than the studio's.
+    // theme's name, the documentation pages (written in English only), and the kit's own
+    // texts, which follow the system's language rather than the studio's. Component names
+    // ("Sheet" on PelyxSheet's card) are names, not texts.
     static bool isShownAsWritten(const std::string& text, const std::string& where)
     {
+        const auto& descriptors = ComponentCatalog::shared().descriptors();
+        if (std::any_of(descriptors.begin(), descriptors.end(),
+                        [&](const ComponentDescriptor& each) { return ComponentCard::shortName(each.info().name) == text; }))
+            return true;
         static const std::vector<std::pair<std::string, std::string>> allowed{
             {"Filters", ""},          {"Price details", ""}, {"Bold", ""},  {"Italic", ""},   {"Underline", ""},
-            {"Strikethrough", ""},    {"System", ""},        {"Sheet", ""}, {"Book a visit", "playground"},
+            {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
             {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
             {"", "Documentation"},
         };
@@ -339,6 +345,30 @@ TEST_F(StudioWalkTests, EverySectionDarkFrenchSmallest)
 {
     for (const auto& [name, options] : sections)
         walkScreen({.name = "the " + name + " section", .options = options}, darkFrenchSmallest);
+}
+
+// French chosen in Settings while the window is open: every section and a component's screen
+// follow at once, and the window keeps working when made as small as it can be and back.
+TEST_F(StudioWalkTests, FrenchChosenInSettingsReachesEverySection)
+{
+    look = brightEnglish;
+    auto host = open({.name = "the settings section", .options = {"-studioSection", "settings"}}, look);
+    ui::chooseMenuItem(*host, ui::byLabel("Interface language"), {"Français"});
+    settle(*host, "choosing French");
+    look.isFrench = true;
+    for (const StudioSection section : allCases<StudioSection>) {
+        model->setSection(section);
+        settle(*host, "the " + std::string(rawValue(section)) + " section");
+        checkFrench(*host, "the " + std::string(rawValue(section)) + " section after choosing French");
+    }
+    model->selectComponent("pelyx-accordion");
+    settle(*host, "opening pelyx-accordion");
+    checkFrench(*host, "pelyx-accordion after choosing French");
+    for (const ui::Size size : {ui::Size{900, 600}, ui::Size{1240, 820}}) {
+        host->setSize(size);
+        settle(*host, "resizing the window");
+        draw(*host, "pelyx-accordion at " + std::to_string(int(size.width)) + " wide");
+    }
 }
 
 // Every item of the menu bar, chosen in turn on a component's screen (its Preview menu acts on
