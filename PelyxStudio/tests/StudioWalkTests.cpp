@@ -495,6 +495,21 @@ protected:
     }
 };
 
+// The capture window (a component alone on its backdrop, for screenshots) of every component,
+// on each backdrop in turn, with each control of the component pressed.
+TEST_F(StudioComponentWalkTests, EveryComponentInACaptureWindow)
+{
+    const auto backdrops = allCases<PreviewBackdrop>;
+    std::size_t index = 0;
+    for (const ComponentDescriptor& descriptor : ComponentCatalog::shared().descriptors()) {
+        const Look& walkedLook = index % 2 ? darkFrenchSmallest : brightEnglish;
+        const std::string backdrop(rawValue(backdrops[index++ % backdrops.size()]));
+        walkScreen({.name = descriptor.id() + " captured on " + backdrop,
+                    .options = {"-studioCapture", "1", "-studioComponent", descriptor.id(), "-studioBackdrop", backdrop}},
+                   {walkedLook.scheme, walkedLook.isFrench, {640, 420}});
+    }
+}
+
 TEST_F(StudioComponentWalkTests, EveryComponentBrightEnglish) { walkComponents(brightEnglish, 0); }
 TEST_F(StudioComponentWalkTests, EveryComponentDarkFrenchSmallest) { walkComponents(darkFrenchSmallest, 1); }
 } // namespace
