@@ -116,6 +116,24 @@ TEST_F(PlaygroundExportTests, TheSwiftFileHoldsTheCodeShownUnderTheDocumentsType
     EXPECT_EQ(host->fakeFileDialogs().requests().size(), 2u);
 }
 
+TEST_F(PlaygroundExportTests, ASwiftFileThatCannotBeWrittenIsReportedAndASavedOneIsNot)
+{
+    open(vertical());
+    const std::string message = "The Swift file could not be saved.";
+    ASSERT_TRUE(fnd::Files::writeAtomically(folder.path() + "/notes.txt", "not a folder").ok());
+    for (const std::string& unwritable : {folder.path() + "/missing/Composition.swift", folder.path() + "/notes.txt/Composition.swift"}) {
+        host->fakeFileDialogs().queueAnswer({unwritable});
+        ui::chooseMenuItem(*host, ui::byId("playground-export"), {"Export Swift file…"});
+        EXPECT_TRUE(host->find(ui::byText(message)).exists()) << unwritable;
+        host->find(ui::byLabel("OK")).tap();
+        EXPECT_FALSE(host->find(ui::byText(message)).exists());
+    }
+    host->fakeFileDialogs().queueAnswer({folder.path() + "/Composition.swift"});
+    ui::chooseMenuItem(*host, ui::byId("playground-export"), {"Export Swift file…"});
+    EXPECT_TRUE(fnd::Files::exists(folder.path() + "/Composition.swift"));
+    EXPECT_FALSE(host->find(ui::byText(message)).exists());
+}
+
 TEST(SwiftSourceFileTests, ReadsAnyBytesAsTextAndOffersItsNameWithoutTheExtension)
 {
     EXPECT_EQ(SwiftSourceFile::reading("").source, "");

@@ -107,7 +107,13 @@ ui::View PlaygroundView::body(ui::Context& cx) const
     return content(screen, generated)
         .navigationTitle(ui::Text(StudioL10n::text("Playground")))
         .toolbar(toolbarItems(screen, generated))
-        .fileExporter(screen.exportsSwift.binding(), SwiftSourceFile{.source = generated.source}.exported(generated.fileName))
+        // A save that failed is said, so the user does not take the file for written; a saved
+        // file and a cancelled dialog need no word.
+        .fileExporter(screen.exportsSwift.binding(), SwiftSourceFile{.source = generated.source}.exported(generated.fileName),
+                      [message](const fnd::Result<std::string, fnd::FileError>& saved) {
+                          if (!saved.ok())
+                              message.set(StudioL10n::text("The Swift file could not be saved."));
+                      })
         .alert(ui::Text(StudioL10n::text("Playground")), showsMessage,
                [message] { return ui::Button(StudioL10n::text("OK"), [message] { message.set(std::nullopt); }); },
                [shownMessage] { return ui::Text(shownMessage); })
