@@ -312,6 +312,22 @@ TEST_F(ThemeEditorViewTests, ExportAndShareWriteTheThemeFileNamedAfterItsIdentif
     EXPECT_EQ(TemporaryFolder::read(folder.path("shared.json")), PelyxThemeCodec::encode(custom()).value());
 }
 
+TEST_F(ThemeEditorViewTests, AnExportThatCannotBeWrittenIsReportedAndTheEditorStaysOpen)
+{
+    open(custom());
+    const std::string message = "The theme file could not be saved.";
+    host->fakeFileDialogs().queueAnswer({folder.path("missing") + "/exported.json"});
+    chooseMore({"Export JSON…"});
+    EXPECT_TRUE(host->find(ui::byText(message)).exists());
+    host->find(ui::byLabel("OK")).tap();
+    EXPECT_FALSE(host->find(ui::byText(message)).exists());
+    EXPECT_EQ(closes, 0);
+
+    host->fakeFileDialogs().queueAnswer({folder.path("exported.json")});
+    chooseMore({"Export JSON…"});
+    EXPECT_FALSE(host->find(ui::byText(message)).exists());
+}
+
 TEST_F(ThemeEditorViewTests, CloseDropsTheEdits)
 {
     open(custom());

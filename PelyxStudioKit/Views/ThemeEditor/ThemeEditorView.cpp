@@ -62,8 +62,16 @@ ui::View ThemeEditorView::body(ui::Context& cx) const
             .navigationTitle(ui::Text(editor.current().name))
             .toolbar(ThemeEditorToolbar::items(editor))
             .onAppear([editsDark, isDark] { editsDark.set(isDark); });
-    // Neither a finished nor a failed export is reported.
+    // A failed export is said, so the user does not take the file for written; a finished one
+    // and a cancelled dialog need no word.
+    const auto exportFailed = cx.state<bool>("exportFailed", false);
     if (const auto file = ThemeFile{editor.current()}.exported())
-        form = form.fileExporter(editor.exportsJSON.binding(), *file);
-    return form;
+        form = form.fileExporter(editor.exportsJSON.binding(), *file,
+                                 [exportFailed](const fnd::Result<std::string, fnd::FileError>& saved) {
+                                     if (!saved.ok())
+                                         exportFailed.set(true);
+                                 });
+    return form.alert(ui::Text(editor.current().name), exportFailed.binding(),
+                      [exportFailed] { return ui::Button(StudioL10n::text("OK"), [exportFailed] { exportFailed.set(false); }); },
+                      [] { return ui::Text(StudioL10n::text("The theme file could not be saved.")); });
 }
