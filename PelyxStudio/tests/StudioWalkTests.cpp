@@ -258,7 +258,7 @@ protected:
             }
             settle(host, description);
             checkFrench(host, description);
-            (void)host.displayList();
+            (void)host.displayList();  // the frame's drawing list builds too
         });
         const ui::AccessibilityNode* layer = reached ? modalLayer(host.accessibilityTree().root) : nullptr;
         if (!layer || depth == 0 || path.size() > 3) {
@@ -334,7 +334,6 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> sections{
 
 // Each look is a test of its own, on a data folder of its own: a theme created in English keeps
 // its English name in the French walk.
-
 TEST_F(StudioWalkTests, EverySectionBrightEnglish)
 {
     for (const auto& [name, options] : sections)
@@ -461,7 +460,8 @@ protected:
                 settle(*host, id + " on " + std::string(rawValue(backdrop)));
                 EXPECT_EQ(catalogue->preview().backdrop, backdrop) << id;
             });
-            if (index % 5 == 0) draw(*host, id);
+            if (index % 5 == 0)  // drawing is the slow part: every fifth component is enough
+                draw(*host, id);
             ++index;
             if (seen[descriptor.info().category]++ == sample)
                 walkScreen({.name = id, .options = {"-studioComponent", id}, .after = "show-gallery"}, look);
