@@ -4,6 +4,7 @@
 #include "Platform/Host/internal/RunLoopDriver.h"
 #include "Platform/Host/internal/WindowImpl.h"
 #include "Platform/Render/FontLibrary.h"
+#include "Platform/UI/Controls/PlatformText.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -148,23 +149,29 @@ void Application::setNewWindowHandler(std::function<void()> handler) {
 
 std::vector<ui::CommandMenu> Application::menusFor(Window& window) {
     std::vector<ui::CommandMenu> menus = impl->commands.menus(window.root().focusedValues());
+    // The host's own items speak the window's interface language, as the platform's texts do.
+    const ui::EnvironmentValues& environment = window.root().environment();
+    const auto text = [&environment](std::string_view english) { return ui::platformText(english, environment); };
     std::vector<ui::CommandItem> hostItems;
     if (impl->newWindowHandler) {
-        hostItems.push_back(ui::CommandItem::button("New Window", [handler = impl->newWindowHandler] { handler(); },
+        hostItems.push_back(ui::CommandItem::button(text("New Window"), [handler = impl->newWindowHandler] { handler(); },
                                                     ui::KeyboardShortcut{{'n'}, ui::EventModifiers::command}));
     }
-    hostItems.push_back(ui::CommandItem::button("Close Window", [&window] { window.close(); },
+    hostItems.push_back(ui::CommandItem::button(text("Close Window"), [&window] { window.close(); },
                                                 ui::KeyboardShortcut{{'w'}, ui::EventModifiers::command}));
-    auto file = std::find_if(menus.begin(), menus.end(), [](const ui::CommandMenu& menu) { return menu.title == "File"; });
+    // An application's own File menu may carry the English title or the translated one.
+    const std::string fileTitle = text("File");
+    auto file = std::find_if(menus.begin(), menus.end(),
+                             [&](const ui::CommandMenu& menu) { return menu.title == "File" || menu.title == fileTitle; });
     if (file == menus.end()) {
-        file = menus.insert(menus.begin(), ui::CommandMenu{"File", std::move(hostItems)});
+        file = menus.insert(menus.begin(), ui::CommandMenu{fileTitle, std::move(hostItems)});
     } else {
         hostItems.push_back(ui::CommandItem::separator());
         file->items.insert(file->items.begin(), hostItems.begin(), hostItems.end());
     }
     // Last, as desktop File menus end.
     file->items.push_back(ui::CommandItem::separator());
-    file->items.push_back(ui::CommandItem::button("Quit", [this] { closeAllAndQuit(); },
+    file->items.push_back(ui::CommandItem::button(text("Quit"), [this] { closeAllAndQuit(); },
                                                   ui::KeyboardShortcut{{'q'}, ui::EventModifiers::command}));
     return menus;
 }

@@ -14,6 +14,7 @@
 #include "Platform/UI/Controls/Link.h"
 #include "Platform/UI/Controls/Menu.h"
 #include "Platform/UI/Controls/Picker.h"
+#include "Platform/UI/Controls/PlatformText.h"
 #include "Platform/UI/Controls/ProgressView.h"
 #include "Platform/UI/Controls/SecureField.h"
 #include "Platform/UI/Controls/Slider.h"

@@ -1,3 +1,5 @@
+#include "Platform/UI/Controls/PlatformText.h"
+
 #include "Platform/UI/Controls/internal/PlatformText.h"
 
 #include <array>
@@ -5,26 +7,30 @@
 
 #include "Platform/UI/EnvironmentKeys.h"
 
-namespace ui::controls {
+namespace ui {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 21> french{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 25> french{{
     {"Back", "Retour"},
     {"Cancel", "Annuler"},
     {"Check the spelling or try a new search.", "Vérifiez l’orthographe ou lancez une nouvelle recherche."},
     {"Clear", "Effacer"},
     {"Close", "Fermer"},
+    {"Close Window", "Fermer la fenêtre"},
     {"Column divider", "Séparateur de colonnes"},
     {"Copy", "Copier"},
     {"Delete", "Supprimer"},
     {"Dismiss", "Fermer"},
     {"Drag indicator", "Poignée"},
+    {"File", "Fichier"},
     {"Hue", "Teinte"},
     {"Move Down", "Descendre"},
     {"Move Up", "Monter"},
+    {"New Window", "Nouvelle fenêtre"},
     {"No Results", "Aucun résultat"},
     {"Opacity", "Opacité"},
+    {"Quit", "Quitter"},
     {"Save to File…", "Enregistrer dans un fichier…"},
     {"Search", "Rechercher"},
     {"Share…", "Partager…"},
@@ -44,10 +50,14 @@ std::string platformText(std::string_view english, const EnvironmentValues& envi
     return std::string(english);
 }
 
+namespace controls {
+
 std::string noResultsText(const std::string& query, const EnvironmentValues& environment) {
     if (query.empty()) return platformText("No Results", environment);
     if (isFrench(environment)) return "Aucun résultat pour « " + query + " »";
     return "No Results for \u201C" + query + "\u201D";
 }
 
-}  // namespace ui::controls
+}  // namespace controls
+
+}  // namespace ui

@@ -1,0 +1,20 @@
+#pragma once
+
+// The texts the platform itself shows or speaks ("Cancel", "Back", "Search", a window's "File"
+// menu...), in the interface language the environment's locale names: English, or French. Any
+// other language, and any text the table lacks, stays in English. The controls use it, and so
+// does a host for the menus it adds to an application's own.
+//
+//   ui::platformText("Close Window", window.root().environment());   // "Fermer la fenêtre" in French
+
+#include <string>
+#include <string_view>
+
+#include "Platform/UI/Environment.h"
+
+namespace ui {
+
+// `english` in the environment's interface language.
+std::string platformText(std::string_view english, const EnvironmentValues& environment);
+
+}  // namespace ui
