@@ -23,6 +23,29 @@ namespace {
 using controls::ControlPlacement;
 using detail::PickerModel;
 
+// The narrowest a form row's title wraps to while the pop-up beside it still has room.
+constexpr double formTitleMinimumWidth = 80;
+
+// Its one subview as it is, except that it gives way to no less than `minimumWidth` (or its
+// ideal width, when narrower): the least a stack can squeeze it to.
+struct ShrinksDownTo : Layout {
+    double minimumWidth = 0;
+
+    explicit ShrinksDownTo(double minimumWidth) : minimumWidth(minimumWidth) {}
+
+    double floorWidth(const LayoutSubview& subview) const {
+        return std::min(minimumWidth, subview.sizeThatFits(ProposedSize::unspecified()).width);
+    }
+    Size sizeThatFits(const ProposedSize& proposal, const LayoutSubviews& subviews) const override {
+        ProposedSize offered = proposal;
+        if (offered.width) offered.width = std::max(*offered.width, floorWidth(subviews.front()));
+        return subviews.front().sizeThatFits(offered);
+    }
+    void placeSubviews(const Rect& bounds, const ProposedSize&, const LayoutSubviews& subviews) const override {
+        subviews.front().place(bounds.origin, UnitPoint::topLeading, ProposedSize::fixed(bounds.size));
+    }
+};
+
 // Segments side by side, each as wide as the widest (narrower together when less is offered).
 struct EqualWidthsLayout : Layout {
     Size sizeThatFits(const ProposedSize& proposal, const LayoutSubviews& subviews) const override {
@@ -214,6 +237,13 @@ struct PickerBody : Component<PickerBody> {
         if (isLabelHidden || label.isEmpty()) return control.background(controls::spokenOnly(label).accessibilityHidden(true));
         View title = controls::controlTitle(label, environment);
         const bool isInForm = environment.get<controls::ControlPlacementKey>() == ControlPlacement::form;
+        if (isInForm && !isColumn) {
+            // A form row too narrow for both on one line wraps the title before it cuts the
+            // pop-up's value: the pop-up is laid out first, and the title keeps a few words'
+            // width (a long value is cut only below that).
+            title = CustomLayout(ShrinksDownTo{formTitleMinimumWidth}, {title});
+            control = control.layoutPriority(1);
+        }
         return HStack(isColumn ? VerticalAlignment::top : VerticalAlignment::center, controls::controlMetrics(environment).spacing,
                       {title, isInForm ? View(Spacer()) : View(), control});
     }

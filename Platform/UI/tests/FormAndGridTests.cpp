@@ -55,6 +55,34 @@ TEST(FormTests, APopUpOpensFromAnywhereInItsRow) {
     EXPECT_EQ(ui::openMenuItems(host), (std::vector<std::string>{"Regular", "Prominent"}));
 }
 
+// A row too narrow for a pop-up and its title on one line wraps the title and keeps the
+// pop-up's value whole, as long as the title keeps a few words' width; only then is the
+// value cut.
+TEST(FormTests, APopUpKeepsItsValueWholeWhileItsTitleCanWrap) {
+    uitest::BoundValue<std::string> side{"automatic"};
+    const auto row = [&](std::string value, double width) {
+        return std::make_unique<ui::TestHost>(
+            ui::Form(ui::Section(ui::Picker("Side of the arrow", side.binding(), {{"automatic", value}, {"top", "Top"}}))),
+            ui::TestHost::Options{.size = {width, 200}});
+    };
+    auto wide = row("Automatic", 600);
+    const ui::Rect wholeTitle = wide->find(ui::byText("Side of the arrow")).frame();
+    const ui::Rect wholeValue = wide->find(ui::byText("Automatic")).frame();
+
+    auto narrow = row("Automatic", 250);
+    const ui::Rect title = narrow->find(ui::byText("Side of the arrow")).frame();
+    const ui::Rect value = narrow->find(ui::byText("Automatic")).frame();
+    EXPECT_EQ(value.width(), wholeValue.width());
+    EXPECT_GT(title.height(), wholeTitle.height()) << "the title wraps";
+    EXPECT_LT(title.maxX(), value.minX());
+
+    auto longValue = row("Automatic on the leading side", 250);
+    const ui::Rect keptTitle = longValue->find(ui::byText("Side of the arrow")).frame();
+    const ui::Rect cutValue = longValue->find(ui::byText("Automatic on the leading side")).frame();
+    EXPECT_EQ(keptTitle.size, title.size) << "the title gives way no further than beside a short value";
+    EXPECT_LT(keptTitle.maxX(), cutValue.minX());
+}
+
 TEST(FormTests, AColourWellOpensFromAnywhereInItsRow) {
     uitest::BoundValue<ui::Color> tint{ui::Color::blue};
     ui::TestHost host(ui::Form(ui::Section(ui::ColorPicker("Tint", tint.binding(), false).accessibilityIdentifier("tint"))), {.size = {300, 300}});
