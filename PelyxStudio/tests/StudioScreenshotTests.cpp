@@ -40,3 +40,20 @@ TEST_F(StudioScreenshotTests, HomeAndSimulatedPreview)
 }
 
 } // namespace
+
+namespace {
+
+// The smallest window keeps a useful detail column: the sidebar, the list and the inspector give
+// up width toward their minimums before the component's screen is squeezed.
+TEST_F(StudioScreenshotTests, ButtonDetailInTheSmallestWindow)
+{
+    auto host = window({"-studioComponent", "pelyx-button"}, ui::ColorScheme::light, ui::Size{900, 600});
+    const ui::Rect preview = host->find(ui::byId("component-preview")).frame();
+    EXPECT_GE(preview.width(), 160) << host->dumpLayout();
+    const ui::Rect inspector = host->find(ui::byId("inspector-title")).frame();
+    EXPECT_GE(inspector.x(), preview.maxX());
+    EXPECT_LE(inspector.maxX(), 900);
+    keep(*host, "studio-detail-button-smallest-window");
+}
+
+} // namespace

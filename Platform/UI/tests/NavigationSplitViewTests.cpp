@@ -36,6 +36,28 @@ TEST_F(SplitFixture, ColumnsStartAtTheirIdealWidthsAndTheDetailTakesTheRest) {
     for (const char* title : {"Pelyx Studio", "Catalogue", "Slider"}) EXPECT_TRUE(host.find(ui::byText(title)).exists()) << title;
 }
 
+// A narrow window takes width from the sidebar and the content column, down to their minimums,
+// before the detail (with an inspector of its own) is squeezed; widening gives it back.
+TEST_F(SplitFixture, ANarrowWindowShrinksTheColumnsTowardTheirMinimumsBeforeTheDetail) {
+    uitest::BoundValue<bool> showsInspector{true};
+    const ui::View detail = ui::Color::blue.accessibilityIdentifier("detail").inspector(
+        showsInspector.binding(), ui::Color::gray.accessibilityIdentifier("inspector").inspectorColumnWidth(240, 300, 380));
+    ui::TestHost host(ui::NavigationSplitView(
+                          visibility.binding(),
+                          ui::Color::red.accessibilityIdentifier("sidebar").navigationSplitViewColumnWidth(180, 210, 260),
+                          ui::Color::green.accessibilityIdentifier("content").navigationSplitViewColumnWidth(260, 320, 420), detail),
+                      {.size = {900, 600}});
+    EXPECT_EQ(host.find(ui::byId("sidebar")).frame().width(), 180);
+    EXPECT_EQ(host.find(ui::byId("content")).frame().width(), 260);
+    EXPECT_EQ(host.find(ui::byId("inspector")).frame().width(), 240);
+    EXPECT_NEAR(host.find(ui::byId("detail")).frame().width(), 900 - 180 - 260 - 240 - 3, 0.5);
+    EXPECT_EQ(host.find(ui::byId("inspector")).frame().maxX(), 900);
+    host.setSize({1240, 820});
+    EXPECT_EQ(host.find(ui::byId("sidebar")).frame().width(), 210);
+    EXPECT_EQ(host.find(ui::byId("content")).frame().width(), 320);
+    EXPECT_EQ(host.find(ui::byId("inspector")).frame().width(), 300);
+}
+
 TEST_F(SplitFixture, DividersResizeTheirColumnWithinItsLimits) {
     ui::TestHost host(split(), {.size = {1240, 820}});
     ui::TestElement divider = host.find(ui::byLabel("Column divider"));

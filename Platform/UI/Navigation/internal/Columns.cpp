@@ -1,11 +1,15 @@
 #include "Platform/UI/Navigation/internal/Columns.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Event.h"
 #include "Platform/UI/Gesture.h"
+#include "Platform/UI/Layout.h"
 #include "Platform/UI/Navigation/internal/ShownWhen.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
@@ -32,11 +36,111 @@ void findSlots(detail::Element& element, std::vector<ColumnSlotElement*>& slots)
     }
 }
 
+// What the row knows of each of its subviews, in order.
+struct RowSlot {
+    enum class Kind : std::uint8_t { divider, fixed, flexible, hidden };
+    Kind kind = Kind::fixed;
+    double width = 0;    // a fixed column's chosen width, a divider's width
+    double minimum = 0;  // what a fixed column may shrink to
+};
+
+// A flexible column without a minimum of its own keeps this much before the fixed columns beside
+// it give up width, so a narrow window still shows a useful detail column.
+constexpr double flexibleColumnMinimum = 320;
+
+// Lays the columns side by side. Fixed columns keep their chosen widths while the flexible column
+// keeps its minimum; in a narrower row they give up width together, in proportion to what each
+// can give, down to their own minimums, and the flexible column takes what is left (never less
+// than nothing, so the row never overflows the width it is given). Columns nested in the
+// flexible column (a screen with its inspector) count with their minimums, so the outer columns
+// give way for them too.
+struct ColumnRowLayout final : Layout {
+    std::vector<RowSlot> slots;
+
+    // What the flexible column needs, columns nested in it included.
+    std::function<double()> flexibleMinimum;
+
+    // The widths the subviews get in a row of `total` points.
+    std::vector<double> widths(double total) const {
+        std::vector<double> result(slots.size(), 0);
+        double taken = 0, canGive = 0, needed = 0;
+        std::optional<std::size_t> flexible;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const RowSlot& slot = slots[i];
+            switch (slot.kind) {
+            case RowSlot::Kind::divider:
+            case RowSlot::Kind::fixed:
+                result[i] = slot.width;
+                taken += slot.width;
+                if (slot.kind == RowSlot::Kind::fixed) canGive += std::max(0.0, slot.width - slot.minimum);
+                break;
+            case RowSlot::Kind::flexible:
+                flexible = i;
+                needed = flexibleMinimum ? flexibleMinimum() : flexibleColumnMinimum;
+                break;
+            case RowSlot::Kind::hidden: break;
+            }
+        }
+        const double overflow = taken + needed - total;
+        if (overflow > 0 && canGive > 0) {
+            const double share = std::min(1.0, overflow / canGive);
+            for (std::size_t i = 0; i < slots.size(); ++i)
+                if (slots[i].kind == RowSlot::Kind::fixed) {
+                    const double given = std::max(0.0, slots[i].width - slots[i].minimum) * share;
+                    result[i] -= given;
+                    taken -= given;
+                }
+        }
+        if (flexible) result[*flexible] = std::max(0.0, total - taken);
+        return result;
+    }
+
+    Size sizeThatFits(const ProposedSize& proposal, const LayoutSubviews& subviews) const override {
+        const std::optional<double> height = proposal.height && std::isfinite(*proposal.height) ? proposal.height : std::nullopt;
+        double width = 0;
+        if (proposal.width && std::isfinite(*proposal.width)) {
+            width = *proposal.width;
+        } else {
+            for (std::size_t i = 0; i < slots.size(); ++i)
+                width += slots[i].kind == RowSlot::Kind::flexible ? subviews[i].sizeThatFits({std::nullopt, height}).width : slots[i].width;
+        }
+        double tallest = height.value_or(0);
+        if (!height) {
+            const std::vector<double> placed = widths(width);
+            for (std::size_t i = 0; i < slots.size(); ++i) tallest = std::max(tallest, subviews[i].sizeThatFits({placed[i], std::nullopt}).height);
+        }
+        return {width, tallest};
+    }
+
+    void placeSubviews(const Rect& bounds, const ProposedSize&, const LayoutSubviews& subviews) const override {
+        const std::vector<double> placed = widths(bounds.width());
+        double x = bounds.x();
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            subviews[i].place({x, bounds.y()}, UnitPoint::topLeading, ProposedSize{placed[i], bounds.height()});
+            x += placed[i];
+        }
+    }
+};
+
 class ColumnsElement final : public detail::DataElement<ColumnsElement, std::vector<ColumnSpec>, detail::WrapperElement>,
                              public NavigationContainer {
 public:
     ContainerKind containerKind() const override { return ContainerKind::columns; }
     std::string dumpName() const override { return "Columns"; }
+
+    // What the shown columns need at their minimums, the columns nested in the flexible one included.
+    double minimumWidth() const {
+        double sum = 0;
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < data().size() && i < limits_.size(); ++i) {
+            const ColumnSpec& spec = data()[i];
+            if (!spec.isShown) continue;
+            ++shown;
+            if (spec.isFlexible) sum += flexibleMinimum(i);
+            else sum += std::min(widths_[i].value_or(limits_[i].ideal.value_or(200)), limits_[i].minimum.value_or(200));
+        }
+        return sum + double(shown > 0 ? shown - 1 : 0);  // the dividers
+    }
 
     void update(detail::Evaluation& evaluation) override {
         const auto& specs = data();
@@ -48,7 +152,7 @@ public:
     }
 
 private:
-    // The limits the columns' content sets, over the defaults; true when a width changed.
+    // The limits the columns' content sets, over the defaults; true when a limit or a width changed.
     bool readLimits() {
         std::vector<ColumnSlotElement*> slots;
         findSlots(*this, slots);
@@ -62,12 +166,33 @@ private:
                 if (set->ideal) limits.ideal = set->ideal;
                 if (set->maximum) limits.maximum = set->maximum;
             }
+            const ColumnWidth& was = limits_[i];
+            const bool areLimitsChanged = was.minimum != limits.minimum || was.ideal != limits.ideal || was.maximum != limits.maximum;
             limits_[i] = limits;
             const double before = widths_[i].value_or(-1);
             widths_[i] = clamp(i, widths_[i].value_or(limits.ideal.value_or(limits.minimum.value_or(200))));
-            isChanged = isChanged || before != *widths_[i];
+            isChanged = isChanged || areLimitsChanged || before != *widths_[i];
         }
         return isChanged;
+    }
+
+    double flexibleMinimum(std::size_t index) const {
+        double nested = 0;
+        std::vector<ColumnSlotElement*> slots;
+        findSlots(*const_cast<ColumnsElement*>(this), slots);
+        for (ColumnSlotElement* slot : slots)
+            if (slot->data().index == index)
+                if (const ColumnsElement* inner = nestedColumns(*slot)) nested = inner->minimumWidth();
+        return std::max({limits_[index].minimum.value_or(0), flexibleColumnMinimum, nested});
+    }
+
+    static const ColumnsElement* nestedColumns(detail::Element& element) {
+        for (auto& child : element.children) {
+            if (!child) continue;
+            if (const auto* columns = dynamic_cast<const ColumnsElement*>(child.get())) return columns;
+            if (const ColumnsElement* found = nestedColumns(*child)) return found;
+        }
+        return nullptr;
     }
 
     double clamp(std::size_t i, double width) const {
@@ -78,23 +203,34 @@ private:
     void rebuild(detail::Evaluation& evaluation) {
         const auto& specs = data();
         std::vector<View> row;
+        ColumnRowLayout layout;
         for (std::size_t i = 0; i < specs.size(); ++i) {
             const ColumnSpec& spec = specs[i];
             View column = detail::wrap<ColumnSlotElement>(shownWhen(spec.content, spec.isShown), SlotData{{}, i});
-            if (spec.isFlexible)
-                column = spec.isShown ? column.frame({.minWidth = limits_[i].minimum.value_or(0), .maxWidth = infinity, .maxHeight = infinity})
-                                      : column.frame(0, std::nullopt);
-            else
-                column = column.frame(spec.isShown ? widths_[i].value_or(limits_[i].ideal.value_or(200)) : 0, std::nullopt).frame({.maxHeight = infinity});
+            RowSlot slot;
+            if (!spec.isShown) {
+                slot.kind = RowSlot::Kind::hidden;
+                column = column.frame(0, std::nullopt);
+            } else if (spec.isFlexible) {
+                slot.kind = RowSlot::Kind::flexible;
+                layout.flexibleMinimum = [this, alive = lifetime.token(), i] { return alive.expired() ? flexibleColumnMinimum : flexibleMinimum(i); };
+                column = column.frame({.minWidth = limits_[i].minimum, .maxWidth = infinity, .maxHeight = infinity});
+            } else {
+                slot.width = widths_[i].value_or(limits_[i].ideal.value_or(200));
+                slot.minimum = std::min(slot.width, limits_[i].minimum.value_or(slot.width));
+                column = column.frame({.maxWidth = infinity, .maxHeight = infinity});
+            }
             // A divider sits between two shown columns, resizing the fixed one.
             if (i > 0) {
                 const bool isBetween = spec.isShown && std::any_of(specs.begin(), specs.begin() + long(i), [](const ColumnSpec& c) { return c.isShown; });
                 const std::size_t resized = spec.growsLeading ? i : i - 1;
-                row.push_back(isBetween ? divider(resized) : View());
+                row.push_back(isBetween ? divider(resized) : Color::clear.frame(0, 0));
+                layout.slots.push_back({isBetween ? RowSlot::Kind::divider : RowSlot::Kind::hidden, isBetween ? 1.0 : 0.0, 0});
             }
             row.push_back(column);
+            layout.slots.push_back(slot);
         }
-        updateContent(evaluation, HStack(VerticalAlignment::top, 0, std::move(row)));
+        updateContent(evaluation, CustomLayout(std::move(layout), std::move(row)));
     }
 
     View divider(std::size_t column) {
