@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -47,10 +48,19 @@ struct Headless {
     std::unique_ptr<host::Application> application;
 };
 
+// Made by the first benchmark that needs it and ended by main before the program exits: Qt
+// widgets destroyed with the statics would outlive Qt's own thread data.
+std::unique_ptr<Headless>& headlessInstance()
+{
+    static std::unique_ptr<Headless> instance;
+    return instance;
+}
+
 Headless& headless()
 {
-    static Headless instance;
-    return instance;
+    if (!headlessInstance())
+        headlessInstance() = std::make_unique<Headless>();
+    return *headlessInstance();
 }
 
 void closeAll(host::Application& application)
@@ -169,3 +179,14 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state)
 BENCHMARK(BM_ProgramStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    headlessInstance().reset();
+    return 0;
+}
