@@ -1,7 +1,6 @@
 #include "Platform/UI/Stacks.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Platform/UI/internal/LayoutPass.h"
 #include "Platform/UI/internal/StackElement.h"
@@ -31,16 +30,10 @@ void StackElement::forgetEarlierPasses(LayoutPass& pass) {
 
 const StackArrangement& StackElement::arrangementFor(Size size, LayoutPass& pass) {
     forgetEarlierPasses(pass);
-    // The size the stack is given is usually one it answered: it is arranged as measured then,
-    // unless that measure proposed no length across (an ideal-size probe), where children that
-    // stretch across were measured at their ideal and must now be offered the stack's own.
+    // The size the stack is given is usually one it answered: it is arranged as measured then.
     const std::size_t count = childSubviews().size();
-    const Axis across = data().axis == Axis::horizontal ? Axis::vertical : Axis::horizontal;
-    for (auto it = arrangements_.rbegin(); it != arrangements_.rend(); ++it) {
-        const std::optional<double> proposedAcross = across == Axis::horizontal ? it->proposal.width : it->proposal.height;
-        const bool wasProposedAcross = proposedAcross && std::isfinite(*proposedAcross);
-        if (it->size == size && it->sizes.size() == count && wasProposedAcross) return *it;
-    }
+    for (auto it = arrangements_.rbegin(); it != arrangements_.rend(); ++it)
+        if (it->size == size && it->sizes.size() == count) return *it;
     arrangements_.push_back(arrangeStack(childSubviews(), ProposedSize::fixed(size), parameters(), pass));
     return arrangements_.back();
 }

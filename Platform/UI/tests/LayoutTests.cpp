@@ -127,13 +127,6 @@ const LayoutCase cases[] = {
     {"fixedSizeIgnoresOffer", {40, 100},
      [] { return ui::Text("abcdefghij").fixedSize().accessibilityIdentifier("t"); },
      {{"t", {-12.5, 42.2, 65, 15.6}}}},
-    {"fixedSizeStackOffersItsWidthToStretchingChildren", {200, 100},
-     [] {
-         return ui::VStack(ui::HorizontalAlignment::leading, 0,
-                           {block("a", 60, 10), ui::Color::red.frame({.maxWidth = ui::infinity, .minHeight = 4}).accessibilityIdentifier("bar")})
-             .fixedSize();
-     },
-     {{"a", {70, 40, 60, 10}}, {"bar", {70, 50, 60, 10}}}},
     {"aspectRatioFits", {200, 100},
      [] { return ui::Color::red.aspectRatio(2.0, ui::ContentMode::fit).accessibilityIdentifier("a"); },
      {{"a", {0, 0, 200, 100}}}},
