@@ -148,9 +148,12 @@ void Application::setNewWindowHandler(std::function<void()> handler) {
 }
 
 std::vector<ui::CommandMenu> Application::menusFor(Window& window) {
-    std::vector<ui::CommandMenu> menus = impl->commands.menus(window.root().focusedValues());
-    // The host's own items speak the window's interface language, as the platform's texts do.
-    const ui::EnvironmentValues& environment = window.root().environment();
+    const ui::FocusedValues focused = window.root().focusedValues();
+    std::vector<ui::CommandMenu> menus = impl->commands.menus(focused);
+    // The host's own items speak the window's interface language, as the platform's texts do:
+    // the one its content publishes, else its root's.
+    ui::EnvironmentValues environment = window.root().environment();
+    if (const fnd::Locale* locale = focused.get<ui::InterfaceLocaleKey>()) environment.set<ui::LocaleKey>(*locale);
     const auto text = [&environment](std::string_view english) { return ui::platformText(english, environment); };
     std::vector<ui::CommandItem> hostItems;
     if (impl->newWindowHandler) {

@@ -51,7 +51,8 @@ public:
     // With a handler, File gets "New Window" (Ctrl+N) that calls it.
     void setNewWindowHandler(std::function<void()> handler);
     // The menus a window shows: the commands plus the host's File items ("New Window",
-    // "Close Window" first, "Quit" last) in the window's interface language (ui::platformText),
+    // "Close Window" first, "Quit" last) in the window's interface language (ui::platformText;
+    // the ui::InterfaceLocaleKey its content publishes, else its root environment's locale),
     // joined to the commands' own menu titled "File" or its translation.
     std::vector<ui::CommandMenu> menusFor(Window& window);
 

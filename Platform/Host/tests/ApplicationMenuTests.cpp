@@ -1,9 +1,11 @@
-// The File menu a host adds to every window speaks the window's interface language, and it
-// joins an application's own File menu whichever of the two titles that menu carries.
+// The File menu a host adds to every window speaks the window's interface language (the one its
+// content publishes, else its root's), and it joins an application's own File menu whichever
+// of the two titles that menu carries.
 
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/tests/HostTestSupport.h"
+#include "Platform/UI/Controls/PlatformText.h"
 #include "Platform/UI/Text.h"
 
 #include <QAction>
@@ -28,6 +30,7 @@ struct ExportCommands {
 struct MenuCase {
     const char* locale;
     const char* applicationFileTitle;
+    const char* publishedLocale;  // the content's own language (none when empty)
     QStringList menuTitles;
     QStringList fileItems;  // separators are empty
 };
@@ -47,8 +50,10 @@ TEST_P(ApplicationMenuTest, TheFileMenuFollowsTheWindowsLanguageAndJoinsTheAppli
     host::Application application;
     application.setCommands(ExportCommands{GetParam().applicationFileTitle});
     application.setNewWindowHandler([] {});
+    ui::View content = ui::Text("Content");
+    if (*GetParam().publishedLocale) content = content.focusedSceneValue<ui::InterfaceLocaleKey>(fnd::Locale(GetParam().publishedLocale));
     host::Window& window = application.openWindow(
-        ui::Text("Content"), {.title = "Menus", .defaultSize = {300, 200}, .environment = [](ui::EnvironmentValues& environment) {
+        content, {.title = "Menus", .defaultSize = {300, 200}, .environment = [](ui::EnvironmentValues& environment) {
                                   environment.set<ui::LocaleKey>(fnd::Locale(GetParam().locale));
                               }});
     window.renderNow();
@@ -63,12 +68,14 @@ const QStringList frenchWithExport{"Nouvelle fenêtre", "Fermer la fenêtre", ""
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ApplicationMenuTest,
-    ::testing::Values(MenuCase{"en_GB", "", {"File", "Edit"}, english},
-                      MenuCase{"de_DE", "", {"File", "Edit"}, english},
-                      MenuCase{"fr_FR", "", {"Fichier", "Edit"}, french},
-                      MenuCase{"fr_FR", "Fichier", {"Fichier", "Edit"}, frenchWithExport},
-                      MenuCase{"fr_FR", "File", {"File", "Edit"}, frenchWithExport},
-                      MenuCase{"en_US", "File", {"File", "Edit"},
-                               {"New Window", "Close Window", "", "Export…", "", "Quit"}}));
+    ::testing::Values(MenuCase{"en_GB", "", "", {"File", "Edit"}, english},
+                      MenuCase{"de_DE", "", "", {"File", "Edit"}, english},
+                      MenuCase{"fr_FR", "", "", {"Fichier", "Edit"}, french},
+                      MenuCase{"fr_FR", "Fichier", "", {"Fichier", "Edit"}, frenchWithExport},
+                      MenuCase{"fr_FR", "File", "", {"File", "Edit"}, frenchWithExport},
+                      MenuCase{"en_US", "File", "", {"File", "Edit"},
+                               {"New Window", "Close Window", "", "Export…", "", "Quit"}},
+                      MenuCase{"en_US", "", "fr_CA", {"Fichier", "Edit"}, french},
+                      MenuCase{"fr_FR", "", "en_GB", {"File", "Edit"}, english}));
 
 }  // namespace

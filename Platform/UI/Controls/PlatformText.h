@@ -6,15 +6,25 @@
 // does a host for the menus it adds to an application's own.
 //
 //   ui::platformText("Close Window", window.root().environment());   // "Fermer la fenêtre" in French
+//
+// Content that sets its language below the window's root (`.environment<ui::LocaleKey>(...)`)
+// publishes it for the host with `.focusedSceneValue<ui::InterfaceLocaleKey>(locale)`.
 
 #include <string>
 #include <string_view>
 
+#include "Platform/Foundation/Locale.h"
 #include "Platform/UI/Environment.h"
 
 namespace ui {
 
 // `english` in the environment's interface language.
 std::string platformText(std::string_view english, const EnvironmentValues& environment);
+
+// The focused value naming a window's interface language when its content sets one of its own:
+// the host's menus follow it rather than the window's root environment.
+struct InterfaceLocaleKey {
+    using Value = fnd::Locale;
+};
 
 }  // namespace ui
