@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Controls/internal/PlatformText.h"
@@ -149,6 +151,7 @@ public:
         for (std::size_t i = 0; i < specs.size(); ++i) limits_[i] = specs[i].defaults;
         rebuild(evaluation);
         if (readLimits()) rebuild(evaluation);
+        registerWithEnclosingRow();
     }
 
 private:
@@ -178,22 +181,28 @@ private:
 
     double flexibleMinimum(std::size_t index) const {
         double nested = 0;
-        std::vector<ColumnSlotElement*> slots;
-        findSlots(*const_cast<ColumnsElement*>(this), slots);
-        for (ColumnSlotElement* slot : slots)
-            if (slot->data().index == index)
-                if (const ColumnsElement* inner = nestedColumns(*slot)) nested = inner->minimumWidth();
+        if (auto found = nested_.find(index); found != nested_.end() && !found->second.alive.expired())
+            nested = found->second.columns->minimumWidth();
         return std::max({limits_[index].minimum.value_or(0), flexibleColumnMinimum, nested});
     }
 
-    static const ColumnsElement* nestedColumns(detail::Element& element) {
-        for (auto& child : element.children) {
-            if (!child) continue;
-            if (const auto* columns = dynamic_cast<const ColumnsElement*>(child.get())) return columns;
-            if (const ColumnsElement* found = nestedColumns(*child)) return found;
+    // Columns inside one of an enclosing row's columns (a screen with its inspector in a split
+    // view's detail) tell that row, which counts their minimums.
+    void registerWithEnclosingRow() {
+        const ColumnSlotElement* slot = nullptr;
+        for (detail::Element* e = parent; e; e = e->parent) {
+            if (!slot) slot = dynamic_cast<const ColumnSlotElement*>(e);
+            if (auto* row = dynamic_cast<ColumnsElement*>(e)) {
+                if (slot) row->nested_[slot->data().index] = {this, lifetime.token()};
+                return;
+            }
         }
-        return nullptr;
     }
+
+    struct Nested {
+        const ColumnsElement* columns = nullptr;
+        std::weak_ptr<const void> alive;
+    };
 
     double clamp(std::size_t i, double width) const {
         const double minimum = limits_[i].minimum.value_or(0);
@@ -282,6 +291,7 @@ private:
     std::vector<ColumnWidth> limits_;
     std::vector<std::optional<double>> widths_;
     std::optional<double> dragStart_;
+    std::map<std::size_t, Nested> nested_;  // by the index of the column they stand in
 };
 
 }  // namespace
