@@ -4,6 +4,7 @@
 #include "PelyxStudio/StudioApplication.h"
 #include "PelyxStudio/tests/StudioTestSupport.h"
 
+#include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "Platform/Host/Window.h"
 #include "Platform/Render/Capture.h"
@@ -48,6 +49,19 @@ TEST_F(StudioApplicationTests, OpensOneWindowOnHomeAtItsDefaultSizeWithItsMinimu
     const auto menus = application.menusFor(window);
     EXPECT_TRUE(hasMenuItem(menus, {"Go", "Catalogue"}));
     EXPECT_TRUE(hasMenuItem(menus, {"Preview", "Next theme"}));
+}
+
+TEST_F(StudioApplicationTests, AFrenchWindowHasEveryMenuInFrench)
+{
+    StudioApplication studio(application, data.arguments({"-studioLanguage", "fr"}));
+    host::Window& window = studio.openFirstWindow();
+    window.renderNow();
+    const auto menus = application.menusFor(window);
+    EXPECT_TRUE(hasMenuItem(menus, {"Fichier", "Nouvelle fenêtre"}));
+    EXPECT_TRUE(hasMenuItem(menus, {"Fichier", "Quitter"}));
+    EXPECT_FALSE(hasMenuItem(menus, {"File", "New Window"}));
+    EXPECT_TRUE(hasMenuItem(menus, {"Aller", "Catalogue"}));
+    StudioL10n::setLanguage(std::nullopt);
 }
 
 TEST_F(StudioApplicationTests, TheWindowDrawsAComponentScreenAsTheRunExampleOpensIt)

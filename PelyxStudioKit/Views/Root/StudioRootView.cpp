@@ -7,6 +7,7 @@
 #include "PelyxStudioKit/Views/Root/RegularRoot.h"
 #include "PelyxStudioKit/Views/Root/StudioLinks.h"
 #include "Platform/Foundation/Locale.h"
+#include "Platform/UI/Controls/PlatformText.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/WindowServices.h"
 
@@ -53,10 +54,12 @@ ui::View StudioRootView::body(ui::Context& cx) const
     const std::string& built = builtLanguage.get();
     ui::WindowServices* services = &cx.services();
     const auto model = this->model;
+    const fnd::Locale locale = built.empty() ? fnd::Locale::current() : fnd::Locale(built);
     return windowContent(model, cx)
         .background(ui::Color::windowBackground)
         .environmentObject(languageSetting)
-        .environment<ui::LocaleKey>(built.empty() ? fnd::Locale::current() : fnd::Locale(built))
+        .environment<ui::LocaleKey>(locale)
+        .focusedSceneValue<ui::InterfaceLocaleKey>(locale)
         .id(ui::AnyHashable(built))
         .onChange(language,
                   [builtLanguage](const std::string&, const std::string& now) {
