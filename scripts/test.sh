@@ -23,6 +23,7 @@ export XDG_DATA_HOME="$sandbox/data"
 export XDG_CACHE_HOME="$sandbox/cache"
 export TMPDIR="$sandbox/tmp"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan-suppressions.txt}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
 ctest --test-dir "$build" --output-on-failure --parallel "${PELYX_JOBS:-$(nproc)}"
