@@ -139,7 +139,7 @@ public:
             if (!spec.isShown) continue;
             ++shown;
             if (spec.isFlexible) sum += flexibleMinimum(i);
-            else sum += std::min(widths_[i].value_or(limits_[i].ideal.value_or(200)), limits_[i].minimum.value_or(200));
+            else sum += fixedMinimum(i);
         }
         return sum + double(shown > 0 ? shown - 1 : 0);  // the dividers
     }
@@ -177,6 +177,14 @@ private:
             isChanged = isChanged || areLimitsChanged || before != *widths_[i];
         }
         return isChanged;
+    }
+
+    // A fixed column's chosen width, and what it gives up to in a narrow row (a column without a
+    // minimum keeps its width).
+    double fixedWidth(std::size_t index) const { return widths_[index].value_or(limits_[index].ideal.value_or(200)); }
+    double fixedMinimum(std::size_t index) const {
+        const double width = fixedWidth(index);
+        return std::min(width, limits_[index].minimum.value_or(width));
     }
 
     double flexibleMinimum(std::size_t index) const {
@@ -225,8 +233,8 @@ private:
                 layout.flexibleMinimum = [this, alive = lifetime.token(), i] { return alive.expired() ? flexibleColumnMinimum : flexibleMinimum(i); };
                 column = column.frame({.minWidth = limits_[i].minimum, .maxWidth = infinity, .maxHeight = infinity});
             } else {
-                slot.width = widths_[i].value_or(limits_[i].ideal.value_or(200));
-                slot.minimum = std::min(slot.width, limits_[i].minimum.value_or(slot.width));
+                slot.width = fixedWidth(i);
+                slot.minimum = fixedMinimum(i);
                 column = column.frame({.maxWidth = infinity, .maxHeight = infinity});
             }
             // A divider sits between two shown columns, resizing the fixed one.
