@@ -5,10 +5,15 @@
 #   [DEPENDS <target>...]              modules and libraries it links publicly
 #   [PRIVATE_DEPENDS <target>...]      libraries it links privately (Qt, ICU, ...)
 #   [TEST_DEPENDS <target>...]         extra libraries for its test executable
+#   [TEST_PRECOMPILE <header>...]      headers its tests share, parsed once into a precompiled header
 #   [HEADER_ONLY])
 #
-# Sources are every .cpp below the module folder except tests/; tests are every .cpp in
-# tests/ (not tests/data/), built into <name>_tests and registered with CTest as one test per module.
+# Sources are every .cpp below the module folder except tests/ and sub-folders that hold a
+# CMakeLists.txt of their own (those are modules of their own, added by this folder's
+# CMakeLists with add_subdirectory); tests are every .cpp in tests/ (not tests/data/), built
+# into <name>_tests and registered with CTest as one test per module. A test executable parses
+# GoogleTest, the standard headers and its TEST_PRECOMPILE headers once, in a precompiled
+# header: most of a test file's compile time is otherwise spent parsing them again.
 # Includes spell the module from the repository root: "Platform/UI/View.h",
 # "DODivadThemes/PelyxTheme.h".
 
@@ -28,10 +33,26 @@ function(pelyx_apply_common target)
   endif()
 endfunction()
 
+# The headers nearly every test file includes, parsed once per test executable. Project
+# headers given as "Folder/File.h" are spelled as includes from the repository root.
+function(pelyx_precompile_test_headers target)
+  set(_headers <gtest/gtest.h> <gmock/gmock.h> <algorithm> <functional> <map> <memory> <optional>
+               <string> <vector>)
+  foreach(_header ${ARGN})
+    list(APPEND _headers "\"${_header}\"")
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${_headers})
+endfunction()
+
 function(pelyx_module name)
-  cmake_parse_arguments(PM "HEADER_ONLY" "NAMESPACE_ALIAS" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(PM "HEADER_ONLY" "NAMESPACE_ALIAS" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS;TEST_PRECOMPILE" ${ARGN})
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER _sources EXCLUDE REGEX "/tests/")
+  file(GLOB_RECURSE _nested CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+  foreach(_file ${_nested})
+    get_filename_component(_folder "${_file}" DIRECTORY)
+    list(FILTER _sources EXCLUDE REGEX "^${_folder}/")
+  endforeach()
   if(PM_HEADER_ONLY OR NOT _sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
@@ -59,6 +80,7 @@ function(pelyx_module name)
         PELYX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         PELYX_BINARY_DIR="${PROJECT_BINARY_DIR}")
       pelyx_apply_common(${name}_tests)
+      pelyx_precompile_test_headers(${name}_tests ${PM_TEST_PRECOMPILE})
       add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
       set_tests_properties(${name} PROPERTIES TIMEOUT 600)
     endif()
