@@ -82,7 +82,6 @@ ui::View modelRow(const PelyxModelInfo& model, const PickerModel& picker)
     ui::View row = ui::Button(face, [pick = picker.pick, model] { pick(model); })
                        .buttonStyle(ui::PlainButtonStyle{})
                        .disabled(!isSelectable)
-                       .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
                        .accessibilityLabel(model.name)
                        .accessibilityValue(PelyxModelCatalog::subtitle(model));
     return isSelected ? row.accessibilityAddTraits(ui::AccessibilityTraits::isSelected) : row;
