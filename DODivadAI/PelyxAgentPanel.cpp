@@ -154,6 +154,8 @@ ui::View taskCard(const PelyxAgentTask& task, const CardContext& card)
                        ui::when(hasSteps, [&] { return stepsSection(task, progress, card); })})
         .padding(theme.spacing().md)
         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
+        // A card keeps the height its texts need: titles, statuses and errors are never cut.
+        .fixedSize(false, true)
         .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), true));
 }
 

@@ -177,7 +177,8 @@ ui::View PelyxChatBubble::body(ui::Context& cx) const
                                        ui::when(PelyxChatBubbleMetrics::showsCopyButton(message),
                                                 [&] { return copyButton(look, showsCopied.get(), copy); })});
     const int count = copyCount.get();
-    return ui::CustomLayout(PelyxChatWidthLayout(maxWidthFraction), {stack})
+    // A message is never cut short: the bubble takes the height its text needs at its width.
+    return ui::CustomLayout(PelyxChatWidthLayout(maxWidthFraction), {stack.fixedSize(false, true)})
         .frame({.maxWidth = ui::infinity, .alignment = isUser ? ui::Alignment::trailing : ui::Alignment::leading})
         .task(ui::AnyHashable(count), [count, showsCopied]() -> fnd::Task {
             if (count <= 0)

@@ -1,6 +1,8 @@
 #include "DODivadAI/internal/PelyxChatBubbleContent.h"
 
 #include "DODivadThemes/ResolvedPelyxTheme.h"
+#include "Platform/UI/Environment.h"
+#include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/ShapeStyle.h"
@@ -26,10 +28,12 @@ ui::View codeBlock(const PelyxChatBlock::Code& code, const BubbleText& look)
             .tracking(0.6)
             .opacity(0.6);
     });
-    // Code lines never wrap: a long line scrolls sideways inside the bubble.
+    // Code lines never wrap: a long line scrolls sideways inside the bubble. Code reads left to
+    // right whatever the interface's direction, its indentation on the left.
     const ui::View lines = ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal), .showsIndicators = false},
                                           selectableText(code.text, look.theme.font(PelyxTextRole::callout).monospaced()).fixedSize())
-                                .fixedSize(false, true);
+                               .fixedSize(false, true)
+                               .environment<ui::LayoutDirectionKey>(ui::LayoutDirection::leftToRight);
     const ui::RoundedRectangle shape(10, ui::RoundedCornerStyle::continuous);
     return ui::VStack(ui::HorizontalAlignment::leading, xxs, {caption, lines})
         .padding(look.theme.spacing().xs + 2)
