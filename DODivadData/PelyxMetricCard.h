@@ -16,7 +16,7 @@
 /// optional retry button when loading failed. The card only shows; its owner moves the state.
 ///
 ///   PelyxMetricCard(ui::LocalizedStringKey{"Revenue"}, PelyxLoadState<PelyxMetric>::loaded(revenue),
-///                   {.systemImage = "dollarsign.circle"})
+///                   {.systemImage = "creditcard.fill"})
 struct PelyxMetricCardOptions {
     std::optional<std::string> systemImage;
     std::function<void()> onRetry;

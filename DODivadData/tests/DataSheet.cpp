@@ -116,7 +116,7 @@ ui::View metrics()
         return ui::View(PelyxMetricCard(ui::LocalizedStringKey{title}, std::move(state), std::move(options))).frame(220, std::nullopt);
     };
     return ui::HStack(ui::VerticalAlignment::top, 12,
-                      {card("Revenue", PelyxLoadState<PelyxMetric>::loaded(revenue), {.systemImage = "dollarsign.circle"}),
+                      {card("Revenue", PelyxLoadState<PelyxMetric>::loaded(revenue), {.systemImage = "creditcard.fill"}),
                        card("Error rate", PelyxLoadState<PelyxMetric>::loaded(errors)), card("Bookings", PelyxLoadState<PelyxMetric>::loading()),
                        card("Visits", PelyxLoadState<PelyxMetric>::failed("The server did not answer."), {.onRetry = [] {}}),
                        card("Churn", PelyxLoadState<PelyxMetric>::idle())});
