@@ -29,20 +29,21 @@ ui::Plottable xValue(const PelyxChartX& x, bool datesMode, const PelyxChartPlotI
 }
 
 std::vector<ui::ChartMark> pointMarks(const PelyxChartPoint& point, const PelyxChartPlotInput& input, bool datesMode, bool hasSeries,
-                                      const std::string& seriesLabel)
+                                      const std::string& seriesLabel, bool speaksMarks)
 {
     const ui::Plottable x = xValue(point.x, datesMode, input);
     const ui::Plottable y(input.yTitle, point.value);
     const ui::Plottable series(seriesLabel, point.series.value_or(""));
-    const std::string label = (point.series ? *point.series + ", " : std::string()) + point.x.label(input.locale, input.timeZone);
-    const std::string value = PelyxChartLogic::formattedValue(point.value, input.unit, input.locale);
+    // Formatting a date per point is the dearest part of a large chart, and the charts read
+    // large charts per series: only marks read one by one get their own texts.
+    std::string label, value;
+    if (speaksMarks) {
+        label = (point.series ? *point.series + ", " : std::string()) + point.x.label(input.locale, input.timeZone);
+        value = PelyxChartLogic::formattedValue(point.value, input.unit, input.locale);
+    }
+    const auto spoken = [&](ui::ChartMark mark) { return speaksMarks ? mark.withAccessibilityLabel(label).withAccessibilityValue(value) : mark; };
     const auto line = [&] {
-        return ui::ChartMark::line(x, y)
-            .foregroundStyleBy(series)
-            .interpolationMethod(interpolation)
-            .withLineStyle(roundLine)
-            .withAccessibilityLabel(label)
-            .withAccessibilityValue(value);
+        return spoken(ui::ChartMark::line(x, y).foregroundStyleBy(series).interpolationMethod(interpolation).withLineStyle(roundLine));
     };
     switch (input.kind) {
     case PelyxChartKind::line: {
@@ -50,12 +51,10 @@ std::vector<ui::ChartMark> pointMarks(const PelyxChartPoint& point, const PelyxC
         return {mark.withSymbolSize(symbolArea)};
     }
     case PelyxChartKind::bar: {
-        ui::ChartMark bar = ui::ChartMark::bar(x, y)
-                                .foregroundStyleBy(series)
-                                .positionBy(series)
-                                .withCornerRadius(cornerRadius, ui::RoundedCornerStyle::continuous)
-                                .withAccessibilityLabel(label)
-                                .withAccessibilityValue(value);
+        ui::ChartMark bar = spoken(ui::ChartMark::bar(x, y)
+                                       .foregroundStyleBy(series)
+                                       .positionBy(series)
+                                       .withCornerRadius(cornerRadius, ui::RoundedCornerStyle::continuous));
         if (!datesMode)
             bar = bar.withWidthRatio(hasSeries ? 0.8 : 0.56);
         return {bar};
@@ -87,8 +86,9 @@ ui::View pelyxChartPlot(const PelyxChartPlotInput& input)
 
     std::vector<ui::ChartMark> marks;
     marks.reserve(input.points.size() * (input.kind == PelyxChartKind::area ? 2 : 1) + 1);
+    const bool speaksMarks = int(input.points.size()) <= ui::ChartOptions().accessibleMarkLimit;
     for (const PelyxChartPoint& point : input.points)
-        for (ui::ChartMark& mark : pointMarks(point, input, datesMode, hasSeries, seriesLabel))
+        for (ui::ChartMark& mark : pointMarks(point, input, datesMode, hasSeries, seriesLabel, speaksMarks))
             marks.push_back(std::move(mark));
     if (input.selection) {
         const ui::Plottable x = datesMode && input.selection->instant() ? ui::Plottable(input.xTitle, *input.selection->instant())
