@@ -113,8 +113,9 @@ public:
                 continue;
             }
             const std::string extension = it->path().extension().string();
-            // This file names unknown symbols on purpose.
-            const bool isThisFile = fs::equivalent(it->path(), fs::path(__FILE__));
+            // This file names unknown symbols on purpose. (Compared by its place in the tree:
+            // __FILE__ is relative to the build folder when a compiler cache rewrites paths.)
+            const bool isThisFile = fs::relative(it->path(), root) == fs::path("Platform/Render/tests/SymbolTableTests.cpp");
             if (it->is_regular_file() && (extension == ".cpp" || extension == ".h") && !isThisFile) {
                 scanFile(it->path());
             }
