@@ -224,7 +224,7 @@ QVariant Canvas::inputMethodQuery(Qt::InputMethodQuery query) const {
         }
         return QRectF();
     case Qt::ImHints:
-        return int(Qt::ImhNone);
+        return int(InputTranslation::inputMethodHintsOf(root.textInputTraits().value_or(ui::TextInputTraits{})));
     default:
         return QWidget::inputMethodQuery(query);
     }

@@ -21,13 +21,14 @@ TextField::TextField(std::string title, Binding<std::string> text, TextFieldOpti
                                              .isVertical = options.axis == Axis::vertical,
                                              .selection = std::move(options.selection)})) {}
 
-SecureField::SecureField(std::string title, Binding<std::string> text, std::optional<Text> prompt)
+SecureField::SecureField(std::string title, Binding<std::string> text, std::optional<Text> prompt, SecureFieldOptions options)
     : View(controls::textInput(TextInputSpec{.kind = TextInputSpec::Kind::secure,
                                              .title = std::move(title),
                                              .text = std::move(text),
                                              .prompt = std::move(prompt),
                                              .isVertical = false,
-                                             .selection = std::nullopt})) {}
+                                             .selection = std::nullopt,
+                                             .revealsText = options.revealsText})) {}
 
 TextEditor::TextEditor(Binding<std::string> text, std::optional<Binding<TextSelection>> selection)
     : View(controls::textInput(TextInputSpec{.kind = TextInputSpec::Kind::editor,

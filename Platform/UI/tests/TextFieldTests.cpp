@@ -9,6 +9,7 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/internal/TextEditing.h"
 #include "Platform/UI/TestHost.h"
+#include "Platform/UI/TextInputTraits.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 
@@ -291,6 +292,43 @@ TEST(SecureFieldTests, ShowsBulletsAndNeverCopies) {
     EXPECT_EQ(password.get(), "hunter2");
     host.pressKey(KeyEquivalent::delete_);
     EXPECT_EQ(password.get(), "");
+}
+
+TEST(SecureFieldTests, ARevealingFieldDrawsItsTextButStillNeverCopiesOrSpeaksIt) {
+    uitest::BoundValue<std::string> password{"hunter2"};
+    ui::TestHost host(ui::SecureField("Password", password.binding(), ui::Text(""), {.revealsText = true}), {.size = {300, 100}});
+    ui::TestElement field = host.find(ui::byLabel("Password"));
+    EXPECT_TRUE(host.find(ui::byText("hunter2")).exists());
+    EXPECT_EQ(field.value(), "•••••••");
+    field.focus();
+    host.fakePasteboard().setString("kept");
+    host.pressKey(KeyEquivalent{'a'}, EventModifiers::command);
+    host.pressKey(KeyEquivalent{'c'}, EventModifiers::command);
+    host.pressKey(KeyEquivalent{'x'}, EventModifiers::command);
+    EXPECT_EQ(host.fakePasteboard().string(), "kept");
+    EXPECT_EQ(password.get(), "hunter2");
+    host.typeText("!");
+    EXPECT_EQ(password.get(), "!") << "typing replaces the selection as in any field";
+}
+
+TEST(SecureFieldTests, TellsInputMethodsItsTextIsSensitiveWhateverItsEnvironmentSays) {
+    uitest::BoundValue<std::string> password{""};
+    uitest::BoundValue<std::string> email{""};
+    ui::TestHost host(ui::VStack({ui::SecureField("Password", password.binding()),
+                                  ui::TextField("Email", email.binding())
+                                      .environment<ui::TextInputTraitsKey>(
+                                          {.autocorrectionDisabled = true, .contentType = ui::TextContentType::emailAddress})})
+                          .environment<ui::TextInputTraitsKey>({.isSensitive = false}),
+                      {.size = {300, 100}});
+    EXPECT_FALSE(host.window().textInputTraits().has_value()) << "no field has focus";
+    host.find(ui::byLabel("Password")).focus();
+    ASSERT_TRUE(host.window().textInputTraits().has_value());
+    EXPECT_TRUE(host.window().textInputTraits()->isSensitive);
+    host.find(ui::byLabel("Email")).focus();
+    const ui::TextInputTraits emailTraits = host.window().textInputTraits().value();
+    EXPECT_FALSE(emailTraits.isSensitive);
+    EXPECT_TRUE(emailTraits.autocorrectionDisabled);
+    EXPECT_EQ(emailTraits.contentType, ui::TextContentType::emailAddress);
 }
 
 TEST(TextEditorTests, ReturnBreaksLinesAndTheArrowsMoveBetweenThem) {
