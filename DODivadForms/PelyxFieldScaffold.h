@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/Component.h"
+#include "Platform/UI/Text.h"
 
 #include <optional>
 #include <string>

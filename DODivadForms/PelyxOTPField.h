@@ -8,6 +8,16 @@
 #include <optional>
 #include <string>
 
+/// The options of PelyxOTPField (designated initialisers at the call site).
+struct PelyxOTPFieldOptions {
+    /// Below 2 gives one box.
+    int length = 6;
+    /// Absent: the kit text "pelyx.verification_code".
+    std::optional<ui::Text> label;
+    bool hasError = false;
+    std::function<void(const std::string&)> onComplete;
+};
+
 /// The kit's one-time-code entry: a row of digit boxes showing a numeric code held by its
 /// owner, typed into an invisible field lying over the row (a click anywhere on the row
 /// focuses it).
@@ -24,14 +34,7 @@
 /// speaks as one text field: its label, and "3 of 6 digits entered" as value.
 class PelyxOTPField : public ui::Component<PelyxOTPField> {
 public:
-    struct Options {
-        /// Below 2 gives one box.
-        int length = 6;
-        /// Absent: the kit text "pelyx.verification_code".
-        std::optional<ui::Text> label;
-        bool hasError = false;
-        std::function<void(const std::string&)> onComplete;
-    };
+    using Options = PelyxOTPFieldOptions;
 
     explicit PelyxOTPField(ui::Binding<std::string> code, Options options = {});
 

@@ -8,6 +8,14 @@
 #include <optional>
 #include <string>
 
+/// The options of PelyxSearchField (designated initialisers at the call site).
+struct PelyxSearchFieldOptions {
+    std::optional<ui::Text> prompt;
+    bool showsCancel = false;
+    std::function<void()> onSubmit;
+    std::function<void()> onCancel;
+};
+
 /// The kit's self-drawn search field: a magnifier, the text, a clear button while there is
 /// text, on a capsule with the kit's focus ring, and an optional Cancel button beside it
 /// while it has focus.
@@ -21,12 +29,7 @@
 /// Debouncing is the screen's: combine it with PelyxSearchDebouncer.
 class PelyxSearchField : public ui::Component<PelyxSearchField> {
 public:
-    struct Options {
-        std::optional<ui::Text> prompt;
-        bool showsCancel = false;
-        std::function<void()> onSubmit;
-        std::function<void()> onCancel;
-    };
+    using Options = PelyxSearchFieldOptions;
 
     explicit PelyxSearchField(ui::Binding<std::string> text, Options options = {});
 

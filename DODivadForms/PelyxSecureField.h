@@ -10,6 +10,18 @@
 #include <optional>
 #include <string>
 
+/// The options of PelyxSecureField (designated initialisers at the call site).
+struct PelyxSecureFieldOptions {
+    std::optional<ui::Text> prompt;
+    std::optional<ui::Text> helper;
+    std::optional<std::string> systemImage;
+    PelyxSecureContent content = PelyxSecureContent::password;
+    bool allowsReveal = false;
+    PelyxFieldValidation validation;
+    PelyxValidationTrigger trigger = PelyxValidationTrigger::afterEditing;
+    std::optional<std::string> errorMessage;
+};
+
 /// The kit's password field: the text field's frame (label, surface, validation message)
 /// around a secure entry, with an optional button that reveals the typed text.
 ///
@@ -24,16 +36,7 @@
 /// follow the trigger as in PelyxTextField; there is no success message and no owner focus.
 class PelyxSecureField : public ui::Component<PelyxSecureField> {
 public:
-    struct Options {
-        std::optional<ui::Text> prompt;
-        std::optional<ui::Text> helper;
-        std::optional<std::string> systemImage;
-        PelyxSecureContent content = PelyxSecureContent::password;
-        bool allowsReveal = false;
-        PelyxFieldValidation validation;
-        PelyxValidationTrigger trigger = PelyxValidationTrigger::afterEditing;
-        std::optional<std::string> errorMessage;
-    };
+    using Options = PelyxSecureFieldOptions;
 
     PelyxSecureField(ui::Text label, ui::Binding<std::string> text, Options options = {});
 

@@ -9,6 +9,17 @@
 #include <optional>
 #include <string>
 
+/// The options of PelyxSlider (designated initialisers at the call site).
+struct PelyxSliderOptions {
+    std::optional<double> step;
+    bool showsValue = true;
+    bool showsBoundLabels = false;
+    bool showsTicks = false;
+    std::function<void(bool)> onEditingChanged;
+    /// Absent: a number in the current locale with 0 to 2 fraction digits.
+    std::function<std::string(double)> format;
+};
+
 /// A titled slider for a number within closed bounds, optionally stepped, with the value
 /// read out beside the title (under it when narrow), optional tick marks under the track and
 /// optional bound labels under its ends.
@@ -23,15 +34,7 @@
 /// true when a drag starts and false when it ends. Disabled, the value and ticks are dimmed.
 class PelyxSlider : public ui::Component<PelyxSlider> {
 public:
-    struct Options {
-        std::optional<double> step;
-        bool showsValue = true;
-        bool showsBoundLabels = false;
-        bool showsTicks = false;
-        std::function<void(bool)> onEditingChanged;
-        /// Absent: a number in the current locale with 0 to 2 fraction digits.
-        std::function<std::string(double)> format;
-    };
+    using Options = PelyxSliderOptions;
 
     PelyxSlider(ui::Text title, ui::Binding<double> value, ui::ClosedRange bounds, Options options = {});
 

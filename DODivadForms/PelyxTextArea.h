@@ -7,6 +7,18 @@
 #include <optional>
 #include <string>
 
+/// The options of PelyxTextArea (designated initialisers at the call site).
+struct PelyxTextAreaOptions {
+    std::optional<std::string> placeholder;
+    std::optional<ui::Text> helper;
+    std::optional<int> limit;
+    /// Absent: shown when a limit is set.
+    std::optional<bool> showsCounter;
+    /// Points at the default text size.
+    double minHeight = 96;
+    std::optional<std::string> errorMessage;
+};
+
 /// The kit's multi-line text editor: a label above, the editor on the field's surface and
 /// ring, a placeholder while empty, and a message row with the error or helper and a
 /// character counter.
@@ -21,16 +33,7 @@
 /// in the error state. Unlike the single-line fields it has no rules, symbols or dimming.
 class PelyxTextArea : public ui::Component<PelyxTextArea> {
 public:
-    struct Options {
-        std::optional<std::string> placeholder;
-        std::optional<ui::Text> helper;
-        std::optional<int> limit;
-        /// Absent: shown when a limit is set.
-        std::optional<bool> showsCounter;
-        /// Points at the default text size.
-        double minHeight = 96;
-        std::optional<std::string> errorMessage;
-    };
+    using Options = PelyxTextAreaOptions;
 
     PelyxTextArea(ui::Text label, ui::Binding<std::string> text, Options options = {});
 

@@ -10,6 +10,19 @@
 #include <optional>
 #include <string>
 
+/// The options of PelyxTextField (designated initialisers at the call site).
+struct PelyxTextFieldOptions {
+    std::optional<ui::Text> prompt;
+    std::optional<ui::Text> helper;
+    std::optional<std::string> systemImage;
+    PelyxFieldValidation validation;
+    PelyxValidationTrigger trigger = PelyxValidationTrigger::afterEditing;
+    std::optional<std::string> errorMessage;
+    std::optional<std::string> successMessage;
+    PelyxTextInputConfiguration input = PelyxTextInputConfiguration::standard();
+    std::optional<ui::Binding<bool>> focus;
+};
+
 /// The kit's single-line text field: a label above (with "*" when a rule requires the
 /// field), the field on the kit's surface with an optional leading symbol, and a message row
 /// for the error, the success message or the helper.
@@ -28,17 +41,7 @@
 /// blur by the owner also finishes editing. A disabled environment dims it and blocks typing.
 class PelyxTextField : public ui::Component<PelyxTextField> {
 public:
-    struct Options {
-        std::optional<ui::Text> prompt;
-        std::optional<ui::Text> helper;
-        std::optional<std::string> systemImage;
-        PelyxFieldValidation validation;
-        PelyxValidationTrigger trigger = PelyxValidationTrigger::afterEditing;
-        std::optional<std::string> errorMessage;
-        std::optional<std::string> successMessage;
-        PelyxTextInputConfiguration input = PelyxTextInputConfiguration::standard();
-        std::optional<ui::Binding<bool>> focus;
-    };
+    using Options = PelyxTextFieldOptions;
 
     PelyxTextField(ui::Text label, ui::Binding<std::string> text, Options options = {});
 

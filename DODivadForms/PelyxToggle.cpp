@@ -10,7 +10,7 @@
 
 namespace {
 
-ui::ToggleStyle toggleStyle(PelyxToggleAppearance appearance)
+ui::ToggleStyle platformToggleStyle(PelyxToggleAppearance appearance)
 {
     switch (appearance) {
     case PelyxToggleAppearance::automatic:
@@ -55,6 +55,6 @@ ui::View PelyxToggle::body(ui::Context& cx) const
                                 {ui::View(title_).font(theme.font(PelyxTextRole::body)).foregroundStyle(theme.color(PelyxColorToken::textPrimary)),
                                  description});
     return ui::Toggle(ui::HStack(ui::VerticalAlignment::center, theme.spacing().sm, {tile, texts}), isOn_)
-        .toggleStyle(toggleStyle(resolved(options_.appearance, theme.platform())))
+        .toggleStyle(platformToggleStyle(resolved(options_.appearance, theme.platform())))
         .tint(theme.color(PelyxColorToken::primary));
 }

@@ -8,6 +8,13 @@
 #include <optional>
 #include <string>
 
+/// The options of PelyxToggle (designated initialisers at the call site).
+struct PelyxToggleOptions {
+    std::optional<ui::Text> description;
+    std::optional<std::string> systemImage;
+    PelyxToggleAppearance appearance = PelyxToggleAppearance::automatic;
+};
+
 /// The platform toggle with a richer label: a title, an optional description under it, and
 /// an optional symbol in a small tinted tile that lights up (primary) while the toggle is on.
 ///
@@ -18,11 +25,7 @@
 /// outside the kit's symbol table draws nothing (the tile stays, empty) and never fails.
 class PelyxToggle : public ui::Component<PelyxToggle> {
 public:
-    struct Options {
-        std::optional<ui::Text> description;
-        std::optional<std::string> systemImage;
-        PelyxToggleAppearance appearance = PelyxToggleAppearance::automatic;
-    };
+    using Options = PelyxToggleOptions;
 
     PelyxToggle(ui::Text title, ui::Binding<bool> isOn, Options options = {});
 

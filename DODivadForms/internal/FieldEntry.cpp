@@ -10,7 +10,7 @@ ui::View plainEntry(ui::View platformField, const PelyxTextInputConfiguration& i
 {
     return platformField.textFieldStyle(ui::TextFieldStyle::plain)
         .labelsHidden()
-        .modifier(PelyxTextInputModifier{input})
+        .modifier(PelyxTextInputModifier{.configuration = input})
         .focused(focus);
 }
 

@@ -9,9 +9,9 @@
 //
 // A field with `autocorrectionDisabled` asks input methods not to predict, complete or
 // capitalise; a secure field is always sensitive (whatever its environment says): its text
-// is hidden from input methods, never predicted, completed or remembered. The window reports
-// the focused field's traits (WindowRoot::textInputTraits) and the host hands them to the
-// input method.
+// is hidden from input methods, never predicted, completed or remembered. The focused field
+// publishes its traits as a focused value (FocusedTextInputTraitsKey, read from
+// WindowRoot::focusedValues) and the host hands them to the input method.
 
 #include <cstdint>
 #include <optional>
@@ -47,6 +47,11 @@ struct TextInputTraits {
 struct TextInputTraitsKey {
     using Value = TextInputTraits;
     static Value defaultValue() { return {}; }
+};
+
+// The traits of the text field that has focus, published by the field for the host.
+struct FocusedTextInputTraitsKey {
+    using Value = TextInputTraits;
 };
 
 }  // namespace ui

@@ -77,8 +77,6 @@ std::string WindowRoot::tooltip() const { return state_->pointer->tooltip(); }
 
 std::optional<Rect> WindowRoot::textInputRect() const { return state_->keyboard->textInputRect(); }
 
-std::optional<TextInputTraits> WindowRoot::textInputTraits() const { return state_->keyboard->textInputTraits(); }
-
 bool WindowRoot::performAccessibilityAction(std::uint64_t elementId, AccessibilityActionKind kind, const std::string& name) {
     state_->accessibilityTree();
     const detail::AccessibilityActions* actions = state_->accessibilityActions(elementId);

@@ -25,7 +25,6 @@
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/Event.h"
-#include "Platform/UI/TextInputTraits.h"
 #include "Platform/UI/View.h"
 
 namespace ui {
@@ -95,8 +94,6 @@ public:
     // Where an input method should show its candidates (the focused text's caret), if a view
     // takes text input.
     std::optional<Rect> textInputRect() const;
-    // What the focused text tells input methods (TextInputTraits.h), if a view takes text input.
-    std::optional<TextInputTraits> textInputTraits() const;
     bool performAccessibilityAction(std::uint64_t elementId, AccessibilityActionKind kind, const std::string& name = {});
 
     // --- Commands ---------------------------------------------------------------------------

@@ -216,10 +216,4 @@ std::optional<Rect> KeyboardInput::textInputRect() const {
     return std::nullopt;
 }
 
-std::optional<TextInputTraits> KeyboardInput::textInputTraits() const {
-    for (Element* e : PointerInput::chainOf(window_.focused))
-        if (dynamic_cast<TextInputElement*>(e)) return window_.focused->environment.get<TextInputTraitsKey>();
-    return std::nullopt;
-}
-
 }  // namespace ui::detail

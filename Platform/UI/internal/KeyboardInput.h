@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "Platform/UI/Event.h"
-#include "Platform/UI/TextInputTraits.h"
 
 namespace ui::detail {
 
@@ -30,7 +29,6 @@ public:
     void applyFocusBindings(Evaluation& evaluation);
     void renderFocusRing(RenderContext& context);
     std::optional<Rect> textInputRect() const;
-    std::optional<TextInputTraits> textInputTraits() const;
     // Runs the shortcut's view (a button) if one in the window matches; true when it did.
     bool triggerShortcut(const KeyEvent& event);
 

@@ -320,12 +320,12 @@ TEST(SecureFieldTests, TellsInputMethodsItsTextIsSensitiveWhateverItsEnvironment
                                           {.autocorrectionDisabled = true, .contentType = ui::TextContentType::emailAddress})})
                           .environment<ui::TextInputTraitsKey>({.isSensitive = false}),
                       {.size = {300, 100}});
-    EXPECT_FALSE(host.window().textInputTraits().has_value()) << "no field has focus";
+    EXPECT_EQ(host.focusedValues().get<ui::FocusedTextInputTraitsKey>(), nullptr) << "no field has focus";
     host.find(ui::byLabel("Password")).focus();
-    ASSERT_TRUE(host.window().textInputTraits().has_value());
-    EXPECT_TRUE(host.window().textInputTraits()->isSensitive);
+    ASSERT_NE(host.focusedValues().get<ui::FocusedTextInputTraitsKey>(), nullptr);
+    EXPECT_TRUE(host.focusedValues().get<ui::FocusedTextInputTraitsKey>()->isSensitive);
     host.find(ui::byLabel("Email")).focus();
-    const ui::TextInputTraits emailTraits = host.window().textInputTraits().value();
+    const ui::TextInputTraits emailTraits = *host.focusedValues().get<ui::FocusedTextInputTraitsKey>();
     EXPECT_FALSE(emailTraits.isSensitive);
     EXPECT_TRUE(emailTraits.autocorrectionDisabled);
     EXPECT_EQ(emailTraits.contentType, ui::TextContentType::emailAddress);

@@ -387,11 +387,12 @@ struct TextInputBody : Component<TextInputBody> {
                                             AccessibilityRole::textField)
                            .accessibilityLabel(spec.title)
                            .accessibilityValue(spec.kind == Kind::secure ? bullets(controller.current().text) : shown.text);
-        if (spec.kind != Kind::secure) return element;
-        // Input methods must not learn, predict or remember a secret, whatever the field's
-        // environment asks.
-        return element.accessibilityHint("secure").transformEnvironment<TextInputTraitsKey>(
-            [](TextInputTraits& traits) { traits.isSensitive = true; });
+        // What input methods learn while this field has focus. A secret is always sensitive,
+        // whatever the field's environment asks.
+        TextInputTraits traits = environment.get<TextInputTraitsKey>();
+        if (spec.kind == Kind::secure) traits.isSensitive = true;
+        element = element.focusedValue<FocusedTextInputTraitsKey>(traits);
+        return spec.kind == Kind::secure ? element.accessibilityHint("secure") : element;
     }
 
     View field(View text, const EnvironmentValues& environment, const ControlMetrics& metrics, const ControlPalette& palette,
