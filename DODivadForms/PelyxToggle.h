@@ -18,8 +18,8 @@ struct PelyxToggleOptions {
 /// The platform toggle with a richer label: a title, an optional description under it, and
 /// an optional symbol in a small tinted tile that lights up (primary) while the toggle is on.
 ///
-///   PelyxToggle(ui::Text::localized("Wi-Fi"), wifi, {.description = ui::Text("Join known networks"),
-///                                                    .systemImage = "wifi", .appearance = PelyxToggleAppearance::switch_})
+///   PelyxToggle(ui::Text::localized("Alerts"), alerts, {.description = ui::Text("Sounds and banners"),
+///                                                    .systemImage = "bell", .appearance = PelyxToggleAppearance::switch_})
 ///
 /// The tile is 32 points square at the default text size and grows with it. A symbol name
 /// outside the kit's symbol table draws nothing (the tile stays, empty) and never fails.

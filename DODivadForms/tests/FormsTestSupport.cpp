@@ -1,6 +1,8 @@
 #include "FormsTestSupport.h"
 
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
+#include "Platform/UI/DisplayList.h"
+#include "Platform/UI/TextEngine.h"
 
 namespace forms_test {
 
@@ -22,6 +24,15 @@ std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions)
                               }});
     shown->update();
     return shown;
+}
+
+bool drawsText(ui::TestHost& host, const std::string& text)
+{
+    for (const auto* draw : host.displayList().all<ui::display::DrawText>()) {
+        if (!draw->layout->request.runs.empty() && draw->layout->request.runs[0].text == text)
+            return true;
+    }
+    return false;
 }
 
 } // namespace forms_test

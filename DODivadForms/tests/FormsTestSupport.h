@@ -28,6 +28,10 @@ ui::View placed(ui::View view, const Conditions& conditions);
 /// A test host showing `view` (placed) in the conditions' window.
 std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions = {});
 
+/// Whether the window's frame draws `text` as one run (a field's text or placeholder, which
+/// are drawn but not separate elements).
+bool drawsText(ui::TestHost& host, const std::string& text);
+
 /// A value the test owns, read and written by a control through a binding; a write
 /// re-renders the window as a model's change would.
 template <class T>

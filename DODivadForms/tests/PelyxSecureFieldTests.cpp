@@ -29,11 +29,11 @@ TEST(PelyxSecureFieldTests, RevealingDrawsTheTextButNeverHandsTheSecretOut)
     ui::TestElement field = host->find(ui::byLabel("Password"));
     field.typeText("hunter2");
     EXPECT_EQ(password.get(), "hunter2");
-    EXPECT_FALSE(host->find(ui::byText("hunter2")).exists());
+    EXPECT_FALSE(forms_test::drawsText(*host, "hunter2"));
     EXPECT_EQ(field.value(), "•••••••");
 
     host->find(ui::byLabel(showLabel)).tap();
-    EXPECT_TRUE(host->find(ui::byText("hunter2")).exists());
+    EXPECT_TRUE(forms_test::drawsText(*host, "hunter2"));
     EXPECT_TRUE(field.isFocused()) << "the reveal button keeps the focus";
     EXPECT_EQ(field.value(), "•••••••") << "never spoken, even when shown";
     EXPECT_EQ(host->find(ui::byLabel(hideLabel)).symbolName(), "eye.slash");
@@ -66,14 +66,14 @@ TEST(PelyxSecureFieldTests, ADisabledFieldMasksItsTextWhateverWasRevealed)
     };
     auto host = forms_test::host(Screen{.password = password, .enabled = enabled});
     host->find(ui::byLabel(showLabel)).tap();
-    EXPECT_TRUE(host->find(ui::byText("secret")).exists());
+    EXPECT_TRUE(forms_test::drawsText(*host, "secret"));
     enabled.set(false);
     host->update();
-    EXPECT_FALSE(host->find(ui::byText("secret")).exists());
+    EXPECT_FALSE(forms_test::drawsText(*host, "secret"));
     EXPECT_TRUE(host->find(ui::bySymbol("eye.slash")).exists()) << "still revealed underneath";
     enabled.set(true);
     host->update();
-    EXPECT_TRUE(host->find(ui::byText("secret")).exists());
+    EXPECT_TRUE(forms_test::drawsText(*host, "secret"));
 }
 
 TEST(PelyxSecureFieldTests, RevealingAnUnfocusedFieldDoesNotFocusItAndNoButtonWithoutReveal)

@@ -39,7 +39,7 @@ TEST(PelyxTextAreaTests, ACounterWithoutLimitCountsAndAZeroLimitEmptiesEveryChan
     Owned<std::string> hidden("abcdef");
     auto silent = forms_test::host(PelyxTextArea(ui::Text("Notes"), hidden.binding(), {.limit = 3, .showsCounter = false}));
     silent->find(ui::byLabel("Notes")).typeText("g");
-    EXPECT_EQ(hidden.get(), "abc") << "clamping applies without a counter";
+    EXPECT_EQ(hidden.get(), "gab") << "typed at the click, then cut to the limit without a counter";
     EXPECT_FALSE(silent->find(ui::byText("3/3")).exists());
 }
 
