@@ -16,11 +16,15 @@
 
 namespace {
 
-ui::View tickRow(std::vector<double> ticks, double fraction, ui::Color lit, ui::Color unlit)
+// The ticks under the track, lit up to the current value. The platform slider runs from the
+// leading edge, so in right-to-left layouts the row runs from the right with it (a canvas is
+// never mirrored for us), or the lit ticks would sit under the unfilled part of the track.
+ui::View tickRow(std::vector<double> ticks, double fraction, bool runsFromRight, ui::Color lit, ui::Color unlit)
 {
-    return ui::Canvas([ticks = std::move(ticks), fraction, lit, unlit](ui::GraphicsContext& g, ui::Size size) {
+    return ui::Canvas([ticks = std::move(ticks), fraction, runsFromRight, lit, unlit](ui::GraphicsContext& g, ui::Size size) {
         for (const double tick : ticks) {
-            const double x = std::round(10 + tick * std::max(0.0, size.width - 20)) - 0.5;
+            const double position = runsFromRight ? 1 - tick : tick;
+            const double x = std::round(10 + position * std::max(0.0, size.width - 20)) - 0.5;
             ui::Path mark;
             mark.addRoundedRect(ui::Rect{x, 0, 1, size.height}, 0.5, ui::RoundedCornerStyle::continuous);
             g.fill(mark, fraction + 1e-9 >= tick ? lit : unlit);
@@ -62,10 +66,10 @@ ui::View PelyxSlider::body(ui::Context& cx) const
                        .accessibilityLabel(spokenTitle)
                        .accessibilityValue(formatted));
     if (options_.showsTicks) {
-        rows.push_back(tickRow(PelyxSliderMath::tickFractions(step, bounds_), PelyxSliderMath::fraction(value, bounds_),
+        const bool isRightToLeft = cx.environment().get<ui::LayoutDirectionKey>() == ui::LayoutDirection::rightToLeft;
+        rows.push_back(tickRow(PelyxSliderMath::tickFractions(step, bounds_), PelyxSliderMath::fraction(value, bounds_), isRightToLeft,
                                theme.color(PelyxColorToken::primary), theme.color(PelyxColorToken::textSecondary).opacity(0.45))
                            .frame(std::nullopt, 5)
-                           .environment<ui::LayoutDirectionKey>(ui::LayoutDirection::leftToRight)
                            .opacity(dimming)
                            .accessibilityHidden(true));
     }

@@ -30,7 +30,7 @@ struct PelyxSliderOptions {
 /// grid counted from the lower bound (PelyxSliderMath::snapped). `format` writes the value,
 /// the bounds and the spoken value; by default a number in the current locale with up to two
 /// decimals. Ticks mark each step for 1 to 20 steps, else the quarters, and light up to the
-/// current value; they run left to right in every layout direction. `onEditingChanged` gets
+/// current value, from the same end as the track's fill. `onEditingChanged` gets
 /// true when a drag starts and false when it ends. Disabled, the value and ticks are dimmed.
 class PelyxSlider : public ui::Component<PelyxSlider> {
 public:
