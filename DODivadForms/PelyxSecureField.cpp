@@ -11,6 +11,7 @@
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Stacks.h"
+#include "Platform/UI/TextInputTraits.h"
 
 namespace {
 
@@ -47,8 +48,9 @@ ui::View PelyxSecureField::body(ui::Context& cx) const
     // are when the button is pressed, and the secret keeps every protection while shown.
     const bool showsPlainText = PelyxSecureFieldReveal::showsPlainText(options_.allowsReveal, isRevealed.get(), isEnabled);
     ui::View entry = forms_internal::plainEntry(
-        ui::SecureField(pelyxFieldAccessibilityLabel(label_.plainText(), isRequired), text_,
-                        forms_internal::promptOrEmpty(options_.prompt), {.revealsText = showsPlainText}),
+        ui::View(ui::SecureField(pelyxFieldAccessibilityLabel(label_.plainText(), isRequired), text_,
+                                 forms_internal::promptOrEmpty(options_.prompt)))
+            .environment<ui::SecureTextRevealedKey>(showsPlainText),
         secureInput(options_.content), focus);
 
     ui::View reveal = ui::when(options_.allowsReveal, [&] {

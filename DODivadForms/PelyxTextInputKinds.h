@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DODivadCore/PelyxRawEnum.h"
+#include "Platform/UI/TextInputTraits.h"
 
 /// How a platform capitalises what is typed (touch keyboards; desktop input leaves it).
 enum class PelyxTextCapitalization { never, words, sentences, characters };
@@ -20,25 +21,12 @@ struct PelyxRawEnumTraits<PelyxKeyboardKind> {
                                                                "numberPad", "decimalPad",   "phonePad"};
 };
 
-/// What a field holds, for autofill and input methods.
-enum class PelyxTextContentKind {
-    name,
-    givenName,
-    familyName,
-    emailAddress,
-    username,
-    password,
-    newPassword,
-    oneTimeCode,
-    telephoneNumber,
-    url,
-    postalCode,
-    fullStreetAddress,
-    organizationName,
-};
+/// What a field holds, for autofill and input methods: the platform's content types, with
+/// their names as raw values.
+using PelyxTextContentKind = ui::TextContentType;
 
 template <>
-struct PelyxRawEnumTraits<PelyxTextContentKind> {
+struct PelyxRawEnumTraits<ui::TextContentType> {
     static constexpr std::array<std::string_view, 13> rawValues{
         "name",     "givenName", "familyName",      "emailAddress", "username",   "password",         "newPassword",
         "oneTimeCode", "telephoneNumber", "url", "postalCode", "fullStreetAddress", "organizationName"};

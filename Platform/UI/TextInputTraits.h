@@ -49,6 +49,16 @@ struct TextInputTraitsKey {
     static Value defaultValue() { return {}; }
 };
 
+// Whether the secure fields below draw their text instead of bullets (a "show password"
+// button). Revealed, the text stays a secret: never copied, cut, composed, spoken or offered
+// to input methods.
+//
+//   ui::SecureField("Password", password).environment<ui::SecureTextRevealedKey>(isRevealed)
+struct SecureTextRevealedKey {
+    using Value = bool;
+    static Value defaultValue() { return false; }
+};
+
 // The traits of the text field that has focus, published by the field for the host.
 struct FocusedTextInputTraitsKey {
     using Value = TextInputTraits;

@@ -2,12 +2,9 @@
 
 // ui::SecureField: a single-line field for passwords. It edits like a TextField but shows a
 // bullet per character, never copies or cuts its text to the clipboard, takes no input-method
-// composition, speaks bullets instead of the text, and tells input methods its text is
-// sensitive. A field that reveals its text draws it plainly and is otherwise the same secret:
-// still never copied, cut, composed or spoken.
+// composition, and speaks bullets instead of the text.
 //
 //   ui::SecureField("Password", password, ui::Text("At least 12 characters"))
-//   ui::SecureField("Password", password, ui::Text(""), {.revealsText = isRevealed})
 
 #include <optional>
 #include <string>
@@ -19,14 +16,9 @@
 
 namespace ui {
 
-struct SecureFieldOptions {
-    bool revealsText = false;
-};
-
 class SecureField : public View {
 public:
-    SecureField(std::string title, Binding<std::string> text, std::optional<Text> prompt = std::nullopt,
-                SecureFieldOptions options = {});
+    SecureField(std::string title, Binding<std::string> text, std::optional<Text> prompt = std::nullopt);
 };
 
 }  // namespace ui

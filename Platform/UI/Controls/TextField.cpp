@@ -21,14 +21,13 @@ TextField::TextField(std::string title, Binding<std::string> text, TextFieldOpti
                                              .isVertical = options.axis == Axis::vertical,
                                              .selection = std::move(options.selection)})) {}
 
-SecureField::SecureField(std::string title, Binding<std::string> text, std::optional<Text> prompt, SecureFieldOptions options)
+SecureField::SecureField(std::string title, Binding<std::string> text, std::optional<Text> prompt)
     : View(controls::textInput(TextInputSpec{.kind = TextInputSpec::Kind::secure,
                                              .title = std::move(title),
                                              .text = std::move(text),
                                              .prompt = std::move(prompt),
                                              .isVertical = false,
-                                             .selection = std::nullopt,
-                                             .revealsText = options.revealsText})) {}
+                                             .selection = std::nullopt})) {}
 
 TextEditor::TextEditor(Binding<std::string> text, std::optional<Binding<TextSelection>> selection)
     : View(controls::textInput(TextInputSpec{.kind = TextInputSpec::Kind::editor,

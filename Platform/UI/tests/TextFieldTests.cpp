@@ -296,9 +296,12 @@ TEST(SecureFieldTests, ShowsBulletsAndNeverCopies) {
 
 TEST(SecureFieldTests, ARevealingFieldDrawsItsTextButStillNeverCopiesOrSpeaksIt) {
     uitest::BoundValue<std::string> password{"hunter2"};
-    ui::TestHost host(ui::SecureField("Password", password.binding(), ui::Text(""), {.revealsText = true}), {.size = {300, 100}});
+    ui::TestHost host(ui::SecureField("Password", password.binding()).environment<ui::SecureTextRevealedKey>(true), {.size = {300, 100}});
     ui::TestElement field = host.find(ui::byLabel("Password"));
-    EXPECT_TRUE(host.find(ui::byText("hunter2")).exists());
+    bool drawsPlainText = false;
+    for (const auto* draw : host.displayList().all<ui::display::DrawText>())
+        if (!draw->layout->request.runs.empty() && draw->layout->request.runs[0].text == "hunter2") drawsPlainText = true;
+    EXPECT_TRUE(drawsPlainText);
     EXPECT_EQ(field.value(), "•••••••");
     field.focus();
     host.fakePasteboard().setString("kept");

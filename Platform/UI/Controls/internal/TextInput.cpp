@@ -346,7 +346,9 @@ struct TextInputBody : Component<TextInputBody> {
 
         auto focus = cx.focusState("focused");
         auto geometry = cx.lazyState<std::shared_ptr<EditableTextGeometry>>("geometry", [] { return std::make_shared<EditableTextGeometry>(); });
-        const Controller controller{spec, cx.state<EditSession>("session", EditSession{}), geometry.get(), &cx.services().pasteboard()};
+        TextInputSpec effective = spec;
+        effective.revealsText = spec.kind == Kind::secure && environment.get<SecureTextRevealedKey>();
+        const Controller controller{effective, cx.state<EditSession>("session", EditSession{}), geometry.get(), &cx.services().pasteboard()};
         const bool isFocused = focus.get() && isEnabled;
         const Display shown = controller.display();
 
