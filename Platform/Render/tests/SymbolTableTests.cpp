@@ -113,8 +113,8 @@ public:
                 continue;
             }
             const std::string extension = it->path().extension().string();
-            // This file names unknown symbols on purpose. (Compared by its place in the tree:
-            // __FILE__ is relative to the build folder when a compiler cache rewrites paths.)
+            // This file names unknown symbols on purpose. It is found by its place in the tree:
+            // __FILE__ may be relative to a build folder (as a shared compiler cache writes it).
             const bool isThisFile = fs::relative(it->path(), root) == fs::path("Platform/Render/tests/SymbolTableTests.cpp");
             if (it->is_regular_file() && (extension == ".cpp" || extension == ".h") && !isThisFile) {
                 scanFile(it->path());
