@@ -22,11 +22,12 @@ namespace {
 
 constexpr double gap = 6;
 
+// Copied into the lazy grid's closures, which make thumbnails after the body has returned.
 struct Thumbnails {
-    const ResolvedPelyxTheme& theme;
+    ResolvedPelyxTheme theme;
     std::shared_ptr<const std::vector<PelyxGalleryItem>> items;
     std::shared_ptr<PelyxImageCache> cache;
-    const std::optional<std::string>& selection;
+    std::optional<std::string> selection;
     ui::State<int> viewerIndex;
     ui::State<bool> isViewerPresented;
 

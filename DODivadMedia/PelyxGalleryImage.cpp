@@ -28,9 +28,12 @@ fnd::Task runLoad(PelyxGalleryItem item, std::shared_ptr<PelyxImageCache> cache,
     ++startedLoads;
     if (phase.get()->kind() != State::Case::loaded)
         phase.set(std::make_shared<const State>(State::loading()));
-    State result = co_await fnd::background(fnd::ThreadPool::shared(), [item, cache, cancelled] {
+    // The awaiter is a named local: GCC 12 mishandles a temporary awaiter holding a closure.
+    std::function<State()> work = [item, cache, cancelled] {
         return PelyxGalleryLoading::load(item, *cache, [cancelled] { return cancelled->load(); });
-    });
+    };
+    fnd::BackgroundAwaiter<State> loading(fnd::ThreadPool::shared(), std::move(work));
+    State result = co_await loading;
     const bool isCancelled = co_await fnd::isCancelled();
     if (isCancelled || cancelled->load())
         co_return;
