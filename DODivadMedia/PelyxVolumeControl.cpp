@@ -79,7 +79,7 @@ ui::View PelyxVolumeControl::body(ui::Context& cx) const
                                               volume.set(clamped);
                                           });
     const std::string volumeText = PelyxL10n::string(PelyxL10n::Key::volume);
-    ui::View slider = ui::Slider(ui::Text(volumeText), sliderValue, {0, 1})
+    ui::View slider = ui::Slider(sliderValue, {0, 1})
                           .accessibilityLabel(volumeText)
                           .accessibilityValue(level <= 0 ? PelyxL10n::string(PelyxL10n::Key::muted) : percentText(level));
 
