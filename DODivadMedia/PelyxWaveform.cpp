@@ -16,7 +16,6 @@ struct WaveformColors {
     ui::Color playhead;
 };
 
-// Bars of one colour share one path, so a waveform of 4096 bars is two fills, not 4096.
 void drawWaveform(ui::GraphicsContext& context, ui::Size size, const PelyxWaveformData& data, std::optional<double> progress,
                   bool showsPlayhead, bool isRightToLeft, const WaveformColors& colors)
 {
@@ -33,15 +32,19 @@ void drawWaveform(ui::GraphicsContext& context, ui::Size size, const PelyxWavefo
     const double inset = (slot - barWidth) * 0.5;
     const double radius = barWidth * 0.5;
     const int played = data.playedBucketCount(progress);
-    ui::Path playedBars;
-    ui::Path upcomingBars;
     for (std::size_t index = 0; index < data.buckets.size(); ++index) {
         const double barHeight = PelyxWaveformLayout::barHeight(data.buckets[index], height);
         const ui::Rect bar(static_cast<double>(index) * slot + inset, (height - barHeight) * 0.5, barWidth, barHeight);
-        (static_cast<int>(index) < played ? playedBars : upcomingBars).addRoundedRect(bar, radius, ui::RoundedCornerStyle::continuous);
+        ui::Path path;
+        // Below a point of radius the rounding does not show, and a plain rectangle fills
+        // several times faster: thousands of hairline bars stay within a frame.
+        if (radius < 1)
+            path.addRect(bar);
+        else
+            path.addRoundedRect(bar, radius, ui::RoundedCornerStyle::continuous);
+        context.fill(path,
+                     static_cast<int>(index) < played ? colors.played : colors.upcoming);
     }
-    context.fill(playedBars, colors.played);
-    context.fill(upcomingBars, colors.upcoming);
     const auto clamped = PelyxWaveformLayout::clampedProgress(progress);
     if (showsPlayhead && clamped) {
         const double x = std::min(width - 1, std::max(1.0, *clamped * width)) - 1;
