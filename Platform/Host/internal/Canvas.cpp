@@ -3,6 +3,7 @@
 #include "Platform/Host/internal/InputTranslation.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/Color.h"
+#include "Platform/UI/TextInputTraits.h"
 #include "Platform/UI/Navigation/SizeClass.h"
 
 #include <QApplication>
@@ -224,6 +225,11 @@ QVariant Canvas::inputMethodQuery(Qt::InputMethodQuery query) const {
         }
         return QRectF();
     case Qt::ImHints:
+        if (root.textInputRect()) {
+            if (const ui::TextInputTraits* traits = root.focusedValues().get<ui::FocusedTextInputTraitsKey>()) {
+                return int(InputTranslation::inputMethodHintsOf(*traits));
+            }
+        }
         return int(Qt::ImhNone);
     default:
         return QWidget::inputMethodQuery(query);

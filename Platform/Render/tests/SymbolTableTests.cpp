@@ -113,8 +113,9 @@ public:
                 continue;
             }
             const std::string extension = it->path().extension().string();
-            // This file names unknown symbols on purpose.
-            const bool isThisFile = fs::equivalent(it->path(), fs::path(__FILE__));
+            // This file names unknown symbols on purpose. It is found by its place in the tree:
+            // __FILE__ may be relative to a build folder (as a shared compiler cache writes it).
+            const bool isThisFile = fs::relative(it->path(), root) == fs::path("Platform/Render/tests/SymbolTableTests.cpp");
             if (it->is_regular_file() && (extension == ".cpp" || extension == ".h") && !isThisFile) {
                 scanFile(it->path());
             }

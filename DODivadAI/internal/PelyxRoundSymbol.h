@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/View.h"
+
+#include <string>
+
+namespace pelyx_ai {
+
+/// The face of the AI components' round buttons: a symbol in the system font at `symbolSize`
+/// points, centred in a circle `side` points across.
+struct RoundSymbol {
+    std::string systemImage;
+    double symbolSize = 13;
+    ui::FontWeight weight = ui::FontWeight::semibold;
+    ui::Color symbolColor;
+    double side = 30;
+    ui::Color circleColor;
+};
+
+ui::View roundSymbol(const RoundSymbol& symbol);
+
+} // namespace pelyx_ai
