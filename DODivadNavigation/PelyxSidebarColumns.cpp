@@ -20,6 +20,7 @@ using Section = PelyxSidebarSection<ui::AnyHashable>;
 ui::View row(const Item& item)
 {
     ui::View label = item.systemImage ? ui::View(ui::Label(item.title, *item.systemImage)) : ui::View(ui::Text(item.title));
+    label = label.lineLimit(1);
     if (item.badge && *item.badge >= 1)
         label = label.modifier(navigation_internal::countBadge(*item.badge));
     return label.tag(item.id());

@@ -7,7 +7,7 @@
 namespace navigation_internal {
 
 /// A list row's count at its trailing end: the number in the environment's locale, in the
-/// secondary style with even-width digits, spoken after the row's label.
+/// secondary style on one line, spoken after the row's label.
 struct CountBadgeModifier : ui::ViewModifier<CountBadgeModifier> {
     std::int64_t count = 0;
 
