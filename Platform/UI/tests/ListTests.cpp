@@ -175,3 +175,40 @@ TEST(ListSwipeTests, SwipeActionsAreRevealedByDraggingAndAreNamedActions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list of a header and two thousand numbered rows, in one ForEach.
+ui::View longList(ui::Binding<std::optional<int>> selection) {
+    return ui::List(selection, ui::ForEach::indices(2001, [](int index) {
+               if (index == 0) return ui::View(ui::Section("Folders", ui::View()));
+               return ui::Text("Row " + std::to_string(index)).tag(index);
+           }));
+}
+
+TEST(ListRowLoadingTests, ALazyListBuildsTheRowsInViewAndTheOthersWhenScrolledTo) {
+    uitest::BoundValue<std::optional<int>> selection;
+    ui::TestHost host(longList(selection.binding()).listRowLoading(ui::ListRowLoading::lazy), {.size = {300, 400}});
+    EXPECT_TRUE(host.find(ui::byText("Folders")).traits().contains(ui::AccessibilityTraits::isHeader));
+    EXPECT_TRUE(host.find(ui::byText("Row 1")).exists());
+    EXPECT_FALSE(host.find(ui::byText("Row 1500")).exists());
+    EXPECT_LT(host.window().statistics().elementsCreated, 400u);
+
+    host.find(ui::byText("Row 3")).tap();
+    EXPECT_EQ(selection.get(), std::optional<int>(3));
+    EXPECT_TRUE(host.find(ui::byText("Row 3")).traits().contains(ui::AccessibilityTraits::isSelected));
+
+    for (int step = 0; step < 40 && !host.find(ui::byText("Row 1500")).exists(); ++step) host.scroll({150, 200}, 0, 1200);
+    EXPECT_TRUE(host.find(ui::byText("Row 1500")).exists());
+    EXPECT_FALSE(host.find(ui::byText("Row 1")).exists());
+    host.find(ui::byText("Row 1500")).tap();
+    EXPECT_EQ(selection.get(), std::optional<int>(1500));
+}
+
+TEST(ListRowLoadingTests, AListBuildsEveryRowUnlessAskedToLoadLazily) {
+    uitest::BoundValue<std::optional<int>> selection;
+    ui::TestHost host(longList(selection.binding()), {.size = {300, 400}});
+    EXPECT_TRUE(host.find(ui::byText("Row 2000")).exists());
+}
+
+}  // namespace

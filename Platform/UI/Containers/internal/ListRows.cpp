@@ -13,6 +13,7 @@
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/LazyStack.h"
 #include "Platform/UI/Navigation/internal/ShownWhen.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Shape.h"
@@ -346,7 +347,10 @@ public:
         const ListStyle style = environment.get<ListStyleKey>();
         auto context = std::make_shared<ListContext>(ListContext{data().selection, style});
         auto alive = lifetime.token();
-        View scrolling = ScrollView(VStack(HorizontalAlignment::leading, 0, {data().rows}).padding(EdgeSet::vertical, 4));
+        const bool isLazy = environment.get<ListRowLoadingKey>() == ListRowLoading::lazy;
+        View column = isLazy ? View(LazyVStack(HorizontalAlignment::leading, 0, topLevelPieces(data().rows)))
+                             : View(VStack(HorizontalAlignment::leading, 0, {data().rows}));
+        View scrolling = ScrollView(column.padding(EdgeSet::vertical, 4));
         View body = VStack(HorizontalAlignment::leading, 0, {data().header, scrolling});
         if (environment.get<controls::ScrollContentBackgroundKey>() != Visibility::hidden)
             body = body.background(style == ListStyle::sidebar ? Color::windowBackground : Color::controlBackground);
@@ -383,6 +387,22 @@ public:
     AnyHashable anchor;
 
 private:
+    // The pieces a lazy column builds one by one: groups opened, each ForEach kept whole (its
+    // views load one by one), anything else one piece.
+    static std::vector<View> topLevelPieces(const View& rows) {
+        std::vector<View> pieces;
+        std::function<void(const View&)> add = [&](const View& view) {
+            if (view.isEmpty()) return;
+            if (const auto* group = dynamic_cast<const detail::GroupElement::NodeType*>(view.node().get())) {
+                for (const View& member : group->data) add(member);
+                return;
+            }
+            pieces.push_back(view);
+        };
+        add(rows);
+        return pieces;
+    }
+
     static void collectRows(detail::Element& element, std::vector<ListRowElement*>& found) {
         for (auto& child : element.children) {
             if (!child || dynamic_cast<ListElement*>(child.get())) continue;
@@ -490,6 +510,10 @@ View list(std::optional<ListSelection> selection, View content) {
 List::List(View content) : View(detail::list(std::nullopt, std::move(content))) {}
 
 View applyListStyle(const View& content, ListStyle style) { return content.environment<containers::ListStyleKey>(style); }
+
+View applyListRowLoading(const View& content, ListRowLoading loading) {
+    return content.environment<containers::ListRowLoadingKey>(loading);
+}
 
 View applyOnMove(const View& content, std::function<void(std::vector<std::size_t>, std::size_t)> action) {
     using containers::EditableRowsElement;
