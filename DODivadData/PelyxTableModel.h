@@ -1,0 +1,194 @@
+#pragma once
+
+#include "DODivadComponents/PelyxBadgeTone.h"
+#include "DODivadCore/PelyxRawEnum.h"
+#include "Platform/Foundation/Collation.h"
+#include "Platform/UI/Binding.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+/// How a column's cells align: text leading, figures trailing.
+enum class PelyxTableColumnAlignment { leading, trailing };
+
+template <>
+struct PelyxRawEnumTraits<PelyxTableColumnAlignment> {
+    static constexpr std::array<std::string_view, 2> rawValues{"leading", "trailing"};
+};
+
+/// The order of a comparison: the left value first, a tie, or the right one first.
+enum class PelyxOrdering { ascending, same, descending };
+
+/// Forward is ascending, reverse descending.
+enum class PelyxSortOrder { forward, reverse };
+
+/// The active sort: a column and an order.
+struct PelyxTableSort {
+    std::string columnID;
+    PelyxSortOrder order = PelyxSortOrder::forward;
+
+    PelyxTableSort flipped() const
+    {
+        return {columnID, order == PelyxSortOrder::forward ? PelyxSortOrder::reverse : PelyxSortOrder::forward};
+    }
+    friend bool operator==(const PelyxTableSort&, const PelyxTableSort&) = default;
+};
+
+/// A typed column: its title, the text of a cell, how rows compare, alignment and an
+/// optional badge tone per row (a row without a tone, or with an empty text, shows plain text).
+///
+///   PelyxTableColumn<Station>::text("Station", "name", [](const Station& s) { return s.name; })
+///   PelyxTableColumn<Station>::sortingBy("Riders", "riders", [](const Station& s) { return s.riders; }, ridersText)
+///       .aligned(PelyxTableColumnAlignment::trailing)
+template <class Row>
+struct PelyxTableColumn {
+    using Text = std::function<std::string(const Row&)>;
+    using Comparator = std::function<PelyxOrdering(const Row&, const Row&)>;
+    using BadgeTone = std::function<std::optional<PelyxBadgeTone>(const Row&)>;
+
+    std::string id;
+    std::string title;
+    Text cellText;
+    Comparator comparator;
+    PelyxTableColumnAlignment alignment = PelyxTableColumnAlignment::leading;
+    BadgeTone badgeTone;
+
+    PelyxTableColumn(std::string title, std::string id, Text text, Comparator comparator)
+        : id(std::move(id))
+        , title(std::move(title))
+        , cellText(std::move(text))
+        , comparator(std::move(comparator))
+    {
+    }
+
+    /// Sorted by the cell texts as people sort them in the current locale: numbers inside by
+    /// value ("Line 2" before "Line 10"), letter case ignored.
+    static PelyxTableColumn text(std::string title, std::string id, Text text)
+    {
+        Comparator compare = [text](const Row& a, const Row& b) {
+            const int order = fnd::localizedStandardCompare(text(a), text(b));
+            return order < 0 ? PelyxOrdering::ascending : order > 0 ? PelyxOrdering::descending : PelyxOrdering::same;
+        };
+        return PelyxTableColumn(std::move(title), std::move(id), std::move(text), std::move(compare));
+    }
+
+    /// Sorted by a comparable key of the row (a number sorts by value).
+    template <class KeyFunction>
+    static PelyxTableColumn sortingBy(std::string title, std::string id, KeyFunction key, Text text)
+    {
+        Comparator compare = [key](const Row& a, const Row& b) {
+            const auto left = key(a);
+            const auto right = key(b);
+            return left < right ? PelyxOrdering::ascending : right < left ? PelyxOrdering::descending : PelyxOrdering::same;
+        };
+        return PelyxTableColumn(std::move(title), std::move(id), std::move(text), std::move(compare));
+    }
+
+    [[nodiscard]] PelyxTableColumn aligned(PelyxTableColumnAlignment value) const
+    {
+        PelyxTableColumn copy = *this;
+        copy.alignment = value;
+        return copy;
+    }
+    [[nodiscard]] PelyxTableColumn badged(BadgeTone tone) const
+    {
+        PelyxTableColumn copy = *this;
+        copy.badgeTone = std::move(tone);
+        return copy;
+    }
+};
+
+/// A column's comparison in one order. Equal when column and order are: the function takes
+/// no part.
+template <class Row>
+struct PelyxTableColumnComparator {
+    std::string columnID;
+    PelyxSortOrder order = PelyxSortOrder::forward;
+    typename PelyxTableColumn<Row>::Comparator comparator;
+
+    PelyxOrdering compare(const Row& a, const Row& b) const
+    {
+        const PelyxOrdering result = comparator(a, b);
+        if (order == PelyxSortOrder::forward || result == PelyxOrdering::same)
+            return result;
+        return result == PelyxOrdering::ascending ? PelyxOrdering::descending : PelyxOrdering::ascending;
+    }
+    friend bool operator==(const PelyxTableColumnComparator& a, const PelyxTableColumnComparator& b)
+    {
+        return a.columnID == b.columnID && a.order == b.order;
+    }
+};
+
+/// What a table lets the user select: nothing, one row or any number, bound to the owner's
+/// row identifiers.
+template <class ID>
+class PelyxTableSelection {
+public:
+    static PelyxTableSelection none() { return PelyxTableSelection(std::monostate{}); }
+    static PelyxTableSelection single(ui::Binding<std::optional<ID>> binding) { return PelyxTableSelection(std::move(binding)); }
+    static PelyxTableSelection multiple(ui::Binding<std::set<ID>> binding) { return PelyxTableSelection(std::move(binding)); }
+
+    const ui::Binding<std::optional<ID>>* singleBinding() const { return std::get_if<ui::Binding<std::optional<ID>>>(&value_); }
+    const ui::Binding<std::set<ID>>* multipleBinding() const { return std::get_if<ui::Binding<std::set<ID>>>(&value_); }
+
+private:
+    using Value = std::variant<std::monostate, ui::Binding<std::optional<ID>>, ui::Binding<std::set<ID>>>;
+    explicit PelyxTableSelection(Value value) : value_(std::move(value)) {}
+    Value value_;
+};
+
+/// Sorting, selection toggles and header rules of the table and the data grid.
+namespace PelyxTableLogic {
+
+/// The rows in the sort's order, stably: rows that compare the same keep their input order
+/// in both directions. No sort, or a sort naming no column, keeps the input order.
+template <class Row>
+std::vector<Row> sorted(std::vector<Row> rows, const std::vector<PelyxTableColumn<Row>>& columns, const std::optional<PelyxTableSort>& sort)
+{
+    if (!sort)
+        return rows;
+    const auto column = std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.id == sort->columnID; });
+    if (column == columns.end())
+        return rows;
+    // Sorting positions and moving each row once keeps large rows cheap to sort.
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const PelyxOrdering first = sort->order == PelyxSortOrder::forward ? PelyxOrdering::ascending : PelyxOrdering::descending;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return column->comparator(rows[a], rows[b]) == first; });
+    std::vector<Row> result;
+    result.reserve(rows.size());
+    for (std::size_t index : order)
+        result.push_back(std::move(rows[index]));
+    return result;
+}
+
+template <class ID>
+std::set<ID> toggled(const ID& id, std::set<ID> selection)
+{
+    if (!selection.erase(id))
+        selection.insert(id);
+    return selection;
+}
+
+template <class ID>
+std::optional<ID> toggled(const ID& id, const std::optional<ID>& selection)
+{
+    if (selection && *selection == id)
+        return std::nullopt;
+    return id;
+}
+
+/// A click on a header: that column ascending, or the other order when it already sorts.
+PelyxTableSort nextSort(const std::string& columnID, const std::optional<PelyxTableSort>& current);
+
+/// Column weights: the first column 1.5, the others 1; none for a count of 0 or less.
+std::vector<double> weights(int count);
+
+} // namespace PelyxTableLogic

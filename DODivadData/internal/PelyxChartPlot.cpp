@@ -1,0 +1,139 @@
+#include "DODivadData/internal/PelyxChartPlot.h"
+
+#include "DODivadCore/PelyxL10n.h"
+#include "Platform/UI/Charts/Chart.h"
+
+namespace {
+
+constexpr double lineWidth = 2.25;
+constexpr double symbolArea = 36;
+constexpr double cornerRadius = 4;
+constexpr double areaOpacity = 0.16;
+// Every line and area of the chart joins its points the same way: smoothly, without
+// overshooting a point.
+constexpr ui::InterpolationMethod interpolation = ui::InterpolationMethod::monotone;
+
+const ui::StrokeStyle roundLine{.lineWidth = lineWidth, .lineCap = ui::LineCap::round, .lineJoin = ui::LineJoin::round};
+
+std::vector<ui::Color> palette(const ResolvedPelyxTheme& theme)
+{
+    return {theme.color(PelyxColorToken::primary), theme.color(PelyxColorToken::textPrimary).opacity(0.45),
+            theme.color(PelyxColorToken::warning), theme.color(PelyxColorToken::success), theme.color(PelyxColorToken::destructive)};
+}
+
+ui::Plottable xValue(const PelyxChartX& x, bool datesMode, const PelyxChartPlotInput& input)
+{
+    if (datesMode && x.instant())
+        return ui::Plottable(input.xTitle, *x.instant());
+    return ui::Plottable(input.xTitle, x.label(input.locale, input.timeZone));
+}
+
+std::vector<ui::ChartMark> pointMarks(const PelyxChartPoint& point, const PelyxChartPlotInput& input, bool datesMode, bool hasSeries,
+                                      const std::string& seriesLabel, bool speaksMarks)
+{
+    const ui::Plottable x = xValue(point.x, datesMode, input);
+    const ui::Plottable y(input.yTitle, point.value);
+    const ui::Plottable series(seriesLabel, point.series.value_or(""));
+    // Formatting a date per point is the dearest part of a large chart, and the charts read
+    // large charts per series: only marks read one by one get their own texts.
+    std::string label, value;
+    if (speaksMarks) {
+        label = (point.series ? *point.series + ", " : std::string()) + point.x.label(input.locale, input.timeZone);
+        value = PelyxChartLogic::formattedValue(point.value, input.unit, input.locale);
+    }
+    const auto spoken = [&](ui::ChartMark mark) { return speaksMarks ? mark.withAccessibilityLabel(label).withAccessibilityValue(value) : mark; };
+    const auto line = [&] {
+        return spoken(ui::ChartMark::line(x, y).foregroundStyleBy(series).interpolationMethod(interpolation).withLineStyle(roundLine));
+    };
+    switch (input.kind) {
+    case PelyxChartKind::line: {
+        const ui::ChartMark mark = hasSeries ? line().symbolBy(series) : line().symbol(ui::ChartSymbol::circle);
+        return {mark.withSymbolSize(symbolArea)};
+    }
+    case PelyxChartKind::bar: {
+        ui::ChartMark bar = spoken(ui::ChartMark::bar(x, y)
+                                       .foregroundStyleBy(series)
+                                       .positionBy(series)
+                                       .withCornerRadius(cornerRadius, ui::RoundedCornerStyle::continuous));
+        if (!datesMode)
+            bar = bar.withWidthRatio(hasSeries ? 0.8 : 0.56);
+        return {bar};
+    }
+    case PelyxChartKind::area:
+        // The fill and its outline read as one mark: the outline speaks.
+        return {ui::ChartMark::area(x, y, ui::MarkStacking::unstacked)
+                    .foregroundStyleBy(series)
+                    .interpolationMethod(interpolation)
+                    .withOpacity(areaOpacity)
+                    .withAccessibilityHidden(),
+                line()};
+    }
+    return {};
+}
+
+} // namespace
+
+ui::View pelyxChartPlot(const PelyxChartPlotInput& input)
+{
+    const bool datesMode = PelyxChartLogic::usesDates(input.points);
+    const std::vector<std::string> names = PelyxChartLogic::seriesNames(input.points);
+    const bool hasSeries = !names.empty();
+    const std::string seriesLabel = PelyxL10n::string(PelyxL10n::Key::chartSeries);
+    const ResolvedPelyxTheme& theme = input.theme;
+    const ui::Color grid = theme.color(PelyxColorToken::separator).opacity(0.7);
+    const ui::Color labelColor = theme.color(PelyxColorToken::textSecondary);
+    const ui::Font labelFont = theme.font(PelyxTextRole::caption);
+
+    std::vector<ui::ChartMark> marks;
+    marks.reserve(input.points.size() * (input.kind == PelyxChartKind::area ? 2 : 1) + 1);
+    const bool speaksMarks = int(input.points.size()) <= ui::ChartOptions().accessibleMarkLimit;
+    for (const PelyxChartPoint& point : input.points)
+        for (ui::ChartMark& mark : pointMarks(point, input, datesMode, hasSeries, seriesLabel, speaksMarks))
+            marks.push_back(std::move(mark));
+    if (input.selection) {
+        const ui::Plottable x = datesMode && input.selection->instant() ? ui::Plottable(input.xTitle, *input.selection->instant())
+                                                                        : ui::Plottable(input.xTitle, input.selection->label(input.locale, input.timeZone));
+        marks.push_back(ui::ChartMark::ruleX(x)
+                            .foregroundStyle(theme.color(PelyxColorToken::textPrimary).opacity(0.35))
+                            .withLineStyle({.lineWidth = 1, .lineCap = ui::LineCap::butt, .lineJoin = ui::LineJoin::miter})
+                            .withAccessibilityHidden());
+    }
+
+    std::vector<ui::Color> colors = palette(theme);
+    colors.resize(std::size_t(std::max<std::size_t>(1, std::min<std::size_t>(5, names.size()))));
+    ui::Chart chart = ui::Chart(std::move(marks))
+                          .chartForegroundStyleScale(hasSeries ? names : std::vector<std::string>{""}, std::move(colors))
+                          .chartYAxis({.position = ui::ChartEdge::leading,
+                                       .desiredCount = 4,
+                                       .gridLineWidth = 1,
+                                       .gridColor = grid,
+                                       .labelFont = labelFont,
+                                       .labelColor = labelColor})
+                          .chartXAxis({.showsGridLines = false, .labelFont = labelFont, .labelColor = labelColor})
+                          .chartLegend({.visibility = hasSeries ? ui::ChartVisibility::visible : ui::ChartVisibility::hidden,
+                                        .position = ui::ChartEdge::top,
+                                        .alignment = ui::HorizontalAlignment::leading,
+                                        .spacing = theme.spacing().xs});
+    if (!input.xTitle.empty())
+        chart = chart.chartXAxisLabel({.text = input.xTitle, .position = ui::ChartEdge::bottom, .font = labelFont, .color = labelColor});
+
+    // The gesture writes an instant on a time axis (the selection lands on the nearest
+    // point's date) and a category's text otherwise.
+    const auto select = input.select;
+    const std::optional<PelyxChartX> selection = input.selection;
+    if (datesMode) {
+        auto points = std::make_shared<const std::vector<PelyxChartPoint>>(input.points);
+        chart = chart.chartXSelection(ui::Binding<std::optional<fnd::Date>>(
+            [selection] { return selection && selection->instant() ? std::optional(*selection->instant()) : std::nullopt; },
+            [select, points](const std::optional<fnd::Date>& date) {
+                select(date ? PelyxChartLogic::nearestX(*date, *points) : std::nullopt);
+            }));
+    } else {
+        chart = chart.chartXSelection(ui::Binding<std::optional<std::string>>(
+            [selection] { return selection && selection->categoryName() ? std::optional(*selection->categoryName()) : std::nullopt; },
+            [select](const std::optional<std::string>& name) {
+                select(name ? std::optional(PelyxChartX::category(*name)) : std::nullopt);
+            }));
+    }
+    return ui::View(chart).accessibilityLabel(input.title);
+}

@@ -1,0 +1,145 @@
+#include "DODivadData/PelyxGridLayout.h"
+#include "DODivadData/PelyxMetricFormatter.h"
+#include "DODivadData/PelyxTableModel.h"
+#include "DODivadData/PelyxTimelineLogic.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+const fnd::Locale english("en_US");
+
+struct Station {
+    std::string id;
+    std::string name;
+    double riders;
+};
+
+const std::vector<PelyxTableColumn<Station>> stationColumns{
+    PelyxTableColumn<Station>::text("Station", "name", [](const Station& s) { return s.name; }),
+    PelyxTableColumn<Station>::sortingBy("Riders", "riders", [](const Station& s) { return s.riders; }, [](const Station&) { return ""; }),
+};
+
+std::vector<std::string> ids(const std::vector<Station>& rows)
+{
+    std::vector<std::string> result;
+    for (const Station& s : rows)
+        result.push_back(s.id);
+    return result;
+}
+
+PelyxTimelineEvent event(std::string id, double seconds)
+{
+    return {.id = std::move(id), .date = fnd::Date::fromTimeIntervalSinceReferenceDate(seconds), .title = "t"};
+}
+
+} // namespace
+
+TEST(PelyxMetricFormatterTests, ValuesAndChanges)
+{
+    EXPECT_EQ(PelyxMetricFormatter::value(NAN, {0, 2}, english), "\u2014");
+    EXPECT_EQ(PelyxMetricFormatter::value(-INFINITY, {3, 4}, english), "\u2014");
+    EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {0, 0}, english), "1,234");
+    EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {0, 2}, english), "1,234.5");
+    EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {-3, 1}, english), "1,234.5");
+    EXPECT_EQ(PelyxMetricFormatter::value(1.5, {2, 1}, english), "1.50");
+    EXPECT_EQ(PelyxMetricFormatter::change(0.082, english), "8.2%");
+    EXPECT_EQ(PelyxMetricFormatter::change(-0.11, english), PelyxMetricFormatter::change(0.11, english));
+    EXPECT_EQ(PelyxMetricFormatter::change(0.123, fnd::Locale("fr_FR")), "12,3\u00A0%");
+    EXPECT_EQ(PelyxMetricFormatter::change(NAN, english), std::nullopt);
+}
+
+TEST(PelyxMetricFormatterTests, TrendsToneAndColour)
+{
+    EXPECT_EQ(PelyxMetricFormatter::trend(0.0005), PelyxTrend::flat);
+    EXPECT_EQ(PelyxMetricFormatter::trend(0.00051), PelyxTrend::up);
+    EXPECT_EQ(PelyxMetricFormatter::trend(-0.0006), PelyxTrend::down);
+    EXPECT_EQ(PelyxMetricFormatter::badgeTone(PelyxTrend::down, PelyxMetricTone::negativeIsGood), PelyxBadgeTone::success);
+    EXPECT_EQ(PelyxMetricFormatter::badgeTone(PelyxTrend::down, PelyxMetricTone::positiveIsGood), PelyxBadgeTone::critical);
+    EXPECT_EQ(PelyxMetricFormatter::colorRole(PelyxTrend::up, PelyxMetricTone::neutral), PelyxColorToken::textSecondary);
+    EXPECT_EQ(PelyxMetricFormatter::colorRole(PelyxTrend::flat, PelyxMetricTone::positiveIsGood), PelyxColorToken::textSecondary);
+    EXPECT_EQ(PelyxMetricFormatter::colorRole(PelyxTrend::up, PelyxMetricTone::negativeIsGood), PelyxColorToken::destructive);
+}
+
+TEST(PelyxMetricFormatterTests, SparklinePointsAndSpokenChange)
+{
+    const auto two = PelyxMetricFormatter::sparklinePoints({3, NAN, 5});
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0], (ui::Point{0, 0}));
+    EXPECT_EQ(two[1], (ui::Point{1, 1}));
+    const auto level = PelyxMetricFormatter::sparklinePoints({7, 7, 7});
+    ASSERT_EQ(level.size(), 3u);
+    EXPECT_EQ(level[1], (ui::Point{0.5, 0.5}));
+    EXPECT_TRUE(PelyxMetricFormatter::sparklinePoints({4}).empty());
+    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(0.082, "vs last week", english), "Up 8.2%, vs last week");
+    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(0.0003, "", english), "Steady");
+    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(-0.2, std::nullopt, english, "fr"), "En baisse 20%");
+}
+
+TEST(PelyxTableLogicTests, SortingIsStableInBothOrdersAndIgnoresUnknownColumns)
+{
+    const std::vector<Station> rows{{"s1", "Line 10", 5}, {"s2", "line 2", 9}, {"s3", "Abbey", 5}, {"s4", "Zed", 1}};
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, std::nullopt)), (std::vector<std::string>{"s1", "s2", "s3", "s4"}));
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"nope"})), (std::vector<std::string>{"s1", "s2", "s3", "s4"}));
+    // Numbers inside names by value, letter case ignored.
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"name"})), (std::vector<std::string>{"s3", "s2", "s1", "s4"}));
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"riders"})), (std::vector<std::string>{"s4", "s1", "s3", "s2"}));
+    // Reverse is not the mirror image: the tie s1, s3 keeps its input order.
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"riders", PelyxSortOrder::reverse})),
+              (std::vector<std::string>{"s2", "s1", "s3", "s4"}));
+}
+
+TEST(PelyxTableLogicTests, TogglesHeaderRulesWeightsAndComparators)
+{
+    EXPECT_EQ(PelyxTableLogic::toggled(std::string("a"), std::set<std::string>{}), (std::set<std::string>{"a"}));
+    EXPECT_EQ(PelyxTableLogic::toggled(std::string("a"), std::set<std::string>{"a"}), (std::set<std::string>{}));
+    EXPECT_EQ(PelyxTableLogic::toggled(std::string("a"), std::optional<std::string>("a")), std::nullopt);
+    EXPECT_EQ(PelyxTableLogic::toggled(std::string("b"), std::optional<std::string>("a")), "b");
+    const PelyxTableSort first = PelyxTableLogic::nextSort("name", std::nullopt);
+    EXPECT_EQ(first, (PelyxTableSort{"name", PelyxSortOrder::forward}));
+    EXPECT_EQ(PelyxTableLogic::nextSort("name", PelyxTableLogic::nextSort("name", first)), first);
+    EXPECT_EQ(PelyxTableLogic::nextSort("riders", first), (PelyxTableSort{"riders", PelyxSortOrder::forward}));
+    EXPECT_EQ(PelyxTableLogic::weights(3), (std::vector<double>{1.5, 1, 1}));
+    EXPECT_TRUE(PelyxTableLogic::weights(0).empty());
+    const PelyxTableColumnComparator<Station> a{"name", PelyxSortOrder::reverse, stationColumns[0].comparator};
+    const PelyxTableColumnComparator<Station> b{"name", PelyxSortOrder::reverse, stationColumns[1].comparator};
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a.compare({"1", "A", 0}, {"2", "B", 0}), PelyxOrdering::descending);
+}
+
+TEST(PelyxGridLayoutTests, ItemsAndTrackCounts)
+{
+    EXPECT_EQ(PelyxGridLayout::fixed(0).gridItems(8).size(), 1u);
+    const auto three = PelyxGridLayout::fixed(3).gridItems(8);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(three[0].minimum, 10);
+    const auto tiny = PelyxGridLayout::adaptive(0.5).gridItems(8).front();
+    EXPECT_EQ(tiny.minimum, 1);
+    EXPECT_EQ(tiny.maximum, ui::infinity);
+    EXPECT_EQ(PelyxGridLayout::adaptive(100, 50).gridItems(8).front().maximum, 100);
+    EXPECT_EQ(PelyxGridLayout::adaptive(140).columnCount(400, 12), 2);
+    EXPECT_EQ(PelyxGridLayout::adaptive(140).columnCount(100, 12), 1);
+    EXPECT_EQ(PelyxGridLayout::adaptive(140).columnCount(INFINITY, 12), 1);
+    EXPECT_EQ(PelyxGridLayout::fixed(-2).columnCount(400, 12), 1);
+    EXPECT_EQ(PelyxGridLayout::adaptive(1).columnCount(1e300, 0), std::numeric_limits<int>::max());
+}
+
+TEST(PelyxTimelineLogicTests, SortingKeepsTiesAndGroupingFollowsTheTimeZone)
+{
+    const std::vector<PelyxTimelineEvent> same{event("B", 0), event("A", 0), event("C", 0)};
+    for (PelyxTimelineOrder order : allCases<PelyxTimelineOrder>) {
+        const auto sorted = PelyxTimelineLogic::sorted(same, order);
+        EXPECT_EQ(sorted[0].id + sorted[1].id + sorted[2].id, "BAC");
+    }
+    // 23:30 and 00:30 UTC: two days in UTC, one in New York (18:30 and 19:30).
+    const std::vector<PelyxTimelineEvent> night{event("late", 86400 - 1800), event("early", 86400 + 1800)};
+    EXPECT_EQ(PelyxTimelineLogic::days(night, PelyxTimelineOrder::ascending, fnd::Calendar("gregorian", "UTC")).size(), 2u);
+    EXPECT_EQ(PelyxTimelineLogic::days(night, PelyxTimelineOrder::ascending, fnd::Calendar("gregorian", "America/New_York")).size(), 1u);
+    const auto descending = PelyxTimelineLogic::days(night, PelyxTimelineOrder::descending, fnd::Calendar("gregorian", "UTC"));
+    EXPECT_EQ(descending.front().events.front().id, "early");
+    EXPECT_TRUE(PelyxTimelineLogic::days({}, PelyxTimelineOrder::ascending, fnd::Calendar()).empty());
+    const fnd::Calendar utc("gregorian", "UTC");
+    EXPECT_EQ(PelyxTimelineLogic::dayTitle(fnd::Date(), utc, english), "Monday, January 1, 2001");
+    EXPECT_EQ(PelyxTimelineLogic::timeText(fnd::Date::fromTimeIntervalSinceReferenceDate(15 * 3600 + 240), utc, english), "3:04\u202FPM");
+}

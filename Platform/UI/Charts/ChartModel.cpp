@@ -1,0 +1,257 @@
+#include "Platform/UI/Charts/ChartModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "Platform/UI/Charts/ChartValueText.h"
+
+namespace ui {
+
+const std::vector<Color>& chartPalette() {
+    static const std::vector<Color> palette{Color::blue, Color::green, Color::orange, Color::purple, Color::red,
+                                            Color::cyan, Color::yellow, Color::brown, Color::pink, Color::indigo};
+    return palette;
+}
+
+namespace {
+
+constexpr ChartSymbol symbolCycle[] = {ChartSymbol::circle, ChartSymbol::square, ChartSymbol::triangle, ChartSymbol::diamond,
+                                       ChartSymbol::pentagon, ChartSymbol::plus, ChartSymbol::cross};
+
+bool hasX(const ChartMark& mark) { return mark.kind != ChartMarkKind::ruleY; }
+bool hasY(const ChartMark& mark) { return mark.kind != ChartMarkKind::ruleX; }
+
+ChartAxisKind axisKind(const std::vector<ChartMark>& marks) {
+    bool allNumbers = true, allDates = true, any = false;
+    for (const ChartMark& mark : marks) {
+        if (!hasX(mark)) continue;
+        any = true;
+        allNumbers = allNumbers && std::holds_alternative<double>(mark.x.value);
+        allDates = allDates && std::holds_alternative<fnd::Date>(mark.x.value);
+    }
+    if (!any || allNumbers) return ChartAxisKind::numeric;
+    return allDates ? ChartAxisKind::date : ChartAxisKind::category;
+}
+
+double number(const PlotValue& value) {
+    if (const auto* n = std::get_if<double>(&value)) return *n;
+    if (const auto* d = std::get_if<fnd::Date>(&value)) return d->timeIntervalSinceReferenceDate();
+    return std::nan("");
+}
+
+// Keys bars and areas of one x (and one position group) for stacking.
+struct StackKey {
+    double x;
+    int group;
+    bool operator==(const StackKey&) const = default;
+};
+struct StackKeyHash {
+    std::size_t operator()(const StackKey& key) const { return std::hash<double>()(key.x) * 31 + std::size_t(key.group); }
+};
+struct StackTotals {
+    double positive = 0;
+    double negative = 0;
+};
+
+bool stacks(const ChartMark& mark) {
+    return (mark.kind == ChartMarkKind::bar || mark.kind == ChartMarkKind::area) && mark.stacking != MarkStacking::unstacked;
+}
+
+}  // namespace
+
+std::shared_ptr<const ChartModel> ChartModel::make(std::vector<ChartMark> marks, const ChartOptions& options,
+                                                   const fnd::Locale& locale, const fnd::Calendar& calendar) {
+    auto model = std::make_shared<ChartModel>();
+    ChartModel& m = *model;
+    m.marks_ = std::move(marks);
+    m.options_ = options;
+    m.locale_ = locale;
+    m.calendar_ = calendar;
+    m.xKind_ = axisKind(m.marks_);
+
+    // Series: the scale's domain first, then names met in the marks.
+    std::unordered_map<std::string, int> seriesIndex;
+    std::size_t paletteNext = 0;
+    const auto& palette = chartPalette();
+    if (options.foregroundScale) {
+        const auto& scale = *options.foregroundScale;
+        for (std::size_t i = 0; i < scale.domain.size(); ++i) {
+            if (seriesIndex.contains(scale.domain[i])) continue;
+            const Color color = scale.range.empty() ? palette[i % palette.size()] : scale.range[i % scale.range.size()];
+            seriesIndex.emplace(scale.domain[i], int(m.series_.size()));
+            m.series_.push_back({scale.domain[i], color, std::nullopt});
+        }
+        if (scale.range.empty()) paletteNext = scale.domain.size();
+    }
+    std::unordered_map<std::string, ChartSymbol> symbols;
+    std::unordered_map<std::string, int> categoryIndex;
+    std::unordered_map<std::string, int> groupIndex;
+    for (const ChartMark& mark : m.marks_) {
+        if (mark.position) {
+            const std::string key = plotValueText(mark.position->value, locale, calendar.timeZone());
+            if (!groupIndex.contains(key)) groupIndex.emplace(key, int(groupIndex.size()));
+        }
+    }
+
+    m.resolved_.reserve(m.marks_.size());
+    std::unordered_map<StackKey, StackTotals, StackKeyHash> totals;
+    for (std::uint32_t i = 0; i < m.marks_.size(); ++i) {
+        const ChartMark& mark = m.marks_[i];
+        ResolvedMark r;
+        r.mark = i;
+        if (hasX(mark)) {
+            if (m.xKind_ == ChartAxisKind::category) {
+                std::string text = plotValueText(mark.x.value, locale, calendar.timeZone());
+                auto [it, inserted] = categoryIndex.emplace(std::move(text), int(m.categories_.size()));
+                if (inserted) m.categories_.push_back(it->first);
+                r.x = it->second;
+            } else {
+                r.x = number(mark.x.value);
+            }
+        }
+        if (hasY(mark)) r.y1 = number(mark.y.value);
+        if (!std::isfinite(r.x) || !std::isfinite(r.y1)) continue;
+        if (mark.series) {
+            const std::string name = mark.seriesName();
+            auto it = seriesIndex.find(name);
+            if (it == seriesIndex.end()) {
+                it = seriesIndex.emplace(name, int(m.series_.size())).first;
+                m.series_.push_back({name, palette[paletteNext++ % palette.size()], std::nullopt});
+            }
+            r.series = it->second;
+        }
+        if (mark.symbolShape) {
+            r.hasSymbol = true;
+            r.symbol = *mark.symbolShape;
+            if (mark.symbolSeries) {
+                const std::string key = plotValueText(mark.symbolSeries->value, locale, calendar.timeZone());
+                auto it = symbols.find(key);
+                if (it == symbols.end())
+                    it = symbols.emplace(key, symbolCycle[symbols.size() % std::size(symbolCycle)]).first;
+                r.symbol = it->second;
+            }
+            if (r.series >= 0 && !m.series_[std::size_t(r.series)].symbol) m.series_[std::size_t(r.series)].symbol = r.symbol;
+        }
+        if (mark.position) {
+            r.group = std::uint16_t(groupIndex[plotValueText(mark.position->value, locale, calendar.timeZone())]);
+            r.groupCount = std::uint16_t(groupIndex.size());
+        }
+        if (mark.kind == ChartMarkKind::bar) m.hasBars_ = true;
+        if (stacks(mark)) {
+            StackTotals& total = totals[{r.x, mark.kind == ChartMarkKind::bar ? int(r.group) : -1 - int(mark.kind)}];
+            double& side = r.y1 >= 0 ? total.positive : total.negative;
+            r.y0 = side;
+            side += r.y1;
+            r.y1 = side;
+        }
+        m.resolved_.push_back(r);
+    }
+
+    // Normalised and centred stacks need the totals of their x.
+    for (ResolvedMark& r : m.resolved_) {
+        const ChartMark& mark = m.marks_[r.mark];
+        if (!stacks(mark) || mark.stacking == MarkStacking::standard) continue;
+        const StackTotals& total = totals[{r.x, mark.kind == ChartMarkKind::bar ? int(r.group) : -1 - int(mark.kind)}];
+        if (mark.stacking == MarkStacking::normalized) {
+            const double whole = total.positive - total.negative;
+            if (whole > 0) r.y0 /= whole, r.y1 /= whole;
+        } else {
+            const double shift = -(total.positive + total.negative) / 2;
+            r.y0 += shift, r.y1 += shift;
+        }
+    }
+
+    // The x stops and the value domain.
+    double yMin = INFINITY, yMax = -INFINITY;
+    double xLow = INFINITY, xHigh = -INFINITY;
+    bool includesZero = false;
+    for (const ResolvedMark& r : m.resolved_) {
+        const ChartMark& mark = m.marks_[r.mark];
+        if (hasY(mark)) {
+            // Bars and areas span from their base; other marks are points.
+            const bool spans = mark.kind == ChartMarkKind::bar || mark.kind == ChartMarkKind::area;
+            yMin = std::min({yMin, spans ? r.y0 : r.y1, r.y1});
+            yMax = std::max({yMax, spans ? r.y0 : r.y1, r.y1});
+            includesZero = includesZero || mark.kind == ChartMarkKind::bar || mark.kind == ChartMarkKind::area;
+        }
+        if (hasX(mark) && mark.kind != ChartMarkKind::ruleX) m.xStops_.push_back(r.x);
+        if (hasX(mark)) xLow = std::min(xLow, r.x), xHigh = std::max(xHigh, r.x);
+    }
+    std::sort(m.xStops_.begin(), m.xStops_.end());
+    m.xStops_.erase(std::unique(m.xStops_.begin(), m.xStops_.end()), m.xStops_.end());
+    if (std::isfinite(xLow)) m.xMinimum_ = xLow, m.xMaximum_ = xHigh;
+    for (std::size_t i = 1; i < m.xStops_.size(); ++i) {
+        const double gap = m.xStops_[i] - m.xStops_[i - 1];
+        if (m.xStep_ == 0 || gap < m.xStep_) m.xStep_ = gap;
+    }
+    if (m.xKind_ == ChartAxisKind::category) m.xMinimum_ = 0, m.xMaximum_ = std::max(0.0, double(m.categories_.size()) - 1);
+    if (!std::isfinite(yMin)) yMin = 0, yMax = 1;
+    // A zoomed value axis reads better when the data sit far from zero (1,000 to 1,010).
+    const double span = yMax - yMin;
+    const double nearest = yMin > 0 ? yMin : (yMax < 0 ? -yMax : 0);
+    if (includesZero || nearest <= 2 * span) yMin = std::min(yMin, 0.0), yMax = std::max(yMax, 0.0);
+    m.yTicks_ = NumericTicks::make(yMin, yMax, options.yAxis.desiredCount.value_or(5));
+
+    // What is drawn together, in the order first met.
+    std::unordered_map<std::int64_t, std::size_t> drawableOf;
+    for (std::uint32_t i = 0; i < m.resolved_.size(); ++i) {
+        const ResolvedMark& r = m.resolved_[i];
+        const ChartMark& mark = m.marks_[r.mark];
+        const bool isRule = mark.kind == ChartMarkKind::ruleX || mark.kind == ChartMarkKind::ruleY;
+        const std::int64_t key = isRule ? -1 : (std::int64_t(mark.kind) << 32) + r.series + 1;
+        auto it = key < 0 ? drawableOf.end() : drawableOf.find(key);
+        if (it == drawableOf.end()) {
+            m.drawables_.push_back({mark.kind, {}});
+            if (key >= 0) it = drawableOf.emplace(key, m.drawables_.size() - 1).first;
+        }
+        m.drawables_[it == drawableOf.end() ? m.drawables_.size() - 1 : it->second].marks.push_back(i);
+    }
+    return model;
+}
+
+std::optional<double> ChartModel::xCoordinate(const PlotValue& value) const {
+    switch (xKind_) {
+        case ChartAxisKind::numeric:
+            if (const auto* n = std::get_if<double>(&value)) return *n;
+            return std::nullopt;
+        case ChartAxisKind::date:
+            if (const auto* d = std::get_if<fnd::Date>(&value)) return d->timeIntervalSinceReferenceDate();
+            return std::nullopt;
+        case ChartAxisKind::category: {
+            const std::string text = plotValueText(value, locale_, calendar_.timeZone());
+            const auto it = std::find(categories_.begin(), categories_.end(), text);
+            if (it == categories_.end()) return std::nullopt;
+            return double(it - categories_.begin());
+        }
+    }
+    return std::nullopt;
+}
+
+PlotValue ChartModel::xValue(double coordinate) const {
+    switch (xKind_) {
+        case ChartAxisKind::numeric: return coordinate;
+        case ChartAxisKind::date: return fnd::Date::fromTimeIntervalSinceReferenceDate(coordinate);
+        case ChartAxisKind::category: {
+            if (categories_.empty()) return std::string();
+            const auto index = std::size_t(std::clamp(std::llround(coordinate), 0LL, (long long)categories_.size() - 1));
+            return categories_[index];
+        }
+    }
+    return coordinate;
+}
+
+std::string ChartModel::xLabel(double coordinate) const {
+    return plotValueText(xValue(coordinate), locale_, calendar_.timeZone());
+}
+
+bool ChartModel::showsLegend() const {
+    switch (options_.legend.visibility) {
+        case ChartVisibility::visible: return !series_.empty();
+        case ChartVisibility::hidden: return false;
+        case ChartVisibility::automatic: break;
+    }
+    return std::any_of(resolved_.begin(), resolved_.end(), [](const ResolvedMark& r) { return r.series >= 0; });
+}
+
+}  // namespace ui

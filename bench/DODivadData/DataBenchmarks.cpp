@@ -1,0 +1,124 @@
+#include "DODivadData/PelyxChart.h"
+#include "DODivadData/PelyxDataGrid.h"
+#include "DODivadData/PelyxTableModel.h"
+#include "Platform/Render/Capture.h"
+#include "Platform/Render/QtFramePainter.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/WindowRoot.h"
+#include "Platform/UI/WindowServices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr ui::Size windowSize{900, 600};
+
+std::vector<PelyxChartPoint> tenThousandPoints()
+{
+    std::vector<PelyxChartPoint> points;
+    points.reserve(10000);
+    for (int i = 0; i < 10000; ++i)
+        points.push_back(PelyxChartPoint::dated(fnd::Date::fromTimeIntervalSinceReferenceDate(7e8 + i * 3600.0),
+                                                50 + 20 * std::sin(i / 200.0) + (i % 13), std::nullopt, std::to_string(i)));
+    return points;
+}
+
+// A chart of 10,000 points as a window shows it for the first time: the points turned into
+// marks, resolved, laid out, drawn into the display list and rasterised. The budget is 8 ms.
+void chartOfTenThousandPoints(benchmark::State& state)
+{
+    const auto points = tenThousandPoints();
+    QImage frame;
+    std::size_t operations = 0;
+    for (auto _ : state) {
+        ui::WindowRoot window(PelyxChart(ui::LocalizedStringKey{"Load"}, points, {.unit = "kW", .showsSummary = false}), render::sharedTextEngine(),
+                              ui::WindowServices::current());
+        window.setSize(windowSize);
+        window.update();
+        frame = render::paintFrame(window.displayList(), windowSize, 1, std::move(frame));
+        operations = window.displayList().size();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["operations"] = double(operations);
+}
+BENCHMARK(chartOfTenThousandPoints)->Unit(benchmark::kMillisecond);
+
+struct Cell {
+    int id;
+};
+
+// One frame of a data grid of 100,000 rows by 10 columns scrolled by a row: the cells that
+// come into view evaluated, the grid laid out and drawn. Budget: 8 ms and under 200 cells.
+void scrollingADataGridOfAHundredThousandRows(benchmark::State& state)
+{
+    auto evaluated = std::make_shared<int>(0);
+    std::vector<Cell> all(1000000);
+    for (int i = 0; i < 1000000; ++i)
+        all[std::size_t(i)] = {i};
+    auto data = std::make_shared<const std::vector<Cell>>(std::move(all));
+    ui::TestHost host(PelyxDataGrid<std::vector<Cell>>(
+                          data,
+                          [evaluated](const Cell& cell, bool) {
+                              ++*evaluated;
+                              return ui::Text(std::to_string(cell.id)).frame(std::nullopt, 28);
+                          },
+                          {.layout = PelyxGridLayout::fixed(10)}),
+                      render::withQtText({.size = windowSize}));
+    host.displayList();
+    int cells = 0;
+    for (auto _ : state) {
+        *evaluated = 0;
+        host.scroll({450, 300}, 0, 36);
+        benchmark::DoNotOptimize(host.displayList().size());
+        cells = std::max(cells, *evaluated);
+    }
+    state.counters["maxCellsPerFrame"] = double(cells);
+}
+BENCHMARK(scrollingADataGridOfAHundredThousandRows)->Unit(benchmark::kMillisecond);
+
+struct Row {
+    std::string id;
+    std::string name;
+    double riders;
+};
+
+std::vector<Row> hundredThousandRows()
+{
+    std::mt19937 random(7);
+    std::vector<Row> rows;
+    rows.reserve(100000);
+    for (int i = 0; i < 100000; ++i)
+        rows.push_back({std::to_string(i), "Station " + std::to_string(random() % 50000), double(random() % 100000)});
+    return rows;
+}
+
+const std::vector<PelyxTableColumn<Row>> columns{
+    PelyxTableColumn<Row>::text("Station", "name", [](const Row& r) { return r.name; }),
+    PelyxTableColumn<Row>::sortingBy("Riders", "riders", [](const Row& r) { return r.riders; }, [](const Row&) { return std::string(); }),
+};
+
+// Sorting 100,000 rows by a number column, stably. Budget: 50 ms.
+void sortingAHundredThousandRowsByNumber(benchmark::State& state)
+{
+    const auto rows = hundredThousandRows();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PelyxTableLogic::sorted(rows, columns, PelyxTableSort{"riders", PelyxSortOrder::reverse}).size());
+}
+BENCHMARK(sortingAHundredThousandRowsByNumber)->Unit(benchmark::kMillisecond);
+
+// The same by a text column, compared as people sort names in the current locale.
+void sortingAHundredThousandRowsByText(benchmark::State& state)
+{
+    const auto rows = hundredThousandRows();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PelyxTableLogic::sorted(rows, columns, PelyxTableSort{"name"}).size());
+}
+BENCHMARK(sortingAHundredThousandRowsByText)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
