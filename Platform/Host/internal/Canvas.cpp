@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <QToolTip>
@@ -115,6 +116,23 @@ bool Canvas::event(QEvent* event) {
         } else {
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), QString::fromStdString(tip), this);
         }
+        return true;
+    }
+    if (event->type() == QEvent::NativeGesture) {
+        // Trackpad pinches and twists; Qt reports a zoom as a relative change and a rotation
+        // in degrees, clockwise.
+        const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        ui::MagnifyEvent magnify;
+        magnify.location = {gesture->position().x(), gesture->position().y()};
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            magnify.magnification = gesture->value();
+        } else if (gesture->gestureType() == Qt::RotateNativeGesture) {
+            magnify.rotation = gesture->value();
+        } else {
+            return QWidget::event(event);
+        }
+        root.handleMagnify(magnify);
+        afterInput();
         return true;
     }
     return QWidget::event(event);
