@@ -119,6 +119,6 @@ void sortingAHundredThousandRowsByText(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(PelyxTableLogic::sorted(rows, columns, PelyxTableSort{"name"}).size());
 }
-BENCHMARK(sortingAHundredThousandRowsByText)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(sortingAHundredThousandRowsByText)->Unit(benchmark::kMillisecond);
 
 } // namespace
