@@ -58,7 +58,7 @@ View Chart::body(Context& cx) const {
     const EnvironmentValues& environment = cx.environment();
     const std::string& zone = environment.get<TimeZoneKey>();
     const fnd::Calendar calendar(environment.get<CalendarKey>(), zone.empty() ? std::nullopt : std::optional<std::string>(zone));
-    auto model = ChartModel::make(*marks_, options_, environment.get<LocaleKey>(), calendar);
+    auto model = ChartModel::make(marks_, options_, environment.get<LocaleKey>(), calendar);
     return GeometryReader([model](const GeometryProxy& proxy) { return charts_internal::chartFrame(model, proxy.size); });
 }
 

@@ -51,8 +51,11 @@ class ChartModel {
 public:
     static std::shared_ptr<const ChartModel> make(std::vector<ChartMark> marks, const ChartOptions& options,
                                                   const fnd::Locale& locale, const fnd::Calendar& calendar);
+    // The same sharing the marks, which a chart of many points would otherwise copy.
+    static std::shared_ptr<const ChartModel> make(std::shared_ptr<const std::vector<ChartMark>> marks, const ChartOptions& options,
+                                                  const fnd::Locale& locale, const fnd::Calendar& calendar);
 
-    const std::vector<ChartMark>& marks() const { return marks_; }
+    const std::vector<ChartMark>& marks() const { return *marks_; }
     const std::vector<ResolvedMark>& resolved() const { return resolved_; }
     const std::vector<ChartDrawable>& drawables() const { return drawables_; }
     const std::vector<ChartSeries>& series() const { return series_; }
@@ -82,7 +85,7 @@ public:
     bool showsLegend() const;
 
 private:
-    std::vector<ChartMark> marks_;
+    std::shared_ptr<const std::vector<ChartMark>> marks_;
     ChartOptions options_;
     fnd::Locale locale_ = fnd::Locale::posix();
     fnd::Calendar calendar_;
