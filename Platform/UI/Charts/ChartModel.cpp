@@ -268,6 +268,25 @@ std::string ChartModel::xLabel(double coordinate) const {
     return plotValueText(xValue(coordinate), locale_, calendar_.timeZone());
 }
 
+bool ChartModel::hasSamePlacement(const ChartModel& other) const {
+    const auto samePlace = [](const ResolvedMark& a, const ResolvedMark& b) {
+        return a.x == b.x && a.y0 == b.y0 && a.y1 == b.y1 && a.mark == b.mark && a.series == b.series && a.group == b.group &&
+               a.groupCount == b.groupCount;
+    };
+    return xKind_ == other.xKind_ && categories_ == other.categories_ && yTicks_.lower == other.yTicks_.lower &&
+           yTicks_.upper == other.yTicks_.upper && resolved_.size() == other.resolved_.size() &&
+           std::equal(resolved_.begin(), resolved_.end(), other.resolved_.begin(), samePlace);
+}
+
+std::shared_ptr<const ChartModel> ChartModel::moved(std::vector<ResolvedMark> resolved, double low, double high) const {
+    auto frame = std::make_shared<ChartModel>(*this);
+    frame->resolved_ = std::move(resolved);
+    frame->yTicks_.lower = low;
+    frame->yTicks_.upper = high;
+    std::erase_if(frame->yTicks_.values, [&](double value) { return value < std::min(low, high) - 1e-9 || value > std::max(low, high) + 1e-9; });
+    return frame;
+}
+
 bool ChartModel::showsLegend() const {
     switch (options_.legend.visibility) {
         case ChartVisibility::visible: return !series_.empty();

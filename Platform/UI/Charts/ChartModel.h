@@ -84,6 +84,13 @@ public:
     std::string yLabel(double value) const { return yTicks_.label(value, locale_); }
     bool showsLegend() const;
 
+    // Whether the marks sit where `other`'s do, on the same axes (options aside).
+    bool hasSamePlacement(const ChartModel& other) const;
+    // A frame of an animated change: this chart with its marks at `resolved` (the same marks
+    // in the same order, moved) and its value axis spanning `low` ... `high`, the ticks
+    // outside that span left out.
+    std::shared_ptr<const ChartModel> moved(std::vector<ResolvedMark> resolved, double low, double high) const;
+
 private:
     std::shared_ptr<const std::vector<ChartMark>> marks_;
     ChartOptions options_;
