@@ -16,6 +16,7 @@
 #include "Platform/Render/internal/TextRequests.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Glass.h"
+#include "Platform/UI/detail/PlatformEnvironment.h"
 
 #include <QPainter>
 
@@ -311,6 +312,11 @@ private:
     }
 
     void draw(const DrawSymbol& operation) {
+        if (operation.renderingMode == ui::SymbolRenderingMode::palette && operation.secondary &&
+            SymbolPainter::paintEnclosed(painter(), operation.name, toQt(operation.frame), operation.font.weight, toQt(operation.primary),
+                                         toQt(*operation.secondary), operation.isMirrored)) {
+            return;
+        }
         if (drawSprite(SpriteRecipes::of(operation, painter().transform()))) {
             return;
         }

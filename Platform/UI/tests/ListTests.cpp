@@ -80,6 +80,37 @@ TEST(ListSelectionTests, AMultipleSelectionTakesOneRowPerClickCtrlAddsOrRemovesA
     EXPECT_EQ(selection.get(), (std::set<std::string>{"a", "b"}));
 }
 
+TEST(ListSelectionTests, ShiftArrowsGrowAndShrinkAMultipleSelectionFromItsAnchor) {
+    uitest::BoundValue<std::set<std::string>> selection;
+    ui::TestHost host(ui::List(selection.binding(), ui::ForEach(items({"a", "b", "c", "d", "e"}), row)), {.size = {300, 400}});
+    host.click(host.find(ui::byId("row-c")).frame().center());
+    host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);
+    host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"c", "d", "e"}));
+    host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);  // stays at the last row
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"c", "d", "e"}));
+    // Back past the anchor, the range turns round it.
+    for (int i = 0; i < 3; ++i) host.pressKey(ui::KeyEquivalent::upArrow, ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"b", "c"}));
+    // A Shift click moves the same end; a plain arrow then leaves the range from it.
+    host.click(host.find(ui::byId("row-a")).frame().center(), 1, ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"a", "b", "c"}));
+    host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"b", "c"}));
+    host.pressKey(ui::KeyEquivalent::downArrow);
+    EXPECT_EQ(selection.get(), std::set<std::string>{"c"});
+    host.pressKey(ui::KeyEquivalent::upArrow, ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"b", "c"}));
+}
+
+TEST(ListSelectionTests, ShiftArrowsInASingleSelectionMoveIt) {
+    uitest::BoundValue<std::optional<std::string>> selection;
+    ui::TestHost host(ui::List(selection.binding(), ui::ForEach(items({"a", "b", "c"}), row)), {.size = {300, 400}});
+    host.click(host.find(ui::byId("row-a")).frame().center());
+    host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), std::optional<std::string>("b"));
+}
+
 struct EditableFixture : ::testing::Test {
     uitest::BoundValue<std::vector<Item>> rows{items({"a", "b", "c", "d"})};
     uitest::BoundValue<std::optional<std::string>> selection;

@@ -356,6 +356,11 @@ public:
             body = body.background(style == ListStyle::sidebar ? Color::windowBackground : Color::controlBackground);
         body = body.environment<ListContextKey>(context)
                    .focusable()
+                   .onKeyPress([this, alive](const KeyPress& press) {
+                       const bool isVertical = press.key == KeyEquivalent::upArrow || press.key == KeyEquivalent::downArrow;
+                       if (alive.expired() || !isVertical || press.modifiers != EventModifiers::shift) return KeyPressResult::ignored;
+                       return extendSelection(press.key == KeyEquivalent::downArrow) ? KeyPressResult::handled : KeyPressResult::ignored;
+                   })
                    .onMoveCommand([this, alive](MoveCommandDirection direction) {
                        if (!alive.expired()) moveSelection(direction);
                    })
@@ -383,8 +388,11 @@ public:
         return found;
     }
 
-    // The row a plain or Ctrl click chose last: where a Shift click's range starts.
+    // The row a plain or Ctrl click (or a plain arrow) chose last: where a Shift click's or
+    // Shift+arrow's range starts.
     AnyHashable anchor;
+    // The other end of that range: the row Shift+arrow moves from.
+    AnyHashable cursor;
 
 private:
     // The pieces a lazy column builds one by one: groups opened, each ForEach kept whole (its
@@ -411,13 +419,48 @@ private:
         }
     }
 
-    void moveSelection(MoveCommandDirection direction) {
-        if (direction != MoveCommandDirection::up && direction != MoveCommandDirection::down) return;
+    std::vector<ListRowElement*> selectableRows() {
         std::vector<ListRowElement*> selectable;
         for (ListRowElement* row : rowElements())
             if (row->isSelectable()) selectable.push_back(row);
+        return selectable;
+    }
+
+    // Shift+Up or Down in a multiple selection: the range from the anchor to the row next to
+    // the cursor, which moves there. Without an anchor it starts as a plain arrow would.
+    bool extendSelection(bool downward) {
+        const std::optional<detail::ListSelection>& selection = data().selection;
+        if (!selection || !selection->isMultiple) return false;
+        const std::vector<ListRowElement*> selectable = selectableRows();
+        if (selectable.empty()) return true;
+        const auto indexOf = [&](const AnyHashable& tag) -> std::optional<std::size_t> {
+            if (tag.isEmpty()) return std::nullopt;
+            for (std::size_t i = 0; i < selectable.size(); ++i)
+                if (selectable[i]->tag() == tag) return i;
+            return std::nullopt;
+        };
+        const std::optional<std::size_t> from = indexOf(anchor);
+        if (!from) {
+            moveSelection(downward ? MoveCommandDirection::down : MoveCommandDirection::up);
+            return true;
+        }
+        const std::size_t at = indexOf(cursor).value_or(*from);
+        const std::size_t next = downward ? std::min(at + 1, selectable.size() - 1) : (at == 0 ? 0 : at - 1);
+        std::vector<AnyHashable> range;
+        for (std::size_t i = std::min(*from, next); i <= std::max(*from, next); ++i) range.push_back(selectable[i]->tag());
+        selection->chooseAll(range);
+        cursor = selectable[next]->tag();
+        return true;
+    }
+
+    void moveSelection(MoveCommandDirection direction) {
+        if (direction != MoveCommandDirection::up && direction != MoveCommandDirection::down) return;
+        const std::vector<ListRowElement*> selectable = selectableRows();
         if (selectable.empty()) return;
-        const auto current = std::find_if(selectable.begin(), selectable.end(), [](ListRowElement* row) { return row->isSelected(); });
+        // From the moving end of a range the keyboard made, else from the first selected row.
+        auto current = std::find_if(selectable.begin(), selectable.end(), [&](ListRowElement* row) { return !cursor.isEmpty() && row->tag() == cursor && row->isSelected(); });
+        if (current == selectable.end())
+            current = std::find_if(selectable.begin(), selectable.end(), [](ListRowElement* row) { return row->isSelected(); });
         std::size_t next = 0;
         if (current == selectable.end()) next = direction == MoveCommandDirection::down ? 0 : selectable.size() - 1;
         else {
@@ -462,11 +505,12 @@ void selectFromClick(ListRowElement& row, EventModifiers held) {
             if (isInside) range.push_back(other->tag());
         }
         selection.chooseAll(range);
+        list->cursor = row.tag();
         return;
     }
     if (selection.isMultiple && adds) selection.toggle(row.tag());
     else selection.choose(row.tag());
-    if (list) list->anchor = row.tag();
+    if (list) list->anchor = list->cursor = row.tag();
 }
 
 std::vector<ListRowElement*> ListRowElement::siblings() const {
