@@ -1,8 +1,10 @@
 #include "DODivadComponents/PelyxButtonContrast.h"
 
+#include "Platform/UI/ResolvedColor.h"
+
 PelyxButtonContrast::Preference PelyxButtonContrast::prefersDarkLabel(double red, double green, double blue)
 {
-    const double luminance = 0.2126 * red + 0.7152 * green + 0.0722 * blue;
-    const double whiteContrast = 1.05 / (luminance + 0.05);
+    const double luminance = ui::ResolvedColor::luminanceOfLinear(red, green, blue);
+    const double whiteContrast = ui::ResolvedColor::contrastRatioOfLuminances(1, luminance);
     return {whiteContrast < minimumWhiteContrast, whiteContrast};
 }

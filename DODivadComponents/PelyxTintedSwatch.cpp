@@ -30,8 +30,5 @@ PelyxTintedSwatch::Solid PelyxTintedSwatch::solid(PelyxColorToken role, const Re
     const ui::Color fill = theme.color(role);
     if (theme.rgba(role))
         return {fill, theme.labelColor(role)};
-    const PelyxRGBA resolved = PelyxThemeResolver::rgba(fill, environment).withAlpha(1);
-    const bool whiteReadsAtLeastAsWell = PelyxRGBA::white.contrastRatio(resolved) >=
-                                         ResolvedPelyxTheme::nearBlackLabel.contrastRatio(resolved);
-    return {fill, whiteReadsAtLeastAsWell ? ui::Color::white : PelyxThemeResolver::color(ResolvedPelyxTheme::nearBlackLabel)};
+    return {fill, ResolvedPelyxTheme::labelOnFill(PelyxThemeResolver::rgba(fill, environment))};
 }

@@ -6,13 +6,48 @@
 #include "Platform/UI/Binding.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <numeric>
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
+
+/// Forward is ascending, reverse descending.
+enum class PelyxSortOrder { forward, reverse };
+
+namespace PelyxTableLogic {
+
+/// Positions 0 ..< keys.size() in the order of their keys (by `<`), stably in both orders:
+/// equal keys keep their positions' order. Each key is read where it lies, next to its
+/// position, so sorting many rows costs no trips through the rows themselves.
+template <class Key>
+std::vector<std::size_t> stableOrder(std::vector<Key> keys, PelyxSortOrder order)
+{
+    std::vector<std::pair<Key, std::size_t>> entries;
+    entries.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        entries.emplace_back(std::move(keys[i]), i);
+    if (order == PelyxSortOrder::forward)
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    else
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    std::vector<std::size_t> positions;
+    positions.reserve(entries.size());
+    for (const auto& entry : entries)
+        positions.push_back(entry.second);
+    return positions;
+}
+
+/// The same for texts compared as people sort them in the current locale
+/// (`fnd::localizedStandardCompare`), each text's collation key made once.
+std::vector<std::size_t> standardTextOrder(const std::vector<std::string>& texts, PelyxSortOrder order);
+
+} // namespace PelyxTableLogic
 
 /// How a column's cells align: text leading, figures trailing.
 enum class PelyxTableColumnAlignment { leading, trailing };
@@ -24,9 +59,6 @@ struct PelyxRawEnumTraits<PelyxTableColumnAlignment> {
 
 /// The order of a comparison: the left value first, a tie, or the right one first.
 enum class PelyxOrdering { ascending, same, descending };
-
-/// Forward is ascending, reverse descending.
-enum class PelyxSortOrder { forward, reverse };
 
 /// The active sort: a column and an order.
 struct PelyxTableSort {
@@ -51,6 +83,10 @@ struct PelyxTableColumn {
     using Text = std::function<std::string(const Row&)>;
     using Comparator = std::function<PelyxOrdering(const Row&, const Row&)>;
     using BadgeTone = std::function<std::optional<PelyxBadgeTone>(const Row&)>;
+    /// The rows' positions in the column's order, each row's sort key made once: the quick
+    /// way to the comparator's order for many rows. Columns made from a bare comparator have
+    /// none and sort through the comparator.
+    using RowOrder = std::function<std::vector<std::size_t>(const std::vector<Row>&, PelyxSortOrder)>;
 
     std::string id;
     std::string title;
@@ -58,6 +94,7 @@ struct PelyxTableColumn {
     Comparator comparator;
     PelyxTableColumnAlignment alignment = PelyxTableColumnAlignment::leading;
     BadgeTone badgeTone;
+    RowOrder rowOrder;
 
     PelyxTableColumn(std::string title, std::string id, Text text, Comparator comparator)
         : id(std::move(id))
@@ -75,7 +112,16 @@ struct PelyxTableColumn {
             const int order = fnd::localizedStandardCompare(text(a), text(b));
             return order < 0 ? PelyxOrdering::ascending : order > 0 ? PelyxOrdering::descending : PelyxOrdering::same;
         };
-        return PelyxTableColumn(std::move(title), std::move(id), std::move(text), std::move(compare));
+        RowOrder order = [text](const std::vector<Row>& rows, PelyxSortOrder direction) {
+            std::vector<std::string> texts;
+            texts.reserve(rows.size());
+            for (const Row& row : rows)
+                texts.push_back(text(row));
+            return PelyxTableLogic::standardTextOrder(texts, direction);
+        };
+        PelyxTableColumn column(std::move(title), std::move(id), std::move(text), std::move(compare));
+        column.rowOrder = std::move(order);
+        return column;
     }
 
     /// Sorted by a comparable key of the row (a number sorts by value).
@@ -87,7 +133,16 @@ struct PelyxTableColumn {
             const auto right = key(b);
             return left < right ? PelyxOrdering::ascending : right < left ? PelyxOrdering::descending : PelyxOrdering::same;
         };
-        return PelyxTableColumn(std::move(title), std::move(id), std::move(text), std::move(compare));
+        RowOrder order = [key](const std::vector<Row>& rows, PelyxSortOrder direction) {
+            std::vector<std::decay_t<decltype(key(rows.front()))>> keys;
+            keys.reserve(rows.size());
+            for (const Row& row : rows)
+                keys.push_back(key(row));
+            return PelyxTableLogic::stableOrder(std::move(keys), direction);
+        };
+        PelyxTableColumn column(std::move(title), std::move(id), std::move(text), std::move(compare));
+        column.rowOrder = std::move(order);
+        return column;
     }
 
     [[nodiscard]] PelyxTableColumn aligned(PelyxTableColumnAlignment value) const
@@ -149,23 +204,29 @@ namespace PelyxTableLogic {
 /// The rows in the sort's order, stably: rows that compare the same keep their input order
 /// in both directions. No sort, or a sort naming no column, keeps the input order.
 template <class Row>
-std::vector<Row> sorted(std::vector<Row> rows, const std::vector<PelyxTableColumn<Row>>& columns, const std::optional<PelyxTableSort>& sort)
+std::vector<Row> sorted(const std::vector<Row>& rows, const std::vector<PelyxTableColumn<Row>>& columns, const std::optional<PelyxTableSort>& sort)
 {
     if (!sort)
         return rows;
     const auto column = std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.id == sort->columnID; });
     if (column == columns.end())
         return rows;
-    // Sorting positions and moving each row once keeps large rows cheap to sort.
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    const PelyxOrdering first = sort->order == PelyxSortOrder::forward ? PelyxOrdering::ascending : PelyxOrdering::descending;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return column->comparator(rows[a], rows[b]) == first; });
+    // Sorting positions and copying each row once, straight to its place, keeps large rows
+    // cheap to sort.
+    std::vector<std::size_t> order;
+    if (column->rowOrder) {
+        order = column->rowOrder(rows, sort->order);
+    } else {
+        order.resize(rows.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        const PelyxOrdering first = sort->order == PelyxSortOrder::forward ? PelyxOrdering::ascending : PelyxOrdering::descending;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return column->comparator(rows[a], rows[b]) == first; });
+    }
     std::vector<Row> result;
     result.reserve(rows.size());
     for (std::size_t index : order)
-        result.push_back(std::move(rows[index]));
+        result.push_back(rows[index]);
     return result;
 }
 

@@ -15,15 +15,6 @@ constexpr std::array darkLabelCandidates{PelyxColorToken::primary,     PelyxColo
                                          PelyxColorToken::accent,      PelyxColorToken::destructive,
                                          PelyxColorToken::success,     PelyxColorToken::warning};
 
-// Whether a near-black label (#0B0B0F, luminance taken as 0.0537 with the 0.05 flare) reads
-// better than white on a colour of this WCAG relative luminance; a tie keeps white.
-bool prefersNearBlackLabel(double luminance)
-{
-    const double whiteContrast = 1.05 / (luminance + 0.05);
-    const double nearBlackContrast = (luminance + 0.05) / 0.0537;
-    return nearBlackContrast > whiteContrast;
-}
-
 std::set<PelyxColorToken> systemRolesNeedingDarkLabel(const PelyxPalette& palette,
                                                       const ui::EnvironmentValues& environment)
 {
@@ -33,9 +24,7 @@ std::set<PelyxColorToken> systemRolesNeedingDarkLabel(const PelyxPalette& palett
             continue;
         ++systemColorResolutions;
         const ui::ResolvedColor system = PelyxSystemColors::color(role).resolve(environment);
-        const double luminance =
-            0.2126 * system.linearRed() + 0.7152 * system.linearGreen() + 0.0722 * system.linearBlue();
-        if (prefersNearBlackLabel(luminance))
+        if (ResolvedPelyxTheme::prefersNearBlackLabel(PelyxRGBA(system.red, system.green, system.blue, 1)))
             roles.insert(role);
     }
     return roles;

@@ -113,13 +113,23 @@ ui::Color ResolvedPelyxTheme::systemColor(PelyxColorToken role) const
     return PelyxSystemColors::color(role);
 }
 
+bool ResolvedPelyxTheme::prefersNearBlackLabel(const PelyxRGBA& fill)
+{
+    const PelyxRGBA opaque = fill.withAlpha(1);
+    return nearBlackLabel.contrastRatio(opaque) > PelyxRGBA::white.contrastRatio(opaque);
+}
+
+ui::Color ResolvedPelyxTheme::labelOnFill(const PelyxRGBA& fill)
+{
+    static const ui::Color nearBlack = PelyxThemeResolver::color(nearBlackLabel);
+    return prefersNearBlackLabel(fill) ? nearBlack : ui::Color::white;
+}
+
 ui::Color ResolvedPelyxTheme::labelColor(PelyxColorToken role) const
 {
     static const ui::Color nearBlack = PelyxThemeResolver::color(nearBlackLabel);
-    if (const auto fill = rgba(role)) {
-        const bool darkReadsBetter = nearBlackLabel.contrastRatio(*fill) > PelyxRGBA::white.contrastRatio(*fill);
-        return darkReadsBetter ? nearBlack : ui::Color::white;
-    }
+    if (const auto fill = rgba(role))
+        return labelOnFill(*fill);
     return systemRolesNeedingDarkLabel_.contains(role) ? nearBlack : ui::Color::white;
 }
 

@@ -31,6 +31,13 @@ public:
     /// The near-black label colour #0B0B0F, drawn on fills where white reads worse.
     static constexpr PelyxRGBA nearBlackLabel{11.0 / 255.0, 11.0 / 255.0, 15.0 / 255.0, 1};
 
+    /// The label-on-fill rule of the kit: near-black where it has a higher contrast ratio with
+    /// the opaque fill than white has; a tie keeps white. Every label drawn on a theme's fill
+    /// (palette roles, system colours, tinted swatches) is chosen here.
+    static bool prefersNearBlackLabel(const PelyxRGBA& fill);
+    /// White or near-black, by the rule above.
+    static ui::Color labelOnFill(const PelyxRGBA& fill);
+
     /// Computes isDark, increasedContrast and the density-scaled spacing as PelyxThemed does;
     /// the set of roles wanting a dark label starts empty, so labelColor answers white for
     /// every role on a system colour.

@@ -2,6 +2,7 @@
 
 #include "DODivadCore/PelyxHashing.h"
 #include "Platform/Foundation/Unicode.h"
+#include "Platform/UI/ResolvedColor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,12 +24,6 @@ std::optional<int> hexDigitValue(char digit)
 double byteFraction(std::uint64_t value, int shift)
 {
     return static_cast<double>((value >> shift) & 0xFF) / 255.0;
-}
-
-// WCAG 2 linearisation of one sRGB component.
-double linearised(double component)
-{
-    return component <= 0.04045 ? component / 12.92 : std::pow((component + 0.055) / 1.055, 2.4);
 }
 
 } // namespace
@@ -128,15 +123,13 @@ PelyxRGBA PelyxRGBA::mixed(const PelyxRGBA& other, double fraction) const
 
 double PelyxRGBA::relativeLuminance() const
 {
-    return 0.2126 * linearised(red_) + 0.7152 * linearised(green_) + 0.0722 * linearised(blue_);
+    return ui::ResolvedColor::luminance(red_, green_, blue_);
 }
 
 double PelyxRGBA::contrastRatio(const PelyxRGBA& background) const
 {
     const PelyxRGBA foreground = isOpaque() ? *this : composited(background);
-    const double first = foreground.relativeLuminance();
-    const double second = background.relativeLuminance();
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    return ui::ResolvedColor::contrastRatioOfLuminances(foreground.relativeLuminance(), background.relativeLuminance());
 }
 
 std::size_t std::hash<PelyxRGBA>::operator()(const PelyxRGBA& color) const noexcept

@@ -1,6 +1,6 @@
 #include "PelyxStudio/StudioApplication.h"
 
-#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
+#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "PelyxStudioKit/Views/Commands/StudioCommands.h"
 #include "PelyxStudioKit/Views/Root/StudioLinks.h"
@@ -18,7 +18,7 @@ StudioApplication::StudioApplication(host::Application& application, const std::
 
 host::Window& StudioApplication::openWindow()
 {
-    auto model = std::make_shared<StudioModel>(ComponentCatalog::shared(), StudioLaunchOptions(launchArguments));
+    auto model = std::make_shared<StudioModel>(DescriptorRegistry::catalog(), StudioLaunchOptions(launchArguments));
     return application.openWindow(StudioRootView::make(std::move(model)),
                                   {.title = "Pelyx Studio", .defaultSize = defaultWindowSize, .minimumSize = minimumWindowSize});
 }

@@ -28,22 +28,15 @@ ui::Plottable xValue(const PelyxChartX& x, bool datesMode, const PelyxChartPlotI
     return ui::Plottable(input.xTitle, x.label(input.locale, input.timeZone));
 }
 
-std::vector<ui::ChartMark> pointMarks(const PelyxChartPoint& point, const PelyxChartPlotInput& input, bool datesMode, bool hasSeries,
-                                      const std::string& seriesLabel, bool speaksMarks)
+// The styled marks of one point, made once per chart: each point copies them and places
+// them, rather than styling a mark of its own through every modifier.
+std::vector<ui::ChartMark> markPrototypes(const PelyxChartPlotInput& input, bool datesMode, bool hasSeries, const std::string& seriesLabel)
 {
-    const ui::Plottable x = xValue(point.x, datesMode, input);
-    const ui::Plottable y(input.yTitle, point.value);
-    const ui::Plottable series(seriesLabel, point.series.value_or(""));
-    // Formatting a date per point is the dearest part of a large chart, and the charts read
-    // large charts per series: only marks read one by one get their own texts.
-    std::string label, value;
-    if (speaksMarks) {
-        label = (point.series ? *point.series + ", " : std::string()) + point.x.label(input.locale, input.timeZone);
-        value = PelyxChartLogic::formattedValue(point.value, input.unit, input.locale);
-    }
-    const auto spoken = [&](ui::ChartMark mark) { return speaksMarks ? mark.withAccessibilityLabel(label).withAccessibilityValue(value) : mark; };
+    const ui::Plottable x(input.xTitle, 0.0);
+    const ui::Plottable y(input.yTitle, 0.0);
+    const ui::Plottable series(seriesLabel, "");
     const auto line = [&] {
-        return spoken(ui::ChartMark::line(x, y).foregroundStyleBy(series).interpolationMethod(interpolation).withLineStyle(roundLine));
+        return ui::ChartMark::line(x, y).foregroundStyleBy(series).interpolationMethod(interpolation).withLineStyle(roundLine);
     };
     switch (input.kind) {
     case PelyxChartKind::line: {
@@ -51,10 +44,7 @@ std::vector<ui::ChartMark> pointMarks(const PelyxChartPoint& point, const PelyxC
         return {mark.withSymbolSize(symbolArea)};
     }
     case PelyxChartKind::bar: {
-        ui::ChartMark bar = spoken(ui::ChartMark::bar(x, y)
-                                       .foregroundStyleBy(series)
-                                       .positionBy(series)
-                                       .withCornerRadius(cornerRadius, ui::RoundedCornerStyle::continuous));
+        ui::ChartMark bar = ui::ChartMark::bar(x, y).foregroundStyleBy(series).positionBy(series).withCornerRadius(cornerRadius, ui::RoundedCornerStyle::continuous);
         if (!datesMode)
             bar = bar.withWidthRatio(hasSeries ? 0.8 : 0.56);
         return {bar};
@@ -69,6 +59,32 @@ std::vector<ui::ChartMark> pointMarks(const PelyxChartPoint& point, const PelyxC
                 line()};
     }
     return {};
+}
+
+void appendPointMarks(std::vector<ui::ChartMark>& marks, const std::vector<ui::ChartMark>& prototypes, const PelyxChartPoint& point,
+                      const PelyxChartPlotInput& input, bool datesMode, bool speaksMarks)
+{
+    const ui::Plottable x = xValue(point.x, datesMode, input);
+    const std::string series = point.series.value_or("");
+    // Formatting a date per point is the dearest part of a large chart, and the charts read
+    // large charts per series: only marks read one by one get their own texts.
+    std::optional<std::string> label, value;
+    if (speaksMarks) {
+        label = (point.series ? *point.series + ", " : std::string()) + point.x.label(input.locale, input.timeZone);
+        value = PelyxChartLogic::formattedValue(point.value, input.unit, input.locale);
+    }
+    for (const ui::ChartMark& prototype : prototypes) {
+        ui::ChartMark& mark = marks.emplace_back(prototype);
+        mark.x.value = x.value;
+        mark.y.value = point.value;
+        for (std::optional<ui::Plottable>* bySeries : {&mark.series, &mark.position, &mark.symbolSeries})
+            if (*bySeries)
+                (*bySeries)->value = series;
+        if (speaksMarks && !mark.isAccessibilityHidden) {
+            mark.accessibilityLabel = label;
+            mark.accessibilityValue = value;
+        }
+    }
 }
 
 } // namespace
@@ -87,9 +103,9 @@ ui::View pelyxChartPlot(const PelyxChartPlotInput& input)
     std::vector<ui::ChartMark> marks;
     marks.reserve(input.points.size() * (input.kind == PelyxChartKind::area ? 2 : 1) + 1);
     const bool speaksMarks = int(input.points.size()) <= ui::ChartOptions().accessibleMarkLimit;
+    const std::vector<ui::ChartMark> prototypes = markPrototypes(input, datesMode, hasSeries, seriesLabel);
     for (const PelyxChartPoint& point : input.points)
-        for (ui::ChartMark& mark : pointMarks(point, input, datesMode, hasSeries, seriesLabel, speaksMarks))
-            marks.push_back(std::move(mark));
+        appendPointMarks(marks, prototypes, point, input, datesMode, speaksMarks);
     if (input.selection) {
         const ui::Plottable x = datesMode && input.selection->instant() ? ui::Plottable(input.xTitle, *input.selection->instant())
                                                                         : ui::Plottable(input.xTitle, input.selection->label(input.locale, input.timeZone));

@@ -134,7 +134,8 @@ ui::View sheet()
                        ui::HStack(ui::VerticalAlignment::top, 14, {datedChart(), chart("Single bars", PelyxChartKind::bar, false, std::nullopt), timeline()}),
                        metrics(), ui::HStack(ui::VerticalAlignment::top, 14, {table(), grid()})})
         .padding(16)
-        .frame(sheetSize.width, sheetSize.height, ui::Alignment::topLeading);
+        .frame(sheetSize.width, sheetSize.height, ui::Alignment::topLeading)
+        .background(ui::Color::windowBackground);
 }
 
 } // namespace data_sheet

@@ -90,6 +90,28 @@ TEST(PelyxTableLogicTests, SortingIsStableInBothOrdersAndIgnoresUnknownColumns)
               (std::vector<std::string>{"s2", "s1", "s3", "s4"}));
 }
 
+TEST(PelyxTableLogicTests, SortingByPrecomputedKeysGivesTheComparatorsOrder)
+{
+    // Case and accent variants, numbers inside, repeats, an empty text, a long one and
+    // non-Latin scripts: the keyed sort must agree with the column's own comparator.
+    const std::vector<std::string> names{"abc", "ABC", "Abc", "\u00e9cole", "ecole", "Ecole", "item 10", "item 2", "Item 2",
+                                         "", "abc", std::string(80, 'z') + "a", std::string(80, 'z'), "\u0394\u03ad\u03bb\u03c4\u03b1",
+                                         "\u5317\u4eac", "Zed", "\uff21bc", "item 02"};
+    std::vector<Station> rows;
+    for (std::size_t i = 0; i < names.size() * 3; ++i)
+        rows.push_back({std::to_string(i), names[(i * 7) % names.size()], double(i % 4)});
+    for (const PelyxTableColumn<Station>& column : stationColumns) {
+        ASSERT_TRUE(column.rowOrder) << column.id;
+        PelyxTableColumn<Station> throughComparator = column;
+        throughComparator.rowOrder = nullptr;
+        for (const PelyxSortOrder order : {PelyxSortOrder::forward, PelyxSortOrder::reverse}) {
+            const PelyxTableSort sort{column.id, order};
+            EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, {column}, sort)), ids(PelyxTableLogic::sorted(rows, {throughComparator}, sort)))
+                << column.id << (order == PelyxSortOrder::forward ? " forward" : " reverse");
+        }
+    }
+}
+
 TEST(PelyxTableLogicTests, TogglesHeaderRulesWeightsAndComparators)
 {
     EXPECT_EQ(PelyxTableLogic::toggled(std::string("a"), std::set<std::string>{}), (std::set<std::string>{"a"}));

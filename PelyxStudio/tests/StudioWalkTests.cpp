@@ -183,7 +183,7 @@ protected:
     // ("Sheet" on PelyxSheet's card) are names, not texts.
     static bool isShownAsWritten(const std::string& text, const std::string& where)
     {
-        const auto& descriptors = ComponentCatalog::shared().descriptors();
+        const auto& descriptors = DescriptorRegistry::catalog().descriptors();
         if (std::any_of(descriptors.begin(), descriptors.end(),
                         [&](const ComponentDescriptor& each) { return ComponentCard::shortName(each.info().name) == text; }))
             return true;
@@ -434,7 +434,7 @@ protected:
         const auto backdrops = allCases<PreviewBackdrop>;
         std::map<PelyxComponentCategory, std::size_t> seen;
         std::size_t index = 0;
-        for (const ComponentDescriptor& descriptor : ComponentCatalog::shared().descriptors()) {
+        for (const ComponentDescriptor& descriptor : DescriptorRegistry::catalog().descriptors()) {
             const std::string& id = descriptor.id();
             guarded(id + " opened", [&] {
                 catalogue->selectComponent(id);
@@ -501,7 +501,7 @@ TEST_F(StudioComponentWalkTests, EveryComponentInACaptureWindow)
 {
     const auto backdrops = allCases<PreviewBackdrop>;
     std::size_t index = 0;
-    for (const ComponentDescriptor& descriptor : ComponentCatalog::shared().descriptors()) {
+    for (const ComponentDescriptor& descriptor : DescriptorRegistry::catalog().descriptors()) {
         const Look& walkedLook = index % 2 ? darkFrenchSmallest : brightEnglish;
         const std::string backdrop(rawValue(backdrops[index++ % backdrops.size()]));
         walkScreen({.name = descriptor.id() + " captured on " + backdrop,

@@ -10,7 +10,7 @@
 
 #include "PelyxStudio/tests/StudioTestSupport.h"
 
-#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
+#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -40,7 +40,7 @@ protected:
     std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme, ui::Size size)
     {
         const ui::UserInterfaceSizeClass sizeClass = ui::horizontalSizeClass(size.width);
-        model = std::make_shared<StudioModel>(ComponentCatalog::shared(), StudioLaunchOptions(data.arguments(std::move(options))));
+        model = std::make_shared<StudioModel>(DescriptorRegistry::catalog(), StudioLaunchOptions(data.arguments(std::move(options))));
         auto language = std::make_shared<StudioLanguageSetting>(defaults);
         return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
                                               render::withQtText({.size = size, .environment = [scheme, sizeClass](ui::EnvironmentValues& e) {

@@ -11,18 +11,6 @@ ComponentCatalog::ComponentCatalog(std::vector<ComponentDescriptor> descriptors)
         byID.try_emplace(list[position].id(), position);
 }
 
-const ComponentCatalog& ComponentCatalog::shared()
-{
-    // A function-local static is initialised exactly once, even when two windows ask together.
-    static const ComponentCatalog catalog = [] {
-        std::vector<ComponentDescriptor> descriptors;
-        for (const Builder build : registeredBuilders())
-            descriptors.push_back(build());
-        return ComponentCatalog(std::move(descriptors));
-    }();
-    return catalog;
-}
-
 std::optional<ComponentDescriptor> ComponentCatalog::descriptor(const std::string& id) const
 {
     const auto found = byID.find(id);

@@ -3,6 +3,7 @@
 #include "DODivadCore/PelyxComponentCatalog.h"
 #include "PelyxStudioKit/Catalog/CatalogFilter.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,23 +18,38 @@ PelyxComponentInfo requiredInfo(const std::string& id)
     return *info;
 }
 
+// A preset naming a field the descriptor lacks would silently do nothing: stop instead.
+void requireDeclaredFields(const std::vector<ComponentVariant>& variants, const std::vector<InspectorField>& fields)
+{
+    for (const ComponentVariant& variant : variants) {
+        for (const auto& [fieldID, value] : variant.values) {
+            if (std::none_of(fields.begin(), fields.end(), [&](const InspectorField& field) { return field.id == fieldID; }))
+                std::abort();
+        }
+    }
+}
+
 } // namespace
 
-ComponentDescriptor::ComponentDescriptor(const std::string& id, std::vector<InspectorField> fields,
-                                         std::vector<ComponentVariant> variants, bool isComposable,
-                                         std::optional<bool> prefersStage, std::optional<bool> isolatesNavigation,
-                                         PreviewFunction makePreview, SnippetFunction makeSnippet)
+ComponentDescriptor::ComponentDescriptor(Options options) : rule(std::move(options.isolatesNavigationWhen))
 {
-    PelyxComponentInfo info = requiredInfo(id);
+    PelyxComponentInfo info = requiredInfo(options.id);
+    requireDeclaredFields(options.variants, options.fields);
     const bool defaultStage = info.kind == PelyxComponentKind::customGlass;
     const bool defaultIsolation =
         info.category == PelyxComponentCategory::navigation && info.kind == PelyxComponentKind::nativeWrapper;
     std::string searchText = CatalogFilter::searchText(info);
-    shared = std::make_shared<const Shared>(Shared{std::move(info), std::move(fields), std::move(variants), isComposable,
-                                                   prefersStage.value_or(defaultStage),
-                                                   isolatesNavigation.value_or(defaultIsolation),
-                                                   std::move(makePreview), std::move(makeSnippet),
-                                                   std::move(searchText)});
+    shared = std::make_shared<const Shared>(Shared{
+        .info = std::move(info),
+        .fields = std::make_shared<const std::vector<InspectorField>>(std::move(options.fields)),
+        .variants = std::move(options.variants),
+        .isComposable = options.isComposable,
+        .prefersStage = options.prefersStage.value_or(defaultStage),
+        .isolatesNavigation = options.isolatesNavigation.value_or(defaultIsolation),
+        .makePreview = std::move(options.preview),
+        .makeSnippet = std::move(options.snippet),
+        .searchText = std::move(searchText),
+    });
 }
 
 ComponentDescriptor ComponentDescriptor::isolatingNavigation(IsolationRule when) const
@@ -45,7 +61,7 @@ ComponentDescriptor ComponentDescriptor::isolatingNavigation(IsolationRule when)
 
 InspectorValues ComponentDescriptor::defaultValues() const
 {
-    return InspectorValues(shared->fields);
+    return InspectorValues::sharing(shared->fields);
 }
 
 InspectorValues ComponentDescriptor::values(const ComponentVariant& variant) const
@@ -53,19 +69,26 @@ InspectorValues ComponentDescriptor::values(const ComponentVariant& variant) con
     return defaultValues().applying(variant.values);
 }
 
-ui::View ComponentDescriptor::preview(const InspectorValueMap& values) const
+InspectorValues ComponentDescriptor::values(const InspectorValueMap& values) const
 {
-    return shared->makePreview(InspectorValues(shared->fields, values));
+    return InspectorValues::sharing(shared->fields, values);
 }
 
 std::string ComponentDescriptor::snippet(const InspectorValueMap& values) const
 {
-    return shared->makeSnippet(InspectorValues(shared->fields, values));
+    return shared->makeSnippet(this->values(values));
 }
 
 bool ComponentDescriptor::isolatesNavigationWith(const InspectorValueMap& values) const
 {
     if (rule)
-        return rule(InspectorValues(shared->fields, values));
+        return rule(this->values(values));
+    return shared->isolatesNavigation;
+}
+
+bool ComponentDescriptor::isolatesNavigationWith(const InspectorValues& values) const
+{
+    if (rule)
+        return rule(values);
     return shared->isolatesNavigation;
 }

@@ -5,17 +5,32 @@
 // its preview is staged, and two functions that turn parameter values into a live preview and
 // into Swift source text. A value, identified by info.id; copies share the lists and functions.
 // The functions run on the main thread and only ever see complete, coerced values built from
-// the descriptor's own fields.
+// the descriptor's own fields. Descriptors are written with named options and typed field keys
+// (FieldKeys.h):
+//
+//   ComponentDescriptor({.id = "pelyx-card",
+//                        .fields = {title, style},
+//                        .variants = {{.id = "floating", .title = StudioKey("Floating"),
+//                                      .values = {style(PelyxCardStyle::floating)}}},
+//                        .isComposable = true,
+//                        .preview = [](const InspectorValues& values) { return cardPreview(values[title]); },
+//                        .snippet = [](const InspectorValues& values) { return cardSnippet(values[title]); }})
+//
+// The preview is a view, built by the layers above (descriptors, views): this type only holds
+// the function, so the studio's core compiles without the view layer.
 
 #include "DODivadCore/PelyxComponentInfo.h"
 #include "PelyxStudioKit/Inspector/InspectorValues.h"
-#include "Platform/UI/View.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace ui {
+class View;
+}
 
 // A named preset of one component. Its title is a text key shown through StudioL10n; its values
 // name only the fields they change.
@@ -33,22 +48,36 @@ public:
     using SnippetFunction = std::function<std::string(const InspectorValues&)>;
     using IsolationRule = std::function<bool(const InspectorValues&)>;
 
+    struct Options {
+        // The kit component's id.
+        std::string id;
+        std::vector<InspectorField> fields;
+        std::vector<ComponentVariant> variants;
+        // Whether a playground composition may hold it.
+        bool isComposable = false;
+        // When the backdrop is automatic, the preview is drawn on the stage rather than the
+        // theme. None: exactly for the custom-glass kind.
+        std::optional<bool> prefersStage;
+        // The live preview takes over navigation, so the studio draws a schematic in its place.
+        // None: exactly for navigation components of the native-wrapper kind.
+        std::optional<bool> isolatesNavigation;
+        // Decides the isolation from the current values instead, when given.
+        IsolationRule isolatesNavigationWhen;
+        PreviewFunction preview;
+        SnippetFunction snippet;
+    };
+
     // Looks the component's record up in the kit and stops the program when the kit has no
-    // component with that id: every descriptor names a kit component. Without an explicit
-    // value, prefersStage is true exactly for the custom-glass kind, and isolatesNavigation
-    // exactly for navigation components of the native-wrapper kind.
-    ComponentDescriptor(const std::string& id, std::vector<InspectorField> fields, std::vector<ComponentVariant> variants,
-                        bool isComposable, std::optional<bool> prefersStage, std::optional<bool> isolatesNavigation,
-                        PreviewFunction makePreview, SnippetFunction makeSnippet);
+    // component with that id, or when a variant names a field the descriptor lacks: both are
+    // defects of the program, never run-time conditions.
+    explicit ComponentDescriptor(Options options);
 
     const PelyxComponentInfo& info() const { return shared->info; }
     const std::string& id() const { return shared->info.id; }
-    const std::vector<InspectorField>& fields() const { return shared->fields; }
+    const std::vector<InspectorField>& fields() const { return *shared->fields; }
     const std::vector<ComponentVariant>& variants() const { return shared->variants; }
     bool isComposable() const { return shared->isComposable; }
-    // When the backdrop is automatic, the preview is drawn on the stage rather than the theme.
     bool prefersStage() const { return shared->prefersStage; }
-    // The live preview takes over navigation, so the studio draws a schematic in its place.
     bool isolatesNavigation() const { return shared->isolatesNavigation; }
     const IsolationRule& isolationRule() const { return rule; }
     const PreviewFunction& makePreview() const { return shared->makePreview; }
@@ -64,16 +93,18 @@ public:
     InspectorValues defaultValues() const;
     // The defaults with the variant's values written through the sanitising setter.
     InspectorValues values(const ComponentVariant& variant) const;
-    // The preview, snippet and isolation for a map of field values, completed and coerced over
-    // the descriptor's fields first.
-    ui::View preview(const InspectorValueMap& values) const;
+    // A map of field values completed and coerced over the descriptor's fields.
+    InspectorValues values(const InspectorValueMap& values) const;
+    // The snippet and isolation for a map of field values, completed and coerced first.
     std::string snippet(const InspectorValueMap& values) const;
     bool isolatesNavigationWith(const InspectorValueMap& values) const;
+    // The same for values already made from this descriptor's fields (not coerced again).
+    bool isolatesNavigationWith(const InspectorValues& values) const;
 
 private:
     struct Shared {
         PelyxComponentInfo info;
-        std::vector<InspectorField> fields;
+        std::shared_ptr<const std::vector<InspectorField>> fields;
         std::vector<ComponentVariant> variants;
         bool isComposable;
         bool prefersStage;

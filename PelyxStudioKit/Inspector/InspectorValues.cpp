@@ -44,9 +44,19 @@ std::string coercedText(const std::string& value, int maxLength)
 } // namespace
 
 InspectorValues::InspectorValues(std::vector<InspectorField> fields, const InspectorValueMap& given)
-    : fieldList(std::move(fields))
+    : InspectorValues(Shared{}, std::make_shared<const std::vector<InspectorField>>(std::move(fields)), given)
 {
-    for (const InspectorField& each : fieldList) {
+}
+
+InspectorValues InspectorValues::sharing(std::shared_ptr<const std::vector<InspectorField>> fields, const InspectorValueMap& values)
+{
+    return InspectorValues(Shared{}, std::move(fields), values);
+}
+
+InspectorValues::InspectorValues(Shared, std::shared_ptr<const std::vector<InspectorField>> fields, const InspectorValueMap& given)
+    : fieldList(fields ? std::move(fields) : std::make_shared<const std::vector<InspectorField>>())
+{
+    for (const InspectorField& each : *fieldList) {
         const auto found = given.find(each.id);
         values.insert_or_assign(each.id, sanitized(found != given.end() ? found->second : each.kind.defaultValue(), each));
     }
@@ -54,9 +64,20 @@ InspectorValues::InspectorValues(std::vector<InspectorField> fields, const Inspe
 
 const InspectorField* InspectorValues::field(const std::string& fieldID) const
 {
-    const auto found = std::find_if(fieldList.begin(), fieldList.end(),
+    const auto found = std::find_if(fieldList->begin(), fieldList->end(),
                                     [&](const InspectorField& each) { return each.id == fieldID; });
-    return found == fieldList.end() ? nullptr : &*found;
+    return found == fieldList->end() ? nullptr : &*found;
+}
+
+const InspectorValue* InspectorValues::stored(const std::string& fieldID) const
+{
+    const auto found = values.find(fieldID);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+bool operator==(const InspectorValues& left, const InspectorValues& right)
+{
+    return (left.fieldList == right.fieldList || *left.fieldList == *right.fieldList) && left.values == right.values;
 }
 
 std::optional<InspectorValue> InspectorValues::operator[](const std::string& fieldID) const
@@ -85,13 +106,13 @@ InspectorValues InspectorValues::applying(const InspectorValueMap& changes) cons
 
 void InspectorValues::reset()
 {
-    for (const InspectorField& each : fieldList)
+    for (const InspectorField& each : *fieldList)
         values.insert_or_assign(each.id, each.kind.defaultValue());
 }
 
 bool InspectorValues::isAtDefaults() const
 {
-    return std::all_of(fieldList.begin(), fieldList.end(), [&](const InspectorField& each) {
+    return std::all_of(fieldList->begin(), fieldList->end(), [&](const InspectorField& each) {
         const auto found = values.find(each.id);
         return found != values.end() && found->second == each.kind.defaultValue();
     });
@@ -138,40 +159,4 @@ InspectorValue InspectorValues::sanitized(const InspectorValue& value, const Ins
         }
     };
     return std::visit(Visitor{value}, field.kind.value());
-}
-
-bool InspectorValues::bool_(const std::string& fieldID) const
-{
-    const auto value = (*this)[fieldID];
-    return value ? value->boolValue().value_or(false) : false;
-}
-
-std::string InspectorValues::choice(const std::string& fieldID) const
-{
-    const auto value = (*this)[fieldID];
-    return value ? value->choiceValue().value_or(std::string()) : std::string();
-}
-
-double InspectorValues::number(const std::string& fieldID) const
-{
-    const auto value = (*this)[fieldID];
-    return value ? value->numberValue().value_or(0.0) : 0.0;
-}
-
-std::string InspectorValues::text(const std::string& fieldID) const
-{
-    const auto value = (*this)[fieldID];
-    return value ? value->textValue().value_or(std::string()) : std::string();
-}
-
-PelyxRGBA InspectorValues::color(const std::string& fieldID) const
-{
-    const auto value = (*this)[fieldID];
-    return value ? value->colorValue().value_or(PelyxRGBA::black) : PelyxRGBA::black;
-}
-
-PelyxControlSize InspectorValues::size(const std::string& fieldID) const
-{
-    const auto value = (*this)[fieldID];
-    return value ? value->sizeValue().value_or(PelyxControlSize::regular) : PelyxControlSize::regular;
 }

@@ -2,13 +2,14 @@
 
 // The current values of a component's parameters, always valid: exactly one value per field,
 // each of its field's kind. Every write is coerced to the field's kind, range, step and length;
-// writes to identifiers that name no field are ignored. A plain value; the inspector edits one
-// per open component on the main thread and descriptors read them in their preview and snippet
-// functions.
+// writes to identifiers that name no field are ignored. A plain value whose copies share the
+// field list; the inspector edits one per open component on the main thread and descriptors
+// read them in their preview and snippet functions through their typed keys (FieldKeys.h).
 
 #include "PelyxStudioKit/Inspector/InspectorField.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,12 +21,23 @@ public:
     // For each field in order: the given value for its id, else its default, coerced. Entries
     // naming no field are dropped.
     explicit InspectorValues(std::vector<InspectorField> fields, const InspectorValueMap& values = {});
+    // The same over a field list shared with its owner (a descriptor), which is not copied.
+    static InspectorValues sharing(std::shared_ptr<const std::vector<InspectorField>> fields, const InspectorValueMap& values = {});
 
-    const std::vector<InspectorField>& fields() const { return fieldList; }
+    const std::vector<InspectorField>& fields() const { return *fieldList; }
     const InspectorValueMap& storage() const { return values; }
 
     // The stored value, or none when no field has that id.
     std::optional<InspectorValue> operator[](const std::string& fieldID) const;
+    // The stored value in place, or null when no field has that id.
+    const InspectorValue* stored(const std::string& fieldID) const;
+    // The value of a typed field key as the key's C++ type (see FieldKeys.h).
+    template <class Key>
+        requires requires(const Key& key, const InspectorValue* value) { key.read(value); }
+    auto operator[](const Key& key) const
+    {
+        return key.read(stored(key.id()));
+    }
     // Stores the value coerced to the first field with that id; nothing happens for an unknown
     // id or an absent value.
     void set(const std::string& fieldID, const std::optional<InspectorValue>& value);
@@ -42,19 +54,15 @@ public:
     // to maxLength user-perceived characters; choices must name an option.
     static InspectorValue sanitized(const InspectorValue& value, const InspectorField& field);
 
-    // Typed readers with fallbacks for ids the component does not declare.
-    bool bool_(const std::string& fieldID) const;
-    std::string choice(const std::string& fieldID) const;
-    double number(const std::string& fieldID) const;
-    std::string text(const std::string& fieldID) const;
-    PelyxRGBA color(const std::string& fieldID) const;
-    PelyxControlSize size(const std::string& fieldID) const;
-
-    friend bool operator==(const InspectorValues&, const InspectorValues&) = default;
+    // Equal fields (shared or not) and equal values.
+    friend bool operator==(const InspectorValues& left, const InspectorValues& right);
 
 private:
+    struct Shared {};
+    InspectorValues(Shared, std::shared_ptr<const std::vector<InspectorField>> fields, const InspectorValueMap& values);
+
     const InspectorField* field(const std::string& fieldID) const;
 
-    std::vector<InspectorField> fieldList;
+    std::shared_ptr<const std::vector<InspectorField>> fieldList;
     InspectorValueMap values;
 };

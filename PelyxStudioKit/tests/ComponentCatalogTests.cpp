@@ -1,4 +1,5 @@
 #include "PelyxStudioKit/Catalog/ComponentCatalog.h"
+#include "PelyxStudioKit/Inspector/FieldKeys.h"
 
 #include "support/TestCatalog.h"
 
@@ -77,10 +78,10 @@ TEST(ComponentCatalogTests, StageAndNavigationDefaultsFollowTheRecord)
 
 TEST(ComponentCatalogTests, IsolationRuleOverridesTheFlagBothWays)
 {
-    const auto style = InspectorField::choice("style", "Style", {{"glass", "Glass"}, {"system", "System"}});
+    const ChoiceKey<std::string> style{"style", "Style", {{"glass", "glass", "Glass"}, {"system", "system", "System"}}};
     const ComponentDescriptor plain = TestCatalog::descriptor("pelyx-search-field", {style});
     const ComponentDescriptor ruled =
-        plain.isolatingNavigation([](const InspectorValues& values) { return values.choice("style") == "system"; });
+        plain.isolatingNavigation([&style](const InspectorValues& values) { return values[style] == "system"; });
     EXPECT_FALSE(plain.isolatesNavigationWith({{"style", InspectorValue::choice("system")}}));
     EXPECT_TRUE(ruled.isolatesNavigationWith({{"style", InspectorValue::choice("system")}}));
     EXPECT_FALSE(ruled.isolatesNavigationWith({}));
@@ -92,22 +93,29 @@ TEST(ComponentCatalogTests, IsolationRuleOverridesTheFlagBothWays)
 
 TEST(ComponentCatalogTests, VariantsAndSnippetsSeeCompleteCoercedValues)
 {
-    const std::vector<InspectorField> fields{InspectorField::number("count", "Count", 0, 10, 1, 3),
-                                             InspectorField::toggle("on", "On", false)};
-    const ComponentDescriptor descriptor = TestCatalog::descriptor("pelyx-badge", fields);
+    const NumberKey count{"count", "Count", {.lower = 0, .upper = 10, .step = 1, .default_ = 3}};
+    const ToggleKey on{"on", "On", false};
+    const ComponentDescriptor descriptor = TestCatalog::descriptor("pelyx-badge", {count, on});
     const ComponentVariant variant{"big", "Big", {{"count", InspectorValue::number(42)}, {"ghost", InspectorValue::bool_(true)},
                                                   {"on", InspectorValue::text("yes")}}};
     const InspectorValues values = descriptor.values(variant);
-    EXPECT_EQ(values.number("count"), 10);
-    EXPECT_FALSE(values.bool_("on"));
+    EXPECT_EQ(values[count], 10);
+    EXPECT_FALSE(values[on]);
     EXPECT_FALSE(values["ghost"].has_value());
-    EXPECT_EQ(descriptor.defaultValues().number("count"), 3);
+    EXPECT_EQ(descriptor.defaultValues()[count], 3);
     EXPECT_EQ(descriptor.snippet({{"count", InspectorValue::number(7.4)}}), "PelyxBadge(\n    count: 7,\n    on: false\n)\n");
 }
 
-TEST(ComponentCatalogTests, UnknownComponentStopsTheProgram)
+TEST(ComponentCatalogTests, UnknownComponentOrAPresetOfAnUndeclaredFieldStopsTheProgram)
 {
     EXPECT_DEATH((void)TestCatalog::descriptor("pelyx-does-not-exist"), "");
+    const ToggleKey on{"on", "On", false};
+    const ComponentVariant misnamed{.id = "on", .title = "On", .values = {{"of", InspectorValue::bool_(true)}}};
+    EXPECT_DEATH((void)TestCatalog::descriptor("pelyx-badge", {on}, true, std::nullopt, {misnamed}), "");
+    EXPECT_EQ(TestCatalog::descriptor("pelyx-badge", {on}, true, std::nullopt, {{.id = "on", .title = "On", .values = {on(true)}}})
+                  .variants()
+                  .size(),
+              1u);
 }
 
 } // namespace

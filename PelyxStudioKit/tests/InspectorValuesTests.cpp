@@ -109,18 +109,6 @@ TEST(InspectorValuesTests, UnknownIdsAndAbsentValuesChangeNothing)
     EXPECT_TRUE(InspectorValues({}).isAtDefaults());
 }
 
-TEST(InspectorValuesTests, TypedReadersFallBackForUndeclaredIds)
-{
-    const InspectorValues values({InspectorField::number("n", "N", 0, 10, 1, 4)});
-    EXPECT_EQ(values.number("n"), 4);
-    EXPECT_FALSE(values.bool_("n"));
-    EXPECT_EQ(values.choice("missing"), "");
-    EXPECT_EQ(values.text("missing"), "");
-    EXPECT_EQ(values.number("missing"), 0);
-    EXPECT_EQ(values.color("missing"), PelyxRGBA::black);
-    EXPECT_EQ(values.size("missing"), PelyxControlSize::regular);
-}
-
 struct DecodedValue {
     std::optional<InspectorValue> value;
     std::string failure;

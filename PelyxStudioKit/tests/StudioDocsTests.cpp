@@ -1,6 +1,6 @@
 // The documentation pages: finding them in the bundle and reading their blocks.
 
-#include "PelyxStudioKit/Views/Docs/StudioDocs.h"
+#include "PelyxStudioKit/Documentation/StudioDocs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A theme's file: what is written and shared, its name, and reading documents back; and the
 // library's import of a chosen file, with the size limit checked before anything is read.
 
-#include "PelyxStudioKit/Views/Themes/ThemeFile.h"
-#include "PelyxStudioKit/Views/Themes/ThemeImport.h"
+#include "PelyxStudioKit/Themes/ThemeFile.h"
+#include "PelyxStudioKit/Themes/ThemeImport.h"
 #include "support/EnglishTextsTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -16,14 +16,14 @@ namespace {
 TEST(ThemeFileTests, WritesThePrettyThemeJsonNamedAfterTheIdentifierAndReadsItBack)
 {
     const ThemeFile file{PelyxTheme::ocean()};
-    const auto exported = file.exported();
-    ASSERT_TRUE(exported.has_value());
-    EXPECT_EQ(exported->contents, PelyxThemeCodec::encode(PelyxTheme::ocean()).value());
-    EXPECT_NE(exported->contents.find("\n  \"dark\""), std::string::npos);  // pretty-printed, sorted keys
+    const auto contents = file.contents();
+    ASSERT_TRUE(contents.ok());
+    EXPECT_EQ(contents.value(), PelyxThemeCodec::encode(PelyxTheme::ocean()).value());
+    EXPECT_NE(contents.value().find("\n  \"dark\""), std::string::npos);  // pretty-printed, sorted keys
+    EXPECT_EQ(file.suggestedName(), "ocean");
     EXPECT_EQ(file.suggestedFileName(), "ocean.json");
-    EXPECT_EQ(exported->suggestedName + "." + exported->fileExtension, "ocean.json");
 
-    const auto read = ThemeFile::read(exported->contents);
+    const auto read = ThemeFile::read(contents.value());
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value().theme, PelyxTheme::ocean());
 }

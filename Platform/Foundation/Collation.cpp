@@ -1,5 +1,7 @@
 #include "Platform/Foundation/Collation.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <unicode/coll.h>
@@ -69,6 +71,50 @@ int localizedStandardCompare(std::string_view a, std::string_view b, const Local
 
 int localizedCompare(std::string_view a, std::string_view b, const Locale& locale) {
     return collate(a, b, locale.identifier(), Flavor::plain);
+}
+
+std::size_t appendLocalizedStandardSortKey(std::string& keys, std::string_view text, const Locale& locale) {
+    icu::Collator* instance = collator(locale.identifier(), Flavor::standard);
+    // Without a collator the texts compare by bytes, so the text is its own key.
+    if (!instance) {
+        keys.append(text);
+        return text.size();
+    }
+    // Short ASCII texts, the usual cells of a table, are widened in place: converting
+    // through UTF-8 decoding would cost a fifth of the key.
+    constexpr std::size_t inlineLength = 64;
+    char16_t inlineUnits[inlineLength];
+    icu::UnicodeString converted;
+    const char16_t* units = inlineUnits;
+    int32_t unitCount = int32_t(text.size());
+    const bool isShortAscii = text.size() <= inlineLength &&
+                              std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (isShortAscii) {
+        std::copy(text.begin(), text.end(), inlineUnits);
+    } else {
+        converted = internal::toIcu(text);
+        units = converted.getBuffer();
+        unitCount = converted.length();
+    }
+    const std::size_t start = keys.size();
+    std::size_t room = std::size_t(unitCount) * 2 + 16;
+    for (;;) {
+        keys.resize(start + room);
+        const int32_t length = instance->getSortKey(units, unitCount, reinterpret_cast<std::uint8_t*>(keys.data() + start), int32_t(room));
+        if (length <= int32_t(room)) {
+            // The collator ends its keys with a zero byte; a shorter key is already a prefix without it.
+            const std::size_t size = std::size_t(std::max(0, length - 1));
+            keys.resize(start + size);
+            return size;
+        }
+        room = std::size_t(length);
+    }
+}
+
+std::string localizedStandardSortKey(std::string_view text, const Locale& locale) {
+    std::string key;
+    appendLocalizedStandardSortKey(key, text, locale);
+    return key;
 }
 
 int caseInsensitiveCompare(std::string_view a, std::string_view b) {

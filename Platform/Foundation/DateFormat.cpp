@@ -101,25 +101,30 @@ DateFormat DateFormat::calendar(std::string identifier) const {
 std::string DateFormat::format(Date date) const {
     if (skeleton_.empty() && !isIso8601_) return {};
     std::string localeIdentifier = locale_.identifier();
-    // The system time zone can change while the program runs; only named zones are cached.
-    std::string key = skeleton_ + "|" + (isIso8601_ ? "iso" : localeIdentifier) + "|" + calendar_.value_or("") + "|" +
-                      timeZone_.value_or("(system)");
-    thread_local std::map<std::string, std::unique_ptr<icu::SimpleDateFormat>> cache;
-    std::unique_ptr<icu::SimpleDateFormat> uncached;
-    icu::SimpleDateFormat* formatter;
-    if (timeZone_ || isIso8601_) {
-        auto& entry = cache[key];
-        if (!entry) {
-            if (cache.size() > 128) cache.clear();
-            entry = makeFormatter(skeleton_, isIso8601_, localeIdentifier, calendar_, timeZone_);
-        }
-        formatter = entry.get();
-        if (!formatter) cache.erase(key);
-    } else {
-        uncached = makeFormatter(skeleton_, isIso8601_, localeIdentifier, calendar_, timeZone_);
-        formatter = uncached.get();
+    // Formatters are dear to make (a pattern generator each): keep them per skeleton, locale,
+    // calendar and zone. Without a named zone the key holds the zone the system has now, so
+    // a change of it makes a new formatter.
+    std::string zone = timeZone_.value_or("");
+    if (!timeZone_ && !isIso8601_) {
+        icu::UnicodeString identifier;
+        std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault())->getID(identifier);
+        zone = "(system)" + internal::fromIcu(identifier);
     }
-    if (!formatter) return {};
+    std::string key = skeleton_ + "|" + (isIso8601_ ? "iso" : localeIdentifier) + "|" + calendar_.value_or("") + "|" + zone;
+    thread_local std::map<std::string, std::unique_ptr<icu::SimpleDateFormat>> cache;
+    auto& entry = cache[key];
+    if (!entry) {
+        if (cache.size() > 128) {
+            cache.clear();
+            return format(date);
+        }
+        entry = makeFormatter(skeleton_, isIso8601_, localeIdentifier, calendar_, timeZone_);
+    }
+    icu::SimpleDateFormat* formatter = entry.get();
+    if (!formatter) {
+        cache.erase(key);
+        return {};
+    }
     icu::UnicodeString text;
     formatter->format(date.timeIntervalSince1970() * 1000.0, text);
     return internal::fromIcu(text);

@@ -1,6 +1,7 @@
 #include "Platform/Host/Application.h"
 
 #include "Platform/Host/internal/HostServices.h"
+#include "Platform/Host/internal/QtUserLocation.h"
 #include "Platform/Host/internal/RunLoopDriver.h"
 #include "Platform/Host/internal/WindowImpl.h"
 #include "Platform/Render/FontLibrary.h"
@@ -47,7 +48,14 @@ struct Application::Impl {
                        }
                    }),
           installation(services),
-          owner(owner) {}
+          owner(owner) {
+        ui::UserLocation::install(userLocation);
+    }
+    ~Impl() {
+        if (&ui::UserLocation::provider() == userLocation.get()) {
+            ui::UserLocation::install(nullptr);
+        }
+    }
 
     void remove(Window* window) {
         if (keyWindow == window) {
@@ -73,6 +81,7 @@ struct Application::Impl {
     RunLoopDriver driver;
     HostServices services;
     ui::WindowServices::Installation installation;
+    std::shared_ptr<QtUserLocation> userLocation = std::make_shared<QtUserLocation>();
     Application& owner;
     ui::Commands commands;
     std::function<void()> newWindowHandler;

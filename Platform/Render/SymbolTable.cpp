@@ -176,6 +176,7 @@ constexpr std::array glyphs = std::to_array<SymbolGlyph>({
     {"photo.on.rectangle", "collections", 0xe3b6, false, false, ""},
     {"pin", "push_pin", 0xf10d, false, false, ""},
     {"pin.fill", "push_pin", 0xf10d, false, false, ""},
+    {"play.circle", "play_circle_outline", 0xe039, false, false, ""},
     {"play.fill", "play_arrow", 0xe037, false, false, ""},
     {"play.rectangle", "smart_display", 0xf06a, false, false, ""},
     {"plus", "add", 0xe145, false, false, ""},

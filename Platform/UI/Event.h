@@ -82,6 +82,15 @@ struct ScrollEvent {
     EventModifiers modifiers;
 };
 
+// A pinch or twist on a trackpad or touch screen: `magnification` is the relative change of
+// size since the last event (0.1 grows by 10 %, −0.1 shrinks), `rotation` the turn in degrees,
+// clockwise on screen.
+struct MagnifyEvent {
+    Point location;
+    double magnification = 0;
+    double rotation = 0;
+};
+
 struct KeyEvent {
     enum class Phase : std::uint8_t { down, repeat, up };
     Phase phase = Phase::down;

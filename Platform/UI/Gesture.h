@@ -1,7 +1,7 @@
 #pragma once
 
-// Gestures attached with `.gesture(...)`: taps with a click count, long presses, and drags
-// with their start, changes and end. Locations and translations are in the view's own
+// Gestures attached with `.gesture(...)`: taps with a click count, long presses, drags with
+// their start, changes and end, the scroll wheel, and pinches (magnify and rotate). Locations and translations are in the view's own
 // coordinates (not mirrored in right-to-left layouts), or in the window's (global) or a named
 // ancestor's when the drag gesture is given that coordinate space.
 //
@@ -24,6 +24,7 @@ struct DragValue {
     Size velocity;  // points per second
     Point predictedEndLocation;
     Size predictedEndTranslation;
+    EventModifiers modifiers;  // the modifier keys held at this point of the drag
 };
 
 class DragGesture {
@@ -89,19 +90,39 @@ public:
     std::function<void()> ended;
 };
 
+// Scrolls of the wheel or trackpad over the view (location in the view's own coordinates),
+// before any scroll view around it; the action returns whether it used the scroll, and an
+// unused one goes on to the scroll views. A map zooms with the wheel.
+class ScrollWheelGesture {
+public:
+    explicit ScrollWheelGesture(std::function<bool(const ScrollEvent&)> action) : action(std::move(action)) {}
+    std::function<bool(const ScrollEvent&)> action;
+};
+
+// Pinches and twists over the view (location in the view's own coordinates).
+class MagnifyGesture {
+public:
+    explicit MagnifyGesture(std::function<void(const MagnifyEvent&)> action) : action(std::move(action)) {}
+    std::function<void(const MagnifyEvent&)> action;
+};
+
 // Any of the gestures above.
 class Gesture {
 public:
     Gesture(DragGesture gesture) : value_(std::move(gesture)) {}
     Gesture(TapGesture gesture) : value_(std::move(gesture)) {}
     Gesture(LongPressGesture gesture) : value_(std::move(gesture)) {}
+    Gesture(ScrollWheelGesture gesture) : value_(std::move(gesture)) {}
+    Gesture(MagnifyGesture gesture) : value_(std::move(gesture)) {}
 
     const DragGesture* drag() const { return std::get_if<DragGesture>(&value_); }
     const TapGesture* tap() const { return std::get_if<TapGesture>(&value_); }
     const LongPressGesture* longPress() const { return std::get_if<LongPressGesture>(&value_); }
+    const ScrollWheelGesture* scrollWheel() const { return std::get_if<ScrollWheelGesture>(&value_); }
+    const MagnifyGesture* magnify() const { return std::get_if<MagnifyGesture>(&value_); }
 
 private:
-    std::variant<DragGesture, TapGesture, LongPressGesture> value_;
+    std::variant<DragGesture, TapGesture, LongPressGesture, ScrollWheelGesture, MagnifyGesture> value_;
 };
 
 }  // namespace ui

@@ -95,6 +95,18 @@ void GraphicsContext::draw(const Image& image, const Rect& rect) {
             display::DrawBitmap bitmap{image.bitmapPixels(), rect, std::nullopt};
             if (image.renderingModeValue() == TemplateRenderingMode::template_) bitmap.tint = ShapeStyle().resolve(environment_, rect);
             list_.append(std::move(bitmap));
+        } else if (const auto& drawing = image.drawingRoutine()) {
+            const Size size = image.drawingSize();
+            if (size.width <= 0 || size.height <= 0) return;
+            list_.append(display::PushTransform{AffineTransform::scale(rect.width() / size.width, rect.height() / size.height)
+                                                     .concatenating(AffineTransform::translation(rect.x(), rect.y()))});
+            list_.append(display::PushClip{Path(Rect({0, 0}, size)), false, true});
+            {
+                GraphicsContext nested(list_, engine_, environment_, size);
+                (*drawing)(nested, size);
+            }
+            list_.append(display::Pop{});
+            list_.append(display::Pop{});
         }
     });
 }

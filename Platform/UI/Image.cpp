@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/UI/GraphicsContext.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/internal/AccessibilityBuilder.h"
 #include "Platform/UI/internal/ImageElement.h"
@@ -35,6 +36,14 @@ Image Image::decorative(std::shared_ptr<const Bitmap> bitmap, double scale) {
     return Image(std::move(data));
 }
 
+Image Image::drawing(Size size, Drawing draw, std::string label) {
+    auto data = std::make_shared<Data>();
+    data->drawing = std::make_shared<const Drawing>(std::move(draw));
+    data->drawingSize = {std::max(0.0, size.width), std::max(0.0, size.height)};
+    data->label = std::move(label);
+    return Image(std::move(data));
+}
+
 Image Image::resizable() const {
     auto data = std::make_shared<Data>(*data_);
     data->isResizable = true;
@@ -57,6 +66,8 @@ bool Image::isSymbol() const { return !data_->symbolName.empty(); }
 const std::string& Image::symbolName() const { return data_->symbolName; }
 std::optional<double> Image::variableValue() const { return data_->variableValue; }
 const std::shared_ptr<const Bitmap>& Image::bitmapPixels() const { return data_->bitmap; }
+const std::shared_ptr<const Image::Drawing>& Image::drawingRoutine() const { return data_->drawing; }
+Size Image::drawingSize() const { return data_->drawingSize; }
 double Image::scale() const { return data_->scale; }
 bool Image::isResizable() const { return data_->isResizable; }
 TemplateRenderingMode Image::renderingModeValue() const { return data_->renderingMode; }
@@ -112,6 +123,7 @@ Size ImageElement::naturalSize(TextEngine& engine) {
     const Image& image = data();
     if (image.isSymbol()) return engine.symbolMetrics(font_).size;
     if (const auto& bitmap = image.bitmapPixels()) return {bitmap->width / image.scale(), bitmap->height / image.scale()};
+    if (image.drawingRoutine()) return image.drawingSize();
     return {0, 0};
 }
 
@@ -171,6 +183,19 @@ void ImageElement::draw(RenderContext& context) {
         if (image.renderingModeValue() == TemplateRenderingMode::template_)
             bitmap.tint = ShapeStyle().resolve(environment, presentedFrame);
         context.draw(std::move(bitmap));
+    } else if (const auto& drawing = image.drawingRoutine()) {
+        const Size size = image.drawingSize();
+        if (size.width > 0 && size.height > 0 && presentedFrame.width() > 0 && presentedFrame.height() > 0) {
+            context.pushTransform(AffineTransform::scale(presentedFrame.width() / size.width, presentedFrame.height() / size.height)
+                                      .concatenating(AffineTransform::translation(presentedFrame.x(), presentedFrame.y())));
+            context.pushClip(Path(Rect({0, 0}, size)));
+            {
+                GraphicsContext graphics(context.list, context.textEngine, environment, size);
+                (*drawing)(graphics, size);
+            }
+            context.pop();
+            context.pop();
+        }
     }
     context.addHitLeaf(*this, Path(presentedFrame));
 }
@@ -186,7 +211,8 @@ void ImageElement::buildAccessibility(AccessibilityBuilder& builder) {
 }
 
 std::string ImageElement::dumpName() const {
-    return data().isSymbol() ? "Image(system: \"" + data().symbolName() + "\")" : "Image(bitmap)";
+    if (data().isSymbol()) return "Image(system: \"" + data().symbolName() + "\")";
+    return data().drawingRoutine() ? "Image(drawing)" : "Image(bitmap)";
 }
 
 }  // namespace detail

@@ -23,6 +23,33 @@ struct ResolvedColor {
     double linearGreen() const { return toLinear(green); }
     double linearBlue() const { return toLinear(blue); }
 
+    // WCAG 2 relative luminance of the colour, opacity ignored: 0 for black, 1 for white.
+    double relativeLuminance() const { return luminance(red, green, blue); }
+    // WCAG 2 contrast ratio with `other`, both taken as opaque: from 1 (equal luminance) to 21.
+    double contrastRatio(const ResolvedColor& other) const {
+        return contrastRatioOfLuminances(relativeLuminance(), other.relativeLuminance());
+    }
+
+    // The contrast rules themselves, for callers that hold components of their own (the kit's
+    // colour values, pixels read back from a frame). Every luminance and contrast figure of the
+    // system comes from these three functions.
+    //
+    // WCAG 2 relative luminance of gamma-encoded sRGB components (Rec. 709 weights).
+    static double luminance(double red, double green, double blue) {
+        return luminanceOfLinear(toLinear(red), toLinear(green), toLinear(blue));
+    }
+    // The same from linear-light components.
+    static double luminanceOfLinear(double red, double green, double blue) {
+        return 0.2126 * red + 0.7152 * green + 0.0722 * blue;
+    }
+    // WCAG 2 contrast ratio of two relative luminances: the lighter over the darker, each with
+    // the 0.05 flare of the viewing conditions.
+    static double contrastRatioOfLuminances(double first, double second) {
+        const double lighter = first > second ? first : second;
+        const double darker = first > second ? second : first;
+        return (lighter + 0.05) / (darker + 0.05);
+    }
+
     // The sRGB colour whose linear-light components are given.
     static ResolvedColor fromLinear(double red, double green, double blue, double opacity);
 

@@ -202,6 +202,12 @@ void TestHost::scroll(Point location, double deltaX, double deltaY, EventModifie
     update();
 }
 
+void TestHost::magnify(Point location, double magnification, double rotation) {
+    update();
+    window_->handleMagnify({location, magnification, rotation});
+    update();
+}
+
 void TestHost::pressKey(KeyEquivalent key, EventModifiers modifiers) {
     update();
     KeyEvent event{KeyEvent::Phase::down, key, key.character < 0xF700 && key.character >= 0x20 ? fnd::encodeUtf8(key.character) : "",

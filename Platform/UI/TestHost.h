@@ -198,6 +198,8 @@ public:
     void click(Point location, int clickCount = 1, EventModifiers modifiers = {});
     void movePointer(Point location);
     void scroll(Point location, double deltaX, double deltaY, EventModifiers modifiers = {});
+    // A pinch (`magnification` 0.1 grows by 10 %) and twist (degrees, clockwise) at `location`.
+    void magnify(Point location, double magnification, double rotation = 0);
     // A key press (down and up) delivered to the focused view, then to shortcuts and commands.
     void pressKey(KeyEquivalent key, EventModifiers modifiers = {});
     void pressShortcut(const KeyboardShortcut& shortcut) { pressKey(shortcut.key, shortcut.modifiers); }

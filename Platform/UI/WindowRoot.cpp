@@ -67,6 +67,8 @@ void WindowRoot::pointerExited() { state_->pointer->exited(); }
 
 bool WindowRoot::handleScroll(const ScrollEvent& event) { return state_->pointer->handleScroll(event); }
 
+bool WindowRoot::handleMagnify(const MagnifyEvent& event) { return state_->pointer->handleMagnify(event); }
+
 bool WindowRoot::handleKey(const KeyEvent& event) { return state_->keyboard->handleKey(event); }
 
 bool WindowRoot::handleTextInput(const TextInputEvent& event) { return state_->keyboard->handleText(event); }

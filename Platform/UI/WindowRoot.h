@@ -86,6 +86,7 @@ public:
     bool handlePointer(const PointerEvent& event);
     void pointerExited();
     bool handleScroll(const ScrollEvent& event);
+    bool handleMagnify(const MagnifyEvent& event);
     bool handleKey(const KeyEvent& event);
     bool handleTextInput(const TextInputEvent& event);
     // The pointer's look where it last was, and the tooltip there.

@@ -36,7 +36,7 @@ void chartOfTenThousandPoints(benchmark::State& state)
     const auto points = tenThousandPoints();
     QImage frame;
     std::size_t operations = 0;
-    for (auto _ : state) {
+    const auto firstFrame = [&] {
         ui::WindowRoot window(PelyxChart(ui::LocalizedStringKey{"Load"}, points, {.unit = "kW", .showsSummary = false}), render::sharedTextEngine(),
                               ui::WindowServices::current());
         window.setSize(windowSize);
@@ -44,7 +44,11 @@ void chartOfTenThousandPoints(benchmark::State& state)
         frame = render::paintFrame(window.displayList(), windowSize, 1, std::move(frame));
         operations = window.displayList().size();
         benchmark::DoNotOptimize(frame.constBits());
-    }
+    };
+    // The process's first frame loads the fonts and the formatters every later window shares.
+    firstFrame();
+    for (auto _ : state)
+        firstFrame();
     state.counters["operations"] = double(operations);
 }
 BENCHMARK(chartOfTenThousandPoints)->Unit(benchmark::kMillisecond);
@@ -119,6 +123,6 @@ void sortingAHundredThousandRowsByText(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(PelyxTableLogic::sorted(rows, columns, PelyxTableSort{"name"}).size());
 }
-BENCHMARK(sortingAHundredThousandRowsByText)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(sortingAHundredThousandRowsByText)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "PelyxStudio/StudioApplication.h"
 
-#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
+#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "Platform/Foundation/Files.h"
 #include "Platform/Host/Window.h"
@@ -90,7 +90,7 @@ void BM_CatalogueBuild(benchmark::State& state)
 {
     for (auto _ : state) {
         std::vector<ComponentDescriptor> descriptors;
-        for (ComponentCatalog::Builder builder : ComponentCatalog::registeredBuilders())
+        for (DescriptorBuilder builder : DescriptorRegistry::builders())
             descriptors.push_back(builder());
         benchmark::DoNotOptimize(ComponentCatalog(std::move(descriptors)));
     }

@@ -6,13 +6,13 @@
 #include "DODivadComponents/PelyxIconButton.h"
 #include "DODivadComponents/PelyxSplitButton.h"
 #include "DODivadTokens/PelyxSpacing.h"
-#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Buttons/internal/ButtonScenes.h"
+#include "PelyxStudioKit/Descriptors/SampleCount.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewScreen.h"
-#include "PelyxStudioKit/Descriptors/SampleCount.h"
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
+#include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ForEach.h"
@@ -23,59 +23,90 @@ namespace {
 
 using SwiftLiteral::string;
 
+// --- Fields -----------------------------------------------------------------------------------
+
+ChoiceKey<PelyxButtonVariant> variantKey(PelyxButtonVariant default_)
+{
+    return {"variant", StudioKey("Variant"),
+            {{PelyxButtonVariant::regular, "regular", StudioKey("Regular")},
+             {PelyxButtonVariant::prominent, "prominent", StudioKey("Prominent")}},
+            default_};
+}
+
+TextKey symbolKey(std::string default_) { return {"symbol", StudioKey("Symbol"), {.default_ = std::move(default_), .maxLength = 40}}; }
+
+const SizeKey size{"size", StudioKey("Size")};
+const ToggleKey destructive{"destructive", StudioKey("Destructive")};
+
+namespace button {
+const TextKey title{"title", StudioKey("Title"), {.default_ = "Save changes", .maxLength = 60}};
+const TextKey symbol = symbolKey("checkmark");
+const ChoiceKey<PelyxButtonVariant> variant = variantKey(PelyxButtonVariant::regular);
+const ToggleKey loading{"loading", StudioKey("Loading")};
+const ToggleKey disabled{"disabled", StudioKey("Disabled")};
+} // namespace button
+
+namespace icon {
+const TextKey symbol = symbolKey("square.and.arrow.up");
+const TextKey label{"label", StudioKey("Accessibility label"), {.default_ = "Share", .maxLength = 60}};
+const ChoiceKey<PelyxButtonVariant> variant = variantKey(PelyxButtonVariant::regular);
+} // namespace icon
+
+namespace floating {
+const TextKey title{"title", StudioKey("Title"), {.default_ = "New note", .maxLength = 40}};
+const TextKey symbol = symbolKey("plus");
+const ChoiceKey<PelyxFloatingPosition> position{"position", StudioKey("Position"), rawValueOptions<PelyxFloatingPosition>(),
+                                                PelyxFloatingPosition::bottomTrailing};
+const ToggleKey extended{"extended", StudioKey("Show title")};
+const ToggleKey presented{"presented", StudioKey("Visible"), true};
+} // namespace floating
+
+namespace split {
+const TextKey title{"title", StudioKey("Title"), {.default_ = "Send", .maxLength = 40}};
+const TextKey symbol = symbolKey("paperplane");
+const ChoiceKey<PelyxButtonVariant> variant = variantKey(PelyxButtonVariant::prominent);
+const NumberKey items{"items", StudioKey("Menu items"), {.lower = 1, .upper = 4, .step = 1, .default_ = 2}};
+} // namespace split
+
+namespace group {
+const ChoiceKey<ui::Axis> axis{"axis", StudioKey("Axis"),
+                               {{ui::Axis::horizontal, "horizontal", StudioKey("Horizontal")},
+                                {ui::Axis::vertical, "vertical", StudioKey("Vertical")}}};
+// The first five steps, xxs to lg.
+const ChoiceKey<PelyxSpacingStep> spacing{"spacing", StudioKey("Spacing"), rawValueOptions<PelyxSpacingStep>(5), PelyxSpacingStep::xs};
+const NumberKey count{"count", StudioKey("Buttons"), {.lower = 2, .upper = 5, .step = 1, .default_ = 3}};
+} // namespace group
+
 // --- Reading the values -----------------------------------------------------------------------
 
-std::optional<std::string> optionalSymbol(const InspectorValues& values)
+std::optional<std::string> nonEmpty(std::string text)
 {
-    std::string symbol = values.text("symbol");
-    if (symbol.empty())
+    if (text.empty())
         return std::nullopt;
-    return symbol;
+    return text;
 }
 
 // The symbol, or a placeholder where the component needs one.
-std::string symbolOr(const InspectorValues& values, const std::string& placeholder)
-{
-    return optionalSymbol(values).value_or(placeholder);
-}
+std::string symbolOr(const std::string& symbol, const std::string& placeholder) { return symbol.empty() ? placeholder : symbol; }
 
-std::optional<ui::ButtonRole> role(const InspectorValues& values)
+std::optional<ui::ButtonRole> role(bool isDestructive)
 {
-    if (values.bool_("destructive"))
+    if (isDestructive)
         return ui::ButtonRole::destructive;
     return std::nullopt;
 }
 
-// --- Shared field and argument pieces ---------------------------------------------------------
-
-InspectorField variantField(const std::string& defaultVariant)
-{
-    return InspectorField::choice("variant", StudioKey("Variant"),
-                                  {{"regular", StudioKey("Regular")}, {"prominent", StudioKey("Prominent")}}, defaultVariant);
-}
-
 // The arguments every button family snippet writes the same way, in the kit's parameter order:
 // variant, role and size, each only when it differs from the kit's default.
-void appendStyleArguments(std::vector<std::string>& arguments, const InspectorValues& values, bool hasRole)
+void appendStyleArguments(std::vector<std::string>& arguments, PelyxButtonVariant variant, bool isDestructive,
+                          PelyxControlSize controlSize)
 {
-    if (ButtonDescriptors::buttonVariant(values) == PelyxButtonVariant::prominent)
+    if (variant == PelyxButtonVariant::prominent)
         arguments.push_back("variant: .prominent");
-    if (hasRole && values.bool_("destructive"))
+    if (isDestructive)
         arguments.push_back("role: .destructive");
-    if (auto size = SnippetText::sizeArgument(values.size("size")))
-        arguments.push_back(*size);
-}
-
-// Options of a choice made from the cases of a kit enumeration: id and title are the raw value.
-template <class Enum, std::size_t Count = allCases<Enum>.size()>
-std::vector<InspectorField::Option> caseOptions()
-{
-    std::vector<InspectorField::Option> options;
-    for (std::size_t index = 0; index < Count; ++index) {
-        const std::string raw(rawValue(allCases<Enum>[index]));
-        options.push_back({raw, raw});
-    }
-    return options;
+    if (auto sizeArgument = SnippetText::sizeArgument(controlSize))
+        arguments.push_back(*sizeArgument);
 }
 
 // --- Sample items -----------------------------------------------------------------------------
@@ -93,48 +124,31 @@ const std::array<GroupMember, 5> groupMembers{{{.symbol = "bold", .label = "Bold
                                                {.symbol = "strikethrough", .label = "Strikethrough"},
                                                {.symbol = "textformat.size", .label = "Text size"}}};
 
-constexpr const char* defaultPosition = "bottomTrailing";
-constexpr const char* defaultSpacing = "xs";
-
-bool isVertical(const InspectorValues& values)
-{
-    return values.choice("axis") == "vertical";
-}
-
-} // namespace
-
-namespace ButtonDescriptors {
-
-PelyxButtonVariant buttonVariant(const InspectorValues& values)
-{
-    return values.choice("variant") == "prominent" ? PelyxButtonVariant::prominent : PelyxButtonVariant::regular;
-}
-
 // --- pelyx-button -------------------------------------------------------------------------------
 
 ui::View buttonPreview(const InspectorValues& values)
 {
-    const PelyxButtonVariant variant = buttonVariant(values);
-    const ui::View button = ui::View(PelyxButton(values.text("title"), [] {},
-                                                 {.systemImage = optionalSymbol(values),
-                                                  .variant = variant,
-                                                  .role = role(values),
-                                                  .size = values.size("size"),
-                                                  .isLoading = values.bool_("loading")}))
-                                .disabled(values.bool_("disabled"));
-    return InScene{.component = button, .scene = [variant](const ui::View& hero) { return buttonFamilyScene(variant, hero); }};
+    const PelyxButtonVariant variant = values[button::variant];
+    const ui::View hero = ui::View(PelyxButton(values[button::title], [] {},
+                                               {.systemImage = nonEmpty(values[button::symbol]),
+                                                .variant = variant,
+                                                .role = role(values[destructive]),
+                                                .size = values[size],
+                                                .isLoading = values[button::loading]}))
+                              .disabled(values[button::disabled]);
+    return InScene{.component = hero, .scene = [variant](const ui::View& shown) { return buttonFamilyScene(variant, shown); }};
 }
 
 std::string buttonSnippet(const InspectorValues& values)
 {
-    std::vector<std::string> arguments{string(values.text("title"))};
-    if (auto symbol = optionalSymbol(values))
+    std::vector<std::string> arguments{string(values[button::title])};
+    if (auto symbol = nonEmpty(values[button::symbol]))
         arguments.push_back("systemImage: " + string(*symbol));
-    appendStyleArguments(arguments, values, true);
-    if (values.bool_("loading"))
+    appendStyleArguments(arguments, values[button::variant], values[destructive], values[size]);
+    if (values[button::loading])
         arguments.push_back("isLoading: true");
     std::string snippet = "PelyxButton(" + SnippetText::joined(arguments, ", ") + std::string(SnippetText::actionClosure);
-    if (values.bool_("disabled"))
+    if (values[button::disabled])
         snippet += "\n.disabled(true)";
     return snippet;
 }
@@ -143,44 +157,45 @@ std::string buttonSnippet(const InspectorValues& values)
 
 ui::View iconButtonPreview(const InspectorValues& values)
 {
-    const PelyxButtonVariant variant = buttonVariant(values);
-    const ui::View button = PelyxIconButton{.systemImage = symbolOr(values, "questionmark"),
-                                            .label = ui::Text(values.text("label")),
-                                            .variant = variant,
-                                            .role = role(values),
-                                            .size = values.size("size"),
-                                            .action = [] {}};
-    return InScene{.component = button, .scene = [variant](const ui::View& hero) { return iconButtonFamilyScene(variant, hero); }};
+    const PelyxButtonVariant variant = values[icon::variant];
+    const ui::View hero = PelyxIconButton{.systemImage = symbolOr(values[icon::symbol], "questionmark"),
+                                          .label = ui::Text(values[icon::label]),
+                                          .variant = variant,
+                                          .role = role(values[destructive]),
+                                          .size = values[size],
+                                          .action = [] {}};
+    return InScene{.component = hero, .scene = [variant](const ui::View& shown) { return iconButtonFamilyScene(variant, shown); }};
 }
 
 std::string iconButtonSnippet(const InspectorValues& values)
 {
-    std::vector<std::string> arguments{"systemImage: " + string(symbolOr(values, "questionmark")),
-                                       "accessibilityLabel: " + string(values.text("label"))};
-    appendStyleArguments(arguments, values, true);
+    std::vector<std::string> arguments{"systemImage: " + string(symbolOr(values[icon::symbol], "questionmark")),
+                                       "accessibilityLabel: " + string(values[icon::label])};
+    appendStyleArguments(arguments, values[icon::variant], values[destructive], values[size]);
     return "PelyxIconButton(" + SnippetText::joined(arguments, ", ") + std::string(SnippetText::actionClosure);
 }
 
 // --- pelyx-floating-button ----------------------------------------------------------------------
 
+// Framed as a sample screen everywhere, gallery thumbnails included.
 ui::View floatingButtonPreview(const InspectorValues& values)
 {
-    const PelyxFloatingPosition position =
-        fromRawValue<PelyxFloatingPosition>(values.choice("position")).value_or(PelyxFloatingPosition::bottomTrailing);
-    return sketchbookBoard().modifier(pelyxFloatingButton(ui::Text::localized(values.text("title")), symbolOr(values, "plus"),
-                                                          [] {}, position, values.bool_("extended"),
-                                                          values.bool_("presented")));
+    const ui::View board = sketchbookBoard().modifier(pelyxFloatingButton(ui::Text::localized(values[floating::title]),
+                                                                          symbolOr(values[floating::symbol], "plus"), [] {},
+                                                                          values[floating::position], values[floating::extended],
+                                                                          values[floating::presented]));
+    return PreviewScreen{.height = 520, .content = board};
 }
 
 std::string floatingButtonSnippet(const InspectorValues& values)
 {
-    std::vector<std::string> arguments{string(values.text("title")), "systemImage: " + string(symbolOr(values, "plus"))};
-    const std::string position = values.choice("position");
-    if (position != defaultPosition)
-        arguments.push_back("position: " + SwiftLiteral::enumCase(position, defaultPosition));
-    if (values.bool_("extended"))
+    std::vector<std::string> arguments{string(values[floating::title]), "systemImage: " + string(symbolOr(values[floating::symbol], "plus"))};
+    const PelyxFloatingPosition position = values[floating::position];
+    if (position != floating::position.defaultValue())
+        arguments.push_back("position: ." + floating::position.optionID(position));
+    if (values[floating::extended])
         arguments.push_back("isExtended: true");
-    if (!values.bool_("presented"))
+    if (!values[floating::presented])
         arguments.push_back("isPresented: false");
     return "List([\"Harbour\", \"North pier\", \"Stairwells\"], id: \\.self) { board in\n"
            "    Text(board)\n"
@@ -193,27 +208,27 @@ std::string floatingButtonSnippet(const InspectorValues& values)
 
 ui::View splitButtonPreview(const InspectorValues& values)
 {
-    const std::vector<const char*> items = firstSampleItems(menuItemTitles, values.number("items"));
-    const ui::View button = PelyxSplitButton{
-        .title = ui::Text::localized(values.text("title")),
-        .systemImage = optionalSymbol(values),
-        .variant = buttonVariant(values),
-        .size = values.size("size"),
+    const std::vector<const char*> items = firstSampleItems(menuItemTitles, values[split::items]);
+    const ui::View hero = PelyxSplitButton{
+        .title = ui::Text::localized(values[split::title]),
+        .systemImage = nonEmpty(values[split::symbol]),
+        .variant = values[split::variant],
+        .size = values[size],
         .action = [] {},
         .menu = ui::ForEach::indices(static_cast<int>(items.size()),
                                      [items](int index) { return ui::Button(std::string(items[static_cast<std::size_t>(index)]), [] {}); }),
     };
-    return InScene{.component = button, .scene = [](const ui::View& hero) { return splitButtonScene(hero); }};
+    return InScene{.component = hero, .scene = [](const ui::View& shown) { return splitButtonScene(shown); }};
 }
 
 std::string splitButtonSnippet(const InspectorValues& values)
 {
-    std::vector<std::string> arguments{string(values.text("title"))};
-    if (auto symbol = optionalSymbol(values))
+    std::vector<std::string> arguments{string(values[split::title])};
+    if (auto symbol = nonEmpty(values[split::symbol]))
         arguments.push_back("systemImage: " + string(*symbol));
-    appendStyleArguments(arguments, values, false);
+    appendStyleArguments(arguments, values[split::variant], false, values[size]);
     std::vector<std::string> lines;
-    for (const char* title : firstSampleItems(menuItemTitles, values.number("items")))
+    for (const char* title : firstSampleItems(menuItemTitles, values[split::items]))
         lines.push_back("Button(" + string(title) + ") { }");
     return "PelyxSplitButton(" + SnippetText::joined(arguments, ", ") + ") {\n    // primary action\n} menu: {\n" +
            SnippetText::closureLines(lines) + "\n}";
@@ -223,141 +238,127 @@ std::string splitButtonSnippet(const InspectorValues& values)
 
 ui::View buttonGroupPreview(const InspectorValues& values)
 {
-    const bool vertical = isVertical(values);
-    const ui::View group = PelyxButtonGroup{
-        .axis = vertical ? ui::Axis::vertical : ui::Axis::horizontal,
-        .spacing = fromRawValue<PelyxSpacingStep>(values.choice("spacing")).value_or(PelyxSpacingStep::xs),
+    const bool isVertical = values[group::axis] == ui::Axis::vertical;
+    const ui::View hero = PelyxButtonGroup{
+        .axis = values[group::axis],
+        .spacing = values[group::spacing],
         .accessibilityLabel = ui::Text::localized("Text style"),
-        .content = ui::ForEach(firstSampleItems(groupMembers, values.number("count")), &GroupMember::symbol,
+        .content = ui::ForEach(firstSampleItems(groupMembers, values[group::count]), &GroupMember::symbol,
                                [](const GroupMember& member) {
                                    return PelyxIconButton{.systemImage = member.symbol, .label = ui::Text(member.label), .action = [] {}};
                                }),
     };
-    return InScene{.component = group, .scene = [vertical](const ui::View& hero) { return buttonGroupScene(vertical, hero); }};
+    return InScene{.component = hero, .scene = [isVertical](const ui::View& shown) { return buttonGroupScene(isVertical, shown); }};
 }
 
 std::string buttonGroupSnippet(const InspectorValues& values)
 {
     std::vector<std::string> arguments;
-    if (isVertical(values))
+    if (values[group::axis] == ui::Axis::vertical)
         arguments.push_back("axis: .vertical");
-    const std::string spacing = values.choice("spacing");
-    if (spacing != defaultSpacing)
-        arguments.push_back("spacing: " + SwiftLiteral::enumCase(spacing, defaultSpacing));
+    const PelyxSpacingStep spacing = values[group::spacing];
+    if (spacing != group::spacing.defaultValue())
+        arguments.push_back("spacing: ." + group::spacing.optionID(spacing));
     arguments.push_back("accessibilityLabel: \"Text style\"");
     std::vector<std::string> lines;
-    for (const GroupMember& member : firstSampleItems(groupMembers, values.number("count")))
+    for (const GroupMember& member : firstSampleItems(groupMembers, values[group::count]))
         lines.push_back("PelyxIconButton(systemImage: " + string(member.symbol) + ", accessibilityLabel: " + string(member.label) + ") { }");
     return "PelyxButtonGroup(" + SnippetText::joined(arguments, ", ") + ") {\n" + SnippetText::closureLines(lines) + "\n}";
 }
 
+} // namespace
+
+namespace ButtonDescriptors {
+
+ComponentDescriptor button()
+{
+    using namespace ::button;
+    return ComponentDescriptor({
+        .id = "pelyx-button",
+        .fields = {title, symbol, variant, size, destructive, loading, disabled},
+        .variants =
+            {
+                {.id = "prominent", .title = StudioKey("Prominent"), .values = {variant(PelyxButtonVariant::prominent)}},
+                {.id = "destructive",
+                 .title = StudioKey("Destructive"),
+                 .values = {destructive(true), title("Delete"), symbol("trash")}},
+                {.id = "loading", .title = StudioKey("Loading"), .values = {variant(PelyxButtonVariant::prominent), loading(true)}},
+                {.id = "large", .title = StudioKey("Large"), .values = {size(PelyxControlSize::large)}},
+            },
+        .isComposable = true,
+        .prefersStage = true,
+        .preview = buttonPreview,
+        .snippet = buttonSnippet,
+    });
+}
+
+ComponentDescriptor iconButton()
+{
+    using namespace icon;
+    return ComponentDescriptor({
+        .id = "pelyx-icon-button",
+        .fields = {symbol, label, variant, size, destructive},
+        .variants =
+            {
+                {.id = "prominent",
+                 .title = StudioKey("Prominent"),
+                 .values = {variant(PelyxButtonVariant::prominent), symbol("star.fill"), label("Favourite")}},
+                {.id = "destructive",
+                 .title = StudioKey("Destructive"),
+                 .values = {destructive(true), symbol("trash"), label("Delete")}},
+            },
+        .isComposable = true,
+        .prefersStage = true,
+        .preview = iconButtonPreview,
+        .snippet = iconButtonSnippet,
+    });
+}
+
+ComponentDescriptor floatingButton()
+{
+    using namespace floating;
+    return ComponentDescriptor({
+        .id = "pelyx-floating-button",
+        .fields = {title, symbol, position, extended, presented},
+        .variants =
+            {
+                {.id = "extended", .title = StudioKey("Extended"), .values = {extended(true)}},
+                {.id = "leading", .title = StudioKey("Bottom leading"), .values = {position(PelyxFloatingPosition::bottomLeading)}},
+            },
+        .prefersStage = false,
+        .preview = floatingButtonPreview,
+        .snippet = floatingButtonSnippet,
+    });
+}
+
+ComponentDescriptor splitButton()
+{
+    using namespace split;
+    return ComponentDescriptor({
+        .id = "pelyx-split-button",
+        .fields = {title, symbol, variant, size, items},
+        .variants = {{.id = "regular", .title = StudioKey("Regular"), .values = {variant(PelyxButtonVariant::regular)}}},
+        .isComposable = true,
+        .prefersStage = true,
+        .preview = splitButtonPreview,
+        .snippet = splitButtonSnippet,
+    });
+}
+
+ComponentDescriptor buttonGroup()
+{
+    using namespace group;
+    return ComponentDescriptor({
+        .id = "pelyx-button-group",
+        .fields = {axis, spacing, count},
+        .variants = {{.id = "vertical", .title = StudioKey("Vertical"), .values = {axis(ui::Axis::vertical), count(2)}}},
+        .isComposable = true,
+        .prefersStage = true,
+        .preview = buttonGroupPreview,
+        .snippet = buttonGroupSnippet,
+    });
+}
+
+std::vector<DescriptorBuilder> builders() { return {button, iconButton, floatingButton, splitButton, buttonGroup}; }
+
 } // namespace ButtonDescriptors
-
-// --- Builders ---------------------------------------------------------------------------------
-
-ComponentDescriptor ComponentCatalog::buttonDescriptor()
-{
-    return ComponentDescriptor(
-        "pelyx-button",
-        {
-            InspectorField::text("title", StudioKey("Title"), "Save changes", 60),
-            InspectorField::text("symbol", StudioKey("Symbol"), "checkmark", 40),
-            variantField("regular"),
-            InspectorField::size("size", StudioKey("Size"), PelyxControlSize::regular),
-            InspectorField::toggle("destructive", StudioKey("Destructive"), false),
-            InspectorField::toggle("loading", StudioKey("Loading"), false),
-            InspectorField::toggle("disabled", StudioKey("Disabled"), false),
-        },
-        {
-            {"prominent", StudioKey("Prominent"), {{"variant", InspectorValue::choice("prominent")}}},
-            {"destructive", StudioKey("Destructive"),
-             {{"destructive", InspectorValue::bool_(true)},
-              {"title", InspectorValue::text("Delete")},
-              {"symbol", InspectorValue::text("trash")}}},
-            {"loading", StudioKey("Loading"),
-             {{"variant", InspectorValue::choice("prominent")}, {"loading", InspectorValue::bool_(true)}}},
-            {"large", StudioKey("Large"), {{"size", InspectorValue::size(PelyxControlSize::large)}}},
-        },
-        true, true, std::nullopt, ButtonDescriptors::buttonPreview, ButtonDescriptors::buttonSnippet);
-}
-
-ComponentDescriptor ComponentCatalog::iconButtonDescriptor()
-{
-    return ComponentDescriptor(
-        "pelyx-icon-button",
-        {
-            InspectorField::text("symbol", StudioKey("Symbol"), "square.and.arrow.up", 40),
-            InspectorField::text("label", StudioKey("Accessibility label"), "Share", 60),
-            variantField("regular"),
-            InspectorField::size("size", StudioKey("Size"), PelyxControlSize::regular),
-            InspectorField::toggle("destructive", StudioKey("Destructive"), false),
-        },
-        {
-            {"prominent", StudioKey("Prominent"),
-             {{"variant", InspectorValue::choice("prominent")},
-              {"symbol", InspectorValue::text("star.fill")},
-              {"label", InspectorValue::text("Favourite")}}},
-            {"destructive", StudioKey("Destructive"),
-             {{"destructive", InspectorValue::bool_(true)},
-              {"symbol", InspectorValue::text("trash")},
-              {"label", InspectorValue::text("Delete")}}},
-        },
-        true, true, std::nullopt, ButtonDescriptors::iconButtonPreview, ButtonDescriptors::iconButtonSnippet);
-}
-
-ComponentDescriptor ComponentCatalog::floatingButtonDescriptor()
-{
-    return ComponentDescriptor(
-        "pelyx-floating-button",
-        {
-            InspectorField::text("title", StudioKey("Title"), "New note", 40),
-            InspectorField::text("symbol", StudioKey("Symbol"), "plus", 40),
-            InspectorField::choice("position", StudioKey("Position"), caseOptions<PelyxFloatingPosition>(), defaultPosition),
-            InspectorField::toggle("extended", StudioKey("Show title"), false),
-            InspectorField::toggle("presented", StudioKey("Visible"), true),
-        },
-        {
-            {"extended", StudioKey("Extended"), {{"extended", InspectorValue::bool_(true)}}},
-            {"leading", StudioKey("Bottom leading"), {{"position", InspectorValue::choice("bottomLeading")}}},
-        },
-        false, false, std::nullopt,
-        // Framed as a sample screen everywhere, gallery thumbnails included.
-        [](const InspectorValues& values) {
-            return ui::View(PreviewScreen{.height = 520, .content = ButtonDescriptors::floatingButtonPreview(values)});
-        },
-        ButtonDescriptors::floatingButtonSnippet);
-}
-
-ComponentDescriptor ComponentCatalog::splitButtonDescriptor()
-{
-    return ComponentDescriptor(
-        "pelyx-split-button",
-        {
-            InspectorField::text("title", StudioKey("Title"), "Send", 40),
-            InspectorField::text("symbol", StudioKey("Symbol"), "paperplane", 40),
-            variantField("prominent"),
-            InspectorField::size("size", StudioKey("Size"), PelyxControlSize::regular),
-            InspectorField::number("items", StudioKey("Menu items"), 1, 4, 1, 2),
-        },
-        {
-            {"regular", StudioKey("Regular"), {{"variant", InspectorValue::choice("regular")}}},
-        },
-        true, true, std::nullopt, ButtonDescriptors::splitButtonPreview, ButtonDescriptors::splitButtonSnippet);
-}
-
-ComponentDescriptor ComponentCatalog::buttonGroupDescriptor()
-{
-    return ComponentDescriptor(
-        "pelyx-button-group",
-        {
-            InspectorField::choice("axis", StudioKey("Axis"), {{"horizontal", StudioKey("Horizontal")}, {"vertical", StudioKey("Vertical")}},
-                                   "horizontal"),
-            // The first five steps, xxs to lg.
-            InspectorField::choice("spacing", StudioKey("Spacing"), caseOptions<PelyxSpacingStep, 5>(), defaultSpacing),
-            InspectorField::number("count", StudioKey("Buttons"), 2, 5, 1, 3),
-        },
-        {
-            {"vertical", StudioKey("Vertical"), {{"axis", InspectorValue::choice("vertical")}, {"count", InspectorValue::number(2)}}},
-        },
-        true, true, std::nullopt, ButtonDescriptors::buttonGroupPreview, ButtonDescriptors::buttonGroupSnippet);
-}

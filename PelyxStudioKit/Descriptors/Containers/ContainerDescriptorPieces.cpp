@@ -1,56 +1,11 @@
 #include "PelyxStudioKit/Descriptors/Containers/ContainerDescriptorPieces.h"
 
-#include "DODivadComponents/PelyxAccordion.h"
-#include "DODivadComponents/PelyxIconTile.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
-#include "PelyxStudioKit/Descriptors/SampleCount.h"
-#include "PelyxStudioKit/Descriptors/Scaffolding/PreviewIdentity.h"
-#include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-#include "Platform/UI/Stacks.h"
-#include "Platform/UI/Text.h"
-
-#include <unordered_set>
 
 namespace {
 
 constexpr const char* missingSymbol = "circle";
-
-using ExpandedSections = std::unordered_set<std::string>;
-
-std::vector<AccordionSampleSection> firstSections(double count)
-{
-    return firstSampleItems(ContainersDescriptors::accordionSampleSections(), count);
-}
-
-// The accordion scene: the sections with a tinted tile and the looked-up title as their label
-// and the looked-up answer, aligned under the title, as their content. The open sections are
-// this view's own state, seeded once per identity.
-struct AccordionPreview : ui::Component<AccordionPreview> {
-    std::vector<AccordionSampleSection> sections;
-    PelyxAccordionMode mode = PelyxAccordionMode::multiple;
-    PelyxAccordionStyle style = PelyxAccordionStyle::grouped;
-    ExpandedSections initiallyExpanded;
-
-    ui::View body(ui::Context& cx) const
-    {
-        const auto expanded = cx.state<ExpandedSections>("expanded", initiallyExpanded);
-        return ui::View(PelyxAccordion::over(
-                            sections, expanded.binding(),
-                            [](const AccordionSampleSection& section) {
-                                return ui::HStack(ui::VerticalAlignment::center, 12,
-                                                  {PelyxIconTile(section.systemImage.value_or(missingSymbol), PelyxBadgeTone::accent, 32),
-                                                   ui::Text(StudioL10n::text(section.title))});
-                            },
-                            [](const AccordionSampleSection& section) {
-                                return ui::Text(ContainersDescriptors::accordionSampleAnswer(section.id)).padding(ui::EdgeSet::leading, 44);
-                            },
-                            mode, style))
-            .frame({.maxWidth = 460});
-    }
-
-    bool operator==(const AccordionPreview&) const = default;
-};
 
 } // namespace
 
@@ -86,62 +41,25 @@ std::string accordionSectionLine(const AccordionSampleSection& section)
            ", systemImage: " + SwiftLiteral::string(section.systemImage.value_or(missingSymbol)) + "),";
 }
 
-ui::View accordionPreview(const InspectorValues& values)
+std::vector<PelyxSheetDetent> sheetDetents(SheetDetentChoice choice)
 {
-    const std::vector<AccordionSampleSection> sections = firstSections(values.number("sections"));
-    ExpandedSections expanded;
-    if (values.bool_("expanded") && !sections.empty())
-        expanded.insert(sections.front().id);
-    return ui::View(AccordionPreview{
-                        .sections = sections,
-                        .mode = values.choice("mode") == "single" ? PelyxAccordionMode::single : PelyxAccordionMode::multiple,
-                        .style = values.choice("style") == "plain" ? PelyxAccordionStyle::plain : PelyxAccordionStyle::grouped,
-                        .initiallyExpanded = expanded,
-                    })
-        .id(previewIdentity(values));
-}
-
-std::string accordionSnippet(const InspectorValues& values)
-{
-    std::vector<std::string> lines;
-    for (const AccordionSampleSection& section : firstSections(values.number("sections")))
-        lines.push_back(accordionSectionLine(section));
-    std::vector<std::string> arguments{values.bool_("expanded") ? "expanded: .constant([\"delivery\"])" : "expanded: .constant([])"};
-    if (values.choice("mode") == "single")
-        arguments.push_back("mode: .single");
-    if (values.choice("style") == "grouped")
-        arguments.push_back("style: .grouped");
-    return "// Sections are any Identifiable values of yours. Bind expanded to your own @State.\n"
-           "PelyxAccordion([\n" +
-           SnippetText::joined(lines, "\n") + "\n], " + SnippetText::joined(arguments, ", ") +
-           ") { section in\n"
-           "    Label(section.title, systemImage: section.systemImage ?? \"circle\")\n"
-           "} content: { section in\n"
-           "    Text(verbatim: \"Sample details for \\(section.title).\")\n"
-           "}";
-}
-
-std::vector<PelyxSheetDetent> sheetDetents(const InspectorValues& values)
-{
-    const std::string detents = values.choice("detents");
-    if (detents == "halfAndFull")
-        return {PelyxSheetDetent::medium(), PelyxSheetDetent::large()};
-    if (detents == "fraction")
-        return {PelyxSheetDetent::fraction(0.4), PelyxSheetDetent::large()};
+    switch (choice) {
+    case SheetDetentChoice::halfAndFull: return {PelyxSheetDetent::medium(), PelyxSheetDetent::large()};
+    case SheetDetentChoice::fraction: return {PelyxSheetDetent::fraction(0.4), PelyxSheetDetent::large()};
+    case SheetDetentChoice::large: break;
+    }
     return {PelyxSheetDetent::large()};
 }
 
-std::optional<ui::Edge> popoverArrowEdge(const InspectorValues& values)
+std::optional<ui::Edge> popoverArrowEdge(ArrowEdgeChoice choice)
 {
-    const std::string edge = values.choice("arrowEdge");
-    if (edge == "top")
-        return ui::Edge::top;
-    if (edge == "leading")
-        return ui::Edge::leading;
-    if (edge == "bottom")
-        return ui::Edge::bottom;
-    if (edge == "trailing")
-        return ui::Edge::trailing;
+    switch (choice) {
+    case ArrowEdgeChoice::top: return ui::Edge::top;
+    case ArrowEdgeChoice::leading: return ui::Edge::leading;
+    case ArrowEdgeChoice::bottom: return ui::Edge::bottom;
+    case ArrowEdgeChoice::trailing: return ui::Edge::trailing;
+    case ArrowEdgeChoice::automatic: break;
+    }
     return std::nullopt;
 }
 

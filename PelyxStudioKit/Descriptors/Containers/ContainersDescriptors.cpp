@@ -1,7 +1,6 @@
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
 
 #include "DODivadComponents/PelyxPopoverAdaptation.h"
-#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainerDescriptorPieces.h"
 #include "PelyxStudioKit/Descriptors/Containers/internal/CardPreview.h"
@@ -10,77 +9,103 @@
 #include "PelyxStudioKit/Descriptors/Containers/internal/SheetPreview.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewIdentity.h"
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
+#include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
 namespace {
 
 using SwiftLiteral::string;
 
-constexpr const char* defaultPadding = "md";
+// --- Fields -----------------------------------------------------------------------------------
+
+TextKey titleKey(std::string default_, int maxLength)
+{
+    return {"title", StudioKey("Title"), {.default_ = std::move(default_), .maxLength = maxLength}};
+}
+
+namespace card {
+const TextKey title = titleKey("Loft on the canal", 60);
+const ChoiceKey<PelyxCardStyle> style{"style", StudioKey("Style"),
+                                      {{PelyxCardStyle::opaque, "opaque", StudioKey("Opaque")},
+                                       {PelyxCardStyle::floating, "floating", StudioKey("Floating")}}};
+// The second to fifth spacing steps, titled with their own names.
+const ChoiceKey<PelyxSpacingStep> padding{"padding", StudioKey("Padding"),
+                                          {{PelyxSpacingStep::xs, "xs", StudioKey("xs")},
+                                           {PelyxSpacingStep::sm, "sm", StudioKey("sm")},
+                                           {PelyxSpacingStep::md, "md", StudioKey("md")},
+                                           {PelyxSpacingStep::lg, "lg", StudioKey("lg")}},
+                                          PelyxSpacingStep::md};
+const ToggleKey tappable{"tappable", StudioKey("Tappable")};
+} // namespace card
+
+namespace panel {
+const TextKey title = titleKey("Layers", 40);
+const ToggleKey closable{"closable", StudioKey("Close button"), true};
+const ToggleKey resizable{"resizable", StudioKey("Resizable (macOS)"), true};
+const NumberKey width{"width", StudioKey("Width"), {.lower = 240, .upper = 480, .step = 20, .default_ = 300}};
+const NumberKey height{"height", StudioKey("Height"), {.lower = 160, .upper = 360, .step = 20, .default_ = 240}};
+} // namespace panel
+
+namespace sheet {
+const TextKey title = titleKey("Filters", 40);
+const ChoiceKey<SheetDetentChoice> detents{"detents", StudioKey("Detents"),
+                                           {{SheetDetentChoice::large, "large", StudioKey("Large")},
+                                            {SheetDetentChoice::halfAndFull, "halfAndFull", StudioKey("Medium and large")},
+                                            {SheetDetentChoice::fraction, "fraction", StudioKey("40 % and large")}},
+                                           SheetDetentChoice::halfAndFull};
+const ToggleKey dragIndicator{"dragIndicator", StudioKey("Drag indicator"), true};
+const ToggleKey closeButton{"closeButton", StudioKey("Close button"), true};
+const ToggleKey locked{"locked", StudioKey("Disable swipe to dismiss")};
+} // namespace sheet
+
+namespace popover {
+const TextKey title = titleKey("Price details", 40);
+const TextKey message{"message",
+                      StudioKey("Message"),
+                      {.default_ = "Heating, internet and parking are included. Taxes are added at checkout.", .maxLength = 160}};
+const ChoiceKey<ArrowEdgeChoice> arrowEdge{"arrowEdge", StudioKey("Arrow edge"),
+                                           {{ArrowEdgeChoice::automatic, "automatic", StudioKey("Automatic")},
+                                            {ArrowEdgeChoice::top, "top", StudioKey("Top")},
+                                            {ArrowEdgeChoice::bottom, "bottom", StudioKey("Bottom")},
+                                            {ArrowEdgeChoice::leading, "leading", StudioKey("Leading")},
+                                            {ArrowEdgeChoice::trailing, "trailing", StudioKey("Trailing")}}};
+const ChoiceKey<PelyxPopoverAdaptation> adaptation{"adaptation", StudioKey("Compact adaptation"),
+                                                   {{PelyxPopoverAdaptation::automatic, "automatic", StudioKey("Automatic")},
+                                                    {PelyxPopoverAdaptation::popover, "popover", StudioKey("Popover")},
+                                                    {PelyxPopoverAdaptation::sheet, "sheet", StudioKey("Sheet")},
+                                                    {PelyxPopoverAdaptation::fullScreenCover, "fullScreenCover",
+                                                     StudioKey("Full screen cover")}}};
+} // namespace popover
 
 // The comment line that opens the snippets of the presented containers.
 constexpr const char* bindIsPresented = "// Bind isPresented to your own @State and set it from the button.\n";
 
-std::vector<std::string> sheetConfigurationArguments(const InspectorValues& values)
-{
-    std::vector<std::string> arguments;
-    const std::string detents = values.choice("detents");
-    if (detents == "halfAndFull")
-        arguments.push_back("detents: [.medium, .large]");
-    else if (detents == "fraction")
-        arguments.push_back("detents: [.fraction(0.4), .large]");
-    if (!values.bool_("dragIndicator"))
-        arguments.push_back("showsDragIndicator: false");
-    if (!values.bool_("closeButton"))
-        arguments.push_back("showsCloseButton: false");
-    if (values.bool_("locked"))
-        arguments.push_back("isInteractiveDismissDisabled: true");
-    return arguments;
-}
-
-// The configuration argument of the sheet modifier: the kit's preset where it matches.
-std::optional<std::string> sheetConfigurationArgument(const InspectorValues& values)
-{
-    const std::vector<std::string> arguments = sheetConfigurationArguments(values);
-    if (arguments == std::vector<std::string>{"detents: [.medium, .large]"})
-        return "configuration: .halfAndFull";
-    if (arguments.empty())
-        return std::nullopt;
-    return "configuration: " + SnippetText::callText("PelyxSheetConfiguration", arguments);
-}
-
 // "title: <literal>" for a title that is not empty.
-void appendTitleArgument(std::vector<std::string>& arguments, const InspectorValues& values)
+void appendTitleArgument(std::vector<std::string>& arguments, const std::string& title)
 {
-    const std::string title = values.text("title");
     if (!title.empty())
         arguments.push_back("title: " + string(title));
 }
 
-} // namespace
-
-namespace ContainersDescriptors {
-
 // --- pelyx-card ---------------------------------------------------------------------------------
 
-ui::View cardPreview(const InspectorValues& values)
+ui::View previewCard(const InspectorValues& values)
 {
-    return ::cardPreview(values.text("title"), values.choice("style") == "floating" ? PelyxCardStyle::floating : PelyxCardStyle::opaque,
-                         fromRawValue<PelyxSpacingStep>(values.choice("padding")).value_or(PelyxSpacingStep::md), values.bool_("tappable"));
+    return ::cardPreview(values[card::title], values[card::style], values[card::padding], values[card::tappable]);
 }
 
 std::string cardSnippet(const InspectorValues& values)
 {
     std::vector<std::string> arguments;
-    const std::string title = values.text("title");
+    const std::string title = values[card::title];
     if (!title.empty())
         arguments.push_back(string(title));
-    if (values.choice("style") == "floating")
+    if (values[card::style] == PelyxCardStyle::floating)
         arguments.push_back("style: .floating");
-    const std::string padding = values.choice("padding");
-    if (padding != defaultPadding)
-        arguments.push_back("padding: " + SwiftLiteral::enumCase(padding, defaultPadding));
-    if (values.bool_("tappable"))
+    const PelyxSpacingStep padding = values[card::padding];
+    if (padding != card::padding.defaultValue())
+        arguments.push_back("padding: ." + card::padding.optionID(padding));
+    if (values[card::tappable])
         arguments.push_back("action: { }");
     return SnippetText::callText("PelyxCard", arguments) +
            " {\n"
@@ -91,21 +116,21 @@ std::string cardSnippet(const InspectorValues& values)
 
 // --- pelyx-panel --------------------------------------------------------------------------------
 
-ui::View panelPreview(const InspectorValues& values)
+ui::View previewPanel(const InspectorValues& values)
 {
-    return ::panelPreview(values.text("title"), values.bool_("closable"), values.bool_("resizable"),
-                          {values.number("width"), values.number("height")})
+    return ::panelPreview(values[panel::title], values[panel::closable], values[panel::resizable],
+                          {values[panel::width], values[panel::height]})
         .id(previewIdentity(values));
 }
 
 std::string panelSnippet(const InspectorValues& values)
 {
-    const bool resizable = values.bool_("resizable");
-    std::vector<std::string> arguments{string(values.text("title"))};
+    const bool resizable = values[panel::resizable];
+    std::vector<std::string> arguments{string(values[panel::title])};
     if (resizable)
-        arguments.push_back("size: .constant(CGSize(width: " + SwiftLiteral::number(values.number("width")) +
-                            ", height: " + SwiftLiteral::number(values.number("height")) + "))");
-    if (values.bool_("closable"))
+        arguments.push_back("size: .constant(CGSize(width: " + SwiftLiteral::number(values[panel::width]) +
+                            ", height: " + SwiftLiteral::number(values[panel::height]) + "))");
+    if (values[panel::closable])
         arguments.push_back("onClose: { }");
     return std::string(resizable ? "// Bind size to your own @State to let the user resize the panel on macOS.\n" : "") +
            SnippetText::callText("PelyxPanel", arguments) +
@@ -117,22 +142,44 @@ std::string panelSnippet(const InspectorValues& values)
 
 // --- pelyx-sheet --------------------------------------------------------------------------------
 
-ui::View sheetPreview(const InspectorValues& values)
+ui::View previewSheet(const InspectorValues& values)
 {
     const PelyxSheetConfiguration configuration{
-        .detents = sheetDetents(values),
-        .showsDragIndicator = values.bool_("dragIndicator"),
-        .showsCloseButton = values.bool_("closeButton"),
-        .isInteractiveDismissDisabled = values.bool_("locked"),
+        .detents = ContainersDescriptors::sheetDetents(values[sheet::detents]),
+        .showsDragIndicator = values[sheet::dragIndicator],
+        .showsCloseButton = values[sheet::closeButton],
+        .isInteractiveDismissDisabled = values[sheet::locked],
         .scrollDismissesKeyboard = true,
     };
-    return ::sheetPreview(values.text("title"), configuration).id(previewIdentity(values));
+    return ::sheetPreview(values[sheet::title], configuration).id(previewIdentity(values));
+}
+
+// The configuration argument of the sheet modifier: the kit's preset where it matches.
+std::optional<std::string> sheetConfigurationArgument(const InspectorValues& values)
+{
+    std::vector<std::string> arguments;
+    const SheetDetentChoice detents = values[sheet::detents];
+    if (detents == SheetDetentChoice::halfAndFull)
+        arguments.push_back("detents: [.medium, .large]");
+    else if (detents == SheetDetentChoice::fraction)
+        arguments.push_back("detents: [.fraction(0.4), .large]");
+    if (!values[sheet::dragIndicator])
+        arguments.push_back("showsDragIndicator: false");
+    if (!values[sheet::closeButton])
+        arguments.push_back("showsCloseButton: false");
+    if (values[sheet::locked])
+        arguments.push_back("isInteractiveDismissDisabled: true");
+    if (arguments == std::vector<std::string>{"detents: [.medium, .large]"})
+        return "configuration: .halfAndFull";
+    if (arguments.empty())
+        return std::nullopt;
+    return "configuration: " + SnippetText::callText("PelyxSheetConfiguration", arguments);
 }
 
 std::string sheetSnippet(const InspectorValues& values)
 {
     std::vector<std::string> arguments{"isPresented: .constant(true)"};
-    appendTitleArgument(arguments, values);
+    appendTitleArgument(arguments, values[sheet::title]);
     if (auto configuration = sheetConfigurationArgument(values))
         arguments.push_back(*configuration);
     // The trigger keeps its sample title whatever the sheet is called.
@@ -151,22 +198,22 @@ std::string sheetSnippet(const InspectorValues& values)
 
 // --- pelyx-popover ------------------------------------------------------------------------------
 
-ui::View popoverPreview(const InspectorValues& values)
+ui::View previewPopover(const InspectorValues& values)
 {
-    return ::popoverPreview(values.text("title"), values.text("message"), popoverArrowEdge(values),
-                            fromRawValue<PelyxPopoverAdaptation>(values.choice("adaptation")).value_or(PelyxPopoverAdaptation::automatic));
+    return ::popoverPreview(values[popover::title], values[popover::message],
+                            ContainersDescriptors::popoverArrowEdge(values[popover::arrowEdge]), values[popover::adaptation]);
 }
 
 std::string popoverSnippet(const InspectorValues& values)
 {
     std::vector<std::string> arguments{"isPresented: .constant(true)"};
-    appendTitleArgument(arguments, values);
-    const std::string arrowEdge = values.choice("arrowEdge");
-    if (arrowEdge != "automatic")
-        arguments.push_back("arrowEdge: " + SwiftLiteral::enumCase(arrowEdge, "top"));
-    const std::string adaptation = values.choice("adaptation");
-    if (adaptation != "automatic")
-        arguments.push_back("compactAdaptation: " + SwiftLiteral::enumCase(adaptation, "automatic"));
+    appendTitleArgument(arguments, values[popover::title]);
+    const ArrowEdgeChoice arrowEdge = values[popover::arrowEdge];
+    if (arrowEdge != ArrowEdgeChoice::automatic)
+        arguments.push_back("arrowEdge: ." + popover::arrowEdge.optionID(arrowEdge));
+    const PelyxPopoverAdaptation adaptation = values[popover::adaptation];
+    if (adaptation != PelyxPopoverAdaptation::automatic)
+        arguments.push_back("compactAdaptation: ." + popover::adaptation.optionID(adaptation));
     // The trigger keeps its sample label whatever the popover is called.
     return std::string(bindIsPresented) +
            "PelyxIconButton(systemImage: \"info\", accessibilityLabel: \"Price details\") { }\n"
@@ -174,131 +221,96 @@ std::string popoverSnippet(const InspectorValues& values)
            SnippetText::joined(arguments, ", ") +
            ") {\n"
            "        Text(verbatim: " +
-           string(values.text("message")) +
+           string(values[popover::message]) +
            ")\n"
            "            .padding()\n"
            "            .frame(minWidth: 220, alignment: .leading)\n"
            "    }";
 }
 
+} // namespace
+
+namespace ContainersDescriptors {
+
+ComponentDescriptor card()
+{
+    using namespace ::card;
+    return ComponentDescriptor({
+        .id = "pelyx-card",
+        .fields = {title, style, padding, tappable},
+        .variants =
+            {
+                {.id = "floating", .title = StudioKey("Floating"), .values = {style(PelyxCardStyle::floating)}},
+                {.id = "tappable", .title = StudioKey("Tappable"), .values = {tappable(true)}},
+                {.id = "compact", .title = StudioKey("Compact"), .values = {padding(PelyxSpacingStep::xs)}},
+            },
+        .isComposable = true,
+        .prefersStage = false,
+        .preview = previewCard,
+        .snippet = cardSnippet,
+    });
+}
+
+ComponentDescriptor panel()
+{
+    using namespace ::panel;
+    return ComponentDescriptor({
+        .id = "pelyx-panel",
+        .fields = {title, closable, resizable, width, height},
+        .variants =
+            {
+                {.id = "content", .title = StudioKey("Sized to content"), .values = {resizable(false)}},
+                {.id = "permanent", .title = StudioKey("Without close button"), .values = {closable(false)}},
+                {.id = "wide", .title = StudioKey("Wide"), .values = {width(440), height(200)}},
+            },
+        .prefersStage = false,
+        .preview = previewPanel,
+        .snippet = panelSnippet,
+    });
+}
+
+ComponentDescriptor sheet()
+{
+    using namespace ::sheet;
+    return ComponentDescriptor({
+        .id = "pelyx-sheet",
+        .fields = {title, detents, dragIndicator, closeButton, locked},
+        .variants =
+            {
+                // Its id stays "half" (presets are chosen by id, at launch too); it shows the large detent alone.
+                {.id = "half", .title = StudioKey("Large"), .values = {detents(SheetDetentChoice::large)}},
+                {.id = "locked",
+                 .title = StudioKey("Locked"),
+                 .values = {detents(SheetDetentChoice::fraction), locked(true), closeButton(false)}},
+            },
+        .prefersStage = false,
+        .preview = previewSheet,
+        .snippet = sheetSnippet,
+    });
+}
+
+ComponentDescriptor popover()
+{
+    using namespace ::popover;
+    return ComponentDescriptor({
+        .id = "pelyx-popover",
+        .fields = {title, message, arrowEdge, adaptation},
+        .variants =
+            {
+                {.id = "top",
+                 .title = StudioKey("Arrow on top"),
+                 .values = {arrowEdge(ArrowEdgeChoice::top), adaptation(PelyxPopoverAdaptation::popover)}},
+                {.id = "sheet",
+                 .title = StudioKey("Sheet on compact widths"),
+                 .values = {adaptation(PelyxPopoverAdaptation::sheet), title("Help"),
+                            message("On a compact width this popover becomes a sheet with a close button.")}},
+            },
+        .prefersStage = false,
+        .preview = previewPopover,
+        .snippet = popoverSnippet,
+    });
+}
+
+std::vector<DescriptorBuilder> builders() { return {card, panel, sheet, popover, accordion}; }
+
 } // namespace ContainersDescriptors
-
-// --- Builders ---------------------------------------------------------------------------------
-
-ComponentDescriptor ComponentCatalog::cardDescriptor()
-{
-    return ComponentDescriptor(
-        "pelyx-card",
-        {
-            InspectorField::text("title", StudioKey("Title"), "Loft on the canal", 60),
-            InspectorField::choice("style", StudioKey("Style"), {{"opaque", StudioKey("Opaque")}, {"floating", StudioKey("Floating")}},
-                                   "opaque"),
-            // The second to fifth spacing steps, titled with their own names.
-            InspectorField::choice("padding", StudioKey("Padding"),
-                                   {{"xs", StudioKey("xs")}, {"sm", StudioKey("sm")}, {"md", StudioKey("md")}, {"lg", StudioKey("lg")}},
-                                   defaultPadding),
-            InspectorField::toggle("tappable", StudioKey("Tappable"), false),
-        },
-        {
-            {"floating", StudioKey("Floating"), {{"style", InspectorValue::choice("floating")}}},
-            {"tappable", StudioKey("Tappable"), {{"tappable", InspectorValue::bool_(true)}}},
-            {"compact", StudioKey("Compact"), {{"padding", InspectorValue::choice("xs")}}},
-        },
-        true, false, std::nullopt, ContainersDescriptors::cardPreview, ContainersDescriptors::cardSnippet);
-}
-
-ComponentDescriptor ComponentCatalog::panelDescriptor()
-{
-    return ComponentDescriptor(
-        "pelyx-panel",
-        {
-            InspectorField::text("title", StudioKey("Title"), "Layers", 40),
-            InspectorField::toggle("closable", StudioKey("Close button"), true),
-            InspectorField::toggle("resizable", StudioKey("Resizable (macOS)"), true),
-            InspectorField::number("width", StudioKey("Width"), 240, 480, 20, 300),
-            InspectorField::number("height", StudioKey("Height"), 160, 360, 20, 240),
-        },
-        {
-            {"content", StudioKey("Sized to content"), {{"resizable", InspectorValue::bool_(false)}}},
-            {"permanent", StudioKey("Without close button"), {{"closable", InspectorValue::bool_(false)}}},
-            {"wide", StudioKey("Wide"), {{"width", InspectorValue::number(440)}, {"height", InspectorValue::number(200)}}},
-        },
-        false, false, std::nullopt, ContainersDescriptors::panelPreview, ContainersDescriptors::panelSnippet);
-}
-
-ComponentDescriptor ComponentCatalog::sheetDescriptor()
-{
-    return ComponentDescriptor(
-        "pelyx-sheet",
-        {
-            InspectorField::text("title", StudioKey("Title"), "Filters", 40),
-            InspectorField::choice("detents", StudioKey("Detents"),
-                                   {{"large", StudioKey("Large")},
-                                    {"halfAndFull", StudioKey("Medium and large")},
-                                    {"fraction", StudioKey("40 % and large")}},
-                                   "halfAndFull"),
-            InspectorField::toggle("dragIndicator", StudioKey("Drag indicator"), true),
-            InspectorField::toggle("closeButton", StudioKey("Close button"), true),
-            InspectorField::toggle("locked", StudioKey("Disable swipe to dismiss"), false),
-        },
-        {
-            // Its id stays "half" (presets are chosen by id, at launch too); it shows the large detent alone.
-            {"half", StudioKey("Large"), {{"detents", InspectorValue::choice("large")}}},
-            {"locked", StudioKey("Locked"),
-             {{"detents", InspectorValue::choice("fraction")},
-              {"locked", InspectorValue::bool_(true)},
-              {"closeButton", InspectorValue::bool_(false)}}},
-        },
-        false, false, std::nullopt, ContainersDescriptors::sheetPreview, ContainersDescriptors::sheetSnippet);
-}
-
-ComponentDescriptor ComponentCatalog::popoverDescriptor()
-{
-    return ComponentDescriptor(
-        "pelyx-popover",
-        {
-            InspectorField::text("title", StudioKey("Title"), "Price details", 40),
-            InspectorField::text("message", StudioKey("Message"),
-                                 "Heating, internet and parking are included. Taxes are added at checkout.", 160),
-            InspectorField::choice("arrowEdge", StudioKey("Arrow edge"),
-                                   {{"automatic", StudioKey("Automatic")},
-                                    {"top", StudioKey("Top")},
-                                    {"bottom", StudioKey("Bottom")},
-                                    {"leading", StudioKey("Leading")},
-                                    {"trailing", StudioKey("Trailing")}},
-                                   "automatic"),
-            InspectorField::choice("adaptation", StudioKey("Compact adaptation"),
-                                   {{"automatic", StudioKey("Automatic")},
-                                    {"popover", StudioKey("Popover")},
-                                    {"sheet", StudioKey("Sheet")},
-                                    {"fullScreenCover", StudioKey("Full screen cover")}},
-                                   "automatic"),
-        },
-        {
-            {"top", StudioKey("Arrow on top"), {{"arrowEdge", InspectorValue::choice("top")}, {"adaptation", InspectorValue::choice("popover")}}},
-            {"sheet", StudioKey("Sheet on compact widths"),
-             {{"adaptation", InspectorValue::choice("sheet")},
-              {"title", InspectorValue::text("Help")},
-              {"message", InspectorValue::text("On a compact width this popover becomes a sheet with a close button.")}}},
-        },
-        false, false, std::nullopt, ContainersDescriptors::popoverPreview, ContainersDescriptors::popoverSnippet);
-}
-
-ComponentDescriptor ComponentCatalog::accordionDescriptor()
-{
-    return ComponentDescriptor(
-        "pelyx-accordion",
-        {
-            InspectorField::choice("mode", StudioKey("Mode"),
-                                   {{"multiple", StudioKey("Several sections at once")}, {"single", StudioKey("One section at a time")}},
-                                   "multiple"),
-            InspectorField::choice("style", StudioKey("Style"), {{"grouped", StudioKey("Grouped")}, {"plain", StudioKey("Plain")}}, "grouped"),
-            InspectorField::number("sections", StudioKey("Sections"), 2, 4, 1, 4),
-            InspectorField::toggle("expanded", StudioKey("First section open"), true),
-        },
-        {
-            {"single", StudioKey("One section at a time"), {{"mode", InspectorValue::choice("single")}}},
-            {"collapsed", StudioKey("All collapsed"), {{"expanded", InspectorValue::bool_(false)}}},
-        },
-        true, false, std::nullopt, ContainersDescriptors::accordionPreview, ContainersDescriptors::accordionSnippet);
-}

@@ -1,30 +1,23 @@
 #pragma once
 
-// The descriptors of the containers category (card, panel, sheet, popover, accordion): their
-// builders are ComponentCatalog's statics; these are the preview and snippet functions those
-// builders install (the accordion's and the shared conversions are in
-// ContainerDescriptorPieces.h). Every preview draws its whole flat-rental scene, also where the
-// studio asks for bare components. The panel, sheet and accordion previews restart their own
-// state whenever a value changes; the card keeps its tap count and the popover its presented
-// state.
+// The descriptors of the containers category (card, panel, sheet, popover, accordion); the
+// pieces they share are in ContainerDescriptorPieces.h. Every preview draws its whole
+// flat-rental scene, also where the studio asks for bare components. The panel, sheet and
+// accordion previews restart their own state whenever a value changes; the card keeps its tap
+// count and the popover its presented state.
 
-#include "PelyxStudioKit/Inspector/InspectorValues.h"
-#include "Platform/UI/View.h"
-
-#include <string>
+#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 
 namespace ContainersDescriptors {
 
-ui::View cardPreview(const InspectorValues& values);
-std::string cardSnippet(const InspectorValues& values);
+ComponentDescriptor card();
+ComponentDescriptor panel();
+ComponentDescriptor sheet();
+ComponentDescriptor popover();
+// Defined with its sample sections' preview in AccordionDescriptor.cpp.
+ComponentDescriptor accordion();
 
-ui::View panelPreview(const InspectorValues& values);
-std::string panelSnippet(const InspectorValues& values);
-
-ui::View sheetPreview(const InspectorValues& values);
-std::string sheetSnippet(const InspectorValues& values);
-
-ui::View popoverPreview(const InspectorValues& values);
-std::string popoverSnippet(const InspectorValues& values);
+// The builders above, in catalogue order, for the registry.
+std::vector<DescriptorBuilder> builders();
 
 } // namespace ContainersDescriptors

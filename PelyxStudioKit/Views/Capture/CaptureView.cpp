@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Views/Capture/CaptureView.h"
 
+#include "PelyxStudioKit/Views/Preview/ComponentPreview.h"
+
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "PelyxStudioKit/Views/Detail/DetailState.h"
 #include "PelyxStudioKit/Views/Preview/PreviewBackdropView.h"
@@ -9,10 +11,10 @@ ui::View CaptureView::body(ui::Context&) const
 {
     const InspectorValues values = DetailState::initial(descriptor, model->launch()).values;
     const PreviewConfiguration& preview = model->preview();
-    const bool isIsolated = descriptor.isolatesNavigationWith(values.storage());
+    const bool isIsolated = descriptor.isolatesNavigationWith(values);
     return ui::ZStack(ui::Alignment::center,
                       {PreviewBackdropView{.backdrop = preview.resolvedBackdrop(descriptor.prefersStage())}.ignoresSafeArea(),
-                       descriptor.makePreview()(values).padding(isIsolated ? 0 : margin)})
+                       componentPreview(descriptor, values).padding(isIsolated ? 0 : margin)})
         .modifier(pelyxTheme(model->resolvedTheme()))
         .environment<ui::ColorSchemeKey>(preview.appearance == PelyxAppearance::dark ? ui::ColorScheme::dark : ui::ColorScheme::light)
         .accessibilityElement(ui::AccessibilityChildBehavior::contain)

@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Views/Cards/ComponentThumbnail.h"
 
+#include "PelyxStudioKit/Views/Preview/ComponentPreview.h"
+
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "PelyxStudioKit/Views/Preview/NavigationSchematic.h"
 #include "PelyxStudioKit/Views/Preview/PreviewBackdropView.h"
@@ -40,7 +42,7 @@ ui::View ComponentThumbnail::body(ui::Context& cx) const
 {
     ui::View component = descriptor.isolatesNavigation()
                              ? ui::View(NavigationSchematic{.componentID = descriptor.id()})
-                             : descriptor.makePreview()(descriptor.defaultValues()).padding(previewInset);
+                             : componentPreview(descriptor, descriptor.defaultValues()).padding(previewInset);
     const ui::View drawing =
         ui::ZStack(ui::Alignment::center, {PreviewBackdropView{.backdrop = backdrop(descriptor, configuration)}, component})
             .modifier(pelyxTheme(theme))

@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Views/Playground/PlaygroundRenderer.h"
 
+#include "PelyxStudioKit/Views/Preview/ComponentPreview.h"
+
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
 #include "Platform/UI/UI.h"
@@ -31,7 +33,7 @@ ui::View component(const PlaygroundNode::Kind::Component& component, const Compo
     const std::optional<ComponentDescriptor> descriptor = catalog.descriptor(component.id);
     if (!descriptor)
         return ui::EmptyView();
-    return descriptor->preview(component.values).environment<StudioPreviewIsBareKey>(true);
+    return componentPreview(*descriptor, descriptor->values(component.values)).environment<StudioPreviewIsBareKey>(true);
 }
 
 // A faint dashed square where an empty stack stands, so it can be found before anything is put

@@ -9,7 +9,7 @@
 // For accessibility the frame is one element labelled "Preview" that contains the content.
 //
 //   PreviewCanvas{.configuration = model->preview(), .theme = model->resolvedTheme(),
-//                 .minHeight = 380, .prefersStage = true, .content = descriptor.preview(values)}
+//                 .minHeight = 380, .prefersStage = true, .content = componentPreview(descriptor, values)}
 //
 // The theme passed in already carries the simulated density (StudioModel::resolvedTheme).
 

@@ -2,7 +2,7 @@
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/ThemeEditor/internal/ThemeEditorSections.h"
-#include "PelyxStudioKit/Views/Themes/ThemeFile.h"
+#include "PelyxStudioKit/Views/Themes/ThemeExport.h"
 #include "Platform/UI/UI.h"
 
 std::string ThemeEditorView::roleTitle(PelyxColorToken role)
@@ -65,7 +65,7 @@ ui::View ThemeEditorView::body(ui::Context& cx) const
     // A failed export is said, so the user does not take the file for written; a finished one
     // and a cancelled dialog need no word.
     const auto exportFailed = cx.state<bool>("exportFailed", false);
-    if (const auto file = ThemeFile{editor.current()}.exported())
+    if (const auto file = exportedThemeFile(editor.current()))
         form = form.fileExporter(editor.exportsJSON.binding(), *file,
                                  [exportFailed](const fnd::Result<std::string, fnd::FileError>& saved) {
                                      if (!saved.ok())

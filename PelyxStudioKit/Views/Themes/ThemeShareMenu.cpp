@@ -2,12 +2,12 @@
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Code/StudioPasteboard.h"
-#include "PelyxStudioKit/Views/Themes/ThemeFile.h"
+#include "PelyxStudioKit/Views/Themes/ThemeExport.h"
 #include "Platform/UI/UI.h"
 
 ui::View ThemeShareMenu::body(ui::Context& cx) const
 {
-    const std::optional<ui::ExportedFile> file = ThemeFile{theme}.exported();
+    const std::optional<ui::ExportedFile> file = exportedThemeFile(theme);
     // The dialog opens from the item's own action: the menu, and this view with it, are gone by
     // the time the user answers.
     auto save = [services = &cx.services(), file] {

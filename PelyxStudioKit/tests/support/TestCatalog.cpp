@@ -64,10 +64,14 @@ ComponentDescriptor descriptor(const std::string& id, std::vector<InspectorField
 {
     const auto info = PelyxComponentCatalog::info(id);
     const std::string typeName = info ? info->name : id;
-    return ComponentDescriptor(
-        id, std::move(fields), std::move(variants), isComposable, prefersStage, std::nullopt,
-        [](const InspectorValues&) { return ui::View(); },
-        [typeName](const InspectorValues& values) {
+    // No preview: the studio's screens draw nothing for it.
+    return ComponentDescriptor({
+        .id = id,
+        .fields = std::move(fields),
+        .variants = std::move(variants),
+        .isComposable = isComposable,
+        .prefersStage = prefersStage,
+        .snippet = [typeName](const InspectorValues& values) {
             if (values.fields().empty())
                 return "\n" + typeName + "()\n";
             std::string text = typeName + "(\n";
@@ -77,7 +81,8 @@ ComponentDescriptor descriptor(const std::string& id, std::vector<InspectorField
                 text += index + 1 < values.fields().size() ? ",\n" : "\n";
             }
             return text + ")\n";
-        });
+        },
+    });
 }
 
 std::vector<ComponentDescriptor> fullDescriptors()

@@ -54,6 +54,29 @@ TEST(CollationTests, StandardCompareSortsNamesAsAFileBrowserDoes) {
     EXPECT_EQ(fnd::localizedStandardCompare("x", "y", english), -fnd::localizedStandardCompare("y", "x", english));
 }
 
+TEST(CollationTests, StandardSortKeysOrderLikeTheStandardCompare) {
+    const std::vector<std::string> texts{"file10", "File2", "file1", "\u00e9clair", "eclair", "Eclair", "zebra", "", "\u00f6l",
+                                         "ol", std::string(100, 'a') + "b", std::string(100, 'a'), "\u03b1\u03b2", "a\xFF", "file 02"};
+    for (const char* identifier : {"en_US", "sv_SE"}) {
+        const fnd::Locale locale(identifier);
+        for (const std::string& a : texts) {
+            for (const std::string& b : texts) {
+                const int order = fnd::localizedStandardCompare(a, b, locale);
+                const int keyOrder = fnd::localizedStandardSortKey(a, locale).compare(fnd::localizedStandardSortKey(b, locale));
+                // Keys may tie where only case or width differ; otherwise they agree.
+                if (keyOrder != 0)
+                    EXPECT_EQ(keyOrder < 0, order < 0) << identifier << ": " << a << " / " << b;
+                else
+                    EXPECT_EQ(fnd::caseInsensitiveCompare(a, b), 0) << identifier << ": " << a << " / " << b;
+            }
+        }
+    }
+    std::string keys;
+    const std::size_t length = fnd::appendLocalizedStandardSortKey(keys, "zebra", fnd::Locale("en_US"));
+    EXPECT_EQ(keys, fnd::localizedStandardSortKey("zebra", fnd::Locale("en_US")));
+    EXPECT_EQ(length, keys.size());
+}
+
 TEST(CollationTests, LocaleCollationAndCaseInsensitiveCompare) {
     // Swedish sorts "ö" after "z"; German sorts it with "o".
     EXPECT_GT(fnd::localizedCompare("\u00f6", "z", fnd::Locale("sv_SE")), 0);

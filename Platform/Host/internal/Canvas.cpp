@@ -3,6 +3,7 @@
 #include "Platform/Host/internal/InputTranslation.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/Color.h"
+#include "Platform/UI/TextInputTraits.h"
 #include "Platform/UI/Navigation/SizeClass.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <QToolTip>
@@ -114,6 +116,23 @@ bool Canvas::event(QEvent* event) {
         } else {
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), QString::fromStdString(tip), this);
         }
+        return true;
+    }
+    if (event->type() == QEvent::NativeGesture) {
+        // Trackpad pinches and twists; Qt reports a zoom as a relative change and a rotation
+        // in degrees, clockwise.
+        const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        ui::MagnifyEvent magnify;
+        magnify.location = {gesture->position().x(), gesture->position().y()};
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            magnify.magnification = gesture->value();
+        } else if (gesture->gestureType() == Qt::RotateNativeGesture) {
+            magnify.rotation = gesture->value();
+        } else {
+            return QWidget::event(event);
+        }
+        root.handleMagnify(magnify);
+        afterInput();
         return true;
     }
     return QWidget::event(event);
@@ -224,6 +243,11 @@ QVariant Canvas::inputMethodQuery(Qt::InputMethodQuery query) const {
         }
         return QRectF();
     case Qt::ImHints:
+        if (root.textInputRect()) {
+            if (const ui::TextInputTraits* traits = root.focusedValues().get<ui::FocusedTextInputTraitsKey>()) {
+                return int(InputTranslation::inputMethodHintsOf(*traits));
+            }
+        }
         return int(Qt::ImhNone);
     default:
         return QWidget::inputMethodQuery(query);

@@ -162,4 +162,24 @@ Qt::CursorShape InputTranslation::cursorOf(ui::PointerStyle style) {
     return Qt::ArrowCursor;
 }
 
+Qt::InputMethodHints InputTranslation::inputMethodHintsOf(const ui::TextInputTraits& traits) {
+    Qt::InputMethodHints hints = Qt::ImhNone;
+    if (traits.isSensitive) {
+        hints |= Qt::ImhSensitiveData | Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    }
+    if (traits.autocorrectionDisabled) hints |= Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    if (traits.contentType) {
+        switch (*traits.contentType) {
+        case ui::TextContentType::oneTimeCode: hints |= Qt::ImhDigitsOnly; break;
+        case ui::TextContentType::telephoneNumber: hints |= Qt::ImhDialableCharactersOnly; break;
+        case ui::TextContentType::emailAddress: hints |= Qt::ImhEmailCharactersOnly; break;
+        case ui::TextContentType::url: hints |= Qt::ImhUrlCharactersOnly; break;
+        case ui::TextContentType::password:
+        case ui::TextContentType::newPassword: hints |= Qt::ImhSensitiveData | Qt::ImhNoPredictiveText; break;
+        default: break;
+        }
+    }
+    return hints;
+}
+
 }  // namespace host

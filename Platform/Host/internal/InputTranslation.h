@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Event.h"
 #include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/TextInputTraits.h"
 
 #include <QCursor>
 #include <QKeySequence>
@@ -45,6 +46,10 @@ public:
 
     /// The cursor shape for a pointer style (automatic is the arrow).
     static Qt::CursorShape cursorOf(ui::PointerStyle style);
+    /// What the input method is told about the focused text: a sensitive text is hidden and
+    /// never predicted or remembered; a field without autocorrection is neither predicted
+    /// nor capitalised; digits-only, dialable and URL content narrows the characters offered.
+    static Qt::InputMethodHints inputMethodHintsOf(const ui::TextInputTraits& traits);
 };
 
 }  // namespace host

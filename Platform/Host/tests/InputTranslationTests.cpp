@@ -99,3 +99,19 @@ TEST(InputTranslation, ShowsShortcutsAsQtKeySequencesAndCursorsByStyle) {
 }
 
 }  // namespace
+
+TEST(InputTranslation, TellsInputMethodsNotToPredictOrRememberSensitiveText) {
+    const Qt::InputMethodHints secret = InputTranslation::inputMethodHintsOf({.isSensitive = true});
+    EXPECT_TRUE(secret.testFlag(Qt::ImhSensitiveData));
+    EXPECT_TRUE(secret.testFlag(Qt::ImhHiddenText));
+    EXPECT_TRUE(secret.testFlag(Qt::ImhNoPredictiveText));
+
+    const Qt::InputMethodHints plain = InputTranslation::inputMethodHintsOf({});
+    EXPECT_EQ(plain, Qt::ImhNone);
+
+    const Qt::InputMethodHints code =
+        InputTranslation::inputMethodHintsOf({.autocorrectionDisabled = true, .contentType = ui::TextContentType::oneTimeCode});
+    EXPECT_TRUE(code.testFlag(Qt::ImhDigitsOnly));
+    EXPECT_TRUE(code.testFlag(Qt::ImhNoPredictiveText));
+    EXPECT_FALSE(code.testFlag(Qt::ImhSensitiveData));
+}

@@ -8,6 +8,7 @@
 #include "Platform/Render/internal/GlassPainter.h"
 #include "Platform/Render/internal/GradientCache.h"
 #include "Platform/Render/internal/MaterialPainter.h"
+#include "Platform/Render/internal/PolygonFiller.h"
 #include "Platform/Render/internal/QtConversions.h"
 #include "Platform/Render/internal/ShadowCache.h"
 #include "Platform/Render/internal/SpriteRecipes.h"
@@ -15,6 +16,7 @@
 #include "Platform/Render/internal/TextRequests.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Glass.h"
+#include "Platform/UI/detail/PlatformEnvironment.h"
 
 #include <QPainter>
 
@@ -207,6 +209,50 @@ private:
         return true;
     }
 
+    // Fills an outline of many straight edges in one colour by hand, when no clip cuts into
+    // it: the painter's rasteriser slows down sharply on such outlines (a map's coasts).
+    bool drawPolygons(const FillPath& operation) {
+        constexpr std::size_t fewestEdges = 48;
+        const QTransform& transform = painter().transform();
+        if (operation.paint.kind != ui::Paint::Kind::solid || !operation.style.isAntialiased ||
+            transform.type() > QTransform::TxScale || operation.path.primitive() != ui::Path::Primitive::none ||
+            operation.path.elements().size() < fewestEdges || !PolygonFiller::canFill(operation.path)) {
+            return false;
+        }
+        QImage& target = surface().image;
+        const QRect area = PolygonFiller::area(operation.path, transform, target.rect());
+        if (!clips.isUnclipped(area.translated(surface().origin))) {
+            return false;
+        }
+        const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()), std::uint32_t(std::lround(painter().opacity() * 255)));
+        PolygonFiller::fill(target, operation.path, transform, operation.style.isEvenOdd, color, target.rect());
+        return true;
+    }
+
+    // Strokes many thin straight lines in one colour by hand, when no clip cuts into them: the
+    // painter outlines every segment's joins first, which takes long for thousands of them.
+    bool drawThinLines(const StrokePath& operation) {
+        constexpr std::size_t fewestSegments = 48;
+        constexpr double widestLine = 3;  // pixels
+        const QTransform& transform = painter().transform();
+        const double width = operation.style.lineWidth * transform.m11();
+        if (operation.paint.kind != ui::Paint::Kind::solid || !operation.style.dash.empty() ||
+            transform.type() > QTransform::TxScale || transform.m11() != transform.m22() || !(width > 0) || width > widestLine ||
+            operation.path.primitive() != ui::Path::Primitive::none || operation.path.elements().size() < fewestSegments ||
+            !PolygonFiller::canFill(operation.path)) {
+            return false;
+        }
+        QImage& target = surface().image;
+        const int reach = int(std::ceil(width));
+        const QRect area = PolygonFiller::area(operation.path, transform, target.rect()).adjusted(-reach, -reach, reach, reach);
+        if (!clips.isUnclipped(area.intersected(target.rect()).translated(surface().origin))) {
+            return false;
+        }
+        const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()), std::uint32_t(std::lround(painter().opacity() * 255)));
+        PolygonFiller::strokeThin(target, operation.path, transform, width, color, target.rect());
+        return true;
+    }
+
     // Copies a large opaque gradient kept from earlier frames, when no clip cuts into it.
     bool drawKeptGradient(const FillPath& operation) {
         const QTransform& transform = painter().transform();
@@ -227,7 +273,8 @@ private:
     }
 
     void draw(const FillPath& operation) {
-        if (drawSprite(SpriteRecipes::of(operation, painter().transform())) || drawKeptGradient(operation)) {
+        if (drawPolygons(operation) || drawSprite(SpriteRecipes::of(operation, painter().transform())) ||
+            drawKeptGradient(operation)) {
             return;
         }
         const QPainterPath path = toQt(operation.path, operation.style.isEvenOdd);
@@ -248,7 +295,7 @@ private:
     }
 
     void draw(const StrokePath& operation) {
-        if (drawSprite(SpriteRecipes::of(operation, painter().transform()))) {
+        if (drawThinLines(operation) || drawSprite(SpriteRecipes::of(operation, painter().transform()))) {
             return;
         }
         painter().strokePath(toQt(operation.path), toQt(operation.style, toQt(operation.paint)));
@@ -265,6 +312,11 @@ private:
     }
 
     void draw(const DrawSymbol& operation) {
+        if (operation.renderingMode == ui::SymbolRenderingMode::palette && operation.secondary &&
+            SymbolPainter::paintEnclosed(painter(), operation.name, toQt(operation.frame), operation.font.weight, toQt(operation.primary),
+                                         toQt(*operation.secondary), operation.isMirrored)) {
+            return;
+        }
         if (drawSprite(SpriteRecipes::of(operation, painter().transform()))) {
             return;
         }

@@ -84,4 +84,24 @@ bool SymbolPainter::paint(QPainter& painter, std::string_view name, const QRectF
     return true;
 }
 
+bool SymbolPainter::paintEnclosed(QPainter& painter, std::string_view name, const QRectF& box, int weight, const QBrush& inner,
+                                  const QBrush& enclosure, bool isMirrored) {
+    constexpr std::string_view enclosedSuffix = ".circle.fill";
+    const bool isEnclosed = name.size() > enclosedSuffix.size() && name.substr(name.size() - enclosedSuffix.size()) == enclosedSuffix;
+    if (!isEnclosed || SymbolTable::find(name) == nullptr) {
+        return false;
+    }
+    // The symbol font's discs span 20 of the icon's 24 units: a disc a little smaller stays
+    // hidden under the glyph everywhere but where the mark is cut out.
+    const double side = std::min(box.width(), box.height());
+    const double radius = side * 9.2 / 24;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(inner);
+    painter.drawEllipse(box.center(), radius, radius);
+    painter.restore();
+    return paint(painter, name, box, weight, enclosure, isMirrored);
+}
+
 }  // namespace render

@@ -212,6 +212,23 @@ TEST(QtRasterizer, AntialiasesEdgesAndRoundsContinuousCornersSmoothly) {
     EXPECT_EQ(qGray(image.pixel(40 + 24, 40 + 24)), 0);
 }
 
+// Palette rendering of a symbol cut out of a disc: the disc in the second colour, the mark
+// (here a cross through the centre) in the first.
+TEST(QtRasterizer, PaletteSymbolsInADiscDrawTheMarkAndTheDiscInTheirOwnColours) {
+    Frame frame(ui::Image::system("xmark.circle.fill")
+                    .symbolRenderingMode(ui::SymbolRenderingMode::palette)
+                    .foregroundStyle(Color::fromHex(0xFF0000), Color::fromHex(0x0000FF))
+                    .font(ui::Font::system(48))
+                    .frame(60, 60),
+                {60, 60});
+    const QImage image = frame.image();
+    const QColor centre = image.pixelColor(30, 30), ring = image.pixelColor(30 + 15, 30);
+    EXPECT_GT(centre.red(), 200);
+    EXPECT_LT(centre.blue(), 60);
+    EXPECT_GT(ring.blue(), 200);
+    EXPECT_LT(ring.red(), 60);
+}
+
 TEST(QtRasterizer, DrawsSymbolsCentredInTheirBoxesAndMirrorsThemInRightToLeft) {
     const std::string unknownName = "no.such";  // an unknown symbol draws nothing
     auto symbols = [&] {

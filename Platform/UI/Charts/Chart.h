@@ -25,6 +25,11 @@
 // the selection to the previous or next x a mark sits at (Home and End to the ends) and
 // Escape clears it.
 //
+// Changes of data: when the marks change in an animated transaction (`ui::withAnimation`, an
+// animated binding), each mark moves from where it was to where it belongs, new marks grow
+// from their base and the value axis slides to its new span. Under Reduce Motion, or without
+// an animation, the chart shows the new data at once.
+//
 // Accessibility: each mark (up to ChartOptions::accessibleMarkLimit of them) is an element
 // labelled with its x (and series) and valued with its y, unless it says otherwise; above
 // that limit each series is one element summarising its count and range. The chart's own

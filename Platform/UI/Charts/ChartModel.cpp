@@ -62,13 +62,19 @@ bool stacks(const ChartMark& mark) {
 
 std::shared_ptr<const ChartModel> ChartModel::make(std::vector<ChartMark> marks, const ChartOptions& options,
                                                    const fnd::Locale& locale, const fnd::Calendar& calendar) {
+    return make(std::make_shared<const std::vector<ChartMark>>(std::move(marks)), options, locale, calendar);
+}
+
+std::shared_ptr<const ChartModel> ChartModel::make(std::shared_ptr<const std::vector<ChartMark>> shared, const ChartOptions& options,
+                                                   const fnd::Locale& locale, const fnd::Calendar& calendar) {
     auto model = std::make_shared<ChartModel>();
     ChartModel& m = *model;
-    m.marks_ = std::move(marks);
+    m.marks_ = std::move(shared);
+    const std::vector<ChartMark>& marks = *m.marks_;
     m.options_ = options;
     m.locale_ = locale;
     m.calendar_ = calendar;
-    m.xKind_ = axisKind(m.marks_);
+    m.xKind_ = axisKind(marks);
 
     // Series: the scale's domain first, then names met in the marks.
     std::unordered_map<std::string, int> seriesIndex;
@@ -87,17 +93,18 @@ std::shared_ptr<const ChartModel> ChartModel::make(std::vector<ChartMark> marks,
     std::unordered_map<std::string, ChartSymbol> symbols;
     std::unordered_map<std::string, int> categoryIndex;
     std::unordered_map<std::string, int> groupIndex;
-    for (const ChartMark& mark : m.marks_) {
+    for (const ChartMark& mark : marks) {
         if (mark.position) {
             const std::string key = plotValueText(mark.position->value, locale, calendar.timeZone());
             if (!groupIndex.contains(key)) groupIndex.emplace(key, int(groupIndex.size()));
         }
     }
 
-    m.resolved_.reserve(m.marks_.size());
+    m.resolved_.reserve(marks.size());
     std::unordered_map<StackKey, StackTotals, StackKeyHash> totals;
-    for (std::uint32_t i = 0; i < m.marks_.size(); ++i) {
-        const ChartMark& mark = m.marks_[i];
+    const std::pair<const std::string, int>* lastSeries = nullptr;
+    for (std::uint32_t i = 0; i < marks.size(); ++i) {
+        const ChartMark& mark = marks[i];
         ResolvedMark r;
         r.mark = i;
         if (hasX(mark)) {
@@ -113,13 +120,20 @@ std::shared_ptr<const ChartModel> ChartModel::make(std::vector<ChartMark> marks,
         if (hasY(mark)) r.y1 = number(mark.y.value);
         if (!std::isfinite(r.x) || !std::isfinite(r.y1)) continue;
         if (mark.series) {
-            const std::string name = mark.seriesName();
-            auto it = seriesIndex.find(name);
-            if (it == seriesIndex.end()) {
-                it = seriesIndex.emplace(name, int(m.series_.size())).first;
-                m.series_.push_back({name, palette[paletteNext++ % palette.size()], std::nullopt});
+            // Marks of one series mostly come together: the previous mark's series is tried first.
+            const auto* text = std::get_if<std::string>(&mark.series->value);
+            if (text && lastSeries && *text == lastSeries->first) {
+                r.series = lastSeries->second;
+            } else {
+                const std::string name = mark.seriesName();
+                auto it = seriesIndex.find(name);
+                if (it == seriesIndex.end()) {
+                    it = seriesIndex.emplace(name, int(m.series_.size())).first;
+                    m.series_.push_back({name, palette[paletteNext++ % palette.size()], std::nullopt});
+                }
+                r.series = it->second;
+                lastSeries = &*it;
             }
-            r.series = it->second;
         }
         if (mark.symbolShape) {
             r.hasSymbol = true;
@@ -150,7 +164,7 @@ std::shared_ptr<const ChartModel> ChartModel::make(std::vector<ChartMark> marks,
 
     // Normalised and centred stacks need the totals of their x.
     for (ResolvedMark& r : m.resolved_) {
-        const ChartMark& mark = m.marks_[r.mark];
+        const ChartMark& mark = marks[r.mark];
         if (!stacks(mark) || mark.stacking == MarkStacking::standard) continue;
         const StackTotals& total = totals[{r.x, mark.kind == ChartMarkKind::bar ? int(r.group) : -1 - int(mark.kind)}];
         if (mark.stacking == MarkStacking::normalized) {
@@ -167,7 +181,7 @@ std::shared_ptr<const ChartModel> ChartModel::make(std::vector<ChartMark> marks,
     double xLow = INFINITY, xHigh = -INFINITY;
     bool includesZero = false;
     for (const ResolvedMark& r : m.resolved_) {
-        const ChartMark& mark = m.marks_[r.mark];
+        const ChartMark& mark = marks[r.mark];
         if (hasY(mark)) {
             // Bars and areas span from their base; other marks are points.
             const bool spans = mark.kind == ChartMarkKind::bar || mark.kind == ChartMarkKind::area;
@@ -195,17 +209,26 @@ std::shared_ptr<const ChartModel> ChartModel::make(std::vector<ChartMark> marks,
 
     // What is drawn together, in the order first met.
     std::unordered_map<std::int64_t, std::size_t> drawableOf;
+    std::int64_t lastKey = -1;
+    std::size_t lastDrawable = 0;
     for (std::uint32_t i = 0; i < m.resolved_.size(); ++i) {
         const ResolvedMark& r = m.resolved_[i];
-        const ChartMark& mark = m.marks_[r.mark];
+        const ChartMark& mark = marks[r.mark];
         const bool isRule = mark.kind == ChartMarkKind::ruleX || mark.kind == ChartMarkKind::ruleY;
         const std::int64_t key = isRule ? -1 : (std::int64_t(mark.kind) << 32) + r.series + 1;
+        if (key >= 0 && key == lastKey) {
+            m.drawables_[lastDrawable].marks.push_back(i);
+            continue;
+        }
         auto it = key < 0 ? drawableOf.end() : drawableOf.find(key);
         if (it == drawableOf.end()) {
             m.drawables_.push_back({mark.kind, {}});
             if (key >= 0) it = drawableOf.emplace(key, m.drawables_.size() - 1).first;
         }
-        m.drawables_[it == drawableOf.end() ? m.drawables_.size() - 1 : it->second].marks.push_back(i);
+        const std::size_t drawable = it == drawableOf.end() ? m.drawables_.size() - 1 : it->second;
+        m.drawables_[drawable].marks.push_back(i);
+        lastKey = key;
+        lastDrawable = drawable;
     }
     return model;
 }
@@ -243,6 +266,25 @@ PlotValue ChartModel::xValue(double coordinate) const {
 
 std::string ChartModel::xLabel(double coordinate) const {
     return plotValueText(xValue(coordinate), locale_, calendar_.timeZone());
+}
+
+bool ChartModel::hasSamePlacement(const ChartModel& other) const {
+    const auto samePlace = [](const ResolvedMark& a, const ResolvedMark& b) {
+        return a.x == b.x && a.y0 == b.y0 && a.y1 == b.y1 && a.mark == b.mark && a.series == b.series && a.group == b.group &&
+               a.groupCount == b.groupCount;
+    };
+    return xKind_ == other.xKind_ && categories_ == other.categories_ && yTicks_.lower == other.yTicks_.lower &&
+           yTicks_.upper == other.yTicks_.upper && resolved_.size() == other.resolved_.size() &&
+           std::equal(resolved_.begin(), resolved_.end(), other.resolved_.begin(), samePlace);
+}
+
+std::shared_ptr<const ChartModel> ChartModel::moved(std::vector<ResolvedMark> resolved, double low, double high) const {
+    auto frame = std::make_shared<ChartModel>(*this);
+    frame->resolved_ = std::move(resolved);
+    frame->yTicks_.lower = low;
+    frame->yTicks_.upper = high;
+    std::erase_if(frame->yTicks_.values, [&](double value) { return value < std::min(low, high) - 1e-9 || value > std::max(low, high) + 1e-9; });
+    return frame;
 }
 
 bool ChartModel::showsLegend() const {

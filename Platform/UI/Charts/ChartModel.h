@@ -51,8 +51,11 @@ class ChartModel {
 public:
     static std::shared_ptr<const ChartModel> make(std::vector<ChartMark> marks, const ChartOptions& options,
                                                   const fnd::Locale& locale, const fnd::Calendar& calendar);
+    // The same sharing the marks, which a chart of many points would otherwise copy.
+    static std::shared_ptr<const ChartModel> make(std::shared_ptr<const std::vector<ChartMark>> marks, const ChartOptions& options,
+                                                  const fnd::Locale& locale, const fnd::Calendar& calendar);
 
-    const std::vector<ChartMark>& marks() const { return marks_; }
+    const std::vector<ChartMark>& marks() const { return *marks_; }
     const std::vector<ResolvedMark>& resolved() const { return resolved_; }
     const std::vector<ChartDrawable>& drawables() const { return drawables_; }
     const std::vector<ChartSeries>& series() const { return series_; }
@@ -81,8 +84,15 @@ public:
     std::string yLabel(double value) const { return yTicks_.label(value, locale_); }
     bool showsLegend() const;
 
+    // Whether the marks sit where `other`'s do, on the same axes (options aside).
+    bool hasSamePlacement(const ChartModel& other) const;
+    // A frame of an animated change: this chart with its marks at `resolved` (the same marks
+    // in the same order, moved) and its value axis spanning `low` ... `high`, the ticks
+    // outside that span left out.
+    std::shared_ptr<const ChartModel> moved(std::vector<ResolvedMark> resolved, double low, double high) const;
+
 private:
-    std::vector<ChartMark> marks_;
+    std::shared_ptr<const std::vector<ChartMark>> marks_;
     ChartOptions options_;
     fnd::Locale locale_ = fnd::Locale::posix();
     fnd::Calendar calendar_;

@@ -25,6 +25,15 @@
 // accessibility actions. `.listRowInsets(insets)` on a row replaces the room the list (or a
 // form's box) leaves around it. Styles: automatic, plain, inset, bordered and sidebar (a column
 // background, a grey selection, section titles in small capitals).
+//
+// A list builds all its rows. `.listRowLoading(ui::ListRowLoading::lazy)` builds only the rows
+// in view (plus a small margin) and estimates the height of the others, so a list of thousands
+// of rows stays cheap to show and to update; a row is built when scrolled into view and
+// dropped with its state when scrolled away. The top-level pieces of the content are what
+// loads lazily: each view of a ForEach at the top (or in a Group at the top) is one piece, and
+// a Section is one piece with all its rows, so a long list gives its rows in one ForEach
+// (headers can be rows of their own: a Section with a header and no rows). Keyboard
+// selection, Shift-click ranges and deletion act on the rows built.
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +50,7 @@
 namespace ui {
 
 enum class ListStyle : std::uint8_t { automatic, plain, inset, bordered, sidebar };
+enum class ListRowLoading : std::uint8_t { eager, lazy };
 
 namespace detail {
 // A list's selection without its type.
@@ -111,6 +121,7 @@ public:
 };
 
 View applyListStyle(const View& content, ListStyle style);
+View applyListRowLoading(const View& content, ListRowLoading loading);
 // On a ForEach inside a list: rows can be moved (old positions, position before which they go).
 View applyOnMove(const View& content, std::function<void(std::vector<std::size_t>, std::size_t)> action);
 // On a ForEach inside a list: rows can be deleted (their positions, ascending).

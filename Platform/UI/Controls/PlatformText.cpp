@@ -11,7 +11,7 @@ namespace ui {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 25> french{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 35> french{{
     {"Back", "Retour"},
     {"Cancel", "Annuler"},
     {"Check the spelling or try a new search.", "Vérifiez l’orthographe ou lancez une nouvelle recherche."},
@@ -25,11 +25,16 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 25> french{{
     {"Drag indicator", "Poignée"},
     {"File", "Fichier"},
     {"Hue", "Teinte"},
+    {"Map", "Carte"},
     {"Move Down", "Descendre"},
     {"Move Up", "Monter"},
+    {"Mute", "Couper le son"},
     {"New Window", "Nouvelle fenêtre"},
     {"No Results", "Aucun résultat"},
     {"Opacity", "Opacité"},
+    {"Pause", "Pause"},
+    {"Play", "Lire"},
+    {"Playback position", "Position de lecture"},
     {"Quit", "Quitter"},
     {"Save to File…", "Enregistrer dans un fichier…"},
     {"Search", "Rechercher"},
@@ -37,6 +42,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 25> french{{
     {"Show Menu", "Afficher le menu"},
     {"Suggestions", "Suggestions"},
     {"Toggle Sidebar", "Afficher ou masquer la barre latérale"},
+    {"Unmute", "Rétablir le son"},
+    {"Video", "Vidéo"},
+    {"Volume", "Volume"},
+    {"World map data could not be read.", "Les données de la carte du monde sont illisibles."},
+    {"World map data is not installed.", "Les données de la carte du monde ne sont pas installées."},
 }};
 
 bool isFrench(const EnvironmentValues& environment) { return environment.get<LocaleKey>().languageCode() == "fr"; }

@@ -13,6 +13,8 @@ struct Image::Data {
     std::string symbolName;
     std::optional<double> variableValue;
     std::shared_ptr<const Bitmap> bitmap;
+    std::shared_ptr<const Image::Drawing> drawing;
+    Size drawingSize;
     double scale = 1;
     bool isResizable = false;
     TemplateRenderingMode renderingMode = TemplateRenderingMode::original;

@@ -185,7 +185,24 @@ void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
         if (target) wanted = target;
     };
     if (window_.focusBindingCount > 0) window_.forEachElement(visit);
-    if (wanted && wanted != window_.focused) window_.setFocus(wanted, false);
+    // A focus state set to false (or to another value, or to nothing) takes focus away from the
+    // view it binds, even when a binding inside that view still reads true.
+    Element* resigning = nullptr;
+    if (window_.focused && window_.focusBindingCount > 0) {
+        for (Element* e : PointerInput::chainOf(window_.focused)) {
+            auto* binding = dynamic_cast<FocusBindingElement*>(e);
+            if (binding && binding->data().isBound && !binding->data().isBound()) {
+                resigning = window_.focused;
+                break;
+            }
+        }
+    }
+    if (resigning) {
+        window_.setFocus(nullptr, false);
+        if (wanted && wanted != resigning) window_.setFocus(wanted, false);
+    } else if (wanted && wanted != window_.focused) {
+        window_.setFocus(wanted, false);
+    }
     // A modal layer takes focus when it appears.
     const std::size_t firstLayer = firstActiveLayer(window_);
     if (firstLayer > 0 && layerOf(window_, window_.focused) < firstLayer) {

@@ -132,6 +132,7 @@ DragValue PointerInput::dragValue(const Session& session, const Element& element
     value.startLocation = inSpace(session.start);
     value.translation = {value.location.x - value.startLocation.x, value.location.y - value.startLocation.y};
     value.velocity = session.velocity;
+    value.modifiers = session.modifiers;
     // The predicted end continues the current velocity for a quarter second.
     value.predictedEndTranslation = {value.translation.width + session.velocity.width * 0.25,
                                      value.translation.height + session.velocity.height * 0.25};
@@ -188,6 +189,7 @@ void PointerInput::begin(const PointerEvent& event) {
     session_ = std::make_unique<Session>();
     Session& s = *session_;
     s.start = s.last = event.location;
+    s.modifiers = event.modifiers;
     s.startTime = s.lastTime = window_.now();
     s.clickCount = std::max(1, event.clickCount);
     for (Element* e : chainOf(hit)) s.chain.push_back(track(e));
@@ -242,6 +244,7 @@ void PointerInput::move(const PointerEvent& event) {
     if (seconds > 0)
         s.velocity = {(event.location.x - s.last.x) / seconds, (event.location.y - s.last.y) / seconds};
     s.last = event.location;
+    s.modifiers = event.modifiers;
     s.lastTime = now;
     const double distance = std::hypot(event.location.x - s.start.x, event.location.y - s.start.y);
 
@@ -349,6 +352,7 @@ bool PointerInput::isPressing(const Element& element) const {
 void PointerInput::end(const PointerEvent& event) {
     auto session = std::move(session_);
     Session& s = *session;
+    s.modifiers = event.modifiers;
     s.longPressTimer.cancel();
     if (s.isCarrying) return drop(s, event.location);
     if (s.drag.isValid()) {
@@ -476,6 +480,19 @@ void PointerInput::updateHover(Point location) {
 
 bool PointerInput::handleScroll(const ScrollEvent& event) {
     Element* hit = hitTest(event.location);
+    // A view that takes the wheel itself (a map zooms with it) comes before the scroll views
+    // around it, and declines what it does not use.
+    for (Element* e : chainOf(hit)) {
+        auto* gesture = enabledAs<GestureElement>(e);
+        const ScrollWheelGesture* wheel = gesture ? gesture->data().gesture.scrollWheel() : nullptr;
+        if (!wheel || !wheel->action) continue;
+        ScrollEvent local = event;
+        local.location = localPoint(*e, event.location);
+        if (wheel->action(local)) {
+            window_.setNeedsRender();
+            return true;
+        }
+    }
     for (Element* e : chainOf(hit)) {
         auto* scroll = dynamic_cast<ScrollViewElement*>(e);
         if (!scroll) continue;
@@ -486,6 +503,20 @@ bool PointerInput::handleScroll(const ScrollEvent& event) {
         const bool scrollsSideways = event.modifiers.contains(EventModifiers::shift) || !scroll->data().options.axes.contains(Axis::vertical);
         if (deltaX == 0 && scrollsSideways) std::swap(deltaX, deltaY);
         if (scroll->scrollBy(deltaX, deltaY)) return true;
+    }
+    return false;
+}
+
+bool PointerInput::handleMagnify(const MagnifyEvent& event) {
+    for (Element* e : chainOf(hitTest(event.location))) {
+        auto* gesture = enabledAs<GestureElement>(e);
+        const MagnifyGesture* magnify = gesture ? gesture->data().gesture.magnify() : nullptr;
+        if (!magnify || !magnify->action) continue;
+        MagnifyEvent local = event;
+        local.location = localPoint(*e, event.location);
+        magnify->action(local);
+        window_.setNeedsRender();
+        return true;
     }
     return false;
 }

@@ -27,6 +27,7 @@ public:
 
     bool handle(const PointerEvent& event);
     bool handleScroll(const ScrollEvent& event);
+    bool handleMagnify(const MagnifyEvent& event);
     void exited();
     // The content may have moved under a resting pointer: update hover.
     void refreshHover();
@@ -61,6 +62,7 @@ private:
         fnd::Instant startTime;
         fnd::Instant lastTime;
         Size velocity;
+        EventModifiers modifiers;  // held at the last pointer event
         int clickCount = 1;
         std::vector<Tracked> chain;
         Tracked drag;           // the drag gesture that took over, once dragging

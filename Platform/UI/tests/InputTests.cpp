@@ -168,6 +168,49 @@ TEST(GestureTests, DragReportsUnmirroredTranslationInBothDirections) {
     }
 }
 
+TEST(GestureTests, WheelGoesToTheViewUnderThePointerBeforeTheScrollViewAroundIt) {
+    std::vector<ui::ScrollEvent> wheels;
+    bool takesWheel = true;
+    ui::TestHost host(ui::ScrollView(ui::VStack(0, {ui::Color::red.frame(200, 100).gesture(ui::ScrollWheelGesture([&](const ui::ScrollEvent& e) {
+                                                                                       wheels.push_back(e);
+                                                                                       return takesWheel;
+                                                                                   })),
+                                                      ui::Color::blue.frame(200, 600).accessibilityIdentifier("below")})),
+                      {.size = {200, 300}});
+    host.scroll({50, 60}, 0, 30);
+    ASSERT_EQ(wheels.size(), 1u);
+    EXPECT_EQ(wheels[0].location, (ui::Point{50, 60}));  // in the view's own coordinates
+    EXPECT_EQ(host.find(ui::byId("below")).frame().y(), 100);  // the scroll view did not move
+    takesWheel = false;
+    host.scroll({50, 60}, 0, 30);
+    EXPECT_EQ(host.find(ui::byId("below")).frame().y(), 70);  // declined: the scroll view took it
+}
+
+TEST(GestureTests, PinchesReachTheViewUnderThemAndDragsTellTheirModifiers) {
+    std::vector<ui::MagnifyEvent> pinches;
+    std::vector<ui::EventModifiers> held;
+    ui::TestHost host(ui::HStack(0, {ui::Color::clear.frame(50, 50),
+                                     ui::Color::red.frame(100, 100)
+                                         .gesture(ui::MagnifyGesture([&](const ui::MagnifyEvent& e) { pinches.push_back(e); }))
+                                         .gesture(ui::DragGesture(1).onChanged([&](const ui::DragValue& v) { held.push_back(v.modifiers); }))}),
+                      {.size = {150, 100}});
+    host.magnify({70, 30}, 0.25, 10);
+    ASSERT_EQ(pinches.size(), 1u);
+    EXPECT_EQ(pinches[0].location, (ui::Point{20, 30}));
+    EXPECT_EQ(pinches[0].magnification, 0.25);
+    EXPECT_EQ(pinches[0].rotation, 10);
+    host.magnify({10, 10}, 0.25);  // beside it: nobody takes it
+    EXPECT_EQ(pinches.size(), 1u);
+    const ui::EventModifiers option = ui::EventModifiers::option;
+    host.sendPointer({ui::PointerEvent::Kind::down, {80, 50}, ui::PointerButton::primary, 1, option});
+    host.sendPointer({ui::PointerEvent::Kind::moved, {100, 50}, ui::PointerButton::primary, 1, option});
+    host.sendPointer({ui::PointerEvent::Kind::moved, {110, 50}, ui::PointerButton::primary, 1, {}});
+    host.sendPointer({ui::PointerEvent::Kind::up, {110, 50}, ui::PointerButton::primary, 1, {}});
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0], option);
+    EXPECT_EQ(held[1], ui::EventModifiers());
+}
+
 TEST(GestureTests, LongPressFiresAfterItsDurationOnTheClock) {
     std::vector<std::string> log;
     ui::TestHost host(ui::Color::red.frame(40, 40)

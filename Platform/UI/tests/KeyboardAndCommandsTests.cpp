@@ -20,6 +20,7 @@ struct Form : ui::Component<Form> {
             ui::Text(focus.get() == Field::email ? "on email" : focus.get() == Field::name ? "on name" : "nowhere")
                 .accessibilityIdentifier("status"),
             ui::Button("Focus email", [focus] { focus.set(Field::email); }),
+            ui::Button("Dismiss", [focus] { focus.set(std::nullopt); }),
         })
             .onMoveCommand([log](ui::MoveCommandDirection d) { log->push_back(d == ui::MoveCommandDirection::up ? "up" : "other"); })
             .onExitCommand([log] { log->push_back("exit"); })
@@ -46,6 +47,10 @@ TEST(FocusTests, TabOrderFocusStateAndCommandsOfTheFocusedView) {
     host.find(ui::byText("Focus email")).tap();
     EXPECT_TRUE(host.find(ui::byId("email")).isFocused());
     EXPECT_NE(host.displayList().dump().find("focusRing"), std::string::npos);
+    // Clearing it takes the focus away.
+    host.find(ui::byText("Dismiss")).tap();
+    EXPECT_FALSE(host.find(ui::byId("email")).isFocused());
+    EXPECT_EQ(host.find(ui::byId("status")).text(), "nowhere");
 }
 
 TEST(FocusTests, FocusedButtonsActivateWithSpace) {

@@ -80,6 +80,37 @@ TEST(ListSelectionTests, AMultipleSelectionTakesOneRowPerClickCtrlAddsOrRemovesA
     EXPECT_EQ(selection.get(), (std::set<std::string>{"a", "b"}));
 }
 
+TEST(ListSelectionTests, ShiftArrowsGrowAndShrinkAMultipleSelectionFromItsAnchor) {
+    uitest::BoundValue<std::set<std::string>> selection;
+    ui::TestHost host(ui::List(selection.binding(), ui::ForEach(items({"a", "b", "c", "d", "e"}), row)), {.size = {300, 400}});
+    host.click(host.find(ui::byId("row-c")).frame().center());
+    host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);
+    host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"c", "d", "e"}));
+    host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);  // stays at the last row
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"c", "d", "e"}));
+    // Back past the anchor, the range turns round it.
+    for (int i = 0; i < 3; ++i) host.pressKey(ui::KeyEquivalent::upArrow, ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"b", "c"}));
+    // A Shift click moves the same end; a plain arrow then leaves the range from it.
+    host.click(host.find(ui::byId("row-a")).frame().center(), 1, ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"a", "b", "c"}));
+    host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"b", "c"}));
+    host.pressKey(ui::KeyEquivalent::downArrow);
+    EXPECT_EQ(selection.get(), std::set<std::string>{"c"});
+    host.pressKey(ui::KeyEquivalent::upArrow, ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), (std::set<std::string>{"b", "c"}));
+}
+
+TEST(ListSelectionTests, ShiftArrowsInASingleSelectionMoveIt) {
+    uitest::BoundValue<std::optional<std::string>> selection;
+    ui::TestHost host(ui::List(selection.binding(), ui::ForEach(items({"a", "b", "c"}), row)), {.size = {300, 400}});
+    host.click(host.find(ui::byId("row-a")).frame().center());
+    host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);
+    EXPECT_EQ(selection.get(), std::optional<std::string>("b"));
+}
+
 struct EditableFixture : ::testing::Test {
     uitest::BoundValue<std::vector<Item>> rows{items({"a", "b", "c", "d"})};
     uitest::BoundValue<std::optional<std::string>> selection;
@@ -172,6 +203,43 @@ TEST(ListSwipeTests, SwipeActionsAreRevealedByDraggingAndAreNamedActions) {
     EXPECT_EQ(removed, (std::vector<std::string>{"x", "y"}));
     host.find(ui::byId("row-x")).drag({-250, 0});  // a full swipe runs the first action
     EXPECT_EQ(removed.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// A list of a header and two thousand numbered rows, in one ForEach.
+ui::View longList(ui::Binding<std::optional<int>> selection) {
+    return ui::List(selection, ui::ForEach::indices(2001, [](int index) {
+               if (index == 0) return ui::View(ui::Section("Folders", ui::View()));
+               return ui::Text("Row " + std::to_string(index)).tag(index);
+           }));
+}
+
+TEST(ListRowLoadingTests, ALazyListBuildsTheRowsInViewAndTheOthersWhenScrolledTo) {
+    uitest::BoundValue<std::optional<int>> selection;
+    ui::TestHost host(longList(selection.binding()).listRowLoading(ui::ListRowLoading::lazy), {.size = {300, 400}});
+    EXPECT_TRUE(host.find(ui::byText("Folders")).traits().contains(ui::AccessibilityTraits::isHeader));
+    EXPECT_TRUE(host.find(ui::byText("Row 1")).exists());
+    EXPECT_FALSE(host.find(ui::byText("Row 1500")).exists());
+    EXPECT_LT(host.window().statistics().elementsCreated, 400u);
+
+    host.find(ui::byText("Row 3")).tap();
+    EXPECT_EQ(selection.get(), std::optional<int>(3));
+    EXPECT_TRUE(host.find(ui::byText("Row 3")).traits().contains(ui::AccessibilityTraits::isSelected));
+
+    for (int step = 0; step < 40 && !host.find(ui::byText("Row 1500")).exists(); ++step) host.scroll({150, 200}, 0, 1200);
+    EXPECT_TRUE(host.find(ui::byText("Row 1500")).exists());
+    EXPECT_FALSE(host.find(ui::byText("Row 1")).exists());
+    host.find(ui::byText("Row 1500")).tap();
+    EXPECT_EQ(selection.get(), std::optional<int>(1500));
+}
+
+TEST(ListRowLoadingTests, AListBuildsEveryRowUnlessAskedToLoadLazily) {
+    uitest::BoundValue<std::optional<int>> selection;
+    ui::TestHost host(longList(selection.binding()), {.size = {300, 400}});
+    EXPECT_TRUE(host.find(ui::byText("Row 2000")).exists());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/internal/TextEditing.h"
 #include "Platform/UI/TestHost.h"
+#include "Platform/UI/TextInputTraits.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 
@@ -291,6 +292,46 @@ TEST(SecureFieldTests, ShowsBulletsAndNeverCopies) {
     EXPECT_EQ(password.get(), "hunter2");
     host.pressKey(KeyEquivalent::delete_);
     EXPECT_EQ(password.get(), "");
+}
+
+TEST(SecureFieldTests, ARevealingFieldDrawsItsTextButStillNeverCopiesOrSpeaksIt) {
+    uitest::BoundValue<std::string> password{"hunter2"};
+    ui::TestHost host(ui::SecureField("Password", password.binding()).environment<ui::SecureTextRevealedKey>(true), {.size = {300, 100}});
+    ui::TestElement field = host.find(ui::byLabel("Password"));
+    bool drawsPlainText = false;
+    for (const auto* draw : host.displayList().all<ui::display::DrawText>())
+        if (!draw->layout->request.runs.empty() && draw->layout->request.runs[0].text == "hunter2") drawsPlainText = true;
+    EXPECT_TRUE(drawsPlainText);
+    EXPECT_EQ(field.value(), "•••••••");
+    field.focus();
+    host.fakePasteboard().setString("kept");
+    host.pressKey(KeyEquivalent{'a'}, EventModifiers::command);
+    host.pressKey(KeyEquivalent{'c'}, EventModifiers::command);
+    host.pressKey(KeyEquivalent{'x'}, EventModifiers::command);
+    EXPECT_EQ(host.fakePasteboard().string(), "kept");
+    EXPECT_EQ(password.get(), "hunter2");
+    host.typeText("!");
+    EXPECT_EQ(password.get(), "!") << "typing replaces the selection as in any field";
+}
+
+TEST(SecureFieldTests, TellsInputMethodsItsTextIsSensitiveWhateverItsEnvironmentSays) {
+    uitest::BoundValue<std::string> password{""};
+    uitest::BoundValue<std::string> email{""};
+    ui::TestHost host(ui::VStack({ui::SecureField("Password", password.binding()),
+                                  ui::TextField("Email", email.binding())
+                                      .environment<ui::TextInputTraitsKey>(
+                                          {.autocorrectionDisabled = true, .contentType = ui::TextContentType::emailAddress})})
+                          .environment<ui::TextInputTraitsKey>({.isSensitive = false}),
+                      {.size = {300, 100}});
+    EXPECT_EQ(host.focusedValues().get<ui::FocusedTextInputTraitsKey>(), nullptr) << "no field has focus";
+    host.find(ui::byLabel("Password")).focus();
+    ASSERT_NE(host.focusedValues().get<ui::FocusedTextInputTraitsKey>(), nullptr);
+    EXPECT_TRUE(host.focusedValues().get<ui::FocusedTextInputTraitsKey>()->isSensitive);
+    host.find(ui::byLabel("Email")).focus();
+    const ui::TextInputTraits emailTraits = *host.focusedValues().get<ui::FocusedTextInputTraitsKey>();
+    EXPECT_FALSE(emailTraits.isSensitive);
+    EXPECT_TRUE(emailTraits.autocorrectionDisabled);
+    EXPECT_EQ(emailTraits.contentType, ui::TextContentType::emailAddress);
 }
 
 TEST(TextEditorTests, ReturnBreaksLinesAndTheArrowsMoveBetweenThem) {

@@ -6,9 +6,9 @@
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Code/CodeView.h"
-#include "PelyxStudioKit/Views/Detail/ComponentCode.h"
+#include "PelyxStudioKit/CodeGeneration/ComponentCode.h"
 #include "PelyxStudioKit/Views/Docs/MarkdownDocView.h"
-#include "PelyxStudioKit/Views/Docs/StudioDocs.h"
+#include "PelyxStudioKit/Documentation/StudioDocs.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorCard.h"
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
 #include "PelyxStudioKit/Views/Styling/UnavailableView.h"

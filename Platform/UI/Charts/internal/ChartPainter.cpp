@@ -1,12 +1,36 @@
 #include "Platform/UI/Charts/internal/ChartPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/UI/Charts/internal/ChartPaths.h"
 
 namespace ui::charts_internal {
 
 namespace {
+
+// Below this average distance between the points of a line its curve is finer than a pixel
+// can show: the line is thinned to columns this wide and joined straight. Below a column per
+// point it is drawn as the band it covers in each column.
+constexpr double denseSpacing = 2;
+constexpr double columnWidth = 1;
+constexpr double bandSpacing = 1;
+
+double horizontalExtent(const std::vector<Point>& points) {
+    return points.empty() ? 0 : std::abs(points.back().x - points.front().x);
+}
+
+double averageSpacing(const std::vector<Point>& points) {
+    return points.size() < 2 ? INFINITY : horizontalExtent(points) / double(points.size() - 1);
+}
+
+bool isDense(const std::vector<Point>& points) { return points.size() > 2 && averageSpacing(points) < denseSpacing; }
+
+// Bands need the points left to right, as plots of numbers and instants give them.
+bool drawsAsBand(const std::vector<Point>& points) {
+    return points.size() > 2 && averageSpacing(points) < bandSpacing &&
+           std::is_sorted(points.begin(), points.end(), [](Point a, Point b) { return a.x < b.x; });
+}
 
 void paintGrid(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry, const std::vector<double>& xGridTicks) {
     const ChartOptions& options = model.options();
@@ -63,11 +87,25 @@ void paintLine(GraphicsContext& g, const ChartModel& model, const ChartGeometry&
         const ResolvedMark& r = model.resolved()[index];
         points.push_back({geometry.xPosition(r.x), geometry.yPosition(r.y1)});
     }
+    const bool showsSymbols = symbolsHaveRoom(points.size(), horizontalExtent(points), style.symbolSize);
+    const Color color = markColor(model, first);
+    if (drawsAsBand(points)) {
+        withOpacity(g, style.opacity, [&](GraphicsContext& layer) {
+            layer.fill(denseLineBand(points, columnWidth, style.lineStyle.lineWidth), color);
+            if (showsSymbols) paintSymbols(layer, model, geometry, drawable);
+        });
+        return;
+    }
+    InterpolationMethod method = style.interpolation;
+    if (isDense(points)) {
+        points = thinnedToColumns(points, columnWidth);
+        method = InterpolationMethod::linear;
+    }
     withOpacity(g, style.opacity, [&](GraphicsContext& layer) {
         Path line;
-        addInterpolated(line, points, style.interpolation);
-        layer.stroke(line, markColor(model, first), style.lineStyle);
-        paintSymbols(layer, model, geometry, drawable);
+        addInterpolated(line, points, method);
+        layer.stroke(line, color, style.lineStyle);
+        if (showsSymbols) paintSymbols(layer, model, geometry, drawable);
     });
 }
 
@@ -75,13 +113,23 @@ void paintArea(GraphicsContext& g, const ChartModel& model, const ChartGeometry&
     const ResolvedMark& first = model.resolved()[drawable.marks.front()];
     const ChartMark& style = model.marks()[first.mark];
     std::vector<Point> upper, lower;
+    upper.reserve(drawable.marks.size());
+    lower.reserve(drawable.marks.size());
     for (std::uint32_t index : drawable.marks) {
         const ResolvedMark& r = model.resolved()[index];
         const double x = geometry.xPosition(r.x);
         upper.push_back({x, geometry.yPosition(r.y1)});
         lower.push_back({x, geometry.yPosition(r.y0)});
     }
-    withOpacity(g, style.opacity, [&](GraphicsContext& layer) { layer.fill(areaPath(upper, lower, style.interpolation), markColor(model, first)); });
+    Path area;
+    if (drawsAsBand(upper)) {
+        area = denseAreaBand(upper, lower, columnWidth);
+    } else if (isDense(upper)) {
+        area = areaPath(thinnedToColumns(upper, columnWidth), thinnedToColumns(lower, columnWidth), InterpolationMethod::linear);
+    } else {
+        area = areaPath(upper, lower, style.interpolation);
+    }
+    withOpacity(g, style.opacity, [&](GraphicsContext& layer) { layer.fill(area, markColor(model, first)); });
 }
 
 void paintBars(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry, const ChartDrawable& drawable) {

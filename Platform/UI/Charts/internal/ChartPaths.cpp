@@ -100,6 +100,124 @@ Path areaPath(const std::vector<Point>& upper, const std::vector<Point>& lower, 
     return path;
 }
 
+std::vector<Point> thinnedToColumns(const std::vector<Point>& points, double columnWidth) {
+    if (points.size() < 4 || !(columnWidth > 0)) return points;
+    std::vector<Point> kept;
+    kept.reserve(points.size());
+    std::size_t first = 0;
+    // Keeps the run first ... last of one column: its ends and its extremes, in order.
+    const auto keepRun = [&](std::size_t last) {
+        std::size_t low = first, high = first;
+        for (std::size_t i = first + 1; i <= last; ++i) {
+            if (points[i].y < points[low].y) low = i;
+            if (points[i].y > points[high].y) high = i;
+        }
+        std::size_t picks[] = {first, std::min(low, high), std::max(low, high), last};
+        for (std::size_t i = 0; i < 4; ++i)
+            if (i == 0 || picks[i] != picks[i - 1]) kept.push_back(points[picks[i]]);
+    };
+    double column = std::floor(points[0].x / columnWidth);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double next = std::floor(points[i].x / columnWidth);
+        if (next == column) continue;
+        keepRun(i - 1);
+        first = i;
+        column = next;
+    }
+    keepRun(points.size() - 1);
+    return kept;
+}
+
+namespace {
+
+// The lowest and highest y of a polyline in each column of `width` from `origin` on.
+struct ColumnSpans {
+    double origin = 0;
+    double width = 1;
+    std::vector<double> low, high;
+
+    ColumnSpans(double origin, double end, double width)
+        : origin(origin), width(width), low(columnOf(end) + 1, INFINITY), high(low.size(), -INFINITY) {}
+
+    std::size_t columnOf(double x) const { return std::size_t(std::max(0.0, std::floor((x - origin) / width))); }
+    double center(std::size_t column) const { return origin + (double(column) + 0.5) * width; }
+
+    void cover(std::size_t column, double a, double b) {
+        column = std::min(column, low.size() - 1);
+        low[column] = std::min({low[column], a, b});
+        high[column] = std::max({high[column], a, b});
+    }
+
+    // Each segment covers, in every column it crosses, the y it runs through there.
+    void addPolyline(const std::vector<Point>& points) {
+        if (points.size() == 1) cover(columnOf(points[0].x), points[0].y, points[0].y);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const Point a = points[i - 1], b = points[i];
+            const std::size_t first = columnOf(a.x), last = columnOf(b.x);
+            if (first == last || b.x <= a.x) {
+                cover(first, a.y, b.y);
+                continue;
+            }
+            const auto yAt = [&](double x) { return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x); };
+            for (std::size_t column = first; column <= last; ++column) {
+                const double left = std::max(a.x, origin + double(column) * width);
+                const double right = std::min(b.x, origin + double(column + 1) * width);
+                cover(column, yAt(left), yAt(right));
+            }
+        }
+    }
+};
+
+// The shape from `top` over the columns left to right and back along `bottom`, skipping
+// columns nothing crossed.
+Path columnBand(const ColumnSpans& spans, const std::vector<double>& top, const std::vector<double>& bottom) {
+    Path path;
+    bool started = false;
+    for (std::size_t column = 0; column < top.size(); ++column) {
+        if (!std::isfinite(top[column])) continue;
+        const Point point{spans.center(column), top[column]};
+        if (started) {
+            path.lineTo(point);
+        } else {
+            path.moveTo(point);
+            started = true;
+        }
+    }
+    for (std::size_t column = bottom.size(); column-- > 0;)
+        if (std::isfinite(bottom[column])) path.lineTo({spans.center(column), bottom[column]});
+    if (started) path.closeSubpath();
+    return path;
+}
+
+}  // namespace
+
+Path denseLineBand(const std::vector<Point>& points, double columnWidth, double lineWidth) {
+    if (points.empty()) return Path();
+    ColumnSpans spans(points.front().x, points.back().x, columnWidth);
+    spans.addPolyline(points);
+    const double half = lineWidth / 2;
+    std::vector<double> top(spans.low), bottom(spans.high);
+    for (double& y : top) y -= half;
+    for (double& y : bottom) y += half;
+    return columnBand(spans, top, bottom);
+}
+
+Path denseAreaBand(const std::vector<Point>& upper, const std::vector<Point>& lower, double columnWidth) {
+    if (upper.empty() || lower.empty()) return Path();
+    const double start = std::min(upper.front().x, lower.front().x), end = std::max(upper.back().x, lower.back().x);
+    ColumnSpans top(start, end, columnWidth), bottom(start, end, columnWidth);
+    top.addPolyline(upper);
+    bottom.addPolyline(lower);
+    // Screen y grows downwards: the highest point of the top edge is its least y.
+    return columnBand(top, top.low, bottom.high);
+}
+
+bool symbolsHaveRoom(std::size_t count, double extent, double symbolArea) {
+    if (count < 2) return true;
+    const double radius = std::sqrt(std::max(1.0, symbolArea)) / 2;
+    return std::abs(extent) / double(count - 1) >= radius;
+}
+
 void addSymbol(Path& path, ChartSymbol symbol, Point c, double area) {
     const double side = std::sqrt(std::max(1.0, area));
     const double r = side / 2;

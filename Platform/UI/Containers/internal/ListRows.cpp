@@ -13,6 +13,7 @@
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/LazyStack.h"
 #include "Platform/UI/Navigation/internal/ShownWhen.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Shape.h"
@@ -346,12 +347,20 @@ public:
         const ListStyle style = environment.get<ListStyleKey>();
         auto context = std::make_shared<ListContext>(ListContext{data().selection, style});
         auto alive = lifetime.token();
-        View scrolling = ScrollView(VStack(HorizontalAlignment::leading, 0, {data().rows}).padding(EdgeSet::vertical, 4));
+        const bool isLazy = environment.get<ListRowLoadingKey>() == ListRowLoading::lazy;
+        View column = isLazy ? View(LazyVStack(HorizontalAlignment::leading, 0, topLevelPieces(data().rows)))
+                             : View(VStack(HorizontalAlignment::leading, 0, {data().rows}));
+        View scrolling = ScrollView(column.padding(EdgeSet::vertical, 4));
         View body = VStack(HorizontalAlignment::leading, 0, {data().header, scrolling});
         if (environment.get<controls::ScrollContentBackgroundKey>() != Visibility::hidden)
             body = body.background(style == ListStyle::sidebar ? Color::windowBackground : Color::controlBackground);
         body = body.environment<ListContextKey>(context)
                    .focusable()
+                   .onKeyPress([this, alive](const KeyPress& press) {
+                       const bool isVertical = press.key == KeyEquivalent::upArrow || press.key == KeyEquivalent::downArrow;
+                       if (alive.expired() || !isVertical || press.modifiers != EventModifiers::shift) return KeyPressResult::ignored;
+                       return extendSelection(press.key == KeyEquivalent::downArrow) ? KeyPressResult::handled : KeyPressResult::ignored;
+                   })
                    .onMoveCommand([this, alive](MoveCommandDirection direction) {
                        if (!alive.expired()) moveSelection(direction);
                    })
@@ -379,10 +388,29 @@ public:
         return found;
     }
 
-    // The row a plain or Ctrl click chose last: where a Shift click's range starts.
+    // The row a plain or Ctrl click (or a plain arrow) chose last: where a Shift click's or
+    // Shift+arrow's range starts.
     AnyHashable anchor;
+    // The other end of that range: the row Shift+arrow moves from.
+    AnyHashable cursor;
 
 private:
+    // The pieces a lazy column builds one by one: groups opened, each ForEach kept whole (its
+    // views load one by one), anything else one piece.
+    static std::vector<View> topLevelPieces(const View& rows) {
+        std::vector<View> pieces;
+        std::function<void(const View&)> add = [&](const View& view) {
+            if (view.isEmpty()) return;
+            if (const auto* group = dynamic_cast<const detail::GroupElement::NodeType*>(view.node().get())) {
+                for (const View& member : group->data) add(member);
+                return;
+            }
+            pieces.push_back(view);
+        };
+        add(rows);
+        return pieces;
+    }
+
     static void collectRows(detail::Element& element, std::vector<ListRowElement*>& found) {
         for (auto& child : element.children) {
             if (!child || dynamic_cast<ListElement*>(child.get())) continue;
@@ -391,13 +419,48 @@ private:
         }
     }
 
-    void moveSelection(MoveCommandDirection direction) {
-        if (direction != MoveCommandDirection::up && direction != MoveCommandDirection::down) return;
+    std::vector<ListRowElement*> selectableRows() {
         std::vector<ListRowElement*> selectable;
         for (ListRowElement* row : rowElements())
             if (row->isSelectable()) selectable.push_back(row);
+        return selectable;
+    }
+
+    // Shift+Up or Down in a multiple selection: the range from the anchor to the row next to
+    // the cursor, which moves there. Without an anchor it starts as a plain arrow would.
+    bool extendSelection(bool downward) {
+        const std::optional<detail::ListSelection>& selection = data().selection;
+        if (!selection || !selection->isMultiple) return false;
+        const std::vector<ListRowElement*> selectable = selectableRows();
+        if (selectable.empty()) return true;
+        const auto indexOf = [&](const AnyHashable& tag) -> std::optional<std::size_t> {
+            if (tag.isEmpty()) return std::nullopt;
+            for (std::size_t i = 0; i < selectable.size(); ++i)
+                if (selectable[i]->tag() == tag) return i;
+            return std::nullopt;
+        };
+        const std::optional<std::size_t> from = indexOf(anchor);
+        if (!from) {
+            moveSelection(downward ? MoveCommandDirection::down : MoveCommandDirection::up);
+            return true;
+        }
+        const std::size_t at = indexOf(cursor).value_or(*from);
+        const std::size_t next = downward ? std::min(at + 1, selectable.size() - 1) : (at == 0 ? 0 : at - 1);
+        std::vector<AnyHashable> range;
+        for (std::size_t i = std::min(*from, next); i <= std::max(*from, next); ++i) range.push_back(selectable[i]->tag());
+        selection->chooseAll(range);
+        cursor = selectable[next]->tag();
+        return true;
+    }
+
+    void moveSelection(MoveCommandDirection direction) {
+        if (direction != MoveCommandDirection::up && direction != MoveCommandDirection::down) return;
+        const std::vector<ListRowElement*> selectable = selectableRows();
         if (selectable.empty()) return;
-        const auto current = std::find_if(selectable.begin(), selectable.end(), [](ListRowElement* row) { return row->isSelected(); });
+        // From the moving end of a range the keyboard made, else from the first selected row.
+        auto current = std::find_if(selectable.begin(), selectable.end(), [&](ListRowElement* row) { return !cursor.isEmpty() && row->tag() == cursor && row->isSelected(); });
+        if (current == selectable.end())
+            current = std::find_if(selectable.begin(), selectable.end(), [](ListRowElement* row) { return row->isSelected(); });
         std::size_t next = 0;
         if (current == selectable.end()) next = direction == MoveCommandDirection::down ? 0 : selectable.size() - 1;
         else {
@@ -442,11 +505,12 @@ void selectFromClick(ListRowElement& row, EventModifiers held) {
             if (isInside) range.push_back(other->tag());
         }
         selection.chooseAll(range);
+        list->cursor = row.tag();
         return;
     }
     if (selection.isMultiple && adds) selection.toggle(row.tag());
     else selection.choose(row.tag());
-    if (list) list->anchor = row.tag();
+    if (list) list->anchor = list->cursor = row.tag();
 }
 
 std::vector<ListRowElement*> ListRowElement::siblings() const {
@@ -490,6 +554,10 @@ View list(std::optional<ListSelection> selection, View content) {
 List::List(View content) : View(detail::list(std::nullopt, std::move(content))) {}
 
 View applyListStyle(const View& content, ListStyle style) { return content.environment<containers::ListStyleKey>(style); }
+
+View applyListRowLoading(const View& content, ListRowLoading loading) {
+    return content.environment<containers::ListRowLoadingKey>(loading);
+}
 
 View applyOnMove(const View& content, std::function<void(std::vector<std::size_t>, std::size_t)> action) {
     using containers::EditableRowsElement;

@@ -29,6 +29,11 @@ struct ListStyleKey {
     static Value defaultValue() { return ListStyle::automatic; }
 };
 
+struct ListRowLoadingKey {
+    using Value = ListRowLoading;
+    static Value defaultValue() { return ListRowLoading::eager; }
+};
+
 // The rows of `content` (sections opened, groups and ForEach expanded lazily).
 View listRows(const View& content);
 

@@ -113,8 +113,7 @@ Color markColor(const Color& fill, const EnvironmentValues& environment) {
     const ResolvedColor c = fill.resolve(environment);
     // WCAG 2 relative luminance; above one half the fill is light enough for a dark mark (the
     // accent blues and greens keep white).
-    const double luminance = 0.2126 * c.linearRed() + 0.7152 * c.linearGreen() + 0.0722 * c.linearBlue();
-    return luminance > 0.5 ? Color(0, 0, 0, 0.85) : Color::white;
+    return c.relativeLuminance() > 0.5 ? Color(0, 0, 0, 0.85) : Color::white;
 }
 
 View controlTitle(View title, const EnvironmentValues& environment) {

@@ -15,6 +15,7 @@
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
+#include "Platform/UI/TextInputTraits.h"
 #include "Platform/UI/WindowServices.h"
 
 namespace ui::controls {
@@ -24,6 +25,14 @@ namespace {
 using Kind = TextInputSpec::Kind;
 
 constexpr std::string_view bullet = "\u2022";
+
+// What a secure field shows and speaks in place of its text: a bullet per character.
+std::string bullets(const std::string& text) {
+    std::string result;
+    const std::vector<std::size_t> boundaries = graphemeBoundaries(text);
+    for (std::size_t i = 1; i < boundaries.size(); ++i) result += bullet;
+    return result;
+}
 constexpr std::size_t undoLimit = 100;
 
 // What a text input keeps between evaluations.
@@ -98,9 +107,14 @@ public:
         const EditSession& s = session.get();
         const EditState state = current();
         Display d;
+        if (spec.kind == Kind::secure && spec.revealsText) {
+            d.text = state.text;
+            d.caret = state.caret;
+            d.selection = state.selection();
+            return d;
+        }
         if (spec.kind == Kind::secure) {
-            const std::vector<std::size_t> boundaries = graphemeBoundaries(state.text);
-            for (std::size_t i = 1; i < boundaries.size(); ++i) d.text += bullet;
+            d.text = bullets(state.text);
             d.caret = secureOffset(state.text, state.caret);
             d.selection = {secureOffset(state.text, state.selectionStart()), secureOffset(state.text, state.selectionEnd())};
             return d;
@@ -121,7 +135,7 @@ public:
 
     std::size_t modelOffset(std::size_t displayOffset) const {
         const EditState state = current();
-        if (spec.kind == Kind::secure) {
+        if (spec.kind == Kind::secure && !spec.revealsText) {
             const std::vector<std::size_t> boundaries = graphemeBoundaries(state.text);
             return boundaries[std::min(displayOffset / bullet.size(), boundaries.size() - 1)];
         }
@@ -332,7 +346,9 @@ struct TextInputBody : Component<TextInputBody> {
 
         auto focus = cx.focusState("focused");
         auto geometry = cx.lazyState<std::shared_ptr<EditableTextGeometry>>("geometry", [] { return std::make_shared<EditableTextGeometry>(); });
-        const Controller controller{spec, cx.state<EditSession>("session", EditSession{}), geometry.get(), &cx.services().pasteboard()};
+        TextInputSpec effective = spec;
+        effective.revealsText = spec.kind == Kind::secure && environment.get<SecureTextRevealedKey>();
+        const Controller controller{effective, cx.state<EditSession>("session", EditSession{}), geometry.get(), &cx.services().pasteboard()};
         const bool isFocused = focus.get() && isEnabled;
         const Display shown = controller.display();
 
@@ -372,7 +388,12 @@ struct TextInputBody : Component<TextInputBody> {
                                                 .onTextInput([controller](const TextInputEvent& event) { return controller.input(event); }),
                                             AccessibilityRole::textField)
                            .accessibilityLabel(spec.title)
-                           .accessibilityValue(shown.text);
+                           .accessibilityValue(spec.kind == Kind::secure ? bullets(controller.current().text) : shown.text);
+        // What input methods learn while this field has focus. A secret is always sensitive,
+        // whatever the field's environment asks.
+        TextInputTraits traits = environment.get<TextInputTraitsKey>();
+        if (spec.kind == Kind::secure) traits.isSensitive = true;
+        element = element.focusedValue<FocusedTextInputTraitsKey>(traits);
         return spec.kind == Kind::secure ? element.accessibilityHint("secure") : element;
     }
 

@@ -23,6 +23,7 @@ struct TextInputSpec {
     std::optional<Text> prompt;
     bool isVertical = false;  // a field that grows downward (TextField with a vertical axis)
     std::optional<Binding<TextSelection>> selection;
+    bool revealsText = false;  // a secure field drawing its text (SecureTextRevealedKey), still a secret
 };
 
 View textInput(TextInputSpec spec);

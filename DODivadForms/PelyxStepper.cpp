@@ -1,0 +1,57 @@
+#include "DODivadForms/PelyxStepper.h"
+
+#include "DODivadForms/PelyxStepperMath.h"
+#include "DODivadForms/internal/ValueHeader.h"
+#include "DODivadThemes/PelyxThemed.h"
+#include "Platform/Foundation/NumberFormat.h"
+#include "Platform/UI/Controls/Stepper.h"
+
+#include <cmath>
+
+PelyxStepper::PelyxStepper(ui::Text title, ui::Binding<double> value, ui::ClosedRange bounds, double step,
+                           std::function<std::string(double)> format)
+    : title_(std::move(title))
+    , value_(std::move(value))
+    , bounds_(bounds)
+    , step_(step)
+    , format_(std::move(format))
+{
+}
+
+PelyxStepper::PelyxStepper(ui::Text title, ui::Binding<std::int64_t> value, std::int64_t lower, std::int64_t upper,
+                           std::int64_t step, std::function<std::string(std::int64_t)> format)
+    : PelyxStepper(std::move(title),
+                   value.transformed<double>([](const std::int64_t& whole) { return static_cast<double>(whole); },
+                                             [](const double& number) { return static_cast<std::int64_t>(std::round(number)); }),
+                   {static_cast<double>(lower), static_cast<double>(upper)}, static_cast<double>(std::max<std::int64_t>(1, step)),
+                   [format = std::move(format)](double number) {
+                       const auto whole = static_cast<std::int64_t>(std::round(number));
+                       return format ? format(whole) : fnd::NumberFormat::number().format(whole);
+                   })
+{
+}
+
+ui::View PelyxStepper::body(ui::Context& cx) const
+{
+    const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
+    const double value = value_.get();
+    const std::string formatted = format_ ? format_(value) : fnd::NumberFormat::number().format(value);
+    const auto step = [binding = value_, bounds = bounds_, size = step_](PelyxStepperMath::Direction direction) {
+        binding.set(PelyxStepperMath::stepped(binding.get(), direction, size, bounds));
+    };
+    std::function<void()> increment;
+    std::function<void()> decrement;
+    if (PelyxStepperMath::canIncrement(value, bounds_))
+        increment = [step] { step(PelyxStepperMath::Direction::increment); };
+    if (PelyxStepperMath::canDecrement(value, bounds_))
+        decrement = [step] { step(PelyxStepperMath::Direction::decrement); };
+
+    return ui::Stepper(forms_internal::valueHeader(title_, formatted, theme), increment, decrement)
+        .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
+        .accessibilityLabel(title_.plainText())
+        .accessibilityValue(formatted)
+        .accessibilityAdjustableAction([step](ui::AccessibilityAdjustmentDirection direction) {
+            step(direction == ui::AccessibilityAdjustmentDirection::increment ? PelyxStepperMath::Direction::increment
+                                                                               : PelyxStepperMath::Direction::decrement);
+        });
+}

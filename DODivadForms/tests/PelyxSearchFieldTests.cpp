@@ -1,0 +1,85 @@
+#include "FormsTestSupport.h"
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadForms/PelyxSearchField.h"
+#include "DODivadForms/PelyxSearchable.h"
+#include "Platform/UI/Navigation/NavigationStack.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+
+#include <gtest/gtest.h>
+
+using forms_test::Owned;
+
+namespace {
+
+const std::string searchWord = PelyxL10n::string(PelyxL10n::Key::search);
+const std::string clearWord = PelyxL10n::string(PelyxL10n::Key::clear);
+const std::string cancelWord = PelyxL10n::string(PelyxL10n::Key::cancel);
+
+struct SearchScreen {
+    Owned<std::string> query{""};
+    std::vector<std::string> events;
+
+    ui::View view(bool showsCancel)
+    {
+        return PelyxSearchField(query.binding(), {.showsCancel = showsCancel,
+                                                  .onSubmit = [this] { events.push_back("submit " + query.get()); },
+                                                  .onCancel = [this] { events.push_back("cancel " + query.get()); }});
+    }
+};
+
+} // namespace
+
+TEST(PelyxSearchFieldTests, TheClearButtonShowsWithTextAndKeepsTheFocus)
+{
+    SearchScreen screen;
+    auto host = forms_test::host(screen.view(false));
+    ui::TestElement field = host->find(ui::byLabel(searchWord));
+    EXPECT_TRUE(field.traits().contains(ui::AccessibilityTraits::isSearchField));
+    EXPECT_TRUE(forms_test::drawsText(*host, searchWord)) << "the kit's word is the placeholder";
+    EXPECT_FALSE(host->find(ui::byLabel(clearWord)).exists());
+    field.typeText("tea");
+    ASSERT_TRUE(host->find(ui::byLabel(clearWord)).exists());
+    host->find(ui::byLabel(clearWord)).tap();
+    EXPECT_EQ(screen.query.get(), "");
+    EXPECT_FALSE(host->find(ui::byLabel(clearWord)).exists());
+    EXPECT_TRUE(field.isFocused());
+    host->pressKey(ui::KeyEquivalent::return_);
+    EXPECT_EQ(screen.events, std::vector<std::string>{"submit "});
+    EXPECT_TRUE(field.isFocused()) << "submitting changes neither text nor focus";
+}
+
+TEST(PelyxSearchFieldTests, CancelAndEscapeClearUnfocusThenTellTheOwner)
+{
+    SearchScreen screen;
+    auto host = forms_test::host(screen.view(true));
+    EXPECT_FALSE(host->find(ui::byLabel(cancelWord)).exists()) << "only while focused";
+    host->find(ui::byLabel(searchWord)).typeText("matcha");
+    ASSERT_TRUE(host->find(ui::byLabel(cancelWord)).exists());
+    host->find(ui::byLabel(cancelWord)).tap();
+    EXPECT_EQ(screen.events, std::vector<std::string>{"cancel "}) << "the text is cleared before onCancel";
+    EXPECT_FALSE(host->find(ui::byLabel(searchWord)).isFocused());
+
+    SearchScreen quiet;
+    auto escaping = forms_test::host(quiet.view(false));
+    escaping->find(ui::byLabel(searchWord)).typeText("oolong");
+    escaping->pressKey(ui::KeyEquivalent::escape);
+    EXPECT_EQ(quiet.query.get(), "");
+    EXPECT_EQ(quiet.events, std::vector<std::string>{"cancel "});
+    EXPECT_FALSE(escaping->find(ui::byLabel(searchWord)).isFocused());
+}
+
+TEST(PelyxSearchableTests, ListsEverySuggestionGivenAndCompletesTheField)
+{
+    Owned<std::string> query("zzz");
+    const std::vector<PelyxSearchSuggestion> suggestions{PelyxSearchSuggestion("Thé vert", "leaf"),
+                                                         PelyxSearchSuggestion("Café", std::nullopt, "cafe", "café crème")};
+    auto host = forms_test::host(ui::NavigationStack(ui::Text("Teas").modifier(pelyxSearchable(query.binding(), {.suggestions = suggestions}))),
+                                 {.windowSize = {500, 400}});
+    host->find(ui::byLabel(searchWord)).focus();
+    EXPECT_TRUE(host->find(ui::byText("Thé vert")).exists()) << "not narrowed by the query";
+    ASSERT_TRUE(host->find(ui::byText("Café")).exists());
+    host->find(ui::byText("Café")).tap();
+    EXPECT_EQ(query.get(), "café crème");
+}

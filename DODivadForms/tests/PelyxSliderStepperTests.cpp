@@ -1,0 +1,102 @@
+#include "FormsTestSupport.h"
+
+#include "DODivadForms/PelyxSlider.h"
+#include "DODivadForms/PelyxStepper.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/DisplayList.h"
+
+#include <gtest/gtest.h>
+
+using forms_test::Owned;
+
+namespace {
+
+ui::View volumeSlider(const Owned<double>& volume, PelyxSlider::Options options = {})
+{
+    options.format = [](double value) { return std::to_string(static_cast<int>(value)) + " dB"; };
+    return ui::View(PelyxSlider(ui::Text("Volume"), volume.binding(), {0, 100}, std::move(options))).accessibilityIdentifier("volume");
+}
+
+ui::TestElement sliderOf(ui::TestHost& host)
+{
+    return host.find(ui::byRole(ui::AccessibilityRole::slider));
+}
+
+} // namespace
+
+TEST(PelyxSliderTests, ArrowKeysAndDragsMoveOnTheStepGridAndTheReadOutFollows)
+{
+    Owned<double> volume(50);
+    std::vector<bool> editing;
+    auto host = forms_test::host(volumeSlider(volume, {.step = 5, .onEditingChanged = [&](bool e) { editing.push_back(e); }}));
+    EXPECT_TRUE(host->find(ui::byText("50 dB")).exists());
+    ui::TestElement slider = sliderOf(*host);
+    EXPECT_EQ(slider.label(), "Volume");
+    EXPECT_EQ(slider.value(), "50 dB");
+    slider.focus();
+    host->pressKey(ui::KeyEquivalent::rightArrow);
+    EXPECT_EQ(volume.get(), 55);
+    EXPECT_TRUE(host->find(ui::byText("55 dB")).exists());
+    slider.increment();
+    EXPECT_EQ(volume.get(), 60);
+    slider.drag({-400, 0});
+    EXPECT_EQ(volume.get(), 0);
+    ASSERT_GE(editing.size(), 2u);
+    EXPECT_TRUE(editing.front());
+    EXPECT_FALSE(editing.back());
+    const double snapped = volume.get();
+    EXPECT_EQ(std::fmod(snapped, 5.0), 0.0);
+}
+
+TEST(PelyxSliderTests, TicksAndBoundLabelsShowOnlyWhenAskedAndTheReadOutMovesUnderANarrowTitle)
+{
+    Owned<double> volume(30);
+    auto plain = forms_test::host(volumeSlider(volume));
+    EXPECT_FALSE(plain->find(ui::byText("0 dB")).exists());
+
+    auto full = forms_test::host(volumeSlider(volume, {.step = 10, .showsBoundLabels = true, .showsTicks = true}));
+    EXPECT_TRUE(full->find(ui::byText("0 dB")).exists());
+    EXPECT_TRUE(full->find(ui::byText("100 dB")).exists());
+    EXPECT_TRUE(full->find(ui::byText("0 dB")).isHiddenFromAccessibility());
+
+    EXPECT_EQ(full->find(ui::byText("30 dB")).frame().y(), full->find(ui::byText("Volume")).frame().y());
+    EXPECT_GT(full->find(ui::byText("30 dB")).frame().width(), 0);
+    auto narrow = forms_test::host(ui::View(volumeSlider(volume)).frame(70, std::nullopt), {.windowSize = {200, 200}});
+    // The candidate not chosen keeps its texts unplaced; the shown ones come second.
+    EXPECT_GT(narrow->find(ui::byText("30 dB"), 1).frame().y(), narrow->find(ui::byText("Volume"), 1).frame().y());
+}
+
+TEST(PelyxStepperTests, StepsOnTheGridAndDisablesTheButtonAtEachBound)
+{
+    Owned<double> zoom(0.3);
+    auto host = forms_test::host(PelyxStepper(ui::Text("Zoom"), zoom.binding(), {0, 1}, 0.1,
+                                              [](double value) { return std::to_string(static_cast<int>(std::lround(value * 100))) + "%"; }));
+    ui::TestElement stepper = host->find(ui::byLabel("Zoom"));
+    EXPECT_EQ(stepper.value(), "30%");
+    stepper.increment();
+    EXPECT_EQ(zoom.get(), 0.4);
+    stepper.focus();
+    host->pressKey(ui::KeyEquivalent::downArrow);
+    host->pressKey(ui::KeyEquivalent::downArrow);
+    EXPECT_EQ(zoom.get(), 0.2);
+    zoom.set(1);
+    host->update();
+    stepper.increment();
+    EXPECT_EQ(zoom.get(), 1) << "the adjustment at the bound leaves the value there";
+    host->pressKey(ui::KeyEquivalent::upArrow);
+    EXPECT_EQ(zoom.get(), 1);
+}
+
+TEST(PelyxStepperTests, TheWholeNumberFormStepsByAtLeastOne)
+{
+    Owned<std::int64_t> guests(2);
+    auto host = forms_test::host(PelyxStepper(ui::Text("Guests"), guests.binding(), 1, 12, 0));
+    ui::TestElement stepper = host->find(ui::byLabel("Guests"));
+    stepper.increment();
+    EXPECT_EQ(guests.get(), 3);
+    EXPECT_EQ(stepper.value(), "3");
+    guests.set(1);
+    host->update();
+    stepper.decrement();
+    EXPECT_EQ(guests.get(), 1);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// A playback whose every property the test sets, and a host for media views.
+
+#include "DODivadMedia/PelyxAudioPlayback.h"
+#include "Platform/UI/TestHost.h"
+
+#include <memory>
+#include <vector>
+
+namespace media_test {
+
+/// A playback that records its commands and moves only when told (like the studio's silent
+/// playback, without a clock).
+class ManualPlayback final : public PelyxAudioPlayback {
+public:
+    ManualPlayback(double currentTime, double duration, bool isAvailable = true)
+        : currentTime_(currentTime), duration_(duration), isAvailable_(isAvailable) {}
+
+    bool isPlaying() const override { return isPlaying_; }
+    double currentTime() const override { return currentTime_; }
+    double duration() const override { return duration_; }
+    bool isAvailable() const override { return isAvailable_; }
+    void play() override
+    {
+        ++plays;
+        if (isAvailable_)
+            setProperty(isPlaying_, true);
+    }
+    void pause() override
+    {
+        ++pauses;
+        setProperty(isPlaying_, false);
+    }
+    void seek(double time) override
+    {
+        seeks.push_back(time);
+        setProperty(currentTime_, time);
+    }
+    void setAvailable(bool isAvailable) { setProperty(isAvailable_, isAvailable); }
+
+    int plays = 0;
+    int pauses = 0;
+    std::vector<double> seeks;
+
+private:
+    bool isPlaying_ = false;
+    double currentTime_;
+    double duration_;
+    bool isAvailable_;
+};
+
+struct HostOptions {
+    ui::Size size{480, 320};
+    ui::ColorScheme colorScheme = ui::ColorScheme::light;
+    ui::LayoutDirection layoutDirection = ui::LayoutDirection::leftToRight;
+    bool voiceOver = false;
+};
+
+inline std::unique_ptr<ui::TestHost> host(ui::View view, const HostOptions& options = {})
+{
+    return std::make_unique<ui::TestHost>(
+        std::move(view), ui::TestHost::Options{.size = options.size, .environment = [options](ui::EnvironmentValues& environment) {
+                                                   environment.set<ui::ColorSchemeKey>(options.colorScheme);
+                                                   environment.set<ui::LayoutDirectionKey>(options.layoutDirection);
+                                                   environment.set<ui::VoiceOverEnabledKey>(options.voiceOver);
+                                               }});
+}
+
+} // namespace media_test

@@ -1,0 +1,173 @@
+#include "MediaTestSupport.h"
+
+#include "DODivadMedia/PelyxGallery.h"
+#include "DODivadMedia/PelyxGalleryImage.h"
+#include "DODivadMedia/PelyxGalleryViewer.h"
+#include "Platform/Foundation/MainActor.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/State.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+ui::Image swatch()
+{
+    return ui::Image::bitmap(std::make_shared<ui::Bitmap>(8, 6), 1, "swatch");
+}
+
+std::vector<PelyxGalleryItem> items(int count)
+{
+    std::vector<PelyxGalleryItem> list;
+    for (int index = 0; index < count; ++index)
+        list.push_back(PelyxGalleryItem::withImage("photo-" + std::to_string(index + 1), "Picture " + std::to_string(index + 1), swatch()));
+    return list;
+}
+
+// Runs the main actor (really waiting for the loading threads) until `isDone`, then updates.
+void waitFor(ui::TestHost& host, const std::function<bool()>& isDone)
+{
+    fnd::MainActor::shared().runUntil([&] {
+        host.update();
+        return isDone();
+    }, fnd::seconds(5));
+    host.update();
+}
+
+TEST(PelyxGalleryItem, SpeaksThePositionThenTheTrimmedDescription)
+{
+    EXPECT_EQ(PelyxGalleryItem::accessibilityLabel(0, 5, ""), "Image 1 of 5");
+    EXPECT_EQ(PelyxGalleryItem::accessibilityLabel(2, 5, "  Harbour at dusk\n"), "Image 3 of 5, Harbour at dusk");
+    EXPECT_EQ(PelyxGalleryItem::accessibilityLabel(2, 5, " \n "), "Image 3 of 5");
+}
+
+TEST(PelyxGalleryLoading, UsesLocalImagesLoadersAndTheCacheInTurn)
+{
+    PelyxImageCache cache(4);
+    using Case = PelyxLoadState<ui::Image>::Case;
+    EXPECT_EQ(PelyxGalleryLoading::load(items(1)[0], cache, {}).kind(), Case::loaded);
+    EXPECT_EQ(cache.count(), 0u) << "a local image never enters the cache";
+    EXPECT_EQ(PelyxGalleryLoading::load({"none", "", std::nullopt, nullptr}, cache, {}).kind(), Case::empty);
+
+    int calls = 0;
+    const auto counted = PelyxGalleryItem::withLoader("remote", "", [&]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
+        ++calls;
+        return swatch();
+    });
+    EXPECT_EQ(PelyxGalleryLoading::load(counted, cache, {}).kind(), Case::loaded);
+    EXPECT_EQ(PelyxGalleryLoading::load(counted, cache, {}).kind(), Case::loaded);
+    EXPECT_EQ(calls, 1) << "the second view finds it in the cache";
+    auto other = counted;
+    other.id = "remote-2";
+    PelyxGalleryLoading::load(other, cache, {});
+    EXPECT_EQ(calls, 2) << "another id loads and caches on its own";
+
+    const auto failing = PelyxGalleryItem::withLoader("broken", "", [] { return PelyxGalleryLoadError::failed("missing file"); });
+    const auto failed = PelyxGalleryLoading::load(failing, cache, {});
+    EXPECT_EQ(failed.failureMessage(), "Media unavailable");
+    const auto giving = PelyxGalleryItem::withLoader("gave-up", "", [] { return PelyxGalleryLoadError::cancelled(); });
+    EXPECT_EQ(PelyxGalleryLoading::load(giving, cache, {}).kind(), Case::idle);
+
+    auto late = counted;
+    late.id = "late";
+    EXPECT_EQ(PelyxGalleryLoading::load(late, cache, [] { return true; }).kind(), Case::idle);
+    EXPECT_FALSE(cache.value("late")) << "a load cancelled meanwhile caches nothing";
+}
+
+TEST(PelyxGalleryImage, ShowsTheFailureTileOrTheImageOnceLoaded)
+{
+    auto cache = std::make_shared<PelyxImageCache>(8);
+    auto broken = media_test::host(
+        PelyxGalleryImage(PelyxGalleryItem::withLoader("broken", "", [] { return PelyxGalleryLoadError::failed("no"); }), cache,
+                          ui::ContentMode::fit));
+    EXPECT_TRUE(broken->find(ui::byLabel("Loading…")).exists());
+    waitFor(*broken, [&] { return broken->find(ui::byText("Media unavailable")).exists(); });
+    EXPECT_TRUE(broken->find(ui::byText("Media unavailable")).exists());
+
+    auto slow = std::make_shared<std::atomic<bool>>(false);
+    auto remote = media_test::host(PelyxGalleryImage(PelyxGalleryItem::withLoader("remote", "",
+                                                                                  [slow]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
+                                                                                      while (!slow->load())
+                                                                                          std::this_thread::yield();
+                                                                                      return swatch();
+                                                                                  }),
+                                                     cache, ui::ContentMode::fit));
+    remote->setRootView(ui::EmptyView());  // scrolled away while the loader runs
+    slow->store(true);
+    fnd::MainActor::shared().runUntil([] { return false; }, fnd::seconds(0.2));
+    EXPECT_FALSE(cache->value("remote")) << "a load whose view went away caches nothing";
+}
+
+TEST(PelyxGallery, SaysThereIsNoDataWithoutItems)
+{
+    auto host = media_test::host(PelyxGallery({}));
+    EXPECT_TRUE(host->find(ui::byText("No data")).exists());
+}
+
+TEST(PelyxGallery, OpensTheViewerOnTheActivatedThumbnailAndMarksTheSelection)
+{
+    auto host = media_test::host(PelyxGallery(items(7), {.layout = PelyxGalleryLayout::featured, .selection = "photo-2"}), {.size = {520, 640}});
+    const auto second = host->find(ui::byLabel("Image 2 of 7, Picture 2"));
+    EXPECT_TRUE(second.traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_FALSE(host->find(ui::byLabel("Image 1 of 7, Picture 1")).traits().contains(ui::AccessibilityTraits::isSelected));
+    // The large featured image is twice a small one and a spacing wide.
+    const double large = host->find(ui::byLabel("Image 1 of 7, Picture 1")).frame().width();
+    const double small = host->find(ui::byLabel("Image 2 of 7, Picture 2")).frame().width();
+    EXPECT_NEAR(large, 2 * small + 6, 1);
+
+    host->find(ui::byLabel("Image 4 of 7, Picture 4")).tap();
+    EXPECT_TRUE(host->find(ui::byText("Image 4 of 7")).exists());
+    host->pressKey(ui::KeyEquivalent::rightArrow);
+    EXPECT_TRUE(host->find(ui::byText("Image 5 of 7")).exists());
+    host->pressKey(ui::KeyEquivalent::escape);
+    EXPECT_FALSE(host->find(ui::byText("Image 5 of 7")).exists());
+}
+
+TEST(PelyxGallery, EvaluatesOnlyTheThumbnailsItShows)
+{
+    const std::uint64_t before = PelyxGalleryImage::loadsStarted();
+    auto host = media_test::host(PelyxGallery(items(1000)), {.size = {480, 320}});
+    const std::uint64_t shown = PelyxGalleryImage::loadsStarted() - before;
+    EXPECT_GT(shown, 0u);
+    EXPECT_LT(shown, 40u) << "a 480 × 320 window shows a few rows of 104-point cells, not 1000 of them";
+}
+
+struct ViewerHost : ui::Component<ViewerHost> {
+    std::vector<PelyxGalleryItem> items;
+    int initial = 0;
+    std::shared_ptr<int> closes;
+    ui::View body(ui::Context& cx) const
+    {
+        const auto index = cx.state<int>("index", initial);
+        const auto counter = closes;
+        return PelyxGalleryViewer(items, std::make_shared<PelyxImageCache>(4), index.binding(), [counter] { ++*counter; });
+    }
+};
+
+TEST(PelyxGalleryViewer, PagesWithinTheItemsAndCloses)
+{
+    auto closes = std::make_shared<int>(0);
+    auto host = media_test::host(ViewerHost{.items = items(5), .initial = 9, .closes = closes}, {.size = {520, 400}});
+    EXPECT_TRUE(host->find(ui::byText("Image 5 of 5")).exists());
+    EXPECT_FALSE(host->find(ui::byLabel("Next")).isEnabled());
+    host->find(ui::byLabel("Previous")).tap();
+    EXPECT_TRUE(host->find(ui::byText("Image 4 of 5")).exists());
+    EXPECT_TRUE(host->find(ui::byLabel("Image 4 of 5, Picture 4")).customActions().size() == 2);
+    host->pressKey(ui::KeyEquivalent::escape);
+    EXPECT_EQ(*closes, 1);
+
+    auto none = media_test::host(ViewerHost{.items = {}, .closes = closes}, {.size = {520, 400}});
+    EXPECT_TRUE(none->find(ui::byText("Image 1 of 0")).exists());
+    EXPECT_FALSE(none->find(ui::byLabel("Previous")).isEnabled());
+    EXPECT_FALSE(none->find(ui::byLabel("Next")).isEnabled());
+    auto one = media_test::host(ViewerHost{.items = items(1), .closes = closes}, {.size = {520, 400}});
+    EXPECT_FALSE(one->find(ui::byLabel("Next")).isEnabled());
+}
+
+} // namespace

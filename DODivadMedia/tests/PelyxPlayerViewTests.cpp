@@ -1,0 +1,243 @@
+#include "MediaTestSupport.h"
+
+#include "DODivadMedia/PelyxAudioPlayer.h"
+#include "DODivadMedia/PelyxScrubber.h"
+#include "DODivadMedia/PelyxVideoControls.h"
+#include "DODivadMedia/PelyxVolumeControl.h"
+#include "DODivadMedia/PelyxWaveform.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/State.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Controls/TextField.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using media_test::ManualPlayback;
+
+// A scrubber over a playback, with the dragged time kept as its owner would.
+struct ScrubberHost : ui::Component<ScrubberHost> {
+    std::shared_ptr<ManualPlayback> playback;
+    std::shared_ptr<std::optional<double>> lastScrub;
+    ui::View body(ui::Context& cx) const
+    {
+        const auto scrub = cx.state<std::optional<double>>("scrub", std::nullopt);
+        *lastScrub = scrub.get();
+        const auto held = playback;
+        return ui::View(PelyxScrubber(playback->currentTime(), playback->duration(), ui::Color::blue, ui::Color::gray, 4,
+                                      scrub.binding(), [held](double time) { held->seek(time); }))
+            .frame(200, std::nullopt);
+    }
+};
+
+TEST(PelyxScrubber, ShowsTheDragAndSeeksOnceOnRelease)
+{
+    for (const auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
+        auto playback = std::make_shared<ManualPlayback>(0, 100);
+        auto scrub = std::make_shared<std::optional<double>>();
+        auto host = media_test::host(ScrubberHost{.playback = playback, .lastScrub = scrub}, {.layoutDirection = direction});
+        const auto slider = host->find(ui::byLabel("Playback position"));
+        EXPECT_EQ(slider.role(), ui::AccessibilityRole::slider);
+        EXPECT_EQ(slider.value(), "0:00 of 1:40");
+
+        // From the middle of the track 50 points toward the right edge.
+        slider.drag({50, 0});
+        ASSERT_EQ(playback->seeks.size(), 1u);
+        const double expected = direction == ui::LayoutDirection::leftToRight ? 75 : 25;
+        EXPECT_NEAR(playback->seeks[0], expected, 0.5) << "seeks once, with the last dragged time";
+        EXPECT_FALSE(*scrub) << "the dragged time is cleared on release";
+    }
+}
+
+TEST(PelyxScrubber, AdjustsByFivePercentAndIgnoresDragsWithoutADuration)
+{
+    auto playback = std::make_shared<ManualPlayback>(20, 600);
+    auto host = media_test::host(ScrubberHost{.playback = playback, .lastScrub = std::make_shared<std::optional<double>>()});
+    // One adjustment moves to the next mark of 5 % of the item (30 s of 600 s).
+    host->find(ui::byLabel("Playback position")).increment();
+    ASSERT_EQ(playback->seeks.size(), 1u);
+    EXPECT_EQ(playback->seeks[0], 60);
+
+    auto empty = std::make_shared<ManualPlayback>(0, 0);
+    auto emptyHost = media_test::host(ScrubberHost{.playback = empty, .lastScrub = std::make_shared<std::optional<double>>()});
+    emptyHost->find(ui::byLabel("Playback position")).drag({60, 0});
+    EXPECT_TRUE(empty->seeks.empty());
+}
+
+TEST(PelyxAudioPlayer, PlaysPausesAndSkipsThroughThePlayback)
+{
+    auto playback = std::make_shared<ManualPlayback>(95, 100);
+    auto host = media_test::host(PelyxAudioPlayer(playback, {.title = "Harbour Lines", .skipInterval = 14.5}));
+    EXPECT_EQ(host->find(ui::byLabel("Skip Forward")).symbolName(), "goforward.15");
+    EXPECT_EQ(host->find(ui::byLabel("Skip Back")).symbolName(), "gobackward.15");
+
+    host->find(ui::byLabel("Play")).tap();
+    EXPECT_TRUE(playback->isPlaying());
+    EXPECT_TRUE(host->find(ui::byLabel("Pause")).exists());
+    host->find(ui::byLabel("Skip Forward")).tap();
+    EXPECT_EQ(playback->seeks.back(), 100);
+    playback->seek(5);
+    host->find(ui::byLabel("Skip Back")).tap();
+    EXPECT_EQ(playback->seeks.back(), 0);
+    EXPECT_EQ(host->find(ui::byLabel("Elapsed time")).value(), "0:00");
+    EXPECT_EQ(host->find(ui::byLabel("Remaining time")).value(), "1:40");
+    EXPECT_EQ(host->find(ui::byText("\u22121:40")).text(), "\u22121:40");
+}
+
+TEST(PelyxAudioPlayer, ShowsTheUnavailableStateWithoutControls)
+{
+    auto playback = std::make_shared<ManualPlayback>(0, 0, false);
+    for (const auto style : {PelyxAudioPlayerStyle::expanded, PelyxAudioPlayerStyle::compact}) {
+        auto host = media_test::host(PelyxAudioPlayer(playback, {.title = "Missing recording", .style = style}));
+        EXPECT_FALSE(host->find(ui::byLabel("Play")).exists());
+        EXPECT_TRUE(host->find(ui::byLabel("Media unavailable")).exists());
+        EXPECT_TRUE(host->find(ui::byText("Missing recording")).exists());
+    }
+}
+
+TEST(PelyxAudioPlayer, CompactShowsPlayAndForwardOnly)
+{
+    auto playback = std::make_shared<ManualPlayback>(10, 100);
+    auto host = media_test::host(PelyxAudioPlayer(playback, {.skipInterval = 0.2, .style = PelyxAudioPlayerStyle::compact}));
+    EXPECT_TRUE(host->find(ui::byLabel("Play")).exists());
+    EXPECT_EQ(host->find(ui::byLabel("Skip Forward")).symbolName(), "goforward");
+    EXPECT_FALSE(host->find(ui::byLabel("Skip Back")).exists());
+    EXPECT_FALSE(host->find(ui::byLabel("Elapsed time")).exists());
+}
+
+// A player beside a text field: keys reach the player only while focus is inside it.
+struct PlayerBesideField : ui::Component<PlayerBesideField> {
+    std::shared_ptr<ManualPlayback> playback;
+    ui::View body(ui::Context& cx) const
+    {
+        const auto text = cx.state<std::string>("text", "");
+        return ui::VStack({ui::TextField("Note", text.binding()), PelyxAudioPlayer(playback)});
+    }
+};
+
+TEST(PelyxAudioPlayer, SpaceAndArrowsActOnlyWhileThePlayerHasFocus)
+{
+    auto playback = std::make_shared<ManualPlayback>(30, 100);
+    auto host = media_test::host(PlayerBesideField{.playback = playback});
+    host->pressKey(ui::KeyEquivalent::space);
+    EXPECT_EQ(playback->plays, 0);
+
+    host->find(ui::byLabel("Note")).typeText("a b");
+    EXPECT_EQ(playback->plays, 0) << "a text field keeps Space";
+
+    host->find(ui::byLabel("Playback position")).focus();
+    host->pressKey(ui::KeyEquivalent::space);
+    EXPECT_EQ(playback->plays, 1);
+    host->find(ui::byLabel("Pause")).focus();
+    host->pressKey(ui::KeyEquivalent::rightArrow);
+    EXPECT_EQ(playback->seeks.back(), 45);
+}
+
+TEST(PelyxVolumeControl, MutesRemembersAndUnmutesTheLastAudibleLevel)
+{
+    double volume = 0.8;
+    ui::Binding<double> binding([&] { return volume; }, [&](const double& level) { volume = level; });
+    auto host = media_test::host(PelyxVolumeControl(binding, {.unmuteLevel = 0, .showsValue = true}));
+    EXPECT_EQ(host->find(ui::byLabel("Volume")).value(), "80%");
+    EXPECT_EQ(host->find(ui::byLabel("Mute")).symbolName(), "speaker.wave.3.fill");
+    host->find(ui::byLabel("Mute")).tap();
+    EXPECT_EQ(volume, 0);
+    EXPECT_EQ(host->find(ui::byLabel("Volume")).value(), "Muted");
+    EXPECT_TRUE(host->find(ui::byText("0%")).exists()) << "the percentage shows zero, not the muted word";
+    host->find(ui::byLabel("Unmute")).tap();
+    EXPECT_EQ(volume, 0.8);
+
+    volume = 0;  // set from outside: nothing is remembered anew
+    host->update();
+    host->find(ui::byLabel("Unmute")).tap();
+    EXPECT_EQ(volume, 0.8);
+}
+
+TEST(PelyxVolumeControl, FallsBackToHalfWhenNothingAudibleWasSet)
+{
+    double volume = 0;
+    ui::Binding<double> binding([&] { return volume; }, [&](const double& level) { volume = level; });
+    auto host = media_test::host(PelyxVolumeControl(binding, {.unmuteLevel = 0}));
+    host->find(ui::byLabel("Unmute")).tap();
+    EXPECT_EQ(volume, 0.5);
+    volume = 1.7;
+    auto loud = media_test::host(PelyxVolumeControl(binding, {.showsValue = true}));
+    EXPECT_EQ(loud->find(ui::byLabel("Volume")).value(), "100%");
+    EXPECT_TRUE(loud->find(ui::byText("100%")).exists());
+}
+
+TEST(PelyxWaveform, SpeaksItsSummaryAndProgress)
+{
+    std::vector<float> samples(4800, 0.25f);
+    samples[7] = 0.5f;
+    auto host = media_test::host(PelyxWaveform(samples, {.progress = 0.354}));
+    const auto waveform = host->find(ui::byLabel("Waveform of 4800 samples, peak level 50%"));
+    EXPECT_EQ(waveform.value(), "35%");
+    EXPECT_TRUE(waveform.traits().contains(ui::AccessibilityTraits::isImage));
+    EXPECT_EQ(PelyxWaveform(samples, {.minimumHeight = 4}).minimumHeight(), 8);
+    auto empty = media_test::host(PelyxWaveform(std::vector<float>{}, {}));
+    EXPECT_EQ(empty->find(ui::byLabel("No data")).value(), "");
+}
+
+class PelyxVideoControlsTest : public ::testing::Test {
+protected:
+    std::shared_ptr<ManualPlayback> playback = std::make_shared<ManualPlayback>(48, 134);
+    std::unique_ptr<ui::TestHost> make(bool voiceOver = false)
+    {
+        return media_test::host(PelyxVideoControls(playback, {.title = "Trailer", .skipInterval = 15}, ui::Color::teal),
+                                {.size = {640, 360}, .voiceOver = voiceOver});
+    }
+    static bool controlsShown(ui::TestHost& host) { return host.find(ui::byLabel("Skip Back")).exists(); }
+};
+
+TEST_F(PelyxVideoControlsTest, HideThreeSecondsAfterTheLastInteractionWhilePlaying)
+{
+    auto host = make();
+    EXPECT_EQ(host->find(ui::byLabel("Skip Back")).symbolName(), "gobackward.15");
+    host->find(ui::byLabel("Play")).tap();
+    host->advance(2s);
+    EXPECT_TRUE(controlsShown(*host));
+    host->find(ui::byLabel("Skip Forward")).tap();  // restarts the countdown
+    host->advance(2s);
+    EXPECT_TRUE(controlsShown(*host));
+    host->advance(1.5s);
+    EXPECT_FALSE(controlsShown(*host));
+
+    host->find(ui::byLabel("Trailer")).tap();  // the picture brings them back
+    EXPECT_TRUE(controlsShown(*host));
+    playback->pause();
+    host->advance(10s);
+    EXPECT_TRUE(controlsShown(*host)) << "paused controls stay";
+}
+
+TEST_F(PelyxVideoControlsTest, StayWithAScreenReaderAndGiveWayToThePlateWhenUnavailable)
+{
+    auto host = make(true);
+    host->find(ui::byLabel("Play")).tap();
+    host->advance(5s);
+    EXPECT_TRUE(controlsShown(*host));
+
+    playback->setAvailable(false);
+    host->update();
+    EXPECT_FALSE(controlsShown(*host));
+    EXPECT_TRUE(host->find(ui::byText("Media unavailable")).exists());
+}
+
+TEST_F(PelyxVideoControlsTest, SpaceActsWhileTheControlsHaveFocus)
+{
+    auto host = make();
+    host->pressKey(ui::KeyEquivalent::space);
+    EXPECT_EQ(playback->plays, 0);
+    host->find(ui::byLabel("Skip Back")).focus();
+    host->pressKey(ui::KeyEquivalent::leftArrow);
+    EXPECT_EQ(playback->seeks.back(), 33);
+    host->find(ui::byLabel("Trailer")).focus();
+    host->pressKey(ui::KeyEquivalent::space);
+    EXPECT_TRUE(playback->isPlaying());
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
+
+#include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+
+namespace {
+
+// One line per family, at its category's place; the catalogue sorts by component number
+// afterwards, so this order shows only among equal numbers.
+std::vector<std::vector<DescriptorBuilder>> families()
+{
+    return {
+        // navigation
+        // buttons
+        ButtonDescriptors::builders(),
+        // forms
+        // selection
+        // containers
+        ContainersDescriptors::builders(),
+        // feedback
+        // data
+        // media
+        // maps
+        // ai
+    };
+}
+
+} // namespace
+
+namespace DescriptorRegistry {
+
+const std::vector<DescriptorBuilder>& builders()
+{
+    static const std::vector<DescriptorBuilder> all = [] {
+        std::vector<DescriptorBuilder> joined;
+        for (const std::vector<DescriptorBuilder>& family : families())
+            joined.insert(joined.end(), family.begin(), family.end());
+        return joined;
+    }();
+    return all;
+}
+
+const ComponentCatalog& catalog()
+{
+    // A function-local static is initialised exactly once, even when two windows ask together.
+    static const ComponentCatalog shared = [] {
+        std::vector<ComponentDescriptor> descriptors;
+        for (const DescriptorBuilder build : builders())
+            descriptors.push_back(build());
+        return ComponentCatalog(std::move(descriptors));
+    }();
+    return shared;
+}
+
+} // namespace DescriptorRegistry

@@ -1,0 +1,345 @@
+#include "DODivadCore/PelyxL10n.h"
+#include "PelyxStudioKit/Descriptors/Containers/ContainerDescriptorPieces.h"
+#include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Containers/internal/PopoverPreview.h"
+#include "PelyxStudioKit/Descriptors/Containers/internal/SheetPreview.h"
+#include "Platform/UI/Presentations/PresentationTesting.h"
+
+#include "support/DescriptorTestSupport.h"
+#include "support/EnglishTextsTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using descriptor_test::valuesOf;
+using V = InspectorValue;
+using ContainerPreviewHostsTests = EnglishTextsTest;
+
+std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "", const InspectorValueMap& changes = {},
+                                      const descriptor_test::HostOptions& options = {.size = {800, 700}})
+{
+    const ComponentDescriptor descriptor = builder();
+    return descriptor_test::host(descriptor.makePreview()(valuesOf(descriptor, variant, changes)), options);
+}
+
+// The preview with an "Apply change" button that edits its values as the inspector would.
+std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const InspectorValueMap& change)
+{
+    const ComponentDescriptor descriptor = builder();
+    return descriptor_test::host(descriptor_test::editablePreview(descriptor, descriptor.defaultValues(), change), {.size = {800, 800}});
+}
+
+// --- Card ---------------------------------------------------------------------------------------
+
+TEST_F(ContainerPreviewHostsTests, OpaqueCardCountsTheVisitsBookedWhileTheValuesChange)
+{
+    auto shown = editable(&ContainersDescriptors::card, {{"title", V::text("")}});
+    EXPECT_TRUE(shown->find(ui::byText("Loft on the canal")).exists());
+    EXPECT_TRUE(shown->find(ui::byText("Available 1 July")).exists());
+    shown->find(ui::byLabel("Book a visit")).tap();
+    EXPECT_TRUE(shown->find(ui::byText("Action performed 1 times")).exists());
+
+    // An empty title drops the header only; the count stays.
+    shown->find(ui::byLabel("Apply change")).tap();
+    EXPECT_FALSE(shown->find(ui::byText("Loft on the canal")).exists());
+    EXPECT_TRUE(shown->find(ui::byText("1,450 $")).exists());
+    EXPECT_TRUE(shown->find(ui::byText("Action performed 1 times")).exists());
+}
+
+TEST_F(ContainerPreviewHostsTests, TappableCardIsOneButtonWithAChevron)
+{
+    auto shown = preview(&ContainersDescriptors::card, "tappable");
+    EXPECT_FALSE(shown->find(ui::byLabel("Book a visit")).exists());
+    EXPECT_TRUE(shown->find(ui::bySymbol("chevron.right")).exists());
+    const ui::TestElement card = shown->find(ui::byRole(ui::AccessibilityRole::button));
+    card.tap();
+    card.tap();
+    EXPECT_TRUE(shown->find(ui::byText("Action performed 2 times")).exists());
+}
+
+TEST_F(ContainerPreviewHostsTests, FloatingCardLiesOverTheMapWithThePriceLineFirstWithoutTitle)
+{
+    auto titled = preview(&ContainersDescriptors::card, "floating");
+    const ui::Rect title = titled->find(ui::byText("Loft on the canal")).frame();
+    EXPECT_GT(titled->find(ui::byText("1,450 $ \u00b7 Two bedrooms")).frame().minY(), title.minY());
+    EXPECT_TRUE(titled->find(ui::byText("8 min walk")).exists());
+
+    auto untitled = preview(&ContainersDescriptors::card, "floating", {{"title", V::text("")}, {"tappable", V::bool_(true)}});
+    EXPECT_FALSE(untitled->find(ui::byText("Loft on the canal")).exists());
+    EXPECT_NEAR(untitled->find(ui::byText("1,450 $ \u00b7 Two bedrooms")).frame().minY(), title.minY(), 20);
+    EXPECT_TRUE(untitled->find(ui::bySymbol("chevron.right")).exists());
+}
+
+// --- Panel --------------------------------------------------------------------------------------
+
+TEST_F(ContainerPreviewHostsTests, ClosedPanelReopensFromItsButtonAndAfterAnyValueChange)
+{
+    const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
+    auto shown = editable(&ContainersDescriptors::panel, {{"width", V::number(400)}});
+    EXPECT_TRUE(shown->find(ui::byText("Transit")).exists());
+    shown->find(ui::byLabel(close)).tap();
+    EXPECT_FALSE(shown->find(ui::byText("Transit")).exists());
+    shown->find(ui::byLabel("Show panel")).tap();
+    EXPECT_TRUE(shown->find(ui::byText("Transit")).exists());
+
+    shown->find(ui::byLabel(close)).tap();
+    shown->find(ui::byLabel("Apply change")).tap();
+    EXPECT_TRUE(shown->find(ui::byText("Transit")).exists());
+    EXPECT_FALSE(shown->find(ui::byLabel("Show panel")).exists());
+}
+
+TEST_F(ContainerPreviewHostsTests, PanelResizesByItsHandleAndKeepsItsLayersWhileClosed)
+{
+    const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
+    const std::string resize = PelyxL10n::string(PelyxL10n::Key::resizePanel);
+    auto shown = preview(&ContainersDescriptors::panel);
+    const ui::Rect before = shown->find(ui::byLabel("Layers")).frame();
+    EXPECT_EQ(before.size, (ui::Size{300, 240}));
+    shown->find(ui::byLabel(resize)).drag({-40, 20});
+    EXPECT_EQ(shown->find(ui::byLabel("Layers")).frame().size, (ui::Size{260, 260}));
+
+    shown->find(ui::byLabel("Traffic")).tap();
+    shown->find(ui::byLabel(close)).tap();
+    shown->find(ui::byLabel("Show panel")).tap();
+    EXPECT_EQ(shown->find(ui::byLabel("Traffic")).value(), "on");
+    EXPECT_EQ(shown->find(ui::byLabel("Transit")).value(), "on");
+    EXPECT_EQ(shown->find(ui::byLabel("Layers")).frame().size, (ui::Size{260, 260}));
+}
+
+TEST_F(ContainerPreviewHostsTests, PanelOffersCloseAndResizeOnlyWhenAsked)
+{
+    const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
+    const std::string resize = PelyxL10n::string(PelyxL10n::Key::resizePanel);
+    auto full = preview(&ContainersDescriptors::panel, "wide");
+    EXPECT_TRUE(full->find(ui::byLabel(close)).exists());
+    EXPECT_TRUE(full->find(ui::byLabel(resize)).exists());
+
+    auto fixed = preview(&ContainersDescriptors::panel, "content", {{"closable", V::bool_(false)}});
+    EXPECT_FALSE(fixed->find(ui::byLabel(close)).exists());
+    EXPECT_FALSE(fixed->find(ui::byLabel(resize)).exists());
+    fixed->dismissPresentation();
+    EXPECT_TRUE(fixed->find(ui::byText("Transit")).exists());
+}
+
+// --- Sheet --------------------------------------------------------------------------------------
+
+TEST_F(ContainerPreviewHostsTests, DrawnSheetHeightFollowsTheDetents)
+{
+    struct Case {
+        const char* detents;
+        double fraction;
+    };
+    for (const Case& c : {Case{"large", 0.78}, Case{"halfAndFull", 0.6}, Case{"fraction", 0.5}}) {
+        auto shown = preview(&ContainersDescriptors::sheet, "", {{"detents", V::choice(c.detents)}});
+        EXPECT_NEAR(shown->find(ui::byId("drawn-sheet")).frame().height(), 480 * c.fraction, 0.01) << c.detents;
+    }
+    PelyxSheetConfiguration fixedHeights;
+    fixedHeights.detents = {PelyxSheetDetent::height(300)};
+    EXPECT_EQ(drawnSheetFraction(fixedHeights), 0.78);
+    fixedHeights.detents = {};
+    EXPECT_EQ(drawnSheetFraction(fixedHeights), 0.78);
+}
+
+TEST_F(ContainerPreviewHostsTests, DrawnSheetShowsOnlyTheChromeItsConfigurationAsksFor)
+{
+    auto full = preview(&ContainersDescriptors::sheet);
+    EXPECT_TRUE(full->find(ui::bySymbol("xmark")).exists());
+    EXPECT_TRUE(full->find(ui::byText("Filters").within(ui::byId("drawn-sheet"))).exists());
+
+    auto closeOnly = preview(&ContainersDescriptors::sheet, "", {{"title", V::text("")}});
+    EXPECT_TRUE(closeOnly->find(ui::bySymbol("xmark")).exists());
+
+    auto bare = preview(&ContainersDescriptors::sheet, "half",
+                        {{"title", V::text("")}, {"closeButton", V::bool_(false)}, {"dragIndicator", V::bool_(false)}});
+    EXPECT_FALSE(bare->find(ui::bySymbol("xmark")).exists());
+    const ui::Rect sheet = bare->find(ui::byId("drawn-sheet")).frame();
+    const ui::Rect bedrooms = bare->find(ui::byText("BEDROOMS").within(ui::byId("drawn-sheet"))).frame();
+    EXPECT_NEAR(bedrooms.minY() - sheet.minY(), 18, 0.01);
+}
+
+TEST_F(ContainerPreviewHostsTests, ADrawnSheetTooLowForItsApplyButtonShowsTheFormWithoutIt)
+{
+    const std::function<void(ui::EnvironmentValues&)> largeText = [](ui::EnvironmentValues& environment) {
+        environment.set<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::accessibility2);
+    };
+    for (const char* detents : {"large", "fraction"}) {
+        for (const bool hasLargeText : {false, true}) {
+            auto shown = preview(&ContainersDescriptors::sheet, "", {{"detents", V::choice(detents)}},
+                                 {.size = {800, 700}, .environment = hasLargeText ? largeText : std::function<void(ui::EnvironmentValues&)>()});
+            const auto drawn = ui::byId("drawn-sheet");
+            const bool fits = !(hasLargeText && std::string(detents) == "fraction");
+            EXPECT_EQ(shown->find(ui::byLabel("Show 24 listings").within(drawn)).exists(), fits) << detents << hasLargeText;
+            EXPECT_TRUE(shown->find(ui::byLabel("Parking").within(drawn)).exists()) << detents << hasLargeText;
+        }
+    }
+}
+
+TEST_F(ContainerPreviewHostsTests, SheetFiltersStartAfreshWhenAValueChanges)
+{
+    auto shown = editable(&ContainersDescriptors::sheet, {{"locked", V::bool_(true)}});
+    EXPECT_EQ(shown->find(ui::byLabel("Parking")).value(), "off");
+    shown->find(ui::byLabel("Parking")).tap();
+    shown->find(ui::byLabel("Apply change")).tap();
+    EXPECT_EQ(shown->find(ui::byLabel("Parking")).value(), "off");
+    EXPECT_EQ(shown->find(ui::byLabel("Pets allowed")).value(), "on");
+}
+
+TEST_F(ContainerPreviewHostsTests, FiltersOpensTheRealSheetWhoseFiltersTheDrawnSheetShares)
+{
+    auto shown = preview(&ContainersDescriptors::sheet);
+    EXPECT_TRUE(ui::presentedSheets(*shown).empty());
+    shown->find(ui::byLabel("Filters")).tap();
+    const std::vector<ui::PresentedSheet> sheets = ui::presentedSheets(*shown);
+    ASSERT_EQ(sheets.size(), 1U);
+    EXPECT_EQ(sheets[0].detents, (std::vector<ui::PresentationDetent>{ui::PresentationDetent::medium(), ui::PresentationDetent::large()}));
+    EXPECT_EQ(sheets[0].dragIndicator, ui::Visibility::visible);
+    EXPECT_FALSE(sheets[0].isInteractiveDismissDisabled);
+
+    // The sheet is modal: only its own form answers. Its apply button closes it, and what was
+    // changed there shows in the drawn sheet.
+    ASSERT_EQ(shown->count(ui::byLabel("Parking")), 1U);
+    shown->find(ui::byLabel("Parking")).tap();
+    shown->find(ui::byLabel("Show 24 listings")).tap();
+    EXPECT_TRUE(ui::presentedSheets(*shown).empty());
+    EXPECT_EQ(shown->find(ui::byLabel("Parking").within(ui::byId("drawn-sheet"))).value(), "on");
+
+    // The drawn sheet's apply button opens it again, with the shared values.
+    shown->find(ui::byLabel("Show 24 listings")).tap();
+    EXPECT_EQ(shown->find(ui::byLabel("Parking")).value(), "on");
+    EXPECT_EQ(ui::presentedSheets(*shown).size(), 1U);
+    shown->dismissPresentation();
+    EXPECT_TRUE(ui::presentedSheets(*shown).empty());
+}
+
+TEST_F(ContainerPreviewHostsTests, LockedSheetRefusesEscape)
+{
+    auto shown = preview(&ContainersDescriptors::sheet, "locked");
+    shown->find(ui::byLabel("Filters")).tap();
+    ASSERT_EQ(ui::presentedSheets(*shown).size(), 1U);
+    EXPECT_TRUE(ui::presentedSheets(*shown)[0].isInteractiveDismissDisabled);
+    EXPECT_EQ(ui::presentedSheets(*shown)[0].detents,
+              (std::vector<ui::PresentationDetent>{ui::PresentationDetent::fraction(0.4), ui::PresentationDetent::large()}));
+    shown->dismissPresentation();
+    EXPECT_EQ(ui::presentedSheets(*shown).size(), 1U);
+}
+
+// --- Popover ------------------------------------------------------------------------------------
+
+TEST_F(ContainerPreviewHostsTests, TriggerOpensTheRealPopoverAtTheChosenEdge)
+{
+    const ComponentDescriptor descriptor = ContainersDescriptors::popover();
+    auto shown = descriptor_test::host(
+        descriptor_test::editablePreview(descriptor, valuesOf(descriptor, "top"), {{"message", V::text("Water is included.")}}),
+        {.size = {800, 800}});
+    shown->find(ui::byLabel("Price details")).tap();
+    ASSERT_EQ(ui::presentedPopovers(*shown).size(), 1U);
+    EXPECT_EQ(ui::presentedPopovers(*shown)[0].arrowEdge, ui::Edge::top);
+    EXPECT_TRUE(shown->find(ui::byText("Heating, internet and parking are included. Taxes are added at checkout.")).exists());
+    shown->dismissPresentation();
+    EXPECT_TRUE(ui::presentedPopovers(*shown).empty());
+
+    // A changed message reaches the drawn bubble and the next popover.
+    shown->find(ui::byLabel("Apply change")).tap();
+    EXPECT_TRUE(shown->find(ui::byText("Water is included.")).exists());
+    shown->find(ui::byLabel("Price details")).tap();
+    EXPECT_TRUE(shown->find(ui::byText("Water is included.")).exists());
+}
+
+TEST_F(ContainerPreviewHostsTests, DrawnBubbleSitsAboveTheCardOnlyWhenItsArrowPointsDown)
+{
+    const std::string bubble = "Inline drawing of the popover";
+    for (const char* edge : {"bottom", "top", "automatic", "trailing"}) {
+        auto shown = preview(&ContainersDescriptors::popover, "", {{"arrowEdge", V::choice(edge)}});
+        const ui::Rect drawn = shown->find(ui::byLabel(bubble)).frame();
+        const ui::Rect eyebrow = shown->find(ui::byText("MONTHLY RENT")).frame();
+        // Above the card (whose content starts 16 points down), its arrow 6 points over the
+        // card's top; or laid out from the card's top and drawn 58 points lower.
+        if (std::string(edge) == "bottom")
+            EXPECT_NEAR(drawn.maxY(), eyebrow.minY() - 16 + 6, 0.01) << edge;
+        else
+            EXPECT_EQ(drawn.minY(), eyebrow.minY() - 16) << edge;
+        EXPECT_TRUE(shown->find(ui::byText("Price details").within(ui::byLabel(bubble))).exists()) << edge;
+    }
+}
+
+TEST_F(ContainerPreviewHostsTests, PopoverTriggerSpeaksTheTitleOrPriceDetails)
+{
+    auto titled = preview(&ContainersDescriptors::popover, "sheet");
+    EXPECT_EQ(titled->find(ui::bySymbol("info")).exists(), true);
+    EXPECT_TRUE(titled->find(ui::byLabel("Help")).exists());
+
+    auto untitled = preview(&ContainersDescriptors::popover, "", {{"title", V::text("")}});
+    EXPECT_TRUE(untitled->find(ui::byLabel("Price details")).exists());
+    EXPECT_FALSE(untitled->find(ui::byText("Price details")).exists());
+}
+
+TEST(PopoverBubbleTests, ArrowTipSitsThirtyPointsFromTheRightOnTheChosenEdge)
+{
+    const ui::Rect bounds{0, 0, 200, 100};
+    const ui::Rect up = popoverBubble(true, 30).path(bounds).boundingRect();
+    EXPECT_NEAR(up.minY(), 0.25, 0.01);  // the curve's control point dips half a point above the tip
+    EXPECT_EQ(up.maxY(), 100);
+    const ui::Rect down = popoverBubble(false, 30).path(bounds).boundingRect();
+    EXPECT_EQ(down.minY(), 0);
+    EXPECT_NEAR(down.maxY(), 99.75, 0.01);
+    EXPECT_TRUE(popoverBubble(true, 30).path(bounds).contains({170, 5}));
+    EXPECT_FALSE(popoverBubble(true, 30).path(bounds).contains({100, 5}));
+    EXPECT_TRUE(popoverBubble(false, 30).path(bounds).contains({170, 95}));
+}
+
+// --- Accordion ----------------------------------------------------------------------------------
+
+TEST_F(ContainerPreviewHostsTests, AccordionShowsTheChosenSectionsWithTheFirstOpen)
+{
+    auto shown = preview(&ContainersDescriptors::accordion, "", {{"sections", V::number(2)}});
+    EXPECT_TRUE(shown->find(ui::byLabel("Delivery")).exists());
+    EXPECT_TRUE(shown->find(ui::byLabel("Returns")).exists());
+    EXPECT_FALSE(shown->find(ui::byLabel("Payment")).exists());
+    const std::string deliveryAnswer = ContainersDescriptors::accordionSampleAnswer("delivery");
+    EXPECT_TRUE(shown->find(ui::byText(deliveryAnswer)).exists());
+    EXPECT_TRUE(shown->find(ui::bySymbol("shippingbox.fill")).exists());
+
+    auto collapsed = preview(&ContainersDescriptors::accordion, "collapsed");
+    EXPECT_FALSE(collapsed->find(ui::byText(deliveryAnswer)).exists());
+    EXPECT_EQ(ContainersDescriptors::accordionSampleAnswer("unknown"), "");
+}
+
+TEST_F(ContainerPreviewHostsTests, AccordionOpensAsAPersonClicksAndStartsAfreshOnAnyChange)
+{
+    const std::string returnsAnswer = ContainersDescriptors::accordionSampleAnswer("returns");
+    const std::string deliveryAnswer = ContainersDescriptors::accordionSampleAnswer("delivery");
+    auto shown = editable(&ContainersDescriptors::accordion, {{"mode", V::choice("single")}});
+    shown->find(ui::byLabel("Returns")).tap();
+    EXPECT_TRUE(shown->find(ui::byText(returnsAnswer)).exists());
+    EXPECT_TRUE(shown->find(ui::byText(deliveryAnswer)).exists());
+
+    // One section at a time from now on, starting again from the first.
+    shown->find(ui::byLabel("Apply change")).tap();
+    EXPECT_FALSE(shown->find(ui::byText(returnsAnswer)).exists());
+    EXPECT_TRUE(shown->find(ui::byText(deliveryAnswer)).exists());
+    shown->find(ui::byLabel("Returns")).tap();
+    EXPECT_TRUE(shown->find(ui::byText(returnsAnswer)).exists());
+    EXPECT_FALSE(shown->find(ui::byText(deliveryAnswer)).exists());
+}
+
+TEST_F(ContainerPreviewHostsTests, ContainerPreviewsKeepTheirSceneInTheBarePlayground)
+{
+    for (const DescriptorBuilder builder : {&ContainersDescriptors::card, &ContainersDescriptors::panel,
+                                                     &ContainersDescriptors::sheet, &ContainersDescriptors::popover}) {
+        const ComponentDescriptor descriptor = builder();
+        auto framed = descriptor_test::host(descriptor.makePreview()(descriptor.defaultValues()), {.size = {800, 700}});
+        auto bare = descriptor_test::host(descriptor.makePreview()(descriptor.defaultValues()), {.size = {800, 700}, .isBare = true});
+        EXPECT_EQ(framed->dumpLayout(), bare->dumpLayout()) << descriptor.id();
+    }
+}
+
+TEST(AccordionSampleSectionsTests, TitlesHaveEnglishAndFrenchTexts)
+{
+    for (const AccordionSampleSection& section : ContainersDescriptors::accordionSampleSections()) {
+        EXPECT_EQ(StudioL10n::text(section.title, "en", "FieldsContainers"), section.title);
+        EXPECT_TRUE(StudioL10n::text(section.title, "fr", "FieldsContainers").has_value()) << section.title;
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+struct Expected {
+    const char* id;
+    DescriptorBuilder builder;
+    PelyxComponentCategory category;
+    std::size_t fields;
+    std::size_t variants;
+    bool isComposable;
+    bool prefersStage;
+};
+
+// What the catalogue, the playground and the preview canvas rely on, in registration order.
+const std::vector<Expected>& expectedDescriptors()
+{
+    using enum PelyxComponentCategory;
+    static const std::vector<Expected> expected{
+        {"pelyx-button", &ButtonDescriptors::button, buttons, 7, 4, true, true},
+        {"pelyx-icon-button", &ButtonDescriptors::iconButton, buttons, 5, 2, true, true},
+        {"pelyx-floating-button", &ButtonDescriptors::floatingButton, buttons, 5, 2, false, false},
+        {"pelyx-split-button", &ButtonDescriptors::splitButton, buttons, 5, 1, true, true},
+        {"pelyx-button-group", &ButtonDescriptors::buttonGroup, buttons, 3, 1, true, true},
+        {"pelyx-card", &ContainersDescriptors::card, containers, 4, 3, true, false},
+        {"pelyx-panel", &ContainersDescriptors::panel, containers, 5, 3, false, false},
+        {"pelyx-sheet", &ContainersDescriptors::sheet, containers, 5, 2, false, false},
+        {"pelyx-popover", &ContainersDescriptors::popover, containers, 4, 2, false, false},
+        {"pelyx-accordion", &ContainersDescriptors::accordion, containers, 4, 2, true, false},
+    };
+    return expected;
+}
+
+TEST(DescriptorCatalogTests, SharedCatalogueHoldsTheDescriptorsWithTheirCountsAndFlags)
+{
+    const ComponentCatalog& catalog = DescriptorRegistry::catalog();
+    for (const Expected& expected : expectedDescriptors()) {
+        const std::optional<ComponentDescriptor> descriptor = catalog.descriptor(expected.id);
+        ASSERT_TRUE(descriptor.has_value()) << expected.id;
+        EXPECT_EQ(descriptor->info().category, expected.category) << expected.id;
+        EXPECT_EQ(descriptor->fields().size(), expected.fields) << expected.id;
+        EXPECT_EQ(descriptor->variants().size(), expected.variants) << expected.id;
+        EXPECT_EQ(descriptor->isComposable(), expected.isComposable) << expected.id;
+        EXPECT_EQ(descriptor->prefersStage(), expected.prefersStage) << expected.id;
+        EXPECT_FALSE(descriptor->isolatesNavigation()) << expected.id;
+        EXPECT_FALSE(static_cast<bool>(descriptor->isolationRule())) << expected.id;
+        EXPECT_EQ(expected.builder().id(), expected.id);
+    }
+}
+
+TEST(DescriptorCatalogTests, BuildersAreRegisteredInCategoryOrder)
+{
+    std::vector<std::string> registered;
+    for (const DescriptorBuilder builder : DescriptorRegistry::builders()) {
+        const std::string id = builder().id();
+        const auto& expected = expectedDescriptors();
+        if (std::any_of(expected.begin(), expected.end(), [&](const Expected& each) { return id == each.id; }))
+            registered.push_back(id);
+    }
+    std::vector<std::string> order;
+    for (const Expected& expected : expectedDescriptors())
+        order.push_back(expected.id);
+    EXPECT_EQ(registered, order);
+}
+
+TEST(DescriptorCatalogTests, EveryFieldOptionAndVariantTitleHasAnEnglishAndAFrenchText)
+{
+    // Each category's field texts live in its own table, "Fields" followed by the category.
+    const auto table = [](PelyxComponentCategory category) { return StudioL10n::tables[1 + static_cast<std::size_t>(category)]; };
+    for (const ComponentDescriptor& descriptor : DescriptorRegistry::catalog().descriptors()) {
+        std::vector<std::string> titles;
+        for (const InspectorField& field : descriptor.fields()) {
+            titles.push_back(field.title);
+            if (const auto* choice = std::get_if<InspectorField::Kind::Choice>(&field.kind.value())) {
+                for (const InspectorField::Option& option : choice->options)
+                    titles.push_back(option.title);
+            }
+        }
+        for (const ComponentVariant& variant : descriptor.variants())
+            titles.push_back(variant.title);
+        for (const std::string& title : titles) {
+            EXPECT_EQ(StudioL10n::text(title, "en", table(descriptor.info().category)), title) << descriptor.id();
+            const std::optional<std::string> french = StudioL10n::text(title, "fr", table(descriptor.info().category));
+            EXPECT_TRUE(french.has_value() && !french->empty()) << descriptor.id() << ": " << title;
+        }
+    }
+}
+
+TEST(DescriptorCatalogTests, EveryRegisteredDescriptorHasAPreviewASnippetAndPresetsOfItsOwnFields)
+{
+    std::set<std::string> ids;
+    for (const DescriptorBuilder builder : DescriptorRegistry::builders()) {
+        const ComponentDescriptor descriptor = builder();
+        EXPECT_TRUE(ids.insert(descriptor.id()).second) << descriptor.id() << " is registered twice";
+        EXPECT_TRUE(static_cast<bool>(descriptor.makePreview())) << descriptor.id();
+        EXPECT_TRUE(static_cast<bool>(descriptor.makeSnippet())) << descriptor.id();
+        std::set<std::string> fieldIDs;
+        for (const InspectorField& field : descriptor.fields())
+            EXPECT_TRUE(fieldIDs.insert(field.id).second) << descriptor.id() << ": field " << field.id << " is declared twice";
+        std::set<std::string> variantIDs;
+        for (const ComponentVariant& variant : descriptor.variants()) {
+            EXPECT_TRUE(variantIDs.insert(variant.id).second) << descriptor.id() << ": variant " << variant.id;
+            // A preset's values survive coercion: it never names an option or a range its field lacks.
+            const InspectorValues values = descriptor.values(variant);
+            for (const auto& [fieldID, value] : variant.values)
+                EXPECT_EQ(values[fieldID], value) << descriptor.id() << ": variant " << variant.id << ", field " << fieldID;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// The parameter inspector in its column and card forms: one control per field, edits coerced
+// and written back, and the reset.
+
+#include "PelyxStudioKit/Views/Inspector/InspectorCard.h"
+#include "PelyxStudioKit/Views/Inspector/InspectorView.h"
+#include "support/EnglishTextsTest.h"
+
+#include "support/FormActions.h"
+
+#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Owns the values as a screen would, and lets the test read what was written.
+struct InspectorHost : ui::Component<InspectorHost> {
+    std::shared_ptr<InspectorValues> values;
+    bool isCard = false;
+
+    ui::View body(ui::Context& cx) const
+    {
+        auto state = cx.state<InspectorValues>("values", *values);
+        ui::Binding<InspectorValues> binding([state] { return state.get(); },
+                                             [state, seen = values](const InspectorValues& edited) {
+                                                 state.set(edited);
+                                                 *seen = edited;
+                                             });
+        ui::View inspector = isCard ? ui::View(InspectorCard{.values = binding}) : ui::View(InspectorView{.values = binding});
+        return inspector.frame(420, std::nullopt);
+    }
+};
+
+class InspectorViewTests : public EnglishTextsTest {
+protected:
+    std::unique_ptr<ui::TestHost> show(std::vector<InspectorField> fields, bool isCard, std::string locale = "en_US")
+    {
+        values = std::make_shared<InspectorValues>(std::move(fields));
+        return std::make_unique<ui::TestHost>(InspectorHost{.values = values, .isCard = isCard},
+                                              ui::TestHost::Options{.size = {600, 700}, .environment = [locale](ui::EnvironmentValues& e) {
+                                                                        e.set<ui::LocaleKey>(fnd::Locale(locale));
+                                                                    }});
+    }
+    static std::vector<InspectorField> sampleFields()
+    {
+        return {InspectorField::toggle("glass", "Glass", true),
+                InspectorField::number("opacity", "Opacity", 0, 1, 0.05, 0.5),
+                InspectorField::text("title", "Title", "Save", 8)};
+    }
+
+    std::shared_ptr<InspectorValues> values;
+};
+
+TEST_F(InspectorViewTests, WithoutFieldsBothFormsSaySoAndOfferNoReset)
+{
+    for (bool isCard : {false, true}) {
+        auto host = show({}, isCard);
+        EXPECT_TRUE(host->find(ui::byText("This component has no adjustable parameter.")).exists()) << isCard;
+        EXPECT_FALSE(host->find(ui::byLabel("Reset parameters")).exists()) << isCard;
+    }
+}
+
+TEST_F(InspectorViewTests, TheColumnDisablesResetAtTheDefaultsAndResetRestoresThem)
+{
+    auto host = show(sampleFields(), false);
+    ui::TestElement reset = host->find(ui::byLabel("Reset parameters"));
+    EXPECT_FALSE(reset.isEnabled());
+    host->find(ui::byId("inspector-glass")).tap();
+    EXPECT_EQ(values->stored("glass")->boolValue().value(), false);
+    EXPECT_TRUE(reset.isEnabled());
+    reset.tap();
+    EXPECT_EQ(*values, InspectorValues(sampleFields()));
+    EXPECT_FALSE(reset.isEnabled());
+}
+
+TEST_F(InspectorViewTests, TheCardShowsItsResetRowOnlyAwayFromTheDefaultsAndDividesItsRows)
+{
+    auto host = show(sampleFields(), true);
+    EXPECT_FALSE(host->find(ui::byLabel("Reset parameters")).exists());
+    const std::string layout = host->dumpLayout();
+    std::size_t dividers = 0;
+    for (std::size_t at = layout.find("Divider"); at != std::string::npos; at = layout.find("Divider", at + 1))
+        ++dividers;
+    EXPECT_EQ(dividers, 2u);  // between the three rows, none after the last
+
+    host->find(ui::byLabel("Opacity").within(ui::byId("inspector-opacity"))).increment();
+    EXPECT_DOUBLE_EQ(values->stored("opacity")->numberValue().value(), 0.55);
+    ASSERT_TRUE(host->find(ui::byLabel("Reset parameters")).exists());
+    host->find(ui::byLabel("Reset parameters")).tap();
+    EXPECT_DOUBLE_EQ(values->stored("opacity")->numberValue().value(), 0.5);
+    EXPECT_FALSE(host->find(ui::byLabel("Reset parameters")).exists());
+}
+
+TEST_F(InspectorViewTests, NumbersUseASliderAboveTwelveStepsAndShowTheirValueInTheLocale)
+{
+    const struct {
+        InspectorField field;
+        ui::AccessibilityRole role;
+        const char* shown;
+    } cases[] = {
+        {InspectorField::number("n", "N", 0, 1, 0.05, 0.5), ui::AccessibilityRole::slider, "0.50"},
+        {InspectorField::number("n", "N", 1, 10, 1, 4), ui::AccessibilityRole::other, "4"},
+        {InspectorField::number("n", "N", 0, 12, 1, 12), ui::AccessibilityRole::other, "12"},
+        {InspectorField::number("n", "N", 0, 13, 1, 13), ui::AccessibilityRole::slider, "13"},
+    };
+    for (const auto& each : cases) {
+        auto host = show({each.field}, false);
+        EXPECT_EQ(host->find(ui::byLabel("N")).role(), each.role) << each.shown;
+        EXPECT_TRUE(host->find(ui::byText(each.shown)).exists()) << each.shown;
+    }
+    auto french = show({InspectorField::number("n", "N", 0, 1, 0.05, 0.5)}, false, "fr_FR");
+    EXPECT_TRUE(french->find(ui::byText("0,50")).exists());
+}
+
+TEST_F(InspectorViewTests, TextIsCutToItsLengthAndLosesControlCharacters)
+{
+    auto host = show(sampleFields(), false);
+    ui::TestElement title = host->find(ui::byId("inspector-title"));
+    title.focus();
+    host->pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
+    host->typeText("Save changes now");
+    EXPECT_EQ(values->stored("title")->textValue().value(), "Save cha");
+    host->fakePasteboard().setString("A\tB");
+    host->pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
+    host->pressKey(ui::KeyEquivalent{'v'}, ui::EventModifiers::command);
+    EXPECT_EQ(values->stored("title")->textValue().value(), "AB");
+    EXPECT_EQ(host->find(ui::byId("inspector-title")).value(), "AB");
+}
+
+TEST_F(InspectorViewTests, ChoicesAndSizesPickFromTheirOptions)
+{
+    auto host = show({InspectorField::choice("style", "Style", {{"plain", "Plain"}, {"bordered", "Bordered"}}),
+                      InspectorField::size("size", "Size", PelyxControlSize::regular)},
+                     false);
+    choosePopUpOption(*host, "inspector-style", "Bordered");
+    choosePopUpOption(*host, "inspector-size", "Large");
+    EXPECT_EQ(values->stored("style")->choiceValue().value(), "bordered");
+    EXPECT_EQ(values->stored("size")->sizeValue().value(), PelyxControlSize::large);
+    EXPECT_EQ(host->find(ui::byId("inspector-size")).value(), "Large");
+}
+
+TEST_F(InspectorViewTests, APickedColourIsStoredWithinRange)
+{
+    auto host = show({InspectorField::color("tint", "Tint", PelyxRGBA(0.2, 0.4, 0.6, 0.5))}, false);
+    ui::TestElement well = host->find(ui::byLabel("Tint"));
+    EXPECT_EQ(well.value(), "#33669980");  // the stored alpha shows as the opacity
+    well.tap();
+    host->find(ui::byLabel("#FFFFFF")).tap();
+    EXPECT_EQ(values->stored("tint")->colorValue().value(), PelyxRGBA(1, 1, 1, 1));
+    well.tap();
+    ui::TestElement hex = host->find(ui::byLabel("Hex colour"));
+    hex.focus();
+    host->pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
+    host->typeText("#0A141E");
+    EXPECT_EQ(values->stored("tint")->colorValue().value().hexString(), "#0A141E");
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+// The studio window as a person meets it: the sections, the catalogue beside a component's
+// screen, deep links, launch options and the interface language.
+
+#include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
+#include "PelyxStudioKit/Views/Root/StudioRootView.h"
+#include "support/SampleDescriptors.h"
+#include "support/StudioModelFixture.h"
+#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
+
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StudioRootViewTests : public StudioModelFixture {
+protected:
+    std::unique_ptr<ui::TestHost> openWindow(std::vector<std::string> arguments = {})
+    {
+        model = makeModel(std::move(arguments));
+        return std::make_unique<ui::TestHost>(StudioRootView::make(model, language), ui::TestHost::Options{.size = {1240, 1600}});
+    }
+    bool isSelected(ui::TestHost& host, const std::string& identifier)
+    {
+        return host.find(ui::byId(identifier)).traits().contains(ui::AccessibilityTraits::isSelected);
+    }
+
+    fnd::UserDefaults defaults{folder.path("defaults.json")};
+    std::shared_ptr<StudioLanguageSetting> language = std::make_shared<StudioLanguageSetting>(defaults);
+    std::shared_ptr<StudioModel> model;
+};
+
+TEST_F(StudioRootViewTests, OpensOnHomeWithTheSixSectionsAndTheCatalogueBeside)
+{
+    auto host = openWindow();
+    for (const char* section : {"home", "catalog", "themes", "playground", "favorites", "settings"})
+        EXPECT_TRUE(host->find(ui::byId(std::string("section-") + section)).exists()) << section;
+    EXPECT_TRUE(isSelected(*host, "section-home"));
+    EXPECT_TRUE(host->find(ui::byText("Pelyx Studio")).exists());
+    EXPECT_TRUE(host->find(ui::byId("catalog-list")).exists());
+    EXPECT_TRUE(host->find(ui::byId("home")).exists());
+    EXPECT_TRUE(host->find(ui::byId("catalog-gallery")).exists());
+    EXPECT_EQ(*host->focusedValues().get<StudioModelKey>(), model);
+}
+
+TEST_F(StudioRootViewTests, TheSidebarSwitchesSectionsAndAlwaysKeepsOne)
+{
+    auto host = openWindow();
+    host->find(ui::byId("section-settings")).tap();
+    EXPECT_EQ(model->section(), StudioSection::settings);
+    EXPECT_TRUE(host->find(ui::byId("catalog-list")).exists());
+    host->find(ui::byId("section-settings")).tap();
+    EXPECT_EQ(model->section(), StudioSection::settings);
+    EXPECT_TRUE(isSelected(*host, "section-settings"));
+    host->find(ui::byId("section-themes")).tap();
+    EXPECT_FALSE(host->find(ui::byId("catalog-list")).exists());
+    EXPECT_TRUE(host->find(ui::byId("themes")).exists());
+    EXPECT_FALSE(host->find(ui::byText("Not available in this version")).exists());
+}
+
+TEST_F(StudioRootViewTests, PickingAComponentOpensItsScreenAndAllComponentsReturnsToTheCatalogue)
+{
+    auto host = openWindow({"-studioSection", "catalog"});
+    EXPECT_TRUE(host->find(ui::byId("catalog-gallery")).exists());
+    EXPECT_FALSE(host->find(ui::byId("show-gallery")).exists());
+
+    host->find(ui::byId("component-pelyx-button")).tap();
+    EXPECT_TRUE(host->find(ui::byId("component-preview")).exists());
+    EXPECT_TRUE(host->find(ui::byText("PelyxButton")).exists());
+
+    host->find(ui::byId("show-gallery")).tap();
+    EXPECT_EQ(model->selectedComponentID(), std::nullopt);
+    EXPECT_EQ(model->section(), StudioSection::catalog);
+    EXPECT_TRUE(host->find(ui::byId("catalog-gallery")).exists());
+}
+
+TEST_F(StudioRootViewTests, APersonFindsAComponentAdjustsItAndCopiesItsCode)
+{
+    catalog = DescriptorRegistry::catalog();
+    auto host = openWindow();
+    host->find(ui::byId("section-catalog")).tap();
+    ui::TestElement search = host->find(ui::byLabel("Name, category or type"));
+    search.focus();
+    host->typeText("split");
+    EXPECT_FALSE(host->find(ui::byId("component-pelyx-card")).exists());
+    host->find(ui::byId("component-pelyx-split-button")).tap();
+    EXPECT_EQ(model->selectedComponentID(), "pelyx-split-button");
+
+    host->find(ui::byLabel("Menu items").within(ui::byId("inspector-items"))).increment();
+    host->find(ui::byLabel("Code").within(ui::byId("detail-tabs"))).tap();
+    host->find(ui::byId("copy-code")).tap();
+    const std::string copied = host->fakePasteboard().string().value_or("");
+    EXPECT_EQ(copied, host->find(ui::byLabel("Code for this preview")).value());
+    EXPECT_EQ(copied, model->catalog().descriptor("pelyx-split-button")->snippet({{"items", InspectorValue::number(3)}}));
+    EXPECT_EQ(host->find(ui::byId("copy-code")).label(), "Copied");
+}
+
+TEST_F(StudioRootViewTests, ALanguageGivenAtLaunchSetsTheTextsAndTheNumbersOfTheWindow)
+{
+    catalog = ComponentCatalog({SampleDescriptors::button()});
+    auto host = openWindow({"-studioLanguage", "fr", "-studioComponent", "pelyx-button"});
+    EXPECT_TRUE(host->find(ui::byText("Catalogue")).exists());
+    EXPECT_TRUE(host->find(ui::byLabel("Documentation").within(ui::byId("detail-tabs"))).exists());
+    EXPECT_TRUE(host->find(ui::byText("1,00").within(ui::byId("inspector-opacity"))).exists());
+}
+
+TEST_F(StudioRootViewTests, AnotherComponentStartsWithAFreshScreen)
+{
+    auto host = openWindow({"-studioComponent", "pelyx-button"});
+    host->find(ui::byLabel("Code").within(ui::byId("detail-tabs"))).tap();
+    EXPECT_TRUE(host->find(ui::byLabel("Install as source with the CLI")).exists());
+    host->find(ui::byId("component-pelyx-card")).tap();
+    EXPECT_FALSE(host->find(ui::byLabel("Install as source with the CLI")).exists());
+    EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs"))).traits().contains(ui::AccessibilityTraits::isSelected));
+}
+
+TEST_F(StudioRootViewTests, LaunchOptionsOpenAComponentOnATabInADarkPreview)
+{
+    auto host = openWindow({"-studioComponent", "pelyx-split-button", "-studioTab", "code", "-studioAppearance", "dark"});
+    EXPECT_EQ(model->section(), StudioSection::catalog);
+    EXPECT_TRUE(isSelected(*host, "section-catalog"));
+    EXPECT_TRUE(isSelected(*host, "component-pelyx-split-button"));
+    EXPECT_EQ(model->preview().appearance, PelyxAppearance::dark);
+    bool showsInstall = false;
+    for (const ui::TestElement& element : host->findAll(ui::byLabel("Install as source with the CLI")))
+        showsInstall = showsInstall || element.value() == "dodivad add pelyx-split-button";
+    EXPECT_TRUE(showsInstall);
+}
+
+TEST_F(StudioRootViewTests, TheFavouritesSectionShowsTheSelectedComponent)
+{
+    auto host = openWindow({"-studioComponent", "pelyx-card", "-studioSection", "favorites"});
+    EXPECT_TRUE(host->find(ui::byId("component-preview")).exists());
+    EXPECT_TRUE(host->find(ui::byId("favorites")).exists());
+}
+
+TEST_F(StudioRootViewTests, DeepLinksSelectWhatTheyNameAndUnknownOnesChangeNothing)
+{
+    auto host = openWindow();
+    EXPECT_TRUE(host->window().openURL("pelyxstudio://section/themes"));
+    host->update();
+    EXPECT_EQ(model->section(), StudioSection::themes);
+    host->window().openURL("pelyxstudio://component/pelyx-unknown");
+    host->window().openURL("https://component/pelyx-slider");
+    host->update();
+    EXPECT_EQ(model->section(), StudioSection::themes);
+    EXPECT_EQ(model->selectedComponentID(), std::nullopt);
+    host->window().openURL("pelyxstudio://component/pelyx-slider");
+    host->update();
+    EXPECT_EQ(model->section(), StudioSection::catalog);
+    EXPECT_TRUE(isSelected(*host, "component-pelyx-slider"));
+}
+
+TEST_F(StudioRootViewTests, TheSettingsLanguageAppliesAtOnceAndRebuildsTheWindow)
+{
+    language->setLanguage("fr");
+    auto host = openWindow({"-studioComponent", "pelyx-button"});
+    EXPECT_TRUE(host->find(ui::byText("Catalogue")).exists());
+    EXPECT_TRUE(host->find(ui::byLabel("Ajuster").within(ui::byId("detail-tabs"))).exists());
+    host->find(ui::byLabel("Code").within(ui::byId("detail-tabs"))).tap();
+
+    language->setLanguage("");
+    host->update();
+    EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs"))).exists());
+    // The window was built anew: the component's screen is back on its first tab.
+    EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs"))).traits().contains(ui::AccessibilityTraits::isSelected));
+}
+
+TEST_F(StudioRootViewTests, ALaunchLanguageWinsOverTheSettingForTheWholeRun)
+{
+    language->setLanguage("fr");
+    auto host = openWindow({"-studioLanguage", "en", "-studioComponent", "pelyx-button"});
+    EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs"))).exists());
+    language->setLanguage("fr");
+    language->setLanguage("");
+    language->setLanguage("fr");
+    host->update();
+    EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs"))).exists());
+}
+
+} // namespace

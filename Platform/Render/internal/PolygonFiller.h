@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Platform/UI/Path.h"
+
+#include <QImage>
+#include <QRect>
+#include <QTransform>
+
+#include <cstdint>
+
+namespace render {
+
+/// Antialiased filling of outlines made only of straight lines, much faster than the painter
+/// for outlines of thousands of points spread over a large part of the frame (a map's land
+/// and lakes): each edge adds its signed area to the pixels it crosses, and one pass along
+/// each row sums them into the winding number, whose fractional part at an edge is the
+/// pixel's coverage. Non-zero and even-odd rules; open subpaths are closed, as fills close
+/// them. Main thread only (one accumulation buffer is kept between calls).
+class PolygonFiller {
+public:
+    /// Whether `path` is lines only (no curves), and so can be filled here.
+    static bool canFill(const ui::Path& path);
+
+    /// The pixels `path` mapped by `transform` reaches, within `bounds`.
+    static QRect area(const ui::Path& path, const QTransform& transform, const QRect& bounds);
+
+    /// Fills `path`, mapped by `transform` (a scale and a translation, no rotation) into
+    /// pixels of `target` (premultiplied ARGB32), with `color` (premultiplied), over what is
+    /// there, touching only pixels inside `bounds`.
+    static void fill(QImage& target, const ui::Path& path, const QTransform& transform, bool isEvenOdd,
+                     std::uint32_t color, const QRect& bounds);
+
+    /// Strokes the lines of `path` `width` pixels wide in the same way: each segment becomes a
+    /// rectangle reaching half the width past its ends, so joins and caps are square-ish, which
+    /// no one tells from round ones on lines a few pixels wide (a map's rivers and borders).
+    static void strokeThin(QImage& target, const ui::Path& path, const QTransform& transform, double width,
+                           std::uint32_t color, const QRect& bounds);
+};
+
+}  // namespace render

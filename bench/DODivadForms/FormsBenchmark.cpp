@@ -1,0 +1,131 @@
+#include "FormsSheet.h"
+
+#include "DODivadForms/PelyxTextField.h"
+#include "Platform/Foundation/Locale.h"
+#include "Platform/Render/Capture.h"
+#include "Platform/Render/QtFramePainter.h"
+#include "Platform/UI/Controls/TextField.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/State.h"
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/WindowRoot.h"
+#include "Platform/UI/WindowServices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The sheet of every form control with one live text field above it, as a settings screen
+// being filled in.
+struct TypingScreen : ui::Component<TypingScreen> {
+    ui::View body(ui::Context& cx) const
+    {
+        const ui::State<std::string> name = cx.state<std::string>("name", "");
+        return ui::VStack({PelyxTextField(ui::Text("Display name"), name.binding(),
+                                          {.validation = PelyxFieldValidation({PelyxFieldRule::minLength(2), PelyxFieldRule::maxLength(40)}),
+                                           .trigger = PelyxValidationTrigger::always})
+                               .frame(360, std::nullopt)
+                               .padding(12),
+                           forms_sheet::formsSheet()});
+    }
+};
+
+// One keystroke in a focused text field of a busy screen, to the next rendered frame: the
+// character handled, the screen evaluated and laid out again, the display list painted. The
+// budget is 8 ms.
+void keystrokeToNextFrame(benchmark::State& state)
+{
+    const ui::Size size{forms_sheet::sheetSize.width, forms_sheet::sheetSize.height + 120};
+    ui::TestHost host(TypingScreen{}, render::withQtText({.size = size}));
+    host.find(ui::byLabel("Display name")).focus();
+    QImage frame = render::paintFrame(host.displayList(), size, 1);
+    int typed = 0;
+    for (auto _ : state) {
+        if (++typed % 30 == 0) {
+            state.PauseTiming();
+            host.pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
+            host.pressKey(ui::KeyEquivalent::delete_);
+            state.ResumeTiming();
+        }
+        host.typeText("e");
+        frame = render::paintFrame(host.displayList(), size, 1, std::move(frame));
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(keystrokeToNextFrame)->Unit(benchmark::kMillisecond);
+
+// A form of 200 text fields, each with rules checked on every render.
+ui::View validatedForm(int generation)
+{
+    const PelyxFieldValidation rules({PelyxFieldRule::required(), PelyxFieldRule::minLength(3), PelyxFieldRule::maxLength(40)});
+    std::vector<ui::View> fields;
+    for (int index = 0; index < 200; ++index) {
+        const std::string text = (index + generation) % 7 == 0 ? "" : "value " + std::to_string(index);
+        fields.push_back(PelyxTextField(ui::Text("Field " + std::to_string(index)), ui::Binding<std::string>::constant(text),
+                                        {.helper = ui::Text("Helper"), .validation = rules, .trigger = PelyxValidationTrigger::always}));
+    }
+    return ui::ScrollView(ui::VStack(ui::HorizontalAlignment::leading, 12, std::move(fields)).padding(16));
+}
+
+std::unique_ptr<ui::WindowRoot> formWindow()
+{
+    auto window = std::make_unique<ui::WindowRoot>(validatedForm(0), render::sharedTextEngine(), ui::WindowServices::current());
+    window->setSize({480, 800});
+    window->update();
+    return window;
+}
+
+// The form of 200 validated fields after its values change (the owner's model re-rendered):
+// every field's rules evaluated, the form reconciled and laid out. The budget is 4 ms.
+void validatedFormOf200FieldsEvaluatesAndLaysOut(benchmark::State& state)
+{
+    const auto window = formWindow();
+    int generation = 0;
+    for (auto _ : state) {
+        window->setRootView(validatedForm(++generation));
+        window->update();
+        benchmark::DoNotOptimize(window->displayList().size());
+    }
+}
+BENCHMARK(validatedFormOf200FieldsEvaluatesAndLaysOut)->Unit(benchmark::kMillisecond);
+
+// The same form shown for the first time: every field evaluated and laid out from nothing.
+void validatedFormOf200FieldsFirstLayout(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto window = formWindow();
+        benchmark::DoNotOptimize(window->displayList().size());
+    }
+}
+BENCHMARK(validatedFormOf200FieldsFirstLayout)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The same 200 fields as the platform's bare text fields, without the kit's frame or rules:
+// what the platform alone costs, to read the kit's figure against.
+void platformTextFieldsAloneForComparison(benchmark::State& state)
+{
+    auto make = [](int generation) {
+        std::vector<ui::View> fields;
+        for (int index = 0; index < 200; ++index)
+            fields.push_back(ui::TextField("Field " + std::to_string(index), ui::Binding<std::string>::constant("value " + std::to_string(index + generation))));
+        return ui::ScrollView(ui::VStack(ui::HorizontalAlignment::leading, 12, std::move(fields)).padding(16));
+    };
+    auto window = std::make_unique<ui::WindowRoot>(make(0), render::sharedTextEngine(), ui::WindowServices::current());
+    window->setSize({480, 800});
+    window->update();
+    int generation = 0;
+    for (auto _ : state) {
+        window->setRootView(make(++generation));
+        window->update();
+    }
+}
+BENCHMARK(platformTextFieldsAloneForComparison)->Unit(benchmark::kMillisecond);
+
+} // namespace
