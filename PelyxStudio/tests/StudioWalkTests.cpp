@@ -90,6 +90,22 @@ std::optional<std::uint64_t> locate(const ui::AccessibilityNode& root, const Tar
 
 // Texts the French tables translate, as they read in English. A text that reads the same in
 // some French entry ("Menu", "Total") is left out: showing it proves nothing.
+// The kit's own English texts ("Copy", "Cancel" on the components), shown in the system's
+// language whatever the studio's.
+const std::set<std::string>& kitEnglishTexts()
+{
+    static const std::set<std::string> texts = [] {
+        const std::string path = PELYX_SOURCE_DIR "/Resources/kv-pelyxkit_DODivadCore.bundle/en.lproj/PelyxKit.strings";
+        auto contents = fnd::Files::readAll(path, 1 << 22);
+        const auto table = fnd::StringsTable::parse(contents ? contents.value() : "");
+        std::set<std::string> values;
+        for (const auto& [key, value] : table.entries())
+            values.insert(value);
+        return values;
+    }();
+    return texts;
+}
+
 const std::set<std::string>& englishOnlyTexts()
 {
     static const std::set<std::string> texts = [] {
@@ -187,11 +203,15 @@ protected:
         if (std::any_of(descriptors.begin(), descriptors.end(),
                         [&](const ComponentDescriptor& each) { return ComponentCard::shortName(each.info().name) == text; }))
             return true;
+        if (kitEnglishTexts().count(text))
+            return true;
         static const std::vector<std::pair<std::string, std::string>> allowed{
             {"Filters", ""},          {"Price details", ""}, {"Bold", ""},  {"Italic", ""},   {"Underline", ""},
             {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
             {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
             {"", "Documentation"},
+            {"Occupancy held at 94 % over the quarter. Net rent rose 2.1 %, slightly under plan.", ""},
+            {"Can you sum up the Harbour Yard note in two points?", ""},
         };
         return std::any_of(allowed.begin(), allowed.end(), [&](const auto& each) {
             return (each.first.empty() || each.first == text) && where.find(each.second) != std::string::npos;

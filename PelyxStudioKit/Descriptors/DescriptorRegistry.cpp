@@ -1,5 +1,6 @@
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 
+#include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
 
@@ -22,6 +23,7 @@ std::vector<std::vector<DescriptorBuilder>> families()
         // media
         // maps
         // ai
+        AIDescriptors::builders(),
     };
 }
 

@@ -22,6 +22,15 @@ std::string callText(std::string_view name, const std::vector<std::string>& argu
     return std::string(name) + "(" + joined(arguments, ", ") + ")";
 }
 
+std::string multilineCallText(std::string_view name, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> lines;
+    lines.reserve(arguments.size());
+    for (const std::string& argument : arguments)
+        lines.push_back("    " + argument);
+    return std::string(name) + "(\n" + joined(lines, ",\n") + "\n)";
+}
+
 std::string closureLines(const std::vector<std::string>& lines)
 {
     std::vector<std::string> indented;

@@ -1,3 +1,4 @@
+#include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
@@ -35,6 +36,11 @@ const std::vector<Expected>& expectedDescriptors()
         {"pelyx-sheet", &ContainersDescriptors::sheet, containers, 5, 2, false, false},
         {"pelyx-popover", &ContainersDescriptors::popover, containers, 4, 2, false, false},
         {"pelyx-accordion", &ContainersDescriptors::accordion, containers, 4, 2, true, false},
+        {"pelyx-chat-bubble", &AIDescriptors::chatBubble, ai, 6, 4, true, false},
+        {"pelyx-prompt-bar", &AIDescriptors::promptBar, ai, 7, 3, true, true},
+        {"pelyx-thinking-indicator", &AIDescriptors::thinkingIndicator, ai, 5, 4, true, false},
+        {"pelyx-model-picker", &AIDescriptors::modelPicker, ai, 5, 4, true, false},
+        {"pelyx-agent-panel", &AIDescriptors::agentPanel, ai, 5, 4, true, false},
     };
     return expected;
 }
