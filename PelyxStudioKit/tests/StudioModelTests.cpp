@@ -3,7 +3,8 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestCatalog.h"
 
-
+#include "Platform/Foundation/MainActor.h"
+#include "Platform/Foundation/TestClock.h"
 #include "support/EnglishTextsTest.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,10 @@ protected:
         return std::make_unique<StudioModel>(catalog, launch(std::move(arguments)));
     }
     std::string playgroundFile() const { return folder.path("playground.json"); }
+    // One turn of the main loop: the saves it scheduled are written.
+    void turn() { clock.runUntilIdle(); }
 
+    fnd::TestClock clock;
     TemporaryFolder folder;
     const ComponentCatalog catalog = TestCatalog::full();
 };
@@ -65,6 +69,7 @@ TEST_F(StudioModelTests, LaunchTemplateReplacesTheStoredPlaygroundInMemoryOnly)
 {
     auto first = open();
     first->loadTemplate(PlaygroundTemplate::messaging);
+    turn();
     const std::string stored = TemporaryFolder::read(playgroundFile());
     first.reset();
 
@@ -72,6 +77,7 @@ TEST_F(StudioModelTests, LaunchTemplateReplacesTheStoredPlaygroundInMemoryOnly)
     EXPECT_EQ(withTemplate->playground().name, "Dashboard");
     EXPECT_EQ(TemporaryFolder::read(playgroundFile()), stored);
     withTemplate->modifyPlayground([](PlaygroundDocument& document) { document.name = "Edited"; });
+    turn();
     EXPECT_NE(TemporaryFolder::read(playgroundFile()), stored);
     EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Edited");
 
@@ -92,15 +98,51 @@ TEST_F(StudioModelTests, PlaygroundIsSavedOnlyWhenItChanges)
     const auto model = open();
     const PlaygroundDocument same = model->playground();
     model->setPlayground(same);
+    turn();
     EXPECT_FALSE(TemporaryFolder::exists(playgroundFile()));
 
     model->setSelectedNodeID(model->playground().root.id);
     model->loadTemplate(PlaygroundTemplate::map);
+    turn();
     const std::string firstSave = TemporaryFolder::read(playgroundFile());
     EXPECT_EQ(model->selectedNodeID(), std::nullopt);
     model->loadTemplate(PlaygroundTemplate::map);
+    turn();
     EXPECT_NE(TemporaryFolder::read(playgroundFile()), firstSave);
     EXPECT_EQ(TemporaryFolder::read(playgroundFile() + ".bak"), firstSave);
+}
+
+TEST_F(StudioModelTests, ChangesOfOneTurnAreSavedOnceAtItsEnd)
+{
+    // Every step of a slider drag changes the playground; the file is written once per turn,
+    // so its backup is the state before the whole turn, not before the last step.
+    const auto model = open();
+    model->loadTemplate(PlaygroundTemplate::map);
+    turn();
+    const std::string beforeTheDrag = TemporaryFolder::read(playgroundFile());
+    for (int step = 1; step <= 5; ++step)
+        model->modifyPlayground([step](PlaygroundDocument& document) { document.name = "Step " + std::to_string(step); });
+    EXPECT_EQ(TemporaryFolder::read(playgroundFile()), beforeTheDrag);
+    turn();
+    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Step 5");
+    EXPECT_EQ(TemporaryFolder::read(playgroundFile() + ".bak"), beforeTheDrag);
+
+    model->modifyPlayground([](PlaygroundDocument& document) { document.name = "Now"; });
+    model->savePlaygroundNow();
+    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Now");
+}
+
+TEST_F(StudioModelTests, AChangeWaitingForItsSaveIsWrittenWhenTheModelEnds)
+{
+    // The window closes (or the program ends) before the main loop turns again.
+    auto model = open();
+    model->modifyPlayground([](PlaygroundDocument& document) { document.name = "Last words"; });
+    model.reset();
+    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Last words");
+    // The job it had posted finds the model gone and does nothing.
+    TemporaryFolder::write(playgroundFile(), "untouched");
+    turn();
+    EXPECT_EQ(TemporaryFolder::read(playgroundFile()), "untouched");
 }
 
 TEST_F(StudioModelTests, PropertiesNotifyOnlyOnRealChange)

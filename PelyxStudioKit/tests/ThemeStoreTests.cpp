@@ -25,6 +25,12 @@ std::vector<std::string> ids(const std::vector<PelyxTheme>& themes)
     return list;
 }
 
+// The reason of a refused change, none for a success.
+std::optional<ThemeStoreError> refusal(const fnd::Result<void, ThemeStoreError>& result)
+{
+    return result ? std::nullopt : std::optional<ThemeStoreError>(result.error());
+}
+
 class ThemeStoreTests : public ::testing::Test {
 protected:
     std::string file() const { return folder.path("themes.json"); }
@@ -37,17 +43,13 @@ protected:
 TEST_F(ThemeStoreTests, SaveRefusesBuiltInIdsAndInvalidThemes)
 {
     ThemeStore store = open();
-    EXPECT_FALSE(store.saveTheme(custom("system")));
-    EXPECT_EQ(store.lastError(), "builtin");
-    EXPECT_FALSE(store.saveTheme(custom("example-ezan")));
-    EXPECT_EQ(store.lastError(), "builtin");
-    EXPECT_FALSE(store.saveTheme(custom("Not Valid")));
-    EXPECT_EQ(store.lastError(), "invalid");
+    EXPECT_EQ(refusal(store.saveTheme(custom("system"))), ThemeStoreError::builtin);
+    EXPECT_EQ(refusal(store.saveTheme(custom("example-ezan"))), ThemeStoreError::builtin);
+    EXPECT_EQ(refusal(store.saveTheme(custom("Not Valid"))), ThemeStoreError::invalid);
     EXPECT_TRUE(store.customThemes().empty());
     EXPECT_FALSE(TemporaryFolder::exists(file()));
 
     EXPECT_TRUE(store.saveTheme(custom("mine")));
-    EXPECT_EQ(store.lastError(), std::nullopt);
     EXPECT_EQ(ids(ThemeStore::decodeLibrary(TemporaryFolder::read(file())).value().themes), std::vector<std::string>{"mine"});
 }
 
@@ -60,14 +62,14 @@ TEST_F(ThemeStoreTests, FullLibraryRefusesNewIdsButReplacesInPlace)
     ThemeStore store = open();
     ASSERT_EQ(store.customThemes().size(), 200u);
 
-    EXPECT_FALSE(store.saveTheme(custom("one-more")));
-    EXPECT_EQ(store.lastError(), "full");
-    EXPECT_FALSE(store.duplicate(store.customThemes()[0]).has_value());
+    EXPECT_EQ(refusal(store.saveTheme(custom("one-more"))), ThemeStoreError::full);
+    const auto copy = store.duplicate(store.customThemes()[0]);
+    ASSERT_FALSE(copy.ok());
+    EXPECT_EQ(copy.error(), ThemeStoreError::full);
 
     EXPECT_TRUE(store.saveTheme(custom("theme-7", "Renamed")));
     EXPECT_EQ(store.customThemes()[7].name, "Renamed");
     EXPECT_EQ(store.customThemes().size(), 200u);
-    EXPECT_EQ(store.lastError(), std::nullopt);
 }
 
 TEST_F(ThemeStoreTests, UniqueIdsTakeTheFirstFreeSuffixOnTheStem)
@@ -90,13 +92,13 @@ TEST_F(ThemeStoreTests, DuplicatesGetCustomIdsAndCopyNames)
 {
     ThemeStore store = open();
     const auto copy = store.duplicate(PelyxTheme::aurora());
-    ASSERT_TRUE(copy.has_value());
+    ASSERT_TRUE(copy.ok());
     EXPECT_EQ(copy->id, PelyxThemeID("custom-aurora"));
     EXPECT_EQ(copy->name, "Aurora Copy");
     EXPECT_EQ(copy->light, PelyxTheme::aurora().light);
 
-    const auto second = store.duplicate(*copy);
-    ASSERT_TRUE(second.has_value());
+    const auto second = store.duplicate(copy.value());
+    ASSERT_TRUE(second.ok());
     EXPECT_EQ(second->id, PelyxThemeID("custom-aurora-2"));
     EXPECT_EQ(second->name, "Aurora Copy Copy");
 
@@ -129,17 +131,14 @@ TEST_F(ThemeStoreTests, FailedWritesKeepTheChangeInMemoryAndReportWrite)
 {
     TemporaryFolder::write(folder.path("data"), "a file where the data folder should be");
     ThemeStore store(folder.path("data"));
-    EXPECT_FALSE(store.saveTheme(custom("kept")));
-    EXPECT_EQ(store.lastError(), "write");
+    EXPECT_EQ(refusal(store.saveTheme(custom("kept"))), ThemeStoreError::write);
     EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"kept"});
 
     const auto imported = store.importTheme(PelyxThemeCodec::encode(custom("another")).value());
     ASSERT_FALSE(imported.ok());
     EXPECT_EQ(imported.error(), PelyxThemeError::invalid({"The theme could not be saved."}));
-    EXPECT_EQ(store.lastError(), "write");
 
-    store.delete_("kept");
-    EXPECT_EQ(store.lastError(), "write");
+    EXPECT_EQ(refusal(store.delete_("kept")), ThemeStoreError::write);
     EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"another"});
 }
 
@@ -149,11 +148,10 @@ TEST_F(ThemeStoreTests, DeleteRewritesEvenWhenNothingMatched)
     ASSERT_TRUE(store.saveTheme(custom("a")));
     ASSERT_TRUE(store.saveTheme(custom("b")));
     EXPECT_FALSE(store.saveTheme(custom("system")));
-    store.delete_("nothing");
-    EXPECT_EQ(store.lastError(), std::nullopt);
+    EXPECT_TRUE(store.delete_("nothing"));
     EXPECT_EQ(ids(ThemeStore::decodeLibrary(TemporaryFolder::read(file() + ".bak")).value().themes),
               (std::vector<std::string>{"a", "b"}));
-    store.delete_("a");
+    EXPECT_TRUE(store.delete_("a"));
     EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"b"});
 }
 

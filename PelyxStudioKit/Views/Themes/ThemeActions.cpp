@@ -22,14 +22,15 @@ ui::View ThemeActions::items() const
     auto edit = [editing = editing, theme = theme] { editing.set(theme); };
     auto duplicate = [model = model, editing = editing, theme = theme] {
         if (auto copy = model->themes().duplicate(theme))
-            editing.set(std::move(copy));
+            editing.set(std::move(copy).value());
     };
     auto copySwift = [theme = theme] { StudioPasteboard::copy(swiftSource(theme)); };
     // The previews leave a theme before it disappears.
     auto remove = [model = model, id = theme.id] {
         if (model->preview().themeID == id)
             usePreviewTheme(*model, "system");
-        model->themes().delete_(id);
+        // A library that cannot be written keeps the deletion in memory; the next write retries.
+        (void)model->themes().delete_(id);
     };
     return ui::Group({
         ui::Button(ui::Label(StudioL10n::text("Use in previews"), "checkmark.circle"), use),

@@ -224,7 +224,7 @@ TEST_F(ThemeEditorViewTests, ARefusedSaveKeepsTheEditorOpenWithItsEditsAndHistor
     ui::chooseMenuItem(*host, ui::byLabel("Typeface design"), {"Serif"});
     host->find(ui::byId("theme-save")).tap();
     EXPECT_EQ(closes, 0);
-    EXPECT_EQ(model->themes().lastError(), "builtin");
+    EXPECT_TRUE(model->themes().customThemes().empty());
     EXPECT_EQ(host->find(ui::byLabel("Typeface design")).value(), "Serif");
     EXPECT_TRUE(isEnabled("theme-undo"));
     EXPECT_EQ(model->preview().themeID, PelyxThemeID("system"));
@@ -233,7 +233,7 @@ TEST_F(ThemeEditorViewTests, ARefusedSaveKeepsTheEditorOpenWithItsEditsAndHistor
     ASSERT_TRUE(fnd::Files::createDirectories(folder.path("themes.json/blocked")));
     host->find(ui::byId("theme-save")).tap();
     EXPECT_EQ(closes, 0);
-    EXPECT_EQ(model->themes().lastError(), "write");
+    EXPECT_EQ(model->preview().themeID, PelyxThemeID("system"));
     EXPECT_TRUE(isEnabled("theme-save"));
 }
 

@@ -85,7 +85,7 @@ ui::View ThemeEditorSections::compare(const ThemeEditorContext& editor)
 
 void ThemeEditorToolbar::save(const ThemeEditorContext& editor)
 {
-    // A refused save keeps the editor open and silent; the store keeps the reason.
+    // A refused save keeps the editor open and silent.
     const PelyxTheme theme = editor.current();
     if (!editor.model->themes().saveTheme(theme))
         return;

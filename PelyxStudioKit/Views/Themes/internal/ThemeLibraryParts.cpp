@@ -18,7 +18,7 @@ void createTheme(StudioModel& model, const ui::Binding<std::optional<PelyxTheme>
     ThemeStore& themes = model.themes();
     const PelyxTheme base = themes.theme(model.preview().themeID).value_or(PelyxTheme::system());
     if (auto created = themes.duplicate(base, StudioL10n::text("My theme")))
-        editing.set(std::move(created));
+        editing.set(std::move(created).value());
 }
 
 } // namespace
