@@ -98,7 +98,17 @@ void StudioModel::savePlaygroundNow()
         return;
     pendingPlaygroundSave.reset();
     // A failed save leaves the document in memory; the next change tries again.
-    (void)playgroundFile.save(playgroundDocument.toJson(), /*keepingBackup=*/true);
+    if (playgroundFailureNotice.record(playgroundFile.save(playgroundDocument.toJson(), /*keepingBackup=*/true).ok()))
+        notifyChanged();
+}
+
+bool StudioModel::showsSaveFailureNotice() const {
+    return playgroundFailureNotice.isShown() || favoritesStore->showsSaveFailureNotice();
+}
+
+void StudioModel::dismissSaveFailureNotice() {
+    if (playgroundFailureNotice.dismiss()) notifyChanged();
+    favoritesStore->dismissSaveFailureNotice();
 }
 
 void StudioModel::modifyPlayground(const std::function<void(PlaygroundDocument&)>& change)

@@ -18,6 +18,7 @@
 #include "PelyxStudioKit/Preview/PreviewConfiguration.h"
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
 #include "PelyxStudioKit/Stores/FavoritesStore.h"
+#include "PelyxStudioKit/Stores/SaveFailureNotice.h"
 #include "PelyxStudioKit/Stores/ThemeStore.h"
 #include "Platform/Foundation/Url.h"
 #include "Platform/UI/Observable.h"
@@ -57,12 +58,18 @@ public:
     const PlaygroundDocument& playground() const { return playgroundDocument; }
     // Sets the document and, when it differs from the current one, schedules its save for the
     // end of this turn of the main loop (keeping the previous file as its backup); a failed
-    // save is ignored (the document stays in memory and the next change tries again).
+    // save keeps the document in memory, raises the notice below, and the next change tries
+    // again.
     void setPlayground(PlaygroundDocument document);
     // Writes a change still waiting for its save now; nothing when none waits.
     void savePlaygroundNow();
     // Changes the playground in place through a copy, then sets it as above.
     void modifyPlayground(const std::function<void(PlaygroundDocument&)>& change);
+    // Whether the window tells the user that changes of the favourites or the playground,
+    // which are saved without a word, are not being kept (SaveFailureNotice of each); the
+    // dismissal hides both.
+    bool showsSaveFailureNotice() const;
+    void dismissSaveFailureNotice();
     const std::optional<fnd::Uuid>& selectedNodeID() const { return selectedNode; }
     void setSelectedNodeID(std::optional<fnd::Uuid> nodeID);
 
@@ -96,6 +103,7 @@ private:
     PreviewConfiguration previewConfiguration;
     PlaygroundDocument playgroundDocument;
     std::optional<fnd::Uuid> selectedNode;
+    SaveFailureNotice playgroundFailureNotice;
     // Present while a save waits for its job on the main actor; the job holds it weakly, so a
     // job that outlives the model (which saved on its way out) does nothing.
     std::shared_ptr<StudioModel*> pendingPlaygroundSave;

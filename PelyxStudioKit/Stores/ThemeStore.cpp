@@ -94,10 +94,11 @@ bool ThemeStore::isCustom(const PelyxThemeID& id) const
     return std::any_of(themes.begin(), themes.end(), [&](const PelyxTheme& each) { return each.id == id; });
 }
 
-fnd::Result<void, ThemeStoreError> ThemeStore::writeLibrary()
-{
-    if (!file.save(ThemeLibraryDocument{1, themes}.toJson(), /*keepingBackup=*/true))
-        return ThemeStoreError::write;
+fnd::Result<void, ThemeStoreError> ThemeStore::writeLibrary(std::vector<PelyxTheme> changed) {
+    // Only what reached the disk enters the list: a change kept in memory alone would show in
+    // every preview and be gone at the next start.
+    if (!file.save(ThemeLibraryDocument{1, changed}.toJson(), /*keepingBackup=*/true)) return ThemeStoreError::write;
+    setThemes(std::move(changed));
     return {};
 }
 
@@ -117,8 +118,7 @@ fnd::Result<void, ThemeStoreError> ThemeStore::saveTheme(const PelyxTheme& theme
     } else {
         changed.push_back(theme);
     }
-    setThemes(std::move(changed));
-    return writeLibrary();
+    return writeLibrary(std::move(changed));
 }
 
 PelyxThemeID ThemeStore::uniqueID(std::string_view base) const
@@ -146,20 +146,16 @@ fnd::Result<void, ThemeStoreError> ThemeStore::delete_(const PelyxThemeID& id)
 {
     std::vector<PelyxTheme> kept;
     std::copy_if(themes.begin(), themes.end(), std::back_inserter(kept), [&](const PelyxTheme& each) { return each.id != id; });
-    setThemes(std::move(kept));
-    return writeLibrary();
+    return writeLibrary(std::move(kept));
 }
 
-fnd::Result<PelyxTheme, PelyxThemeError> ThemeStore::importTheme(std::string_view bytes)
-{
+fnd::Result<PelyxTheme, ThemeImportError> ThemeStore::importTheme(std::string_view bytes) {
     auto decoded = PelyxThemeCodec::decode(bytes);
-    if (!decoded)
-        return decoded.error();
+    if (!decoded) return ThemeImportError(decoded.error());
     PelyxTheme imported = std::move(decoded).value();
     if (theme(imported.id))
         imported.id = uniqueID(copyBase(imported.id));
-    if (!saveTheme(imported))
-        return PelyxThemeError::invalid({"The theme could not be saved."});
+    if (auto saved = saveTheme(imported); !saved) return ThemeImportError(saved.error());
     return imported;
 }
 

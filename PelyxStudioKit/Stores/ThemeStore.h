@@ -5,10 +5,11 @@
 // stored; the store only refuses to let a custom theme take one of their ids. Observable on the
 // main thread: each property notifies only when it really changes.
 //
-// Outcomes: every change returns its result, a refusal with its reason (ThemeStoreError). A
-// damaged library at start-up is
-// quarantined and replaced by its backup ("recovered:<quarantine name>") or emptied
-// ("reset:<quarantine name>"), reported once through recoveryNotice().
+// Outcomes: every change returns its result, a refusal with its reason (ThemeStoreError). The
+// list only ever holds what the file holds: a change that could not be written is not kept.
+// A damaged library at start-up is quarantined and replaced by its backup ("recovered:
+// <quarantine name>") or emptied ("reset:<quarantine name>"), reported once through
+// recoveryNotice().
 //
 // One store serves every window of the process that uses the same data folder (shared()), so a
 // theme saved in one window is never erased by a save from another.
@@ -24,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // The content of "themes.json": {"schemaVersion": 1, "themes": [theme, ...]}.
@@ -35,6 +37,10 @@ struct ThemeLibraryDocument {
 
     friend bool operator==(const ThemeLibraryDocument&, const ThemeLibraryDocument&) = default;
 };
+
+// Why an import failed: the file's theme could not be read (the kit's error, unchanged), or
+// the store refused to keep it.
+using ThemeImportError = std::variant<PelyxThemeError, ThemeStoreError>;
 
 class ThemeStore : public ui::Observable {
 public:
@@ -68,10 +74,9 @@ public:
     // Removes every custom theme with the id and rewrites the library, even when none matched;
     // only the write can fail.
     fnd::Result<void, ThemeStoreError> delete_(const PelyxThemeID& id);
-    // Reads a theme file with the kit's reader (its errors pass through unchanged); an id already
-    // in use gets a free "custom-" id, the name is kept. A refused save fails with the invalid
-    // error "The theme could not be saved.".
-    fnd::Result<PelyxTheme, PelyxThemeError> importTheme(std::string_view bytes);
+    // Reads a theme file with the kit's reader and saves its theme; an id already in use gets a
+    // free "custom-" id, the name is kept.
+    fnd::Result<PelyxTheme, ThemeImportError> importTheme(std::string_view bytes);
     void clearRecoveryNotice();
 
     // The lenient library reader: keeps every good theme of a partly damaged file. Fails for
@@ -85,7 +90,8 @@ public:
 private:
     void setThemes(std::vector<PelyxTheme> changed);
     void setNotice(std::optional<std::string> changed);
-    fnd::Result<void, ThemeStoreError> writeLibrary();
+    // Writes the changed list and, once it is on disk, makes it the store's list.
+    fnd::Result<void, ThemeStoreError> writeLibrary(std::vector<PelyxTheme> changed);
 
     std::vector<PelyxTheme> themes;
     std::optional<std::string> notice;

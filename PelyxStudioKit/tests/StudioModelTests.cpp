@@ -1,11 +1,11 @@
 #include "PelyxStudioKit/Model/StudioModel.h"
 
+#include "support/BlockedWrites.h"
+#include "support/EnglishTextsTest.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestCatalog.h"
 
-#include "Platform/Foundation/MainActor.h"
 #include "Platform/Foundation/TestClock.h"
-#include "support/EnglishTextsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +144,78 @@ TEST_F(StudioModelTests, AChangeWaitingForItsSaveIsWrittenWhenTheModelEnds)
     turn();
     EXPECT_EQ(TemporaryFolder::read(playgroundFile()), "untouched");
 }
+
+// Favourites and the playground are saved without a word; when their files cannot be written
+// the window says so once per run of failures of each, and the changes live on in memory.
+class StudioModelBlockedTests : public StudioModelTests, public ::testing::WithParamInterface<BlockedWrites::Kind> {
+protected:
+    std::string favoritesFile() const { return folder.path("favorites.json"); }
+    std::vector<std::string> favoritesOnDisk() const {
+        return FavoritesDocument::decode(TemporaryFolder::read(favoritesFile())).value().componentIDs;
+    }
+    std::string playgroundNameOnDisk() const {
+        return PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs())
+            .value()
+            .name;
+    }
+    void rename(StudioModel& model, const std::string& name) {
+        model.modifyPlayground([&](PlaygroundDocument& document) { document.name = name; });
+        turn();
+    }
+};
+
+TEST_P(StudioModelBlockedTests, FailedSilentSavesAreToldOnceAndKeepTheChangesInMemory) {
+    if (!BlockedWrites::works(GetParam())) GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+    using IDs = std::vector<std::string>;
+    auto model = open();
+    model->favorites().toggle("pelyx-button");
+    rename(*model, "Saved");
+    ASSERT_EQ(favoritesOnDisk(), IDs{"pelyx-button"});
+    {
+        BlockedWrites favorites(GetParam(), favoritesFile());
+        BlockedWrites playground(GetParam(), playgroundFile());
+
+        model->favorites().toggle("pelyx-card");
+        EXPECT_TRUE(model->showsSaveFailureNotice());
+        EXPECT_EQ(model->favorites().componentIDs(), (IDs{"pelyx-button", "pelyx-card"}));
+        model->dismissSaveFailureNotice();
+        model->favorites().toggle("pelyx-badge");  // the same run of failures: told already
+        EXPECT_FALSE(model->showsSaveFailureNotice());
+        EXPECT_EQ(model->favorites().componentIDs(), (IDs{"pelyx-button", "pelyx-card", "pelyx-badge"}));
+
+        rename(*model, "Unsaved");
+        EXPECT_TRUE(model->showsSaveFailureNotice());
+        EXPECT_EQ(model->playground().name, "Unsaved");
+        model->dismissSaveFailureNotice();
+        rename(*model, "Still unsaved");
+        EXPECT_FALSE(model->showsSaveFailureNotice());
+
+        // The user quits without mending the folder: the files keep what they held.
+        model.reset();
+    }
+    model = open();
+    EXPECT_EQ(model->favorites().componentIDs(), IDs{"pelyx-button"});
+    EXPECT_EQ(model->playground().name, "Saved");
+    EXPECT_FALSE(model->showsSaveFailureNotice());
+
+    // A save that works ends the run; the next failure is told again.
+    {
+        BlockedWrites favorites(GetParam(), favoritesFile());
+        model->favorites().toggle("pelyx-card");
+        ASSERT_TRUE(model->showsSaveFailureNotice());
+        favorites.lift();
+        model->favorites().toggle("pelyx-badge");
+        EXPECT_FALSE(model->showsSaveFailureNotice());
+        EXPECT_EQ(favoritesOnDisk(), (IDs{"pelyx-button", "pelyx-card", "pelyx-badge"}));
+    }
+    BlockedWrites again(GetParam(), favoritesFile());
+    model->favorites().toggle("pelyx-badge");
+    EXPECT_TRUE(model->showsSaveFailureNotice());
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockers, StudioModelBlockedTests,
+                         ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
+                         [](const auto& info) { return blockerName(info.param); });
 
 TEST_F(StudioModelTests, PropertiesNotifyOnlyOnRealChange)
 {

@@ -1,11 +1,15 @@
 #include "PelyxStudioKit/Stores/ThemeStore.h"
 
+#include "support/BlockedWrites.h"
 #include "support/TemporaryFolder.h"
 
 #include "DODivadThemes/PelyxThemeCodec.h"
 #include "Platform/Foundation/Json.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <variant>
 
 namespace {
 
@@ -123,24 +127,63 @@ TEST_F(ThemeStoreTests, ImportKeepsFreeIdsAndRenamesTakenOnes)
 
     const auto unreadable = store.importTheme("[1, 2]");
     ASSERT_FALSE(unreadable.ok());
-    EXPECT_EQ(unreadable.error(), PelyxThemeError::notAnObject());
+    EXPECT_EQ(unreadable.error(), ThemeImportError(PelyxThemeError::notAnObject()));
     EXPECT_EQ(store.customThemes().size(), 2u);
 }
 
-TEST_F(ThemeStoreTests, FailedWritesKeepTheChangeInMemoryAndReportWrite)
-{
-    TemporaryFolder::write(folder.path("data"), "a file where the data folder should be");
-    ThemeStore store(folder.path("data"));
-    EXPECT_EQ(refusal(store.saveTheme(custom("kept"))), ThemeStoreError::write);
-    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"kept"});
+// Every change the library file cannot take is refused with "write" and leaves the list as the
+// file holds it, so no preview shows a theme that would be gone at the next start.
+class ThemeStoreBlockedTests : public ThemeStoreTests, public ::testing::WithParamInterface<BlockedWrites::Kind> {};
 
-    const auto imported = store.importTheme(PelyxThemeCodec::encode(custom("another")).value());
-    ASSERT_FALSE(imported.ok());
-    EXPECT_EQ(imported.error(), PelyxThemeError::invalid({"The theme could not be saved."}));
+TEST_P(ThemeStoreBlockedTests, AChangeTheFileCannotTakeIsNotKept) {
+    if (!BlockedWrites::works(GetParam())) GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+    {
+        ThemeStore store = open();
+        ASSERT_TRUE(store.saveTheme(custom("kept", "Kept")));
+        ASSERT_TRUE(store.saveTheme(custom("other")));
+        const std::vector<PelyxTheme> before = store.customThemes();
+        const std::string onDisk = TemporaryFolder::read(file());
+        BlockedWrites blocked(GetParam(), file());
 
-    EXPECT_EQ(refusal(store.delete_("kept")), ThemeStoreError::write);
-    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"another"});
+        struct Case {
+            std::string change;
+            std::function<std::optional<ThemeStoreError>()> attempt;
+        };
+        const std::vector<Case> cases{
+            {"new theme", [&] { return refusal(store.saveTheme(custom("new"))); }},
+            {"replaced theme", [&] { return refusal(store.saveTheme(custom("kept", "Renamed"))); }},
+            {"duplicate",
+             [&] {
+                 const auto copy = store.duplicate(store.customThemes()[0]);
+                 return copy ? std::nullopt : std::optional<ThemeStoreError>(copy.error());
+             }},
+            {"import",
+             [&] {
+                 const auto imported = store.importTheme(PelyxThemeCodec::encode(custom("imported")).value());
+                 if (imported) return std::optional<ThemeStoreError>();
+                 return std::optional<ThemeStoreError>(std::get<ThemeStoreError>(imported.error()));
+             }},
+            {"deletion", [&] { return refusal(store.delete_("kept")); }},
+        };
+        for (const Case& c : cases) {
+            const auto notifications = store.notificationCount();
+            EXPECT_EQ(c.attempt(), ThemeStoreError::write) << c.change;
+            EXPECT_EQ(store.customThemes(), before) << c.change;
+            EXPECT_EQ(store.notificationCount(), notifications) << c.change;
+        }
+        blocked.lift();
+        EXPECT_EQ(TemporaryFolder::read(file()), onDisk);
+    }
+    // The next start reads what the file held before the refused changes.
+    const ThemeStore restarted = open();
+    EXPECT_EQ(ids(restarted.customThemes()), (std::vector<std::string>{"kept", "other"}));
+    EXPECT_EQ(restarted.customThemes()[0].name, "Kept");
+    EXPECT_EQ(restarted.recoveryNotice(), std::nullopt);
 }
+
+INSTANTIATE_TEST_SUITE_P(Blockers, ThemeStoreBlockedTests,
+                         ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
+                         [](const auto& info) { return blockerName(info.param); });
 
 TEST_F(ThemeStoreTests, DeleteRewritesEvenWhenNothingMatched)
 {
