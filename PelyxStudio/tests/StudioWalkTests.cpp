@@ -191,6 +191,7 @@ protected:
             {"Filters", ""},          {"Price details", ""}, {"Bold", ""},  {"Italic", ""},   {"Underline", ""},
             {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
             {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
+            {"Error", "metric-card"},
             {"", "Documentation"},
         };
         return std::any_of(allowed.begin(), allowed.end(), [&](const auto& each) {

@@ -2,6 +2,7 @@
 
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ std::vector<std::vector<DescriptorBuilder>> families()
         ContainersDescriptors::builders(),
         // feedback
         // data
+        DataDescriptors::builders(),
         // media
         // maps
         // ai
