@@ -192,6 +192,8 @@ protected:
             {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
             {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
             {"", "Documentation"},
+            // The kit's result list, read in the system's language.
+            {"Results", "map-panel"}, {"No results", "map-panel"},
         };
         return std::any_of(allowed.begin(), allowed.end(), [&](const auto& each) {
             return (each.first.empty() || each.first == text) && where.find(each.second) != std::string::npos;

@@ -2,6 +2,7 @@
 
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ std::vector<std::vector<DescriptorBuilder>> families()
         // data
         // media
         // maps
+        MapsDescriptors::builders(),
         // ai
     };
 }
