@@ -2,6 +2,7 @@
 
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ std::vector<std::vector<DescriptorBuilder>> families()
         // containers
         ContainersDescriptors::builders(),
         // feedback
+        FeedbackDescriptors::builders(),
         // data
         // media
         // maps
