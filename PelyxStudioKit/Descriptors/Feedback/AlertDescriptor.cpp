@@ -2,12 +2,12 @@
 #include "DODivadComponents/PelyxAlertModifier.h"
 #include "DODivadComponents/PelyxAlertValidator.h"
 #include "DODivadComponents/PelyxButton.h"
-#include "DODivadComponents/PelyxIconTile.h"
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadEffects/PelyxSurfaceModifier.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Feedback/internal/TileHeading.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/ListingArtwork.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewSceneStyle.h"
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
@@ -15,7 +15,6 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/Foundation/Uuid.h"
 #include "Platform/UI/Shape.h"
-#include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 
@@ -128,31 +127,26 @@ struct InlineDialog : ui::Component<InlineDialog> {
 // A dimmed document under the drawn dialog, and a button presenting the kit's real dialog. The
 // presented dialog is the preview's own state and keeps the values it was presented with.
 struct AlertPreview : ui::Component<AlertPreview> {
-    std::string title;
-    std::optional<std::string> message;
-    PelyxAlertStyle style = PelyxAlertStyle::alert;
-    ButtonSet buttonSet = ButtonSet::delete_;
+    InlineDialog dialog;
 
     ui::View body(ui::Context& cx) const {
         const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
         const auto presented = cx.state<std::optional<PelyxAlert>>("alert", std::nullopt);
-        const bool isConfirmation = style == PelyxAlertStyle::confirmation;
+        const bool isConfirmation = dialog.style == PelyxAlertStyle::confirmation;
 
-        const ui::View scene = previewScene(
-            ui::ZStack(
-                isConfirmation ? ui::Alignment::bottom : ui::Alignment::center,
-                {
-                    document(theme),
-                    ui::Color::black.opacity(theme.isDark() ? 0.45 : 0.22),
-                    ui::View(InlineDialog{.title = title, .message = message, .style = style, .buttonSet = buttonSet})
-                        .padding(isConfirmation ? 14 : 28),
-                }),
-            400);
+        const ui::View scene = previewScene(ui::ZStack(isConfirmation ? ui::Alignment::bottom : ui::Alignment::center,
+                                                       {
+                                                           document(theme),
+                                                           ui::Color::black.opacity(theme.isDark() ? 0.45 : 0.22),
+                                                           ui::View(dialog).padding(isConfirmation ? 14 : 28),
+                                                       }),
+                                            400);
         const ui::View present =
             ui::View(PelyxButton(isConfirmation ? StudioL10n::text("Present the real dialog")
                                                 : StudioL10n::text("Present the real alert"),
-                                 [presented, *this] {
-                                     presented.set(PelyxAlert(title, message, style, presetButtons(buttonSet),
+                                 [presented, shown = dialog] {
+                                     presented.set(PelyxAlert(shown.title, shown.message, shown.style,
+                                                              presetButtons(shown.buttonSet),
                                                               fnd::Uuid::random().string()));
                                  },
                                  {.systemImage = "exclamationmark.bubble", .size = PelyxControlSize::small}))
@@ -161,27 +155,15 @@ struct AlertPreview : ui::Component<AlertPreview> {
     }
 
     static ui::View document(const ResolvedPelyxTheme& theme) {
-        return ui::VStack(
-                   ui::HorizontalAlignment::leading, 12,
-                   {
-                       ui::HStack(ui::VerticalAlignment::center, 12,
-                                  {
-                                      PelyxIconTile("doc.text.fill", PelyxBadgeTone::accent, 36),
-                                      ui::VStack(ui::HorizontalAlignment::leading, 1,
-                                                 {
-                                                     ui::Text(StudioL10n::text("Budget 2027"))
-                                                         .font(theme.font(PelyxTextRole::headline))
-                                                         .foregroundStyle(theme.color(PelyxColorToken::textPrimary)),
-                                                     ui::Text(StudioL10n::text("Draft · edited today, 09:41"))
-                                                         .font(theme.font(PelyxTextRole::caption))
-                                                         .foregroundStyle(theme.color(PelyxColorToken::textSecondary)),
-                                                 }),
-                                      ui::Spacer(0),
-                                  }),
-                       ui::View(ListingArtwork{.subject = ListingArtwork::Subject::courtyard})
-                           .frame({.maxHeight = ui::infinity})
-                           .clipShape(ui::RoundedRectangle(14, ui::RoundedCornerStyle::continuous)),
-                   })
+        return ui::VStack(ui::HorizontalAlignment::leading, 12,
+                          {
+                              tileHeading(theme, "doc.text.fill", StudioL10n::text("Budget 2027"),
+                                          StudioL10n::text("Draft · edited today, 09:41"))
+                                  .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}),
+                              ui::View(ListingArtwork{.subject = ListingArtwork::Subject::courtyard})
+                                  .frame({.maxHeight = ui::infinity})
+                                  .clipShape(ui::RoundedRectangle(14, ui::RoundedCornerStyle::continuous)),
+                          })
             .padding(16)
             .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading})
             .accessibilityHidden(true);
@@ -192,12 +174,12 @@ struct AlertPreview : ui::Component<AlertPreview> {
 
 ui::View alertPreview(const InspectorValues& values) {
     const std::string shownMessage = values[message];
-    return AlertPreview{
-        .title = values[title],
-        .message = shownMessage.empty() ? std::nullopt : std::optional<std::string>(shownMessage),
-        .style = values[style],
-        .buttonSet = values[buttons],
-    };
+    return AlertPreview{.dialog = {
+                            .title = values[title],
+                            .message = shownMessage.empty() ? std::nullopt : std::optional<std::string>(shownMessage),
+                            .style = values[style],
+                            .buttonSet = values[buttons],
+                        }};
 }
 
 std::string alertSnippet(const InspectorValues& values) {

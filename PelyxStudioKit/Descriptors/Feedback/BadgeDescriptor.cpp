@@ -1,9 +1,9 @@
 #include "DODivadComponents/PelyxBadge.h"
 #include "DODivadComponents/PelyxCard.h"
-#include "DODivadComponents/PelyxIconTile.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Feedback/internal/TileHeading.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewSceneStyle.h"
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
@@ -152,16 +152,8 @@ struct BadgePreview : ui::Component<BadgePreview> {
     ui::View inboxRow(const ResolvedPelyxTheme& theme) const {
         return ui::HStack(ui::VerticalAlignment::center, 12,
                           {
-                              PelyxIconTile("tray.full.fill", PelyxBadgeTone::accent, 36),
-                              ui::VStack(ui::HorizontalAlignment::leading, 1,
-                                         {
-                                             ui::Text(StudioL10n::text("Inbox"))
-                                                 .font(theme.font(PelyxTextRole::headline))
-                                                 .foregroundStyle(theme.color(PelyxColorToken::textPrimary)),
-                                             ui::Text(StudioL10n::text("Updated a minute ago"))
-                                                 .font(theme.font(PelyxTextRole::caption))
-                                                 .foregroundStyle(theme.color(PelyxColorToken::textSecondary)),
-                                         }),
+                              tileHeading(theme, "tray.full.fill", StudioL10n::text("Inbox"),
+                                          StudioL10n::text("Updated a minute ago")),
                               ui::Spacer(8),
                               liveBadge(),
                           });
