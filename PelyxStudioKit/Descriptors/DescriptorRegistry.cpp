@@ -2,6 +2,7 @@
 
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
 
 namespace {
@@ -19,6 +20,7 @@ std::vector<std::vector<DescriptorBuilder>> families()
         // containers
         ContainersDescriptors::builders(),
         // feedback
+        FeedbackDescriptors::builders(),
         // data
         // media
         // maps
