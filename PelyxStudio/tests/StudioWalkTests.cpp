@@ -7,6 +7,7 @@
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
 
+#include "DODivadCore/PelyxL10n.h"
 #include "PelyxStudioKit/Views/Cards/ComponentCard.h"
 #include "PelyxStudioKit/Views/Commands/StudioCommands.h"
 #include "PelyxStudioKit/Views/Detail/DetailTab.h"
@@ -90,22 +91,6 @@ std::optional<std::uint64_t> locate(const ui::AccessibilityNode& root, const Tar
 
 // Texts the French tables translate, as they read in English. A text that reads the same in
 // some French entry ("Menu", "Total") is left out: showing it proves nothing.
-// The kit's own English texts ("Copy", "Cancel" on the components), shown in the system's
-// language whatever the studio's.
-const std::set<std::string>& kitEnglishTexts()
-{
-    static const std::set<std::string> texts = [] {
-        const std::string path = PELYX_SOURCE_DIR "/Resources/kv-pelyxkit_DODivadCore.bundle/en.lproj/PelyxKit.strings";
-        auto contents = fnd::Files::readAll(path, 1 << 22);
-        const auto table = fnd::StringsTable::parse(contents ? contents.value() : "");
-        std::set<std::string> values;
-        for (const auto& [key, value] : table.entries())
-            values.insert(value);
-        return values;
-    }();
-    return texts;
-}
-
 const std::set<std::string>& englishOnlyTexts()
 {
     static const std::set<std::string> texts = [] {
@@ -203,13 +188,22 @@ protected:
         if (std::any_of(descriptors.begin(), descriptors.end(),
                         [&](const ComponentDescriptor& each) { return ComponentCard::shortName(each.info().name) == text; }))
             return true;
-        if (kitEnglishTexts().count(text))
+        if (std::any_of(allCases<PelyxL10n::Key>.begin(), allCases<PelyxL10n::Key>.end(),
+                        [&](PelyxL10n::Key key) { return PelyxL10n::string(key) == text; }))
             return true;
         static const std::vector<std::pair<std::string, std::string>> allowed{
             {"Filters", ""},          {"Price details", ""}, {"Bold", ""},  {"Italic", ""},   {"Underline", ""},
             {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
             {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
+            {"Error", "metric-card"},
             {"", "Documentation"},
+            // Inspector defaults and presets of the feedback components that their galleries
+            // also show, translated, as samples.
+            {"New", "pelyx-badge"}, {"New", "playground"}, {"Online", "variant-status"},
+            {"Payment received", "variant-"}, {"Your card expires soon", "variant-"}, {"Synchronisation failed", "variant-"},
+            {"Update your payment method before the end of the month.", "variant-"},
+            // The kit's result list, read in the system's language.
+            {"Results", "map-panel"}, {"No results", "map-panel"},
             {"Occupancy held at 94 % over the quarter. Net rent rose 2.1 %, slightly under plan.", ""},
             {"Can you sum up the Harbour Yard note in two points?", ""},
         };

@@ -3,6 +3,9 @@
 #include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
 
 namespace {
 
@@ -19,9 +22,12 @@ std::vector<std::vector<DescriptorBuilder>> families()
         // containers
         ContainersDescriptors::builders(),
         // feedback
+        FeedbackDescriptors::builders(),
         // data
+        DataDescriptors::builders(),
         // media
         // maps
+        MapsDescriptors::builders(),
         // ai
         AIDescriptors::builders(),
     };
