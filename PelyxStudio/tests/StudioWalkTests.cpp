@@ -192,6 +192,8 @@ protected:
             {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
             {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
             {"", "Documentation"},
+            // The search field's kit texts, and the secure field preset's label (the user's own text).
+            {"Search", "pelyx-search-field"}, {"Clear", "pelyx-search-field"}, {"New password", "pelyx-secure-field"},
         };
         return std::any_of(allowed.begin(), allowed.end(), [&](const auto& each) {
             return (each.first.empty() || each.first == text) && where.find(each.second) != std::string::npos;

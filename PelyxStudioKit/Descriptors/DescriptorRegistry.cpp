@@ -2,6 +2,8 @@
 
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Forms/FormsDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 
 namespace {
 
@@ -14,7 +16,9 @@ std::vector<std::vector<DescriptorBuilder>> families()
         // buttons
         ButtonDescriptors::builders(),
         // forms
+        FormsDescriptors::builders(),
         // selection
+        SelectionDescriptors::builders(),
         // containers
         ContainersDescriptors::builders(),
         // feedback
