@@ -192,8 +192,11 @@ protected:
             {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
             {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
             {"", "Documentation"},
-            // The search field's kit texts, and the secure field preset's label (the user's own text).
-            {"Search", "pelyx-search-field"}, {"Clear", "pelyx-search-field"}, {"New password", "pelyx-secure-field"},
+            // The search field's kit texts (its spoken label and clear button, wherever it is shown,
+            // the playground included), and the secure field preset's label (the user's own text).
+            {"Search", "pelyx-search-field"}, {"Clear", "pelyx-search-field"}, {"Search", "PelyxSearchField"},
+            {"Clear", "PelyxSearchField"},    {"Search", "playground"},         {"Clear", "playground"},
+            {"New password", "pelyx-secure-field"},
         };
         return std::any_of(allowed.begin(), allowed.end(), [&](const auto& each) {
             return (each.first.empty() || each.first == text) && where.find(each.second) != std::string::npos;
