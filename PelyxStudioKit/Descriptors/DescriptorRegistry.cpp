@@ -2,7 +2,10 @@
 
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Forms/FormsDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 
 namespace {
@@ -22,9 +25,12 @@ std::vector<std::vector<DescriptorBuilder>> families()
         // containers
         ContainersDescriptors::builders(),
         // feedback
+        FeedbackDescriptors::builders(),
         // data
+        DataDescriptors::builders(),
         // media
         // maps
+        MapsDescriptors::builders(),
         // ai
     };
 }
