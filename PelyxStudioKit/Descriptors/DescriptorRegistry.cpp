@@ -2,6 +2,7 @@
 
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ std::vector<std::vector<DescriptorBuilder>> families()
         // feedback
         // data
         // media
+        MediaDescriptors::builders(),
         // maps
         // ai
     };

@@ -1,6 +1,7 @@
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
+#include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,11 @@ const std::vector<Expected>& expectedDescriptors()
         {"pelyx-sheet", &ContainersDescriptors::sheet, containers, 5, 2, false, false},
         {"pelyx-popover", &ContainersDescriptors::popover, containers, 4, 2, false, false},
         {"pelyx-accordion", &ContainersDescriptors::accordion, containers, 4, 2, true, false},
+        {"pelyx-audio-player", &MediaDescriptors::audioPlayer, media, 7, 4, true, true},
+        {"pelyx-video-player", &MediaDescriptors::videoPlayer, media, 3, 4, false, false},
+        {"pelyx-volume-control", &MediaDescriptors::volumeControl, media, 4, 4, true, false},
+        {"pelyx-gallery", &MediaDescriptors::gallery, media, 5, 4, false, false},
+        {"pelyx-waveform", &MediaDescriptors::waveform, media, 6, 3, true, false},
     };
     return expected;
 }
