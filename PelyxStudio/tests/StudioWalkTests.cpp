@@ -190,7 +190,7 @@ protected:
         static const std::vector<std::pair<std::string, std::string>> allowed{
             {"Filters", ""},          {"Price details", ""}, {"Bold", ""},  {"Italic", ""},   {"Underline", ""},
             {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
-            {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
+            {"Save", "playground"},   {"Close", "panel"}, {"Close", "pelyx-gallery"}, {"Delete", "variant-"}, {"Favourite", "variant-"},
             {"", "Documentation"},
         };
         return std::any_of(allowed.begin(), allowed.end(), [&](const auto& each) {

@@ -31,6 +31,7 @@ const ChoiceKey<VideoAspect> aspect{"aspect",
 const TextKey label{"label", StudioKey("Title"), {.default_ = "The Shore House \u00b7 Trailer", .maxLength = 60}};
 
 constexpr double controlsSkipInterval = 10;  // seconds
+constexpr int posterScene = 3;               // the pavilion on the shore
 
 std::optional<double> aspectRatio(VideoAspect choice) {
     switch (choice) {
@@ -71,7 +72,8 @@ struct VideoPreview : ui::Component<VideoPreview> {
                    PelyxVideoControls(
                        *playback,
                        {.title = nonEmpty(label), .aspectRatio = aspectRatio, .skipInterval = controlsSkipInterval},
-                       SampleArtwork{.index = 3}))
+                       ui::View(SampleArtwork{.index = posterScene})
+                           .accessibilityLabel(StudioL10n::text(SampleArtwork::title(posterScene)))))
             .modifier(SilentClock{.playback = *playback});
     }
 };
