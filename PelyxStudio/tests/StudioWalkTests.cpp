@@ -196,6 +196,8 @@ protected:
             {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
             {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
             {"Error", "metric-card"},
+            // The gallery viewer's close button, read in the system's language.
+            {"Close", "pelyx-gallery"},
             {"", "Documentation"},
             // The search field's kit texts (its spoken label and clear button, wherever it is shown,
             // the playground included), and the secure field preset's label (the user's own text).

@@ -6,6 +6,7 @@
 #include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Forms/FormsDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 
 namespace {
@@ -29,6 +30,7 @@ std::vector<std::vector<DescriptorBuilder>> families()
         // data
         DataDescriptors::builders(),
         // media
+        MediaDescriptors::builders(),
         // maps
         MapsDescriptors::builders(),
         // ai

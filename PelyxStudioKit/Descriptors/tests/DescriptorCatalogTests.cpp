@@ -4,6 +4,7 @@
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 #include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Forms/FormsDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
@@ -61,6 +62,11 @@ const std::vector<Expected>& expectedDescriptors()
         {"pelyx-metric-card", &DataDescriptors::metricCard, data, 6, 4, true, false},
         {"pelyx-data-grid", &DataDescriptors::dataGrid, data, 5, 3, false, false},
         {"pelyx-timeline", &DataDescriptors::timeline, data, 5, 3, true, false},
+        {"pelyx-audio-player", &MediaDescriptors::audioPlayer, media, 7, 4, true, true},
+        {"pelyx-video-player", &MediaDescriptors::videoPlayer, media, 3, 4, false, false},
+        {"pelyx-volume-control", &MediaDescriptors::volumeControl, media, 4, 4, true, false},
+        {"pelyx-gallery", &MediaDescriptors::gallery, media, 5, 4, false, false},
+        {"pelyx-waveform", &MediaDescriptors::waveform, media, 6, 3, true, false},
     };
     return expected;
 }
