@@ -7,6 +7,7 @@
 #include "support/StudioModelFixture.h"
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 
+#include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
 
@@ -57,6 +58,30 @@ TEST_F(StudioRootViewTests, TheSidebarSwitchesSectionsAndAlwaysKeepsOne)
     EXPECT_FALSE(host->find(ui::byId("catalog-list")).exists());
     EXPECT_TRUE(host->find(ui::byId("themes")).exists());
     EXPECT_FALSE(host->find(ui::byText("Not available in this version")).exists());
+}
+
+TEST_F(StudioRootViewTests, TheThemesHeaderWithImportAndNewStaysAfterTheEditorCloses)
+{
+    auto host = openWindow({"-studioSection", "themes"});
+    const ui::Rect importButton = host->find(ui::byId("import-theme")).frame();
+    const ui::Rect newButton = host->find(ui::byId("new-theme")).frame();
+    const double builtInTop = host->find(ui::byText("Built-in")).frame().minY();
+    EXPECT_LE(importButton.maxY(), builtInTop);
+    const std::vector<std::function<void()>> opens{
+        [&] { host->find(ui::byId("new-theme")).tap(); },
+        [&] {
+            ui::chooseMenuItem(*host, ui::byLabel("Theme actions").within(ui::byId("theme-ocean")),
+                               {"Duplicate and edit"});
+        }};
+    for (const auto& openEditor : opens) {
+        openEditor();
+        ASSERT_TRUE(host->find(ui::byId("theme-save")).exists());
+        host->find(ui::byLabel("Close")).tap();
+        ASSERT_FALSE(host->find(ui::byId("theme-save")).exists());
+        EXPECT_EQ(host->find(ui::byId("import-theme")).frame(), importButton);
+        EXPECT_EQ(host->find(ui::byId("new-theme")).frame(), newButton);
+        EXPECT_EQ(host->find(ui::byText("Built-in")).frame().minY(), builtInTop);
+    }
 }
 
 TEST_F(StudioRootViewTests, PickingAComponentOpensItsScreenAndAllComponentsReturnsToTheCatalogue)

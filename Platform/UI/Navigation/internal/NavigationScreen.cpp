@@ -13,6 +13,7 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/internal/DataNode.h"
+#include "Platform/UI/internal/PresentationElement.h"
 
 namespace ui::navigation {
 
@@ -54,14 +55,20 @@ public:
     void refreshDirtyDescendants(detail::Evaluation& evaluation) override {
         detail::Element::refreshDirtyDescendants(evaluation);
         items_ = collectItems(*this, ItemScope::screen);
+        const bool hadNested = hasNestedScreen_;
+        hasNestedScreen_ = data().isColumn && findsNestedScreen(*this);
+        if (hadNested != hasNestedScreen_) wrapContent();
         rebuild(evaluation);
     }
 
 private:
-    // Whether a screen of a stack lies in the content (not inside another screen).
+    // Whether a screen of a stack lies in the content (not inside another screen). A stack in
+    // a sheet or popover shown from the content has a bar of its own in its layer: the column
+    // keeps drawing its bar.
     static bool findsNestedScreen(detail::Element& element) {
+        auto* presentation = dynamic_cast<detail::PresentationElement*>(&element);
         for (auto& child : element.children) {
-            if (!child) continue;
+            if (!child || (presentation && presentation->isLayer(child.get()))) continue;
             if (const auto* container = dynamic_cast<const NavigationContainer*>(child.get()))
                 if (container->containerKind() != ContainerKind::columns) return true;
             if (findsNestedScreen(*child)) return true;
