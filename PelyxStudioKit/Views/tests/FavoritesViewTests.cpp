@@ -66,6 +66,18 @@ TEST_F(FavoritesViewTests, AFullSwipeRemovesTheRowAndSavesAtOnce)
     EXPECT_EQ(reread.componentIDs(), std::vector<std::string>{"pelyx-card"});
 }
 
+TEST_F(FavoritesViewTests, ClickingTheRevealedRemoveActionRemovesTheRowAndSavesAtOnce)
+{
+    auto host = open({"pelyx-slider", "pelyx-card"});
+    host->find(ui::byId("component-pelyx-card")).drag({-60, 0});
+    ASSERT_TRUE(host->find(ui::byLabel("Remove")).exists());
+    host->find(ui::byLabel("Remove")).tap();
+    EXPECT_EQ(rows(*host), std::vector<std::string>{"pelyx-slider"});
+    EXPECT_FALSE(host->find(ui::byLabel("Remove")).exists());
+    EXPECT_EQ(FavoritesStore(folder.path()).componentIDs(), std::vector<std::string>{"pelyx-slider"});
+    EXPECT_EQ(model->selectedComponentID(), std::nullopt);  // the click did not open the row's component
+}
+
 TEST_F(FavoritesViewTests, MovingTheThirdRowToTheTopIsStoredAndKeptAfterARestart)
 {
     auto host = open({"pelyx-slider", "pelyx-card", "pelyx-tab-bar"});
