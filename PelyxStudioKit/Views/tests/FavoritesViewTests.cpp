@@ -9,6 +9,8 @@
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
 
+#include "support/PaintedOver.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +99,25 @@ TEST_F(FavoritesViewTests, DraggingARowDownReordersTheStore)
     const ui::Rect last = host->find(ui::byId("component-pelyx-tab-bar")).frame();
     host->find(ui::byId("component-pelyx-slider")).drag({0, last.maxY() - first.midY() + 2});
     EXPECT_EQ(model->favorites().componentIDs(), (std::vector<std::string>{"pelyx-card", "pelyx-tab-bar", "pelyx-slider"}));
+}
+
+TEST_F(FavoritesViewTests, ADraggedRowLiftsUntilItIsDropped)
+{
+    auto host = open({"pelyx-slider", "pelyx-card", "pelyx-tab-bar"});
+    const ui::Rect first = host->find(ui::byId("component-pelyx-slider")).frame();
+    const ui::Rect last = host->find(ui::byId("component-pelyx-tab-bar")).frame();
+    const std::size_t shadows = shadowedLayers(*host);
+    ui::WindowRoot& window = host->window();
+    window.handlePointer({.kind = ui::PointerEvent::Kind::down, .location = {first.midX(), first.midY()}});
+    for (double y = first.midY() + 10; y <= last.maxY() - 4; y += 10)
+        window.handlePointer({.kind = ui::PointerEvent::Kind::moved, .location = {first.midX(), y}});
+    host->update();
+    EXPECT_GT(shadowedLayers(*host), shadows);
+    window.handlePointer({.kind = ui::PointerEvent::Kind::up, .location = {first.midX(), last.maxY() - 4}});
+    host->update();
+    EXPECT_EQ(shadowedLayers(*host), shadows);
+    EXPECT_EQ(model->favorites().componentIDs(),
+              (std::vector<std::string>{"pelyx-card", "pelyx-tab-bar", "pelyx-slider"}));
 }
 
 TEST_F(FavoritesViewTests, ClickingARowOpensTheComponentInTheCatalogue)

@@ -11,6 +11,8 @@
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
 
+#include "support/PaintedOver.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +84,18 @@ TEST_F(StudioRootViewTests, TheThemesHeaderWithImportAndNewStaysAfterTheEditorCl
         EXPECT_EQ(host->find(ui::byId("new-theme")).frame(), newButton);
         EXPECT_EQ(host->find(ui::byText("Built-in")).frame().minY(), builtInTop);
     }
+}
+
+TEST_F(StudioRootViewTests, ASidebarRowUnderThePointerIsHighlightedUntilThePointerLeaves)
+{
+    auto host = openWindow();
+    const ui::Rect row = host->find(ui::byId("section-settings")).frame();
+    const std::size_t resting = paintsOver(*host, row);
+    host->find(ui::byId("section-settings")).hover();
+    EXPECT_EQ(paintsOver(*host, row), resting + 1);
+    host->movePointer({row.midX(), row.maxY() + 300});
+    EXPECT_EQ(paintsOver(*host, row), resting);
+    EXPECT_EQ(model->section(), StudioSection::home);  // pointing chooses nothing
 }
 
 TEST_F(StudioRootViewTests, PickingAComponentOpensItsScreenAndAllComponentsReturnsToTheCatalogue)
