@@ -73,7 +73,16 @@ TEST_F(FavoritesViewTests, ClickingTheRevealedRemoveActionRemovesTheRowAndSavesA
     auto host = open({"pelyx-slider", "pelyx-card"});
     host->find(ui::byId("component-pelyx-card")).drag({-60, 0});
     ASSERT_TRUE(host->find(ui::byLabel("Remove")).exists());
-    host->find(ui::byLabel("Remove")).tap();
+    // A person's click: the pointer arrives, rests, presses, and lets go a moment later.
+    const ui::Rect remove = host->find(ui::byLabel("Remove")).frame();
+    const ui::Point at{remove.midX(), remove.midY()};
+    ui::WindowRoot& window = host->window();
+    window.handlePointer({.kind = ui::PointerEvent::Kind::moved, .location = at});
+    host->advance(std::chrono::milliseconds(300));
+    window.handlePointer({.kind = ui::PointerEvent::Kind::down, .location = at});
+    host->advance(std::chrono::milliseconds(120));
+    window.handlePointer({.kind = ui::PointerEvent::Kind::up, .location = at});
+    host->update();
     EXPECT_EQ(rows(*host), std::vector<std::string>{"pelyx-slider"});
     EXPECT_FALSE(host->find(ui::byLabel("Remove")).exists());
     EXPECT_EQ(FavoritesStore(folder.path()).componentIDs(), std::vector<std::string>{"pelyx-slider"});
