@@ -9,7 +9,9 @@
 // list only ever holds what the file holds: a change that could not be written is not kept.
 // A damaged library at start-up is quarantined and replaced by its backup ("recovered:
 // <quarantine name>") or emptied ("reset:<quarantine name>"), reported once through
-// recoveryNotice().
+// recoveryNotice(). A library read only in part (entries the lenient reader skipped) is kept as
+// it was under a quarantine name and rewritten with what was taken, so no save drops the
+// skipped entries unseen: "partial:<quarantine name>", unless the library was also recovered.
 //
 // One store serves every window of the process that uses the same data folder (shared()), so a
 // theme saved in one window is never erased by a save from another.
@@ -83,13 +85,17 @@ public:
     // text that is not JSON, a top level that is not an object, or a schema version above 1.
     // Reads "themes" (else "items"), looks at the first 200 entries only, and skips an entry
     // that the kit's theme reader refuses or whose id an earlier entry already has.
-    static fnd::Result<ThemeLibraryDocument, PelyxThemeError> decodeLibrary(std::string_view bytes);
+    // `skipped`, when given, receives the number of entries not taken (those past the 200th
+    // included).
+    static fnd::Result<ThemeLibraryDocument, PelyxThemeError> decodeLibrary(std::string_view bytes,
+                                                                          std::size_t* skipped = nullptr);
 
     const AtomicFileStore& store() const { return file; }
 
 private:
     void setThemes(std::vector<PelyxTheme> changed);
     void setNotice(std::optional<std::string> changed);
+    void setAsideSkippedEntries(const ThemeLibraryDocument& taken, const AtomicFileStore::LoadOutcome& outcome);
     // Writes the changed list and, once it is on disk, makes it the store's list.
     fnd::Result<void, ThemeStoreError> writeLibrary(std::vector<PelyxTheme> changed);
 

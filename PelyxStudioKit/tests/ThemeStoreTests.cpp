@@ -4,6 +4,7 @@
 #include "support/TemporaryFolder.h"
 
 #include "DODivadThemes/PelyxThemeCodec.h"
+#include "Platform/Foundation/Files.h"
 #include "Platform/Foundation/Json.h"
 
 #include <gtest/gtest.h>
@@ -262,11 +263,64 @@ TEST_F(ThemeStoreTests, DamagedLibraryIsQuarantinedWithANotice)
     EXPECT_EQ(recovered.recoveryNotice(), std::nullopt);
     EXPECT_EQ(recovered.notificationCount(), before + 1);
 
-    // Only invalid entries: a readable library, loaded without a notice.
-    writeLibrary(libraryText({custom("Bad Id").toJson()}));
-    ThemeStore empty = open();
-    EXPECT_EQ(empty.recoveryNotice(), std::nullopt);
-    EXPECT_TRUE(empty.customThemes().empty());
+}
+
+// Entries the lenient reader leaves out stay on disk: the original goes to quarantine as it was,
+// the user is told once, and saves after that keep what was taken.
+TEST_F(ThemeStoreTests, LibraryReadInPartKeepsTheOriginalAndSaysSoOnce)
+{
+    fnd::JsonValue spacious = custom("roomy").toJson();
+    ASSERT_NE(spacious.asObject(), nullptr);
+    spacious.asObject()->insert_or_assign("density", "spacious");
+    std::vector<fnd::JsonValue> many;
+    for (int index = 0; index < 250; ++index)
+        many.push_back(custom("theme-" + std::to_string(index)).toJson());
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t taken;
+    };
+    const std::vector<Case> cases = {
+        {"an entry refused", libraryText({custom("first").toJson(), spacious, custom("last").toJson()}), 2},
+        {"only invalid entries", libraryText({custom("Bad Id").toJson()}), 0},
+        {"entries past the limit", libraryText(many), 200},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TemporaryFolder cleanFolder;
+        const std::string path = cleanFolder.path("themes.json");
+        TemporaryFolder::write(path, each.text);
+        {
+            ThemeStore store(cleanFolder.path());
+            EXPECT_EQ(store.customThemes().size(), each.taken);
+            ASSERT_TRUE(store.recoveryNotice().has_value());
+            ASSERT_TRUE(store.recoveryNotice()->starts_with("partial:themes.json.corrupted-"));
+            EXPECT_EQ(TemporaryFolder::read(cleanFolder.path(store.recoveryNotice()->substr(8))), each.text);
+            // Two saves, so the backup turns over as well.
+            ASSERT_TRUE(store.delete_("absent"));
+            ASSERT_TRUE(store.delete_("absent"));
+        }
+        ThemeStore restarted(cleanFolder.path());
+        EXPECT_EQ(restarted.recoveryNotice(), std::nullopt);
+        EXPECT_EQ(restarted.customThemes().size(), each.taken);
+    }
+
+    // A backup read in part while recovering is kept too, since the next save replaces it.
+    const std::string backup = libraryText({custom("saved").toJson(), spacious});
+    TemporaryFolder::write(file() + ".bak", backup);
+    writeLibrary("{ damaged");
+    ThemeStore recovered = open();
+    ASSERT_TRUE(recovered.recoveryNotice().has_value());
+    EXPECT_TRUE(recovered.recoveryNotice()->starts_with("recovered:"));
+    ASSERT_TRUE(recovered.saveTheme(custom("added")));
+    ASSERT_TRUE(recovered.saveTheme(custom("again")));
+    std::size_t backupCopies = 0;
+    const auto names = fnd::Files::list(folder.path());
+    ASSERT_TRUE(names.ok());
+    for (const std::string& name : names.value())
+        if (name.starts_with("themes.json.corrupted-") && TemporaryFolder::read(folder.path(name)) == backup)
+            ++backupCopies;
+    EXPECT_EQ(backupCopies, 1u);
 }
 
 TEST_F(ThemeStoreTests, LookupPrefersCustomThemesThenBuiltInAndExamples)
