@@ -134,6 +134,11 @@ fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& do
     if (!encoded)
         return fnd::FileError{fnd::FileError::Kind::other, 0, filePath,
                               "Encoding " + filePath + ": " + encoded.error().message};
+    // A file the store's own reader would refuse is damaged the moment it is written: the next
+    // start would quarantine it and fall back to an older backup.
+    if (encoded.value().size() > static_cast<std::uint64_t>(byteLimit))
+        return fnd::FileError{fnd::FileError::Kind::tooLarge, 0, filePath,
+                              "Writing " + filePath + ": the document is larger than " + std::to_string(byteLimit) + " bytes"};
     if (keepingBackup) rotateBackup();
     if (auto written = fnd::Files::writeAtomically(filePath, encoded.value(), privateFile()); !written)
         return written.error();

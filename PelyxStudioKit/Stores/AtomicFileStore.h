@@ -105,7 +105,8 @@ public:
     std::optional<std::string> setAside(const std::string& path) const;
 
     // Writes the document (see above). Fails with the first failure among creating the folder,
-    // encoding and writing; failures of the backup rotation are ignored.
+    // encoding, a document above maximumBytes (tooLarge: it could not be read back) and writing;
+    // failures of the backup rotation are ignored.
     fnd::Result<void, fnd::FileError> save(const fnd::JsonValue& document, bool keepingBackup) const;
 
 private:

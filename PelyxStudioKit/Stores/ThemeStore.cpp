@@ -99,7 +99,8 @@ bool ThemeStore::isCustom(const PelyxThemeID& id) const {
 fnd::Result<void, ThemeStoreError> ThemeStore::writeLibrary(std::vector<PelyxTheme> changed) {
     // Only what reached the disk enters the list: a change kept in memory alone would show in
     // every preview and be gone at the next start.
-    if (!file.save(ThemeLibraryDocument{1, changed}.toJson(), /*keepingBackup=*/true)) return ThemeStoreError::write;
+    if (auto saved = file.save(ThemeLibraryDocument{1, changed}.toJson(), /*keepingBackup=*/true); !saved)
+        return saved.error().kind == fnd::FileError::Kind::tooLarge ? ThemeStoreError::tooLarge : ThemeStoreError::write;
     setThemes(std::move(changed));
     return {};
 }
@@ -107,6 +108,7 @@ fnd::Result<void, ThemeStoreError> ThemeStore::writeLibrary(std::vector<PelyxThe
 fnd::Result<void, ThemeStoreError> ThemeStore::saveTheme(const PelyxTheme& theme) {
     if (PelyxTheme::named(theme.id)) return ThemeStoreError::builtin;
     if (!PelyxThemeValidator::isValid(theme)) return ThemeStoreError::invalid;
+    if (theme.name.size() > maximumNameBytes) return ThemeStoreError::tooLarge;
     std::vector<PelyxTheme> changed = themes;
     const auto existing =
         std::find_if(changed.begin(), changed.end(), [&](const PelyxTheme& each) { return each.id == theme.id; });

@@ -48,6 +48,9 @@ class ThemeStore : public ui::Observable {
 public:
     static constexpr std::size_t maximumCustomThemes = 200;
     static constexpr std::int64_t maximumBytes = 4'194'304;
+    // Names are limited in characters by the kit; in bytes here too, since a few letters with
+    // many combining marks each would fill the library file.
+    static constexpr std::size_t maximumNameBytes = 1024;
 
     // Loads "themes.json" from StudioPaths::dataDirectory(directory) with the lenient reader.
     explicit ThemeStore(const std::optional<std::string>& directory = std::nullopt);
@@ -66,7 +69,8 @@ public:
     bool isCustom(const PelyxThemeID& id) const;
 
     // Replaces the custom theme with the same id in place (even with 200 themes) or appends a
-    // new one, then writes the library with its backup.
+    // new one, then writes the library with its backup. A name above maximumNameBytes bytes, or a
+    // library that would pass maximumBytes, is refused (tooLarge).
     fnd::Result<void, ThemeStoreError> saveTheme(const PelyxTheme& theme);
     // Saves a copy with a free "custom-" id and the given name (or "<name> Copy"); the copy.
     fnd::Result<PelyxTheme, ThemeStoreError> duplicate(const PelyxTheme& theme, const std::optional<std::string>& name = std::nullopt);

@@ -77,6 +77,34 @@ TEST_F(ThemeStoreTests, FullLibraryRefusesNewIdsButReplacesInPlace)
     EXPECT_EQ(store.customThemes().size(), 200u);
 }
 
+// Eighty letters each carrying many combining accents pass the limit in characters; the store
+// limits names in bytes too, so no run of imports can grow the library past what it reads back.
+TEST_F(ThemeStoreTests, NamesLongInBytesAreRefusedAndNothingIsWritten)
+{
+    std::string accented;
+    for (int letter = 0; letter < 80; ++letter) {
+        accented += "e";
+        for (int mark = 0; mark < 20; ++mark)
+            accented += "\u0301";
+    }
+    ThemeStore store = open();
+    ASSERT_TRUE(store.saveTheme(custom("kept")));
+    const std::string before = TemporaryFolder::read(file());
+
+    const auto imported = store.importTheme(PelyxThemeCodec::encode(custom("heavy", accented)).value());
+    ASSERT_FALSE(imported.ok());
+    EXPECT_EQ(imported.error(), ThemeImportError(ThemeStoreError::tooLarge));
+    EXPECT_EQ(refusal(store.saveTheme(custom("heavy", accented))), ThemeStoreError::tooLarge);
+    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"kept"});
+    EXPECT_EQ(TemporaryFolder::read(file()), before);
+
+    // 24 accented letters and 40 plain ones: 64 characters in exactly 1024 bytes.
+    const std::string atTheLimit = accented.substr(0, 24 * 41) + std::string(40, 'e');
+    ASSERT_EQ(atTheLimit.size(), ThemeStore::maximumNameBytes);
+    EXPECT_TRUE(store.saveTheme(custom("at-limit", atTheLimit)).ok());
+    EXPECT_EQ(refusal(store.saveTheme(custom("past-limit", atTheLimit + "e"))), ThemeStoreError::tooLarge);
+}
+
 TEST_F(ThemeStoreTests, UniqueIdsTakeTheFirstFreeSuffixOnTheStem)
 {
     ThemeStore store = open();
