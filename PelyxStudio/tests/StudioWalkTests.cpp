@@ -196,6 +196,8 @@ protected:
             {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
             {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
             {"Error", "metric-card"},
+            // The gallery viewer's close button, read in the system's language.
+            {"Close", "pelyx-gallery"},
             {"", "Documentation"},
             // Inspector defaults and presets of the feedback components that their galleries
             // also show, translated, as samples.

@@ -5,6 +5,7 @@
 #include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ std::vector<std::vector<DescriptorBuilder>> families()
         // data
         DataDescriptors::builders(),
         // media
+        MediaDescriptors::builders(),
         // maps
         MapsDescriptors::builders(),
         // ai

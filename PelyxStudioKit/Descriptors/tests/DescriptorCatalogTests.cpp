@@ -3,6 +3,7 @@
 #include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 #include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,11 @@ const std::vector<Expected>& expectedDescriptors()
         {"pelyx-metric-card", &DataDescriptors::metricCard, data, 6, 4, true, false},
         {"pelyx-data-grid", &DataDescriptors::dataGrid, data, 5, 3, false, false},
         {"pelyx-timeline", &DataDescriptors::timeline, data, 5, 3, true, false},
+        {"pelyx-audio-player", &MediaDescriptors::audioPlayer, media, 7, 4, true, true},
+        {"pelyx-video-player", &MediaDescriptors::videoPlayer, media, 3, 4, false, false},
+        {"pelyx-volume-control", &MediaDescriptors::volumeControl, media, 4, 4, true, false},
+        {"pelyx-gallery", &MediaDescriptors::gallery, media, 5, 4, false, false},
+        {"pelyx-waveform", &MediaDescriptors::waveform, media, 6, 3, true, false},
     };
     return expected;
 }
