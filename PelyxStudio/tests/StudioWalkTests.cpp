@@ -192,6 +192,8 @@ protected:
             {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
             {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
             {"", "Documentation"},
+            // Sample folders, mailboxes and tabs of the navigation previews, written as in their snippets.
+            {"Home", ""},             {"Travel", ""},        {"Today", ""},
         };
         return std::any_of(allowed.begin(), allowed.end(), [&](const auto& each) {
             return (each.first.empty() || each.first == text) && where.find(each.second) != std::string::npos;

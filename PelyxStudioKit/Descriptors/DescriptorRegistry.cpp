@@ -2,6 +2,7 @@
 
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Navigation/NavigationDescriptors.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ std::vector<std::vector<DescriptorBuilder>> families()
 {
     return {
         // navigation
+        NavigationDescriptors::builders(),
         // buttons
         ButtonDescriptors::builders(),
         // forms
