@@ -369,6 +369,20 @@ void PointerInput::end(const PointerEvent& event) {
     if (s.isLongPressDone) return;
     if (s.button.isValid()) static_cast<ButtonElement*>(s.button.element)->setPressed(false);
 
+    // Every click counts: a click that continues a series (clicks 2, 3, ... in quick
+    // succession) goes to a tap of that count when the chain has one, and otherwise to the
+    // single taps, so four quick clicks on a stepper's arrow step four times.
+    int tapCount = 1;
+    for (const Tracked& t : s.chain) {
+        if (!t.isValid() || dynamic_cast<ButtonElement*>(t.element)) break;
+        const auto* gesture = enabledAs<GestureElement>(t.element);
+        const auto* tap = gesture ? gesture->data().gesture.tap() : nullptr;
+        if (tap && tap->ended && tap->count == s.clickCount) {
+            tapCount = s.clickCount;
+            break;
+        }
+    }
+
     // The innermost tap or button takes the click; simultaneous taps fire as well.
     std::vector<std::function<void()>> actions;
     for (const Tracked& t : s.chain) {
@@ -385,7 +399,7 @@ void PointerInput::end(const PointerEvent& event) {
         auto* gesture = enabledAs<GestureElement>(t.element);
         if (!gesture) continue;
         const auto* tap = gesture->data().gesture.tap();
-        if (!tap || tap->count != s.clickCount || !tap->ended) continue;
+        if (!tap || tap->count != tapCount || !tap->ended) continue;
         const Point local = localPoint(*t.element, event.location);
         actions.push_back([action = tap->ended, local, modifiers = event.modifiers] { action(local, modifiers); });
         if (gesture->data().priority != 1) break;

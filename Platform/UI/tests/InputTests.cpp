@@ -133,6 +133,15 @@ TEST(GestureTests, TapCountsAndInnermostWins) {
     EXPECT_EQ(log, (std::vector<std::string>{"inner single", "inner double", "outer"}));
 }
 
+TEST(GestureTests, EveryClickOfAQuickSeriesReachesASingleTap) {
+    // A desktop reports quick clicks as a series (1, 2, 3, 4); without a tap of that count,
+    // each of them is a tap of its own.
+    int taps = 0;
+    ui::TestHost host(ui::Color::red.frame(50, 50).onTapGesture([&] { ++taps; }), {.size = {50, 50}});
+    for (int count = 1; count <= 4; ++count) host.click({25, 25}, count);
+    EXPECT_EQ(taps, 4);
+}
+
 TEST(GestureTests, TapsReadTheModifierKeysOfTheClick) {
     std::vector<std::pair<ui::Point, ui::EventModifiers>> clicks;
     ui::TestHost host(ui::Color::red.frame(50, 50).onTapGesture(1, [&](ui::Point at, ui::EventModifiers held) { clicks.push_back({at, held}); }),

@@ -60,6 +60,16 @@ TEST(StepperTests, TheValueFormStepsWithinItsBoundsAndSpeaksTheValue) {
     EXPECT_EQ(spacing.get(), 0);
 }
 
+TEST(StepperTests, EveryClickOfAQuickSeriesSteps) {
+    uitest::BoundValue<double> count{0};
+    ui::TestHost host(ui::Stepper("Count", count.binding(), {0, 10}, 1).accessibilityIdentifier("count"), {.size = {200, 60}});
+    const ui::Rect frame = host.find(ui::byId("count")).frame();
+    for (int series = 1; series <= 4; ++series) host.click(upperHalf(frame), series);
+    EXPECT_EQ(count.get(), 4);
+    for (int series = 1; series <= 3; ++series) host.click(lowerHalf(frame), series);
+    EXPECT_EQ(count.get(), 1);
+}
+
 TEST(StepperTests, DecimalStepsLeaveNoFloatingPointResidue) {
     uitest::BoundValue<double> opacity{0.2};
     ui::TestHost host(ui::Stepper("Opacity", opacity.binding(), {0, 1}, 0.1).accessibilityIdentifier("opacity"), {.size = {200, 60}});
