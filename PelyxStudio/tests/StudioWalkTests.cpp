@@ -7,6 +7,7 @@
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
 
+#include "DODivadCore/PelyxL10n.h"
 #include "PelyxStudioKit/Views/Cards/ComponentCard.h"
 #include "PelyxStudioKit/Views/Commands/StudioCommands.h"
 #include "PelyxStudioKit/Views/Detail/DetailTab.h"
@@ -187,11 +188,24 @@ protected:
         if (std::any_of(descriptors.begin(), descriptors.end(),
                         [&](const ComponentDescriptor& each) { return ComponentCard::shortName(each.info().name) == text; }))
             return true;
+        if (std::any_of(allCases<PelyxL10n::Key>.begin(), allCases<PelyxL10n::Key>.end(),
+                        [&](PelyxL10n::Key key) { return PelyxL10n::string(key) == text; }))
+            return true;
         static const std::vector<std::pair<std::string, std::string>> allowed{
             {"Filters", ""},          {"Price details", ""}, {"Bold", ""},  {"Italic", ""},   {"Underline", ""},
             {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
             {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
+            {"Error", "metric-card"},
+            // The gallery viewer's close button, read in the system's language.
+            {"Close", "pelyx-gallery"},
             {"", "Documentation"},
+            // Inspector defaults and presets of the feedback components that their galleries
+            // also show, translated, as samples.
+            {"New", "pelyx-badge"}, {"New", "playground"}, {"Online", "variant-status"},
+            {"Payment received", "variant-"}, {"Your card expires soon", "variant-"}, {"Synchronisation failed", "variant-"},
+            {"Update your payment method before the end of the month.", "variant-"},
+            // The kit's result list, read in the system's language.
+            {"Results", "map-panel"}, {"No results", "map-panel"},
             // Sample folders, mailboxes and tabs of the navigation previews, written as in their snippets.
             {"Home", ""},             {"Travel", ""},        {"Today", ""},
         };

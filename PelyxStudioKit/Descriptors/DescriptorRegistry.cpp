@@ -2,6 +2,10 @@
 
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Navigation/NavigationDescriptors.h"
 
 namespace {
@@ -20,9 +24,13 @@ std::vector<std::vector<DescriptorBuilder>> families()
         // containers
         ContainersDescriptors::builders(),
         // feedback
+        FeedbackDescriptors::builders(),
         // data
+        DataDescriptors::builders(),
         // media
+        MediaDescriptors::builders(),
         // maps
+        MapsDescriptors::builders(),
         // ai
     };
 }

@@ -3,6 +3,8 @@
 #include "Platform/Foundation/Json.h"
 
 #include <chrono>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -23,6 +25,25 @@ fnd::Files::WriteOptions privateFile()
     fnd::Files::WriteOptions options;
     options.mode = fileMode;
     return options;
+}
+
+// The name of the newest "<name>.corrupted-<seconds>" beside the file, or "" when none.
+std::string latestQuarantineName(const std::string& filePath) {
+    const std::string prefix = fnd::Files::lastComponent(filePath) + ".corrupted-";
+    std::string latest;
+    std::int64_t latestSeconds = -1;
+    const auto names = fnd::Files::list(fnd::Files::parent(filePath));
+    for (const std::string& name : names ? names.value() : std::vector<std::string>()) {
+        if (!name.starts_with(prefix)) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.empty() || digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (const std::int64_t seconds = std::stoll(digits); seconds > latestSeconds) {
+            latestSeconds = seconds;
+            latest = name;
+        }
+    }
+    return latest;
 }
 
 } // namespace
@@ -60,8 +81,16 @@ std::optional<std::string> AtomicFileStore::readBytes(const std::string& path) c
 AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(const std::function<bool(std::string_view)>& accept,
                                                             const std::function<fnd::JsonValue()>& acceptedDocument) const
 {
-    if (!hasEntry(filePath))
+    if (!hasEntry(filePath)) {
+        // A backup without its file is a recovery that stopped after moving the damaged file
+        // aside (the program killed or crashed): take it up, or the next saves would soon
+        // replace the only good copy with what the user rebuilds from an empty document.
+        if (const auto backup = readBytes(backupPath()); backup && accept(*backup)) {
+            (void)save(acceptedDocument(), /*keepingBackup=*/false);
+            return LoadOutcome::recoveredFromBackup(latestQuarantineName(filePath));
+        }
         return LoadOutcome::missing();
+    }
     if (const auto bytes = readBytes(filePath); bytes && accept(*bytes)) {
         state->isKnownDamaged = false;
         return LoadOutcome::loaded();

@@ -7,8 +7,8 @@
 // - Reading: only a regular file (a symbolic link, folder or device counts as damaged), and
 //   never more than maximumBytes + 1 bytes; a larger file counts as damaged.
 // - Loading never fails: a damaged file is moved aside to "<name>.corrupted-<seconds>" (never
-//   deleted), the backup "<name>.bak" is tried and written back as the file, else the default
-//   is used; the outcome says which.
+//   deleted), the backup "<name>.bak" is tried and written back as the file, else the default is used; the
+//   outcome says which. A missing file with a good backup, a recovery cut short, is restored alike.
 // - Saving writes the whole document atomically (a temporary file renamed over the old one), as
 //   pretty-printed JSON with sorted keys, in a folder created owner-only (0700) when missing.
 //   With keepingBackup, the previous file first becomes the backup, unless that file is known

@@ -67,11 +67,6 @@ void ThemeStore::setThemes(std::vector<PelyxTheme> changed)
     setProperty(themes, std::move(changed));
 }
 
-void ThemeStore::setLastError(std::optional<std::string> changed)
-{
-    setProperty(error, std::move(changed));
-}
-
 void ThemeStore::setNotice(std::optional<std::string> changed)
 {
     setProperty(notice, std::move(changed));
@@ -99,36 +94,31 @@ bool ThemeStore::isCustom(const PelyxThemeID& id) const
     return std::any_of(themes.begin(), themes.end(), [&](const PelyxTheme& each) { return each.id == id; });
 }
 
-bool ThemeStore::writeLibrary()
-{
-    const auto saved = file.save(ThemeLibraryDocument{1, themes}.toJson(), /*keepingBackup=*/true);
-    setLastError(saved ? std::nullopt : std::optional<std::string>("write"));
-    return saved.ok();
+fnd::Result<void, ThemeStoreError> ThemeStore::writeLibrary(std::vector<PelyxTheme> changed) {
+    // Only what reached the disk enters the list: a change kept in memory alone would show in
+    // every preview and be gone at the next start.
+    if (!file.save(ThemeLibraryDocument{1, changed}.toJson(), /*keepingBackup=*/true)) return ThemeStoreError::write;
+    setThemes(std::move(changed));
+    return {};
 }
 
-bool ThemeStore::saveTheme(const PelyxTheme& theme)
+fnd::Result<void, ThemeStoreError> ThemeStore::saveTheme(const PelyxTheme& theme)
 {
-    if (PelyxTheme::named(theme.id)) {
-        setLastError("builtin");
-        return false;
-    }
-    if (!PelyxThemeValidator::isValid(theme)) {
-        setLastError("invalid");
-        return false;
-    }
+    if (PelyxTheme::named(theme.id))
+        return ThemeStoreError::builtin;
+    if (!PelyxThemeValidator::isValid(theme))
+        return ThemeStoreError::invalid;
     std::vector<PelyxTheme> changed = themes;
     const auto existing =
         std::find_if(changed.begin(), changed.end(), [&](const PelyxTheme& each) { return each.id == theme.id; });
     if (existing != changed.end()) {
         *existing = theme;
     } else if (changed.size() >= maximumCustomThemes) {
-        setLastError("full");
-        return false;
+        return ThemeStoreError::full;
     } else {
         changed.push_back(theme);
     }
-    setThemes(std::move(changed));
-    return writeLibrary();
+    return writeLibrary(std::move(changed));
 }
 
 PelyxThemeID ThemeStore::uniqueID(std::string_view base) const
@@ -144,32 +134,28 @@ PelyxThemeID ThemeStore::uniqueID(std::string_view base) const
     }
 }
 
-std::optional<PelyxTheme> ThemeStore::duplicate(const PelyxTheme& original, const std::optional<std::string>& name)
+fnd::Result<PelyxTheme, ThemeStoreError> ThemeStore::duplicate(const PelyxTheme& original, const std::optional<std::string>& name)
 {
     PelyxTheme copy = original.copy(uniqueID(copyBase(original.id)), name ? *name : original.name + " Copy");
-    if (!saveTheme(copy))
-        return std::nullopt;
+    if (auto saved = saveTheme(copy); !saved)
+        return saved.error();
     return copy;
 }
 
-void ThemeStore::delete_(const PelyxThemeID& id)
+fnd::Result<void, ThemeStoreError> ThemeStore::delete_(const PelyxThemeID& id)
 {
     std::vector<PelyxTheme> kept;
     std::copy_if(themes.begin(), themes.end(), std::back_inserter(kept), [&](const PelyxTheme& each) { return each.id != id; });
-    setThemes(std::move(kept));
-    writeLibrary();
+    return writeLibrary(std::move(kept));
 }
 
-fnd::Result<PelyxTheme, PelyxThemeError> ThemeStore::importTheme(std::string_view bytes)
-{
+fnd::Result<PelyxTheme, ThemeImportError> ThemeStore::importTheme(std::string_view bytes) {
     auto decoded = PelyxThemeCodec::decode(bytes);
-    if (!decoded)
-        return decoded.error();
+    if (!decoded) return ThemeImportError(decoded.error());
     PelyxTheme imported = std::move(decoded).value();
     if (theme(imported.id))
         imported.id = uniqueID(copyBase(imported.id));
-    if (!saveTheme(imported))
-        return PelyxThemeError::invalid({"The theme could not be saved."});
+    if (auto saved = saveTheme(imported); !saved) return ThemeImportError(saved.error());
     return imported;
 }
 

@@ -5,12 +5,11 @@
 // stored; the store only refuses to let a custom theme take one of their ids. Observable on the
 // main thread: each property notifies only when it really changes.
 //
-// Outcomes: saveTheme(), duplicate() and importTheme() report success by their result; the
-// reason of a refusal stays in lastError(): "builtin" (the id of a built-in or example theme),
-// "invalid" (the validator finds an error), "full" (200 custom themes already), "write" (the
-// file could not be written; the change stays in memory). A damaged library at start-up is
-// quarantined and replaced by its backup ("recovered:<quarantine name>") or emptied
-// ("reset:<quarantine name>"), reported once through recoveryNotice().
+// Outcomes: every change returns its result, a refusal with its reason (ThemeStoreError). The
+// list only ever holds what the file holds: a change that could not be written is not kept.
+// A damaged library at start-up is quarantined and replaced by its backup ("recovered:
+// <quarantine name>") or emptied ("reset:<quarantine name>"), reported once through
+// recoveryNotice().
 //
 // One store serves every window of the process that uses the same data folder (shared()), so a
 // theme saved in one window is never erased by a save from another.
@@ -18,12 +17,15 @@
 #include "DODivadThemes/PelyxTheme.h"
 #include "DODivadThemes/PelyxThemeError.h"
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
+#include "PelyxStudioKit/Stores/ThemeStoreError.h"
+#include "Platform/Foundation/Result.h"
 #include "Platform/UI/Observable.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // The content of "themes.json": {"schemaVersion": 1, "themes": [theme, ...]}.
@@ -35,6 +37,10 @@ struct ThemeLibraryDocument {
 
     friend bool operator==(const ThemeLibraryDocument&, const ThemeLibraryDocument&) = default;
 };
+
+// Why an import failed: the file's theme could not be read (the kit's error, unchanged), or
+// the store refused to keep it.
+using ThemeImportError = std::variant<PelyxThemeError, ThemeStoreError>;
 
 class ThemeStore : public ui::Observable {
 public:
@@ -50,7 +56,6 @@ public:
 
     const std::vector<PelyxTheme>& customThemes() const { return themes; }
     const std::optional<std::string>& recoveryNotice() const { return notice; }
-    const std::optional<std::string>& lastError() const { return error; }
 
     // The first custom theme with the id, else the built-in or example theme, else none.
     std::optional<PelyxTheme> theme(const PelyxThemeID& id) const;
@@ -59,19 +64,19 @@ public:
     bool isCustom(const PelyxThemeID& id) const;
 
     // Replaces the custom theme with the same id in place (even with 200 themes) or appends a
-    // new one, then writes the library with its backup. False with lastError() on refusal.
-    bool saveTheme(const PelyxTheme& theme);
-    // Saves a copy with a free "custom-" id and the given name (or "<name> Copy").
-    std::optional<PelyxTheme> duplicate(const PelyxTheme& theme, const std::optional<std::string>& name = std::nullopt);
+    // new one, then writes the library with its backup.
+    fnd::Result<void, ThemeStoreError> saveTheme(const PelyxTheme& theme);
+    // Saves a copy with a free "custom-" id and the given name (or "<name> Copy"); the copy.
+    fnd::Result<PelyxTheme, ThemeStoreError> duplicate(const PelyxTheme& theme, const std::optional<std::string>& name = std::nullopt);
     // The base cut to 56 characters when that is a valid id (else "custom-theme"), followed by
     // "-2", "-3" ... until no custom, built-in or example theme has it.
     PelyxThemeID uniqueID(std::string_view base) const;
-    // Removes every custom theme with the id and rewrites the library, even when none matched.
-    void delete_(const PelyxThemeID& id);
-    // Reads a theme file with the kit's reader (its errors pass through unchanged); an id already
-    // in use gets a free "custom-" id, the name is kept. A refused save fails with the invalid
-    // error "The theme could not be saved." (lastError() holds the reason).
-    fnd::Result<PelyxTheme, PelyxThemeError> importTheme(std::string_view bytes);
+    // Removes every custom theme with the id and rewrites the library, even when none matched;
+    // only the write can fail.
+    fnd::Result<void, ThemeStoreError> delete_(const PelyxThemeID& id);
+    // Reads a theme file with the kit's reader and saves its theme; an id already in use gets a
+    // free "custom-" id, the name is kept.
+    fnd::Result<PelyxTheme, ThemeImportError> importTheme(std::string_view bytes);
     void clearRecoveryNotice();
 
     // The lenient library reader: keeps every good theme of a partly damaged file. Fails for
@@ -84,13 +89,11 @@ public:
 
 private:
     void setThemes(std::vector<PelyxTheme> changed);
-    void setLastError(std::optional<std::string> changed);
     void setNotice(std::optional<std::string> changed);
-    // Writes the library; records "write" on failure, clears the last error on success.
-    bool writeLibrary();
+    // Writes the changed list and, once it is on disk, makes it the store's list.
+    fnd::Result<void, ThemeStoreError> writeLibrary(std::vector<PelyxTheme> changed);
 
     std::vector<PelyxTheme> themes;
     std::optional<std::string> notice;
-    std::optional<std::string> error;
     AtomicFileStore file;
 };

@@ -1,11 +1,15 @@
 #include "PelyxStudioKit/Stores/ThemeStore.h"
 
+#include "support/BlockedWrites.h"
 #include "support/TemporaryFolder.h"
 
 #include "DODivadThemes/PelyxThemeCodec.h"
 #include "Platform/Foundation/Json.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <variant>
 
 namespace {
 
@@ -25,6 +29,12 @@ std::vector<std::string> ids(const std::vector<PelyxTheme>& themes)
     return list;
 }
 
+// The reason of a refused change, none for a success.
+std::optional<ThemeStoreError> refusal(const fnd::Result<void, ThemeStoreError>& result)
+{
+    return result ? std::nullopt : std::optional<ThemeStoreError>(result.error());
+}
+
 class ThemeStoreTests : public ::testing::Test {
 protected:
     std::string file() const { return folder.path("themes.json"); }
@@ -37,17 +47,13 @@ protected:
 TEST_F(ThemeStoreTests, SaveRefusesBuiltInIdsAndInvalidThemes)
 {
     ThemeStore store = open();
-    EXPECT_FALSE(store.saveTheme(custom("system")));
-    EXPECT_EQ(store.lastError(), "builtin");
-    EXPECT_FALSE(store.saveTheme(custom("example-ezan")));
-    EXPECT_EQ(store.lastError(), "builtin");
-    EXPECT_FALSE(store.saveTheme(custom("Not Valid")));
-    EXPECT_EQ(store.lastError(), "invalid");
+    EXPECT_EQ(refusal(store.saveTheme(custom("system"))), ThemeStoreError::builtin);
+    EXPECT_EQ(refusal(store.saveTheme(custom("example-ezan"))), ThemeStoreError::builtin);
+    EXPECT_EQ(refusal(store.saveTheme(custom("Not Valid"))), ThemeStoreError::invalid);
     EXPECT_TRUE(store.customThemes().empty());
     EXPECT_FALSE(TemporaryFolder::exists(file()));
 
     EXPECT_TRUE(store.saveTheme(custom("mine")));
-    EXPECT_EQ(store.lastError(), std::nullopt);
     EXPECT_EQ(ids(ThemeStore::decodeLibrary(TemporaryFolder::read(file())).value().themes), std::vector<std::string>{"mine"});
 }
 
@@ -60,14 +66,14 @@ TEST_F(ThemeStoreTests, FullLibraryRefusesNewIdsButReplacesInPlace)
     ThemeStore store = open();
     ASSERT_EQ(store.customThemes().size(), 200u);
 
-    EXPECT_FALSE(store.saveTheme(custom("one-more")));
-    EXPECT_EQ(store.lastError(), "full");
-    EXPECT_FALSE(store.duplicate(store.customThemes()[0]).has_value());
+    EXPECT_EQ(refusal(store.saveTheme(custom("one-more"))), ThemeStoreError::full);
+    const auto copy = store.duplicate(store.customThemes()[0]);
+    ASSERT_FALSE(copy.ok());
+    EXPECT_EQ(copy.error(), ThemeStoreError::full);
 
     EXPECT_TRUE(store.saveTheme(custom("theme-7", "Renamed")));
     EXPECT_EQ(store.customThemes()[7].name, "Renamed");
     EXPECT_EQ(store.customThemes().size(), 200u);
-    EXPECT_EQ(store.lastError(), std::nullopt);
 }
 
 TEST_F(ThemeStoreTests, UniqueIdsTakeTheFirstFreeSuffixOnTheStem)
@@ -90,13 +96,13 @@ TEST_F(ThemeStoreTests, DuplicatesGetCustomIdsAndCopyNames)
 {
     ThemeStore store = open();
     const auto copy = store.duplicate(PelyxTheme::aurora());
-    ASSERT_TRUE(copy.has_value());
+    ASSERT_TRUE(copy.ok());
     EXPECT_EQ(copy->id, PelyxThemeID("custom-aurora"));
     EXPECT_EQ(copy->name, "Aurora Copy");
     EXPECT_EQ(copy->light, PelyxTheme::aurora().light);
 
-    const auto second = store.duplicate(*copy);
-    ASSERT_TRUE(second.has_value());
+    const auto second = store.duplicate(copy.value());
+    ASSERT_TRUE(second.ok());
     EXPECT_EQ(second->id, PelyxThemeID("custom-aurora-2"));
     EXPECT_EQ(second->name, "Aurora Copy Copy");
 
@@ -121,27 +127,63 @@ TEST_F(ThemeStoreTests, ImportKeepsFreeIdsAndRenamesTakenOnes)
 
     const auto unreadable = store.importTheme("[1, 2]");
     ASSERT_FALSE(unreadable.ok());
-    EXPECT_EQ(unreadable.error(), PelyxThemeError::notAnObject());
+    EXPECT_EQ(unreadable.error(), ThemeImportError(PelyxThemeError::notAnObject()));
     EXPECT_EQ(store.customThemes().size(), 2u);
 }
 
-TEST_F(ThemeStoreTests, FailedWritesKeepTheChangeInMemoryAndReportWrite)
-{
-    TemporaryFolder::write(folder.path("data"), "a file where the data folder should be");
-    ThemeStore store(folder.path("data"));
-    EXPECT_FALSE(store.saveTheme(custom("kept")));
-    EXPECT_EQ(store.lastError(), "write");
-    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"kept"});
+// Every change the library file cannot take is refused with "write" and leaves the list as the
+// file holds it, so no preview shows a theme that would be gone at the next start.
+class ThemeStoreBlockedTests : public ThemeStoreTests, public ::testing::WithParamInterface<BlockedWrites::Kind> {};
 
-    const auto imported = store.importTheme(PelyxThemeCodec::encode(custom("another")).value());
-    ASSERT_FALSE(imported.ok());
-    EXPECT_EQ(imported.error(), PelyxThemeError::invalid({"The theme could not be saved."}));
-    EXPECT_EQ(store.lastError(), "write");
+TEST_P(ThemeStoreBlockedTests, AChangeTheFileCannotTakeIsNotKept) {
+    if (!BlockedWrites::works(GetParam())) GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+    {
+        ThemeStore store = open();
+        ASSERT_TRUE(store.saveTheme(custom("kept", "Kept")));
+        ASSERT_TRUE(store.saveTheme(custom("other")));
+        const std::vector<PelyxTheme> before = store.customThemes();
+        const std::string onDisk = TemporaryFolder::read(file());
+        BlockedWrites blocked(GetParam(), file());
 
-    store.delete_("kept");
-    EXPECT_EQ(store.lastError(), "write");
-    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"another"});
+        struct Case {
+            std::string change;
+            std::function<std::optional<ThemeStoreError>()> attempt;
+        };
+        const std::vector<Case> cases{
+            {"new theme", [&] { return refusal(store.saveTheme(custom("new"))); }},
+            {"replaced theme", [&] { return refusal(store.saveTheme(custom("kept", "Renamed"))); }},
+            {"duplicate",
+             [&] {
+                 const auto copy = store.duplicate(store.customThemes()[0]);
+                 return copy ? std::nullopt : std::optional<ThemeStoreError>(copy.error());
+             }},
+            {"import",
+             [&] {
+                 const auto imported = store.importTheme(PelyxThemeCodec::encode(custom("imported")).value());
+                 if (imported) return std::optional<ThemeStoreError>();
+                 return std::optional<ThemeStoreError>(std::get<ThemeStoreError>(imported.error()));
+             }},
+            {"deletion", [&] { return refusal(store.delete_("kept")); }},
+        };
+        for (const Case& c : cases) {
+            const auto notifications = store.notificationCount();
+            EXPECT_EQ(c.attempt(), ThemeStoreError::write) << c.change;
+            EXPECT_EQ(store.customThemes(), before) << c.change;
+            EXPECT_EQ(store.notificationCount(), notifications) << c.change;
+        }
+        blocked.lift();
+        EXPECT_EQ(TemporaryFolder::read(file()), onDisk);
+    }
+    // The next start reads what the file held before the refused changes.
+    const ThemeStore restarted = open();
+    EXPECT_EQ(ids(restarted.customThemes()), (std::vector<std::string>{"kept", "other"}));
+    EXPECT_EQ(restarted.customThemes()[0].name, "Kept");
+    EXPECT_EQ(restarted.recoveryNotice(), std::nullopt);
 }
+
+INSTANTIATE_TEST_SUITE_P(Blockers, ThemeStoreBlockedTests,
+                         ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
+                         [](const auto& info) { return blockerName(info.param); });
 
 TEST_F(ThemeStoreTests, DeleteRewritesEvenWhenNothingMatched)
 {
@@ -149,11 +191,10 @@ TEST_F(ThemeStoreTests, DeleteRewritesEvenWhenNothingMatched)
     ASSERT_TRUE(store.saveTheme(custom("a")));
     ASSERT_TRUE(store.saveTheme(custom("b")));
     EXPECT_FALSE(store.saveTheme(custom("system")));
-    store.delete_("nothing");
-    EXPECT_EQ(store.lastError(), std::nullopt);
+    EXPECT_TRUE(store.delete_("nothing"));
     EXPECT_EQ(ids(ThemeStore::decodeLibrary(TemporaryFolder::read(file() + ".bak")).value().themes),
               (std::vector<std::string>{"a", "b"}));
-    store.delete_("a");
+    EXPECT_TRUE(store.delete_("a"));
     EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"b"});
 }
 

@@ -1,6 +1,9 @@
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
+#include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +38,21 @@ const std::vector<Expected>& expectedDescriptors()
         {"pelyx-sheet", &ContainersDescriptors::sheet, containers, 5, 2, false, false},
         {"pelyx-popover", &ContainersDescriptors::popover, containers, 4, 2, false, false},
         {"pelyx-accordion", &ContainersDescriptors::accordion, containers, 4, 2, true, false},
+        {"pelyx-toast", &FeedbackDescriptors::toast, feedback, 6, 3, false, false},
+        {"pelyx-alert", &FeedbackDescriptors::alert, feedback, 4, 3, false, false},
+        {"pelyx-banner", &FeedbackDescriptors::banner, feedback, 5, 3, true, false},
+        {"pelyx-badge", &FeedbackDescriptors::badge, feedback, 4, 3, true, false},
+        {"pelyx-progress", &FeedbackDescriptors::progress, feedback, 6, 4, true, false},
+        {"pelyx-table", &DataDescriptors::table, data, 5, 3, false, false},
+        {"pelyx-chart", &DataDescriptors::chart, data, 6, 4, true, false},
+        {"pelyx-metric-card", &DataDescriptors::metricCard, data, 6, 4, true, false},
+        {"pelyx-data-grid", &DataDescriptors::dataGrid, data, 5, 3, false, false},
+        {"pelyx-timeline", &DataDescriptors::timeline, data, 5, 3, true, false},
+        {"pelyx-audio-player", &MediaDescriptors::audioPlayer, media, 7, 4, true, true},
+        {"pelyx-video-player", &MediaDescriptors::videoPlayer, media, 3, 4, false, false},
+        {"pelyx-volume-control", &MediaDescriptors::volumeControl, media, 4, 4, true, false},
+        {"pelyx-gallery", &MediaDescriptors::gallery, media, 5, 4, false, false},
+        {"pelyx-waveform", &MediaDescriptors::waveform, media, 6, 3, true, false},
     };
     return expected;
 }

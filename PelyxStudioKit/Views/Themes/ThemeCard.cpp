@@ -62,7 +62,7 @@ ui::View actionsMenu(const ThemeActions& actions)
 ui::View ThemeCard::body(ui::Context&) const
 {
     const bool isSelected = model->preview().themeID == theme.id;
-    const ThemeActions actions{.model = model, .theme = theme, .editing = editing};
+    const ThemeActions actions{.model = model, .theme = theme, .editing = editing, .message = message};
     const ui::RoundedRectangle shape(cornerRadius, ui::RoundedCornerStyle::continuous);
     ui::View footer = ui::HStack(ui::VerticalAlignment::top, 4, {nameAndSummary(theme), ui::Spacer(0), actionsMenu(actions)})
                           .padding(ui::EdgeInsets{8, 12, 8, 4});

@@ -7,7 +7,7 @@
 // card of the preview theme carries a check mark, a 2-point border and the selected trait.
 // Identified "theme-<id>" for accessibility; the specimen's button is labelled with the name.
 //
-//   ThemeCard{.model = model, .theme = theme, .editing = editing.binding()}
+//   ThemeCard{.model = model, .theme = theme, .editing = editing.binding(), .message = message.binding()}
 
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 struct ThemeCard : ui::Component<ThemeCard> {
     static constexpr double specimenHeight = 118;  // points
@@ -25,6 +26,8 @@ struct ThemeCard : ui::Component<ThemeCard> {
     PelyxTheme theme;
     // The theme open in the library's editor; the Edit actions set it.
     ui::Binding<std::optional<PelyxTheme>> editing;
+    // The library's alert text, which the actions set when the store refuses a change.
+    ui::Binding<std::optional<std::string>> message;
 
     ui::View body(ui::Context& cx) const;
 };

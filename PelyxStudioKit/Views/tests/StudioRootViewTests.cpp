@@ -3,6 +3,7 @@
 
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
+#include "support/BlockedWrites.h"
 #include "support/SampleDescriptors.h"
 #include "support/StudioModelFixture.h"
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
@@ -151,6 +152,45 @@ TEST_F(StudioRootViewTests, DeepLinksSelectWhatTheyNameAndUnknownOnesChangeNothi
     EXPECT_EQ(model->section(), StudioSection::catalog);
     EXPECT_TRUE(isSelected(*host, "component-pelyx-slider"));
 }
+
+class StudioRootViewBlockedTests : public StudioRootViewTests,
+                                   public ::testing::WithParamInterface<BlockedWrites::Kind> {};
+
+TEST_P(StudioRootViewBlockedTests, FavouritesThatCannotBeSavedAreToldOnceInTheWindowsLanguage) {
+    if (!BlockedWrites::works(GetParam())) GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+    catalog = ComponentCatalog({SampleDescriptors::button()});
+    struct Case {
+        std::string language;
+        std::string notice;
+    };
+    for (const Case& c :
+         {Case{"en",
+               "Changes to your favourites and the playground are not being saved: the studio cannot write to its "
+               "data folder. They are kept until you quit."},
+          Case{"fr",
+               "Les modifications de vos favoris et de l’atelier ne sont pas enregistrées : le studio ne peut pas "
+               "écrire dans son dossier de données. Elles sont conservées jusqu’à ce que vous quittiez le studio."}}) {
+        auto host = openWindow({"-studioLanguage", c.language, "-studioComponent", "pelyx-button"});
+        BlockedWrites blocked(GetParam(), folder.path("favorites.json"));
+        const auto notice = [&] { return host->find(ui::byText(c.notice).within(ui::byId("save-failure-notice"))); };
+        EXPECT_FALSE(notice().exists()) << c.language;
+
+        host->find(ui::byId("toggle-favorite")).tap();
+        EXPECT_TRUE(notice().exists()) << c.language;
+        EXPECT_TRUE(model->favorites().contains("pelyx-button")) << c.language;  // kept in memory
+        host->find(ui::byLabel("OK").within(ui::byId("save-failure-notice"))).tap();
+        EXPECT_FALSE(notice().exists()) << c.language;
+        host->find(ui::byId("toggle-favorite")).tap();  // still failing: said once
+        EXPECT_FALSE(notice().exists()) << c.language;
+        EXPECT_FALSE(model->favorites().contains("pelyx-button")) << c.language;
+        host.reset();
+        model.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockers, StudioRootViewBlockedTests,
+                         ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
+                         [](const auto& info) { return blockerName(info.param); });
 
 TEST_F(StudioRootViewTests, TheSettingsLanguageAppliesAtOnceAndRebuildsTheWindow)
 {
