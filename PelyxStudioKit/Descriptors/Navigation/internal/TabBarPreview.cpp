@@ -73,7 +73,7 @@ struct EpisodeList : ui::Component<EpisodeList> {
                                .buttonStyle(ui::PlainButtonStyle{}));
             if (index + 1 < episodes.size()) rows.push_back(ui::View(RowDivider{}).padding(ui::EdgeSet::leading, 64));
         }
-        return ui::ScrollView(ui::LazyVStack(ui::HorizontalAlignment::leading, 0, std::move(rows))
+        return ui::ScrollView(ui::VStack(ui::HorizontalAlignment::leading, 0, std::move(rows))
                                   .padding(ui::EdgeSet::horizontal, 20)
                                   .padding(ui::EdgeSet::bottom, 24))
             .background(theme.color(PelyxColorToken::background))
