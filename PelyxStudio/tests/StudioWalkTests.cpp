@@ -199,6 +199,16 @@ protected:
             // The gallery viewer's close button, read in the system's language.
             {"Close", "pelyx-gallery"},
             {"", "Documentation"},
+            // The search field's kit texts (its spoken label and clear button, wherever it is shown,
+            // the playground included), and the secure field preset's label (the user's own text).
+            {"Search", "pelyx-search-field"}, {"Clear", "pelyx-search-field"}, {"Search", "PelyxSearchField"},
+            {"Clear", "PelyxSearchField"},    {"Search", "playground"},         {"Clear", "playground"},
+            {"New password", "pelyx-secure-field"},
+            // The segmented control's sample periods, names of the sample data shown as they are.
+            {"Day", "segmented-control"}, {"Week", "segmented-control"}, {"Month", "segmented-control"},
+            {"Quarter", "segmented-control"}, {"Year", "segmented-control"}, {"Decade", "segmented-control"},
+            {"All", "segmented-control"}, {"Day", "SegmentedControl"}, {"Week", "SegmentedControl"},
+            {"Month", "SegmentedControl"}, {"Week", "playground"},
             // Inspector defaults and presets of the feedback components that their galleries
             // also show, translated, as samples.
             {"New", "pelyx-badge"}, {"New", "playground"}, {"Online", "variant-status"},

@@ -4,9 +4,11 @@
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Forms/FormsDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Navigation/NavigationDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 
 namespace {
 
@@ -20,7 +22,9 @@ std::vector<std::vector<DescriptorBuilder>> families()
         // buttons
         ButtonDescriptors::builders(),
         // forms
+        FormsDescriptors::builders(),
         // selection
+        SelectionDescriptors::builders(),
         // containers
         ContainersDescriptors::builders(),
         // feedback

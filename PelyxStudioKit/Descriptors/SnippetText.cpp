@@ -38,4 +38,18 @@ std::optional<std::string> sizeArgument(PelyxControlSize size)
     return "size: ." + std::string(rawValue(size));
 }
 
+std::string controlCall(std::string_view name, const std::vector<std::optional<std::string>>& arguments,
+                        std::string_view trailingClosure, bool disabled)
+{
+    std::vector<std::string> present;
+    for (const std::optional<std::string>& argument : arguments) {
+        if (argument)
+            present.push_back(*argument);
+    }
+    std::string call = std::string(name) + "(" + joined(present, ", ") + ")" + std::string(trailingClosure);
+    if (disabled)
+        call += "\n.disabled(true)";
+    return call;
+}
+
 } // namespace SnippetText

@@ -24,6 +24,11 @@ std::string callText(std::string_view name, const std::vector<std::string>& argu
 // gives the empty text, so the closure keeps one blank line).
 std::string closureLines(const std::vector<std::string>& lines);
 
+// name + "(" + the present arguments joined by ", " + ")" + the trailing closure, then the line
+// ".disabled(true)" when disabled: one use of a control, as the form and selection snippets write it.
+std::string controlCall(std::string_view name, const std::vector<std::optional<std::string>>& arguments,
+                        std::string_view trailingClosure, bool disabled);
+
 // "size: .small" or "size: .large"; nothing for the kit's default regular size.
 std::optional<std::string> sizeArgument(PelyxControlSize size);
 
