@@ -216,6 +216,9 @@ protected:
             {"Update your payment method before the end of the month.", "variant-"},
             // The kit's result list, read in the system's language.
             {"Results", "map-panel"}, {"No results", "map-panel"},
+            // Sample folders, mailboxes and tabs of the navigation previews, written as in their snippets.
+            {"Home", ""},             {"Today", "pelyx-tab-bar"}, {"Inbox", "pelyx-tab-bar"},
+            {"Inbox", "pelyx-sidebar"}, {"Drafts", "pelyx-sidebar"}, {"Travel", "pelyx-sidebar"},
         };
         return std::any_of(allowed.begin(), allowed.end(), [&](const auto& each) {
             return (each.first.empty() || each.first == text) && where.find(each.second) != std::string::npos;
