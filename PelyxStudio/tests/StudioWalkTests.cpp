@@ -216,6 +216,9 @@ protected:
             {"Update your payment method before the end of the month.", "variant-"},
             // The kit's result list, read in the system's language.
             {"Results", "map-panel"}, {"No results", "map-panel"},
+            // Sample folders, mailboxes and tabs of the navigation previews, written as in their snippets.
+            {"Home", ""},             {"Today", "pelyx-tab-bar"}, {"Inbox", "pelyx-tab-bar"},
+            {"Inbox", "pelyx-sidebar"}, {"Drafts", "pelyx-sidebar"}, {"Travel", "pelyx-sidebar"},
             // The chat bubble's default answer and user preset, also its conversation's samples.
             {"Occupancy held at 94 % over the quarter. Net rent rose 2.1 %, slightly under plan.", ""},
             {"Can you sum up the Harbour Yard note in two points?", ""},

@@ -8,6 +8,7 @@
 #include "PelyxStudioKit/Descriptors/Forms/FormsDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Navigation/NavigationDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 
 namespace {
@@ -18,6 +19,7 @@ std::vector<std::vector<DescriptorBuilder>> families()
 {
     return {
         // navigation
+        NavigationDescriptors::builders(),
         // buttons
         ButtonDescriptors::builders(),
         // forms

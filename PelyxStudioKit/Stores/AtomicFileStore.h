@@ -99,8 +99,14 @@ public:
         return decode(std::string_view(*bytes));
     }
 
+    // Keeps a copy of the file at `path` (the store's file or its backup) under a free
+    // quarantine name, for a document that was read only in part; the copy's name, or none when
+    // the file could not be read or the copy written.
+    std::optional<std::string> setAside(const std::string& path) const;
+
     // Writes the document (see above). Fails with the first failure among creating the folder,
-    // encoding and writing; failures of the backup rotation are ignored.
+    // encoding, a document above maximumBytes (tooLarge: it could not be read back) and writing;
+    // failures of the backup rotation are ignored.
     fnd::Result<void, fnd::FileError> save(const fnd::JsonValue& document, bool keepingBackup) const;
 
 private:
@@ -114,6 +120,9 @@ private:
                               const std::function<fnd::JsonValue()>& acceptedDocument) const;
     std::optional<std::string> readBytes(const std::string& path) const;
     bool hasEntry(const std::string& path) const;
+    // "<name>.corrupted-<seconds>" when nothing has that name, else the first free
+    // "<name>.corrupted-<seconds>-<n>" from n = 2.
+    std::string freeQuarantinePath() const;
     void rotateBackup() const;
 
     std::string filePath;

@@ -9,7 +9,9 @@
 // list only ever holds what the file holds: a change that could not be written is not kept.
 // A damaged library at start-up is quarantined and replaced by its backup ("recovered:
 // <quarantine name>") or emptied ("reset:<quarantine name>"), reported once through
-// recoveryNotice().
+// recoveryNotice(). A library read only in part (entries the lenient reader skipped) is kept as
+// it was under a quarantine name and rewritten with what was taken, so no save drops the
+// skipped entries unseen: "partial:<quarantine name>", unless the library was also recovered.
 //
 // One store serves every window of the process that uses the same data folder (shared()), so a
 // theme saved in one window is never erased by a save from another.
@@ -46,6 +48,9 @@ class ThemeStore : public ui::Observable {
 public:
     static constexpr std::size_t maximumCustomThemes = 200;
     static constexpr std::int64_t maximumBytes = 4'194'304;
+    // Names are limited in characters by the kit; in bytes here too, since a few letters with
+    // many combining marks each would fill the library file.
+    static constexpr std::size_t maximumNameBytes = 1024;
 
     // Loads "themes.json" from StudioPaths::dataDirectory(directory) with the lenient reader.
     explicit ThemeStore(const std::optional<std::string>& directory = std::nullopt);
@@ -64,7 +69,8 @@ public:
     bool isCustom(const PelyxThemeID& id) const;
 
     // Replaces the custom theme with the same id in place (even with 200 themes) or appends a
-    // new one, then writes the library with its backup.
+    // new one, then writes the library with its backup. A name above maximumNameBytes bytes, or a
+    // library that would pass maximumBytes, is refused (tooLarge).
     fnd::Result<void, ThemeStoreError> saveTheme(const PelyxTheme& theme);
     // Saves a copy with a free "custom-" id and the given name (or "<name> Copy"); the copy.
     fnd::Result<PelyxTheme, ThemeStoreError> duplicate(const PelyxTheme& theme, const std::optional<std::string>& name = std::nullopt);
@@ -83,13 +89,17 @@ public:
     // text that is not JSON, a top level that is not an object, or a schema version above 1.
     // Reads "themes" (else "items"), looks at the first 200 entries only, and skips an entry
     // that the kit's theme reader refuses or whose id an earlier entry already has.
-    static fnd::Result<ThemeLibraryDocument, PelyxThemeError> decodeLibrary(std::string_view bytes);
+    // `skipped`, when given, receives the number of entries not taken (those past the 200th
+    // included).
+    static fnd::Result<ThemeLibraryDocument, PelyxThemeError> decodeLibrary(std::string_view bytes,
+                                                                          std::size_t* skipped = nullptr);
 
     const AtomicFileStore& store() const { return file; }
 
 private:
     void setThemes(std::vector<PelyxTheme> changed);
     void setNotice(std::optional<std::string> changed);
+    void setAsideSkippedEntries(const ThemeLibraryDocument& taken, const AtomicFileStore::LoadOutcome& outcome);
     // Writes the changed list and, once it is on disk, makes it the store's list.
     fnd::Result<void, ThemeStoreError> writeLibrary(std::vector<PelyxTheme> changed);
 

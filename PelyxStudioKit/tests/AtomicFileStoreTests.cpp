@@ -69,6 +69,22 @@ TEST_F(AtomicFileStoreTests, FileOfExactlyTheLimitIsReadAndOneByteMoreIsQuaranti
     EXPECT_FALSE(TemporaryFolder::exists(store.path()));
 }
 
+// A document its own reader would refuse is never written: neither the file nor the backup moves.
+TEST_F(AtomicFileStoreTests, SaveAboveTheReadLimitIsRefusedAndChangesNothing)
+{
+    std::string exactText = "x";
+    exactText += std::string(1000 - noteFile("x").size(), 'x');
+    ASSERT_TRUE(store.save(Note{"first"}.toJson(), true));
+    ASSERT_TRUE(store.save(Note{exactText}.toJson(), true));
+    EXPECT_EQ(load(store).value, Note{exactText});
+
+    const auto refused = store.save(Note{exactText + "x"}.toJson(), true);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().kind, fnd::FileError::Kind::tooLarge);
+    EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile(exactText));
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("first"));
+}
+
 TEST_F(AtomicFileStoreTests, DamagedFileIsQuarantinedAndRewrittenFromTheBackup)
 {
     TemporaryFolder::write(store.path(), "{\"text\": ");

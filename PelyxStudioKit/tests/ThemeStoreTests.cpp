@@ -4,6 +4,7 @@
 #include "support/TemporaryFolder.h"
 
 #include "DODivadThemes/PelyxThemeCodec.h"
+#include "Platform/Foundation/Files.h"
 #include "Platform/Foundation/Json.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,34 @@ TEST_F(ThemeStoreTests, FullLibraryRefusesNewIdsButReplacesInPlace)
     EXPECT_TRUE(store.saveTheme(custom("theme-7", "Renamed")));
     EXPECT_EQ(store.customThemes()[7].name, "Renamed");
     EXPECT_EQ(store.customThemes().size(), 200u);
+}
+
+// Eighty letters each carrying many combining accents pass the limit in characters; the store
+// limits names in bytes too, so no run of imports can grow the library past what it reads back.
+TEST_F(ThemeStoreTests, NamesLongInBytesAreRefusedAndNothingIsWritten)
+{
+    std::string accented;
+    for (int letter = 0; letter < 80; ++letter) {
+        accented += "e";
+        for (int mark = 0; mark < 20; ++mark)
+            accented += "\u0301";
+    }
+    ThemeStore store = open();
+    ASSERT_TRUE(store.saveTheme(custom("kept")));
+    const std::string before = TemporaryFolder::read(file());
+
+    const auto imported = store.importTheme(PelyxThemeCodec::encode(custom("heavy", accented)).value());
+    ASSERT_FALSE(imported.ok());
+    EXPECT_EQ(imported.error(), ThemeImportError(ThemeStoreError::tooLarge));
+    EXPECT_EQ(refusal(store.saveTheme(custom("heavy", accented))), ThemeStoreError::tooLarge);
+    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"kept"});
+    EXPECT_EQ(TemporaryFolder::read(file()), before);
+
+    // 24 accented letters and 40 plain ones: 64 characters in exactly 1024 bytes.
+    const std::string atTheLimit = accented.substr(0, 24 * 41) + std::string(40, 'e');
+    ASSERT_EQ(atTheLimit.size(), ThemeStore::maximumNameBytes);
+    EXPECT_TRUE(store.saveTheme(custom("at-limit", atTheLimit)).ok());
+    EXPECT_EQ(refusal(store.saveTheme(custom("past-limit", atTheLimit + "e"))), ThemeStoreError::tooLarge);
 }
 
 TEST_F(ThemeStoreTests, UniqueIdsTakeTheFirstFreeSuffixOnTheStem)
@@ -262,11 +291,64 @@ TEST_F(ThemeStoreTests, DamagedLibraryIsQuarantinedWithANotice)
     EXPECT_EQ(recovered.recoveryNotice(), std::nullopt);
     EXPECT_EQ(recovered.notificationCount(), before + 1);
 
-    // Only invalid entries: a readable library, loaded without a notice.
-    writeLibrary(libraryText({custom("Bad Id").toJson()}));
-    ThemeStore empty = open();
-    EXPECT_EQ(empty.recoveryNotice(), std::nullopt);
-    EXPECT_TRUE(empty.customThemes().empty());
+}
+
+// Entries the lenient reader leaves out stay on disk: the original goes to quarantine as it was,
+// the user is told once, and saves after that keep what was taken.
+TEST_F(ThemeStoreTests, LibraryReadInPartKeepsTheOriginalAndSaysSoOnce)
+{
+    fnd::JsonValue spacious = custom("roomy").toJson();
+    ASSERT_NE(spacious.asObject(), nullptr);
+    spacious.asObject()->insert_or_assign("density", "spacious");
+    std::vector<fnd::JsonValue> many;
+    for (int index = 0; index < 250; ++index)
+        many.push_back(custom("theme-" + std::to_string(index)).toJson());
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t taken;
+    };
+    const std::vector<Case> cases = {
+        {"an entry refused", libraryText({custom("first").toJson(), spacious, custom("last").toJson()}), 2},
+        {"only invalid entries", libraryText({custom("Bad Id").toJson()}), 0},
+        {"entries past the limit", libraryText(many), 200},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TemporaryFolder cleanFolder;
+        const std::string path = cleanFolder.path("themes.json");
+        TemporaryFolder::write(path, each.text);
+        {
+            ThemeStore store(cleanFolder.path());
+            EXPECT_EQ(store.customThemes().size(), each.taken);
+            ASSERT_TRUE(store.recoveryNotice().has_value());
+            ASSERT_TRUE(store.recoveryNotice()->starts_with("partial:themes.json.corrupted-"));
+            EXPECT_EQ(TemporaryFolder::read(cleanFolder.path(store.recoveryNotice()->substr(8))), each.text);
+            // Two saves, so the backup turns over as well.
+            ASSERT_TRUE(store.delete_("absent"));
+            ASSERT_TRUE(store.delete_("absent"));
+        }
+        ThemeStore restarted(cleanFolder.path());
+        EXPECT_EQ(restarted.recoveryNotice(), std::nullopt);
+        EXPECT_EQ(restarted.customThemes().size(), each.taken);
+    }
+
+    // A backup read in part while recovering is kept too, since the next save replaces it.
+    const std::string backup = libraryText({custom("saved").toJson(), spacious});
+    TemporaryFolder::write(file() + ".bak", backup);
+    writeLibrary("{ damaged");
+    ThemeStore recovered = open();
+    ASSERT_TRUE(recovered.recoveryNotice().has_value());
+    EXPECT_TRUE(recovered.recoveryNotice()->starts_with("recovered:"));
+    ASSERT_TRUE(recovered.saveTheme(custom("added")));
+    ASSERT_TRUE(recovered.saveTheme(custom("again")));
+    std::size_t backupCopies = 0;
+    const auto names = fnd::Files::list(folder.path());
+    ASSERT_TRUE(names.ok());
+    for (const std::string& name : names.value())
+        if (name.starts_with("themes.json.corrupted-") && TemporaryFolder::read(folder.path(name)) == backup)
+            ++backupCopies;
+    EXPECT_EQ(backupCopies, 1u);
 }
 
 TEST_F(ThemeStoreTests, LookupPrefersCustomThemesThenBuiltInAndExamples)

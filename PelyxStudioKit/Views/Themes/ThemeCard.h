@@ -21,6 +21,9 @@
 struct ThemeCard : ui::Component<ThemeCard> {
     static constexpr double specimenHeight = 118;  // points
     static constexpr double cornerRadius = 18;     // points
+    // The selected mark: a round badge this wide, this far from the top and trailing edges.
+    static constexpr double selectedMarkDiameter = 26;  // points
+    static constexpr double selectedMarkInset = 3;      // points
 
     std::shared_ptr<StudioModel> model;
     PelyxTheme theme;

@@ -8,8 +8,11 @@
 #include "support/StudioModelFixture.h"
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 
+#include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
+
+#include "support/PaintedOver.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,42 @@ TEST_F(StudioRootViewTests, TheSidebarSwitchesSectionsAndAlwaysKeepsOne)
     EXPECT_FALSE(host->find(ui::byId("catalog-list")).exists());
     EXPECT_TRUE(host->find(ui::byId("themes")).exists());
     EXPECT_FALSE(host->find(ui::byText("Not available in this version")).exists());
+}
+
+TEST_F(StudioRootViewTests, TheThemesHeaderWithImportAndNewStaysAfterTheEditorCloses)
+{
+    auto host = openWindow({"-studioSection", "themes"});
+    const ui::Rect importButton = host->find(ui::byId("import-theme")).frame();
+    const ui::Rect newButton = host->find(ui::byId("new-theme")).frame();
+    const double builtInTop = host->find(ui::byText("Built-in")).frame().minY();
+    EXPECT_LE(importButton.maxY(), builtInTop);
+    const std::vector<std::function<void()>> opens{
+        [&] { host->find(ui::byId("new-theme")).tap(); },
+        [&] {
+            ui::chooseMenuItem(*host, ui::byLabel("Theme actions").within(ui::byId("theme-ocean")),
+                               {"Duplicate and edit"});
+        }};
+    for (const auto& openEditor : opens) {
+        openEditor();
+        ASSERT_TRUE(host->find(ui::byId("theme-save")).exists());
+        host->find(ui::byLabel("Close")).tap();
+        ASSERT_FALSE(host->find(ui::byId("theme-save")).exists());
+        EXPECT_EQ(host->find(ui::byId("import-theme")).frame(), importButton);
+        EXPECT_EQ(host->find(ui::byId("new-theme")).frame(), newButton);
+        EXPECT_EQ(host->find(ui::byText("Built-in")).frame().minY(), builtInTop);
+    }
+}
+
+TEST_F(StudioRootViewTests, ASidebarRowUnderThePointerIsHighlightedUntilThePointerLeaves)
+{
+    auto host = openWindow();
+    const ui::Rect row = host->find(ui::byId("section-settings")).frame();
+    const std::size_t resting = paintsOver(*host, row);
+    host->find(ui::byId("section-settings")).hover();
+    EXPECT_EQ(paintsOver(*host, row), resting + 1);
+    host->movePointer({row.midX(), row.maxY() + 300});
+    EXPECT_EQ(paintsOver(*host, row), resting);
+    EXPECT_EQ(model->section(), StudioSection::home);  // pointing chooses nothing
 }
 
 TEST_F(StudioRootViewTests, PickingAComponentOpensItsScreenAndAllComponentsReturnsToTheCatalogue)

@@ -29,9 +29,12 @@ void createTheme(StudioModel& model, const ThemeLibraryParts::LibraryBindings& b
 
 ui::View ThemeLibraryParts::recoveryNotice(const std::shared_ptr<StudioModel>& model, const std::string& notice)
 {
-    const std::string text = startsWith(notice, "recovered")
-                                 ? StudioL10n::text("Your theme library was damaged. The last backup was restored and the damaged file was kept.")
-                                 : StudioL10n::text("Your theme library was damaged and could not be restored. The damaged file was kept.");
+    const std::string text =
+        startsWith(notice, "recovered")
+            ? StudioL10n::text("Your theme library was damaged. The last backup was restored and the damaged file was kept.")
+        : startsWith(notice, "partial")
+            ? StudioL10n::text("Some themes in your library could not be read and were left out. The original file was kept.")
+            : StudioL10n::text("Your theme library was damaged and could not be restored. The damaged file was kept.");
     return ui::VStack(ui::HorizontalAlignment::leading, 10,
                       {ui::Label(text, "exclamationmark.triangle"),
                        ui::Button(StudioL10n::text("OK"), [model] { model->themes().clearRecoveryNotice(); }).buttonStyle(ui::BorderedButtonStyle{})})
