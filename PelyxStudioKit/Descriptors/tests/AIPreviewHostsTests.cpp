@@ -20,16 +20,12 @@ std::string kit(PelyxL10n::Key key) { return PelyxL10n::string(key); }
 
 std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "",
                                       const InspectorValueMap& changes = {}) {
-    const ComponentDescriptor descriptor = builder();
-    return descriptor_test::host(descriptor.makePreview()(valuesOf(descriptor, variant, changes)),
-                                 {.size = {800, 900}});
+    return descriptor_test::previewHost(builder, variant, changes, {.size = {800, 900}});
 }
 
 // The preview with an "Apply change" button that edits its values as the inspector would.
 std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const InspectorValueMap& change) {
-    const ComponentDescriptor descriptor = builder();
-    return descriptor_test::host(descriptor_test::editablePreview(descriptor, descriptor.defaultValues(), change),
-                                 {.size = {800, 900}});
+    return descriptor_test::editableHost(builder, change, {.size = {800, 900}});
 }
 
 const std::string question = "Can you sum up the Harbour Yard note in two points?";

@@ -17,8 +17,7 @@ using FeedbackPreviewsTests = EnglishTextsTest;
 std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "",
                                       const InspectorValueMap& changes = {},
                                       const descriptor_test::HostOptions& options = {.size = {800, 700}}) {
-    const ComponentDescriptor descriptor = builder();
-    return descriptor_test::host(descriptor.makePreview()(valuesOf(descriptor, variant, changes)), options);
+    return descriptor_test::previewHost(builder, variant, changes, options);
 }
 
 // The preview with an "Apply change" button that edits its values as the inspector would.

@@ -15,17 +15,13 @@ using descriptor_test::valuesOf;
 
 std::unique_ptr<ui::TestHost> show(DescriptorBuilder builder, const std::string& variant = "",
                                    const InspectorValueMap& changes = {}, bool isBare = false) {
-    const ComponentDescriptor descriptor = builder();
-    return descriptor_test::host(descriptor.makePreview()(valuesOf(descriptor, variant, changes)),
-                                 {.size = {800, 800}, .isBare = isBare});
+    return descriptor_test::previewHost(builder, variant, changes, {.size = {800, 800}, .isBare = isBare});
 }
 
 // The preview at the defaults, with an "Apply change" button making `change` as an inspector
 // edit would.
 std::unique_ptr<ui::TestHost> showEditable(DescriptorBuilder builder, const InspectorValueMap& change) {
-    const ComponentDescriptor descriptor = builder();
-    return descriptor_test::host(descriptor_test::editablePreview(descriptor, descriptor.defaultValues(), change),
-                                 {.size = {800, 800}});
+    return descriptor_test::editableHost(builder, change, {.size = {800, 800}});
 }
 
 TEST_F(FormsDescriptorsTests, SnippetsWriteOneKitCallWithTheArgumentsThatDiffer) {

@@ -17,15 +17,13 @@ using MapPreviewHostsTests = EnglishTextsTest;
 
 std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "", const InspectorValueMap& changes = {})
 {
-    const ComponentDescriptor descriptor = builder();
-    return descriptor_test::host(descriptor.makePreview()(valuesOf(descriptor, variant, changes)), {.size = {800, 700}});
+    return descriptor_test::previewHost(builder, variant, changes, {.size = {800, 700}});
 }
 
 // The preview with an "Apply change" button that edits its values as the inspector would.
 std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const InspectorValueMap& change)
 {
-    const ComponentDescriptor descriptor = builder();
-    return descriptor_test::host(descriptor_test::editablePreview(descriptor, descriptor.defaultValues(), change), {.size = {800, 800}});
+    return descriptor_test::editableHost(builder, change, {.size = {800, 800}});
 }
 
 // The bounds of the drawn map's large park: they turn with the map's heading and grow with its zoom.

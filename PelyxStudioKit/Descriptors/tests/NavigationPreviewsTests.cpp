@@ -30,8 +30,7 @@ bool isSelected(const ui::TestElement& element) {
 std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "",
                                       const InspectorValueMap& changes = {},
                                       const descriptor_test::HostOptions& options = {.size = {900, 700}}) {
-    const ComponentDescriptor descriptor = builder();
-    return host(descriptor.makePreview()(valuesOf(descriptor, variant, changes)), options);
+    return descriptor_test::previewHost(builder, variant, changes, options);
 }
 
 void setCompact(ui::TestHost& shown, bool isCompact) {

@@ -2,7 +2,12 @@
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Controls/ButtonStyles.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/View.h"
 
 namespace {
 
