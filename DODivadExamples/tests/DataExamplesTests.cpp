@@ -177,4 +177,9 @@ TEST(DataExampleScreenshots, LightAndDark) {
     example_test::screenshots(inWindow(PelyxMetricCardExample()), "metric-card", {.size = {900, 800}});
 }
 
+TEST(DataExampleWalks, EveryControlCanBePressed) {
+    example_test::walk(PelyxChartExample(), {.name = "chart"});
+    example_test::walk(PelyxMetricCardExample(), {.name = "metric card"});
+}
+
 }  // namespace
