@@ -201,4 +201,10 @@ TEST(MapExamples, DrawInLightAndDark) {
     for (const auto& c : screenCases()) example_test::screenshots(c.make(), c.name);
 }
 
+TEST(MapExamples, WalkEveryControl) {
+    example_test::walk(PelyxCompassExample(), {.name = "compass"});
+    // The row of five always holds a locating button, whose symbol pulses while it is shown.
+    example_test::walk(PelyxLocationButtonExample(), {.name = "location button", .movesForever = true});
+}
+
 }  // namespace
