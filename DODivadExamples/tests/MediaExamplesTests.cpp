@@ -367,6 +367,13 @@ TEST_P(MediaScreensTest, ScreensShareNoStateAndStartOverWhenShownAgain) {
     EXPECT_EQ(c.read(*host), initial) << "a second screen starts from its own state";
 }
 
+TEST_P(MediaScreensTest, WithstandsEveryControlPressedInTurn)
+{
+    // A player set playing comes to rest at the end of its recording, under four minutes.
+    const MediaScreenCase& c = GetParam();
+    example_test::walk(c.make(), {.name = c.name, .host = {.size = c.size}, .patience = std::chrono::minutes(4)});
+}
+
 TEST_P(MediaScreensTest, DrawsInLightAndDark) {
     const MediaScreenCase& c = GetParam();
     example_test::screenshots(c.make(), c.name, {.size = c.size});
