@@ -1,10 +1,15 @@
 #include "DODivadExamples/PelyxAudioPlayerExample.h"
+#include "DODivadExamples/PelyxGalleryExample.h"
 #include "DODivadExamples/PelyxVideoPlayerExample.h"
 #include "DODivadExamples/PelyxVolumeControlExample.h"
 #include "DODivadExamples/PelyxWaveformExample.h"
+#include "DODivadExamples/internal/PelyxGalleryExampleItems.h"
 #include "DODivadExamples/internal/SamplePlaybackClock.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "DODivadMedia/PelyxWaveformData.h"
+#include "Platform/Foundation/MainActor.h"
+#include "Platform/Render/Capture.h"
+#include "Platform/UI/Bitmap.h"
 #include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <string>
@@ -332,6 +338,175 @@ TEST(WaveformExample, KeepsEachRowAtLeastItsMinimumHeightInAShortWindow) {
     EXPECT_GE(host->find(ui::byLabel("Waveform of 48000 samples, peak level 64%"), 1).frame().height(), 48 - 0.5);
 }
 
+// --- Gallery ------------------------------------------------------------------------------
+
+namespace {
+
+// Moves the virtual clock in small steps, letting the gallery's loading threads see each step.
+void runLoads(ui::TestHost& host, std::chrono::duration<double> duration) {
+    for (std::chrono::duration<double> passed{}; passed < duration; passed += 20ms) {
+        host.advance(20ms);
+        fnd::MainActor::shared().runUntil([] { return false; }, fnd::seconds(0.005));
+    }
+    host.update();
+}
+
+std::array<int, 3> rgb(const std::uint8_t* pixel) { return {pixel[0], pixel[1], pixel[2]}; }
+
+// The colour drawn at the centre of the element called `label`.
+std::array<int, 3> centreColour(ui::TestHost& host, const std::string& label) {
+    host.setRasterizer(render::sharedRasterizer());
+    const ui::Rect frame = host.find(ui::byLabel(label)).frame();
+    const ui::Bitmap frameImage = host.capture();
+    return rgb(frameImage.pixel(static_cast<int>(frame.midX()), static_cast<int>(frame.midY())));
+}
+
+bool isNear(const std::array<int, 3>& colour, const std::array<double, 3>& expected, int tolerance) {
+    for (std::size_t channel = 0; channel < 3; ++channel)
+        if (std::abs(colour[channel] - static_cast<int>(std::lround(expected[channel] * 255))) > tolerance)
+            return false;
+    return true;
+}
+
+// Waits in real time, without moving the virtual clock, for a load that needs no more of it.
+bool settles(ui::TestHost& host, const std::function<bool()>& isDone) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        fnd::MainActor::shared().runUntil([] { return false; }, fnd::seconds(0.01));
+        host.update();
+        if (isDone()) return true;
+    }
+    return false;
+}
+
+// The middle of a gradient (the centre of its thumbnail).
+std::array<double, 3> middleOf(int gradient) {
+    const ui::Bitmap bitmap = gallery_example::gradientBitmap(gradient);
+    const auto centre = rgb(bitmap.pixel(128, 128));
+    return {centre[0] / 255.0, centre[1] / 255.0, centre[2] / 255.0};
+}
+
+}  // namespace
+
+TEST(GalleryExampleItems, ListsDrawingsThenGradientsWithTheFailingImageAtPositionEight) {
+    const auto& items = galleryExampleItems();
+    ASSERT_EQ(items.size(), 19u);
+    const std::vector<std::pair<std::string, std::string>> expected{{"drawing-0", "Courtyard walls and a pool"},
+                                                                    {"drawing-1", "Harbour towers at dusk"},
+                                                                    {"drawing-2", "Arcade in afternoon light"},
+                                                                    {"drawing-3", "Pavilion on the shore"},
+                                                                    {"drawing-4", "Apartment facade with shutters"},
+                                                                    {"drawing-5", "Stone bridge over the river"},
+                                                                    {"gradient-0", "Dawn gradient"},
+                                                                    {"gradient-1", "Lagoon gradient"},
+                                                                    {"broken", "An image that fails to load"},
+                                                                    {"gradient-2", "Orchard gradient"},
+                                                                    {"gradient-3", "Ember gradient"},
+                                                                    {"gradient-4", "Glacier gradient"},
+                                                                    {"gradient-5", "Dusk gradient"},
+                                                                    {"gradient-6", "Moss gradient"},
+                                                                    {"gradient-7", "Coral gradient"},
+                                                                    {"gradient-8", "Slate gradient"},
+                                                                    {"gradient-9", "Saffron gradient"},
+                                                                    {"gradient-10", "Iris gradient"},
+                                                                    {"gradient-11", "Tundra gradient"}};
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        EXPECT_EQ(items[index].id, expected[index].first);
+        EXPECT_EQ(items[index].description, expected[index].second);
+        EXPECT_EQ(items[index].localImage.has_value(), index < 6) << items[index].id;
+        EXPECT_EQ(static_cast<bool>(items[index].loader), index >= 6) << items[index].id;
+    }
+    EXPECT_EQ(&galleryExampleItems(), &items) << "built once";
+}
+
+TEST(GalleryExampleItems, GradientsRunFromTheBottomLeftCornerToTheTopRightOne) {
+    // Rows are stored top first: the bottom-left pixel is in the last row.
+    struct Case {
+        int gradient;
+        std::array<double, 3> bottomLeft;
+        std::array<double, 3> topRight;
+    };
+    for (const Case& c :
+         {Case{0, {0.85, 0.25, 0.25}, {0.802, 0.85, 0.25}}, Case{8, {0.25, 0.25, 0.85}, {0.85, 0.25, 0.802}}}) {
+        const ui::Bitmap bitmap = gallery_example::gradientBitmap(c.gradient);
+        ASSERT_EQ(bitmap.width, 256);
+        ASSERT_EQ(bitmap.height, 256);
+        EXPECT_TRUE(isNear(rgb(bitmap.pixel(0, 255)), c.bottomLeft, 2)) << c.gradient;
+        EXPECT_TRUE(isNear(rgb(bitmap.pixel(255, 0)), c.topRight, 2)) << c.gradient;
+        EXPECT_EQ(bitmap.pixel(40, 90)[3], 255);
+    }
+}
+
+TEST(GalleryExampleItems, GradientColoursStayWithinTheirBand) {
+    for (int step = 0; step <= 120; ++step) {
+        for (const double value : gallery_example::gradientColor(step / 120.0)) {
+            EXPECT_GE(value, 0.25 - 1e-12);
+            EXPECT_LE(value, 0.85 + 1e-12);
+        }
+    }
+}
+
+TEST(GalleryExampleItems, LoadersWaitOnTheMainClockAndTheBrokenOneFails) {
+    auto host = example_test::host(ui::Text("loading"));
+    const auto& items = galleryExampleItems();
+    auto ember = std::async(std::launch::async, [&items] { return items[10].loader(); });
+    runLoads(*host, 1.44s);
+    EXPECT_EQ(ember.wait_for(0s), std::future_status::timeout) << "the slow gradient takes a second and a half";
+    runLoads(*host, 0.1s);
+    ASSERT_EQ(ember.wait_for(5s), std::future_status::ready);
+    EXPECT_TRUE(ember.get().ok());
+
+    const auto broken = items[8].loader();
+    ASSERT_FALSE(broken.ok());
+    EXPECT_EQ(broken.error().kind, PelyxGalleryLoadError::Kind::failed);
+}
+
+TEST(GalleryExample, ShowsDrawingsAtOnceGradientsAfterTheirDelaysAndTheFailure) {
+    auto host = example_test::host(PelyxGalleryExample(), {.size = {900, 1400}});
+    EXPECT_TRUE(
+        host
+            ->find(ui::byText(
+                "Sample data \u00b7 drawings and gradients generated in code, one slow image and one failing image."))
+            .exists());
+    const auto selected = host->find(ui::byLabel("Image 2 of 19, Harbour towers at dusk"));
+    EXPECT_TRUE(selected.traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_FALSE(host->find(ui::byLabel("Image 1 of 19, Courtyard walls and a pool"))
+                     .traits()
+                     .contains(ui::AccessibilityTraits::isSelected));
+    // Featured: the first image is twice as wide as the others.
+    EXPECT_GT(host->find(ui::byLabel("Image 1 of 19, Courtyard walls and a pool")).frame().width(),
+              1.8 * selected.frame().width());
+
+    const std::string dawn = "Image 7 of 19, Dawn gradient";
+    const std::string ember = "Image 11 of 19, Ember gradient";
+    EXPECT_FALSE(isNear(centreColour(*host, dawn), middleOf(0), 12));
+    runLoads(*host, 0.3s);
+    EXPECT_TRUE(settles(*host, [&] { return isNear(centreColour(*host, dawn), middleOf(0), 12); }))
+        << "loaded after 0.12 s";
+    EXPECT_TRUE(host->find(ui::byText("Media unavailable")).exists()) << "the broken image fails";
+    EXPECT_FALSE(isNear(centreColour(*host, ember), middleOf(3), 12)) << "the slow one is still loading";
+    runLoads(*host, 1.5s);
+    EXPECT_TRUE(settles(*host, [&] { return isNear(centreColour(*host, ember), middleOf(3), 12); }))
+        << "loaded after 1.5 s";
+}
+
+TEST(GalleryExample, ScrollingBackShowsGradientsFromTheCacheWithoutANewDelay) {
+    auto host = example_test::host(PelyxGalleryExample(), {.size = {700, 500}});
+    const std::string dawn = "Image 7 of 19, Dawn gradient";
+    for (int page = 0; page < 8; ++page) {
+        host->scroll({350, 300}, 0, 300);
+        runLoads(*host, 1.6s);
+    }
+    EXPECT_TRUE(host->find(ui::byLabel("Image 19 of 19, Tundra gradient")).exists());
+    EXPECT_TRUE(settles(
+        *host, [&] { return isNear(centreColour(*host, "Image 19 of 19, Tundra gradient"), middleOf(11), 12); }));
+    for (int page = 0; page < 8; ++page) host->scroll({350, 300}, 0, -300);
+    host->scroll({350, 300}, 0, 500);  // back to the row of the first gradients
+    host->update();
+    ASSERT_TRUE(host->find(ui::byLabel(dawn)).exists());
+    EXPECT_TRUE(settles(*host, [&] { return isNear(centreColour(*host, dawn), middleOf(0), 12); }))
+        << "shown again without the virtual clock moving";
+}
+
 // --- Every media screen --------------------------------------------------------------------
 
 struct MediaScreenCase {
@@ -367,6 +542,12 @@ TEST_P(MediaScreensTest, ScreensShareNoStateAndStartOverWhenShownAgain) {
     EXPECT_EQ(c.read(*host), initial) << "a second screen starts from its own state";
 }
 
+TEST_P(MediaScreensTest, WithstandsEveryControlPressedInTurn) {
+    // A player set playing comes to rest at the end of its recording, under four minutes.
+    const MediaScreenCase& c = GetParam();
+    example_test::walk(c.make(), {.name = c.name, .host = {.size = c.size}, .patience = std::chrono::minutes(4)});
+}
+
 TEST_P(MediaScreensTest, DrawsInLightAndDark) {
     const MediaScreenCase& c = GetParam();
     example_test::screenshots(c.make(), c.name, {.size = c.size});
@@ -374,27 +555,33 @@ TEST_P(MediaScreensTest, DrawsInLightAndDark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, MediaScreensTest,
-    testing::Values(MediaScreenCase{
-                        "audio-player",
+    testing::Values(
+        MediaScreenCase{"audio-player",
                         [] { return ui::View(PelyxAudioPlayerExample()); },
                         {760, 1000},
                         [](ui::TestHost& host) { host.find(ui::byLabel("Play")).tap(); },
                         [](ui::TestHost& host) { return host.find(ui::byLabel("Playback position")).value(); }},
-                    MediaScreenCase{"volume-control",
-                                    [] { return ui::View(PelyxVolumeControlExample()); },
-                                    {600, 420},
-                                    [](ui::TestHost& host) { host.find(ui::byLabel("Unmute")).tap(); },
-                                    [](ui::TestHost& host) { return host.find(ui::byLabel("Volume"), 1).value(); }},
-                    MediaScreenCase{"video-player",
-                                    [] { return ui::View(PelyxVideoPlayerExample()); },
-                                    {760, 1300},
-                                    [](ui::TestHost& host) { host.find(ui::byLabel("Skip Forward")).tap(); },
-                                    [](ui::TestHost& host) { return host.find(ui::byLabel("Elapsed time")).value(); }},
-                    MediaScreenCase{"waveform",
-                                    [] { return ui::View(PelyxWaveformExample()); },
-                                    {700, 640},
-                                    [](ui::TestHost& host) { host.find(ui::byLabel("Progress")).increment(); },
-                                    [](ui::TestHost& host) { return host.find(ui::byLabel("Progress")).value(); }}),
+        MediaScreenCase{"volume-control",
+                        [] { return ui::View(PelyxVolumeControlExample()); },
+                        {600, 420},
+                        [](ui::TestHost& host) { host.find(ui::byLabel("Unmute")).tap(); },
+                        [](ui::TestHost& host) { return host.find(ui::byLabel("Volume"), 1).value(); }},
+        MediaScreenCase{"video-player",
+                        [] { return ui::View(PelyxVideoPlayerExample()); },
+                        {760, 1300},
+                        [](ui::TestHost& host) { host.find(ui::byLabel("Skip Forward")).tap(); },
+                        [](ui::TestHost& host) { return host.find(ui::byLabel("Elapsed time")).value(); }},
+        MediaScreenCase{
+            "gallery",
+            [] { return ui::View(PelyxGalleryExample()); },
+            {760, 900},
+            [](ui::TestHost& host) { host.find(ui::byLabel("Image 4 of 19, Pavilion on the shore")).tap(); },
+            [](ui::TestHost& host) { return std::to_string(host.count(ui::byText("Image 4 of 19"))); }},
+        MediaScreenCase{"waveform",
+                        [] { return ui::View(PelyxWaveformExample()); },
+                        {700, 640},
+                        [](ui::TestHost& host) { host.find(ui::byLabel("Progress")).increment(); },
+                        [](ui::TestHost& host) { return host.find(ui::byLabel("Progress")).value(); }}),
     [](const testing::TestParamInfo<MediaScreenCase>& info) {
         std::string name = info.param.name;
         std::erase(name, '-');
