@@ -5,6 +5,7 @@
 #include "DODivadExamples/SampleMapBackdrop.h"
 #include "DODivadExamples/internal/SampleMapView.h"
 #include "DODivadMaps/PelyxCompass.h"
+#include "Platform/UI/Color.h"
 #include "Platform/UI/Context.h"
 #include "Platform/UI/Controls/Slider.h"
 #include "Platform/UI/Font.h"
@@ -52,5 +53,6 @@ ui::View PelyxCompassExample::body(ui::Context& cx) const {
                                     .foregroundStyle(ui::ShapeStyle::secondary))
                            .padding(ui::EdgeSet::horizontal),
                    }))
-        .padding(ui::EdgeSet::bottom);
+        .padding(ui::EdgeSet::bottom)
+        .background(ui::Color::windowBackground);
 }

@@ -7,6 +7,7 @@
 #include "DODivadExamples/internal/SampleMapView.h"
 #include "DODivadMaps/PelyxLocationButton.h"
 #include "DODivadMaps/PelyxLocationPresentation.h"
+#include "Platform/UI/Color.h"
 #include "Platform/UI/Context.h"
 #include "Platform/UI/Controls/Picker.h"
 #include "Platform/UI/Font.h"
@@ -89,5 +90,6 @@ ui::View PelyxLocationButtonExample::body(ui::Context& cx) const {
                            ui::Text(message.get()).font(ui::Font::caption).foregroundStyle(ui::ShapeStyle::secondary))
                            .padding(ui::EdgeSet::horizontal),
                    }))
-        .padding(ui::EdgeSet::bottom);
+        .padding(ui::EdgeSet::bottom)
+        .background(ui::Color::windowBackground);
 }

@@ -5,6 +5,8 @@
 
 #include "DODivadExamples/PelyxCompassExample.h"
 #include "DODivadExamples/PelyxLocationButtonExample.h"
+#include "DODivadExamples/PelyxMapControlsExample.h"
+#include "DODivadExamples/internal/SampleMapView.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/Event.h"
@@ -144,6 +146,139 @@ TEST(PelyxLocationButtonExample, TheRowOfFiveOnlyShowsTheLooks) {
     EXPECT_FALSE(host->find(ui::byLabel("Location unavailable")).isEnabled());
 }
 
+constexpr const char* worldToggle = "Use the MapKit adapter (draws the offline world map)";
+
+// The zoom buttons of the map controls screen: the vertical set in the top trailing corner
+// comes first, the small set along the bottom second.
+std::vector<bool> zoomInEnabled(ui::TestHost& host) {
+    std::vector<bool> enabled;
+    for (const auto& button : host.findAll(ui::byLabel("Zoom In"))) enabled.push_back(button.isEnabled());
+    return enabled;
+}
+
+std::vector<bool> zoomOutEnabled(ui::TestHost& host) {
+    std::vector<bool> enabled;
+    for (const auto& button : host.findAll(ui::byLabel("Zoom Out"))) enabled.push_back(button.isEnabled());
+    return enabled;
+}
+
+TEST(PelyxMapControlsExample, DrawsTheMapAtOneAndAHalfTimesPerLevel) {
+    const double scales[] = {4.0 / 9, 2.0 / 3, 1, 1.5, 2.25};
+    for (int level = 0; level <= 4; ++level) EXPECT_DOUBLE_EQ(examples::sampleMapScale(level), scales[level]) << level;
+}
+
+TEST(PelyxMapControlsExample, BothSetsOfControlsZoomTheDrawnMapWithinItsLevels) {
+    auto host = example_test::host(PelyxMapControlsExample());
+    EXPECT_TRUE(host->find(ui::byLabel("Sample map placeholder")).exists());
+    EXPECT_FALSE(host->find(ui::byLabel("Map")).exists());
+    EXPECT_EQ(zoomInEnabled(*host), (std::vector<bool>{true, true}));
+    EXPECT_EQ(zoomOutEnabled(*host), (std::vector<bool>{true, true}));
+
+    // One step with each set reaches the top level; the last two presses find the buttons off.
+    host->find(ui::byLabel("Zoom In"), 0).tap();
+    host->find(ui::byLabel("Zoom In"), 1).tap();
+    EXPECT_EQ(zoomInEnabled(*host), (std::vector<bool>{false, false}));
+    host->find(ui::byLabel("Zoom In"), 0).tap();
+    host->find(ui::byLabel("Zoom In"), 1).tap();
+    EXPECT_EQ(zoomInEnabled(*host), (std::vector<bool>{false, false}));
+
+    // Four steps back down to level 0, alternating sets.
+    for (std::size_t step = 0; step < 4; ++step) {
+        EXPECT_EQ(zoomOutEnabled(*host), (std::vector<bool>{true, true})) << step;
+        host->find(ui::byLabel("Zoom Out"), step % 2).tap();
+        EXPECT_EQ(zoomInEnabled(*host), (std::vector<bool>{true, true})) << step;
+    }
+    EXPECT_EQ(zoomOutEnabled(*host), (std::vector<bool>{false, false}));
+    host->find(ui::byLabel("Zoom Out"), 1).tap();
+    host->find(ui::byLabel("Zoom In"), 0).tap();
+    EXPECT_EQ(zoomOutEnabled(*host), (std::vector<bool>{true, true}));
+}
+
+TEST(PelyxMapControlsExample, RotatesByFortyFiveDegreesAndResetsNorth) {
+    auto host = example_test::host(PelyxMapControlsExample());
+    const auto heading = [&] { return host->find(ui::byLabel(resetNorth)).value(); };
+    EXPECT_EQ(heading(), "Heading 40 degrees");
+    for (const int expected : {85, 130, 175, 220, 265, 310, 355, 40}) {
+        host->find(ui::byLabel("Rotate the sample map")).tap();
+        EXPECT_EQ(heading(), "Heading " + std::to_string(expected) + " degrees");
+    }
+    host->find(ui::byLabel(resetNorth)).tap();
+    EXPECT_EQ(heading(), "Heading 0 degrees");
+    host->find(ui::byLabel("Rotate the sample map")).tap();
+    EXPECT_EQ(heading(), "Heading 45 degrees");
+}
+
+TEST(PelyxMapControlsExample, DrivesTheWorldMapWithinTheEngineDistances) {
+    auto host = example_test::host(PelyxMapControlsExample());
+    host->find(ui::byLabel(worldToggle)).tap();
+    host->advance(1s);
+    const auto map = host->find(ui::byLabel("Map"));
+    ASSERT_TRUE(map.exists());
+    EXPECT_EQ(map.value(), "");  // the offline world data is there
+    EXPECT_FALSE(host->find(ui::byLabel("Sample map placeholder")).exists());
+    EXPECT_FALSE(host->find(ui::byLabel("Rotate the sample map")).exists());
+    EXPECT_EQ(host->find(ui::byLabel(resetNorth)).value(), "Heading 30 degrees");
+    EXPECT_EQ(zoomInEnabled(*host), (std::vector<bool>{true}));
+
+    // 6,000 m halves five times to 187.5 m; the sixth step stops at 150 m.
+    for (int step = 0; step < 6; ++step) {
+        ASSERT_TRUE(host->find(ui::byLabel("Zoom In")).isEnabled()) << step;
+        host->find(ui::byLabel("Zoom In")).tap();
+        host->advance(0.5s);
+    }
+    EXPECT_EQ(zoomInEnabled(*host), (std::vector<bool>{false}));
+    // From 150 m, doubling passes 20,000,000 m on the eighteenth step, which stops there.
+    int steps = 0;
+    while (host->find(ui::byLabel("Zoom Out")).isEnabled() && steps < 40) {
+        host->find(ui::byLabel("Zoom Out")).tap();
+        host->advance(0.5s);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 18);
+    EXPECT_TRUE(host->find(ui::byLabel("Zoom In")).isEnabled());
+
+    // The compass turns the map back to north, keeping the rest.
+    host->find(ui::byLabel(resetNorth)).tap();
+    host->advance(1s);
+    EXPECT_EQ(host->find(ui::byLabel(resetNorth)).value(), "Heading 0 degrees");
+    EXPECT_FALSE(host->find(ui::byLabel("Zoom Out")).isEnabled());
+}
+
+TEST(PelyxMapControlsExample, FollowsTheCamerasTheUserGivesTheWorldMap) {
+    auto host = example_test::host(PelyxMapControlsExample());
+    host->find(ui::byLabel(worldToggle)).tap();
+    for (int step = 0; step < 5; ++step) {
+        host->find(ui::byLabel("Zoom In")).tap();
+        host->advance(0.5s);
+    }
+    EXPECT_TRUE(host->find(ui::byLabel("Zoom In")).isEnabled());  // 187.5 m
+    // The map's own zoom goes nearer than the buttons may; the engine learns of it.
+    host->find(ui::byLabel("Map")).increment();
+    host->advance(1s);
+    EXPECT_FALSE(host->find(ui::byLabel("Zoom In")).isEnabled());
+}
+
+TEST(PelyxMapControlsExample, KeepsEachMapAsItWasLeft) {
+    auto host = example_test::host(PelyxMapControlsExample());
+    host->find(ui::byLabel("Zoom In")).tap();
+    host->find(ui::byLabel("Zoom In")).tap();
+    host->find(ui::byLabel("Rotate the sample map")).tap();
+
+    host->find(ui::byLabel(worldToggle)).tap();
+    host->advance(1s);
+    host->find(ui::byLabel(resetNorth)).tap();
+    host->advance(1s);
+
+    host->find(ui::byLabel(worldToggle)).tap();
+    host->advance(1s);
+    EXPECT_EQ(host->find(ui::byLabel(resetNorth)).value(), "Heading 85 degrees");
+    EXPECT_EQ(zoomInEnabled(*host), (std::vector<bool>{false, false}));
+
+    host->find(ui::byLabel(worldToggle)).tap();
+    host->advance(1s);
+    EXPECT_EQ(host->find(ui::byLabel(resetNorth)).value(), "Heading 0 degrees");
+}
+
 // A screen, an act that changes what it shows, and whether it shows its initial state; both
 // look only inside `screen`.
 struct ScreenCase {
@@ -167,6 +302,15 @@ std::vector<ScreenCase> screenCases() {
          [](ui::TestHost& host, const ui::Query& screen) {
              return host.find(ui::byText(firstMessage).within(screen)).exists() &&
                     host.count(ui::byLabel("Show My Location").within(screen)) == 2;
+         }},
+        {"map-controls", [] { return ui::View(PelyxMapControlsExample()); },
+         [](ui::TestHost& host, const ui::Query& screen) {
+             host.find(ui::byLabel("Rotate the sample map").within(screen)).tap();
+             host.find(ui::byLabel(worldToggle).within(screen)).tap();
+         },
+         [](ui::TestHost& host, const ui::Query& screen) {
+             return !host.find(ui::byLabel("Map").within(screen)).exists() &&
+                    host.find(ui::byLabel(resetNorth).within(screen)).value() == "Heading 40 degrees";
          }},
     };
 }
@@ -199,12 +343,17 @@ TEST(MapExamples, ScreensKeepTheirOwnStateAndStartAgainWhenShownAgain) {
 
 TEST(MapExamples, DrawInLightAndDark) {
     for (const auto& c : screenCases()) example_test::screenshots(c.make(), c.name);
+    example_test::screenshots(PelyxMapControlsExample(), "map-controls-world", {}, [](ui::TestHost& host) {
+        host.find(ui::byLabel(worldToggle)).tap();
+        host.advance(1s);
+    });
 }
 
 TEST(MapExamples, WalkEveryControl) {
     example_test::walk(PelyxCompassExample(), {.name = "compass"});
     // The row of five always holds a locating button, whose symbol pulses while it is shown.
     example_test::walk(PelyxLocationButtonExample(), {.name = "location button", .movesForever = true});
+    example_test::walk(PelyxMapControlsExample(), {.name = "map controls"});
 }
 
 }  // namespace
