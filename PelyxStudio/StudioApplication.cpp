@@ -2,13 +2,13 @@
 
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
+#include "PelyxStudioKit/Stores/StudioPaths.h"
 #include "PelyxStudioKit/Views/Commands/StudioCommands.h"
 #include "PelyxStudioKit/Views/Root/StudioLinks.h"
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
 
 StudioApplication::StudioApplication(host::Application& application, const std::vector<std::string>& arguments)
-    : application(application)
-{
+    : application(application) {
     StudioLinks::Arguments split = StudioLinks::split(arguments);
     launchArguments = std::move(split.launchArguments);
     deepLinks = std::move(split.deepLinks);
@@ -16,21 +16,48 @@ StudioApplication::StudioApplication(host::Application& application, const std::
     application.setNewWindowHandler([this] { openWindow(); });
 }
 
-host::Window& StudioApplication::openWindow()
-{
-    auto model = std::make_shared<StudioModel>(DescriptorRegistry::catalog(), StudioLaunchOptions(launchArguments));
-    return application.openWindow(StudioRootView::make(std::move(model)),
-                                  {.title = "Pelyx Studio", .defaultSize = defaultWindowSize, .minimumSize = minimumWindowSize});
+host::InstanceLock::Claim StudioApplication::claimDataFolder(const std::vector<std::string>& arguments) {
+    const StudioLaunchOptions options(StudioLinks::split(arguments).launchArguments);
+    return host::InstanceLock::claim(StudioPaths::dataDirectory(options.dataDirectory), arguments);
 }
 
-host::Window& StudioApplication::openFirstWindow()
-{
+host::Window& StudioApplication::openWindow() { return openWindow(launchArguments); }
+
+host::Window& StudioApplication::openWindow(const std::vector<std::string>& arguments) {
+    StudioLaunchOptions options(arguments);
+    options.dataDirectory = StudioLaunchOptions(launchArguments).dataDirectory;
+    auto model = std::make_shared<StudioModel>(DescriptorRegistry::catalog(), options);
+    return application.openWindow(
+        StudioRootView::make(std::move(model)),
+        {.title = "Pelyx Studio", .defaultSize = defaultWindowSize, .minimumSize = minimumWindowSize});
+}
+
+void StudioApplication::openLinks(host::Window& window, const std::vector<std::string>& links) {
+    if (links.empty()) return;
+    // The links reach the window's views once they exist.
+    window.renderNow();
+    for (const std::string& link : links) window.root().openURL(link);
+}
+
+host::Window& StudioApplication::openFirstWindow() {
     host::Window& window = openWindow();
-    if (!deepLinks.empty()) {
-        // The links reach the window's views once they exist.
-        window.renderNow();
-        for (const std::string& link : deepLinks)
-            window.root().openURL(link);
-    }
+    openLinks(window, deepLinks);
     return window;
+}
+
+void StudioApplication::handOver(const std::vector<std::string>& arguments) {
+    const StudioLinks::Arguments split = StudioLinks::split(arguments);
+    host::Window* target = nullptr;
+    if (split.launchArguments.size() <= 1 && !split.deepLinks.empty()) {
+        target = application.keyWindow();
+        const auto windows = application.windows();
+        if (!target && !windows.empty()) target = windows.back();
+    }
+    if (!target) target = &openWindow(split.launchArguments);
+    openLinks(*target, split.deepLinks);
+    target->bringForward();
+}
+
+void StudioApplication::acceptHandOvers(host::InstanceLock& lock) {
+    lock.onMessage([this](const std::vector<std::string>& arguments) { handOver(arguments); });
 }

@@ -3,17 +3,33 @@
 #include "PelyxStudio/StudioApplication.h"
 #include "Platform/Foundation/ProcessInfo.h"
 #include "Platform/Host/Application.h"
+#include "Platform/Host/InstanceLock.h"
 #include "Platform/Media/QtMediaBackend.h"
 #include "Platform/UI/Video/MediaBackend.h"
 
-int main(int argc, char** argv)
-{
+#include <cstdio>
+
+int main(int argc, char** argv) {
     fnd::ProcessInfo::setArguments(argc, argv);
+    const std::vector<std::string> arguments = fnd::ProcessInfo::arguments();
+    // One process per data folder: a launch on a folder that a running studio owns (the desktop
+    // delivering a link, say) gives that studio its arguments and ends here.
+    host::InstanceLock::Claim claim = StudioApplication::claimDataFolder(arguments);
+    using Outcome = host::InstanceLock::Outcome;
+    if (claim.outcome == Outcome::handedOver) return 0;
+    if (claim.outcome == Outcome::unanswered) {
+        std::fprintf(stderr, "Pelyx Studio: %s\n", claim.error.c_str());
+        return 1;
+    }
+    if (claim.outcome == Outcome::unlocked)
+        std::fprintf(stderr, "Pelyx Studio: %s; running without the lock\n", claim.error.c_str());
+
     host::Application application(argc, argv, "Pelyx Studio");
     // Real audio and video for the kit's players (the studio's own previews play silently).
     media::QtMediaBackend mediaBackend;
     ui::MediaBackend::Installation installedMedia(mediaBackend);
-    StudioApplication studio(application, fnd::ProcessInfo::arguments());
+    StudioApplication studio(application, arguments);
+    if (claim.lock) studio.acceptHandOvers(*claim.lock);
     studio.openFirstWindow();
     return application.run();
 }

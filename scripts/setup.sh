@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-jetbrains-mono fonts-material-design-icons-iconfont fonts-dejavu-core
   xvfb xauth
+  dbus-daemon at-spi2-core libatspi2.0-dev
 )
 
 missing=()

@@ -110,4 +110,33 @@ TEST_F(StudioApplicationTests, LaunchOptionsReachEveryWindow)
     EXPECT_EQ(later->preview().backdrop, PreviewBackdrop::checkerboard);
 }
 
+TEST_F(StudioApplicationTests, ALaterLaunchsLinksGoToTheFocusedWindowAndItsOptionsToAWindowOfItsOwn)
+{
+    StudioApplication studio(application, data.arguments());
+    auto first = modelOf(studio.openFirstWindow());
+
+    studio.handOver({"/usr/bin/PelyxStudio", "pelyxstudio://component/pelyx-card"});
+    ASSERT_EQ(application.windows().size(), 1u);
+    EXPECT_EQ(first->selectedComponentID(), "pelyx-card");
+
+    // Its options open a window, which stays on this process's data folder whatever it names.
+    studio.handOver({"/usr/bin/PelyxStudio", "-studioSection", "themes", "-studioDataDirectory", data.path + "/other"});
+    ASSERT_EQ(application.windows().size(), 2u);
+    auto second = modelOf(*application.windows().back());
+    EXPECT_EQ(second->launch().dataDirectory, data.path);
+    EXPECT_EQ(second->section(), StudioSection::themes);
+    EXPECT_EQ(first->section(), StudioSection::catalog);
+
+    // Saves from both windows reach the one file.
+    first->favorites().toggle("pelyx-card");
+    second->favorites().toggle("pelyx-button");
+    const std::string saved = fnd::Files::readAll(data.path + "/favorites.json", 1 << 16).value();
+    EXPECT_NE(saved.find("pelyx-card"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("pelyx-button"), std::string::npos) << saved;
+
+    // A launch with nothing to say opens a window too.
+    studio.handOver({"/usr/bin/PelyxStudio"});
+    EXPECT_EQ(application.windows().size(), 3u);
+}
+
 } // namespace

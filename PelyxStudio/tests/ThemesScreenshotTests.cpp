@@ -125,11 +125,13 @@ TEST_F(ThemesScreenshotTests, CardsCloseUpInLightAndDark)
 {
     themes({"-studioTheme", "aurora"}, ui::ColorScheme::light);
     ui::Binding<std::optional<PelyxTheme>> editing = ui::Binding<std::optional<PelyxTheme>>::constant(std::nullopt);
-    ui::View cards = ui::HStack(ui::VerticalAlignment::top, 14,
-                                {ThemeCard{.model = model, .theme = PelyxTheme::aurora(), .editing = editing},
-                                 ThemeCard{.model = model, .theme = PelyxTheme::obsidian(), .editing = editing}})
-                         .padding(16)
-                         .background(ui::Color::windowBackground);
+    ui::Binding<std::optional<std::string>> message = ui::Binding<std::optional<std::string>>::constant(std::nullopt);
+    ui::View cards =
+        ui::HStack(ui::VerticalAlignment::top, 14,
+                   {ThemeCard{.model = model, .theme = PelyxTheme::aurora(), .editing = editing, .message = message},
+                    ThemeCard{.model = model, .theme = PelyxTheme::obsidian(), .editing = editing, .message = message}})
+            .padding(16)
+            .background(ui::Color::windowBackground);
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "themes-cards-light"},
                                        std::pair{ui::ColorScheme::dark, "themes-cards-dark"}}) {
         const auto written = render::capture(cards,

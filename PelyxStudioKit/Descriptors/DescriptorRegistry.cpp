@@ -1,7 +1,15 @@
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 
+#include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Forms/FormsDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Navigation/NavigationDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 
 namespace {
 
@@ -11,17 +19,25 @@ std::vector<std::vector<DescriptorBuilder>> families()
 {
     return {
         // navigation
+        NavigationDescriptors::builders(),
         // buttons
         ButtonDescriptors::builders(),
         // forms
+        FormsDescriptors::builders(),
         // selection
+        SelectionDescriptors::builders(),
         // containers
         ContainersDescriptors::builders(),
         // feedback
+        FeedbackDescriptors::builders(),
         // data
+        DataDescriptors::builders(),
         // media
+        MediaDescriptors::builders(),
         // maps
+        MapsDescriptors::builders(),
         // ai
+        AIDescriptors::builders(),
     };
 }
 

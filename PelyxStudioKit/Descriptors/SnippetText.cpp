@@ -22,6 +22,15 @@ std::string callText(std::string_view name, const std::vector<std::string>& argu
     return std::string(name) + "(" + joined(arguments, ", ") + ")";
 }
 
+std::string multilineCallText(std::string_view name, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> lines;
+    lines.reserve(arguments.size());
+    for (const std::string& argument : arguments)
+        lines.push_back("    " + argument);
+    return std::string(name) + "(\n" + joined(lines, ",\n") + "\n)";
+}
+
 std::string closureLines(const std::vector<std::string>& lines)
 {
     std::vector<std::string> indented;
@@ -36,6 +45,20 @@ std::optional<std::string> sizeArgument(PelyxControlSize size)
     if (size == PelyxControlSize::regular)
         return std::nullopt;
     return "size: ." + std::string(rawValue(size));
+}
+
+std::string controlCall(std::string_view name, const std::vector<std::optional<std::string>>& arguments,
+                        std::string_view trailingClosure, bool disabled)
+{
+    std::vector<std::string> present;
+    for (const std::optional<std::string>& argument : arguments) {
+        if (argument)
+            present.push_back(*argument);
+    }
+    std::string call = std::string(name) + "(" + joined(present, ", ") + ")" + std::string(trailingClosure);
+    if (disabled)
+        call += "\n.disabled(true)";
+    return call;
 }
 
 } // namespace SnippetText

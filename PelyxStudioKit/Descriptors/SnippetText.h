@@ -20,9 +20,18 @@ std::string joined(const std::vector<std::string>& items, std::string_view separ
 // The name alone when there are no arguments, else "name(a, b, c)".
 std::string callText(std::string_view name, const std::vector<std::string>& arguments);
 
+// "name(\n", each argument on its own line indented by four spaces, the lines joined by ",\n",
+// then "\n)": the form of calls whose arguments are too long for one line.
+std::string multilineCallText(std::string_view name, const std::vector<std::string>& arguments);
+
 // Lines inside a closure: each prefixed by four spaces, joined by line feeds (an empty list
 // gives the empty text, so the closure keeps one blank line).
 std::string closureLines(const std::vector<std::string>& lines);
+
+// name + "(" + the present arguments joined by ", " + ")" + the trailing closure, then the line
+// ".disabled(true)" when disabled: one use of a control, as the form and selection snippets write it.
+std::string controlCall(std::string_view name, const std::vector<std::optional<std::string>>& arguments,
+                        std::string_view trailingClosure, bool disabled);
 
 // "size: .small" or "size: .large"; nothing for the kit's default regular size.
 std::optional<std::string> sizeArgument(PelyxControlSize size);

@@ -56,10 +56,12 @@ InspectorValues InspectorValues::sharing(std::shared_ptr<const std::vector<Inspe
 InspectorValues::InspectorValues(Shared, std::shared_ptr<const std::vector<InspectorField>> fields, const InspectorValueMap& given)
     : fieldList(fields ? std::move(fields) : std::make_shared<const std::vector<InspectorField>>())
 {
+    auto coerced = std::make_shared<InspectorValueMap>();
     for (const InspectorField& each : *fieldList) {
         const auto found = given.find(each.id);
-        values.insert_or_assign(each.id, sanitized(found != given.end() ? found->second : each.kind.defaultValue(), each));
+        coerced->insert_or_assign(each.id, sanitized(found != given.end() ? found->second : each.kind.defaultValue(), each));
     }
+    values = std::move(coerced);
 }
 
 const InspectorField* InspectorValues::field(const std::string& fieldID) const
@@ -71,19 +73,19 @@ const InspectorField* InspectorValues::field(const std::string& fieldID) const
 
 const InspectorValue* InspectorValues::stored(const std::string& fieldID) const
 {
-    const auto found = values.find(fieldID);
-    return found == values.end() ? nullptr : &found->second;
+    const auto found = values->find(fieldID);
+    return found == values->end() ? nullptr : &found->second;
 }
 
 bool operator==(const InspectorValues& left, const InspectorValues& right)
 {
-    return (left.fieldList == right.fieldList || *left.fieldList == *right.fieldList) && left.values == right.values;
+    return (left.fieldList == right.fieldList || *left.fieldList == *right.fieldList) && (left.values == right.values || *left.values == *right.values);
 }
 
 std::optional<InspectorValue> InspectorValues::operator[](const std::string& fieldID) const
 {
-    const auto found = values.find(fieldID);
-    if (found == values.end())
+    const auto found = values->find(fieldID);
+    if (found == values->end())
         return std::nullopt;
     return found->second;
 }
@@ -93,28 +95,37 @@ void InspectorValues::set(const std::string& fieldID, const std::optional<Inspec
     const InspectorField* target = field(fieldID);
     if (!target || !value)
         return;
-    values.insert_or_assign(fieldID, sanitized(*value, *target));
+    auto changed = std::make_shared<InspectorValueMap>(*values);
+    changed->insert_or_assign(fieldID, sanitized(*value, *target));
+    values = std::move(changed);
 }
 
 InspectorValues InspectorValues::applying(const InspectorValueMap& changes) const
 {
+    // The same as set() for each entry, with the stored values copied once.
     InspectorValues copy = *this;
-    for (const auto& [fieldID, value] : changes)
-        copy.set(fieldID, value);
+    auto changed = std::make_shared<InspectorValueMap>(*values);
+    for (const auto& [fieldID, value] : changes) {
+        if (const InspectorField* target = field(fieldID))
+            changed->insert_or_assign(fieldID, sanitized(value, *target));
+    }
+    copy.values = std::move(changed);
     return copy;
 }
 
 void InspectorValues::reset()
 {
+    auto declared = std::make_shared<InspectorValueMap>();
     for (const InspectorField& each : *fieldList)
-        values.insert_or_assign(each.id, each.kind.defaultValue());
+        declared->insert_or_assign(each.id, each.kind.defaultValue());
+    values = std::move(declared);
 }
 
 bool InspectorValues::isAtDefaults() const
 {
     return std::all_of(fieldList->begin(), fieldList->end(), [&](const InspectorField& each) {
-        const auto found = values.find(each.id);
-        return found != values.end() && found->second == each.kind.defaultValue();
+        const auto found = values->find(each.id);
+        return found != values->end() && found->second == each.kind.defaultValue();
     });
 }
 

@@ -3,7 +3,9 @@
 // The current values of a component's parameters, always valid: exactly one value per field,
 // each of its field's kind. Every write is coerced to the field's kind, range, step and length;
 // writes to identifiers that name no field are ignored. A plain value whose copies share the
-// field list; the inspector edits one per open component on the main thread and descriptors
+// field list and, until one of them is written, the stored values: a copy costs two reference
+// counts, so the inspector's controls and the preview can each hold the values of an
+// evaluation. The inspector edits one per open component on the main thread and descriptors
 // read them in their preview and snippet functions through their typed keys (FieldKeys.h).
 
 #include "PelyxStudioKit/Inspector/InspectorField.h"
@@ -25,7 +27,7 @@ public:
     static InspectorValues sharing(std::shared_ptr<const std::vector<InspectorField>> fields, const InspectorValueMap& values = {});
 
     const std::vector<InspectorField>& fields() const { return *fieldList; }
-    const InspectorValueMap& storage() const { return values; }
+    const InspectorValueMap& storage() const { return *values; }
 
     // The stored value, or none when no field has that id.
     std::optional<InspectorValue> operator[](const std::string& fieldID) const;
@@ -64,5 +66,6 @@ private:
     const InspectorField* field(const std::string& fieldID) const;
 
     std::shared_ptr<const std::vector<InspectorField>> fieldList;
-    InspectorValueMap values;
+    // Never null; replaced, never changed in place, so copies may share it.
+    std::shared_ptr<const InspectorValueMap> values;
 };

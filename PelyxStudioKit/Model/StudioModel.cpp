@@ -1,6 +1,7 @@
 #include "PelyxStudioKit/Model/StudioModel.h"
 
 #include "PelyxStudioKit/Stores/StudioPaths.h"
+#include "Platform/Foundation/MainActor.h"
 
 #include <algorithm>
 
@@ -77,12 +78,37 @@ void StudioModel::setPreview(PreviewConfiguration preview)
     setProperty(previewConfiguration, std::move(preview));
 }
 
+StudioModel::~StudioModel() { savePlaygroundNow(); }
+
 void StudioModel::setPlayground(PlaygroundDocument document)
 {
-    if (!setProperty(playgroundDocument, std::move(document)))
+    if (!setProperty(playgroundDocument, std::move(document)) || pendingPlaygroundSave)
         return;
+    // Writing and syncing the file on every step of a drag would cost more than the frame.
+    pendingPlaygroundSave = std::make_shared<StudioModel*>(this);
+    fnd::MainActor::shared().post([pending = std::weak_ptr<StudioModel*>(pendingPlaygroundSave)] {
+        if (const auto model = pending.lock())
+            (*model)->savePlaygroundNow();
+    });
+}
+
+void StudioModel::savePlaygroundNow()
+{
+    if (!pendingPlaygroundSave)
+        return;
+    pendingPlaygroundSave.reset();
     // A failed save leaves the document in memory; the next change tries again.
-    (void)playgroundFile.save(playgroundDocument.toJson(), /*keepingBackup=*/true);
+    if (playgroundFailureNotice.record(playgroundFile.save(playgroundDocument.toJson(), /*keepingBackup=*/true).ok()))
+        notifyChanged();
+}
+
+bool StudioModel::showsSaveFailureNotice() const {
+    return playgroundFailureNotice.isShown() || favoritesStore->showsSaveFailureNotice();
+}
+
+void StudioModel::dismissSaveFailureNotice() {
+    if (playgroundFailureNotice.dismiss()) notifyChanged();
+    favoritesStore->dismissSaveFailureNotice();
 }
 
 void StudioModel::modifyPlayground(const std::function<void(PlaygroundDocument&)>& change)

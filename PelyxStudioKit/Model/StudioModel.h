@@ -7,8 +7,10 @@
 // one model per window and keeps it for the life of the window.
 //
 // Windows on the same data folder share one theme store and one favourites store, so what one
-// window saves the others see and keep. The playground is the window's own composition; it is
-// saved to "playground.json" after every change (the last window to change it wins).
+// window saves the others see and keep. The playground is the window's own composition, saved
+// to "playground.json" (the last window to change it wins): the changes of one turn of the main
+// loop (every step of a slider drag) are written once, in a job posted on the main actor, and
+// a change still waiting when the model ends is written then, so none is lost at exit.
 
 #include "PelyxStudioKit/Catalog/ComponentCatalog.h"
 #include "PelyxStudioKit/Launch/StudioLaunchOptions.h"
@@ -16,6 +18,7 @@
 #include "PelyxStudioKit/Preview/PreviewConfiguration.h"
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
 #include "PelyxStudioKit/Stores/FavoritesStore.h"
+#include "PelyxStudioKit/Stores/SaveFailureNotice.h"
 #include "PelyxStudioKit/Stores/ThemeStore.h"
 #include "Platform/Foundation/Url.h"
 #include "Platform/UI/Observable.h"
@@ -35,6 +38,8 @@ public:
     // named, without rewriting the file), then applies the launch section, component, theme
     // (only one the theme store knows), appearance and backdrop.
     StudioModel(ComponentCatalog catalog, StudioLaunchOptions launch);
+    // Writes a change of the playground still waiting for its save.
+    ~StudioModel() override;
 
     const ComponentCatalog& catalog() const { return componentCatalog; }
     ThemeStore& themes() const { return *themeStore; }
@@ -51,11 +56,20 @@ public:
     const PreviewConfiguration& preview() const { return previewConfiguration; }
     void setPreview(PreviewConfiguration preview);
     const PlaygroundDocument& playground() const { return playgroundDocument; }
-    // Saves the document, keeping the previous file as its backup, when it differs from the
-    // current one; a failed save is ignored (the document stays in memory).
+    // Sets the document and, when it differs from the current one, schedules its save for the
+    // end of this turn of the main loop (keeping the previous file as its backup); a failed
+    // save keeps the document in memory, raises the notice below, and the next change tries
+    // again.
     void setPlayground(PlaygroundDocument document);
+    // Writes a change still waiting for its save now; nothing when none waits.
+    void savePlaygroundNow();
     // Changes the playground in place through a copy, then sets it as above.
     void modifyPlayground(const std::function<void(PlaygroundDocument&)>& change);
+    // Whether the window tells the user that changes of the favourites or the playground,
+    // which are saved without a word, are not being kept (SaveFailureNotice of each); the
+    // dismissal hides both.
+    bool showsSaveFailureNotice() const;
+    void dismissSaveFailureNotice();
     const std::optional<fnd::Uuid>& selectedNodeID() const { return selectedNode; }
     void setSelectedNodeID(std::optional<fnd::Uuid> nodeID);
 
@@ -89,4 +103,8 @@ private:
     PreviewConfiguration previewConfiguration;
     PlaygroundDocument playgroundDocument;
     std::optional<fnd::Uuid> selectedNode;
+    SaveFailureNotice playgroundFailureNotice;
+    // Present while a save waits for its job on the main actor; the job holds it weakly, so a
+    // job that outlives the model (which saved on its way out) does nothing.
+    std::shared_ptr<StudioModel*> pendingPlaygroundSave;
 };

@@ -3,6 +3,8 @@
 #include "Platform/Foundation/Json.h"
 
 #include <chrono>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -12,56 +14,92 @@ namespace {
 constexpr mode_t fileMode = 0600;
 constexpr mode_t folderMode = 0700;
 
-std::int64_t secondsSince1970()
-{
+std::int64_t secondsSince1970() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-fnd::Files::WriteOptions privateFile()
-{
+fnd::Files::WriteOptions privateFile() {
     fnd::Files::WriteOptions options;
     options.mode = fileMode;
     return options;
 }
 
-} // namespace
+// The name of the newest "<name>.corrupted-<seconds>" beside the file, or "" when none.
+std::string latestQuarantineName(const std::string& filePath) {
+    const std::string prefix = fnd::Files::lastComponent(filePath) + ".corrupted-";
+    std::string latest;
+    std::int64_t latestSeconds = -1;
+    const auto names = fnd::Files::list(fnd::Files::parent(filePath));
+    for (const std::string& name : names ? names.value() : std::vector<std::string>()) {
+        if (!name.starts_with(prefix)) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.empty() || digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (const std::int64_t seconds = std::stoll(digits); seconds > latestSeconds) {
+            latestSeconds = seconds;
+            latest = name;
+        }
+    }
+    return latest;
+}
+
+}  // namespace
 
 AtomicFileStore::AtomicFileStore(std::string path, std::int64_t maximumBytes, Clock clock)
     : filePath(std::move(path)),
       byteLimit(maximumBytes < 0 ? 0 : maximumBytes),
       clock(clock ? std::move(clock) : Clock(secondsSince1970)),
-      state(std::make_shared<State>())
-{
-}
+      state(std::make_shared<State>()) {}
 
 std::string AtomicFileStore::backupPath() const { return filePath + ".bak"; }
 
-std::string AtomicFileStore::quarantinePath(std::int64_t seconds) const
-{
+std::string AtomicFileStore::quarantinePath(std::int64_t seconds) const {
     return filePath + ".corrupted-" + std::to_string(seconds);
 }
 
-bool AtomicFileStore::hasEntry(const std::string& path) const
-{
+bool AtomicFileStore::hasEntry(const std::string& path) const {
     // A dangling symbolic link is still something at the path: it is treated as a damaged file.
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-std::optional<std::string> AtomicFileStore::readBytes(const std::string& path) const
-{
+std::string AtomicFileStore::freeQuarantinePath() const {
+    const std::string first = quarantinePath(clock());
+    std::string candidate = first;
+    for (int suffix = 2; hasEntry(candidate); ++suffix) candidate = first + "-" + std::to_string(suffix);
+    return candidate;
+}
+
+std::optional<std::string> AtomicFileStore::setAside(const std::string& path) const {
+    const auto bytes = readBytes(path);
+    if (!bytes) return std::nullopt;
+    const std::string quarantine = freeQuarantinePath();
+    fnd::Files::WriteOptions options = privateFile();
+    options.refusesSymbolicLink = true;
+    if (!fnd::Files::writeAtomically(quarantine, *bytes, options)) return std::nullopt;
+    return fnd::Files::lastComponent(quarantine);
+}
+
+std::optional<std::string> AtomicFileStore::readBytes(const std::string& path) const {
     auto bytes = fnd::Files::readAll(path, static_cast<std::uint64_t>(byteLimit), /*followsSymbolicLinks=*/false);
-    if (!bytes)
-        return std::nullopt;
+    if (!bytes) return std::nullopt;
     return std::move(bytes).value();
 }
 
-AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(const std::function<bool(std::string_view)>& accept,
-                                                            const std::function<fnd::JsonValue()>& acceptedDocument) const
-{
-    if (!hasEntry(filePath))
+AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(
+    const std::function<bool(std::string_view)>& accept,
+    const std::function<fnd::JsonValue()>& acceptedDocument) const {
+    if (!hasEntry(filePath)) {
+        // A backup without its file is a recovery that stopped after moving the damaged file
+        // aside (the program killed or crashed): take it up, or the next saves would soon
+        // replace the only good copy with what the user rebuilds from an empty document.
+        if (const auto backup = readBytes(backupPath()); backup && accept(*backup)) {
+            (void)save(acceptedDocument(), /*keepingBackup=*/false);
+            return LoadOutcome::recoveredFromBackup(latestQuarantineName(filePath));
+        }
         return LoadOutcome::missing();
+    }
     if (const auto bytes = readBytes(filePath); bytes && accept(*bytes)) {
         state->isKnownDamaged = false;
         return LoadOutcome::loaded();
@@ -69,8 +107,7 @@ AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(const std::function<
 
     const std::string quarantine = quarantinePath(clock());
     const std::string quarantineName = fnd::Files::lastComponent(quarantine);
-    if (hasEntry(quarantine))
-        (void)fnd::Files::remove(quarantine);
+    if (hasEntry(quarantine)) (void)fnd::Files::remove(quarantine);
     state->isKnownDamaged = !fnd::Files::move(filePath, quarantine).ok();
 
     if (const auto backup = readBytes(backupPath()); backup && accept(*backup)) {
@@ -80,28 +117,29 @@ AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(const std::function<
     return LoadOutcome::resetToDefault(quarantineName);
 }
 
-void AtomicFileStore::rotateBackup() const
-{
+void AtomicFileStore::rotateBackup() const {
     // Only a file that loaded or was written by this store becomes the backup; one that is
     // larger than the limit, not a regular file or known to be damaged leaves the backup as it
     // was.
-    if (state->isKnownDamaged || !hasEntry(filePath))
-        return;
+    if (state->isKnownDamaged || !hasEntry(filePath)) return;
     const auto current = readBytes(filePath);
-    if (!current)
-        return;
+    if (!current) return;
     (void)fnd::Files::writeAtomically(backupPath(), *current, privateFile());
 }
 
-fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& document, bool keepingBackup) const
-{
+fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& document, bool keepingBackup) const {
     if (auto created = fnd::Files::createDirectories(fnd::Files::parent(filePath), folderMode); !created)
         return created.error();
     auto encoded = fnd::writePrettyJson(document);
     if (!encoded)
-        return fnd::FileError{fnd::FileError::Kind::other, 0, filePath, "Encoding " + filePath + ": " + encoded.error().message};
-    if (keepingBackup)
-        rotateBackup();
+        return fnd::FileError{fnd::FileError::Kind::other, 0, filePath,
+                              "Encoding " + filePath + ": " + encoded.error().message};
+    // A file the store's own reader would refuse is damaged the moment it is written: the next
+    // start would quarantine it and fall back to an older backup.
+    if (encoded.value().size() > static_cast<std::uint64_t>(byteLimit))
+        return fnd::FileError{fnd::FileError::Kind::tooLarge, 0, filePath,
+                              "Writing " + filePath + ": the document is larger than " + std::to_string(byteLimit) + " bytes"};
+    if (keepingBackup) rotateBackup();
     if (auto written = fnd::Files::writeAtomically(filePath, encoded.value(), privateFile()); !written)
         return written.error();
     state->isKnownDamaged = false;

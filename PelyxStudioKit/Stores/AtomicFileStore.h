@@ -7,8 +7,8 @@
 // - Reading: only a regular file (a symbolic link, folder or device counts as damaged), and
 //   never more than maximumBytes + 1 bytes; a larger file counts as damaged.
 // - Loading never fails: a damaged file is moved aside to "<name>.corrupted-<seconds>" (never
-//   deleted), the backup "<name>.bak" is tried and written back as the file, else the default
-//   is used; the outcome says which.
+//   deleted), the backup "<name>.bak" is tried and written back as the file, else the default is used; the
+//   outcome says which. A missing file with a good backup, a recovery cut short, is restored alike.
 // - Saving writes the whole document atomically (a temporary file renamed over the old one), as
 //   pretty-printed JSON with sorted keys, in a folder created owner-only (0700) when missing.
 //   With keepingBackup, the previous file first becomes the backup, unless that file is known
@@ -99,8 +99,14 @@ public:
         return decode(std::string_view(*bytes));
     }
 
+    // Keeps a copy of the file at `path` (the store's file or its backup) under a free
+    // quarantine name, for a document that was read only in part; the copy's name, or none when
+    // the file could not be read or the copy written.
+    std::optional<std::string> setAside(const std::string& path) const;
+
     // Writes the document (see above). Fails with the first failure among creating the folder,
-    // encoding and writing; failures of the backup rotation are ignored.
+    // encoding, a document above maximumBytes (tooLarge: it could not be read back) and writing;
+    // failures of the backup rotation are ignored.
     fnd::Result<void, fnd::FileError> save(const fnd::JsonValue& document, bool keepingBackup) const;
 
 private:
@@ -114,6 +120,9 @@ private:
                               const std::function<fnd::JsonValue()>& acceptedDocument) const;
     std::optional<std::string> readBytes(const std::string& path) const;
     bool hasEntry(const std::string& path) const;
+    // "<name>.corrupted-<seconds>" when nothing has that name, else the first free
+    // "<name>.corrupted-<seconds>-<n>" from n = 2.
+    std::string freeQuarantinePath() const;
     void rotateBackup() const;
 
     std::string filePath;

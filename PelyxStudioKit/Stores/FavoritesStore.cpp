@@ -94,5 +94,10 @@ void FavoritesStore::move(const std::set<std::size_t>& offsets, std::size_t dest
 
 void FavoritesStore::save()
 {
-    (void)file.save(FavoritesDocument{1, ids}.toJson(), /*keepingBackup=*/true);
+    if (failureNotice.record(file.save(FavoritesDocument{1, ids}.toJson(), /*keepingBackup=*/true).ok()))
+        notifyChanged();
+}
+
+void FavoritesStore::dismissSaveFailureNotice() {
+    if (failureNotice.dismiss()) notifyChanged();
 }

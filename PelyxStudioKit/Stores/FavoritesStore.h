@@ -8,6 +8,7 @@
 // favourite toggled in one window is never erased by a save from another.
 
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
+#include "PelyxStudioKit/Stores/SaveFailureNotice.h"
 #include "Platform/UI/Observable.h"
 
 #include <memory>
@@ -45,19 +46,25 @@ public:
 
     bool contains(const std::string& componentID) const;
     // Removes the first occurrence of a known id, or appends it; then saves with the backup
-    // kept (a failed save is ignored: the change stays in memory). An id the kit does not know
-    // changes and writes nothing.
+    // kept (a failed save keeps the change in memory and raises the notice below). An id the
+    // kit does not know changes and writes nothing.
     void toggle(const std::string& componentID);
     // Moves the ids at the positions (counted before the move, keeping their order) so they
     // stand before the element that was at `destination` (the count appends), then saves.
     // Positions outside the list are ignored.
     void move(const std::set<std::size_t>& offsets, std::size_t destination);
 
+    // Whether the user is to be told that favourites are not being saved (SaveFailureNotice):
+    // one store serves every window, so a dismissal in one window holds for all.
+    bool showsSaveFailureNotice() const { return failureNotice.isShown(); }
+    void dismissSaveFailureNotice();
+
     const AtomicFileStore& store() const { return file; }
 
 private:
     void save();
 
+    SaveFailureNotice failureNotice;
     std::vector<std::string> ids;
     AtomicFileStore file;
 };

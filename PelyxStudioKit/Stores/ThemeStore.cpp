@@ -17,76 +17,74 @@ constexpr std::string_view customPrefix = "custom-";
 
 // The base id of a copy: the id itself when it is already a custom one, else with "custom-"
 // in front.
-std::string copyBase(const PelyxThemeID& id)
-{
+std::string copyBase(const PelyxThemeID& id) {
     return id.rawValue.starts_with(customPrefix) ? id.rawValue : std::string(customPrefix) + id.rawValue;
 }
 
-} // namespace
+}  // namespace
 
-fnd::JsonValue ThemeLibraryDocument::toJson() const
-{
+fnd::JsonValue ThemeLibraryDocument::toJson() const {
     fnd::JsonArray list;
     list.reserve(themes.size());
-    for (const PelyxTheme& theme : themes)
-        list.push_back(theme.toJson());
+    for (const PelyxTheme& theme : themes) list.push_back(theme.toJson());
     return fnd::JsonObject{{"schemaVersion", schemaVersion}, {"themes", std::move(list)}};
 }
 
 ThemeStore::ThemeStore(const std::optional<std::string>& directory)
-    : file(fnd::Files::join(StudioPaths::dataDirectory(directory), "themes.json"), maximumBytes)
-{
-    const auto loaded = file.load(ThemeLibraryDocument{}, [](std::string_view bytes) -> std::optional<ThemeLibraryDocument> {
-        auto document = decodeLibrary(bytes);
-        if (!document)
-            return std::nullopt;
-        return std::move(document).value();
-    });
+    : file(fnd::Files::join(StudioPaths::dataDirectory(directory), "themes.json"), maximumBytes) {
+    std::size_t skipped = 0;
+    const auto loaded =
+        file.load(ThemeLibraryDocument{}, [&skipped](std::string_view bytes) -> std::optional<ThemeLibraryDocument> {
+            auto document = decodeLibrary(bytes, &skipped);
+            if (!document) return std::nullopt;
+            return std::move(document).value();
+        });
     themes = loaded.value.themes;
+    if (skipped > 0) setAsideSkippedEntries(loaded.value, loaded.outcome);
     switch (loaded.outcome.kind()) {
-    case AtomicFileStore::LoadOutcome::Case::recoveredFromBackup:
-        notice = "recovered:" + loaded.outcome.quarantined();
-        break;
-    case AtomicFileStore::LoadOutcome::Case::resetToDefault:
-        notice = "reset:" + loaded.outcome.quarantined();
-        break;
-    case AtomicFileStore::LoadOutcome::Case::loaded:
-    case AtomicFileStore::LoadOutcome::Case::missing:
-        break;
+        case AtomicFileStore::LoadOutcome::Case::recoveredFromBackup:
+            notice = "recovered:" + loaded.outcome.quarantined();
+            break;
+        case AtomicFileStore::LoadOutcome::Case::resetToDefault:
+            notice = "reset:" + loaded.outcome.quarantined();
+            break;
+        case AtomicFileStore::LoadOutcome::Case::loaded:
+        case AtomicFileStore::LoadOutcome::Case::missing: break;
     }
 }
 
-std::shared_ptr<ThemeStore> ThemeStore::shared(const std::optional<std::string>& directory)
-{
+void ThemeStore::setAsideSkippedEntries(const ThemeLibraryDocument& taken,
+                                        const AtomicFileStore::LoadOutcome& outcome) {
+    using Case = AtomicFileStore::LoadOutcome::Case;
+    // After a recovery the file already holds only what was taken; the backup still holds all.
+    const bool recovered = outcome.kind() == Case::recoveredFromBackup;
+    if (!recovered && outcome.kind() != Case::loaded) return;
+    const auto kept = file.setAside(recovered ? file.backupPath() : file.path());
+    // Without a copy the original stays the file, and is read in part again at the next start.
+    if (!kept) return;
+    if (!recovered) {
+        (void)file.save(taken.toJson(), /*keepingBackup=*/false);
+        notice = "partial:" + *kept;
+    }
+}
+
+std::shared_ptr<ThemeStore> ThemeStore::shared(const std::optional<std::string>& directory) {
     static SharedStores<ThemeStore> stores;
     return stores.storeFor(directory);
 }
 
-void ThemeStore::setThemes(std::vector<PelyxTheme> changed)
-{
-    setProperty(themes, std::move(changed));
-}
+void ThemeStore::setThemes(std::vector<PelyxTheme> changed) { setProperty(themes, std::move(changed)); }
 
-void ThemeStore::setLastError(std::optional<std::string> changed)
-{
-    setProperty(error, std::move(changed));
-}
+void ThemeStore::setNotice(std::optional<std::string> changed) { setProperty(notice, std::move(changed)); }
 
-void ThemeStore::setNotice(std::optional<std::string> changed)
-{
-    setProperty(notice, std::move(changed));
-}
-
-std::optional<PelyxTheme> ThemeStore::theme(const PelyxThemeID& id) const
-{
-    const auto found = std::find_if(themes.begin(), themes.end(), [&](const PelyxTheme& each) { return each.id == id; });
-    if (found != themes.end())
-        return *found;
+std::optional<PelyxTheme> ThemeStore::theme(const PelyxThemeID& id) const {
+    const auto found =
+        std::find_if(themes.begin(), themes.end(), [&](const PelyxTheme& each) { return each.id == id; });
+    if (found != themes.end()) return *found;
     return PelyxTheme::named(id);
 }
 
-std::vector<PelyxTheme> ThemeStore::allThemes() const
-{
+std::vector<PelyxTheme> ThemeStore::allThemes() const {
     std::vector<PelyxTheme> all = PelyxTheme::builtIn();
     all.insert(all.end(), themes.begin(), themes.end());
     const auto& examples = PelyxTheme::examples();
@@ -94,97 +92,79 @@ std::vector<PelyxTheme> ThemeStore::allThemes() const
     return all;
 }
 
-bool ThemeStore::isCustom(const PelyxThemeID& id) const
-{
+bool ThemeStore::isCustom(const PelyxThemeID& id) const {
     return std::any_of(themes.begin(), themes.end(), [&](const PelyxTheme& each) { return each.id == id; });
 }
 
-bool ThemeStore::writeLibrary()
-{
-    const auto saved = file.save(ThemeLibraryDocument{1, themes}.toJson(), /*keepingBackup=*/true);
-    setLastError(saved ? std::nullopt : std::optional<std::string>("write"));
-    return saved.ok();
+fnd::Result<void, ThemeStoreError> ThemeStore::writeLibrary(std::vector<PelyxTheme> changed) {
+    // Only what reached the disk enters the list: a change kept in memory alone would show in
+    // every preview and be gone at the next start.
+    if (auto saved = file.save(ThemeLibraryDocument{1, changed}.toJson(), /*keepingBackup=*/true); !saved)
+        return saved.error().kind == fnd::FileError::Kind::tooLarge ? ThemeStoreError::tooLarge : ThemeStoreError::write;
+    setThemes(std::move(changed));
+    return {};
 }
 
-bool ThemeStore::saveTheme(const PelyxTheme& theme)
-{
-    if (PelyxTheme::named(theme.id)) {
-        setLastError("builtin");
-        return false;
-    }
-    if (!PelyxThemeValidator::isValid(theme)) {
-        setLastError("invalid");
-        return false;
-    }
+fnd::Result<void, ThemeStoreError> ThemeStore::saveTheme(const PelyxTheme& theme) {
+    if (PelyxTheme::named(theme.id)) return ThemeStoreError::builtin;
+    if (!PelyxThemeValidator::isValid(theme)) return ThemeStoreError::invalid;
+    if (theme.name.size() > maximumNameBytes) return ThemeStoreError::tooLarge;
     std::vector<PelyxTheme> changed = themes;
     const auto existing =
         std::find_if(changed.begin(), changed.end(), [&](const PelyxTheme& each) { return each.id == theme.id; });
     if (existing != changed.end()) {
         *existing = theme;
     } else if (changed.size() >= maximumCustomThemes) {
-        setLastError("full");
-        return false;
+        return ThemeStoreError::full;
     } else {
         changed.push_back(theme);
     }
-    setThemes(std::move(changed));
-    return writeLibrary();
+    return writeLibrary(std::move(changed));
 }
 
-PelyxThemeID ThemeStore::uniqueID(std::string_view base) const
-{
+PelyxThemeID ThemeStore::uniqueID(std::string_view base) const {
     const std::string cut = fnd::graphemePrefix(base, static_cast<std::ptrdiff_t>(maximumStemCharacters));
     const std::string stem = PelyxThemeID(cut).isValid() ? cut : "custom-theme";
-    if (!theme(stem))
-        return stem;
+    if (!theme(stem)) return stem;
     for (std::size_t suffix = 2;; ++suffix) {
         const std::string candidate = stem + "-" + std::to_string(suffix);
-        if (!theme(candidate))
-            return candidate;
+        if (!theme(candidate)) return candidate;
     }
 }
 
-std::optional<PelyxTheme> ThemeStore::duplicate(const PelyxTheme& original, const std::optional<std::string>& name)
-{
+fnd::Result<PelyxTheme, ThemeStoreError> ThemeStore::duplicate(const PelyxTheme& original,
+                                                               const std::optional<std::string>& name) {
     PelyxTheme copy = original.copy(uniqueID(copyBase(original.id)), name ? *name : original.name + " Copy");
-    if (!saveTheme(copy))
-        return std::nullopt;
+    if (auto saved = saveTheme(copy); !saved) return saved.error();
     return copy;
 }
 
-void ThemeStore::delete_(const PelyxThemeID& id)
-{
+fnd::Result<void, ThemeStoreError> ThemeStore::delete_(const PelyxThemeID& id) {
     std::vector<PelyxTheme> kept;
-    std::copy_if(themes.begin(), themes.end(), std::back_inserter(kept), [&](const PelyxTheme& each) { return each.id != id; });
-    setThemes(std::move(kept));
-    writeLibrary();
+    std::copy_if(themes.begin(), themes.end(), std::back_inserter(kept),
+                 [&](const PelyxTheme& each) { return each.id != id; });
+    return writeLibrary(std::move(kept));
 }
 
-fnd::Result<PelyxTheme, PelyxThemeError> ThemeStore::importTheme(std::string_view bytes)
-{
+fnd::Result<PelyxTheme, ThemeImportError> ThemeStore::importTheme(std::string_view bytes) {
     auto decoded = PelyxThemeCodec::decode(bytes);
-    if (!decoded)
-        return decoded.error();
+    if (!decoded) return ThemeImportError(decoded.error());
     PelyxTheme imported = std::move(decoded).value();
-    if (theme(imported.id))
-        imported.id = uniqueID(copyBase(imported.id));
-    if (!saveTheme(imported))
-        return PelyxThemeError::invalid({"The theme could not be saved."});
+    if (theme(imported.id)) imported.id = uniqueID(copyBase(imported.id));
+    if (auto saved = saveTheme(imported); !saved) return ThemeImportError(saved.error());
     return imported;
 }
 
 void ThemeStore::clearRecoveryNotice() { setNotice(std::nullopt); }
 
-fnd::Result<ThemeLibraryDocument, PelyxThemeError> ThemeStore::decodeLibrary(std::string_view bytes)
-{
+fnd::Result<ThemeLibraryDocument, PelyxThemeError> ThemeStore::decodeLibrary(std::string_view bytes,
+                                                                             std::size_t* skipped) {
     fnd::JsonReadOptions options;
     options.maximumBytes = static_cast<std::size_t>(maximumBytes);
     const auto parsed = fnd::parseJson(bytes, options);
-    if (!parsed)
-        return PelyxThemeError::malformed("it is not valid JSON.");
+    if (!parsed) return PelyxThemeError::malformed("it is not valid JSON.");
     const fnd::JsonObject* top = parsed.value().asObject();
-    if (!top)
-        return PelyxThemeError::notAnObject();
+    if (!top) return PelyxThemeError::notAnObject();
     if (const fnd::JsonValue* version = parsed.value().find("schemaVersion")) {
         // Only a version that reads as an integer above 1 is refused; a missing, non-integer,
         // zero or negative one is accepted.
@@ -192,26 +172,24 @@ fnd::Result<ThemeLibraryDocument, PelyxThemeError> ThemeStore::decodeLibrary(std
             return PelyxThemeError::unsupportedSchema(*number);
     }
     const fnd::JsonValue* list = parsed.value().find("themes");
-    if (!list)
-        list = parsed.value().find("items");
+    if (!list) list = parsed.value().find("items");
 
     ThemeLibraryDocument document;
     const fnd::JsonArray* entries = list ? list->asArray() : nullptr;
-    if (!entries)
-        return document;
+    if (skipped) *skipped = 0;
+    if (!entries) return document;
+    if (skipped) *skipped = entries->size();
     std::set<PelyxThemeID> seen;
     const std::size_t considered = std::min(entries->size(), maximumCustomThemes);
     for (std::size_t index = 0; index < considered; ++index) {
         const fnd::JsonValue& entry = (*entries)[index];
-        if (!entry.isObject())
-            continue;
+        if (!entry.isObject()) continue;
         const auto entryBytes = fnd::writeJson(entry);
-        if (!entryBytes)
-            continue;
+        if (!entryBytes) continue;
         auto theme = PelyxThemeCodec::decode(entryBytes.value());
-        if (!theme || !seen.insert(theme.value().id).second)
-            continue;
+        if (!theme || !seen.insert(theme.value().id).second) continue;
         document.themes.push_back(std::move(theme).value());
     }
+    if (skipped) *skipped -= document.themes.size();
     return document;
 }

@@ -5,12 +5,13 @@
 // stored; the store only refuses to let a custom theme take one of their ids. Observable on the
 // main thread: each property notifies only when it really changes.
 //
-// Outcomes: saveTheme(), duplicate() and importTheme() report success by their result; the
-// reason of a refusal stays in lastError(): "builtin" (the id of a built-in or example theme),
-// "invalid" (the validator finds an error), "full" (200 custom themes already), "write" (the
-// file could not be written; the change stays in memory). A damaged library at start-up is
-// quarantined and replaced by its backup ("recovered:<quarantine name>") or emptied
-// ("reset:<quarantine name>"), reported once through recoveryNotice().
+// Outcomes: every change returns its result, a refusal with its reason (ThemeStoreError). The
+// list only ever holds what the file holds: a change that could not be written is not kept.
+// A damaged library at start-up is quarantined and replaced by its backup ("recovered:
+// <quarantine name>") or emptied ("reset:<quarantine name>"), reported once through
+// recoveryNotice(). A library read only in part (entries the lenient reader skipped) is kept as
+// it was under a quarantine name and rewritten with what was taken, so no save drops the
+// skipped entries unseen: "partial:<quarantine name>", unless the library was also recovered.
 //
 // One store serves every window of the process that uses the same data folder (shared()), so a
 // theme saved in one window is never erased by a save from another.
@@ -18,12 +19,15 @@
 #include "DODivadThemes/PelyxTheme.h"
 #include "DODivadThemes/PelyxThemeError.h"
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
+#include "PelyxStudioKit/Stores/ThemeStoreError.h"
+#include "Platform/Foundation/Result.h"
 #include "Platform/UI/Observable.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // The content of "themes.json": {"schemaVersion": 1, "themes": [theme, ...]}.
@@ -36,10 +40,17 @@ struct ThemeLibraryDocument {
     friend bool operator==(const ThemeLibraryDocument&, const ThemeLibraryDocument&) = default;
 };
 
+// Why an import failed: the file's theme could not be read (the kit's error, unchanged), or
+// the store refused to keep it.
+using ThemeImportError = std::variant<PelyxThemeError, ThemeStoreError>;
+
 class ThemeStore : public ui::Observable {
 public:
     static constexpr std::size_t maximumCustomThemes = 200;
     static constexpr std::int64_t maximumBytes = 4'194'304;
+    // Names are limited in characters by the kit; in bytes here too, since a few letters with
+    // many combining marks each would fill the library file.
+    static constexpr std::size_t maximumNameBytes = 1024;
 
     // Loads "themes.json" from StudioPaths::dataDirectory(directory) with the lenient reader.
     explicit ThemeStore(const std::optional<std::string>& directory = std::nullopt);
@@ -50,7 +61,6 @@ public:
 
     const std::vector<PelyxTheme>& customThemes() const { return themes; }
     const std::optional<std::string>& recoveryNotice() const { return notice; }
-    const std::optional<std::string>& lastError() const { return error; }
 
     // The first custom theme with the id, else the built-in or example theme, else none.
     std::optional<PelyxTheme> theme(const PelyxThemeID& id) const;
@@ -59,38 +69,41 @@ public:
     bool isCustom(const PelyxThemeID& id) const;
 
     // Replaces the custom theme with the same id in place (even with 200 themes) or appends a
-    // new one, then writes the library with its backup. False with lastError() on refusal.
-    bool saveTheme(const PelyxTheme& theme);
-    // Saves a copy with a free "custom-" id and the given name (or "<name> Copy").
-    std::optional<PelyxTheme> duplicate(const PelyxTheme& theme, const std::optional<std::string>& name = std::nullopt);
+    // new one, then writes the library with its backup. A name above maximumNameBytes bytes, or a
+    // library that would pass maximumBytes, is refused (tooLarge).
+    fnd::Result<void, ThemeStoreError> saveTheme(const PelyxTheme& theme);
+    // Saves a copy with a free "custom-" id and the given name (or "<name> Copy"); the copy.
+    fnd::Result<PelyxTheme, ThemeStoreError> duplicate(const PelyxTheme& theme, const std::optional<std::string>& name = std::nullopt);
     // The base cut to 56 characters when that is a valid id (else "custom-theme"), followed by
     // "-2", "-3" ... until no custom, built-in or example theme has it.
     PelyxThemeID uniqueID(std::string_view base) const;
-    // Removes every custom theme with the id and rewrites the library, even when none matched.
-    void delete_(const PelyxThemeID& id);
-    // Reads a theme file with the kit's reader (its errors pass through unchanged); an id already
-    // in use gets a free "custom-" id, the name is kept. A refused save fails with the invalid
-    // error "The theme could not be saved." (lastError() holds the reason).
-    fnd::Result<PelyxTheme, PelyxThemeError> importTheme(std::string_view bytes);
+    // Removes every custom theme with the id and rewrites the library, even when none matched;
+    // only the write can fail.
+    fnd::Result<void, ThemeStoreError> delete_(const PelyxThemeID& id);
+    // Reads a theme file with the kit's reader and saves its theme; an id already in use gets a
+    // free "custom-" id, the name is kept.
+    fnd::Result<PelyxTheme, ThemeImportError> importTheme(std::string_view bytes);
     void clearRecoveryNotice();
 
     // The lenient library reader: keeps every good theme of a partly damaged file. Fails for
     // text that is not JSON, a top level that is not an object, or a schema version above 1.
     // Reads "themes" (else "items"), looks at the first 200 entries only, and skips an entry
     // that the kit's theme reader refuses or whose id an earlier entry already has.
-    static fnd::Result<ThemeLibraryDocument, PelyxThemeError> decodeLibrary(std::string_view bytes);
+    // `skipped`, when given, receives the number of entries not taken (those past the 200th
+    // included).
+    static fnd::Result<ThemeLibraryDocument, PelyxThemeError> decodeLibrary(std::string_view bytes,
+                                                                          std::size_t* skipped = nullptr);
 
     const AtomicFileStore& store() const { return file; }
 
 private:
     void setThemes(std::vector<PelyxTheme> changed);
-    void setLastError(std::optional<std::string> changed);
     void setNotice(std::optional<std::string> changed);
-    // Writes the library; records "write" on failure, clears the last error on success.
-    bool writeLibrary();
+    void setAsideSkippedEntries(const ThemeLibraryDocument& taken, const AtomicFileStore::LoadOutcome& outcome);
+    // Writes the changed list and, once it is on disk, makes it the store's list.
+    fnd::Result<void, ThemeStoreError> writeLibrary(std::vector<PelyxTheme> changed);
 
     std::vector<PelyxTheme> themes;
     std::optional<std::string> notice;
-    std::optional<std::string> error;
     AtomicFileStore file;
 };

@@ -5,6 +5,7 @@
 #include "Platform/Foundation/Files.h"
 
 #include <algorithm>
+#include <variant>
 
 fnd::Result<PelyxTheme, std::string> ThemeImport::importFile(ThemeStore& store, const std::string& path)
 {
@@ -26,6 +27,8 @@ fnd::Result<PelyxTheme, std::string> ThemeImport::importFile(ThemeStore& store, 
     }
     auto imported = store.importTheme(bytes.value());
     if (!imported)
-        return imported.error().description();
+        return std::holds_alternative<ThemeStoreError>(imported.error())
+                   ? description(std::get<ThemeStoreError>(imported.error()))
+                   : std::get<PelyxThemeError>(imported.error()).description();
     return std::move(imported).value();
 }

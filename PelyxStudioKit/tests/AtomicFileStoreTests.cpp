@@ -69,6 +69,22 @@ TEST_F(AtomicFileStoreTests, FileOfExactlyTheLimitIsReadAndOneByteMoreIsQuaranti
     EXPECT_FALSE(TemporaryFolder::exists(store.path()));
 }
 
+// A document its own reader would refuse is never written: neither the file nor the backup moves.
+TEST_F(AtomicFileStoreTests, SaveAboveTheReadLimitIsRefusedAndChangesNothing)
+{
+    std::string exactText = "x";
+    exactText += std::string(1000 - noteFile("x").size(), 'x');
+    ASSERT_TRUE(store.save(Note{"first"}.toJson(), true));
+    ASSERT_TRUE(store.save(Note{exactText}.toJson(), true));
+    EXPECT_EQ(load(store).value, Note{exactText});
+
+    const auto refused = store.save(Note{exactText + "x"}.toJson(), true);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().kind, fnd::FileError::Kind::tooLarge);
+    EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile(exactText));
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("first"));
+}
+
 TEST_F(AtomicFileStoreTests, DamagedFileIsQuarantinedAndRewrittenFromTheBackup)
 {
     TemporaryFolder::write(store.path(), "{\"text\": ");
@@ -80,6 +96,31 @@ TEST_F(AtomicFileStoreTests, DamagedFileIsQuarantinedAndRewrittenFromTheBackup)
     // Re-encoded from the value, the backup left as it was.
     EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("saved"));
     EXPECT_EQ(TemporaryFolder::read(store.backupPath()), R"({"extra": 1, "text": "saved"})");
+}
+
+TEST_F(AtomicFileStoreTests, ARecoveryStoppedAfterTheQuarantineIsFinishedAtTheNextLoad) {
+    // The program was killed after moving the damaged file aside, before writing the backup
+    // back: only the quarantined copy and the backup are left.
+    const std::string earlier = "notes.json.corrupted-" + std::to_string(now - 60);
+    TemporaryFolder::write(folder.path(earlier), "garbage");
+    TemporaryFolder::write(store.backupPath(), noteFile("saved"));
+    const auto loaded = load(store);
+    EXPECT_EQ(loaded.value, Note{"saved"});
+    EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::recoveredFromBackup(earlier));
+    EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("saved"));
+
+    // Two saves later the good copy is still on disk, as the backup of the first.
+    ASSERT_TRUE(store.save(Note{"one"}.toJson(), /*keepingBackup=*/true));
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("saved"));
+    ASSERT_TRUE(store.save(Note{"two"}.toJson(), /*keepingBackup=*/true));
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("one"));
+    EXPECT_EQ(TemporaryFolder::read(folder.path(earlier)), "garbage");
+
+    // A backup that does not read leaves the document missing, and nothing is written.
+    AtomicFileStore other = storeNamed("other.json");
+    TemporaryFolder::write(other.backupPath(), "garbage");
+    EXPECT_EQ(load(other).outcome, AtomicFileStore::LoadOutcome::missing());
+    EXPECT_FALSE(TemporaryFolder::exists(other.path()));
 }
 
 TEST_F(AtomicFileStoreTests, DamagedBackupToo_ResetsAndKeepsBothDamagedCopies)

@@ -1,10 +1,11 @@
 #include "PelyxStudioKit/Model/StudioModel.h"
 
+#include "support/BlockedWrites.h"
+#include "support/EnglishTextsTest.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestCatalog.h"
 
-
-#include "support/EnglishTextsTest.h"
+#include "Platform/Foundation/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,10 @@ protected:
         return std::make_unique<StudioModel>(catalog, launch(std::move(arguments)));
     }
     std::string playgroundFile() const { return folder.path("playground.json"); }
+    // One turn of the main loop: the saves it scheduled are written.
+    void turn() { clock.runUntilIdle(); }
 
+    fnd::TestClock clock;
     TemporaryFolder folder;
     const ComponentCatalog catalog = TestCatalog::full();
 };
@@ -65,6 +69,7 @@ TEST_F(StudioModelTests, LaunchTemplateReplacesTheStoredPlaygroundInMemoryOnly)
 {
     auto first = open();
     first->loadTemplate(PlaygroundTemplate::messaging);
+    turn();
     const std::string stored = TemporaryFolder::read(playgroundFile());
     first.reset();
 
@@ -72,6 +77,7 @@ TEST_F(StudioModelTests, LaunchTemplateReplacesTheStoredPlaygroundInMemoryOnly)
     EXPECT_EQ(withTemplate->playground().name, "Dashboard");
     EXPECT_EQ(TemporaryFolder::read(playgroundFile()), stored);
     withTemplate->modifyPlayground([](PlaygroundDocument& document) { document.name = "Edited"; });
+    turn();
     EXPECT_NE(TemporaryFolder::read(playgroundFile()), stored);
     EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Edited");
 
@@ -92,16 +98,124 @@ TEST_F(StudioModelTests, PlaygroundIsSavedOnlyWhenItChanges)
     const auto model = open();
     const PlaygroundDocument same = model->playground();
     model->setPlayground(same);
+    turn();
     EXPECT_FALSE(TemporaryFolder::exists(playgroundFile()));
 
     model->setSelectedNodeID(model->playground().root.id);
     model->loadTemplate(PlaygroundTemplate::map);
+    turn();
     const std::string firstSave = TemporaryFolder::read(playgroundFile());
     EXPECT_EQ(model->selectedNodeID(), std::nullopt);
     model->loadTemplate(PlaygroundTemplate::map);
+    turn();
     EXPECT_NE(TemporaryFolder::read(playgroundFile()), firstSave);
     EXPECT_EQ(TemporaryFolder::read(playgroundFile() + ".bak"), firstSave);
 }
+
+TEST_F(StudioModelTests, ChangesOfOneTurnAreSavedOnceAtItsEnd)
+{
+    // Every step of a slider drag changes the playground; the file is written once per turn,
+    // so its backup is the state before the whole turn, not before the last step.
+    const auto model = open();
+    model->loadTemplate(PlaygroundTemplate::map);
+    turn();
+    const std::string beforeTheDrag = TemporaryFolder::read(playgroundFile());
+    for (int step = 1; step <= 5; ++step)
+        model->modifyPlayground([step](PlaygroundDocument& document) { document.name = "Step " + std::to_string(step); });
+    EXPECT_EQ(TemporaryFolder::read(playgroundFile()), beforeTheDrag);
+    turn();
+    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Step 5");
+    EXPECT_EQ(TemporaryFolder::read(playgroundFile() + ".bak"), beforeTheDrag);
+
+    model->modifyPlayground([](PlaygroundDocument& document) { document.name = "Now"; });
+    model->savePlaygroundNow();
+    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Now");
+}
+
+TEST_F(StudioModelTests, AChangeWaitingForItsSaveIsWrittenWhenTheModelEnds)
+{
+    // The window closes (or the program ends) before the main loop turns again.
+    auto model = open();
+    model->modifyPlayground([](PlaygroundDocument& document) { document.name = "Last words"; });
+    model.reset();
+    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Last words");
+    // The job it had posted finds the model gone and does nothing.
+    TemporaryFolder::write(playgroundFile(), "untouched");
+    turn();
+    EXPECT_EQ(TemporaryFolder::read(playgroundFile()), "untouched");
+}
+
+// Favourites and the playground are saved without a word; when their files cannot be written
+// the window says so once per run of failures of each, and the changes live on in memory.
+class StudioModelBlockedTests : public StudioModelTests, public ::testing::WithParamInterface<BlockedWrites::Kind> {
+protected:
+    std::string favoritesFile() const { return folder.path("favorites.json"); }
+    std::vector<std::string> favoritesOnDisk() const {
+        return FavoritesDocument::decode(TemporaryFolder::read(favoritesFile())).value().componentIDs;
+    }
+    std::string playgroundNameOnDisk() const {
+        return PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs())
+            .value()
+            .name;
+    }
+    void rename(StudioModel& model, const std::string& name) {
+        model.modifyPlayground([&](PlaygroundDocument& document) { document.name = name; });
+        turn();
+    }
+};
+
+TEST_P(StudioModelBlockedTests, FailedSilentSavesAreToldOnceAndKeepTheChangesInMemory) {
+    if (!BlockedWrites::works(GetParam())) GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+    using IDs = std::vector<std::string>;
+    auto model = open();
+    model->favorites().toggle("pelyx-button");
+    rename(*model, "Saved");
+    ASSERT_EQ(favoritesOnDisk(), IDs{"pelyx-button"});
+    {
+        BlockedWrites favorites(GetParam(), favoritesFile());
+        BlockedWrites playground(GetParam(), playgroundFile());
+
+        model->favorites().toggle("pelyx-card");
+        EXPECT_TRUE(model->showsSaveFailureNotice());
+        EXPECT_EQ(model->favorites().componentIDs(), (IDs{"pelyx-button", "pelyx-card"}));
+        model->dismissSaveFailureNotice();
+        model->favorites().toggle("pelyx-badge");  // the same run of failures: told already
+        EXPECT_FALSE(model->showsSaveFailureNotice());
+        EXPECT_EQ(model->favorites().componentIDs(), (IDs{"pelyx-button", "pelyx-card", "pelyx-badge"}));
+
+        rename(*model, "Unsaved");
+        EXPECT_TRUE(model->showsSaveFailureNotice());
+        EXPECT_EQ(model->playground().name, "Unsaved");
+        model->dismissSaveFailureNotice();
+        rename(*model, "Still unsaved");
+        EXPECT_FALSE(model->showsSaveFailureNotice());
+
+        // The user quits without mending the folder: the files keep what they held.
+        model.reset();
+    }
+    model = open();
+    EXPECT_EQ(model->favorites().componentIDs(), IDs{"pelyx-button"});
+    EXPECT_EQ(model->playground().name, "Saved");
+    EXPECT_FALSE(model->showsSaveFailureNotice());
+
+    // A save that works ends the run; the next failure is told again.
+    {
+        BlockedWrites favorites(GetParam(), favoritesFile());
+        model->favorites().toggle("pelyx-card");
+        ASSERT_TRUE(model->showsSaveFailureNotice());
+        favorites.lift();
+        model->favorites().toggle("pelyx-badge");
+        EXPECT_FALSE(model->showsSaveFailureNotice());
+        EXPECT_EQ(favoritesOnDisk(), (IDs{"pelyx-button", "pelyx-card", "pelyx-badge"}));
+    }
+    BlockedWrites again(GetParam(), favoritesFile());
+    model->favorites().toggle("pelyx-badge");
+    EXPECT_TRUE(model->showsSaveFailureNotice());
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockers, StudioModelBlockedTests,
+                         ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
+                         [](const auto& info) { return blockerName(info.param); });
 
 TEST_F(StudioModelTests, PropertiesNotifyOnlyOnRealChange)
 {

@@ -102,13 +102,13 @@ TEST_F(ThemeImportTests, RefusalsBecomeTheMessageShown)
     EXPECT_TRUE(ThemeImport::importFile(store, fileOf("limit.json", paddedTo(262144))).ok());       // the limit itself is read
 }
 
-TEST_F(ThemeImportTests, AThemeTheStoreCannotSaveIsReportedAsInvalid)
-{
+TEST_F(ThemeImportTests, AThemeTheStoreCannotSaveIsReportedAsNotSavedNotAsInvalid) {
     TemporaryFolder::write(folder.path("data"), "a file where the data folder should be");
     ThemeStore store(folder.path("data"));
     const auto imported = ThemeImport::importFile(store, fileOf("a.json", themeText("brand")));
     ASSERT_FALSE(imported.ok());
-    EXPECT_EQ(imported.error(), "The theme is invalid: The theme could not be saved.");
+    EXPECT_EQ(imported.error(), "The theme could not be saved.");
+    EXPECT_TRUE(store.customThemes().empty());
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "PelyxStudioKit/Stores/ThemeStore.h"
 
+#include "support/BlockedWrites.h"
 #include "support/TemporaryFolder.h"
 
 #include "DODivadThemes/PelyxThemeCodec.h"
+#include "Platform/Foundation/Files.h"
 #include "Platform/Foundation/Json.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <variant>
 
 namespace {
 
@@ -25,6 +30,12 @@ std::vector<std::string> ids(const std::vector<PelyxTheme>& themes)
     return list;
 }
 
+// The reason of a refused change, none for a success.
+std::optional<ThemeStoreError> refusal(const fnd::Result<void, ThemeStoreError>& result)
+{
+    return result ? std::nullopt : std::optional<ThemeStoreError>(result.error());
+}
+
 class ThemeStoreTests : public ::testing::Test {
 protected:
     std::string file() const { return folder.path("themes.json"); }
@@ -37,17 +48,13 @@ protected:
 TEST_F(ThemeStoreTests, SaveRefusesBuiltInIdsAndInvalidThemes)
 {
     ThemeStore store = open();
-    EXPECT_FALSE(store.saveTheme(custom("system")));
-    EXPECT_EQ(store.lastError(), "builtin");
-    EXPECT_FALSE(store.saveTheme(custom("example-ezan")));
-    EXPECT_EQ(store.lastError(), "builtin");
-    EXPECT_FALSE(store.saveTheme(custom("Not Valid")));
-    EXPECT_EQ(store.lastError(), "invalid");
+    EXPECT_EQ(refusal(store.saveTheme(custom("system"))), ThemeStoreError::builtin);
+    EXPECT_EQ(refusal(store.saveTheme(custom("example-ezan"))), ThemeStoreError::builtin);
+    EXPECT_EQ(refusal(store.saveTheme(custom("Not Valid"))), ThemeStoreError::invalid);
     EXPECT_TRUE(store.customThemes().empty());
     EXPECT_FALSE(TemporaryFolder::exists(file()));
 
     EXPECT_TRUE(store.saveTheme(custom("mine")));
-    EXPECT_EQ(store.lastError(), std::nullopt);
     EXPECT_EQ(ids(ThemeStore::decodeLibrary(TemporaryFolder::read(file())).value().themes), std::vector<std::string>{"mine"});
 }
 
@@ -60,14 +67,42 @@ TEST_F(ThemeStoreTests, FullLibraryRefusesNewIdsButReplacesInPlace)
     ThemeStore store = open();
     ASSERT_EQ(store.customThemes().size(), 200u);
 
-    EXPECT_FALSE(store.saveTheme(custom("one-more")));
-    EXPECT_EQ(store.lastError(), "full");
-    EXPECT_FALSE(store.duplicate(store.customThemes()[0]).has_value());
+    EXPECT_EQ(refusal(store.saveTheme(custom("one-more"))), ThemeStoreError::full);
+    const auto copy = store.duplicate(store.customThemes()[0]);
+    ASSERT_FALSE(copy.ok());
+    EXPECT_EQ(copy.error(), ThemeStoreError::full);
 
     EXPECT_TRUE(store.saveTheme(custom("theme-7", "Renamed")));
     EXPECT_EQ(store.customThemes()[7].name, "Renamed");
     EXPECT_EQ(store.customThemes().size(), 200u);
-    EXPECT_EQ(store.lastError(), std::nullopt);
+}
+
+// Eighty letters each carrying many combining accents pass the limit in characters; the store
+// limits names in bytes too, so no run of imports can grow the library past what it reads back.
+TEST_F(ThemeStoreTests, NamesLongInBytesAreRefusedAndNothingIsWritten)
+{
+    std::string accented;
+    for (int letter = 0; letter < 80; ++letter) {
+        accented += "e";
+        for (int mark = 0; mark < 20; ++mark)
+            accented += "\u0301";
+    }
+    ThemeStore store = open();
+    ASSERT_TRUE(store.saveTheme(custom("kept")));
+    const std::string before = TemporaryFolder::read(file());
+
+    const auto imported = store.importTheme(PelyxThemeCodec::encode(custom("heavy", accented)).value());
+    ASSERT_FALSE(imported.ok());
+    EXPECT_EQ(imported.error(), ThemeImportError(ThemeStoreError::tooLarge));
+    EXPECT_EQ(refusal(store.saveTheme(custom("heavy", accented))), ThemeStoreError::tooLarge);
+    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"kept"});
+    EXPECT_EQ(TemporaryFolder::read(file()), before);
+
+    // 24 accented letters and 40 plain ones: 64 characters in exactly 1024 bytes.
+    const std::string atTheLimit = accented.substr(0, 24 * 41) + std::string(40, 'e');
+    ASSERT_EQ(atTheLimit.size(), ThemeStore::maximumNameBytes);
+    EXPECT_TRUE(store.saveTheme(custom("at-limit", atTheLimit)).ok());
+    EXPECT_EQ(refusal(store.saveTheme(custom("past-limit", atTheLimit + "e"))), ThemeStoreError::tooLarge);
 }
 
 TEST_F(ThemeStoreTests, UniqueIdsTakeTheFirstFreeSuffixOnTheStem)
@@ -90,13 +125,13 @@ TEST_F(ThemeStoreTests, DuplicatesGetCustomIdsAndCopyNames)
 {
     ThemeStore store = open();
     const auto copy = store.duplicate(PelyxTheme::aurora());
-    ASSERT_TRUE(copy.has_value());
+    ASSERT_TRUE(copy.ok());
     EXPECT_EQ(copy->id, PelyxThemeID("custom-aurora"));
     EXPECT_EQ(copy->name, "Aurora Copy");
     EXPECT_EQ(copy->light, PelyxTheme::aurora().light);
 
-    const auto second = store.duplicate(*copy);
-    ASSERT_TRUE(second.has_value());
+    const auto second = store.duplicate(copy.value());
+    ASSERT_TRUE(second.ok());
     EXPECT_EQ(second->id, PelyxThemeID("custom-aurora-2"));
     EXPECT_EQ(second->name, "Aurora Copy Copy");
 
@@ -121,27 +156,63 @@ TEST_F(ThemeStoreTests, ImportKeepsFreeIdsAndRenamesTakenOnes)
 
     const auto unreadable = store.importTheme("[1, 2]");
     ASSERT_FALSE(unreadable.ok());
-    EXPECT_EQ(unreadable.error(), PelyxThemeError::notAnObject());
+    EXPECT_EQ(unreadable.error(), ThemeImportError(PelyxThemeError::notAnObject()));
     EXPECT_EQ(store.customThemes().size(), 2u);
 }
 
-TEST_F(ThemeStoreTests, FailedWritesKeepTheChangeInMemoryAndReportWrite)
-{
-    TemporaryFolder::write(folder.path("data"), "a file where the data folder should be");
-    ThemeStore store(folder.path("data"));
-    EXPECT_FALSE(store.saveTheme(custom("kept")));
-    EXPECT_EQ(store.lastError(), "write");
-    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"kept"});
+// Every change the library file cannot take is refused with "write" and leaves the list as the
+// file holds it, so no preview shows a theme that would be gone at the next start.
+class ThemeStoreBlockedTests : public ThemeStoreTests, public ::testing::WithParamInterface<BlockedWrites::Kind> {};
 
-    const auto imported = store.importTheme(PelyxThemeCodec::encode(custom("another")).value());
-    ASSERT_FALSE(imported.ok());
-    EXPECT_EQ(imported.error(), PelyxThemeError::invalid({"The theme could not be saved."}));
-    EXPECT_EQ(store.lastError(), "write");
+TEST_P(ThemeStoreBlockedTests, AChangeTheFileCannotTakeIsNotKept) {
+    if (!BlockedWrites::works(GetParam())) GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+    {
+        ThemeStore store = open();
+        ASSERT_TRUE(store.saveTheme(custom("kept", "Kept")));
+        ASSERT_TRUE(store.saveTheme(custom("other")));
+        const std::vector<PelyxTheme> before = store.customThemes();
+        const std::string onDisk = TemporaryFolder::read(file());
+        BlockedWrites blocked(GetParam(), file());
 
-    store.delete_("kept");
-    EXPECT_EQ(store.lastError(), "write");
-    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"another"});
+        struct Case {
+            std::string change;
+            std::function<std::optional<ThemeStoreError>()> attempt;
+        };
+        const std::vector<Case> cases{
+            {"new theme", [&] { return refusal(store.saveTheme(custom("new"))); }},
+            {"replaced theme", [&] { return refusal(store.saveTheme(custom("kept", "Renamed"))); }},
+            {"duplicate",
+             [&] {
+                 const auto copy = store.duplicate(store.customThemes()[0]);
+                 return copy ? std::nullopt : std::optional<ThemeStoreError>(copy.error());
+             }},
+            {"import",
+             [&] {
+                 const auto imported = store.importTheme(PelyxThemeCodec::encode(custom("imported")).value());
+                 if (imported) return std::optional<ThemeStoreError>();
+                 return std::optional<ThemeStoreError>(std::get<ThemeStoreError>(imported.error()));
+             }},
+            {"deletion", [&] { return refusal(store.delete_("kept")); }},
+        };
+        for (const Case& c : cases) {
+            const auto notifications = store.notificationCount();
+            EXPECT_EQ(c.attempt(), ThemeStoreError::write) << c.change;
+            EXPECT_EQ(store.customThemes(), before) << c.change;
+            EXPECT_EQ(store.notificationCount(), notifications) << c.change;
+        }
+        blocked.lift();
+        EXPECT_EQ(TemporaryFolder::read(file()), onDisk);
+    }
+    // The next start reads what the file held before the refused changes.
+    const ThemeStore restarted = open();
+    EXPECT_EQ(ids(restarted.customThemes()), (std::vector<std::string>{"kept", "other"}));
+    EXPECT_EQ(restarted.customThemes()[0].name, "Kept");
+    EXPECT_EQ(restarted.recoveryNotice(), std::nullopt);
 }
+
+INSTANTIATE_TEST_SUITE_P(Blockers, ThemeStoreBlockedTests,
+                         ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
+                         [](const auto& info) { return blockerName(info.param); });
 
 TEST_F(ThemeStoreTests, DeleteRewritesEvenWhenNothingMatched)
 {
@@ -149,11 +220,10 @@ TEST_F(ThemeStoreTests, DeleteRewritesEvenWhenNothingMatched)
     ASSERT_TRUE(store.saveTheme(custom("a")));
     ASSERT_TRUE(store.saveTheme(custom("b")));
     EXPECT_FALSE(store.saveTheme(custom("system")));
-    store.delete_("nothing");
-    EXPECT_EQ(store.lastError(), std::nullopt);
+    EXPECT_TRUE(store.delete_("nothing"));
     EXPECT_EQ(ids(ThemeStore::decodeLibrary(TemporaryFolder::read(file() + ".bak")).value().themes),
               (std::vector<std::string>{"a", "b"}));
-    store.delete_("a");
+    EXPECT_TRUE(store.delete_("a"));
     EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"b"});
 }
 
@@ -221,11 +291,64 @@ TEST_F(ThemeStoreTests, DamagedLibraryIsQuarantinedWithANotice)
     EXPECT_EQ(recovered.recoveryNotice(), std::nullopt);
     EXPECT_EQ(recovered.notificationCount(), before + 1);
 
-    // Only invalid entries: a readable library, loaded without a notice.
-    writeLibrary(libraryText({custom("Bad Id").toJson()}));
-    ThemeStore empty = open();
-    EXPECT_EQ(empty.recoveryNotice(), std::nullopt);
-    EXPECT_TRUE(empty.customThemes().empty());
+}
+
+// Entries the lenient reader leaves out stay on disk: the original goes to quarantine as it was,
+// the user is told once, and saves after that keep what was taken.
+TEST_F(ThemeStoreTests, LibraryReadInPartKeepsTheOriginalAndSaysSoOnce)
+{
+    fnd::JsonValue spacious = custom("roomy").toJson();
+    ASSERT_NE(spacious.asObject(), nullptr);
+    spacious.asObject()->insert_or_assign("density", "spacious");
+    std::vector<fnd::JsonValue> many;
+    for (int index = 0; index < 250; ++index)
+        many.push_back(custom("theme-" + std::to_string(index)).toJson());
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t taken;
+    };
+    const std::vector<Case> cases = {
+        {"an entry refused", libraryText({custom("first").toJson(), spacious, custom("last").toJson()}), 2},
+        {"only invalid entries", libraryText({custom("Bad Id").toJson()}), 0},
+        {"entries past the limit", libraryText(many), 200},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TemporaryFolder cleanFolder;
+        const std::string path = cleanFolder.path("themes.json");
+        TemporaryFolder::write(path, each.text);
+        {
+            ThemeStore store(cleanFolder.path());
+            EXPECT_EQ(store.customThemes().size(), each.taken);
+            ASSERT_TRUE(store.recoveryNotice().has_value());
+            ASSERT_TRUE(store.recoveryNotice()->starts_with("partial:themes.json.corrupted-"));
+            EXPECT_EQ(TemporaryFolder::read(cleanFolder.path(store.recoveryNotice()->substr(8))), each.text);
+            // Two saves, so the backup turns over as well.
+            ASSERT_TRUE(store.delete_("absent"));
+            ASSERT_TRUE(store.delete_("absent"));
+        }
+        ThemeStore restarted(cleanFolder.path());
+        EXPECT_EQ(restarted.recoveryNotice(), std::nullopt);
+        EXPECT_EQ(restarted.customThemes().size(), each.taken);
+    }
+
+    // A backup read in part while recovering is kept too, since the next save replaces it.
+    const std::string backup = libraryText({custom("saved").toJson(), spacious});
+    TemporaryFolder::write(file() + ".bak", backup);
+    writeLibrary("{ damaged");
+    ThemeStore recovered = open();
+    ASSERT_TRUE(recovered.recoveryNotice().has_value());
+    EXPECT_TRUE(recovered.recoveryNotice()->starts_with("recovered:"));
+    ASSERT_TRUE(recovered.saveTheme(custom("added")));
+    ASSERT_TRUE(recovered.saveTheme(custom("again")));
+    std::size_t backupCopies = 0;
+    const auto names = fnd::Files::list(folder.path());
+    ASSERT_TRUE(names.ok());
+    for (const std::string& name : names.value())
+        if (name.starts_with("themes.json.corrupted-") && TemporaryFolder::read(folder.path(name)) == backup)
+            ++backupCopies;
+    EXPECT_EQ(backupCopies, 1u);
 }
 
 TEST_F(ThemeStoreTests, LookupPrefersCustomThemesThenBuiltInAndExamples)

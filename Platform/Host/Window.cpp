@@ -19,12 +19,13 @@ QString textOf(const std::string& text) { return QString::fromUtf8(text.data(), 
 
 Window::Impl::Impl(Application& application, ui::View view, WindowOptions windowOptions)
     : application(application), options(std::move(windowOptions)) {
-    services = std::make_unique<HostServices>([this]() -> QWidget* { return window; },
-                                              [this] {
-                                                  if (window) {
-                                                      QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
-                                                  }
-                                              });
+    services =
+        std::make_unique<HostServices>([this]() -> QWidget* { return window; },
+                                       [this] {
+                                           if (window) {
+                                               QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+                                           }
+                                       });
     root = std::make_unique<ui::WindowRoot>(std::move(view), render::sharedTextEngine(), *services);
     if (options.environment) {
         root->updateEnvironment(options.environment);
@@ -51,7 +52,8 @@ Window::Impl::Impl(Application& application, ui::View view, WindowOptions window
                         window);
     canvas->setMinimumSize(int(std::ceil(options.minimumSize.width)), int(std::ceil(options.minimumSize.height)));
     window->setCentralWidget(canvas);
-    menus = std::make_unique<MenuBarBuilder>(*window->menuBar(), [this](const MenuBarBuilder::Path& path) { choose(path); });
+    menus = std::make_unique<MenuBarBuilder>(*window->menuBar(),
+                                             [this](const MenuBarBuilder::Path& path) { choose(path); });
 }
 
 Window::Impl::~Impl() {
@@ -97,6 +99,14 @@ ui::Size Window::contentSize() const { return {double(impl->canvas->width()), do
 void Window::close() { impl->services->closeWindow(); }
 
 bool Window::isKeyWindow() const { return impl->root->isKeyWindow(); }
+
+void Window::bringForward() {
+    QWidget* top = widget();
+    if (top->isMinimized()) top->showNormal();
+    top->show();
+    top->raise();
+    top->activateWindow();
+}
 
 void Window::renderNow() { impl->canvas->renderNow(); }
 

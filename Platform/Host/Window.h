@@ -26,8 +26,8 @@ class Application;
 
 struct WindowOptions {
     std::string title;
-    ui::Size defaultSize{1240, 820};   // content size in points when it opens
-    ui::Size minimumSize{640, 480};    // the smallest content size a user may resize it to
+    ui::Size defaultSize{1240, 820};  // content size in points when it opens
+    ui::Size minimumSize{640, 480};   // the smallest content size a user may resize it to
     // Changes to the root environment (colour scheme, text size, locale...).
     std::function<void(ui::EnvironmentValues&)> environment;
     // Called once when the window has closed, just before the application destroys it.
@@ -49,6 +49,8 @@ public:
     // event loop, runs `onClose` and is destroyed.
     void close();
     bool isKeyWindow() const;
+    // Shows the window above the others and asks the desktop to give it the keyboard focus.
+    void bringForward();
 
     // Brings the frame up to date now and paints it (tests and captures; the event loop does
     // this by itself when something changed).

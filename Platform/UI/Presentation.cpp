@@ -134,7 +134,10 @@ void PresentationElement::layoutLayer(LayoutPass& pass) {
             } else {
                 const bool isLeft = (edge == Edge::leading) != isRightToLeft;
                 x = isLeft ? anchor.minX() - gap - size.width : anchor.maxX() + gap;
-                y = anchor.midY() - size.height / 2;
+                // Along a side, leading lines the tops up (a submenu beside its row).
+                if (placement.alignment == HorizontalAlignment::leading) y = anchor.minY();
+                else if (placement.alignment == HorizontalAlignment::trailing) y = anchor.maxY() - size.height;
+                else y = anchor.midY() - size.height / 2;
             }
             x = std::clamp(x, 0.0, std::max(0.0, window.width - size.width));
             y = std::clamp(y, 0.0, std::max(0.0, window.height - size.height));

@@ -5,8 +5,10 @@
 #include "PelyxStudio/StudioApplication.h"
 
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
+#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "Platform/Foundation/Files.h"
+#include "Platform/Foundation/MainActor.h"
 #include "Platform/Host/Window.h"
 
 #include <QApplication>
@@ -85,6 +87,17 @@ const ui::AccessibilityNode* find(const ui::AccessibilityNode& node, const std::
     return nullptr;
 }
 
+// The adjustable element labelled `label` (a slider or a stepper), depth first.
+const ui::AccessibilityNode* findAdjustable(const ui::AccessibilityNode& node, const std::string& label)
+{
+    if (node.isAdjustable && node.label == label)
+        return &node;
+    for (const ui::AccessibilityNode& child : node.children)
+        if (const auto* found = findAdjustable(child, label))
+            return found;
+    return nullptr;
+}
+
 // Building the catalogue of every registered component, which the first window does once.
 void BM_CatalogueBuild(benchmark::State& state)
 {
@@ -135,6 +148,41 @@ void BM_InspectorEditToNextFrame(benchmark::State& state)
     closeAll(*app.application);
 }
 BENCHMARK(BM_InspectorEditToNextFrame)->Unit(benchmark::kMillisecond);
+
+// One step of a number in the playground's element editor to the next drawn frame: the
+// selected button group's count, up and down in turn. A slider's step takes the same path (the
+// document edit, its save scheduled, the canvas, outline and editor drawn again). The save
+// runs at the end of the turn of the main loop, after the frame, and is not timed: a drag
+// writes the file once per turn however many steps the turn held.
+void BM_PlaygroundNumberEditToNextFrame(benchmark::State& state)
+{
+    Headless& app = headless();
+    StudioApplication studio(*app.application, app.arguments({"-studioSection", "playground"}));
+    host::Window& window = studio.openWindow();
+    window.renderNow();
+    auto model = modelOf(window);
+    const PlaygroundNode group = PlaygroundNode::makeComponent("pelyx-button-group");
+    model->modifyPlayground([&](PlaygroundDocument& document) { (void)document.insert(group, document.root.id); });
+    model->setSelectedNodeID(group.id);
+    window.renderNow();
+    bool isUp = true;
+    for (auto _ : state) {
+        const ui::AccessibilityNode* count = findAdjustable(window.root().accessibilityTree().root, "Buttons");
+        if (!count) {
+            state.SkipWithError("no count in the element editor");
+            break;
+        }
+        window.root().performAccessibilityAction(count->elementId,
+                                                 isUp ? ui::AccessibilityActionKind::increment : ui::AccessibilityActionKind::decrement);
+        isUp = !isUp;
+        window.renderNow();
+        state.PauseTiming();
+        fnd::MainActor::shared().runUntilIdle();
+        state.ResumeTiming();
+    }
+    closeAll(*app.application);
+}
+BENCHMARK(BM_PlaygroundNumberEditToNextFrame)->Unit(benchmark::kMillisecond);
 
 // Selecting another component (its fresh screen replaces the last) to the next drawn frame.
 void BM_SwitchComponentToNextFrame(benchmark::State& state)

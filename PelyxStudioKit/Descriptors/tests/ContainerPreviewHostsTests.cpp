@@ -19,15 +19,13 @@ using ContainerPreviewHostsTests = EnglishTextsTest;
 std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "", const InspectorValueMap& changes = {},
                                       const descriptor_test::HostOptions& options = {.size = {800, 700}})
 {
-    const ComponentDescriptor descriptor = builder();
-    return descriptor_test::host(descriptor.makePreview()(valuesOf(descriptor, variant, changes)), options);
+    return descriptor_test::previewHost(builder, variant, changes, options);
 }
 
 // The preview with an "Apply change" button that edits its values as the inspector would.
 std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const InspectorValueMap& change)
 {
-    const ComponentDescriptor descriptor = builder();
-    return descriptor_test::host(descriptor_test::editablePreview(descriptor, descriptor.defaultValues(), change), {.size = {800, 800}});
+    return descriptor_test::editableHost(builder, change, {.size = {800, 800}});
 }
 
 // --- Card ---------------------------------------------------------------------------------------

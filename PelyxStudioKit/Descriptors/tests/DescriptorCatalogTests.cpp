@@ -1,6 +1,12 @@
+#include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
+#include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Forms/FormsDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +24,8 @@ struct Expected {
     std::size_t variants;
     bool isComposable;
     bool prefersStage;
+    // Whether the isolation is decided by the values.
+    bool hasIsolationRule = false;
 };
 
 // What the catalogue, the playground and the preview canvas rely on, in registration order.
@@ -30,11 +38,41 @@ const std::vector<Expected>& expectedDescriptors()
         {"pelyx-floating-button", &ButtonDescriptors::floatingButton, buttons, 5, 2, false, false},
         {"pelyx-split-button", &ButtonDescriptors::splitButton, buttons, 5, 1, true, true},
         {"pelyx-button-group", &ButtonDescriptors::buttonGroup, buttons, 3, 1, true, true},
+        {"pelyx-text-field", &FormsDescriptors::textField, forms, 7, 3, true, false},
+        {"pelyx-secure-field", &FormsDescriptors::secureField, forms, 7, 3, true, false},
+        {"pelyx-search-field", &FormsDescriptors::searchField, forms, 5, 3, true, false, true},
+        {"pelyx-text-area", &FormsDescriptors::textArea, forms, 7, 3, true, false},
+        {"pelyx-otp-field", &FormsDescriptors::otpField, forms, 5, 4, true, false},
+        {"pelyx-toggle", &SelectionDescriptors::toggle, selection, 6, 4, true, false},
+        {"pelyx-slider", &SelectionDescriptors::slider, selection, 7, 3, true, false},
+        {"pelyx-picker", &SelectionDescriptors::picker, selection, 6, 4, true, false},
+        {"pelyx-segmented-control", &SelectionDescriptors::segmentedControl, selection, 5, 3, true, false},
+        {"pelyx-stepper", &SelectionDescriptors::stepper, selection, 5, 3, true, false},
         {"pelyx-card", &ContainersDescriptors::card, containers, 4, 3, true, false},
         {"pelyx-panel", &ContainersDescriptors::panel, containers, 5, 3, false, false},
         {"pelyx-sheet", &ContainersDescriptors::sheet, containers, 5, 2, false, false},
         {"pelyx-popover", &ContainersDescriptors::popover, containers, 4, 2, false, false},
         {"pelyx-accordion", &ContainersDescriptors::accordion, containers, 4, 2, true, false},
+        {"pelyx-toast", &FeedbackDescriptors::toast, feedback, 6, 3, false, false},
+        {"pelyx-alert", &FeedbackDescriptors::alert, feedback, 4, 3, false, false},
+        {"pelyx-banner", &FeedbackDescriptors::banner, feedback, 5, 3, true, false},
+        {"pelyx-badge", &FeedbackDescriptors::badge, feedback, 4, 3, true, false},
+        {"pelyx-progress", &FeedbackDescriptors::progress, feedback, 6, 4, true, false},
+        {"pelyx-table", &DataDescriptors::table, data, 5, 3, false, false},
+        {"pelyx-chart", &DataDescriptors::chart, data, 6, 4, true, false},
+        {"pelyx-metric-card", &DataDescriptors::metricCard, data, 6, 4, true, false},
+        {"pelyx-data-grid", &DataDescriptors::dataGrid, data, 5, 3, false, false},
+        {"pelyx-timeline", &DataDescriptors::timeline, data, 5, 3, true, false},
+        {"pelyx-audio-player", &MediaDescriptors::audioPlayer, media, 7, 4, true, true},
+        {"pelyx-video-player", &MediaDescriptors::videoPlayer, media, 3, 4, false, false},
+        {"pelyx-volume-control", &MediaDescriptors::volumeControl, media, 4, 4, true, false},
+        {"pelyx-gallery", &MediaDescriptors::gallery, media, 5, 4, false, false},
+        {"pelyx-waveform", &MediaDescriptors::waveform, media, 6, 3, true, false},
+        {"pelyx-chat-bubble", &AIDescriptors::chatBubble, ai, 6, 4, true, false},
+        {"pelyx-prompt-bar", &AIDescriptors::promptBar, ai, 7, 3, true, true},
+        {"pelyx-thinking-indicator", &AIDescriptors::thinkingIndicator, ai, 5, 4, true, false},
+        {"pelyx-model-picker", &AIDescriptors::modelPicker, ai, 5, 4, true, false},
+        {"pelyx-agent-panel", &AIDescriptors::agentPanel, ai, 5, 4, true, false},
     };
     return expected;
 }
@@ -51,7 +89,7 @@ TEST(DescriptorCatalogTests, SharedCatalogueHoldsTheDescriptorsWithTheirCountsAn
         EXPECT_EQ(descriptor->isComposable(), expected.isComposable) << expected.id;
         EXPECT_EQ(descriptor->prefersStage(), expected.prefersStage) << expected.id;
         EXPECT_FALSE(descriptor->isolatesNavigation()) << expected.id;
-        EXPECT_FALSE(static_cast<bool>(descriptor->isolationRule())) << expected.id;
+        EXPECT_EQ(static_cast<bool>(descriptor->isolationRule()), expected.hasIsolationRule) << expected.id;
         EXPECT_EQ(expected.builder().id(), expected.id);
     }
 }

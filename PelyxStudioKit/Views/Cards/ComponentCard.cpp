@@ -25,8 +25,9 @@ std::string ComponentCard::shortName(const std::string& name)
     return name.starts_with(kitPrefix) ? name.substr(kitPrefix.size()) : name;
 }
 
-ui::View ComponentCard::body(ui::Context&) const
+ui::View ComponentCard::body(ui::Context& cx) const
 {
+    auto isHovered = cx.state<bool>("hovered", false);
     const PelyxComponentInfo& info = descriptor.info();
     const std::string kind = studioLabel(info.kind);
     const ui::View footer =
@@ -45,7 +46,13 @@ ui::View ComponentCard::body(ui::Context&) const
                        footer})
         .clipShape(shape)
         .modifier(studioCard(cornerRadius))
+        // Under the pointer the card is ringed in the accent colour, as a clickable tile is on
+        // the desktop.
+        .overlay(ui::when(
+            isHovered.get(),
+            [&] { return shape.strokeBorder(ui::Color::accentColor.opacity(0.7), 2).allowsHitTesting(false); }))
         .contentShape(shape)
+        .onHover([isHovered](bool hovering) { isHovered.set(hovering); })
         .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
         .accessibilityLabel(info.name + ", " + kind)
         .accessibilityAddTraits(ui::AccessibilityTraits::isButton)

@@ -38,15 +38,19 @@ ui::View PreviewEnvironment::body(ui::Context&, ui::View content) const
 ui::View PreviewCanvas::body(ui::Context&) const
 {
     const ui::RoundedRectangle frameShape(frameRadius, ui::RoundedCornerStyle::continuous);
-    ui::View stage = content.padding(24)
-                         .frame({.maxWidth = ui::infinity, .minHeight = minHeight, .alignment = ui::Alignment::center})
-                         .background(PreviewBackdropView{.backdrop = configuration.resolvedBackdrop(prefersStage)})
-                         .modifier(pelyxTheme(theme))
-                         .modifier(PreviewEnvironment{.configuration = configuration})
-                         .clipShape(frameShape)
-                         .overlay(frameShape.strokeBorder(ui::ShapeStyle::primary.opacity(0.1), 1).allowsHitTesting(false))
-                         .accessibilityElement(ui::AccessibilityChildBehavior::contain)
-                         .accessibilityLabel(StudioL10n::text("Preview"));
+    // As wide as offered whatever the content's width: content wider than the column is centred
+    // and cut at the rounded frame instead of widening the canvas past its page.
+    ui::View stage =
+        content.padding(24)
+            .frame(
+                {.minWidth = 0, .maxWidth = ui::infinity, .minHeight = minHeight, .alignment = ui::Alignment::center})
+            .background(PreviewBackdropView{.backdrop = configuration.resolvedBackdrop(prefersStage)})
+            .modifier(pelyxTheme(theme))
+            .modifier(PreviewEnvironment{.configuration = configuration})
+            .clipShape(frameShape)
+            .overlay(frameShape.strokeBorder(ui::ShapeStyle::primary.opacity(0.1), 1).allowsHitTesting(false))
+            .accessibilityElement(ui::AccessibilityChildBehavior::contain)
+            .accessibilityLabel(StudioL10n::text("Preview"));
     return ui::VStack(ui::HorizontalAlignment::leading, 8,
                       {stage, ui::when(configuration.overridesEnvironment(), [] { return simulatedSettingsNote(); })});
 }

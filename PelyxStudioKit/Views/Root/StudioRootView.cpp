@@ -5,6 +5,7 @@
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "PelyxStudioKit/Views/Compact/CompactRoot.h"
 #include "PelyxStudioKit/Views/Root/RegularRoot.h"
+#include "PelyxStudioKit/Views/Root/SaveFailureNoticeView.h"
 #include "PelyxStudioKit/Views/Root/StudioLinks.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/UI/Controls/PlatformText.h"
@@ -56,6 +57,7 @@ ui::View StudioRootView::body(ui::Context& cx) const
     const auto model = this->model;
     const fnd::Locale locale = built.empty() ? fnd::Locale::current() : fnd::Locale(built);
     return windowContent(model, cx)
+        .overlay(SaveFailureNoticeView{.model = model}, ui::Alignment::bottom)
         .background(ui::Color::windowBackground)
         .environmentObject(languageSetting)
         .environment<ui::LocaleKey>(locale)
@@ -70,6 +72,7 @@ ui::View StudioRootView::body(ui::Context& cx) const
             if (StudioLinks::isDeepLink(url))
                 model->open(url);
         })
-        .environment<ui::OpenURLKey>(StudioLinks::webLinksOnly([services](const std::string& url) { return services->openURL(url); }))
+        .environment<ui::OpenURLKey>(
+            StudioLinks::webLinksOnly([services](const std::string& url) { return services->openURL(url); }))
         .focusedSceneValue<StudioModelKey>(model);
 }

@@ -41,6 +41,7 @@ ui::View ThemeEditorView::body(ui::Context& cx) const
         .compares = cx.state<bool>("compares", false),
         .exportsJSON = cx.state<bool>("exportsJSON", false),
         .showsSwift = cx.state<bool>("showsSwift", false),
+        .message = cx.state<std::optional<std::string>>("message", std::nullopt),
         .environment = cx.environment(),
         .onClose = onClose,
     };
@@ -62,16 +63,21 @@ ui::View ThemeEditorView::body(ui::Context& cx) const
             .navigationTitle(ui::Text(editor.current().name))
             .toolbar(ThemeEditorToolbar::items(editor))
             .onAppear([editsDark, isDark] { editsDark.set(isDark); });
-    // A failed export is said, so the user does not take the file for written; a finished one
-    // and a cancelled dialog need no word.
-    const auto exportFailed = cx.state<bool>("exportFailed", false);
+    // A failed export or save is said, so the user does not take the file or the library for
+    // written; a finished export and a cancelled dialog need no word.
+    const auto message = editor.message;
     if (const auto file = exportedThemeFile(editor.current()))
         form = form.fileExporter(editor.exportsJSON.binding(), *file,
-                                 [exportFailed](const fnd::Result<std::string, fnd::FileError>& saved) {
+                                 [message](const fnd::Result<std::string, fnd::FileError>& saved) {
                                      if (!saved.ok())
-                                         exportFailed.set(true);
+                                         message.set(StudioL10n::text("The theme file could not be saved."));
                                  });
-    return form.alert(ui::Text(editor.current().name), exportFailed.binding(),
-                      [exportFailed] { return ui::Button(StudioL10n::text("OK"), [exportFailed] { exportFailed.set(false); }); },
-                      [] { return ui::Text(StudioL10n::text("The theme file could not be saved.")); });
+    ui::Binding<bool> showsMessage([message] { return message.get().has_value(); },
+                                   [message](const bool& shown) {
+                                       if (!shown) message.set(std::nullopt);
+                                   });
+    return form.alert(
+        ui::Text(editor.current().name), showsMessage,
+        [message] { return ui::Button(StudioL10n::text("OK"), [message] { message.set(std::nullopt); }); },
+        [text = message.get().value_or("")] { return ui::Text(text); });
 }

@@ -2,6 +2,7 @@
 
 #include "DODivadThemes/PelyxThemeSwiftExporter.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Stores/ThemeStoreError.h"
 #include "PelyxStudioKit/Views/Code/StudioPasteboard.h"
 #include "PelyxStudioKit/Views/Themes/ThemeShareMenu.h"
 #include "Platform/UI/UI.h"
@@ -20,16 +21,21 @@ ui::View ThemeActions::items() const
     const bool isCustom = model->themes().isCustom(theme.id);
     auto use = [model = model, id = theme.id] { usePreviewTheme(*model, id); };
     auto edit = [editing = editing, theme = theme] { editing.set(theme); };
-    auto duplicate = [model = model, editing = editing, theme = theme] {
-        if (auto copy = model->themes().duplicate(theme))
-            editing.set(std::move(copy));
+    auto duplicate = [model = model, editing = editing, message = message, theme = theme] {
+        auto copy = model->themes().duplicate(theme);
+        if (!copy) {
+            message.set(description(copy.error()));
+            return;
+        }
+        editing.set(std::move(copy).value());
     };
     auto copySwift = [theme = theme] { StudioPasteboard::copy(swiftSource(theme)); };
-    // The previews leave a theme before it disappears.
-    auto remove = [model = model, id = theme.id] {
-        if (model->preview().themeID == id)
-            usePreviewTheme(*model, "system");
-        model->themes().delete_(id);
+    auto remove = [model = model, message = message, id = theme.id] {
+        if (!model->themes().delete_(id)) {
+            message.set(StudioL10n::text("The theme could not be deleted."));
+            return;
+        }
+        if (model->preview().themeID == id) usePreviewTheme(*model, "system");
     };
     return ui::Group({
         ui::Button(ui::Label(StudioL10n::text("Use in previews"), "checkmark.circle"), use),

@@ -4,9 +4,9 @@
 // actions menu and its context menu: "Use in previews", "Edit" (custom themes), "Duplicate and
 // edit", "Share JSON", "Copy as Swift" and "Delete" (custom themes; no confirmation). Edit and
 // Duplicate and edit open the editor by setting `editing`; a copy the store cannot save opens
-// nothing and shows nothing (the store keeps the reason).
+// nothing and adds no card, and, like a deletion the store cannot write, sets `message` to why.
 //
-//   ThemeActions{.model = model, .theme = theme, .editing = editing}.items()
+//   ThemeActions{.model = model, .theme = theme, .editing = editing, .message = message}.items()
 
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
@@ -21,6 +21,8 @@ struct ThemeActions {
     std::shared_ptr<StudioModel> model;
     PelyxTheme theme;
     ui::Binding<std::optional<PelyxTheme>> editing;
+    // The library's alert text, set when the store refuses a change.
+    ui::Binding<std::optional<std::string>> message;
 
     // The menu items, for a menu or a context menu.
     ui::View items() const;

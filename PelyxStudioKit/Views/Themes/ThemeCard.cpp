@@ -8,17 +8,20 @@
 
 namespace {
 
+// The mark is a badge large enough to cover the specimen's small square in the dark half (at
+// 86 to 95 % of the half's width, 10 % of its height down) at every card width of the grid, so
+// the two never show half over each other.
 ui::View selectedMark()
 {
     return ui::Image::system("checkmark.circle.fill")
         .font(ui::Font::title3)
         .symbolRenderingMode(ui::SymbolRenderingMode::palette)
         .foregroundStyle(ui::Color::white, ui::Color::black.opacity(0.75))
-        // The symbols draw as one layer, so the dark second layer is a disc behind the white
-        // one: the mark reads over light and dark specimens alike.
-        .background(ui::Circle().fill(ui::Color::black.opacity(0.75)).padding(2))
+        .frame(ThemeCard::selectedMarkDiameter, ThemeCard::selectedMarkDiameter)
+        .background(ui::Circle().fill(ui::Color::black.opacity(0.75)))
+        .overlay(ui::Circle().strokeBorder(ui::Color::white, 2))
         .shadow(ui::Color::black.opacity(0.35), 2)
-        .padding(10)
+        .padding(ThemeCard::selectedMarkInset)
         .accessibilityLabel(StudioL10n::text("Selected"));
 }
 
@@ -62,7 +65,7 @@ ui::View actionsMenu(const ThemeActions& actions)
 ui::View ThemeCard::body(ui::Context&) const
 {
     const bool isSelected = model->preview().themeID == theme.id;
-    const ThemeActions actions{.model = model, .theme = theme, .editing = editing};
+    const ThemeActions actions{.model = model, .theme = theme, .editing = editing, .message = message};
     const ui::RoundedRectangle shape(cornerRadius, ui::RoundedCornerStyle::continuous);
     ui::View footer = ui::HStack(ui::VerticalAlignment::top, 4, {nameAndSummary(theme), ui::Spacer(0), actionsMenu(actions)})
                           .padding(ui::EdgeInsets{8, 12, 8, 4});

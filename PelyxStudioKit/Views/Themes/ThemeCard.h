@@ -7,7 +7,7 @@
 // card of the preview theme carries a check mark, a 2-point border and the selected trait.
 // Identified "theme-<id>" for accessibility; the specimen's button is labelled with the name.
 //
-//   ThemeCard{.model = model, .theme = theme, .editing = editing.binding()}
+//   ThemeCard{.model = model, .theme = theme, .editing = editing.binding(), .message = message.binding()}
 
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
@@ -16,15 +16,21 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 struct ThemeCard : ui::Component<ThemeCard> {
     static constexpr double specimenHeight = 118;  // points
     static constexpr double cornerRadius = 18;     // points
+    // The selected mark: a round badge this wide, this far from the top and trailing edges.
+    static constexpr double selectedMarkDiameter = 26;  // points
+    static constexpr double selectedMarkInset = 3;      // points
 
     std::shared_ptr<StudioModel> model;
     PelyxTheme theme;
     // The theme open in the library's editor; the Edit actions set it.
     ui::Binding<std::optional<PelyxTheme>> editing;
+    // The library's alert text, which the actions set when the store refuses a change.
+    ui::Binding<std::optional<std::string>> message;
 
     ui::View body(ui::Context& cx) const;
 };

@@ -11,37 +11,37 @@
 
 namespace {
 
-using Editing = ui::Binding<std::optional<PelyxTheme>>;
+using Bindings = ThemeLibraryParts::LibraryBindings;
 
-ui::View examplesBlock(const std::shared_ptr<StudioModel>& model, const Editing& editing)
-{
-    return ui::VStack(ui::HorizontalAlignment::leading, 8,
-                      {ThemeLibraryParts::section(StudioL10n::text("Examples"), PelyxTheme::examples(), model, editing),
-                       ui::Text(StudioL10n::text("Example themes show how a product theme is declared. Their colours are "
-                                                 "illustrations, not the palettes of those products."))
-                           .font(ui::Font::footnote)
-                           .foregroundStyle(ui::ShapeStyle::secondary)});
+ui::View examplesBlock(const std::shared_ptr<StudioModel>& model, const Bindings& bindings) {
+    return ui::VStack(
+        ui::HorizontalAlignment::leading, 8,
+        {ThemeLibraryParts::section(StudioL10n::text("Examples"), PelyxTheme::examples(), model, bindings),
+         ui::Text(StudioL10n::text("Example themes show how a product theme is declared. Their colours are "
+                                   "illustrations, not the palettes of those products."))
+             .font(ui::Font::footnote)
+             .foregroundStyle(ui::ShapeStyle::secondary)});
 }
 
-ui::View library(const std::shared_ptr<StudioModel>& model, const Editing& editing)
-{
+ui::View library(const std::shared_ptr<StudioModel>& model, const Bindings& bindings) {
     const ThemeStore& themes = model->themes();
     const auto& notice = themes.recoveryNotice();
     const auto& custom = themes.customThemes();
-    ui::View column =
-        ui::LazyVStack(ui::HorizontalAlignment::leading, 26,
-                       {ui::when(notice.has_value(), [&] { return ThemeLibraryParts::recoveryNotice(model, *notice); }),
-                        ThemeLibraryParts::section(StudioL10n::text("Built-in"), PelyxTheme::builtIn(), model, editing),
-                        ui::when(!custom.empty(), [&] { return ThemeLibraryParts::section(StudioL10n::text("My themes"), custom, model, editing); }),
-                        examplesBlock(model, editing)});
+    ui::View column = ui::LazyVStack(
+        ui::HorizontalAlignment::leading, 26,
+        {ui::when(notice.has_value(), [&] { return ThemeLibraryParts::recoveryNotice(model, *notice); }),
+         ThemeLibraryParts::section(StudioL10n::text("Built-in"), PelyxTheme::builtIn(), model, bindings),
+         ui::when(!custom.empty(),
+                  [&] { return ThemeLibraryParts::section(StudioL10n::text("My themes"), custom, model, bindings); }),
+         examplesBlock(model, bindings)});
     return ui::ScrollView({.showsIndicators = true}, column.padding(ui::EdgeInsets{8, 20, 32, 20}))
         .background(ui::Color::windowBackground);
 }
 
 // In a narrow window the sheet takes the window's width: a minimum wider than the window would
 // push the form, and its Save button, out of sight.
-ui::View editorSheet(const std::shared_ptr<StudioModel>& model, const Editing& editing, const PelyxTheme& theme, bool isNarrow)
-{
+ui::View editorSheet(const std::shared_ptr<StudioModel>& model, const ui::Binding<std::optional<PelyxTheme>>& editing,
+                     const PelyxTheme& theme, bool isNarrow) {
     ui::View editor =
         ui::NavigationStack(ThemeEditorView{.model = model, .theme = theme, .onClose = [editing] { editing.set(std::nullopt); }});
     if (isNarrow)
@@ -60,7 +60,8 @@ ui::View ThemesView::body(ui::Context& cx) const
     auto editing = cx.state<std::optional<PelyxTheme>>("editing", std::nullopt);
     auto importing = cx.state<bool>("importing", false);
     auto message = cx.state<std::optional<std::string>>("message", std::nullopt);
-    const Editing editingBinding = editing.binding();
+    const ui::Binding<std::optional<PelyxTheme>> editingBinding = editing.binding();
+    const Bindings bindings{.editing = editingBinding, .message = message.binding()};
     ui::Binding<bool> showsMessage([message] { return message.get().has_value(); },
                                    [message](const bool& shown) {
                                        if (!shown)
@@ -77,14 +78,15 @@ ui::View ThemesView::body(ui::Context& cx) const
     };
     const std::string shownMessage = message.get().value_or("");
     const bool isNarrow = cx.environment().get<ui::HorizontalSizeClassKey>() == ui::UserInterfaceSizeClass::compact;
-    return library(model, editingBinding)
+    return library(model, bindings)
         .navigationTitle(ui::Text(StudioL10n::text("Themes")))
-        .toolbar(ThemeLibraryParts::toolbarButtons(model, importing.binding(), editingBinding))
+        .toolbar(ThemeLibraryParts::toolbarButtons(model, importing.binding(), bindings))
         .accessibilityIdentifier("themes")
         .fileImporter(importing.binding(), std::vector<std::string>{ThemeFile::fileExtension}, importFiles)
-        .alert(ui::Text(StudioL10n::text("Themes")), showsMessage,
-               [message] { return ui::Button(StudioL10n::text("OK"), [message] { message.set(std::nullopt); }); },
-               [shownMessage] { return ui::Text(shownMessage); })
+        .alert(
+            ui::Text(StudioL10n::text("Themes")), showsMessage,
+            [message] { return ui::Button(StudioL10n::text("OK"), [message] { message.set(std::nullopt); }); },
+            [shownMessage] { return ui::Text(shownMessage); })
         .sheet(editingBinding, std::function<void()>(),
                std::function<ui::View(const PelyxTheme&)>(
                    [model = model, editingBinding, isNarrow](const PelyxTheme& theme) {

@@ -9,6 +9,8 @@
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
 
+#include "support/PaintedOver.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +68,27 @@ TEST_F(FavoritesViewTests, AFullSwipeRemovesTheRowAndSavesAtOnce)
     EXPECT_EQ(reread.componentIDs(), std::vector<std::string>{"pelyx-card"});
 }
 
+TEST_F(FavoritesViewTests, ClickingTheRevealedRemoveActionRemovesTheRowAndSavesAtOnce)
+{
+    auto host = open({"pelyx-slider", "pelyx-card"});
+    host->find(ui::byId("component-pelyx-card")).drag({-60, 0});
+    ASSERT_TRUE(host->find(ui::byLabel("Remove")).exists());
+    // A person's click: the pointer arrives, rests, presses, and lets go a moment later.
+    const ui::Rect remove = host->find(ui::byLabel("Remove")).frame();
+    const ui::Point at{remove.midX(), remove.midY()};
+    ui::WindowRoot& window = host->window();
+    window.handlePointer({.kind = ui::PointerEvent::Kind::moved, .location = at});
+    host->advance(std::chrono::milliseconds(300));
+    window.handlePointer({.kind = ui::PointerEvent::Kind::down, .location = at});
+    host->advance(std::chrono::milliseconds(120));
+    window.handlePointer({.kind = ui::PointerEvent::Kind::up, .location = at});
+    host->update();
+    EXPECT_EQ(rows(*host), std::vector<std::string>{"pelyx-slider"});
+    EXPECT_FALSE(host->find(ui::byLabel("Remove")).exists());
+    EXPECT_EQ(FavoritesStore(folder.path()).componentIDs(), std::vector<std::string>{"pelyx-slider"});
+    EXPECT_EQ(model->selectedComponentID(), std::nullopt);  // the click did not open the row's component
+}
+
 TEST_F(FavoritesViewTests, MovingTheThirdRowToTheTopIsStoredAndKeptAfterARestart)
 {
     auto host = open({"pelyx-slider", "pelyx-card", "pelyx-tab-bar"});
@@ -85,6 +108,25 @@ TEST_F(FavoritesViewTests, DraggingARowDownReordersTheStore)
     const ui::Rect last = host->find(ui::byId("component-pelyx-tab-bar")).frame();
     host->find(ui::byId("component-pelyx-slider")).drag({0, last.maxY() - first.midY() + 2});
     EXPECT_EQ(model->favorites().componentIDs(), (std::vector<std::string>{"pelyx-card", "pelyx-tab-bar", "pelyx-slider"}));
+}
+
+TEST_F(FavoritesViewTests, ADraggedRowLiftsUntilItIsDropped)
+{
+    auto host = open({"pelyx-slider", "pelyx-card", "pelyx-tab-bar"});
+    const ui::Rect first = host->find(ui::byId("component-pelyx-slider")).frame();
+    const ui::Rect last = host->find(ui::byId("component-pelyx-tab-bar")).frame();
+    const std::size_t shadows = shadowedLayers(*host);
+    ui::WindowRoot& window = host->window();
+    window.handlePointer({.kind = ui::PointerEvent::Kind::down, .location = {first.midX(), first.midY()}});
+    for (double y = first.midY() + 10; y <= last.maxY() - 4; y += 10)
+        window.handlePointer({.kind = ui::PointerEvent::Kind::moved, .location = {first.midX(), y}});
+    host->update();
+    EXPECT_GT(shadowedLayers(*host), shadows);
+    window.handlePointer({.kind = ui::PointerEvent::Kind::up, .location = {first.midX(), last.maxY() - 4}});
+    host->update();
+    EXPECT_EQ(shadowedLayers(*host), shadows);
+    EXPECT_EQ(model->favorites().componentIDs(),
+              (std::vector<std::string>{"pelyx-card", "pelyx-tab-bar", "pelyx-slider"}));
 }
 
 TEST_F(FavoritesViewTests, ClickingARowOpensTheComponentInTheCatalogue)

@@ -8,6 +8,8 @@
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
 
+#include "support/PaintedOver.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,6 +156,17 @@ TEST_F(GalleryViewTests, CardsFollowTheFavourites)
     model->favorites().toggle("pelyx-card");
     host->update();
     EXPECT_EQ(host->count(ui::bySymbol("star.fill")), 0u);
+}
+
+TEST_F(GalleryViewTests, ACardUnderThePointerIsRingedUntilThePointerLeaves)
+{
+    auto host = open();
+    const ui::Rect card = host->find(ui::byId("component-pelyx-card")).frame();
+    const std::size_t resting = paintsOver(*host, card);
+    host->find(ui::byId("component-pelyx-card")).hover();
+    EXPECT_GT(paintsOver(*host, card), resting);
+    host->movePointer({card.midX(), card.maxY() + 200});
+    EXPECT_EQ(paintsOver(*host, card), resting);
 }
 
 TEST_F(GalleryViewTests, TheHeroShowsTheKitAndLeadsToThemesAndThePlayground)

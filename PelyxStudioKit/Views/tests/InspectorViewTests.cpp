@@ -114,6 +114,23 @@ TEST_F(InspectorViewTests, NumbersUseASliderAboveTwelveStepsAndShowTheirValueInT
     EXPECT_TRUE(french->find(ui::byText("0,50")).exists());
 }
 
+TEST_F(InspectorViewTests, RowsCentreTheirLabelOnTheirControlAndSwitchesSitAtTheTrailingEdge)
+{
+    const std::vector<InspectorField> fields{InspectorField::toggle("glass", "Glass", true),
+                                             InspectorField::number("count", "Count", 1, 10, 1, 4),
+                                             InspectorField::number("opacity", "Opacity", 0, 1, 0.05, 0.5)};
+    for (bool isCard : {false, true}) {
+        auto host = show(fields, isCard);
+        for (const auto& [title, value] : {std::pair{"Count", "4"}, std::pair{"Opacity", "0.50"}}) {
+            const ui::Rect control = host->find(ui::byLabel(title)).frame();
+            EXPECT_NEAR(host->find(ui::byText(title)).frame().midY(), control.midY(), 2) << title << " card " << isCard;
+            EXPECT_NEAR(host->find(ui::byText(value)).frame().midY(), control.midY(), 2) << title << " card " << isCard;
+        }
+        const ui::Rect row = host->find(ui::byId("inspector-glass")).frame();
+        EXPECT_GE(host->find(ui::byLabel("Glass")).frame().maxX(), row.maxX() - 17) << "card " << isCard;
+    }
+}
+
 TEST_F(InspectorViewTests, TextIsCutToItsLengthAndLosesControlCharacters)
 {
     auto host = show(sampleFields(), false);

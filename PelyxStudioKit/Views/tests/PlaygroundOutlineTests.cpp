@@ -8,6 +8,8 @@
 #include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/UI.h"
 
+#include "support/PaintedOver.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,6 +180,34 @@ TEST_F(PlaygroundOutlineTests, DroppingARowMovesItsElementOrShowsWhyItCannot)
             EXPECT_TRUE(host->find(ui::byText(test.message)).exists());
         else
             EXPECT_FALSE(showsAlert());
+    }
+}
+
+TEST_F(PlaygroundOutlineTests, ARowDraggedOverAnotherShowsWhereItWillLandUntilItIsDropped)
+{
+    open(vertical({horizontal({component("button")}), component("badge")}));
+    const ui::Rect dragged = row("PelyxBadge").frame();
+    // A component takes the row before itself: a line along its top edge. A stack takes it
+    // inside: a ring around the row.
+    for (const auto& [target, isLine] :
+         {std::pair{std::string("PelyxButton"), true}, std::pair{std::string("Horizontal stack"), false}}) {
+        SCOPED_TRACE(target);
+        const ui::Rect over = row(target).frame();
+        const ui::Rect area = isLine ? ui::Rect(over.minX(), over.minY() - 2, over.width(), 4) : over;
+        const std::size_t resting = paintsOver(*host, area);
+        ui::WindowRoot& window = host->window();
+        window.handlePointer({.kind = ui::PointerEvent::Kind::down, .location = {dragged.midX(), dragged.midY()}});
+        for (int step = 1; step <= 4; ++step)
+            window.handlePointer({.kind = ui::PointerEvent::Kind::moved,
+                                  .location = {dragged.midX() + (over.midX() - dragged.midX()) * step / 4,
+                                               dragged.midY() + (over.midY() - dragged.midY()) * step / 4}});
+        host->update();
+        EXPECT_GT(paintsOver(*host, area), resting);
+        // Back onto itself and let go: nothing moves and no row stays marked.
+        window.handlePointer({.kind = ui::PointerEvent::Kind::moved, .location = {dragged.midX(), dragged.midY()}});
+        window.handlePointer({.kind = ui::PointerEvent::Kind::up, .location = {dragged.midX(), dragged.midY()}});
+        host->update();
+        EXPECT_EQ(paintsOver(*host, area), resting);
     }
 }
 

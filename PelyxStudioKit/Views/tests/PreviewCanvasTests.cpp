@@ -126,4 +126,22 @@ TEST_F(PreviewCanvasTests, TheFrameIsOneElementLabelledPreviewAtLeastTheMinimumH
     EXPECT_TRUE(host.find(ui::byId("probe").within(ui::byLabel("Preview"))).exists());
 }
 
-} // namespace
+TEST_F(PreviewCanvasTests, ContentWiderThanTheCanvasIsCentredAndTheCanvasKeepsItsWidth)
+{
+    // A panel wider than the column: the canvas stays as wide as offered, beside its page.
+    const ui::View page =
+        ui::VStack(ui::HorizontalAlignment::leading, 0,
+                   {PreviewCanvas{.configuration = PreviewConfiguration(),
+                                  .theme = PelyxTheme::system(),
+                                  .minHeight = 200,
+                                  .content = ui::Color::blue.frame(400, 120).accessibilityIdentifier("panel")},
+                    ui::Text("Below").frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})});
+    ui::TestHost host(page, {.size = {300, 400}});
+    const ui::Rect frame = host.find(ui::byLabel("Preview")).frame();
+    EXPECT_EQ(frame.width(), 300);
+    EXPECT_EQ(frame.minX(), 0);
+    EXPECT_NEAR(host.find(ui::byId("panel")).frame().midX(), frame.midX(), 0.5);
+    EXPECT_EQ(host.find(ui::byText("Below")).frame().minX(), 0);
+}
+
+}  // namespace

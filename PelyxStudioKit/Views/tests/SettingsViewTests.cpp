@@ -87,7 +87,7 @@ TEST_F(SettingsViewTests, TheCountsFollowTheStoresWhileShown)
     EXPECT_EQ(valueOf(*host, "Components"), "50");
     EXPECT_EQ(valueOf(*host, "PelyxKit version"), "1.1.0");
 
-    model->themes().delete_(PelyxThemeID("custom-one"));
+    ASSERT_TRUE(model->themes().delete_(PelyxThemeID("custom-one")));
     host->update();
     EXPECT_EQ(valueOf(*host, "Custom themes"), "1");
 }

@@ -3,12 +3,16 @@
 
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
+#include "support/BlockedWrites.h"
 #include "support/SampleDescriptors.h"
 #include "support/StudioModelFixture.h"
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 
+#include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
+
+#include "support/PaintedOver.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +61,42 @@ TEST_F(StudioRootViewTests, TheSidebarSwitchesSectionsAndAlwaysKeepsOne)
     EXPECT_FALSE(host->find(ui::byId("catalog-list")).exists());
     EXPECT_TRUE(host->find(ui::byId("themes")).exists());
     EXPECT_FALSE(host->find(ui::byText("Not available in this version")).exists());
+}
+
+TEST_F(StudioRootViewTests, TheThemesHeaderWithImportAndNewStaysAfterTheEditorCloses)
+{
+    auto host = openWindow({"-studioSection", "themes"});
+    const ui::Rect importButton = host->find(ui::byId("import-theme")).frame();
+    const ui::Rect newButton = host->find(ui::byId("new-theme")).frame();
+    const double builtInTop = host->find(ui::byText("Built-in")).frame().minY();
+    EXPECT_LE(importButton.maxY(), builtInTop);
+    const std::vector<std::function<void()>> opens{
+        [&] { host->find(ui::byId("new-theme")).tap(); },
+        [&] {
+            ui::chooseMenuItem(*host, ui::byLabel("Theme actions").within(ui::byId("theme-ocean")),
+                               {"Duplicate and edit"});
+        }};
+    for (const auto& openEditor : opens) {
+        openEditor();
+        ASSERT_TRUE(host->find(ui::byId("theme-save")).exists());
+        host->find(ui::byLabel("Close")).tap();
+        ASSERT_FALSE(host->find(ui::byId("theme-save")).exists());
+        EXPECT_EQ(host->find(ui::byId("import-theme")).frame(), importButton);
+        EXPECT_EQ(host->find(ui::byId("new-theme")).frame(), newButton);
+        EXPECT_EQ(host->find(ui::byText("Built-in")).frame().minY(), builtInTop);
+    }
+}
+
+TEST_F(StudioRootViewTests, ASidebarRowUnderThePointerIsHighlightedUntilThePointerLeaves)
+{
+    auto host = openWindow();
+    const ui::Rect row = host->find(ui::byId("section-settings")).frame();
+    const std::size_t resting = paintsOver(*host, row);
+    host->find(ui::byId("section-settings")).hover();
+    EXPECT_EQ(paintsOver(*host, row), resting + 1);
+    host->movePointer({row.midX(), row.maxY() + 300});
+    EXPECT_EQ(paintsOver(*host, row), resting);
+    EXPECT_EQ(model->section(), StudioSection::home);  // pointing chooses nothing
 }
 
 TEST_F(StudioRootViewTests, PickingAComponentOpensItsScreenAndAllComponentsReturnsToTheCatalogue)
@@ -151,6 +191,45 @@ TEST_F(StudioRootViewTests, DeepLinksSelectWhatTheyNameAndUnknownOnesChangeNothi
     EXPECT_EQ(model->section(), StudioSection::catalog);
     EXPECT_TRUE(isSelected(*host, "component-pelyx-slider"));
 }
+
+class StudioRootViewBlockedTests : public StudioRootViewTests,
+                                   public ::testing::WithParamInterface<BlockedWrites::Kind> {};
+
+TEST_P(StudioRootViewBlockedTests, FavouritesThatCannotBeSavedAreToldOnceInTheWindowsLanguage) {
+    if (!BlockedWrites::works(GetParam())) GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+    catalog = ComponentCatalog({SampleDescriptors::button()});
+    struct Case {
+        std::string language;
+        std::string notice;
+    };
+    for (const Case& c :
+         {Case{"en",
+               "Changes to your favourites and the playground are not being saved: the studio cannot write to its "
+               "data folder. They are kept until you quit."},
+          Case{"fr",
+               "Les modifications de vos favoris et de l’atelier ne sont pas enregistrées : le studio ne peut pas "
+               "écrire dans son dossier de données. Elles sont conservées jusqu’à ce que vous quittiez le studio."}}) {
+        auto host = openWindow({"-studioLanguage", c.language, "-studioComponent", "pelyx-button"});
+        BlockedWrites blocked(GetParam(), folder.path("favorites.json"));
+        const auto notice = [&] { return host->find(ui::byText(c.notice).within(ui::byId("save-failure-notice"))); };
+        EXPECT_FALSE(notice().exists()) << c.language;
+
+        host->find(ui::byId("toggle-favorite")).tap();
+        EXPECT_TRUE(notice().exists()) << c.language;
+        EXPECT_TRUE(model->favorites().contains("pelyx-button")) << c.language;  // kept in memory
+        host->find(ui::byLabel("OK").within(ui::byId("save-failure-notice"))).tap();
+        EXPECT_FALSE(notice().exists()) << c.language;
+        host->find(ui::byId("toggle-favorite")).tap();  // still failing: said once
+        EXPECT_FALSE(notice().exists()) << c.language;
+        EXPECT_FALSE(model->favorites().contains("pelyx-button")) << c.language;
+        host.reset();
+        model.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockers, StudioRootViewBlockedTests,
+                         ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
+                         [](const auto& info) { return blockerName(info.param); });
 
 TEST_F(StudioRootViewTests, TheSettingsLanguageAppliesAtOnceAndRebuildsTheWindow)
 {

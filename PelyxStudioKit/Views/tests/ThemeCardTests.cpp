@@ -4,9 +4,12 @@
 #include "support/ThemeLibraryFixture.h"
 
 #include "DODivadThemes/PelyxThemeSwiftExporter.h"
+#include "PelyxStudioKit/Views/Themes/ThemeCard.h"
 #include "Platform/UI/Presentations/PresentationTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -44,6 +47,26 @@ TEST_F(ThemeCardTests, ClickingASpecimenMovesTheSelectionToItsTheme)
 
     chooseAction("neon", {"Use in previews"});
     EXPECT_EQ(model->preview().themeID, PelyxThemeID("neon"));
+}
+
+TEST_F(ThemeCardTests, TheSelectedMarkCoversTheSpecimensSquareAtEveryCardWidth)
+{
+    // Window widths that give cards of 158 points (two columns), 165 (six) and 280 (one).
+    for (const double windowWidth : {370.0, 1100.0, 320.0}) {
+        open({}, {windowWidth, 2600});
+        const ui::Rect cardFrame = card("system").frame();
+        const ui::Rect glyph = host->find(ui::bySymbol("checkmark.circle.fill").within(ui::byId("theme-system"))).frame();
+        // The square the colour stage draws in the dark (trailing) half of the specimen lies
+        // wholly on the mark's round badge.
+        const double half = cardFrame.width() / 2;
+        const ui::Rect square(cardFrame.minX() + half + 0.86 * half, cardFrame.minY() + 0.1 * ThemeCard::specimenHeight, 0.09 * half,
+                              0.09 * half);
+        for (const ui::Point corner : {ui::Point{square.minX(), square.minY()}, ui::Point{square.maxX(), square.minY()},
+                                       ui::Point{square.minX(), square.maxY()}, ui::Point{square.maxX(), square.maxY()}})
+            EXPECT_LE(std::hypot(corner.x - glyph.midX(), corner.y - glyph.midY()), ThemeCard::selectedMarkDiameter / 2) << windowWidth;
+        const ui::Rect mark = glyph.insetBy(-(ThemeCard::selectedMarkDiameter - glyph.width()) / 2, -(ThemeCard::selectedMarkDiameter - glyph.height()) / 2);
+        EXPECT_LT(mark.maxX(), cardFrame.maxX()) << windowWidth;  // still inside the card
+    }
 }
 
 TEST_F(ThemeCardTests, DeletingThePreviewThemeFallsBackToSystemFirst)

@@ -3,6 +3,7 @@
 // reset, export, sharing and Swift code.
 
 #include "PelyxStudioKit/Views/ThemeEditor/ThemeEditorView.h"
+#include "support/BlockedWrites.h"
 #include "support/StudioModelFixture.h"
 
 #include "DODivadThemes/PelyxThemeCodec.h"
@@ -217,25 +218,50 @@ TEST_F(ThemeEditorViewTests, SavingStoresTheThemeMakesItThePreviewThemeAndCloses
     EXPECT_EQ(model->preview().themeID, PelyxThemeID("custom-test"));
 }
 
-TEST_F(ThemeEditorViewTests, ARefusedSaveKeepsTheEditorOpenWithItsEditsAndHistory)
-{
-    // A built-in theme's identifier is refused; so is a library file that cannot be written.
-    open(PelyxTheme::crystal());
+TEST_F(ThemeEditorViewTests, ARefusedSaveSaysWhyAndKeepsTheEditorOpenWithItsEditsAndHistory) {
+    open(PelyxTheme::crystal());  // a built-in theme's identifier is refused
     ui::chooseMenuItem(*host, ui::byLabel("Typeface design"), {"Serif"});
     host->find(ui::byId("theme-save")).tap();
     EXPECT_EQ(closes, 0);
-    EXPECT_EQ(model->themes().lastError(), "builtin");
+    EXPECT_TRUE(host->find(ui::byText("A built-in or example theme cannot be replaced. Duplicate it to make your own."))
+                    .exists());
+    host->find(ui::byLabel("OK")).tap();
+    EXPECT_FALSE(host->find(ui::byLabel("OK")).exists());
+    EXPECT_TRUE(model->themes().customThemes().empty());
     EXPECT_EQ(host->find(ui::byLabel("Typeface design")).value(), "Serif");
     EXPECT_TRUE(isEnabled("theme-undo"));
     EXPECT_EQ(model->preview().themeID, PelyxThemeID("system"));
+}
 
+class ThemeEditorBlockedTests : public ThemeEditorViewTests,
+                                public ::testing::WithParamInterface<BlockedWrites::Kind> {};
+
+TEST_P(ThemeEditorBlockedTests, ASaveTheLibraryCannotTakeIsNotKeptAndCanBeTriedAgain) {
+    if (!BlockedWrites::works(GetParam())) GTEST_SKIP() << "running as root: folder permissions do not stop writes";
     open(custom());
-    ASSERT_TRUE(fnd::Files::createDirectories(folder.path("themes.json/blocked")));
+    ASSERT_TRUE(model->themes().saveTheme(custom()));
+    BlockedWrites blocked(GetParam(), folder.path("themes.json"));
+    ui::chooseMenuItem(*host, ui::byLabel("Typeface design"), {"Serif"});
     host->find(ui::byId("theme-save")).tap();
     EXPECT_EQ(closes, 0);
-    EXPECT_EQ(model->themes().lastError(), "write");
+    EXPECT_TRUE(host->find(ui::byText("The theme could not be saved.")).exists());
+    host->find(ui::byLabel("OK")).tap();
+    // Nothing of the edit reached the library or the previews; the editor still holds it.
+    EXPECT_EQ(model->themes().customThemes(), std::vector<PelyxTheme>{custom()});
+    EXPECT_EQ(model->preview().themeID, PelyxThemeID("system"));
+    EXPECT_EQ(host->find(ui::byLabel("Typeface design")).value(), "Serif");
+    EXPECT_TRUE(isEnabled("theme-undo"));
     EXPECT_TRUE(isEnabled("theme-save"));
+
+    blocked.lift();
+    host->find(ui::byId("theme-save")).tap();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(model->themes().customThemes()[0].typography.design, PelyxFontDesign::serif);
 }
+
+INSTANTIATE_TEST_SUITE_P(Blockers, ThemeEditorBlockedTests,
+                         ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
+                         [](const auto& info) { return blockerName(info.param); });
 
 TEST_F(ThemeEditorViewTests, ResetReturnsToTheOpenedThemeAsAnUndoableEdit)
 {

@@ -2,11 +2,16 @@
 // damaged library, new themes from the preview theme, imports through the file dialog with the
 // alert that ends them, and the editor sheet.
 
+#include "support/BlockedWrites.h"
 #include "support/ThemeLibraryFixture.h"
+
+#include "Platform/Foundation/Json.h"
 
 #include "Platform/UI/Presentations/PresentationTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -123,8 +128,7 @@ TEST_F(ThemesViewTests, InANarrowWindowTheEditorFitsTheWindowWithSaveInReach)
     EXPECT_LE(save.maxX(), 420);
 }
 
-TEST_F(ThemesViewTests, NewThemeStartsFromSystemWhenThePreviewThemeIsUnknownAndOpensNothingWhenItCannotBeSaved)
-{
+TEST_F(ThemesViewTests, NewThemeStartsFromSystemWhenThePreviewThemeIsUnknown) {
     open();
     PreviewConfiguration preview = model->preview();
     preview.themeID = "gone";
@@ -132,14 +136,84 @@ TEST_F(ThemesViewTests, NewThemeStartsFromSystemWhenThePreviewThemeIsUnknownAndO
     host->find(ui::byId("new-theme")).tap();
     ASSERT_EQ(model->themes().customThemes().size(), 1u);
     EXPECT_EQ(model->themes().customThemes()[0].id, PelyxThemeID("custom-system"));
-    host->dismissPresentation();
-
-    ASSERT_TRUE(fnd::Files::remove(folder.path("themes.json")));
-    ASSERT_TRUE(fnd::Files::createDirectories(folder.path("themes.json/blocked")));  // the library cannot be written
-    host->find(ui::byId("new-theme")).tap();
-    EXPECT_TRUE(ui::presentedSheets(*host).empty());
-    EXPECT_FALSE(host->find(ui::byLabel("OK")).exists());  // and no message
 }
+
+TEST_F(ThemesViewTests, AFullLibraryOpensNoEditorAndSaysWhy) {
+    std::vector<PelyxTheme> themes;
+    for (std::size_t index = 0; index < ThemeStore::maximumCustomThemes; ++index)
+        themes.push_back(custom("custom-" + std::to_string(index)));
+    TemporaryFolder::write(folder.path("themes.json"),
+                           fnd::writeJson(ThemeLibraryDocument{1, themes}.toJson()).value());
+    open();
+    ASSERT_EQ(model->themes().customThemes().size(), ThemeStore::maximumCustomThemes);
+    for (const auto& press :
+         std::vector<std::function<void()>>{[&] { host->find(ui::byId("new-theme")).tap(); },
+                                            [&] { chooseAction("custom-0", {"Duplicate and edit"}); }}) {
+        press();
+        EXPECT_TRUE(ui::presentedSheets(*host).empty());
+        EXPECT_TRUE(host->find(ui::byText("Your library already holds 200 themes. Delete one to make room.")).exists());
+        dismissAlert();
+        EXPECT_EQ(model->themes().customThemes().size(), ThemeStore::maximumCustomThemes);
+    }
+}
+
+// With a library file that cannot be written, nothing the user does adds a card that would be
+// gone at the next start, and every refusal says so in words that fit it.
+class ThemesViewBlockedTests : public ThemesViewTests, public ::testing::WithParamInterface<BlockedWrites::Kind> {};
+
+TEST_P(ThemesViewBlockedTests, NothingTheLibraryCannotKeepAppearsAndTheUserIsTold) {
+    if (!BlockedWrites::works(GetParam())) GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+    open();
+    ASSERT_TRUE(model->themes().saveTheme(custom("custom-calm", "Calm")));
+    const std::vector<PelyxTheme> before = model->themes().customThemes();
+    PelyxTheme imported = PelyxTheme::ocean();
+    imported.name = "Sea";
+    const std::string themeFile = writeFile("sea.json", PelyxThemeCodec::encode(imported).value());
+    BlockedWrites blocked(GetParam(), folder.path("themes.json"));
+
+    struct Case {
+        std::string action;
+        std::function<void()> press;
+    };
+    const std::vector<Case> cases{
+        {"New theme", [&] { host->find(ui::byId("new-theme")).tap(); }},
+        {"Duplicate and edit", [&] { chooseAction("custom-calm", {"Duplicate and edit"}); }},
+        {"Import theme",
+         [&] {
+             host->fakeFileDialogs().queueAnswer({themeFile});
+             host->find(ui::byId("import-theme")).tap();
+         }},
+        {"Delete", [&] { chooseAction("custom-calm", {"Delete"}); }},
+    };
+    for (const Case& c : cases) {
+        for (int press = 0; press < 2; ++press) {
+            c.press();
+            EXPECT_TRUE(ui::presentedSheets(*host).empty()) << c.action;
+            const std::string said =
+                c.action == "Delete" ? "The theme could not be deleted." : "The theme could not be saved.";
+            EXPECT_TRUE(host->find(ui::byText(said)).exists()) << c.action;
+            dismissAlert();
+            EXPECT_EQ(model->themes().customThemes(), before) << c.action;
+            EXPECT_TRUE(card("custom-calm").exists()) << c.action;
+            EXPECT_FALSE(card("custom-calm-2").exists()) << c.action;
+            EXPECT_FALSE(card("custom-system").exists()) << c.action;
+            EXPECT_FALSE(card("custom-ocean").exists()) << c.action;
+            EXPECT_EQ(model->preview().themeID, PelyxThemeID("system")) << c.action;
+        }
+    }
+
+    // The next start shows the library the file holds.
+    blocked.lift();
+    host.reset();
+    model.reset();
+    open();
+    EXPECT_EQ(model->themes().customThemes(), before);
+    EXPECT_TRUE(card("custom-calm").exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockers, ThemesViewBlockedTests,
+                         ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
+                         [](const auto& info) { return blockerName(info.param); });
 
 TEST_F(ThemesViewTests, ImportingAGoodFileSavesItUnderAFreeIdentifierAndUsesItInPreviews)
 {

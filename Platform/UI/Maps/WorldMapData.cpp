@@ -23,6 +23,12 @@ double levelTolerance(int level) { return toleranceInPoints / (256.0 * std::ldex
 
 bool isAreaLayer(WorldMapLayer layer) { return layer != WorldMapLayer::rivers && layer != WorldMapLayer::borders; }
 
+// The coarsest level a layer shows at: towns are specks on a map of the whole world.
+int firstLevel(WorldMapLayer layer) { return layer == WorldMapLayer::urbanAreas ? 4 : 0; }
+
+// Rings whose bounds are smaller than this many tolerances either way vanish at a level.
+constexpr double smallestRing = 2.5;
+
 using Kind = detail::Pn2Record::Kind;
 
 // The records a layer draws: rings of an area layer, lines of a line layer.
@@ -48,7 +54,7 @@ void addRing(WorldMapData::Level& level, const float* xy, std::size_t count, boo
     level.rings.push_back(ring);
 }
 
-WorldMapData::Layer prepare(const detail::Pn2File& file, bool isArea) {
+WorldMapData::Layer prepare(const detail::Pn2File& file, bool isArea, int coarsest) {
     WorldMapData::Layer layer;
     layer.isArea = isArea;
     WorldMapData::Level& full = layer.levels[WorldMapData::levelCount - 1];
@@ -65,12 +71,12 @@ WorldMapData::Layer prepare(const detail::Pn2File& file, bool isArea) {
     }
     // Each coarser level simplifies the one above it; rings smaller than the tolerance vanish.
     std::vector<float> kept;
-    for (int index = WorldMapData::levelCount - 2; index >= 0; --index) {
+    for (int index = WorldMapData::levelCount - 2; index >= coarsest; --index) {
         const WorldMapData::Level& finer = layer.levels[index + 1];
         WorldMapData::Level& level = layer.levels[index];
         const double tolerance = levelTolerance(index);
         for (const WorldMapData::Ring& ring : finer.rings) {
-            if (ring.maxX - ring.minX < tolerance && ring.maxY - ring.minY < tolerance) continue;
+            if (ring.maxX - ring.minX < smallestRing * tolerance && ring.maxY - ring.minY < smallestRing * tolerance) continue;
             kept.clear();
             detail::simplify(finer.coordinates.data() + ring.offset, ring.count, tolerance, isArea, kept);
             if (kept.size() / 2 < (isArea ? 3u : 2u)) continue;
@@ -129,7 +135,7 @@ WorldMapLoad WorldMapData::load(const std::string& folder) {
             return WorldMapError{WorldMapError::Kind::damaged, path,
                                  file.error().reason + " (byte " + std::to_string(file.error().offset) + ")"};
         Layer& layer = data->layers_[static_cast<std::size_t>(which)];
-        layer = prepare(*file, isAreaLayer(which));
+        layer = prepare(*file, isAreaLayer(which), firstLevel(which));
         data->pointCount_ += layer.levels[levelCount - 1].coordinates.size() / 2;
     }
     return std::shared_ptr<const WorldMapData>(std::move(data));
@@ -148,7 +154,8 @@ const WorldMapLoad& WorldMapData::installed() {
 
 int WorldMapData::levelFor(double scale) {
     if (!(scale > 256)) return 0;
-    const int level = static_cast<int>(std::ceil(std::log2(scale / 256)));
+    // The nearest level: its tolerance is then at most 1.4 times its nominal size in points.
+    const int level = static_cast<int>(std::lround(std::log2(scale / 256)));
     return std::clamp(level, 0, levelCount - 1);
 }
 

@@ -73,7 +73,8 @@ public:
     // notInstalled when no folder holds it.
     static const WorldMapLoad& installed();
 
-    // The level of detail for a map drawn at `scale` points per unit of the square.
+    // The level of detail for a map drawn at `scale` points per unit of the square: the one
+    // whose world width is nearest on a logarithmic scale.
     static int levelFor(double scale);
 
     const Layer& layer(WorldMapLayer which) const { return layers_[static_cast<std::size_t>(which)]; }

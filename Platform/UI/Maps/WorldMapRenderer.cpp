@@ -61,16 +61,15 @@ public:
           columns_(std::max(1, static_cast<int>(std::ceil(viewport.size().width / tileSide)))),
           rows_(std::max(1, static_cast<int>(std::ceil(viewport.size().height / tileSide)))) {}
 
-    // The layer's rings in view, projected and handed to `draw`: areas (each with its holes)
-    // gathered by tile, or larger ones on their own; lines all in one path.
+    // The layer's rings in view, projected and handed to `draw`: small areas (each with its
+    // holes) and lines gathered by tile, larger ones on their own.
     void paths(const WorldMapData::Layer& layer, const std::function<void(const Path&)>& draw) {
         tiles_.assign(static_cast<std::size_t>(columns_ * rows_), Path());
         Path feature;
         Bounds featureBounds;
         const auto flush = [&] {
             if (feature.isEmpty()) return;
-            if (layer.isArea) place(feature, featureBounds, draw);
-            else draw(feature);
+            place(feature, featureBounds, draw);
             feature = Path();
             featureBounds = Bounds();
         };
@@ -82,7 +81,7 @@ public:
                 if (ring.minX + copy > bounds_.maxX || ring.maxX + copy < bounds_.minX || ring.minY > bounds_.maxY ||
                     ring.maxY < bounds_.minY)
                     continue;
-                if (layer.isArea && !ring.isHole) flush();
+                if (!ring.isHole) flush();
                 add(feature, featureBounds, level.coordinates.data() + ring.offset, ring, copy, layer.isArea);
             }
         flush();
@@ -124,8 +123,10 @@ private:
         for (std::size_t i = 0; i < points.size(); ++i) {
             const Point p = viewport_.project(points[i]);
             bounds.add(p);
-            if (i == 0) path.moveTo(p);
-            else path.lineTo(p);
+            if (i == 0)
+                path.moveTo(p);
+            else
+                path.lineTo(p);
         }
         if (isClosed) path.closeSubpath();
     }

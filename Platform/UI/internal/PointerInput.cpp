@@ -507,14 +507,22 @@ bool PointerInput::handleScroll(const ScrollEvent& event) {
             return true;
         }
     }
-    for (Element* e : chainOf(hit)) {
-        auto* scroll = dynamic_cast<ScrollViewElement*>(e);
-        if (!scroll) continue;
+    std::vector<ScrollViewElement*> scrolls;
+    for (Element* e : chainOf(hit))
+        if (auto* scroll = dynamic_cast<ScrollViewElement*>(e)) scrolls.push_back(scroll);
+    // A mouse wheel turns one way only: with Shift held it scrolls sideways, as desktops do.
+    // Over a view that scrolls only sideways (a wide code block, a row of chips) it still
+    // scrolls the page around it; only where nothing around scrolls vertically does it move
+    // such a view sideways.
+    const bool isShifted = event.modifiers.contains(EventModifiers::shift);
+    const bool hasVerticalScroll = std::any_of(scrolls.begin(), scrolls.end(), [](ScrollViewElement* scroll) {
+        return scroll->data().options.axes.contains(Axis::vertical);
+    });
+    for (ScrollViewElement* scroll : scrolls) {
         double deltaX = event.deltaX;
         double deltaY = event.deltaY;
-        // A mouse wheel turns one way only: with Shift held, or over a view that scrolls only
-        // sideways, it scrolls sideways, as desktops do.
-        const bool scrollsSideways = event.modifiers.contains(EventModifiers::shift) || !scroll->data().options.axes.contains(Axis::vertical);
+        const bool scrollsSideways =
+            isShifted || (!hasVerticalScroll && !scroll->data().options.axes.contains(Axis::vertical));
         if (deltaX == 0 && scrollsSideways) std::swap(deltaX, deltaY);
         if (scroll->scrollBy(deltaX, deltaY)) return true;
     }

@@ -99,6 +99,45 @@ TEST_F(MenuFixture, TogglesAreCheckItemsAndSubmenusOpenBeside) {
     EXPECT_TRUE(ui::openMenuItems(host).empty());  // every level closed
 }
 
+TEST_F(MenuFixture, ASubmenuOpensBesideItsRowWhenThePointerRestsOnIt) {
+    using namespace std::chrono_literals;
+    ui::TestHost host(menu(), {.size = {700, 400}});
+    host.find(ui::byId("actions")).tap();
+    const ui::Rect row = host.find(ui::byLabel("Share")).frame();
+    host.find(ui::byLabel("Share")).hover();
+    host.advance(0.1s);
+    EXPECT_FALSE(host.find(ui::byLabel("Copy as Swift")).exists());  // passing over does not open it
+    host.advance(0.2s);
+    ASSERT_TRUE(host.find(ui::byLabel("Copy as Swift")).exists());
+    const ui::Rect first = host.find(ui::byLabel("Copy as Swift")).frame();
+    EXPECT_NEAR(first.midY(), row.midY(), 1);  // level with its row
+    EXPECT_GE(first.minX(), row.maxX() - 1);
+
+    // Escape closes it for good while the pointer stays on the row; another row and back opens it again.
+    host.pressKey(ui::KeyEquivalent::escape);
+    EXPECT_FALSE(host.find(ui::byLabel("Copy as Swift")).exists());
+    ASSERT_TRUE(host.find(ui::byLabel("Share")).exists());
+    host.movePointer({row.midX() + 5, row.midY() + 2});
+    host.advance(1s);
+    EXPECT_FALSE(host.find(ui::byLabel("Copy as Swift")).exists());
+    host.find(ui::byLabel("Duplicate")).hover();
+    host.find(ui::byLabel("Share")).hover();
+    host.advance(0.3s);
+    EXPECT_TRUE(host.find(ui::byLabel("Copy as Swift")).exists());
+}
+
+TEST_F(MenuFixture, ASubmenuOpenedFromTheKeyboardLightsItsFirstItemForReturn) {
+    ui::TestHost host(menu(), {.size = {500, 400}});
+    host.find(ui::byId("actions")).tap();
+    for (int i = 0; i < 3; ++i) host.pressKey(ui::KeyEquivalent::downArrow);  // Duplicate, Favourites only, Share
+    host.pressKey(ui::KeyEquivalent::rightArrow);
+    ASSERT_TRUE(host.find(ui::byLabel("Copy as Swift")).exists());
+    EXPECT_EQ(host.find(ui::byText("Copy as Swift")).foregroundColor(),
+              ui::Color::white.resolve(ui::ColorScheme::light));
+    host.pressKey(ui::KeyEquivalent::return_);
+    EXPECT_EQ(log, std::vector<std::string>{"swift"});
+}
+
 TEST_F(MenuFixture, DisabledItemsDoNothingAndKeepTheMenuOpen) {
     ui::TestHost host(menu(), {.size = {400, 400}});
     ui::chooseMenuItem(host, ui::byId("actions"), {"Archive"});

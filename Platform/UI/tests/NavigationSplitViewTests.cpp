@@ -99,6 +99,30 @@ TEST_F(SplitFixture, ACompactWindowShowsTheDetailAndLaysTheSidebarOver) {
     EXPECT_FALSE(host.find(ui::byId("sidebar")).exists());
 }
 
+TEST_F(SplitFixture, AColumnKeepsItsBarWhileAndAfterItsContentShowsAStackInASheet) {
+    uitest::BoundValue<bool> showsSheet{false};
+    ui::TestHost host(
+        ui::NavigationSplitView(
+            visibility.binding(), ui::Color::red.navigationTitle("Pelyx Studio"),
+            ui::Color::green.accessibilityIdentifier("content")
+                .navigationTitle("Themes")
+                .toolbar(ui::ToolbarItem(ui::ToolbarItemPlacement::primaryAction, ui::Button("New", [] {})))
+                .sheet(showsSheet.binding(),
+                       [] { return ui::NavigationStack(ui::Color::gray.frame(300, 200).navigationTitle("Editor")); }),
+            ui::Color::blue),
+        {.size = {1240, 820}});
+    const ui::Rect content = host.find(ui::byId("content")).frame();
+    const ui::Rect button = host.find(ui::byLabel("New")).frame();
+    EXPECT_LT(button.maxY(), content.minY());
+    showsSheet.set(true);
+    host.update();
+    ASSERT_TRUE(host.find(ui::byText("Editor")).exists());
+    host.dismissPresentation();
+    ASSERT_FALSE(host.find(ui::byText("Editor")).exists());
+    EXPECT_EQ(host.find(ui::byLabel("New")).frame(), button);
+    EXPECT_EQ(host.find(ui::byId("content")).frame(), content);
+}
+
 TEST(InspectorTests, ATrailingColumnAtItsWidthThatCollapsesWhenDraggedAway) {
     uitest::BoundValue<bool> showsInspector{true};
     ui::TestHost host(ui::Color::blue.accessibilityIdentifier("detail").inspector(

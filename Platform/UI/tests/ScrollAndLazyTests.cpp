@@ -106,6 +106,24 @@ TEST(ScrollViewTests, AWheelScrollsSidewaysWithShiftOrOverARowThatScrollsOnlySid
     EXPECT_NEAR(both.find(ui::byId("content")).frame().y(), -40, 0.01);
 }
 
+TEST(ScrollViewTests, AWheelOverASidewaysRowInsideAPageScrollsThePageAndShiftScrollsTheRow) {
+    // A wide code block on a page: the wheel keeps reading down the page wherever the pointer is.
+    const ui::View page =
+        ui::ScrollView(ui::VStack(0, {ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal)},
+                                                     ui::Color::blue.frame(2000, 100).accessibilityIdentifier("code"))
+                                          .frame(std::nullopt, 100),
+                                      ui::Color::gray.frame(300, 2000).accessibilityIdentifier("rest")}));
+    ui::TestHost host(page, {.size = {300, 300}});
+    host.scroll({150, 50}, 0, 40);
+    EXPECT_NEAR(host.find(ui::byId("code")).frame().x(), 0, 0.01);
+    EXPECT_NEAR(host.find(ui::byId("code")).frame().y(), -40, 0.01);
+    host.scroll({150, 20}, 0, 30, ui::EventModifiers::shift);
+    EXPECT_NEAR(host.find(ui::byId("code")).frame().x(), -30, 0.01);
+    EXPECT_NEAR(host.find(ui::byId("code")).frame().y(), -40, 0.01);
+    host.scroll({150, 20}, 25, 0);  // a trackpad's sideways swipe still moves the row
+    EXPECT_NEAR(host.find(ui::byId("code")).frame().x(), -55, 0.01);
+}
+
 TEST(ScrollViewTests, ReaderScrollsToAnIdentifiedView) {
     ui::TestHost host(ui::ScrollViewReader([](const ui::ScrollViewProxy& proxy) {
                           std::vector<ui::View> rows;

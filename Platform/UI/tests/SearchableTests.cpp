@@ -39,6 +39,27 @@ TEST_F(SearchFixture, TypingWritesTheQueryAndTheClearButtonEmptiesIt) {
     EXPECT_EQ(query.get(), "");
 }
 
+TEST_F(SearchFixture, ANarrowBarPutsTheFieldWholeOnALineOfItsOwnUnderTheTitle) {
+    const auto field = [this](double width, ui::LayoutDirection direction) {
+        ui::TestHost host(ui::NavigationStack(ui::Text("Results").navigationTitle("Catalogue").searchable(query.binding(), "Name, category or type")),
+                          {.size = {width, 500}, .environment = [direction](ui::EnvironmentValues& e) { e.set<ui::LayoutDirectionKey>(direction); }});
+        const ui::Rect title = host.find(ui::byText("Catalogue")).frame();
+        const ui::Rect content = host.find(ui::byText("Results")).frame();
+        const ui::Rect frame = host.find(ui::byLabel("Name, category or type")).frame();
+        EXPECT_GE(frame.minX(), 0) << width;
+        EXPECT_LE(frame.maxX(), width) << width;
+        EXPECT_LE(frame.maxY(), content.minY()) << width;
+        return std::pair{frame, title};
+    };
+    for (const auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
+        const auto [wide, wideTitle] = field(800, direction);
+        EXPECT_NEAR(wide.midY(), wideTitle.midY(), 1);  // beside the title
+        const auto [narrow, narrowTitle] = field(300, direction);
+        EXPECT_GE(narrow.minY(), narrowTitle.maxY());  // under it, never narrower than beside it
+        EXPECT_GE(narrow.width(), wide.width());
+    }
+}
+
 TEST_F(SearchFixture, SuggestionsShowWhileEditingAndCompleteTheQuery) {
     ui::TestHost host(screen(), {.size = {800, 500}});
     EXPECT_FALSE(host.find(ui::byText("Slider")).exists());

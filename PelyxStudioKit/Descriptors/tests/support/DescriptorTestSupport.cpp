@@ -168,4 +168,15 @@ std::vector<double> shadowOpacities(const ui::DisplayList& list)
     return opacities;
 }
 
+std::unique_ptr<ui::TestHost> previewHost(DescriptorBuilder builder, const std::string& variantID,
+                                          const InspectorValueMap& changes, const HostOptions& options) {
+    const ComponentDescriptor descriptor = builder();
+    return host(descriptor.makePreview()(valuesOf(descriptor, variantID, changes)), options);
+}
+
+std::unique_ptr<ui::TestHost> editableHost(DescriptorBuilder builder, const InspectorValueMap& change, const HostOptions& options) {
+    const ComponentDescriptor descriptor = builder();
+    return host(editablePreview(descriptor, descriptor.defaultValues(), change), options);
+}
+
 } // namespace descriptor_test

@@ -42,6 +42,13 @@ ui::View editablePreview(const ComponentDescriptor& descriptor, const InspectorV
 // The values of a descriptor: a variant's (none: the defaults) with some fields changed after.
 InspectorValues valuesOf(const ComponentDescriptor& descriptor, const std::string& variantID, const InspectorValueMap& changes = {});
 
+// A test host showing the preview of `builder`'s descriptor at valuesOf(variantID, changes).
+std::unique_ptr<ui::TestHost> previewHost(DescriptorBuilder builder, const std::string& variantID = "",
+                                          const InspectorValueMap& changes = {}, const HostOptions& options = {});
+
+// A test host showing the editablePreview of `builder`'s descriptor at its defaults.
+std::unique_ptr<ui::TestHost> editableHost(DescriptorBuilder builder, const InspectorValueMap& change, const HostOptions& options = {});
+
 // One expected snippet: the descriptor's values (a variant's, or the defaults, with changes)
 // and the exact text.
 struct SnippetCase {

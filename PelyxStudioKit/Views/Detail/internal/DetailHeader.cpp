@@ -44,10 +44,16 @@ ui::View factChip(ui::View content)
 ui::View facts(const PelyxComponentInfo& info)
 {
     const ui::Font code = ui::Font::textStyle(ui::TextStyle::caption, ui::FontDesign::monospaced);
-    return sidewaysScroll(
-                          ui::HStack(ui::VerticalAlignment::center, 8,
-                                     {factChip(ui::Label("iOS · iPadOS · macOS 26", "macbook.and.iphone").font(ui::Font::caption)),
-                                      factChip(ui::Text(info.module).font(code)), factChip(ui::Text(info.id).font(code))}), false);
+    const std::vector<ui::View> chips{
+        factChip(ui::Label("iOS · iPadOS · macOS 26", "macbook.and.iphone").font(ui::Font::caption)),
+        factChip(ui::Text(info.module).font(code)), factChip(ui::Text(info.id).font(code))};
+    // On one line when they fit; otherwise the platforms above the module and the id, every
+    // chip whole (a strip scrolling sideways cut the id at the column's edge).
+    return ui::ViewThatFits(ui::AxisSet::only(ui::Axis::horizontal),
+                            {ui::HStack(ui::VerticalAlignment::center, 8, chips),
+                             ui::VStack(ui::HorizontalAlignment::leading, 8,
+                                        {chips[0], ui::HStack(ui::VerticalAlignment::center, 8, {chips[1], chips[2]})}),
+                             sidewaysScroll(ui::VStack(ui::HorizontalAlignment::leading, 8, chips), false)});
 }
 
 } // namespace

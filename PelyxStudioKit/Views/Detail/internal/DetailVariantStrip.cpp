@@ -24,18 +24,19 @@ ui::View DetailParts::variantStrip(const DetailScreen& screen)
                                    variantID.set(std::nullopt);
                                }});
     for (const ComponentVariant& variant : variants)
-        chips.push_back(StudioChip{.title = StudioL10n::text(variant.title),
-                                   .isSelected = variantID.get() == variant.id,
-                                   .action = [values, variantID, descriptor, variant] {
-                                       values.set(descriptor.values(variant));
-                                       variantID.set(variant.id);
-                                   }}
-                            .accessibilityIdentifier("variant-" + variant.id));
+        chips.push_back(StudioChip{
+            .title = StudioL10n::text(variant.title),
+            .isSelected = variantID.get() == variant.id,
+            .action = [values, variantID, descriptor, variant] {
+                values.set(descriptor.values(variant));
+                variantID.set(variant.id);
+            }}.accessibilityIdentifier("variant-" + variant.id));
+    // The strip reaches the page's leading edge, so chips scroll out of sight there, and stops
+    // short of the trailing one, where the page's scroll bar lies over the content.
     return sidewaysScroll(
-                          ui::HStack(ui::VerticalAlignment::center, 8, std::move(chips))
-                              .padding(ui::EdgeSet::horizontal, 20)
-                              .padding(ui::EdgeSet::vertical, 2), false)
-        .padding(ui::EdgeSet::horizontal, -20)
+               ui::HStack(ui::VerticalAlignment::center, 8, std::move(chips)).padding(ui::EdgeInsets{2, 20, 2, 4}),
+               false)
+        .padding(ui::EdgeSet::leading, -20)
         .accessibilityElement(ui::AccessibilityChildBehavior::contain)
         .accessibilityLabel(StudioL10n::text("Variants"));
 }

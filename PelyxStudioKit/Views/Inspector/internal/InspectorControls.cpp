@@ -3,7 +3,6 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorControl.h"
 #include "Platform/Foundation/NumberFormat.h"
-#include "Platform/UI/Controls/LabeledContent.h"
 #include "Platform/UI/Controls/Picker.h"
 #include "Platform/UI/Controls/Slider.h"
 #include "Platform/UI/Controls/Stepper.h"
@@ -16,7 +15,9 @@ ui::View InspectorControls::toggle(const std::string& title, const InspectorFiel
     auto isOn = InspectorControls::field<bool>(
         values, field.id, [](const auto& value) { return value ? value->boolValue().value_or(false) : false; },
         [](bool on) { return InspectorValue::bool_(on); });
-    return ui::Toggle(title, isOn).toggleStyle(ui::ToggleStyle::switch_);
+    // The label takes the row's free width, so the switch sits at the trailing edge on the card
+    // as it does in the column's form, and the whole row flips it.
+    return ui::Toggle(ui::HStack({ui::Text(title), ui::Spacer(0)}), isOn).toggleStyle(ui::ToggleStyle::switch_);
 }
 
 ui::View InspectorControls::choice(const std::string& title, const InspectorField& field,
@@ -46,12 +47,12 @@ ui::View InspectorControls::number(const std::string& title, const InspectorFiel
                                   .locale(environment.get<ui::LocaleKey>())
                                   .fractionLength(kind.step < 1 ? 2 : 0)
                                   .format(amount.get());
-    // The control speaks its title and value; the visible ones are not read a second time.
-    return ui::LabeledContent(ui::Text(title).accessibilityHidden(true),
-                              ui::HStack({control.labelsHidden(), ui::Text(shown)
-                                                                      .monospacedDigit()
-                                                                      .foregroundStyle(ui::ShapeStyle::secondary)
-                                                                      .accessibilityHidden(true)}));
+    // The control speaks its title and value; the visible ones are not read a second time. The
+    // label and the value are centred on the control (a stepper has no text to line up with).
+    return ui::HStack(ui::VerticalAlignment::center, 8,
+                      {ui::Text(title).accessibilityHidden(true), ui::Spacer(12), control.labelsHidden(),
+                       ui::Text(shown).monospacedDigit().foregroundStyle(ui::ShapeStyle::secondary).accessibilityHidden(true)})
+        .accessibilityElement(ui::AccessibilityChildBehavior::contain);
 }
 
 ui::View InspectorControls::size(const std::string& title, const InspectorField& field,

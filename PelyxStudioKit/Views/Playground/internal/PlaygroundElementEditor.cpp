@@ -80,11 +80,21 @@ ui::View componentEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, cons
     // The binding reads the node as the document holds it now, not as this editor was built:
     // a text field reads its value back right after each keystroke, before the editor is
     // rebuilt, and would take an older text for a change made elsewhere and lose its caret.
+    // Every control reads the binding on every evaluation: the stored values are coerced once
+    // per stored version, and the copies handed out share them.
+    struct Coerced {
+        InspectorValueMap stored;
+        std::optional<InspectorValues> values;
+    };
     ui::Binding<InspectorValues> binding(
-        [edits, id, fields = descriptor->fields(), built = component.values] {
-            const std::optional<PlaygroundNode> node = edits.node(id);
-            const auto* current = node ? node->kind.asComponent() : nullptr;
-            return InspectorValues(fields, current ? current->values : built);
+        [edits, id, descriptor = *descriptor, built = component.values, coerced = std::make_shared<Coerced>()] {
+            const InspectorValueMap* current = edits.componentValues(id);
+            const InspectorValueMap& stored = current ? *current : built;
+            if (!coerced->values || coerced->stored != stored) {
+                coerced->stored = stored;
+                coerced->values = descriptor.values(stored);
+            }
+            return *coerced->values;
         },
         [edits, id](const InspectorValues& changed) { edits.updateValues(id, changed.storage()); });
     // With its scrolling off the form takes the height of its rows, so it grows inside the

@@ -44,20 +44,48 @@ ui::View componentRowContent(const PlaygroundNode::Kind::Component& component, c
     return ui::Group({rowIcon(std::string(studioSymbol(category)), studioTint(category)), ui::Text(descriptor->info().name)});
 }
 
+// A row that takes dropped rows, showing where a row dragged over it will land: a stack takes it
+// inside (the row is ringed), a component takes it just before itself (a line along its top).
+struct OutlineDropTarget : ui::Component<OutlineDropTarget> {
+    ui::View content;
+    bool isStack = false;
+    std::function<bool(const std::vector<std::string>&)> drop;
+
+    ui::View body(ui::Context& cx) const
+    {
+        auto isTargeted = cx.state<bool>("targeted", false);
+        const ui::View indicator =
+            isStack ? ui::View(ui::RoundedRectangle(5, ui::RoundedCornerStyle::continuous)
+                                   .strokeBorder(ui::Color::accentColor, 2))
+                    : ui::View(ui::Capsule().fill(ui::Color::accentColor).frame(std::nullopt, 2).offset(0, -1));
+        return content
+            .overlay(
+                ui::when(isTargeted.get(), [&] { return indicator.allowsHitTesting(false).accessibilityHidden(true); }),
+                isStack ? ui::Alignment::center : ui::Alignment::top)
+            .dropDestination(
+                [drop = drop](const std::vector<std::string>& payloads, ui::Point) { return drop(payloads); },
+                [isTargeted](bool targeted) { isTargeted.set(targeted); });
+    }
+};
+
 ui::View row(const PlaygroundOutlineRow& row, const PlaygroundEdits& edits, const ComponentCatalog& catalog)
 {
     const auto* stack = row.node.kind.asStack();
     ui::View content = stack ? stackRowContent(row.node, *stack) : componentRowContent(*row.node.kind.asComponent(), catalog);
     // The whole width of the row takes clicks, drags and drops, not only its icon and text.
-    return ui::HStack(ui::VerticalAlignment::center, 8, {content})
-        .padding(ui::EdgeSet::leading, static_cast<double>(row.level) * indentPerLevel)
-        .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
-        .contentShape(ui::Rectangle())
-        .accessibilityElement(ui::AccessibilityChildBehavior::combine)
-        .accessibilityValue(PlaygroundTexts::withNumber(StudioL10n::text("Level %lld"), "%lld", row.level + 1))
-        .tag(ui::AnyHashable(row.id))
-        .draggable(row.id.string())
-        .dropDestination([edits, row](const std::vector<std::string>& payloads, ui::Point) { return edits.drop(payloads, row); });
+    const ui::View draggableRow =
+        ui::HStack(ui::VerticalAlignment::center, 8, {content})
+            .padding(ui::EdgeSet::leading, static_cast<double>(row.level) * indentPerLevel)
+            .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
+            .contentShape(ui::Rectangle())
+            .accessibilityElement(ui::AccessibilityChildBehavior::combine)
+            .accessibilityValue(PlaygroundTexts::withNumber(StudioL10n::text("Level %lld"), "%lld", row.level + 1))
+            .tag(ui::AnyHashable(row.id))
+            .draggable(row.id.string());
+    return OutlineDropTarget{
+        .content = draggableRow,
+        .isStack = stack != nullptr,
+        .drop = [edits, row](const std::vector<std::string>& payloads) { return edits.drop(payloads, row); }};
 }
 
 ui::View countFooter(const PlaygroundDocument& document)

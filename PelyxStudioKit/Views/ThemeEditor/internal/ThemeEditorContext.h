@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 struct ThemeEditorContext {
     std::shared_ptr<StudioModel> model;
@@ -22,6 +24,8 @@ struct ThemeEditorContext {
     ui::State<bool> compares;     // the sample of the theme as opened is shown too
     ui::State<bool> exportsJSON;  // the save dialog of the JSON file is open
     ui::State<bool> showsSwift;   // the Swift code section is shown
+    // The text of the editor's alert, shown while set: why a save or an export failed.
+    ui::State<std::optional<std::string>> message;
     ui::EnvironmentValues environment;
     std::function<void()> onClose;
 

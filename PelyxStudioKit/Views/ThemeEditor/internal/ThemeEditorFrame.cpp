@@ -2,6 +2,7 @@
 
 #include "DODivadThemes/PelyxThemeValidator.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Stores/ThemeStoreError.h"
 #include "PelyxStudioKit/Views/Code/StudioPasteboard.h"
 #include "PelyxStudioKit/Views/Preview/PreviewCanvas.h"
 #include "PelyxStudioKit/Views/ThemeEditor/ThemeEditorView.h"
@@ -85,10 +86,13 @@ ui::View ThemeEditorSections::compare(const ThemeEditorContext& editor)
 
 void ThemeEditorToolbar::save(const ThemeEditorContext& editor)
 {
-    // A refused save keeps the editor open and silent; the store keeps the reason.
+    // A refused save keeps the editor open with its edits and history, so the user can try
+    // again or export the theme, and says why.
     const PelyxTheme theme = editor.current();
-    if (!editor.model->themes().saveTheme(theme))
+    if (auto saved = editor.model->themes().saveTheme(theme); !saved) {
+        editor.message.set(description(saved.error()));
         return;
+    }
     ThemeActions::usePreviewTheme(*editor.model, theme.id);
     editor.onClose();
 }

@@ -1,6 +1,7 @@
 #include "PelyxStudioKit/Views/Themes/internal/ThemeLibraryParts.h"
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Stores/ThemeStoreError.h"
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
 #include "PelyxStudioKit/Views/Themes/ThemeCard.h"
 #include "PelyxStudioKit/Views/Themes/ThemesView.h"
@@ -12,22 +13,28 @@ namespace {
 bool startsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
 // Creates a theme named "My theme" from the preview theme (System when the preview theme is
-// unknown) and opens it in the editor; a theme the store cannot save opens nothing.
-void createTheme(StudioModel& model, const ui::Binding<std::optional<PelyxTheme>>& editing)
-{
+// unknown) and opens it in the editor; a theme the store cannot save opens nothing and says why.
+void createTheme(StudioModel& model, const ThemeLibraryParts::LibraryBindings& bindings) {
     ThemeStore& themes = model.themes();
     const PelyxTheme base = themes.theme(model.preview().themeID).value_or(PelyxTheme::system());
-    if (auto created = themes.duplicate(base, StudioL10n::text("My theme")))
-        editing.set(std::move(created));
+    auto created = themes.duplicate(base, StudioL10n::text("My theme"));
+    if (!created) {
+        bindings.message.set(description(created.error()));
+        return;
+    }
+    bindings.editing.set(std::move(created).value());
 }
 
 } // namespace
 
 ui::View ThemeLibraryParts::recoveryNotice(const std::shared_ptr<StudioModel>& model, const std::string& notice)
 {
-    const std::string text = startsWith(notice, "recovered")
-                                 ? StudioL10n::text("Your theme library was damaged. The last backup was restored and the damaged file was kept.")
-                                 : StudioL10n::text("Your theme library was damaged and could not be restored. The damaged file was kept.");
+    const std::string text =
+        startsWith(notice, "recovered")
+            ? StudioL10n::text("Your theme library was damaged. The last backup was restored and the damaged file was kept.")
+        : startsWith(notice, "partial")
+            ? StudioL10n::text("Some themes in your library could not be read and were left out. The original file was kept.")
+            : StudioL10n::text("Your theme library was damaged and could not be restored. The damaged file was kept.");
     return ui::VStack(ui::HorizontalAlignment::leading, 10,
                       {ui::Label(text, "exclamationmark.triangle"),
                        ui::Button(StudioL10n::text("OK"), [model] { model->themes().clearRecoveryNotice(); }).buttonStyle(ui::BorderedButtonStyle{})})
@@ -37,10 +44,10 @@ ui::View ThemeLibraryParts::recoveryNotice(const std::shared_ptr<StudioModel>& m
 }
 
 ui::View ThemeLibraryParts::section(const std::string& title, const std::vector<PelyxTheme>& themes,
-                                    const std::shared_ptr<StudioModel>& model, const ui::Binding<std::optional<PelyxTheme>>& editing)
-{
-    ui::View cards = ui::ForEach(themes, &PelyxTheme::id, [model, editing](const PelyxTheme& theme) {
-        return ui::View(ThemeCard{.model = model, .theme = theme, .editing = editing});
+                                    const std::shared_ptr<StudioModel>& model, const LibraryBindings& bindings) {
+    ui::View cards = ui::ForEach(themes, &PelyxTheme::id, [model, bindings](const PelyxTheme& theme) {
+        return ui::View(
+            ThemeCard{.model = model, .theme = theme, .editing = bindings.editing, .message = bindings.message});
     });
     return ui::VStack(ui::HorizontalAlignment::leading, 12,
                       {ui::Text(title)
@@ -49,13 +56,14 @@ ui::View ThemeLibraryParts::section(const std::string& title, const std::vector<
                        ui::LazyVGrid(ThemesView::columns(), ui::HorizontalAlignment::leading, ThemesView::gridSpacing, {cards})});
 }
 
-ui::View ThemeLibraryParts::toolbarButtons(const std::shared_ptr<StudioModel>& model, const ui::Binding<bool>& importing,
-                                           const ui::Binding<std::optional<PelyxTheme>>& editing)
-{
+ui::View ThemeLibraryParts::toolbarButtons(const std::shared_ptr<StudioModel>& model,
+                                           const ui::Binding<bool>& importing, const LibraryBindings& bindings) {
     return ui::ToolbarItemGroup(
         ui::ToolbarItemPlacement::primaryAction,
-        ui::Group({ui::Button(ui::Label(StudioL10n::text("Import theme"), "square.and.arrow.down"), [importing] { importing.set(true); })
+        ui::Group({ui::Button(ui::Label(StudioL10n::text("Import theme"), "square.and.arrow.down"),
+                              [importing] { importing.set(true); })
                        .accessibilityIdentifier("import-theme"),
-                   ui::Button(ui::Label(StudioL10n::text("New theme"), "plus"), [model, editing] { createTheme(*model, editing); })
-                       .accessibilityIdentifier("new-theme")}));
+                   ui::Button(ui::Label(StudioL10n::text("New theme"), "plus"), [model, bindings] {
+                       createTheme(*model, bindings);
+                   }).accessibilityIdentifier("new-theme")}));
 }

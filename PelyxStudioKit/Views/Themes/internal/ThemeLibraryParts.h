@@ -14,16 +14,23 @@
 
 namespace ThemeLibraryParts {
 
-// The warning that the library file was damaged ("recovered:" restored from its backup, any
-// other notice reset), with "OK" clearing it for good.
+// The warning that the library file was damaged ("recovered:" restored from its backup,
+// "partial:" read in part, any other notice reset), with "OK" clearing it for good.
 ui::View recoveryNotice(const std::shared_ptr<StudioModel>& model, const std::string& notice);
 
+// What the screen's parts change: the theme open in the editor, and the alert's text (set to
+// why the store refused a change).
+struct LibraryBindings {
+    ui::Binding<std::optional<PelyxTheme>> editing;
+    ui::Binding<std::optional<std::string>> message;
+};
+
 // A titled grid of theme cards.
-ui::View section(const std::string& title, const std::vector<PelyxTheme>& themes, const std::shared_ptr<StudioModel>& model,
-                 const ui::Binding<std::optional<PelyxTheme>>& editing);
+ui::View section(const std::string& title, const std::vector<PelyxTheme>& themes,
+                 const std::shared_ptr<StudioModel>& model, const LibraryBindings& bindings);
 
 // The toolbar's "Import theme" and "New theme" buttons.
 ui::View toolbarButtons(const std::shared_ptr<StudioModel>& model, const ui::Binding<bool>& importing,
-                        const ui::Binding<std::optional<PelyxTheme>>& editing);
+                        const LibraryBindings& bindings);
 
 } // namespace ThemeLibraryParts

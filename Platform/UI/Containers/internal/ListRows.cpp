@@ -20,6 +20,7 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/internal/AccessibilityBuilder.h"
 #include "Platform/UI/internal/ButtonElement.h"
+#include "Platform/UI/internal/WindowState.h"
 #include "Platform/UI/internal/ContainerElements.h"
 #include "Platform/UI/internal/LifecycleElements.h"
 #include "Platform/UI/internal/Modifier.h"
@@ -140,6 +141,11 @@ public:
             row = row.contentShape(Rectangle()).onTapGesture(1, [this, alive](Point, EventModifiers held) {
                 if (!alive.expired()) click(held);
             });
+            row = row.onHover([this, alive](bool isInside) {
+                if (alive.expired() || isHovered_ == isInside) return;
+                isHovered_ = isInside;
+                if (window) window->setNeedsRender();
+            });
             if (!actions.isEmpty() || (data().editing && data().editing->group->onMove))
                 row = row.gesture(DragGesture(6, CoordinateSpace::global())
                                       .onChanged([this, alive](const DragValue& drag) {
@@ -163,21 +169,33 @@ public:
     }
 
     void draw(detail::RenderContext& context) override {
-        if (isSelected()) {
-            const bool isSidebar = context_->style == ListStyle::sidebar;
+        Path plate;
+        plate.addRoundedRect(frame.insetBy(4, 0), 5, RoundedCornerStyle::continuous);
+        const bool isSidebar = context_ && context_->style == ListStyle::sidebar;
+        // Selected, or under the pointer (a fainter tone of the same highlight) while it can be
+        // chosen by a click.
+        const bool isPointedAt = isHovered_ && isSelectable() && !isSelected() && dragMode_ == DragMode::none;
+        if (isSelected() || isPointedAt) {
             ResolvedColor color = isSidebar ? controls::controlPalette(environment).track.resolve(environment)
                                             : controls::controlTint(environment).resolve(environment);
             if (!isSidebar) color.opacity *= 0.22f;
-            Path highlight;
-            highlight.addRoundedRect(frame.insetBy(4, 0), 5, RoundedCornerStyle::continuous);
-            context.draw(display::FillPath{highlight, Paint::solid(color), {}});
+            if (!isSelected()) color.opacity *= 0.45f;
+            context.draw(display::FillPath{plate, Paint::solid(color), {}});
         }
+        // A row being moved is lifted: on a plate of its own with a shadow, while a line shows
+        // where it will land.
+        const bool isLifted = dragMode_ == DragMode::move;
+        if (isLifted) {
+            context.pushLayer(display::PushLayer{.shadow = display::Shadow{{0, 0, 0, 0.28f}, 8, 0, 3}});
+            context.draw(display::FillPath{plate, Paint::solid(Color::controlBackground.resolve(environment)), {}});
+        }
+        renderChildren(context);
+        if (isLifted) context.pop();
         if (moveTarget_) {
             const double y = *moveTarget_;
             context.draw(display::FillPath{Path(Rect(frame.minX() + 4, y - 1, frame.width() - 8, 2)),
                                            Paint::solid(controls::controlTint(environment).resolve(environment)), {}});
         }
-        renderChildren(context);
     }
 
     void buildAccessibility(detail::AccessibilityBuilder& builder) override {
@@ -304,6 +322,7 @@ private:
     std::vector<detail::ButtonElement*> swipeButtons_;
     bool allowsFullSwipe_ = false;
     bool isSwipeRevealed_ = false;
+    bool isHovered_ = false;
     DragMode dragMode_ = DragMode::none;
     std::optional<double> moveTarget_;
 };

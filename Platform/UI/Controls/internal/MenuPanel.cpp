@@ -1,5 +1,7 @@
 #include "Platform/UI/Controls/internal/MenuPanel.h"
 
+#include "Platform/Foundation/MainActor.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -31,8 +33,12 @@ namespace {
 struct OpenSubmenu {
     const void* owner = nullptr;  // the submenu row that opened it
     std::function<void()> close;
+    // The row whose submenu was closed by Escape or the left arrow: resting on it does not open
+    // the submenu again until the pointer has been on another row.
+    const void* dismissedRow = nullptr;
 
     void enter(const void* row) {
+        if (row != dismissedRow) dismissedRow = nullptr;
         if (row == owner || !close) return;
         auto closing = std::move(close);
         close = nullptr;
@@ -50,6 +56,7 @@ struct MenuPanelData {
     View content;
     std::function<void()> close;
     bool isSubmenu = false;
+    bool focusesFirstItem = false;
 };
 
 // Menu items read as menu items, whatever control drew them.
@@ -118,6 +125,9 @@ struct PanelColumnLayout : Layout {
     }
 };
 
+// Room above the first row and below the last.
+constexpr double panelPadding = 5;
+
 class MenuPanelElement final : public detail::DataElement<MenuPanelElement, MenuPanelData> {
 public:
     bool isTransparent() const override { return true; }
@@ -127,25 +137,31 @@ public:
         const ControlPalette& palette = controlPalette(environment);
         const RoundedRectangle shape(8, RoundedCornerStyle::continuous);
         // The arrows walk the items as Tab does.
-        View panel = CustomLayout(PanelColumnLayout{}, {VStack(HorizontalAlignment::leading, 0, {spacedSeparators(separatedSections(data().content))})
-                                                             .padding(EdgeSet::vertical, 5)})
-                         .background(shape.fill(palette.panel).shadow(palette.scrim, 12, 0, 4))
-                         .overlay(shape.strokeBorder(palette.panelStroke, 0.5).allowsHitTesting(false))
-                         .environment<ControlPlacementKey>(ControlPlacement::menu)
-                         // Items are menu rows whatever button style the menu's anchor had.
-                         .environment<ButtonStyleKey>(nullptr)
-                         .environment<OpenSubmenuKey>(openSubmenu_)
-                         // The panel holds the focus when it opens, so no item is lit until the
-                         // pointer or an arrow key reaches one; the lit item shows the focus.
-                         .focusable()
-                         .focusEffectDisabled()
-                         .onMoveCommand([this, alive = lifetime.token()](MoveCommandDirection direction) {
-                             if (alive.expired() || !window) return;
-                             if (direction == MoveCommandDirection::up || direction == MoveCommandDirection::down)
-                                 window->keyboard->moveFocus(direction == MoveCommandDirection::up);
-                             // The left arrow backs out of a submenu.
-                             if (direction == MoveCommandDirection::left && data().isSubmenu && data().close) data().close();
-                         });
+        View panel =
+            CustomLayout(PanelColumnLayout{},
+                         {VStack(HorizontalAlignment::leading, 0, {spacedSeparators(separatedSections(data().content))})
+                              .padding(EdgeSet::vertical, panelPadding)})
+                .background(shape.fill(palette.panel).shadow(palette.scrim, 12, 0, 4))
+                .overlay(shape.strokeBorder(palette.panelStroke, 0.5).allowsHitTesting(false))
+                .environment<ControlPlacementKey>(ControlPlacement::menu)
+                // Items are menu rows whatever button style the menu's anchor had.
+                .environment<ButtonStyleKey>(nullptr)
+                .environment<OpenSubmenuKey>(openSubmenu_)
+                // The panel holds the focus when it opens, so no item is lit until the
+                // pointer or an arrow key reaches one; the lit item shows the focus. A
+                // submenu opened from the keyboard lights its first item instead, so
+                // Return chooses it at once.
+                .focusable(!data().focusesFirstItem)
+                .focusEffectDisabled()
+                .onMoveCommand([this, alive = lifetime.token()](MoveCommandDirection direction) {
+                    if (alive.expired() || !window) return;
+                    if (direction == MoveCommandDirection::up || direction == MoveCommandDirection::down)
+                        window->keyboard->moveFocus(direction == MoveCommandDirection::up);
+                    // The left arrow backs out of a submenu.
+                    if (direction == MoveCommandDirection::left && data().isSubmenu && data().close) data().close();
+                });
+        // A submenu's first item lines up with the row that opened it.
+        if (data().isSubmenu) panel = panel.padding(EdgeSet::top, -panelPadding);
         panel = detail::onButtonTriggered(panel, data().close);
         if (children.size() != 1) children.resize(1);
         children[0] = detail::reconcileChild(std::move(children[0]), panel, *this, environment, evaluation);
@@ -215,6 +231,9 @@ struct MenuRowFace : Component<MenuRowFace> {
     }
 };
 
+// How long the pointer rests on a submenu's row before the submenu opens.
+constexpr double submenuHoverDelay = 0.2;  // seconds
+
 struct SubmenuRow : Component<SubmenuRow> {
     View label;
     View content;
@@ -222,35 +241,62 @@ struct SubmenuRow : Component<SubmenuRow> {
     View body(Context& cx) const {
         auto isOpen = cx.state<bool>("open", false);
         auto isHovered = cx.state<bool>("hovered", false);
+        auto isFromKeyboard = cx.state<bool>("fromKeyboard", false);
         auto token = cx.lazyState<std::shared_ptr<int>>("token", [] { return std::make_shared<int>(0); });
+        auto hoverTimer = cx.lazyState<std::shared_ptr<fnd::TimerHandle>>(
+            "hoverTimer", [] { return std::make_shared<fnd::TimerHandle>(); });
         const void* self = token.get().get();
-        // A click or a key opens the submenu; pointing at another row of this menu closes it.
+        // A click, a key or a pointer resting on the row opens the submenu; pointing at another
+        // row of this menu closes it.
         const bool isEnabled = cx.environment().platform().isEnabled;
-        auto open = [isOpen, isEnabled, self, openSubmenu = cx.environment().get<OpenSubmenuKey>()] {
+        auto open = [isOpen, isFromKeyboard, isEnabled, self,
+                     openSubmenu = cx.environment().get<OpenSubmenuKey>()](bool fromKeyboard) {
+            if (openSubmenu && openSubmenu->dismissedRow == self) openSubmenu->dismissedRow = nullptr;
             if (!isEnabled) return;
             if (openSubmenu) {
                 openSubmenu->enter(self);
                 openSubmenu->owner = self;
                 openSubmenu->close = [isOpen] { isOpen.set(false); };
             }
+            isFromKeyboard.set(fromKeyboard);
             isOpen.set(true);
         };
+        // Only arriving on the row starts the wait: a submenu closed with Escape stays closed
+        // until the pointer has been on another row.
+        const std::shared_ptr<OpenSubmenu> openSubmenu = cx.environment().get<OpenSubmenuKey>();
+        auto hover = [isHovered, isOpen, open, self, openSubmenu, timer = hoverTimer.get()](bool hovering) {
+            isHovered.set(hovering);
+            timer->cancel();
+            if (hovering && !isOpen.get() && !(openSubmenu && openSubmenu->dismissedRow == self))
+                *timer = fnd::MainActor::shared().postAfter(fnd::seconds(submenuHoverDelay), [open] { open(false); });
+        };
+        // Closed from its own panel (Escape, the left arrow), not by pointing at another row.
+        Binding<bool> isShown([isOpen] { return isOpen.get(); },
+                              [isOpen, self, openSubmenu](const bool& shown) {
+                                  if (!shown && openSubmenu) openSubmenu->dismissedRow = self;
+                                  isOpen.set(shown);
+                              });
         View chevron = Image::system("chevron.right").font(Font::system(9, FontWeight::bold)).accessibilityHidden(true);
         View title = label.padding(EdgeSet::trailing, 12).frame({.maxWidth = infinity, .alignment = Alignment::leading});
         View row = menuRow(HStack(VerticalAlignment::center, 6, {title, chevron}), isHovered.get() || isOpen.get(), false, self)
                        .opacity(isEnabled ? 1 : disabledOpacity)
-                       .onHover([isHovered](bool hovering) { isHovered.set(hovering); })
-                       .onTapGesture(open)
+                       .onHover(hover)
+                       .onDisappear([timer = hoverTimer.get()] { timer->cancel(); })
+                       .onTapGesture([open] { open(false); })
                        .focusable()
                        .onKeyPress([open](const KeyPress& press) {
                            const KeyEquivalent key = press.key;
                            if (key != KeyEquivalent::rightArrow && key != KeyEquivalent::space && key != KeyEquivalent::return_)
                                return KeyPressResult::ignored;
-                           open();
+                           open(true);
                            return KeyPressResult::handled;
                        });
-        View element = accessibilityControl(row, AccessibilityRole::menuItem, AccessibilityChildBehavior::combine).accessibilityAction(open);
-        return presentingMenu(element, isOpen.binding(), content, PresentationPlacement::anchored(Edge::trailing), true);
+        View element = accessibilityControl(row, AccessibilityRole::menuItem, AccessibilityChildBehavior::combine)
+                           .accessibilityAction([open] { open(true); });
+        // Beside the row, its top at the row's top (the panel lifts itself by its padding).
+        PresentationPlacement placement = PresentationPlacement::anchored(Edge::trailing, HorizontalAlignment::leading);
+        placement.spacing = 0;
+        return presentingMenu(element, isShown, content, placement, true, isFromKeyboard.get());
     }
 };
 
@@ -261,14 +307,15 @@ View menuRow(View label, bool isHighlighted, bool isDestructive, const void* sub
         MenuRowFace{.label = std::move(label), .isHighlighted = isHighlighted, .isDestructive = isDestructive, .submenuRow = submenuRow}});
 }
 
-View menuPanel(View content, std::function<void()> close, bool isSubmenu) {
-    return MenuPanelElement::make(MenuPanelData{std::move(content), std::move(close), isSubmenu});
+View menuPanel(View content, std::function<void()> close, bool isSubmenu, bool focusesFirstItem) {
+    return MenuPanelElement::make(MenuPanelData{std::move(content), std::move(close), isSubmenu, focusesFirstItem});
 }
 
-View presentingMenu(View anchor, Binding<bool> isOpen, View content, PresentationPlacement placement, bool isSubmenu) {
-    return anchor.presentation(isOpen.get(), [isOpen, content, placement, isSubmenu] {
+View presentingMenu(View anchor, Binding<bool> isOpen, View content, PresentationPlacement placement, bool isSubmenu,
+                    bool focusesFirstItem) {
+    return anchor.presentation(isOpen.get(), [isOpen, content, placement, isSubmenu, focusesFirstItem] {
         auto close = [isOpen] { isOpen.set(false); };
-        return Presentation{.content = menuPanel(content, close, isSubmenu),
+        return Presentation{.content = menuPanel(content, close, isSubmenu, focusesFirstItem),
                             .placement = placement,
                             .isModal = true,
                             .dimming = 0,

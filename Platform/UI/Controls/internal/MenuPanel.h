@@ -25,15 +25,19 @@ namespace ui::controls {
 View menuRow(View label, bool isHighlighted, bool isDestructive, const void* submenuRow = nullptr);
 
 // The panel of a menu holding `content`'s items; `close` runs after any of its buttons ran
-// (and, for a submenu, on the left arrow).
-View menuPanel(View content, std::function<void()> close, bool isSubmenu = false);
+// (and, for a submenu, on the left arrow). `focusesFirstItem`: the first item has the focus
+// (and is lit) when the panel opens, rather than none.
+View menuPanel(View content, std::function<void()> close, bool isSubmenu = false, bool focusesFirstItem = false);
 
 // `anchor` presenting a pop-up menu of `content` while `isOpen` reads true; every way of
 // closing it writes false.
-View presentingMenu(View anchor, Binding<bool> isOpen, View content, PresentationPlacement placement, bool isSubmenu = false);
+View presentingMenu(View anchor, Binding<bool> isOpen, View content, PresentationPlacement placement,
+                    bool isSubmenu = false, bool focusesFirstItem = false);
 
 // A submenu inside a menu: a row with the title and a chevron that opens `content` beside the
-// menu when clicked, or chosen with the right arrow, Space or Return.
+// menu, its first item level with the row, when clicked, when the pointer rests on the row, or
+// when chosen with the right arrow, Space or Return (which light its first item). Escape
+// closes it; it opens again on the pointer only after the pointer visited another row.
 View submenu(View label, View content);
 
 // One part of a split menu button (its title or its indicator): the label, dimmed while

@@ -48,7 +48,8 @@ TEST(WorldMapData, CoarseLevelsDropWhatIsTooSmallToSee) {
 TEST(WorldMapData, ChoosesTheLevelForTheScale) {
     EXPECT_EQ(WorldMapData::levelFor(100), 0);
     EXPECT_EQ(WorldMapData::levelFor(256), 0);
-    EXPECT_EQ(WorldMapData::levelFor(300), 1);
+    EXPECT_EQ(WorldMapData::levelFor(300), 0);  // nearer 256 than 512
+    EXPECT_EQ(WorldMapData::levelFor(400), 1);
     EXPECT_EQ(WorldMapData::levelFor(256 * 128), 7);
     EXPECT_EQ(WorldMapData::levelFor(1e9), WorldMapData::levelCount - 1);
     EXPECT_EQ(WorldMapData::levelFor(NAN), 0);

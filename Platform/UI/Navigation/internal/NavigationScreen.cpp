@@ -8,11 +8,13 @@
 #include "Platform/UI/Event.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/Layout.h"
 #include "Platform/UI/Navigation/internal/NavigationItems.h"
 #include "Platform/UI/Navigation/internal/SearchRequest.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/internal/DataNode.h"
+#include "Platform/UI/internal/PresentationElement.h"
 
 namespace ui::navigation {
 
@@ -35,8 +37,46 @@ std::vector<View> entries(const NavigationItems& items, const std::function<bool
     return views;
 }
 
-class NavigationScreenElement final : public detail::DataElement<NavigationScreenElement, ScreenSpec, detail::WrapperElement>,
-                                      public NavigationContainer {
+// A bar and its search field: the field at its ideal width at the end of the bar when the bar
+// has room for both, else on a line of its own under the bar, across its width, so its prompt
+// is never cut in a narrow column.
+struct BarWithSearchLayout : Layout {
+    static constexpr double inset = 12;  // the bar's own side padding
+    static constexpr double gap = 8;
+
+    bool fitsOnOneLine(double width, const LayoutSubviews& subviews) const {
+        const double bar = subviews[0].sizeThatFits(ProposedSize::unspecified()).width;
+        const double field = subviews[1].sizeThatFits(ProposedSize::unspecified()).width;
+        return bar + gap + field <= width;
+    }
+    Size sizeThatFits(const ProposedSize& proposal, const LayoutSubviews& subviews) const override {
+        const double width = proposal.width.value_or(subviews[0].sizeThatFits(ProposedSize::unspecified()).width +
+                                                     subviews[1].sizeThatFits(ProposedSize::unspecified()).width + gap);
+        const double barHeight = subviews[0].sizeThatFits({width, std::nullopt}).height;
+        if (fitsOnOneLine(width, subviews)) return {width, barHeight};
+        return {width, barHeight + subviews[1].sizeThatFits({width - 2 * inset, std::nullopt}).height + gap};
+    }
+    void placeSubviews(const Rect& bounds, const ProposedSize&, const LayoutSubviews& subviews) const override {
+        const double width = bounds.width();
+        const Size field = subviews[1].sizeThatFits(ProposedSize::unspecified());
+        if (fitsOnOneLine(width, subviews)) {
+            const double barWidth = width - field.width - inset;
+            const double barHeight = subviews[0].sizeThatFits({barWidth, std::nullopt}).height;
+            subviews[0].place({bounds.minX(), bounds.minY()}, UnitPoint::topLeading, {barWidth, barHeight});
+            subviews[1].place({bounds.minX() + barWidth, bounds.midY()}, UnitPoint::leading,
+                              {field.width, std::nullopt});
+            return;
+        }
+        const double barHeight = subviews[0].sizeThatFits({width, std::nullopt}).height;
+        subviews[0].place({bounds.minX(), bounds.minY()}, UnitPoint::topLeading, {width, barHeight});
+        subviews[1].place({bounds.minX() + inset, bounds.minY() + barHeight}, UnitPoint::topLeading,
+                          {width - 2 * inset, std::nullopt});
+    }
+};
+
+class NavigationScreenElement final
+    : public detail::DataElement<NavigationScreenElement, ScreenSpec, detail::WrapperElement>,
+      public NavigationContainer {
 public:
     ContainerKind containerKind() const override { return ContainerKind::screen; }
     std::string dumpName() const override { return data().isColumn ? "NavigationColumn" : "NavigationScreen"; }
@@ -54,14 +94,20 @@ public:
     void refreshDirtyDescendants(detail::Evaluation& evaluation) override {
         detail::Element::refreshDirtyDescendants(evaluation);
         items_ = collectItems(*this, ItemScope::screen);
+        const bool hadNested = hasNestedScreen_;
+        hasNestedScreen_ = data().isColumn && findsNestedScreen(*this);
+        if (hadNested != hasNestedScreen_) wrapContent();
         rebuild(evaluation);
     }
 
 private:
-    // Whether a screen of a stack lies in the content (not inside another screen).
+    // Whether a screen of a stack lies in the content (not inside another screen). A stack in
+    // a sheet or popover shown from the content has a bar of its own in its layer: the column
+    // keeps drawing its bar.
     static bool findsNestedScreen(detail::Element& element) {
+        auto* presentation = dynamic_cast<detail::PresentationElement*>(&element);
         for (auto& child : element.children) {
-            if (!child) continue;
+            if (!child || (presentation && presentation->isLayer(child.get()))) continue;
             if (const auto* container = dynamic_cast<const NavigationContainer*>(child.get()))
                 if (container->containerKind() != ContainerKind::columns) return true;
             if (findsNestedScreen(*child)) return true;
@@ -114,12 +160,15 @@ private:
         for (View& view : principal) row.push_back(view);
         if (!principal.empty()) row.push_back(Spacer(8));
         for (View& view : trailing) row.push_back(view);
-        if (items_.search && !items_.search->isInSidebar) row.push_back(searchBarField(*items_.search));
         View bar = HStack(VerticalAlignment::center, 8, std::move(row))
                        .padding(EdgeSet::horizontal, 12)
-                       .frame({.maxWidth = infinity, .minHeight = barHeight})
-                       .environment<ControlPlacementKey>(ControlPlacement::toolbar);
-        View sidebarSearch = items_.search && items_.search->isInSidebar ? searchBarField(*items_.search).padding(EdgeSet::horizontal, 10) : View();
+                       .frame({.maxWidth = infinity, .minHeight = barHeight});
+        if (items_.search && !items_.search->isInSidebar)
+            bar = CustomLayout(BarWithSearchLayout{}, {bar, searchBarField(*items_.search)});
+        bar = bar.environment<ControlPlacementKey>(ControlPlacement::toolbar);
+        View sidebarSearch = items_.search && items_.search->isInSidebar
+                                 ? searchBarField(*items_.search).padding(EdgeSet::horizontal, 10)
+                                 : View();
         return VStack(HorizontalAlignment::leading, 0, {bar, sidebarSearch, Divider()});
     }
 

@@ -1,0 +1,81 @@
+// Real studio processes on one data folder: the first owns it, a later launch hands its
+// arguments over and ends, and a killed owner's lock goes to the next launch.
+
+#include "PelyxStudio/tests/StudioTestSupport.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A studio process on the offscreen platform, stopped when the test ends.
+class Studio {
+public:
+    explicit Studio(const std::vector<std::string>& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList list;
+        for (std::size_t index = 1; index < arguments.size(); ++index) list << QString::fromStdString(arguments[index]);
+        process.start(PELYX_BINARY_DIR "/bin/PelyxStudio", list);
+    }
+    ~Studio() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    bool isRunning() const { return process.state() != QProcess::NotRunning; }
+    bool finishes() { return process.waitForFinished(20000); }
+
+    QProcess process;
+};
+
+// Whether the owner of `folder` listens (its socket exists) within the wait.
+bool listens(const std::string& folder) {
+    return QTest::qWaitFor([&] { return std::filesystem::exists(folder + "/studio.socket"); }, 30000);
+}
+
+TEST(SingleInstance, ASecondLaunchOnTheFolderHandsItsLinkOverAndEndsWhileAnotherFolderRunsItsOwn) {
+    studiotest::DataFolder data;
+    Studio first(data.arguments());
+    ASSERT_TRUE(listens(data.path));
+
+    Studio second(data.arguments({"pelyxstudio://component/pelyx-card"}));
+    ASSERT_TRUE(second.finishes());
+    EXPECT_EQ(second.process.exitCode(), 0) << second.process.readAll().toStdString();
+    EXPECT_TRUE(first.isRunning());
+
+    studiotest::DataFolder otherData;
+    Studio other(otherData.arguments());
+    EXPECT_TRUE(listens(otherData.path));
+    EXPECT_TRUE(other.isRunning());
+}
+
+TEST(SingleInstance, AKilledStudiosLockIsTakenOverByTheNextLaunch) {
+    studiotest::DataFolder data;
+    auto crashed = std::make_unique<Studio>(data.arguments());
+    ASSERT_TRUE(listens(data.path));
+    crashed->process.kill();
+    ASSERT_TRUE(crashed->finishes());
+    ASSERT_TRUE(std::filesystem::exists(data.path + "/studio.lock"));
+
+    Studio next(data.arguments());
+    // The lock file names its owner.
+    const std::string owner = std::to_string(next.process.processId()) + "\n";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return fnd::Files::readAll(data.path + "/studio.lock", 64).valueOr("") == owner; }, 30000));
+    // And the owner answers a later launch.
+    Studio later(data.arguments({"pelyxstudio://section/themes"}));
+    ASSERT_TRUE(later.finishes());
+    EXPECT_EQ(later.process.exitCode(), 0);
+    EXPECT_TRUE(next.isRunning());
+}
+
+}  // namespace

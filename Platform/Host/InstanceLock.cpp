@@ -1,0 +1,159 @@
+#include "Platform/Host/InstanceLock.h"
+
+#include "Platform/Host/internal/MessageConnection.h"
+#include "Platform/Host/internal/OwnerSocket.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <list>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host {
+
+namespace {
+
+std::string systemError(const std::string& what, int error) { return what + ": " + std::strerror(error); }
+
+// Creates the missing folders of `folder`, each closed to other users.
+bool makeFolder(const std::string& folder, std::string& error) {
+    std::error_code code;
+    const std::filesystem::path path(folder);
+    if (std::filesystem::is_directory(path, code)) return true;
+    std::filesystem::path partial;
+    for (const auto& part : path) {
+        partial /= part;
+        if (std::filesystem::is_directory(partial, code)) continue;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = systemError("Cannot create the data folder " + partial.string(), errno);
+            return false;
+        }
+    }
+    if (!std::filesystem::is_directory(path, code)) {
+        error = "The data folder " + folder + " is not a folder";
+        return false;
+    }
+    return true;
+}
+
+// Opens the lock file, refusing links and files of other users, and closes it to everyone else.
+int openLockFile(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = systemError("Cannot open the lock file " + path, errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid()) {
+        error = "The lock file " + path + " is not a file of this user";
+        ::close(fd);
+        return -1;
+    }
+    if ((info.st_mode & 0777) != 0600) (void)::fchmod(fd, 0600);
+    return fd;
+}
+
+}  // namespace
+
+struct InstanceLock::Impl {
+    int lockFd = -1;
+    std::string lockPath;
+    std::string socketPath;
+    internal::OwnerSocket listener;
+    std::unique_ptr<QSocketNotifier> notifier;
+    std::list<std::unique_ptr<internal::MessageConnection>> connections;
+    std::function<void(std::vector<std::string>)> handler;
+
+    ~Impl() {
+        connections.clear();
+        notifier.reset();
+        if (listener.valid()) {
+            listener.close();
+            ::unlink(socketPath.c_str());
+        }
+        if (lockFd >= 0) {
+            (void)::ftruncate(lockFd, 0);
+            ::close(lockFd);  // releases the lock; the file stays for the next owner
+        }
+    }
+
+    void acceptAll() {
+        while (true) {
+            internal::OwnerSocket peer = listener.accept();
+            if (!peer.valid()) return;
+            auto connection = std::make_unique<internal::MessageConnection>(std::move(peer), maximumMessageBytes);
+            internal::MessageConnection* raw = connection.get();
+            connections.push_back(std::move(connection));
+            raw->start([this, raw](std::optional<std::vector<std::string>> message) {
+                // Runs from the connection's own notifier: destroy it later, outside its callback.
+                QMetaObject::invokeMethod(
+                    notifier.get(),
+                    [this, raw] { connections.remove_if([raw](const auto& each) { return each.get() == raw; }); },
+                    Qt::QueuedConnection);
+                if (message && handler) handler(std::move(*message));
+            });
+        }
+    }
+};
+
+InstanceLock::InstanceLock(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
+InstanceLock::~InstanceLock() = default;
+
+InstanceLock::Claim InstanceLock::claim(const std::string& folder, const std::vector<std::string>& message) {
+    return claim(folder, message, Options{});
+}
+
+InstanceLock::Claim InstanceLock::claim(const std::string& folder, const std::vector<std::string>& message,
+                                        Options options) {
+    Claim result;
+    if (!makeFolder(folder, result.error)) return result;
+    auto impl = std::make_unique<Impl>();
+    impl->lockPath = (std::filesystem::path(folder) / "studio.lock").string();
+    impl->socketPath = internal::OwnerSocket::pathFor(folder);
+    impl->lockFd = openLockFile(impl->lockPath, result.error);
+    if (impl->lockFd < 0) return result;
+
+    if (::flock(impl->lockFd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) {
+            result.error = systemError("Cannot lock " + impl->lockPath, errno);
+            return result;
+        }
+        ::close(impl->lockFd);
+        impl->lockFd = -1;
+        if (internal::OwnerSocket::send(impl->socketPath, message, options.answerTimeout)) {
+            result.outcome = Outcome::handedOver;
+        } else {
+            result.outcome = Outcome::unanswered;
+            result.error = "Another Pelyx Studio owns the data folder " + folder + " but does not answer";
+        }
+        return result;
+    }
+
+    // Ours now: whatever a crashed owner left is stale.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(impl->lockFd, 0) == 0) (void)!::write(impl->lockFd, pid.data(), pid.size());
+    if (!impl->socketPath.empty()) impl->listener = internal::OwnerSocket::listen(impl->socketPath);
+    if (!impl->listener.valid()) impl->socketPath.clear();
+    result.outcome = Outcome::owner;
+    result.lock.reset(new InstanceLock(std::move(impl)));
+    return result;
+}
+
+void InstanceLock::onMessage(std::function<void(std::vector<std::string>)> handler) {
+    impl->handler = std::move(handler);
+    if (!impl->listener.valid() || impl->notifier) return;
+    impl->notifier = std::make_unique<QSocketNotifier>(impl->listener.descriptor(), QSocketNotifier::Read);
+    QObject::connect(impl->notifier.get(), &QSocketNotifier::activated, [impl = impl.get()] { impl->acceptAll(); });
+    impl->acceptAll();
+}
+
+const std::string& InstanceLock::lockPath() const { return impl->lockPath; }
+const std::string& InstanceLock::socketPath() const { return impl->socketPath; }
+
+}  // namespace host
