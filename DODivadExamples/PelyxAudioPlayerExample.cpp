@@ -1,0 +1,73 @@
+#include "DODivadExamples/PelyxAudioPlayerExample.h"
+
+#include "DODivadExamples/PelyxExample.h"
+#include "DODivadExamples/PelyxWaveformExample.h"
+#include "DODivadExamples/SampleArtwork.h"
+#include "DODivadExamples/internal/SamplePlaybackClock.h"
+#include "DODivadMedia/PelyxAudioPlayer.h"
+#include "DODivadMedia/PelyxPlaybackMath.h"
+#include "DODivadMedia/PelyxWaveformData.h"
+#include "Platform/UI/Stacks.h"
+
+#include <memory>
+
+static_assert(PelyxExample<PelyxAudioPlayerExample>);
+
+SampleAudioPlayback::SampleAudioPlayback(double duration, bool isAvailable)
+    : duration_(duration), isAvailable_(isAvailable) {}
+
+void SampleAudioPlayback::play() {
+    if (!isAvailable_) return;
+    if (currentTime_ >= duration_) setProperty(currentTime_, 0.0);
+    setProperty(isPlaying_, true);
+}
+
+void SampleAudioPlayback::pause() { setProperty(isPlaying_, false); }
+
+void SampleAudioPlayback::seek(double time) {
+    setProperty(currentTime_, PelyxPlaybackMath::clampedTime(time, duration_));
+}
+
+void SampleAudioPlayback::advance(double seconds) {
+    setProperty(currentTime_, PelyxPlaybackMath::clampedTime(currentTime_ + seconds, duration_));
+    if (currentTime_ >= duration_) setProperty(isPlaying_, false);
+}
+
+namespace {
+
+const PelyxWaveformData& audioExampleWaveform() {
+    static const PelyxWaveformData waveform(syntheticSignal(9600), 64, PelyxWaveformAggregation::peak);
+    return waveform;
+}
+
+ui::Image artwork() { return SampleArtwork::image(1, {800, 600}); }
+
+}  // namespace
+
+PelyxAudioPlayerExample::PelyxAudioPlayerExample() = default;
+
+ui::View PelyxAudioPlayerExample::body(ui::Context& cx) const {
+    const auto playback = cx.lazyState<std::shared_ptr<SampleAudioPlayback>>(
+        "playback", [] { return std::make_shared<SampleAudioPlayback>(215, true); });
+    const auto unavailable = cx.lazyState<std::shared_ptr<SampleAudioPlayback>>(
+        "unavailable", [] { return std::make_shared<SampleAudioPlayback>(0, false); });
+
+    const std::string title = "Harbour Lines";
+    ui::View players =
+        ui::VStack(ui::HorizontalAlignment::center, 16,
+                   {PelyxAudioPlayer(*playback, {.title = title,
+                                                 .subtitle = "Sample data \u00b7 simulated clock, no audio",
+                                                 .skipInterval = 15,
+                                                 .artwork = artwork()}),
+                    PelyxAudioPlayer(*playback, {.title = title,
+                                                 .subtitle = "With a waveform as the seek track",
+                                                 .skipInterval = 30,
+                                                 .waveform = audioExampleWaveform()}),
+                    PelyxAudioPlayer(*playback, {.title = title,
+                                                 .subtitle = "Compact",
+                                                 .skipInterval = 15,
+                                                 .artwork = artwork(),
+                                                 .style = PelyxAudioPlayerStyle::compact}),
+                    PelyxAudioPlayer(*unavailable, {.title = "Missing recording", .skipInterval = 30})});
+    return players.padding().modifier(SamplePlaybackClock{*playback});
+}

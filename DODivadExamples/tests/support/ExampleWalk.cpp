@@ -1,0 +1,235 @@
+// The walk of an example screen: every control found in the accessibility tree acted on in
+// turn, and what each act opens walked too, with the window required to come to rest and to
+// draw after every act.
+
+#include "DODivadExamples/tests/support/ExampleTestSupport.h"
+
+#include "Platform/Render/Capture.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/WindowRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <exception>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace example_test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// An element that invites an act, remembered by what a person sees of it (role, label,
+// identifier, and which of the same it is), so it can be found again after the screen changed.
+struct Target {
+    ui::AccessibilityRole role = ui::AccessibilityRole::group;
+    std::string label;
+    std::string identifier;
+    std::size_t occurrence = 0;
+    bool isAdjustable = false;
+
+    std::string description() const {
+        return ui::roleName(role) + " \"" + label + "\"" + (identifier.empty() ? "" : " #" + identifier) +
+               (occurrence ? " (" + std::to_string(occurrence + 1) + ")" : "");
+    }
+    auto key() const { return std::tie(role, label, identifier, occurrence); }
+};
+
+using Found = std::vector<std::pair<Target, std::uint64_t>>;
+
+// Typing is not part of the walk: text fields are left alone.
+bool invitesAnAct(const ui::AccessibilityNode& node) {
+    return node.isEnabled && node.role != ui::AccessibilityRole::textField &&
+           (node.hasDefaultAction || node.isAdjustable);
+}
+
+template <class Each>
+void visit(const ui::AccessibilityNode& node, const Each& each) {
+    each(node);
+    for (const auto& child : node.children) visit(child, each);
+}
+
+// The open sheet, alert or menu: the topmost modal element, or none.
+const ui::AccessibilityNode* modalLayer(const ui::AccessibilityNode& root) {
+    const ui::AccessibilityNode* found = nullptr;
+    visit(root, [&](const ui::AccessibilityNode& node) {
+        if (node.traits.contains(ui::AccessibilityTraits::isModal)) found = &node;
+    });
+    return found;
+}
+
+// Where a person can act now: inside the topmost modal layer, else anywhere.
+const ui::AccessibilityNode& reachable(ui::TestHost& host) {
+    const auto& root = host.accessibilityTree().root;
+    const auto* layer = modalLayer(root);
+    return layer ? *layer : root;
+}
+
+Found targetsIn(const ui::AccessibilityNode& root) {
+    Found found;
+    std::map<std::tuple<ui::AccessibilityRole, std::string, std::string>, std::size_t> seen;
+    visit(root, [&](const ui::AccessibilityNode& node) {
+        if (!invitesAnAct(node)) return;
+        const std::size_t occurrence = seen[{node.role, node.label, node.identifier}]++;
+        found.push_back(
+            {Target{node.role, node.label, node.identifier, occurrence, node.isAdjustable}, node.elementId});
+    });
+    return found;
+}
+
+std::optional<std::uint64_t> locate(const ui::AccessibilityNode& root, const Target& target) {
+    for (const auto& [candidate, elementId] : targetsIn(root))
+        if (candidate.key() == target.key()) return elementId;
+    return std::nullopt;
+}
+
+bool contains(const Found& found, const Target& target) {
+    return std::any_of(found.begin(), found.end(), [&](const auto& each) { return each.first.key() == target.key(); });
+}
+
+class Walker {
+public:
+    Walker(const ui::View& screen, const WalkOptions& options) : screen_(screen), options_(options) {}
+
+    void run() {
+        if (!reopen("showing it")) return;
+        std::vector<Target> targets;
+        for (const auto& [target, elementId] : targetsIn(host_->accessibilityTree().root)) targets.push_back(target);
+        for (const Target& target : targets) {
+            const bool isThere = host_ && locate(host_->accessibilityTree().root, target);
+            if (!isThere && !reopen("showing it again for " + target.description())) return;
+            walkPath({target}, options_.depth, true);
+        }
+        if (host_) guarded("drawing it after the walk", [&] { draw("after the walk"); });
+    }
+
+private:
+    // A fresh window (the previous one, and its clock with the work still pending, gone first).
+    bool reopen(const std::string& what) {
+        host_.reset();
+        return guarded(what, [&] {
+            host_ = host(screen_, options_.host);
+            host_->setRasterizer(render::sharedRasterizer());
+            settle(what);
+            draw(what);
+        });
+    }
+
+    // Runs an act; an exception fails the test and leaves a window that must be made anew.
+    bool guarded(const std::string& what, const std::function<void()>& act) {
+        try {
+            act();
+            return true;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << options_.name << ": " << what << " threw: " << error.what();
+        }
+        host_.reset();
+        return false;
+    }
+
+    // Moves the virtual clock on until nothing is left to run: no task or timer waiting, no
+    // animation going, nothing changed that the window has not shown.
+    void settle(const std::string& after) {
+        constexpr auto step = 250ms;
+        auto& window = host_->window();
+        auto& actor = host_->clock().actor();
+        for (std::chrono::duration<double> waited{}; waited < options_.patience; waited += step) {
+            host_->advance(step);
+            if (window.needsFrame()) continue;
+            if (options_.movesForever ? waited >= 2s : !window.nextFrameDeadline() && !actor.nextDeadline()) return;
+        }
+        throw ui::TestHostError("it does not come to rest within " + std::to_string(options_.patience.count()) +
+                                " s of virtual time after " + after);
+    }
+
+    void draw(const std::string& what) {
+        const auto png = host_->capturePng(0.5);
+        if (png.size() < 8 || std::memcmp(png.data(), "\x89PNG", 4) != 0)
+            ADD_FAILURE() << options_.name << ": the frame " << what << " cannot be drawn";
+    }
+
+    // Presses the target, or steps it up then down.
+    void actOn(std::uint64_t elementId, const Target& target) {
+        auto& window = host_->window();
+        if (target.isAdjustable) {
+            window.performAccessibilityAction(elementId, ui::AccessibilityActionKind::increment);
+            host_->update();
+            if (const auto again = locate(reachable(*host_), target))
+                window.performAccessibilityAction(*again, ui::AccessibilityActionKind::decrement);
+        } else if (!window.performAccessibilityAction(elementId, ui::AccessibilityActionKind::activate)) {
+            ADD_FAILURE() << options_.name << ": " << target.description() << " offers a press that does nothing";
+        }
+        host_->update();
+    }
+
+    // Escape closes sheets, alerts and menus; one that stays open leaves a window made anew.
+    void closePresentations(const std::string& after) {
+        for (int attempt = 0; attempt < 6 && modalLayer(host_->accessibilityTree().root); ++attempt)
+            host_->dismissPresentation();
+        if (modalLayer(host_->accessibilityTree().root)) reopen("showing it again after " + after);
+    }
+
+    // Acts on the last element of `path`: where it can be reached now or, when `replays` or it
+    // cannot, after following the path from its start. What the act opens or reveals (a modal
+    // layer's controls, or controls that were not there before) is walked the same way, down
+    // to `depth` levels.
+    void walkPath(const std::vector<Target>& path, int depth, bool replays) {
+        std::string description;
+        for (const Target& step : path) description += (description.empty() ? "" : " > ") + step.description();
+        if (!host_ && !reopen("showing it again for " + description)) return;
+        bool reached = true;
+        Found before;
+        const bool succeeded = guarded(description, [&] {
+            const auto direct = replays ? std::nullopt : locate(reachable(*host_), path.back());
+            const std::size_t first = direct ? path.size() - 1 : 0;
+            for (std::size_t index = first; index < path.size(); ++index) {
+                const auto elementId = locate(reachable(*host_), path[index]);
+                if (!elementId) {
+                    reached = false;
+                    return;
+                }
+                if (index + 1 == path.size()) before = targetsIn(host_->accessibilityTree().root);
+                actOn(*elementId, path[index]);
+            }
+            settle(description);
+            draw("after " + description);
+        });
+        if (!succeeded || !reached) return;
+        const auto* layer = modalLayer(host_->accessibilityTree().root);
+        Found opened;
+        if (layer)
+            opened = targetsIn(*layer);
+        else
+            for (const auto& each : targetsIn(host_->accessibilityTree().root))
+                if (!contains(before, each.first)) opened.push_back(each);
+        closePresentations(description);
+        if (depth == 0 || opened.empty()) return;
+        std::string signature;
+        for (const auto& [item, elementId] : opened) signature += item.description() + "\n";
+        if (!walked_.insert(signature).second) return;
+        for (const auto& [item, elementId] : opened) {
+            auto deeper = path;
+            deeper.push_back(item);
+            walkPath(deeper, depth - 1, layer != nullptr);
+        }
+    }
+
+    ui::View screen_;
+    WalkOptions options_;
+    std::unique_ptr<ui::TestHost> host_;
+    // What acts opened and were walked already (by the controls they hold): the same menu
+    // under every row of a list is walked once.
+    std::set<std::string> walked_;
+};
+
+}  // namespace
+
+void walk(const ui::View& screen, const WalkOptions& options) { Walker(screen, options).run(); }
+
+}  // namespace example_test
