@@ -6,6 +6,7 @@
 // the Super/Meta key.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Platform/UI/Geometry.h"
@@ -98,6 +99,10 @@ struct KeyEvent {
     // The text the key types, if any ("A" with shift).
     std::string characters;
     EventModifiers modifiers;
+    // The character the same physical key gives without shift on the current layout ("]" for
+    // the key that types "}" with shift on a US layout), when the desktop reports it. Shortcuts
+    // are named by that key: Ctrl+Shift+] is the key "]" pressed with Ctrl and Shift.
+    std::optional<KeyEquivalent> unshiftedKey;
 };
 
 // Text from the keyboard or an input method: committed text replaces the composition (and

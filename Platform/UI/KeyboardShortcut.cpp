@@ -25,7 +25,15 @@ std::string KeyEquivalent::name() const {
 bool KeyboardShortcut::matches(const KeyEvent& event) const {
     // Caps lock and the keypad and function flags do not change which shortcut is meant.
     const EventModifiers relevant = EventModifiers(std::uint8_t(event.modifiers.bits & ~(EventModifiers::capsLock.bits | EventModifiers::numericPad.bits | EventModifiers::function.bits)));
-    return lowered(event.key.character) == lowered(key.character) && relevant == modifiers;
+    const char32_t wanted = lowered(key.character);
+    if (lowered(event.key.character) == wanted && relevant == modifiers) return true;
+    if (!event.unshiftedKey || !relevant.contains(EventModifiers::shift)) return false;
+    // With shift held, the layout reports the shifted character ("}" on a US layout): a
+    // shortcut names the key pressed, so Ctrl+Shift+] is the "]" key with Ctrl and Shift...
+    if (lowered(event.unshiftedKey->character) == wanted && relevant == modifiers) return true;
+    // ...and a shortcut named by a shifted character ("?") takes shift as part of it.
+    const EventModifiers withoutShift = EventModifiers(std::uint8_t(relevant.bits & ~EventModifiers::shift.bits));
+    return lowered(event.unshiftedKey->character) != lowered(event.key.character) && lowered(event.key.character) == wanted && withoutShift == modifiers;
 }
 
 std::string KeyboardShortcut::description() const {

@@ -1,5 +1,7 @@
 #include "Platform/Host/internal/InputTranslation.h"
 
+#include "Platform/Host/internal/KeyboardLayout.h"
+
 #include <QKeyEvent>
 #include <QWheelEvent>
 
@@ -81,6 +83,11 @@ std::optional<ui::KeyEvent> InputTranslation::keyEventOf(const QKeyEvent& event)
     }
     if (typesText(event)) {
         translated.characters = event.text().toStdString();
+    }
+    // X11 reports the layout group (the active layout) in bits 13 and 14 of the event state.
+    const std::uint32_t group = (event.nativeModifiers() >> 13) & 3;
+    if (const auto unshifted = KeyboardLayout::current().unshiftedCharacter(event.nativeScanCode(), group)) {
+        translated.unshiftedKey = ui::KeyEquivalent{*unshifted};
     }
     return translated;
 }

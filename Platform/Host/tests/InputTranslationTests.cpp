@@ -1,4 +1,5 @@
 #include "Platform/Host/internal/InputTranslation.h"
+#include "Platform/Host/internal/KeyboardLayout.h"
 #include "Platform/Host/tests/HostTestSupport.h"
 
 #include <QKeyEvent>
@@ -115,3 +116,21 @@ TEST(InputTranslation, TellsInputMethodsNotToPredictOrRememberSensitiveText) {
     EXPECT_TRUE(code.testFlag(Qt::ImhNoPredictiveText));
     EXPECT_FALSE(code.testFlag(Qt::ImhSensitiveData));
 }
+
+namespace {
+
+TEST(KeyboardLayout, NamesEachKeyByWhatItTypesWithoutShift) {
+    // X keycodes are evdev codes plus 8: 19 is the key right of "9", 35 the key right of "[".
+    const auto us = host::KeyboardLayout::named("us");
+    const auto fr = host::KeyboardLayout::named("fr");
+    ASSERT_TRUE(us && fr);
+    EXPECT_EQ(us->unshiftedCharacter(19), U'0');
+    EXPECT_EQ(us->unshiftedCharacter(35), U']');
+    EXPECT_EQ(us->unshiftedCharacter(38), U'a');
+    EXPECT_EQ(fr->unshiftedCharacter(19), U'\u00E0');  // à: the digits need shift on this layout
+    EXPECT_EQ(fr->unshiftedCharacter(38), U'q');
+    EXPECT_EQ(us->unshiftedCharacter(50), std::nullopt);  // shift itself types nothing
+    EXPECT_EQ(us->unshiftedCharacter(0), std::nullopt);
+}
+
+}  // namespace

@@ -121,6 +121,34 @@ struct GoCommands {
     }
 };
 
+TEST(ShortcutTests, ShortcutsMatchTheKeyPressedWithItsModifiersOnAnyLayout) {
+    using M = ui::EventModifiers;
+    const M commandShift = M::command | M::shift;
+    struct Case {
+        const char* what;
+        ui::KeyboardShortcut shortcut;
+        ui::KeyEvent event;
+        bool matches;
+    };
+    const auto press = [](char32_t key, M modifiers, std::optional<char32_t> unshifted) {
+        ui::KeyEvent event{.key = {key}, .modifiers = modifiers};
+        if (unshifted) event.unshiftedKey = ui::KeyEquivalent{*unshifted};
+        return event;
+    };
+    const Case cases[] = {
+        {"US layout: Ctrl+Shift+] arrives as }", {{']'}, commandShift}, press('}', commandShift, U']'), true},
+        {"US layout: Ctrl+Shift+0 arrives as )", {{'0'}, commandShift}, press(')', commandShift, U'0'), true},
+        {"without shift the key is itself", {{']'}, M::command}, press(']', M::command, U']'), true},
+        {"the shifted key needs shift", {{']'}, commandShift}, press(']', M::command, U']'), false},
+        {"another key with the same modifiers", {{']'}, commandShift}, press('{', commandShift, U'['), false},
+        {"a shortcut named by its shifted character", {{'?'}, M::command}, press('?', commandShift, U'/'), true},
+        {"letters ignore case and caps lock", {{'k'}, commandShift}, press('K', commandShift | M::capsLock, U'k'), true},
+        {"shift is not dropped from letters", {{'k'}, M::command}, press('K', commandShift, U'k'), false},
+        {"a desktop that does not report the key", {{']'}, commandShift}, press('}', commandShift, std::nullopt), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.shortcut.matches(c.event), c.matches) << c.what;
+}
+
 TEST(CommandsTests, MenusActOnTheFocusedWindowsModel) {
     auto model = std::make_shared<Model>();
     ui::TestHost host(ui::Text("window").focusedSceneValue<ModelKey>(model));
