@@ -121,7 +121,19 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
             if (runCommand(CommandData::Kind::exit)) return true;
             if (!window_.presentations.empty() && window_.presentations.back()->requestDismissByEscape()) return true;
         }
-        if (event.key == KeyEquivalent::return_ && runCommand(CommandData::Kind::submit)) return true;
+        // Every submit action from the focused view outward runs, innermost first: a field's own
+        // reaction to Return (ending an edit) must not hide the screen's (moving on to the next
+        // field).
+        if (event.key == KeyEquivalent::return_) {
+            bool submitted = false;
+            for (Element* e : chain)
+                if (auto* command = dynamic_cast<CommandElement*>(e);
+                    command && command->data().kind == CommandData::Kind::submit && command->data().action) {
+                    command->data().action();
+                    submitted = true;
+                }
+            if (submitted) return true;
+        }
         if ((event.key == KeyEquivalent::delete_ || event.key == KeyEquivalent::deleteForward) && runCommand(CommandData::Kind::delete_))
             return true;
         if (event.key == KeyEquivalent::space || event.key == KeyEquivalent::return_)
@@ -177,14 +189,22 @@ void KeyboardInput::focusDidChange(Element* previous, Element* next) {
 
 void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
     if (window_.focusBindingCount == 0 && window_.presentations.empty()) return;
+    // A state set to true for another view takes focus from the focused one, even while the
+    // focused view's own state still reads true: it is told false once focus has moved.
     Element* wanted = nullptr;
+    bool keepsFocus = false;
     auto visit = [&](Element& e) {
         auto* binding = dynamic_cast<FocusBindingElement*>(&e);
         if (!binding || wanted || !binding->data().isBound || !binding->data().isBound()) return;
         Element* target = KeyboardInput::isFocusable(e) ? &e : firstFocusable(e);
-        if (target) wanted = target;
+        if (!target) return;
+        if (target == window_.focused)
+            keepsFocus = true;
+        else
+            wanted = target;
     };
     if (window_.focusBindingCount > 0) window_.forEachElement(visit);
+    if (!wanted && keepsFocus) wanted = window_.focused;
     // A focus state set to false (or to another value, or to nothing) takes focus away from the
     // view it binds, even when a binding inside that view still reads true.
     Element* resigning = nullptr;

@@ -53,6 +53,31 @@ TEST(FocusTests, TabOrderFocusStateAndCommandsOfTheFocusedView) {
     EXPECT_EQ(host.find(ui::byId("status")).text(), "nowhere");
 }
 
+// Two views with a Boolean focus state each; Return in the first focuses the second.
+struct TwoFields : ui::Component<TwoFields> {
+    ui::View body(ui::Context& cx) const {
+        auto first = cx.focusState("first");
+        auto second = cx.focusState("second");
+        return ui::VStack({
+            ui::Text("first").frame(100, 20).focusable().focused(first).accessibilityIdentifier("first").onSubmit([second] {
+                second.set(true);
+            }),
+            ui::Text("second").frame(100, 20).focusable().focused(second).accessibilityIdentifier("second"),
+            ui::Text(first.get() ? "first bound" : "first free").accessibilityIdentifier("first state"),
+        });
+    }
+};
+
+TEST(FocusTests, AStateSetForAnotherViewTakesFocusFromTheFocusedOne) {
+    ui::TestHost host(TwoFields{}, {.size = {300, 200}});
+    host.find(ui::byId("first")).focus();
+    EXPECT_EQ(host.find(ui::byId("first state")).text(), "first bound");
+    host.pressKey(ui::KeyEquivalent::return_);
+    host.update();
+    EXPECT_TRUE(host.find(ui::byId("second")).isFocused());
+    EXPECT_EQ(host.find(ui::byId("first state")).text(), "first free");
+}
+
 TEST(FocusTests, FocusedButtonsActivateWithSpace) {
     int runs = 0;
     ui::TestHost host(ui::Button("Go", [&] { ++runs; }));
@@ -78,6 +103,25 @@ TEST(KeyPressTests, HandledKeysStopAndIgnoredOnesBubble) {
     host.pressKey(ui::KeyEquivalent{'a'});
     host.pressKey(ui::KeyEquivalent{'b'});
     EXPECT_EQ(log, (std::vector<std::string>{"inner a", "outer b"}));
+}
+
+TEST(FocusTests, ReturnRunsEverySubmitActionFromTheFocusedViewOutward) {
+    std::vector<std::string> log;
+    ui::TestHost host(ui::VStack({ui::Text("field")
+                                      .frame(100, 20)
+                                      .focusable()
+                                      .accessibilityIdentifier("field")
+                                      .onSubmit([&] { log.push_back("field"); })
+                                      .onSubmit([&] { log.push_back("row"); }),
+                                  ui::Text("other").frame(100, 20).focusable().accessibilityIdentifier("other")})
+                          .onSubmit([&] { log.push_back("screen"); }));
+    host.find(ui::byId("field")).focus();
+    host.pressKey(ui::KeyEquivalent::return_);
+    EXPECT_EQ(log, (std::vector<std::string>{"field", "row", "screen"}));
+    log.clear();
+    host.find(ui::byId("other")).focus();
+    host.pressKey(ui::KeyEquivalent::return_);
+    EXPECT_EQ(log, (std::vector<std::string>{"screen"}));
 }
 
 TEST(ShortcutTests, ButtonShortcutsWorkAnywhereInTheWindow) {
