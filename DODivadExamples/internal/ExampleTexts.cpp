@@ -6,6 +6,8 @@
 
 namespace example_texts {
 
+ui::Text key(const std::string& english) { return ui::Text(ui::LocalizedStringKey{english}); }
+
 ui::View heading(const std::string& key) {
     return ui::View(ui::Text(ui::LocalizedStringKey{key})).font(ui::Font::headline);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Platform/UI/Text.h"
 #include "Platform/UI/View.h"
 
 #include <string>
 
-/// The text styles the media and navigation example screens share. Every text is looked up
+/// The texts and text styles the example screens share. Every text is looked up
 /// by its English key.
 namespace example_texts {
+
+/// A fixed text of a screen, looked up by its English text.
+ui::Text key(const std::string& english);
 
 /// A section heading: headline font.
 ui::View heading(const std::string& key);

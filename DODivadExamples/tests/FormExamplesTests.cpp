@@ -1,0 +1,338 @@
+// The text field, secure field, search field, one-time-code and text area examples, driven as a
+// person would: forms filled with good and bad input, searches left to finish or cut short.
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadExamples/PelyxSearchFieldExample.h"
+#include "DODivadExamples/PelyxSecureFieldExample.h"
+#include "DODivadExamples/PelyxTextFieldExample.h"
+#include "DODivadExamples/tests/support/ExampleTestSupport.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Event.h"
+#include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string requiredMessage = PelyxL10n::string(PelyxL10n::Key::fieldRequired);
+const std::string takenMessage = "This username is already taken.";
+const std::string addressMessage = "Enter an address such as mira.okafor@example.com";
+
+// What a field whose rules require it is called by assistive technologies.
+std::string requiredField(const std::string& label) { return label + ", " + PelyxL10n::string(PelyxL10n::Key::required); }
+
+// Selects everything in the field and types `text` over it.
+void replaceText(ui::TestHost& host, const std::string& field, const std::string& text) {
+    host.find(ui::byLabel(field)).focus();
+    host.pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
+    host.pressKey(ui::KeyEquivalent::delete_);
+    if (!text.empty()) host.typeText(text);
+}
+
+bool shows(ui::TestHost& host, const std::string& text) { return host.find(ui::byText(text)).exists(); }
+
+// --- Text field ------------------------------------------------------------------------------
+
+TEST(TextFieldExample, OpensWithOnlyTheTakenUsernameComplaining) {
+    auto host = example_test::host(PelyxTextFieldExample());
+    EXPECT_TRUE(shows(*host, takenMessage));
+    EXPECT_FALSE(shows(*host, requiredMessage)) << "name and e-mail wait until they have been edited";
+    EXPECT_EQ(host->find(ui::byLabel("Username")).value(), "taken");
+    EXPECT_TRUE(host->find(ui::bySymbol("envelope")).exists());
+    EXPECT_TRUE(shows(*host, "Used only for the receipt."));
+}
+
+TEST(TextFieldExample, TheUsernameIsTakenOnlyWhenItMatchesExactlyAndIsHeldToTwelveCharacters) {
+    struct Case {
+        std::string handle;
+        std::string message;  // "" for none
+    };
+    const std::string tooLong = PelyxL10n::format(PelyxL10n::Key::fieldTooLong, {12});
+    const std::vector<Case> cases{
+        {"taken", takenMessage},         {"Taken", ""},           {"taken ", ""},
+        {"mira_okafor12", tooLong},      {"mira_okafor1", ""},    {"", ""},
+    };
+    auto host = example_test::host(PelyxTextFieldExample());
+    for (const Case& c : cases) {
+        replaceText(*host, "Username", c.handle);
+        EXPECT_EQ(shows(*host, takenMessage), c.message == takenMessage) << '"' << c.handle << '"';
+        EXPECT_EQ(shows(*host, tooLong), c.message == tooLong) << '"' << c.handle << '"';
+    }
+}
+
+TEST(TextFieldExample, ReturnInTheNameMovesOnToTheEmailAndFinishesTheName) {
+    auto host = example_test::host(PelyxTextFieldExample());
+    host->find(ui::byLabel(requiredField("Full name"))).typeText("M");
+    EXPECT_FALSE(shows(*host, PelyxL10n::format(PelyxL10n::Key::fieldTooShort, {2})));
+    host->pressKey(ui::KeyEquivalent::return_);
+    host->update();
+    host->update();
+    EXPECT_TRUE(host->find(ui::byLabel(requiredField("Email"))).isFocused());
+    EXPECT_TRUE(shows(*host, PelyxL10n::format(PelyxL10n::Key::fieldTooShort, {2})));
+
+    host->typeText("ira");
+    EXPECT_EQ(host->find(ui::byLabel(requiredField("Full name"))).value(), "M");
+    EXPECT_EQ(host->find(ui::byLabel(requiredField("Email"))).value(), "ira");
+}
+
+TEST(TextFieldExample, TheEmailNeedsAnAtSignAndAFullStopAndIsRequiredWhenLeftEmpty) {
+    struct Case {
+        std::string address;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"mira@example", addressMessage},
+        {"mira.okafor@example", ""},
+        {"mira.okafor", addressMessage},
+        {"x.y@z", ""},
+        {"a@b.c", ""},
+        {"", requiredMessage},
+    };
+    auto host = example_test::host(PelyxTextFieldExample());
+    for (const Case& c : cases) {
+        replaceText(*host, requiredField("Email"), c.address);
+        host->pressTab();
+        EXPECT_EQ(shows(*host, addressMessage), c.message == addressMessage) << '"' << c.address << '"';
+        EXPECT_EQ(shows(*host, requiredMessage), c.message == requiredMessage) << '"' << c.address << '"';
+    }
+}
+
+TEST(TextFieldExample, TheButtonFocusesTheEmailAndTheAccountCannotBeEdited) {
+    auto host = example_test::host(PelyxTextFieldExample());
+    host->find(ui::byLabel("Focus the email field")).tap();
+    host->update();
+    EXPECT_TRUE(host->find(ui::byLabel(requiredField("Email"))).isFocused());
+
+    ui::TestElement account = host->find(ui::byLabel("Account"));
+    EXPECT_FALSE(account.isEnabled());
+    account.tap();
+    host->typeText("x");
+    EXPECT_EQ(host->find(ui::byLabel("Account")).value(), "Read-only value");
+}
+
+// --- Secure field ----------------------------------------------------------------------------
+
+TEST(SecureFieldExample, TheNewPasswordIsCheckedFromTheStartAndItsLengthCounted) {
+    auto host = example_test::host(PelyxSecureFieldExample());
+    const std::string tooShort = PelyxL10n::format(PelyxL10n::Key::fieldTooShort, {12});
+    EXPECT_EQ(host->count(ui::byText(requiredMessage)), 1u) << "the current password waits for its edit";
+    EXPECT_TRUE(shows(*host, "New password length: 0"));
+
+    host->find(ui::byLabel(requiredField("New password"))).typeText("correcthors");
+    EXPECT_TRUE(shows(*host, tooShort));
+    EXPECT_TRUE(shows(*host, "New password length: 11"));
+    host->typeText("e");
+    EXPECT_FALSE(shows(*host, tooShort));
+    EXPECT_FALSE(shows(*host, requiredMessage));
+    EXPECT_TRUE(shows(*host, "New password length: 12"));
+
+    // A family emoji joined from four people is one character.
+    replaceText(*host, requiredField("New password"), "a\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466b");
+    EXPECT_TRUE(shows(*host, "New password length: 3"));
+}
+
+TEST(SecureFieldExample, OnlyTheNewPasswordAndThePinCanBeRevealed) {
+    auto host = example_test::host(PelyxSecureFieldExample());
+    EXPECT_EQ(host->count(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::showPassword))), 2u);
+    EXPECT_EQ(host->count(ui::bySymbol("eye")), 2u);
+}
+
+TEST(SecureFieldExample, AnyPinIsRejectedUntilItIsDeleted) {
+    const std::string rejected = "Demo: this PIN is always rejected.";
+    auto host = example_test::host(PelyxSecureFieldExample());
+    EXPECT_FALSE(shows(*host, rejected));
+    host->find(ui::byLabel("Device PIN")).typeText("4");
+    EXPECT_TRUE(shows(*host, rejected));
+    host->pressKey(ui::KeyEquivalent::delete_);
+    EXPECT_FALSE(shows(*host, rejected));
+
+    host->find(ui::byLabel(requiredField("Current password"))).typeText("x");
+    host->pressKey(ui::KeyEquivalent::delete_);
+    host->pressTab();
+    EXPECT_EQ(host->count(ui::byText(requiredMessage)), 2u) << "the current password, once left empty";
+}
+
+// --- Search field ----------------------------------------------------------------------------
+
+const std::vector<std::string> allDrinks{"Café crème",     "Cafetière italienne", "Thé vert",       "Théière en fonte",
+                                         "Chocolat chaud", "Citronnade",          "Eau pétillante", "Jus d\u2019orange"};
+
+const std::string searchDrinks = "Search drinks";
+
+// The drinks the debounced section lists: with the inline field empty, each of those is shown
+// twice, once in each section.
+std::vector<std::string> debouncedResults(ui::TestHost& host) {
+    std::vector<std::string> found;
+    for (const std::string& drink : allDrinks)
+        if (host.count(ui::byText(drink)) == 2) found.push_back(drink);
+    return found;
+}
+
+bool isSearching(ui::TestHost& host) { return host.find(ui::byRole(ui::AccessibilityRole::progressIndicator)).exists(); }
+
+std::unique_ptr<ui::TestHost> searchHost() { return example_test::host(PelyxSearchFieldExample(), {.size = {700, 900}}); }
+
+TEST(SearchFieldExample, OpensWithEveryDrinkAndNothingUnderWay) {
+    auto host = searchHost();
+    EXPECT_EQ(debouncedResults(*host), allDrinks);
+    EXPECT_FALSE(isSearching(*host));
+    EXPECT_TRUE(shows(*host, "Drinks"));
+    EXPECT_EQ(host->find(ui::byLabel(searchDrinks)).value(), "");
+}
+
+TEST(SearchFieldExample, AnswersEachQueryAfterTheDebounceAndTheSimulatedSearch) {
+    struct Case {
+        std::string query;
+        std::vector<std::string> results;
+    };
+    const std::vector<Case> cases{
+        {"café", {"Café crème", "Cafetière italienne"}},
+        {"CAFE", {"Café crème", "Cafetière italienne"}},
+        {"cafe", {"Café crème", "Cafetière italienne"}},
+        {"thé", {"Thé vert", "Théière en fonte"}},
+        {"eau", {"Eau pétillante"}},
+        {" ", {"Café crème", "Cafetière italienne", "Thé vert", "Théière en fonte", "Chocolat chaud", "Eau pétillante",
+               "Jus d\u2019orange"}},
+        {"d'orange", {}},
+        {"d\u2019orange", {"Jus d\u2019orange"}},
+        {"xyz", {}},
+    };
+    auto host = searchHost();
+    for (const Case& c : cases) {
+        replaceText(*host, searchDrinks, c.query);
+        host->advance(400ms);
+        EXPECT_FALSE(isSearching(*host)) << c.query;
+        EXPECT_EQ(debouncedResults(*host), c.results) << '"' << c.query << '"';
+        EXPECT_EQ(shows(*host, "No results"), c.results.empty()) << '"' << c.query << '"';
+    }
+    replaceText(*host, searchDrinks, "");
+    host->advance(400ms);
+    EXPECT_EQ(debouncedResults(*host), allDrinks) << "clearing the field brings every drink back";
+}
+
+TEST(SearchFieldExample, TypingRunsOneSearchAfterTheLastKeystrokeWithTheIndicatorShownUntilThen) {
+    auto host = searchHost();
+    host->find(ui::byLabel(searchDrinks)).typeText("c");
+    EXPECT_TRUE(isSearching(*host));
+    host->advance(100ms);
+    host->typeText("a");
+    host->advance(100ms);
+    host->typeText("f");
+    host->advance(390ms);
+    EXPECT_TRUE(isSearching(*host));
+    EXPECT_EQ(debouncedResults(*host), allDrinks) << "no search for \"c\" or \"ca\" answered on the way";
+    host->advance(20ms);
+    EXPECT_FALSE(isSearching(*host));
+    EXPECT_EQ(debouncedResults(*host), (std::vector<std::string>{"Café crème", "Cafetière italienne"}));
+}
+
+TEST(SearchFieldExample, SuggestionsAreOfferedOnlyForAnEmptyQueryAndHotDrinksSearchesChaud) {
+    auto host = searchHost();
+    host->find(ui::byLabel(searchDrinks)).focus();
+    for (const char* title : {"café", "thé", "Hot drinks"}) EXPECT_TRUE(shows(*host, title)) << title;
+    EXPECT_TRUE(host->find(ui::bySymbol("cup.and.saucer")).exists());
+
+    host->find(ui::byText("Hot drinks")).tap();
+    EXPECT_EQ(host->find(ui::byLabel(searchDrinks)).value(), "chaud");
+    EXPECT_FALSE(shows(*host, "Hot drinks")) << "no suggestions while the query has text";
+    host->advance(400ms);
+    EXPECT_EQ(debouncedResults(*host), (std::vector<std::string>{"Chocolat chaud"}));
+}
+
+TEST(SearchFieldExample, TheInlineFieldFiltersItsSectionAtOnce) {
+    auto host = searchHost();
+    // Clicked into, as a person would: the list around it takes focus first by keyboard.
+    host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::search))).tap();
+    host->typeText("ÉAU");
+    EXPECT_EQ(host->count(ui::byText("Eau pétillante")), 2u);
+    EXPECT_EQ(host->count(ui::byText("Café crème")), 1u) << "only the debounced section keeps it";
+    EXPECT_FALSE(isSearching(*host)) << "the inline field starts no search";
+}
+
+TEST(SearchFieldExample, LeavingTheScreenStopsTheSearchInFlight) {
+    auto host = searchHost();
+    host->find(ui::byLabel(searchDrinks)).typeText("eau");
+    host->advance(100ms);
+    host->setRootView(ui::Text("Elsewhere"));
+    host->update();
+    host->advance(1s);
+    host->clock().runUntilIdle();
+    host->setRootView(PelyxSearchFieldExample());
+    host->update();
+    EXPECT_FALSE(isSearching(*host));
+    EXPECT_EQ(debouncedResults(*host), allDrinks);
+}
+
+// --- Shared checks -----------------------------------------------------------------------------
+
+// Each screen, made anew, starts from its initial state, and two screens never share a change.
+struct IndependenceCase {
+    const char* name;
+    std::function<ui::View()> make;
+    std::function<void(ui::TestHost&)> change;
+    std::function<bool(ui::TestHost&)> isInitial;
+};
+
+class FormExampleIndependence : public ::testing::TestWithParam<IndependenceCase> {};
+
+TEST_P(FormExampleIndependence, ScreensKeepTheirOwnStateAndStartAfreshWhenShownAgain) {
+    const IndependenceCase& c = GetParam();
+    auto first = example_test::host(c.make(), {.size = {700, 900}});
+    auto second = example_test::host(c.make(), {.size = {700, 900}});
+    ASSERT_TRUE(c.isInitial(*first));
+    c.change(*first);
+    ASSERT_FALSE(c.isInitial(*first));
+    EXPECT_TRUE(c.isInitial(*second));
+
+    first->setRootView(ui::Text("Elsewhere"));
+    first->update();
+    first->setRootView(c.make());
+    EXPECT_TRUE(c.isInitial(*first));
+}
+
+const IndependenceCase independenceCases[] = {
+    {"TextField", [] { return ui::View(PelyxTextFieldExample()); },
+     [](ui::TestHost& host) { replaceText(host, "Username", "mira"); },
+     [](ui::TestHost& host) { return host.find(ui::byLabel("Username")).value() == "taken"; }},
+    {"SecureField", [] { return ui::View(PelyxSecureFieldExample()); },
+     [](ui::TestHost& host) { host.find(ui::byLabel(requiredField("New password"))).typeText("abc"); },
+     [](ui::TestHost& host) { return shows(host, "New password length: 0"); }},
+    {"SearchField", [] { return ui::View(PelyxSearchFieldExample()); },
+     [](ui::TestHost& host) {
+         host.find(ui::byLabel(searchDrinks)).typeText("thé");
+         host.advance(1s);
+     },
+     [](ui::TestHost& host) { return debouncedResults(host) == allDrinks; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, FormExampleIndependence, ::testing::ValuesIn(independenceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The screen as a window shows it, over the window's background.
+ui::View inWindow(const ui::View& screen) { return screen.background(ui::Color::windowBackground); }
+
+TEST(FormExampleScreenshots, LightAndDark) {
+    example_test::screenshots(inWindow(PelyxTextFieldExample()), "text-field", {.size = {600, 640}});
+    example_test::screenshots(inWindow(PelyxSecureFieldExample()), "secure-field", {.size = {600, 560}});
+    example_test::screenshots(inWindow(PelyxSearchFieldExample()), "search-field", {.size = {600, 900}},
+                              [](ui::TestHost& host) {
+                                  host.find(ui::byLabel(searchDrinks)).typeText("caf");
+                                  host.advance(100ms);
+                              });
+}
+
+TEST(FormExampleWalks, EveryControlCanBeUsed) {
+    example_test::walk(PelyxTextFieldExample(), {.name = "text field"});
+    example_test::walk(PelyxSecureFieldExample(), {.name = "secure field"});
+    example_test::walk(PelyxSearchFieldExample(), {.name = "search field"});
+}
+
+}  // namespace
