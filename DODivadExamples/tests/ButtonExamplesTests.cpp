@@ -275,23 +275,8 @@ void PrintTo(const ButtonScreenCase& c, std::ostream* out) { *out << c.name; }
 class ButtonScreensTest : public testing::TestWithParam<ButtonScreenCase> {};
 
 TEST_P(ButtonScreensTest, ScreensShareNoStateAndStartOverWhenShownAgain) {
-    // One test host at a time: hosts share the main actor.
     const ButtonScreenCase& c = GetParam();
-    const ui::View first = c.make();
-    const ui::View second = c.make();
-    std::string initial;
-    {
-        auto host = example_test::host(first, {.size = c.size});
-        initial = c.read(*host);
-        c.act(*host);
-        EXPECT_NE(c.read(*host), initial);
-        host->setRootView(ui::Text("elsewhere"));
-        host->update();
-        host->setRootView(c.make());
-        EXPECT_EQ(c.read(*host), initial) << "a screen shown again starts over";
-    }
-    auto host = example_test::host(second, {.size = c.size});
-    EXPECT_EQ(c.read(*host), initial) << "a second screen starts from its own state";
+    example_test::expectStartsAfresh(c.make, {.act = c.act, .read = c.read}, {.size = c.size});
 }
 
 TEST_P(ButtonScreensTest, WithstandsEveryControlPressedInTurn) {
