@@ -4,6 +4,8 @@
 
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadExamples/PelyxChatBubbleExample.h"
+#include "DODivadExamples/PelyxModelPickerExample.h"
+#include "DODivadExamples/PelyxPromptBarExample.h"
 #include "DODivadExamples/PelyxThinkingIndicatorExample.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/UI/Controls/ControlTesting.h"
@@ -171,6 +173,166 @@ TEST(PelyxThinkingIndicatorExample, TheSimulatedReduceMotionHoldsOneIndicatorSti
     EXPECT_EQ(searchingSymbolsAnimate(*still), (std::vector<bool>{false, false}));
 }
 
+// The prompt bar screen: its message field, the prompts it lists, and whether the simulated
+// response is running (its indicator shows, and the bar offers stop rather than send).
+ui::TestElement messageField(ui::TestHost& host) { return host.find(ui::byLabel(kit(PelyxL10n::Key::message))); }
+
+constexpr const char* simulating = "Simulating a response";
+
+bool isResponding(ui::TestHost& host) {
+    const bool indicator = host.find(ui::byLabel(simulating)).exists();
+    EXPECT_EQ(host.find(ui::byLabel(kit(PelyxL10n::Key::stop))).exists(), indicator);
+    EXPECT_EQ(host.find(ui::byLabel(kit(PelyxL10n::Key::send))).exists(), !indicator);
+    return indicator;
+}
+
+void send(ui::TestHost& host, const std::string& prompt) {
+    messageField(host).typeText(prompt);
+    host.pressKey(ui::KeyEquivalent::return_);
+}
+
+TEST(PelyxPromptBarExample, ListsTheTrimmedPromptAndRespondsForThreeSeconds) {
+    auto host = example_test::host(PelyxPromptBarExample());
+    EXPECT_FALSE(isResponding(*host));
+    send(*host, "  Summarise the sample report  ");
+    EXPECT_TRUE(host->find(ui::byText("Summarise the sample report")).exists());
+    EXPECT_EQ(messageField(*host).value(), "");
+    EXPECT_TRUE(isResponding(*host));
+    host->advance(2.9s);
+    EXPECT_TRUE(isResponding(*host));
+    host->advance(0.2s);
+    EXPECT_FALSE(isResponding(*host));
+    EXPECT_TRUE(host->find(ui::byText("Summarise the sample report")).exists());
+}
+
+TEST(PelyxPromptBarExample, StoppingMidReplyCancelsTheResponseAndTheNextRunsItsFullTime) {
+    auto host = example_test::host(PelyxPromptBarExample());
+    send(*host, "First");
+    host->advance(2s);
+    host->find(ui::byLabel(kit(PelyxL10n::Key::stop))).tap();
+    EXPECT_FALSE(isResponding(*host));
+
+    // Sent again at once: the cancelled sleep, which would have ended a second from now,
+    // leaves the new response alone.
+    send(*host, "Second");
+    EXPECT_TRUE(isResponding(*host));
+    host->advance(1.5s);
+    EXPECT_TRUE(isResponding(*host));
+    host->advance(1.4s);
+    EXPECT_TRUE(isResponding(*host));
+    host->advance(0.2s);
+    EXPECT_FALSE(isResponding(*host));
+}
+
+TEST(PelyxPromptBarExample, RefusesBlankPromptsAndPromptsWhileResponding) {
+    auto host = example_test::host(PelyxPromptBarExample());
+    messageField(*host).typeText("  ");
+    host->pressKey(ui::KeyEquivalent::return_, ui::EventModifiers::shift);
+    host->typeText("\t ");
+    host->pressKey(ui::KeyEquivalent::return_);
+    EXPECT_FALSE(isResponding(*host));
+
+    auto busy = example_test::host(PelyxPromptBarExample());
+    send(*busy, "Same");
+    send(*busy, "Same again");
+    EXPECT_EQ(messageField(*busy).value(), "Same again");
+    EXPECT_FALSE(busy->find(ui::byText("Same again")).exists());
+    busy->advance(3s);
+    // Sent once the response is over, and the same prompt twice is listed twice.
+    busy->pressKey(ui::KeyEquivalent::return_);
+    busy->advance(3s);
+    send(*busy, "Same");
+    EXPECT_EQ(busy->count(ui::byText("Same")), 2u);
+    EXPECT_TRUE(busy->find(ui::byText("Same again")).exists());
+}
+
+std::string removeLabel(const std::string& name) { return PelyxL10n::format(PelyxL10n::Key::removeAttachment, {name}); }
+
+TEST(PelyxPromptBarExample, ChoosesAModelBesideTheField) {
+    auto host = example_test::host(PelyxPromptBarExample());
+    const ui::Query menu = ui::byRole(ui::AccessibilityRole::popUpButton);
+    EXPECT_EQ(host->find(menu).value(), "Sample Large, Remote · Text, Tools");
+    ui::chooseMenuItem(*host, menu, {"Sample Nano, On device · Text"});
+    EXPECT_EQ(host->find(menu).value(), "Sample Nano, On device · Text");
+}
+
+TEST(PelyxPromptBarExample, AddsAndRemovesAttachmentsNeverReusingANumber) {
+    auto host = example_test::host(PelyxPromptBarExample());
+    const std::string report = "sample-report.pdf";
+    const std::string image = "a-sample-image-with-a-rather-long-file-name.png";
+    EXPECT_TRUE(host->find(ui::byText(report)).exists());
+    EXPECT_TRUE(host->find(ui::byText(image)).exists());
+
+    host->find(ui::byLabel(kit(PelyxL10n::Key::attach))).tap();
+    EXPECT_TRUE(host->find(ui::byText("sample-3.txt")).exists());
+    host->find(ui::byLabel(removeLabel(report))).tap();
+    host->find(ui::byLabel(removeLabel("sample-3.txt"))).tap();
+    EXPECT_FALSE(host->find(ui::byText(report)).exists());
+    EXPECT_FALSE(host->find(ui::byText("sample-3.txt")).exists());
+    host->find(ui::byLabel(kit(PelyxL10n::Key::attach))).tap();
+    EXPECT_TRUE(host->find(ui::byText("sample-4.txt")).exists());
+    EXPECT_LT(host->find(ui::byText(image)).frame().x(), host->find(ui::byText("sample-4.txt")).frame().x());
+}
+
+const example_test::HostOptions wholeForm{.size = {900, 1400}};
+
+// The model menus, top to bottom: the first section's, the one with nothing chosen yet, and
+// the one over the empty list.
+ui::TestElement modelMenu(ui::TestHost& host, std::size_t index) {
+    return host.find(ui::byRole(ui::AccessibilityRole::popUpButton), index);
+}
+
+// The capabilities the first section lists for the chosen model.
+std::vector<std::string> capabilitiesShown(ui::TestHost& host) {
+    std::vector<std::string> shown;
+    for (const char* name : {"Text", "Vision", "Tools", "Reasoning", "Audio", "Code"})
+        if (host.find(ui::byLabel(name)).exists()) shown.push_back(name);
+    return shown;
+}
+
+TEST(PelyxModelPickerExample, TheMenuAndTheListShareOneChoiceAndDescribeIt) {
+    auto host = example_test::host(PelyxModelPickerExample(), wholeForm);
+    EXPECT_EQ(modelMenu(*host, 0).value(), "Sample Nano, On device · Text");
+    EXPECT_EQ(host->find(ui::byLabel("Runs")).value(), "On device · Text");
+    EXPECT_EQ(capabilitiesShown(*host), (std::vector<std::string>{"Text"}));
+    EXPECT_TRUE(host->find(ui::byLabel("Sample Nano")).traits().contains(ui::AccessibilityTraits::isSelected));
+
+    ui::chooseMenuItem(*host, ui::byRole(ui::AccessibilityRole::popUpButton),
+                       {"Sample Large, Remote · Text, Vision, Tools, Reasoning"});
+    EXPECT_EQ(host->find(ui::byLabel("Runs")).value(), "Remote · Text, Vision, Tools, Reasoning");
+    EXPECT_EQ(capabilitiesShown(*host), (std::vector<std::string>{"Text", "Vision", "Tools", "Reasoning"}));
+    EXPECT_TRUE(host->find(ui::byLabel("Sample Large")).traits().contains(ui::AccessibilityTraits::isSelected));
+
+    host->find(ui::byLabel("Sample Code")).tap();
+    EXPECT_EQ(modelMenu(*host, 0).value(), "Sample Code, Remote · Text, Tools, Code");
+    EXPECT_EQ(capabilitiesShown(*host), (std::vector<std::string>{"Text", "Tools", "Code"}));
+    // The second menu has a choice of its own.
+    EXPECT_EQ(modelMenu(*host, 1).value(), "");
+}
+
+TEST(PelyxModelPickerExample, UnavailableModelsAreShownButNeverChosen) {
+    auto host = example_test::host(PelyxModelPickerExample(), wholeForm);
+    for (const char* name : {"Sample Vision", "Sample Voice"}) {
+        EXPECT_FALSE(host->find(ui::byLabel(name)).isEnabled()) << name;
+        host->find(ui::byLabel(name)).tap();
+        EXPECT_EQ(host->find(ui::byLabel("Runs")).value(), "On device · Text") << name;
+    }
+    EXPECT_EQ(host->find(ui::byLabel("Sample Vision")).value(), "Unavailable · Not downloaded");
+}
+
+TEST(PelyxModelPickerExample, TheThirdMenuStartsEmptyAndTheFourthHasNothingToChoose) {
+    auto host = example_test::host(PelyxModelPickerExample(), wholeForm);
+    EXPECT_EQ(modelMenu(*host, 1).label(), "Choose a sample model");
+    ui::chooseMenuItem(*host, ui::byLabel("Choose a sample model"), {"Sample Code, Remote · Text, Tools, Code"});
+    EXPECT_EQ(modelMenu(*host, 1).value(), "Sample Code, Remote · Text, Tools, Code");
+    EXPECT_EQ(modelMenu(*host, 0).value(), "Sample Nano, On device · Text");
+
+    const auto empty = modelMenu(*host, 2);
+    EXPECT_EQ(empty.label(), kit(PelyxL10n::Key::model));
+    EXPECT_FALSE(empty.isEnabled());
+    EXPECT_TRUE(host->find(ui::bySymbol("cpu")).exists());
+}
+
 // A screen, an act that changes what it shows, and whether it shows its initial state; both
 // look only inside `screen`.
 struct ScreenCase {
@@ -197,6 +359,26 @@ std::vector<ScreenCase> screenCases() {
          },
          [](ui::TestHost& host, const ui::Query& screen) {
              return host.count(ui::byLabel(stageLabels[0]).within(screen)) == 2;
+         }},
+        {"model-picker", [] { return ui::View(PelyxModelPickerExample()); },
+         [](ui::TestHost& host, const ui::Query& screen) {
+             host.find(ui::byLabel("Sample Large").within(screen)).tap();
+         },
+         [](ui::TestHost& host, const ui::Query& screen) {
+             return host.find(ui::byLabel("Runs").within(screen)).value() == "On device · Text" &&
+                    host.find(ui::byLabel("Choose a sample model").within(screen)).value().empty();
+         },
+         {900, 1400}},
+        {"prompt-bar", [] { return ui::View(PelyxPromptBarExample()); },
+         [](ui::TestHost& host, const ui::Query& screen) {
+             host.find(ui::byLabel(kit(PelyxL10n::Key::message)).within(screen)).typeText("Hello");
+             host.pressKey(ui::KeyEquivalent::return_);
+             host.find(ui::byLabel(kit(PelyxL10n::Key::attach)).within(screen)).tap();
+         },
+         [](ui::TestHost& host, const ui::Query& screen) {
+             return !host.find(ui::byText("Hello").within(screen)).exists() &&
+                    !host.find(ui::byText("sample-3.txt").within(screen)).exists() &&
+                    host.find(ui::byText("sample-report.pdf").within(screen)).exists();
          }},
     };
 }
@@ -229,12 +411,20 @@ TEST(AIExamples, ScreensKeepTheirOwnStateAndStartAgainWhenShownAgain) {
 
 TEST(AIExamples, DrawInLightAndDark) {
     for (const auto& c : screenCases()) example_test::screenshots(c.make(), c.name, {.size = c.size});
+    // A prompt sent and its response under way.
+    example_test::screenshots(PelyxPromptBarExample(), "prompt-bar-responding", {}, [](ui::TestHost& host) {
+        host.find(ui::byLabel(kit(PelyxL10n::Key::message))).typeText("Summarise the sample report in three points");
+        host.pressKey(ui::KeyEquivalent::return_);
+        host.advance(0.5s);
+    });
 }
 
 TEST(AIExamples, WalkEveryControl) {
     // Indicators and streaming bubbles animate for as long as they are shown.
     example_test::walk(PelyxChatBubbleExample(), {.name = "chat bubble", .movesForever = true});
     example_test::walk(PelyxThinkingIndicatorExample(), {.name = "thinking indicator", .movesForever = true});
+    example_test::walk(PelyxModelPickerExample(), {.name = "model picker"});
+    example_test::walk(PelyxPromptBarExample(), {.name = "prompt bar"});
 }
 
 }  // namespace
