@@ -306,11 +306,12 @@ const IndependenceCase independenceCases[] = {
      [](ui::TestHost& host) { host.find(ui::byLabel(requiredField("New password"))).typeText("abc"); },
      [](ui::TestHost& host) { return shows(host, "New password length: 0"); }},
     {"SearchField", [] { return ui::View(PelyxSearchFieldExample()); },
+     // The inline filter changes at once: two hosts never run a clock side by side.
      [](ui::TestHost& host) {
-         host.find(ui::byLabel(searchDrinks)).typeText("thé");
-         host.advance(1s);
+         host.find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::search))).tap();
+         host.typeText("thé");
      },
-     [](ui::TestHost& host) { return debouncedResults(host) == allDrinks; }},
+     [](ui::TestHost& host) { return host.count(ui::byText("Café crème")) == 2; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, FormExampleIndependence, ::testing::ValuesIn(independenceCases),
