@@ -1,7 +1,11 @@
 #include "DODivadExamples/PelyxExampleCatalog.h"
 
 #include "DODivadExamples/PelyxAccordionExample.h"
+#include "DODivadExamples/PelyxAgentPanelExample.h"
+#include "DODivadExamples/PelyxAlertExample.h"
 #include "DODivadExamples/PelyxAudioPlayerExample.h"
+#include "DODivadExamples/PelyxBadgeExample.h"
+#include "DODivadExamples/PelyxBannerExample.h"
 #include "DODivadExamples/PelyxBreadcrumbExample.h"
 #include "DODivadExamples/PelyxButtonExample.h"
 #include "DODivadExamples/PelyxButtonGroupExample.h"
@@ -9,6 +13,7 @@
 #include "DODivadExamples/PelyxChartExample.h"
 #include "DODivadExamples/PelyxChatBubbleExample.h"
 #include "DODivadExamples/PelyxCompassExample.h"
+#include "DODivadExamples/PelyxDataGridExample.h"
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/PelyxFloatingButtonExample.h"
 #include "DODivadExamples/PelyxGalleryExample.h"
@@ -22,12 +27,16 @@
 #include "DODivadExamples/PelyxNavigationBarExample.h"
 #include "DODivadExamples/PelyxPanelExample.h"
 #include "DODivadExamples/PelyxPopoverExample.h"
+#include "DODivadExamples/PelyxProgressExample.h"
 #include "DODivadExamples/PelyxPromptBarExample.h"
 #include "DODivadExamples/PelyxSheetExample.h"
 #include "DODivadExamples/PelyxSidebarExample.h"
 #include "DODivadExamples/PelyxSplitButtonExample.h"
 #include "DODivadExamples/PelyxTabBarExample.h"
+#include "DODivadExamples/PelyxTableExample.h"
 #include "DODivadExamples/PelyxThinkingIndicatorExample.h"
+#include "DODivadExamples/PelyxTimelineExample.h"
+#include "DODivadExamples/PelyxToastExample.h"
 #include "DODivadExamples/PelyxToolbarExample.h"
 #include "DODivadExamples/PelyxVideoPlayerExample.h"
 #include "DODivadExamples/PelyxVolumeControlExample.h"
@@ -51,7 +60,11 @@ Entry entryOf() {
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> list{
         entryOf<PelyxAccordionExample>(),
+        entryOf<PelyxAgentPanelExample>(),
+        entryOf<PelyxAlertExample>(),
         entryOf<PelyxAudioPlayerExample>(),
+        entryOf<PelyxBadgeExample>(),
+        entryOf<PelyxBannerExample>(),
         entryOf<PelyxBreadcrumbExample>(),
         entryOf<PelyxButtonExample>(),
         entryOf<PelyxButtonGroupExample>(),
@@ -59,6 +72,7 @@ const std::vector<Entry>& entries() {
         entryOf<PelyxChartExample>(),
         entryOf<PelyxChatBubbleExample>(),
         entryOf<PelyxCompassExample>(),
+        entryOf<PelyxDataGridExample>(),
         entryOf<PelyxFloatingButtonExample>(),
         entryOf<PelyxGalleryExample>(),
         entryOf<PelyxIconButtonExample>(),
@@ -71,12 +85,16 @@ const std::vector<Entry>& entries() {
         entryOf<PelyxNavigationBarExample>(),
         entryOf<PelyxPanelExample>(),
         entryOf<PelyxPopoverExample>(),
+        entryOf<PelyxProgressExample>(),
         entryOf<PelyxPromptBarExample>(),
         entryOf<PelyxSheetExample>(),
         entryOf<PelyxSidebarExample>(),
         entryOf<PelyxSplitButtonExample>(),
         entryOf<PelyxTabBarExample>(),
+        entryOf<PelyxTableExample>(),
         entryOf<PelyxThinkingIndicatorExample>(),
+        entryOf<PelyxTimelineExample>(),
+        entryOf<PelyxToastExample>(),
         entryOf<PelyxToolbarExample>(),
         entryOf<PelyxVideoPlayerExample>(),
         entryOf<PelyxVolumeControlExample>(),

@@ -3,7 +3,11 @@
 
 #include "DODivadCore/PelyxComponentCatalog.h"
 #include "DODivadExamples/PelyxAccordionExample.h"
+#include "DODivadExamples/PelyxAgentPanelExample.h"
+#include "DODivadExamples/PelyxAlertExample.h"
 #include "DODivadExamples/PelyxAudioPlayerExample.h"
+#include "DODivadExamples/PelyxBadgeExample.h"
+#include "DODivadExamples/PelyxBannerExample.h"
 #include "DODivadExamples/PelyxBreadcrumbExample.h"
 #include "DODivadExamples/PelyxButtonExample.h"
 #include "DODivadExamples/PelyxButtonGroupExample.h"
@@ -11,6 +15,7 @@
 #include "DODivadExamples/PelyxChartExample.h"
 #include "DODivadExamples/PelyxChatBubbleExample.h"
 #include "DODivadExamples/PelyxCompassExample.h"
+#include "DODivadExamples/PelyxDataGridExample.h"
 #include "DODivadExamples/PelyxExampleCatalog.h"
 #include "DODivadExamples/PelyxFloatingButtonExample.h"
 #include "DODivadExamples/PelyxGalleryExample.h"
@@ -24,12 +29,16 @@
 #include "DODivadExamples/PelyxNavigationBarExample.h"
 #include "DODivadExamples/PelyxPanelExample.h"
 #include "DODivadExamples/PelyxPopoverExample.h"
+#include "DODivadExamples/PelyxProgressExample.h"
 #include "DODivadExamples/PelyxPromptBarExample.h"
 #include "DODivadExamples/PelyxSheetExample.h"
 #include "DODivadExamples/PelyxSidebarExample.h"
 #include "DODivadExamples/PelyxSplitButtonExample.h"
 #include "DODivadExamples/PelyxTabBarExample.h"
+#include "DODivadExamples/PelyxTableExample.h"
 #include "DODivadExamples/PelyxThinkingIndicatorExample.h"
+#include "DODivadExamples/PelyxTimelineExample.h"
+#include "DODivadExamples/PelyxToastExample.h"
 #include "DODivadExamples/PelyxToolbarExample.h"
 #include "DODivadExamples/PelyxVideoPlayerExample.h"
 #include "DODivadExamples/PelyxVolumeControlExample.h"
@@ -146,7 +155,11 @@ std::pair<std::string, std::string_view> typed(const char* typeName) {
 TEST(ExampleCatalog, EachEntryCarriesItsScreenTypesOwnIdentifier) {
     const std::map<std::string, std::string_view> staticIds{
         typed<PelyxAccordionExample>("PelyxAccordionExample"),
+        typed<PelyxAgentPanelExample>("PelyxAgentPanelExample"),
+        typed<PelyxAlertExample>("PelyxAlertExample"),
         typed<PelyxAudioPlayerExample>("PelyxAudioPlayerExample"),
+        typed<PelyxBadgeExample>("PelyxBadgeExample"),
+        typed<PelyxBannerExample>("PelyxBannerExample"),
         typed<PelyxBreadcrumbExample>("PelyxBreadcrumbExample"),
         typed<PelyxButtonExample>("PelyxButtonExample"),
         typed<PelyxButtonGroupExample>("PelyxButtonGroupExample"),
@@ -154,6 +167,7 @@ TEST(ExampleCatalog, EachEntryCarriesItsScreenTypesOwnIdentifier) {
         typed<PelyxChartExample>("PelyxChartExample"),
         typed<PelyxChatBubbleExample>("PelyxChatBubbleExample"),
         typed<PelyxCompassExample>("PelyxCompassExample"),
+        typed<PelyxDataGridExample>("PelyxDataGridExample"),
         typed<PelyxFloatingButtonExample>("PelyxFloatingButtonExample"),
         typed<PelyxGalleryExample>("PelyxGalleryExample"),
         typed<PelyxIconButtonExample>("PelyxIconButtonExample"),
@@ -166,12 +180,16 @@ TEST(ExampleCatalog, EachEntryCarriesItsScreenTypesOwnIdentifier) {
         typed<PelyxNavigationBarExample>("PelyxNavigationBarExample"),
         typed<PelyxPanelExample>("PelyxPanelExample"),
         typed<PelyxPopoverExample>("PelyxPopoverExample"),
+        typed<PelyxProgressExample>("PelyxProgressExample"),
         typed<PelyxPromptBarExample>("PelyxPromptBarExample"),
         typed<PelyxSheetExample>("PelyxSheetExample"),
         typed<PelyxSidebarExample>("PelyxSidebarExample"),
         typed<PelyxSplitButtonExample>("PelyxSplitButtonExample"),
         typed<PelyxTabBarExample>("PelyxTabBarExample"),
+        typed<PelyxTableExample>("PelyxTableExample"),
         typed<PelyxThinkingIndicatorExample>("PelyxThinkingIndicatorExample"),
+        typed<PelyxTimelineExample>("PelyxTimelineExample"),
+        typed<PelyxToastExample>("PelyxToastExample"),
         typed<PelyxToolbarExample>("PelyxToolbarExample"),
         typed<PelyxVideoPlayerExample>("PelyxVideoPlayerExample"),
         typed<PelyxVolumeControlExample>("PelyxVolumeControlExample"),
