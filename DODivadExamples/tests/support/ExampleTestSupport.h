@@ -57,7 +57,7 @@ struct IndependenceCase {
 // removes the first and shows a new one, which must start from its initial state. Fails the
 // current test otherwise. The hosts' clocks are not advanced: two live test clocks share the
 // main actor.
-void expectIndependent(const IndependenceCase& screen);
+void expectIndependent(const IndependenceCase& screen, const HostOptions& options = {});
 
 struct WalkOptions {
     // Names the screen in failure messages.
