@@ -344,28 +344,12 @@ TEST(TableAndTimelineExamples, TheEmptyStatesSaySoInTheScreensOwnWords) {
 }
 
 // Each screen, made anew, starts from its initial state, and two screens never share a change.
-struct IndependenceCase {
-    const char* name;
-    std::function<ui::View()> make;
-    std::function<void(ui::TestHost&)> change;
-    std::function<bool(ui::TestHost&)> isInitial;
-};
+using example_test::IndependenceCase;
 
 class DataExampleIndependence : public ::testing::TestWithParam<IndependenceCase> {};
 
 TEST_P(DataExampleIndependence, ScreensKeepTheirOwnStateAndStartAfreshWhenShownAgain) {
-    const IndependenceCase& c = GetParam();
-    auto first = example_test::host(c.make());
-    auto second = example_test::host(c.make());
-    ASSERT_TRUE(c.isInitial(*first));
-    c.change(*first);
-    ASSERT_FALSE(c.isInitial(*first));
-    EXPECT_TRUE(c.isInitial(*second));
-
-    first->setRootView(ui::Text("Elsewhere"));
-    first->update();
-    first->setRootView(c.make());
-    EXPECT_TRUE(c.isInitial(*first));
+    example_test::expectIndependent(GetParam());
 }
 
 const IndependenceCase independenceCases[] = {
