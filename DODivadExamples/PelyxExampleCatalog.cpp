@@ -29,11 +29,14 @@
 #include "DODivadExamples/PelyxPopoverExample.h"
 #include "DODivadExamples/PelyxProgressExample.h"
 #include "DODivadExamples/PelyxPromptBarExample.h"
+#include "DODivadExamples/PelyxSearchFieldExample.h"
+#include "DODivadExamples/PelyxSecureFieldExample.h"
 #include "DODivadExamples/PelyxSheetExample.h"
 #include "DODivadExamples/PelyxSidebarExample.h"
 #include "DODivadExamples/PelyxSplitButtonExample.h"
 #include "DODivadExamples/PelyxTabBarExample.h"
 #include "DODivadExamples/PelyxTableExample.h"
+#include "DODivadExamples/PelyxTextFieldExample.h"
 #include "DODivadExamples/PelyxThinkingIndicatorExample.h"
 #include "DODivadExamples/PelyxTimelineExample.h"
 #include "DODivadExamples/PelyxToastExample.h"
@@ -87,11 +90,14 @@ const std::vector<Entry>& entries() {
         entryOf<PelyxPopoverExample>(),
         entryOf<PelyxProgressExample>(),
         entryOf<PelyxPromptBarExample>(),
+        entryOf<PelyxSearchFieldExample>(),
+        entryOf<PelyxSecureFieldExample>(),
         entryOf<PelyxSheetExample>(),
         entryOf<PelyxSidebarExample>(),
         entryOf<PelyxSplitButtonExample>(),
         entryOf<PelyxTabBarExample>(),
         entryOf<PelyxTableExample>(),
+        entryOf<PelyxTextFieldExample>(),
         entryOf<PelyxThinkingIndicatorExample>(),
         entryOf<PelyxTimelineExample>(),
         entryOf<PelyxToastExample>(),

@@ -31,11 +31,14 @@
 #include "DODivadExamples/PelyxPopoverExample.h"
 #include "DODivadExamples/PelyxProgressExample.h"
 #include "DODivadExamples/PelyxPromptBarExample.h"
+#include "DODivadExamples/PelyxSearchFieldExample.h"
+#include "DODivadExamples/PelyxSecureFieldExample.h"
 #include "DODivadExamples/PelyxSheetExample.h"
 #include "DODivadExamples/PelyxSidebarExample.h"
 #include "DODivadExamples/PelyxSplitButtonExample.h"
 #include "DODivadExamples/PelyxTabBarExample.h"
 #include "DODivadExamples/PelyxTableExample.h"
+#include "DODivadExamples/PelyxTextFieldExample.h"
 #include "DODivadExamples/PelyxThinkingIndicatorExample.h"
 #include "DODivadExamples/PelyxTimelineExample.h"
 #include "DODivadExamples/PelyxToastExample.h"
@@ -182,11 +185,14 @@ TEST(ExampleCatalog, EachEntryCarriesItsScreenTypesOwnIdentifier) {
         typed<PelyxPopoverExample>("PelyxPopoverExample"),
         typed<PelyxProgressExample>("PelyxProgressExample"),
         typed<PelyxPromptBarExample>("PelyxPromptBarExample"),
+        typed<PelyxSearchFieldExample>("PelyxSearchFieldExample"),
+        typed<PelyxSecureFieldExample>("PelyxSecureFieldExample"),
         typed<PelyxSheetExample>("PelyxSheetExample"),
         typed<PelyxSidebarExample>("PelyxSidebarExample"),
         typed<PelyxSplitButtonExample>("PelyxSplitButtonExample"),
         typed<PelyxTabBarExample>("PelyxTabBarExample"),
         typed<PelyxTableExample>("PelyxTableExample"),
+        typed<PelyxTextFieldExample>("PelyxTextFieldExample"),
         typed<PelyxThinkingIndicatorExample>("PelyxThinkingIndicatorExample"),
         typed<PelyxTimelineExample>("PelyxTimelineExample"),
         typed<PelyxToastExample>("PelyxToastExample"),
