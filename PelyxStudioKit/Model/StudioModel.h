@@ -101,9 +101,10 @@ private:
     std::optional<std::string> selectedComponent;
     CatalogFilter catalogFilter;
     PreviewConfiguration previewConfiguration;
+    // Before the document: loading it may raise the notice.
+    SaveFailureNotice playgroundFailureNotice;
     PlaygroundDocument playgroundDocument;
     std::optional<fnd::Uuid> selectedNode;
-    SaveFailureNotice playgroundFailureNotice;
     // Present while a save waits for its job on the main actor; the job holds it weakly, so a
     // job that outlives the model (which saved on its way out) does nothing.
     std::shared_ptr<StudioModel*> pendingPlaygroundSave;

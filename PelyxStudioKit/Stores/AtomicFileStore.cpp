@@ -2,10 +2,13 @@
 
 #include "Platform/Foundation/Json.h"
 
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <vector>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +26,23 @@ fnd::Files::WriteOptions privateFile() {
     fnd::Files::WriteOptions options;
     options.mode = fileMode;
     return options;
+}
+
+// Whether something is at the path that this process is not allowed to open: a file the user
+// closed (mode 000) or one of another owner. It is not damaged, only out of reach, so it is
+// never moved aside nor replaced.
+bool isForbidden(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
+}
+
+fnd::FileError forbidden(const std::string& path) {
+    return fnd::FileError{fnd::FileError::Kind::permissionDenied, EACCES, path,
+                          "Cannot replace " + path + ": it cannot be opened (permission denied) and is left as it is"};
 }
 
 // The name of the newest "<name>.corrupted-<seconds>" beside the file, or "" when none.
@@ -105,9 +125,11 @@ AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(
         return LoadOutcome::loaded();
     }
 
-    const std::string quarantine = quarantinePath(clock());
+    if (isForbidden(filePath)) return LoadOutcome::unreadable(fnd::Files::lastComponent(filePath));
+
+    // An earlier damaged copy of the same second keeps its name: the move never replaces.
+    const std::string quarantine = freeQuarantinePath();
     const std::string quarantineName = fnd::Files::lastComponent(quarantine);
-    if (hasEntry(quarantine)) (void)fnd::Files::remove(quarantine);
     state->isKnownDamaged = !fnd::Files::move(filePath, quarantine).ok();
 
     if (const auto backup = readBytes(backupPath()); backup && accept(*backup)) {
@@ -117,14 +139,16 @@ AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(
     return LoadOutcome::resetToDefault(quarantineName);
 }
 
-void AtomicFileStore::rotateBackup() const {
+fnd::Result<void, fnd::FileError> AtomicFileStore::rotateBackup() const {
     // Only a file that loaded or was written by this store becomes the backup; one that is
     // larger than the limit, not a regular file or known to be damaged leaves the backup as it
     // was.
-    if (state->isKnownDamaged || !hasEntry(filePath)) return;
+    if (state->isKnownDamaged || !hasEntry(filePath)) return {};
     const auto current = readBytes(filePath);
-    if (!current) return;
+    if (!current) return {};
+    if (isForbidden(backupPath())) return forbidden(backupPath());
     (void)fnd::Files::writeAtomically(backupPath(), *current, privateFile());
+    return {};
 }
 
 fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& document, bool keepingBackup) const {
@@ -139,7 +163,9 @@ fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& do
     if (encoded.value().size() > static_cast<std::uint64_t>(byteLimit))
         return fnd::FileError{fnd::FileError::Kind::tooLarge, 0, filePath,
                               "Writing " + filePath + ": the document is larger than " + std::to_string(byteLimit) + " bytes"};
-    if (keepingBackup) rotateBackup();
+    if (isForbidden(filePath)) return forbidden(filePath);
+    if (keepingBackup)
+        if (auto rotated = rotateBackup(); !rotated) return rotated.error();
     if (auto written = fnd::Files::writeAtomically(filePath, encoded.value(), privateFile()); !written)
         return written.error();
     state->isKnownDamaged = false;

@@ -1,5 +1,6 @@
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
 
+#include "support/ObeyedPermissions.h"
 #include "support/TemporaryFolder.h"
 
 #include "Platform/Foundation/Json.h"
@@ -135,13 +136,73 @@ TEST_F(AtomicFileStoreTests, DamagedBackupToo_ResetsAndKeepsBothDamagedCopies)
     EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName)), "garbage");
 }
 
-TEST_F(AtomicFileStoreTests, TwoDamagedLoadsInOneSecondKeepTheLatestCopy)
+TEST_F(AtomicFileStoreTests, DamagedLoadsInOneSecondKeepEveryCopyUnderFreeNames)
 {
+    using LoadOutcome = AtomicFileStore::LoadOutcome;
     TemporaryFolder::write(store.path(), "first");
-    (void)load(store);
+    EXPECT_EQ(load(store).outcome, LoadOutcome::resetToDefault(quarantineName));
     TemporaryFolder::write(store.path(), "second");
-    EXPECT_EQ(load(store).outcome, AtomicFileStore::LoadOutcome::resetToDefault(quarantineName));
-    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName)), "second");
+    EXPECT_EQ(load(store).outcome, LoadOutcome::resetToDefault(quarantineName + "-2"));
+    // A folder under the next name is something else's: it stays, with what it holds.
+    ASSERT_TRUE(fnd::Files::createDirectories(folder.path(quarantineName + "-3")).ok());
+    TemporaryFolder::write(folder.path(quarantineName + "-3/inside"), "kept");
+    TemporaryFolder::write(store.path(), "third");
+    EXPECT_EQ(load(store).outcome, LoadOutcome::resetToDefault(quarantineName + "-4"));
+
+    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName)), "first");
+    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName + "-2")), "second");
+    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName + "-3/inside")), "kept");
+    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName + "-4")), "third");
+}
+
+// A file the user closed to the studio is not damaged: it is reported, stays where it is, and no
+// save replaces it; once it can be opened again it loads and saves as before.
+TEST_F(AtomicFileStoreTests, AFileThatMayNotBeOpenedIsReportedAndNeverReplaced)
+{
+    TemporaryFolder::write(store.path(), noteFile("mine"));
+    TemporaryFolder::write(store.backupPath(), noteFile("older"));
+    ASSERT_EQ(::chmod(store.path().c_str(), 0), 0);
+    {
+        const ObeyedPermissions permissions;
+        if (!permissions.holds())
+            GTEST_SKIP() << "file permissions cannot be made to stop this process";
+        const auto loaded = load(store);
+        EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::unreadable("notes.json"));
+        EXPECT_EQ(loaded.value, Note{"default"});
+        for (const bool keepingBackup : {true, false}) {
+            const auto saved = store.save(Note{"new"}.toJson(), keepingBackup);
+            ASSERT_FALSE(saved.ok());
+            EXPECT_EQ(saved.error().kind, fnd::FileError::Kind::permissionDenied);
+        }
+    }
+    EXPECT_EQ(fnd::Files::list(folder.path()).value(), (std::vector<std::string>{"notes.json", "notes.json.bak"}));
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("older"));
+    ASSERT_EQ(::chmod(store.path().c_str(), 0600), 0);
+    EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("mine"));
+    EXPECT_EQ(load(store).value, Note{"mine"});
+}
+
+TEST_F(AtomicFileStoreTests, ABackupThatMayNotBeOpenedIsNeverReplaced)
+{
+    ASSERT_TRUE(store.save(Note{"one"}.toJson(), true).ok());
+    TemporaryFolder::write(store.backupPath(), noteFile("older"));
+    ASSERT_EQ(::chmod(store.backupPath().c_str(), 0), 0);
+    {
+        const ObeyedPermissions permissions;
+        if (!permissions.holds())
+            GTEST_SKIP() << "file permissions cannot be made to stop this process";
+        EXPECT_EQ(load(store).outcome, AtomicFileStore::LoadOutcome::loaded());
+        for (const char* text : {"two", "three"}) {
+            const auto saved = store.save(Note{text}.toJson(), /*keepingBackup=*/true);
+            ASSERT_FALSE(saved.ok());
+            EXPECT_EQ(saved.error().kind, fnd::FileError::Kind::permissionDenied);
+        }
+    }
+    EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("one"));
+    ASSERT_EQ(::chmod(store.backupPath().c_str(), 0600), 0);
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("older"));
+    ASSERT_TRUE(store.save(Note{"four"}.toJson(), true).ok());
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("one"));
 }
 
 TEST_F(AtomicFileStoreTests, EntriesThatAreNoRegularFileCountAsDamaged)
