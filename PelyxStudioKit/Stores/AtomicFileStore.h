@@ -18,7 +18,8 @@
 //   With keepingBackup, the previous file first becomes the backup, unless that file is known
 //   to be damaged (its move to quarantine failed), so a good backup is never replaced by it.
 //   No file is ever written through a symbolic link: a link at any of the store's names is
-//   replaced, not followed.
+//   replaced, not followed. Loading removes the temporary files that saves cut short a minute
+//   or more ago left beside the file and its backup.
 //
 // Copies of a store share what they know of the file. Main thread only; synchronous.
 
