@@ -164,7 +164,7 @@ bool StudioModel::open(std::string_view url)
 
 bool StudioModel::open(const fnd::Url& url)
 {
-    if (url.scheme() != std::optional<std::string>("pelyxstudio"))
+    if (!url.hasScheme("pelyxstudio"))
         return false;
     const auto action = url.host();
     if (!action || action->empty())

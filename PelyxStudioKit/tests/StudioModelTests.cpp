@@ -270,7 +270,6 @@ TEST_F(StudioModelTests, DeepLinksNeedTheSchemeAHostAndAKnownArgument)
         const char* url;
         bool isHandled;
     } refused[] = {
-        {"PELYXSTUDIO://component/pelyx-button", false},
         {"https://component/pelyx-button", false},
         {"pelyxstudio:component/pelyx-button", false},
         {"pelyxstudio://component", false},
@@ -295,6 +294,11 @@ TEST_F(StudioModelTests, DeepLinksNeedTheSchemeAHostAndAKnownArgument)
     EXPECT_EQ(model->section(), StudioSection::playground);
     EXPECT_TRUE(model->open("pelyxstudio://component/pelyx%2Dcard"));
     EXPECT_EQ(model->selectedComponentID(), "pelyx-card");
+    // Schemes know no case: the desktop may hand over a link as the user typed it.
+    EXPECT_TRUE(model->open("PELYXSTUDIO://component/pelyx-button"));
+    EXPECT_EQ(model->selectedComponentID(), "pelyx-button");
+    EXPECT_TRUE(model->open("PelyxStudio://section/themes"));
+    EXPECT_EQ(model->section(), StudioSection::themes);
 }
 
 TEST_F(StudioModelTests, ThemeLinkSelectsTheThemeAndAlwaysNotifies)
