@@ -32,6 +32,18 @@ std::unique_ptr<ui::TestHost> host(const ui::View& screen, const HostOptions& op
 void screenshots(const ui::View& screen, const std::string& name, const HostOptions& options = {},
                  const std::function<void(ui::TestHost&)>& prepare = {});
 
+// What a person changes on a screen, and what the screen shows of that change.
+struct StateChange {
+    std::function<void(ui::TestHost&)> act;
+    std::function<std::string(ui::TestHost&)> read;
+};
+
+// Shows a screen from `make`, changes it, shows something else and then a screen made anew,
+// which must read as the first did at the start; a second screen shown afterwards must too.
+// Fails the current test otherwise. One host at a time, since hosts share the main actor.
+void expectStartsAfresh(const std::function<ui::View()>& make, const StateChange& change,
+                        const HostOptions& options = {});
+
 struct WalkOptions {
     // Names the screen in failure messages.
     std::string name = "the screen";
