@@ -10,6 +10,7 @@ packages=(
   libicu-dev nlohmann-json3-dev libcmark-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-jetbrains-mono fonts-material-design-icons-iconfont fonts-dejavu-core
+  fonts-wqy-microhei fonts-noto-color-emoji
   xvfb xauth
   dbus-daemon at-spi2-core libatspi2.0-dev
 )

@@ -1,8 +1,11 @@
-// The AI example screens driven as a person would: copying and retrying in the conversation,
-// stepping the thinking indicator; and for every screen its pictures, a walk over its controls
-// and the rule that a screen made anew starts from its initial state.
+// The AI example screens driven as a person would: advancing and cancelling agent tasks,
+// copying and retrying in the conversation, stepping the thinking indicator, choosing models,
+// sending prompts and stopping their simulated responses; and for every screen its pictures, a
+// walk over its controls and the rule that a screen made anew starts from its initial state.
 
+#include "DODivadAI/PelyxAgentStatus.h"
 #include "DODivadCore/PelyxL10n.h"
+#include "DODivadExamples/PelyxAgentPanelExample.h"
 #include "DODivadExamples/PelyxChatBubbleExample.h"
 #include "DODivadExamples/PelyxModelPickerExample.h"
 #include "DODivadExamples/PelyxPromptBarExample.h"
@@ -11,7 +14,6 @@
 #include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/EnvironmentKeys.h"
-#include "Platform/UI/Stacks.h"
 #include "Platform/UI/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -333,79 +335,117 @@ TEST(PelyxModelPickerExample, TheThirdMenuStartsEmptyAndTheFourthHasNothingToCho
     EXPECT_TRUE(host->find(ui::bySymbol("cpu")).exists());
 }
 
-// A screen, an act that changes what it shows, and whether it shows its initial state; both
-// look only inside `screen`.
+const example_test::HostOptions agentWindow{.size = {900, 1400}};
+
+// What the agent panel shows of a task (its status) and of a step (its status and detail).
+bool showsTask(ui::TestHost& host, const std::string& title, PelyxAgentStatus status) {
+    return host.find(ui::byLabel(title + ", " + label(status))).exists();
+}
+
+bool showsStep(ui::TestHost& host, const std::string& title, PelyxAgentStatus status,
+               const std::string& detail = {}) {
+    return host.find(ui::byLabel(title + ", " + label(status) + (detail.empty() ? "" : " \u00B7 " + detail))).exists();
+}
+
+constexpr const char* digest = "Prepare the sample weekly digest";
+constexpr const char* exportTask = "Queued sample export";
+constexpr const char* advance = "Advance the running task";
+
+std::string cancelLabel(const std::string& title) { return kit(PelyxL10n::Key::cancel) + ", " + title; }
+
+TEST(PelyxAgentPanelExample, AdvancesTheRunningTaskStepByStepUntilItSucceeds) {
+    using enum PelyxAgentStatus;
+    auto host = example_test::host(PelyxAgentPanelExample(), agentWindow);
+    EXPECT_TRUE(showsTask(*host, digest, running));
+    EXPECT_TRUE(showsStep(*host, "Collect sample notes", succeeded, "12 notes found"));
+    EXPECT_TRUE(showsStep(*host, "Group by topic", running, "Topic 3 of 5"));
+    EXPECT_TRUE(showsStep(*host, "Write the digest", pending));
+
+    host->find(ui::byLabel(advance)).tap();
+    EXPECT_TRUE(showsTask(*host, digest, running));
+    EXPECT_TRUE(showsStep(*host, "Group by topic", succeeded, "Topic 3 of 5"));
+    EXPECT_TRUE(showsStep(*host, "Write the digest", running));
+
+    host->find(ui::byLabel(advance)).tap();
+    EXPECT_TRUE(showsTask(*host, digest, succeeded));
+    EXPECT_TRUE(showsStep(*host, "Write the digest", succeeded));
+    EXPECT_FALSE(host->find(ui::byLabel(cancelLabel(digest))).exists());
+
+    // Nothing is left running; the pending export is never started.
+    const std::string before = host->dumpAccessibility();
+    host->find(ui::byLabel(advance)).tap();
+    EXPECT_EQ(host->dumpAccessibility(), before);
+    EXPECT_TRUE(showsTask(*host, exportTask, pending));
+}
+
+TEST(PelyxAgentPanelExample, CancellingATaskCancelsItsUnfinishedStepsOnly) {
+    using enum PelyxAgentStatus;
+    auto host = example_test::host(PelyxAgentPanelExample(), agentWindow);
+    // The running and the pending task can be cancelled, and only they.
+    EXPECT_EQ(host->count(ui::byText(kit(PelyxL10n::Key::cancel))), 2u);
+    host->find(ui::byLabel(cancelLabel(digest))).tap();
+    EXPECT_TRUE(showsTask(*host, digest, cancelled));
+    EXPECT_TRUE(showsStep(*host, "Collect sample notes", succeeded, "12 notes found"));
+    EXPECT_TRUE(showsStep(*host, "Group by topic", cancelled, "Topic 3 of 5"));
+    EXPECT_TRUE(showsStep(*host, "Write the digest", cancelled));
+    // The failed task's steps, which share the cancelled one's step ids, are left alone.
+    EXPECT_TRUE(showsStep(*host, "Apply new names", failed,
+                          "4 of 9 renamed, " + kit(PelyxL10n::Key::error) +
+                              ": Sample failure: a file with this name already exists."));
+    EXPECT_TRUE(showsStep(*host, "List files", succeeded));
+
+    const std::string before = host->dumpAccessibility();
+    host->find(ui::byLabel(advance)).tap();
+    EXPECT_EQ(host->dumpAccessibility(), before);
+
+    host->find(ui::byLabel(cancelLabel(exportTask))).tap();
+    EXPECT_TRUE(showsTask(*host, exportTask, cancelled));
+    EXPECT_FALSE(host->find(ui::byText(kit(PelyxL10n::Key::cancel))).exists());
+}
+
+TEST(PelyxAgentPanelExample, TheSecondPanelAlwaysShowsTheEmptyState) {
+    auto host = example_test::host(PelyxAgentPanelExample(), agentWindow);
+    EXPECT_TRUE(host->find(ui::byText("No task")).exists());
+    EXPECT_EQ(host->count(ui::byText(kit(PelyxL10n::Key::noData))), 1u);
+    EXPECT_TRUE(host->find(ui::bySymbol("tray")).exists());
+    host->find(ui::byLabel(cancelLabel(digest))).tap();
+    host->find(ui::byLabel(cancelLabel(exportTask))).tap();
+    EXPECT_EQ(host->count(ui::byText(kit(PelyxL10n::Key::noData))), 1u);
+}
+
+// A screen, what a person changes on it, and the window it is shown in.
 struct ScreenCase {
     std::string name;
     std::function<ui::View()> make;
-    std::function<void(ui::TestHost&, const ui::Query& screen)> change;
-    std::function<bool(ui::TestHost&, const ui::Query& screen)> showsInitialState;
+    std::function<void(ui::TestHost&)> change;
     ui::Size size{900, 900};
 };
 
 std::vector<ScreenCase> screenCases() {
     return {
+        {"agent-panel", [] { return ui::View(PelyxAgentPanelExample()); },
+         [](ui::TestHost& host) { host.find(ui::byLabel(advance)).tap(); }, {900, 1400}},
         {"chat-bubble", [] { return ui::View(PelyxChatBubbleExample()); },
-         [](ui::TestHost& host, const ui::Query& screen) {
-             host.find(ui::byLabel(kit(PelyxL10n::Key::retry)).within(screen)).tap();
-         },
-         [](ui::TestHost& host, const ui::Query& screen) {
-             return host.find(ui::byText(status("Nothing copied yet", 0)).within(screen)).exists();
-         },
-         {900, 2200}},
+         [](ui::TestHost& host) { host.find(ui::byLabel(kit(PelyxL10n::Key::retry))).tap(); }, {900, 2200}},
         {"thinking-indicator", [] { return ui::View(PelyxThinkingIndicatorExample()); },
-         [](ui::TestHost& host, const ui::Query& screen) {
-             host.find(ui::byLabel("Next activity").within(screen)).tap();
-         },
-         [](ui::TestHost& host, const ui::Query& screen) {
-             return host.count(ui::byLabel(stageLabels[0]).within(screen)) == 2;
-         }},
+         [](ui::TestHost& host) { host.find(ui::byLabel("Next activity")).tap(); }},
         {"model-picker", [] { return ui::View(PelyxModelPickerExample()); },
-         [](ui::TestHost& host, const ui::Query& screen) {
-             host.find(ui::byLabel("Sample Large").within(screen)).tap();
-         },
-         [](ui::TestHost& host, const ui::Query& screen) {
-             return host.find(ui::byLabel("Runs").within(screen)).value() == "On device · Text" &&
-                    host.find(ui::byLabel("Choose a sample model").within(screen)).value().empty();
-         },
-         {900, 1400}},
+         [](ui::TestHost& host) { host.find(ui::byLabel("Sample Large")).tap(); }, {900, 1400}},
         {"prompt-bar", [] { return ui::View(PelyxPromptBarExample()); },
-         [](ui::TestHost& host, const ui::Query& screen) {
-             host.find(ui::byLabel(kit(PelyxL10n::Key::message)).within(screen)).typeText("Hello");
-             host.pressKey(ui::KeyEquivalent::return_);
-             host.find(ui::byLabel(kit(PelyxL10n::Key::attach)).within(screen)).tap();
-         },
-         [](ui::TestHost& host, const ui::Query& screen) {
-             return !host.find(ui::byText("Hello").within(screen)).exists() &&
-                    !host.find(ui::byText("sample-3.txt").within(screen)).exists() &&
-                    host.find(ui::byText("sample-report.pdf").within(screen)).exists();
+         [](ui::TestHost& host) {
+             send(host, "Hello");
+             host.find(ui::byLabel(kit(PelyxL10n::Key::attach))).tap();
          }},
     };
 }
 
 TEST(AIExamples, ScreensKeepTheirOwnStateAndStartAgainWhenShownAgain) {
-    const ui::Query first = ui::byId("first");
-    const ui::Query second = ui::byId("second");
     for (const auto& c : screenCases()) {
         SCOPED_TRACE(c.name);
-        // Two screens made alike, side by side: changing one leaves the other as it was.
-        const auto pair = [&] {
-            return ui::View(
-                ui::HStack({c.make().accessibilityIdentifier("first"), c.make().accessibilityIdentifier("second")}));
-        };
-        auto host = example_test::host(pair(), {.size = {2 * c.size.width, c.size.height}});
-        ASSERT_TRUE(c.showsInitialState(*host, first));
-        c.change(*host, first);
-        host->advance(1s);
-        EXPECT_FALSE(c.showsInitialState(*host, first));
-        EXPECT_TRUE(c.showsInitialState(*host, second));
-
-        // Gone and shown again, a screen starts from the beginning.
-        host->setRootView(ui::View());
-        host->update();
-        host->setRootView(pair());
-        host->update();
-        EXPECT_TRUE(c.showsInitialState(*host, first));
+        // Everything a person can read on the screen tells one state from another.
+        example_test::expectStartsAfresh(
+            c.make, {.act = c.change, .read = [](ui::TestHost& host) { return host.dumpAccessibility(); }},
+            {.size = c.size});
     }
 }
 
@@ -424,6 +464,8 @@ TEST(AIExamples, WalkEveryControl) {
     example_test::walk(PelyxChatBubbleExample(), {.name = "chat bubble", .movesForever = true});
     example_test::walk(PelyxThinkingIndicatorExample(), {.name = "thinking indicator", .movesForever = true});
     example_test::walk(PelyxModelPickerExample(), {.name = "model picker"});
+    // The running task's tile pulses for as long as it runs.
+    example_test::walk(PelyxAgentPanelExample(), {.name = "agent panel", .movesForever = true});
     example_test::walk(PelyxPromptBarExample(), {.name = "prompt bar"});
 }
 

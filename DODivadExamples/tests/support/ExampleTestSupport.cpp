@@ -58,4 +58,22 @@ void expectStartsAfresh(const std::function<ui::View()>& make, const StateChange
     EXPECT_EQ(change.read(*shown), initial) << "a second screen starts from its own state";
 }
 
+void expectIndependent(const IndependenceCase& screen, const HostOptions& options)
+{
+    SCOPED_TRACE(screen.name);
+    auto first = host(screen.make(), options);
+    auto second = host(screen.make(), options);
+    ASSERT_TRUE(screen.isInitial(*first));
+    screen.change(*first);
+    first->update();
+    ASSERT_FALSE(screen.isInitial(*first));
+    EXPECT_TRUE(screen.isInitial(*second));
+
+    first->setRootView(ui::Text("Elsewhere"));
+    first->update();
+    first->setRootView(screen.make());
+    first->update();
+    EXPECT_TRUE(screen.isInitial(*first));
+}
+
 } // namespace example_test
