@@ -14,6 +14,11 @@ packages=(
   xvfb xauth
   dbus-daemon at-spi2-core libatspi2.0-dev
 )
+# Builds with clang (CXX=clang++, for its sanitizers and the libFuzzer programs) need its
+# sanitizer runtimes too.
+case "${CXX:-}" in
+  *clang*) packages+=(clang libclang-rt-14-dev) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
