@@ -24,6 +24,18 @@ ui::View overflowMenu(const std::vector<PelyxToolbarAction>& actions)
                                 [](const PelyxToolbarAction& action) { return PelyxToolbarActionButton(action); }));
 }
 
+// A closed menu builds no items, so the keyboard shortcuts of the actions in it would do
+// nothing; hidden copies of their buttons behind the row keep them working. While the menu is
+// open it takes the keys itself.
+ui::View overflowShortcuts(const std::vector<PelyxToolbarAction>& overflow)
+{
+    std::vector<ui::View> carriers;
+    for (const PelyxToolbarAction& action : overflow)
+        if (action.shortcut)
+            carriers.push_back(ui::View(PelyxToolbarActionButton(action)).hidden());
+    return ui::ZStack(std::move(carriers)).accessibilityHidden(true).allowsHitTesting(false);
+}
+
 ui::View row(const std::vector<PelyxToolbarAction>& actions, int capacity)
 {
     PelyxToolbarLayout::ActionSplit split = PelyxToolbarLayout::split(actions, capacity);
@@ -31,7 +43,8 @@ ui::View row(const std::vector<PelyxToolbarAction>& actions, int capacity)
         return ui::View(PelyxToolbarActionButton(action)).help(action.title.plainText());
     });
     return ui::HStack(ui::VerticalAlignment::center, controlSpacing,
-                      {buttons, ui::when(!split.overflow.empty(), [&] { return overflowMenu(split.overflow); })});
+                      {buttons, ui::when(!split.overflow.empty(), [&] { return overflowMenu(split.overflow); })})
+        .background(overflowShortcuts(split.overflow));
 }
 
 } // namespace

@@ -2,13 +2,19 @@
 
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadExamples/PelyxChartExample.h"
+#include "DODivadExamples/PelyxDataGridExample.h"
 #include "DODivadExamples/PelyxMetricCardExample.h"
+#include "DODivadExamples/PelyxTableExample.h"
+#include "DODivadExamples/PelyxTimelineExample.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/UI/Color.h"
+#include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,29 +137,219 @@ TEST(MetricCardExample, TheChurnRetryChangesNothing) {
     EXPECT_TRUE(host->find(ui::byLabel(firstLatency)).exists());
 }
 
+// Fails unless the texts are shown in this order, top to bottom.
+void expectTopToBottom(ui::TestHost& host, const std::vector<std::string>& texts) {
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        EXPECT_LT(host.find(ui::byText(texts[i - 1])).frame().minY(), host.find(ui::byText(texts[i])).frame().minY())
+            << texts[i - 1] << " above " << texts[i];
+}
+
+const std::vector<std::string> stationNames{"Harbour Square", "Élan–Université", "North Mills", "Parc des Érables",
+                                            "Old Foundry"};
+
+// The stations whose table row reads as selected. A row reads its cells in column order.
+std::set<std::string> selectedStations(ui::TestHost& host) {
+    std::set<std::string> selected;
+    const ui::Query rows = ui::byRole(ui::AccessibilityRole::group).within(ui::byRole(ui::AccessibilityRole::list));
+    for (const ui::TestElement& row : host.findAll(rows)) {
+        if (!row.traits().contains(ui::AccessibilityTraits::isSelected)) continue;
+        for (const std::string& name : stationNames)
+            if (row.label().starts_with(name + ", ")) selected.insert(name);
+    }
+    return selected;
+}
+
+TEST(TableExample, OpensByDailyRidersBusiestFirstWithOneStationSelected) {
+    auto host = example_test::host(PelyxTableExample());
+    // The two stations with 9,640 riders keep their stored order.
+    expectTopToBottom(*host, {"Harbour Square", "Élan–Université", "Parc des Érables", "North Mills", "Old Foundry"});
+    EXPECT_EQ(host->find(ui::byLabel("Daily riders")).value(), "descending");
+    EXPECT_EQ(selectedStations(*host), (std::set<std::string>{"Élan–Université"}));
+    EXPECT_TRUE(host->find(ui::byText("1 selected")).exists());
+    EXPECT_TRUE(host->find(ui::byText("48,200")).exists());
+    EXPECT_EQ(host->count(ui::byText("9,640")), 2u);
+    EXPECT_EQ(host->count(ui::byText("Blue")), 2u);
+    EXPECT_TRUE(host->find(ui::byLabel("Parc des Érables, Orange, 22,310, 2016")).exists());
+}
+
+TEST(TableExample, HeadersSortByYearAndByNameAsTheLocaleComparesText) {
+    struct Case {
+        const char* header;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"Opened", {"Old Foundry", "Harbour Square", "North Mills", "Élan–Université", "Parc des Érables"}},
+        // An accented capital sorts with its plain letter, not after the Latin alphabet.
+        {"Station", {"Élan–Université", "Harbour Square", "North Mills", "Old Foundry", "Parc des Érables"}},
+        {"Line", {"Harbour Square", "North Mills", "Élan–Université", "Old Foundry", "Parc des Érables"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        auto host = example_test::host(PelyxTableExample());
+        host->find(ui::byLabel(c.header)).tap();
+        EXPECT_EQ(host->find(ui::byLabel(c.header)).value(), "ascending");
+        expectTopToBottom(*host, c.order);
+    }
+    auto host = example_test::host(PelyxTableExample());
+    host->find(ui::byLabel("Opened")).tap();
+    expectTopToBottom(*host, {"1979", "1987", "1991", "2004", "2016"});
+    EXPECT_FALSE(host->find(ui::byText("1,979")).exists());
+    host->find(ui::byLabel("Opened")).tap();
+    expectTopToBottom(*host, {"2016", "2004", "1991", "1987", "1979"});
+}
+
+TEST(TableExample, RowsAreSelectedTogetherAndTheEmptyStateKeepsTheSelection) {
+    auto host = example_test::host(PelyxTableExample());
+    host->find(ui::byText("Harbour Square")).tap();
+    EXPECT_EQ(selectedStations(*host), (std::set<std::string>{"Harbour Square"}));
+    host->click(host->find(ui::byText("Old Foundry")).frame().center(), 1, ui::EventModifiers::command);
+    EXPECT_EQ(selectedStations(*host), (std::set<std::string>{"Harbour Square", "Old Foundry"}));
+    EXPECT_TRUE(host->find(ui::byText("2 selected")).exists());
+
+    host->find(ui::byLabel("Show the empty state")).tap();
+    EXPECT_TRUE(host->find(ui::byText("No station")).exists());
+    EXPECT_FALSE(host->find(ui::byText("Harbour Square")).exists());
+    EXPECT_TRUE(host->find(ui::byText("2 selected")).exists());
+
+    host->find(ui::byLabel("Show the empty state")).tap();
+    EXPECT_FALSE(host->find(ui::byText("No station")).exists());
+    EXPECT_EQ(selectedStations(*host), (std::set<std::string>{"Harbour Square", "Old Foundry"}));
+}
+
+// The grid cell titled `title`, found by its button.
+ui::TestElement sampleCell(ui::TestHost& host, const std::string& title) {
+    return host.find(ui::byRole(ui::AccessibilityRole::button).within(ui::byText(title)));
+}
+
+TEST(DataGridExample, StartsWithTheThirdSampleSelectedAndShowsEachSamplesShare) {
+    auto host = example_test::host(PelyxDataGridExample());
+    EXPECT_TRUE(host->find(ui::byText("1 of 30000 samples selected")).exists());
+    const std::vector<std::pair<std::string, std::string>> shares{
+        {"Sample 1", "0%"}, {"Sample 2", "37%"}, {"Sample 3", "74%"}, {"Sample 4", "11%"}};
+    for (const auto& [title, share] : shares) {
+        const ui::Rect cell = host->find(ui::byText(title)).frame();
+        const ui::Rect shown = host->find(ui::byText(share)).frame();
+        EXPECT_LT(shown.minY() - cell.maxY(), 12) << title << " shows " << share;
+        EXPECT_NEAR(shown.minX(), cell.minX(), 1) << title;
+    }
+    EXPECT_EQ(host->count(ui::byText("Selected")), 1u);
+    EXPECT_NEAR(host->find(ui::byText("Selected")).frame().minX(), host->find(ui::byText("Sample 3")).frame().minX(), 1);
+    EXPECT_EQ(host->count(ui::bySymbol("checkmark.circle.fill")), 1u);
+}
+
+TEST(DataGridExample, CellsToggleTheSelectionWhichSurvivesTheLayoutSwitch) {
+    auto host = example_test::host(PelyxDataGridExample());
+    host->find(ui::byText("Sample 1")).tap();
+    EXPECT_TRUE(host->find(ui::byText("2 of 30000 samples selected")).exists());
+    EXPECT_EQ(host->count(ui::byText("Selected")), 2u);
+    host->find(ui::byText("Sample 3")).tap();
+    EXPECT_TRUE(host->find(ui::byText("1 of 30000 samples selected")).exists());
+
+    // Adaptive tracks of at least 110 points put the fourth sample in the first row; three
+    // fixed columns move it under the first.
+    const double firstRow = host->find(ui::byText("Sample 1")).frame().minY();
+    EXPECT_EQ(host->find(ui::byText("Sample 4")).frame().minY(), firstRow);
+    host->find(ui::byLabel("Three fixed columns")).tap();
+    EXPECT_GT(host->find(ui::byText("Sample 4")).frame().minY(), firstRow);
+    EXPECT_NEAR(host->find(ui::byText("Sample 4")).frame().minX(), host->find(ui::byText("Sample 1")).frame().minX(), 1);
+    EXPECT_TRUE(host->find(ui::byText("1 of 30000 samples selected")).exists());
+    EXPECT_EQ(host->count(ui::byText("Selected")), 1u);
+    EXPECT_NEAR(host->find(ui::byText("Selected")).frame().minX(), host->find(ui::byText("Sample 1")).frame().minX(), 1);
+}
+
+TEST(DataGridExample, TheLastOfThirtyThousandSamplesIsReachedByScrolling) {
+    auto host = example_test::host(PelyxDataGridExample());
+    const ui::Point inGrid = host->find(ui::byText("Sample 1")).frame().center();
+    for (int i = 0; i < 100 && !host->find(ui::byText("Sample 30000")).exists(); ++i) host->scroll(inGrid, 0, 100'000);
+    ASSERT_TRUE(host->find(ui::byText("Sample 30000")).exists());
+    const ui::Rect last = host->find(ui::byText("Sample 30000")).frame();
+    bool showsShare = false;
+    for (const ui::TestElement& share : host->findAll(ui::byText("63%")))
+        showsShare = showsShare || (std::abs(share.frame().minX() - last.minX()) < 1 && share.frame().minY() > last.minY());
+    EXPECT_TRUE(showsShare);
+    EXPECT_FALSE(host->find(ui::byText("Sample 1")).exists());
+}
+
+// Day headers may be set in capitals.
+std::string asciiUppercased(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return text;
+}
+
+example_test::HostOptions inTimeZone(const std::string& zone) {
+    return {.size = {900, 1400}, .environment = [zone](ui::EnvironmentValues& environment) {
+                environment.set<ui::TimeZoneKey>(zone);
+            }};
+}
+
+TEST(TimelineExample, ShowsNewestFirstAndOldestFirstOnRequest) {
+    auto host = example_test::host(PelyxTimelineExample(), inTimeZone("UTC"));
+    expectTopToBottom(*host, {"Delivered", "In transit 🚚", "Handed to the carrier", "Parcel packed",
+                              "Payment confirmed", "Order placed"});
+    host->find(ui::byLabel("Oldest first")).tap();
+    EXPECT_TRUE(host->find(ui::byLabel("Oldest first")).traits().contains(ui::AccessibilityTraits::isSelected));
+    expectTopToBottom(*host, {"Order placed", "Payment confirmed", "Parcel packed", "Handed to the carrier",
+                              "In transit 🚚", "Delivered"});
+    EXPECT_TRUE(host->find(ui::byText("مركز الفرز · Centre de tri")).exists());
+}
+
+TEST(TimelineExample, GroupsTheEventsByTheDaysOfTheWindowsTimeZone) {
+    struct Case {
+        const char* zone;
+        // The day header each event falls under.
+        std::vector<std::pair<std::string, std::string>> days;
+    };
+    const Case cases[] = {
+        {"UTC",
+         {{"Order placed", "June 1,"}, {"Payment confirmed", "June 1,"}, {"Parcel packed", "June 2,"},
+          {"Handed to the carrier", "June 2,"}, {"In transit 🚚", "June 3,"}, {"Delivered", "June 4,"}}},
+        // Seven hours behind, the packing still falls on the first evening.
+        {"America/Los_Angeles",
+         {{"Order placed", "June 1,"}, {"Payment confirmed", "June 1,"}, {"Parcel packed", "June 1,"},
+          {"Handed to the carrier", "June 2,"}, {"In transit 🚚", "June 3,"}, {"Delivered", "June 4,"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        auto host = example_test::host(PelyxTimelineExample(), inTimeZone(c.zone));
+        host->find(ui::byLabel("Oldest first")).tap();
+        for (const auto& [title, day] : c.days) {
+            // The nearest day header above the event names its day.
+            const double top = host->find(ui::byText(title)).frame().minY();
+            std::string nearest;
+            double nearestY = -1;
+            for (const ui::TestElement& header : host->findAll(ui::byRole(ui::AccessibilityRole::staticText))) {
+                const std::string text = header.text();
+                if (text.find("2026") == std::string::npos || header.frame().minY() >= top) continue;
+                if (header.frame().minY() > nearestY) {
+                    nearestY = header.frame().minY();
+                    nearest = text;
+                }
+            }
+            EXPECT_NE(asciiUppercased(nearest).find(asciiUppercased(day)), std::string::npos) << title << " under " << nearest;
+        }
+    }
+}
+
+TEST(TableAndTimelineExamples, TheEmptyStatesSaySoInTheScreensOwnWords) {
+    auto table = example_test::host(PelyxTableExample());
+    table->find(ui::byLabel("Show the empty state")).tap();
+    EXPECT_TRUE(table->find(ui::byText("No station")).exists());
+    auto timeline = example_test::host(PelyxTimelineExample());
+    timeline->find(ui::byLabel("Show the empty state")).tap();
+    EXPECT_TRUE(timeline->find(ui::byText("Nothing has happened yet")).exists());
+    EXPECT_FALSE(timeline->find(ui::byText("Order placed")).exists());
+    timeline->find(ui::byLabel("Show the empty state")).tap();
+    EXPECT_TRUE(timeline->find(ui::byText("Order placed")).exists());
+}
+
 // Each screen, made anew, starts from its initial state, and two screens never share a change.
-struct IndependenceCase {
-    const char* name;
-    std::function<ui::View()> make;
-    std::function<void(ui::TestHost&)> change;
-    std::function<bool(ui::TestHost&)> isInitial;
-};
+using example_test::IndependenceCase;
 
 class DataExampleIndependence : public ::testing::TestWithParam<IndependenceCase> {};
 
 TEST_P(DataExampleIndependence, ScreensKeepTheirOwnStateAndStartAfreshWhenShownAgain) {
-    const IndependenceCase& c = GetParam();
-    auto first = example_test::host(c.make());
-    auto second = example_test::host(c.make());
-    ASSERT_TRUE(c.isInitial(*first));
-    c.change(*first);
-    ASSERT_FALSE(c.isInitial(*first));
-    EXPECT_TRUE(c.isInitial(*second));
-
-    first->setRootView(ui::Text("Elsewhere"));
-    first->update();
-    first->setRootView(c.make());
-    EXPECT_TRUE(c.isInitial(*first));
+    example_test::expectIndependent(GetParam());
 }
 
 const IndependenceCase independenceCases[] = {
@@ -164,6 +360,20 @@ const IndependenceCase independenceCases[] = {
     {"MetricCard", [] { return ui::View(PelyxMetricCardExample()); },
      [](ui::TestHost& host) { press(host, "Simulate a failure"); },
      [](ui::TestHost& host) { return host.find(ui::byLabel(firstLatency)).exists(); }},
+    {"Table", [] { return ui::View(PelyxTableExample()); },
+     [](ui::TestHost& host) { host.find(ui::byLabel("Opened")).tap(); },
+     [](ui::TestHost& host) {
+         return host.find(ui::byLabel("Daily riders")).value() == "descending" &&
+                selectedStations(host) == std::set<std::string>{"Élan–Université"};
+     }},
+    {"DataGrid", [] { return ui::View(PelyxDataGridExample()); },
+     [](ui::TestHost& host) { host.find(ui::byText("Sample 1")).tap(); },
+     [](ui::TestHost& host) { return host.find(ui::byText("1 of 30000 samples selected")).exists(); }},
+    {"Timeline", [] { return ui::View(PelyxTimelineExample()); },
+     [](ui::TestHost& host) { host.find(ui::byLabel("Oldest first")).tap(); },
+     [](ui::TestHost& host) {
+         return host.find(ui::byText("Delivered")).frame().minY() < host.find(ui::byText("Order placed")).frame().minY();
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, DataExampleIndependence, ::testing::ValuesIn(independenceCases),
@@ -175,11 +385,17 @@ ui::View inWindow(const ui::View& screen) { return screen.background(ui::Color::
 TEST(DataExampleScreenshots, LightAndDark) {
     example_test::screenshots(inWindow(PelyxChartExample()), "chart", {.size = {900, 1100}});
     example_test::screenshots(inWindow(PelyxMetricCardExample()), "metric-card", {.size = {900, 800}});
+    example_test::screenshots(inWindow(PelyxTableExample()), "table", {.size = {700, 480}});
+    example_test::screenshots(inWindow(PelyxDataGridExample()), "data-grid", {.size = {700, 600}});
+    example_test::screenshots(inWindow(PelyxTimelineExample()), "timeline", {.size = {520, 820}});
 }
 
 TEST(DataExampleWalks, EveryControlCanBePressed) {
     example_test::walk(PelyxChartExample(), {.name = "chart"});
     example_test::walk(PelyxMetricCardExample(), {.name = "metric card"});
+    example_test::walk(PelyxTableExample(), {.name = "table"});
+    example_test::walk(PelyxDataGridExample(), {.name = "data grid"});
+    example_test::walk(PelyxTimelineExample(), {.name = "timeline"});
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "DODivadExamples/PelyxCompassExample.h"
 #include "DODivadExamples/PelyxLocationButtonExample.h"
 #include "DODivadExamples/PelyxMapControlsExample.h"
+#include "DODivadExamples/PelyxMapPanelExample.h"
+#include "DODivadExamples/PelyxMapPinExample.h"
 #include "DODivadExamples/internal/SampleMapView.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/UI/Controls/ControlTesting.h"
@@ -279,6 +281,176 @@ TEST(PelyxMapControlsExample, KeepsEachMapAsItWasLeft) {
     EXPECT_EQ(host->find(ui::byLabel(resetNorth)).value(), "Heading 0 degrees");
 }
 
+// The panel screen's places, in list order.
+const std::vector<std::string> placeTitles{
+    "Café Exemple",
+    "Bibliothèque fictive",
+    "A place with a very long name that wraps over several lines in a narrow panel",
+    "مقهى تجريبي",
+    "Parc d\u2019essai",
+};
+
+// Which places the panel lists, by their position in the sample list.
+std::vector<std::size_t> placesListed(ui::TestHost& host) {
+    std::vector<std::size_t> listed;
+    for (std::size_t i = 0; i < placeTitles.size(); ++i)
+        if (host.find(ui::byText(placeTitles[i])).exists()) listed.push_back(i);
+    return listed;
+}
+
+void showResults(ui::TestHost& host) {
+    host.find(ui::byLabel("Show results")).tap();
+    host.advance(1s);
+}
+
+TEST(PelyxMapPanelExample, OpensOnTheMapAndShowsEveryPlaceAtHalfHeight) {
+    auto host = example_test::host(PelyxMapPanelExample());
+    EXPECT_TRUE(host->find(ui::byLabel("Sample map placeholder")).exists());
+    EXPECT_TRUE(host->find(ui::byLabel("Zoom In")).exists());
+    EXPECT_EQ(host->find(ui::byLabel(resetNorth)).value(), "Heading 40 degrees");
+    EXPECT_FALSE(host->find(ui::byText("Nearby")).exists());
+    EXPECT_TRUE(placesListed(*host).empty());
+
+    showResults(*host);
+    EXPECT_TRUE(host->find(ui::byText("Nearby")).exists());
+    EXPECT_TRUE(host->find(ui::byLabel("Hide results")).exists());
+    EXPECT_EQ(placesListed(*host), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(host->count(ui::bySymbol("checkmark")), 0u);
+    EXPECT_TRUE(host->find(ui::byText("120 m")).exists());
+
+    host->find(ui::byLabel("Hide results")).tap();
+    host->advance(1s);
+    EXPECT_FALSE(host->find(ui::byText("Nearby")).exists());
+    EXPECT_TRUE(host->find(ui::byLabel("Show results")).exists());
+}
+
+TEST(PelyxMapPanelExample, SearchesTitlesIgnoringCaseAccentsAndSurroundingSpaces) {
+    struct Case {
+        std::string query;
+        std::vector<std::size_t> listed;
+    };
+    const Case cases[] = {
+        {"   ", {0, 1, 2, 3, 4}},
+        {"  cafe  ", {0}},
+        {"CAFÉ EXEMPLE", {0}},
+        {"BIBLIOTHEQUE", {1}},
+        {"Parc d\u2019", {4}},
+        {"تجريبي", {3}},
+        {"km", {}},  // distances live in the subtitles, which are not searched
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        auto host = example_test::host(PelyxMapPanelExample());
+        showResults(*host);
+        host->find(ui::byLabel("Search sample places")).typeText(c.query);
+        host->advance(1s);
+        EXPECT_EQ(placesListed(*host), c.listed);
+        EXPECT_EQ(host->find(ui::byLabel("No results")).exists(), c.listed.empty());
+    }
+}
+
+TEST(PelyxMapPanelExample, ChoosingAPlaceMarksItAndLowersThePanel) {
+    auto host = example_test::host(PelyxMapPanelExample());
+    showResults(*host);
+    host->find(ui::byText(placeTitles[4])).tap();
+    host->advance(1s);
+    // At the smallest detent only the header shows; the panel stays up.
+    EXPECT_TRUE(host->find(ui::byText("Nearby")).exists());
+    EXPECT_TRUE(placesListed(*host).empty());
+    EXPECT_TRUE(host->find(ui::byLabel("Hide results")).exists());
+
+    host->find(ui::byLabel("Expand")).tap();
+    host->advance(1s);
+    EXPECT_EQ(host->count(ui::bySymbol("checkmark")), 1u);
+    EXPECT_EQ(placesListed(*host).size(), 5u);
+
+    // A query hiding the chosen place leaves it chosen: it is marked again once shown.
+    const auto field = host->find(ui::byLabel("Search sample places"));
+    field.typeText("café");
+    host->advance(1s);
+    EXPECT_EQ(placesListed(*host), (std::vector<std::size_t>{0}));
+    EXPECT_EQ(host->count(ui::bySymbol("checkmark")), 0u);
+    for (int i = 0; i < 4; ++i) host->pressKey(ui::KeyEquivalent::delete_);
+    host->advance(1s);
+    EXPECT_EQ(host->count(ui::bySymbol("checkmark")), 1u);
+}
+
+TEST(PelyxMapPanelExample, ClosingThePanelTurnsTheButtonBack) {
+    auto host = example_test::host(PelyxMapPanelExample());
+    showResults(*host);
+    host->find(ui::byLabel("Close")).tap();
+    host->advance(1s);
+    EXPECT_FALSE(host->find(ui::byText("Nearby")).exists());
+    EXPECT_TRUE(host->find(ui::byLabel("Show results")).exists());
+    // Shown again, at the detent it was left at.
+    showResults(*host);
+    EXPECT_EQ(placesListed(*host).size(), 5u);
+}
+
+TEST(PelyxMapPanelExample, TheMapControlsDriveTheDrawnMap) {
+    auto host = example_test::host(PelyxMapPanelExample());
+    host->find(ui::byLabel("Zoom In")).tap();
+    host->find(ui::byLabel("Zoom In")).tap();
+    EXPECT_FALSE(host->find(ui::byLabel("Zoom In")).isEnabled());
+    host->find(ui::byLabel(resetNorth)).tap();
+    EXPECT_EQ(host->find(ui::byLabel(resetNorth)).value(), "Heading 0 degrees");
+}
+
+// The pin of a place: its button, labelled with the place's title.
+ui::TestElement pin(ui::TestHost& host, const std::string& title) { return host.find(ui::byLabel(title)); }
+
+bool isSelected(ui::TestHost& host, const std::string& title) {
+    return pin(host, title).traits().contains(ui::AccessibilityTraits::isSelected);
+}
+
+constexpr const char* cafe = "Café Exemple";
+constexpr const char* museum = "Musée fictif des très longs noms de lieux";
+
+TEST(PelyxMapPinExample, SelectsOnePlaceAtATime) {
+    auto host = example_test::host(PelyxMapPinExample());
+    EXPECT_TRUE(isSelected(*host, cafe));
+    EXPECT_TRUE(host->find(ui::byText(cafe)).exists());  // the title hangs under the selected pin
+    EXPECT_FALSE(host->find(ui::byText(museum)).exists());
+
+    pin(*host, cafe).tap();
+    EXPECT_FALSE(isSelected(*host, cafe));
+    EXPECT_FALSE(host->find(ui::byText(cafe)).exists());
+
+    pin(*host, cafe).tap();
+    pin(*host, museum).tap();
+    EXPECT_TRUE(isSelected(*host, museum));
+    EXPECT_TRUE(host->find(ui::byText(museum)).exists());
+    EXPECT_FALSE(isSelected(*host, cafe));
+    EXPECT_FALSE(host->find(ui::byText(cafe)).exists());
+}
+
+TEST(PelyxMapPinExample, ShowsShortTextsAndCappedClustersThatIgnoreTaps) {
+    auto host = example_test::host(PelyxMapPinExample());
+    EXPECT_TRUE(host->find(ui::byText("$1.2")).exists());
+    EXPECT_FALSE(host->find(ui::byText("$1.2M")).exists());
+    EXPECT_TRUE(host->find(ui::byText("12")).exists());
+    EXPECT_TRUE(host->find(ui::byText("99+")).exists());
+    const auto downtown = host->find(ui::byLabel("Downtown, Places: 1340"));
+    ASSERT_TRUE(downtown.exists());
+    downtown.tap();
+    host->find(ui::byText("12")).tap();
+    EXPECT_FALSE(downtown.traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_FALSE(downtown.traits().contains(ui::AccessibilityTraits::isButton));
+    EXPECT_TRUE(isSelected(*host, cafe));
+}
+
+TEST(PelyxMapPinExample, PinsKeepTheirPlaceOnTheMapWhenResized) {
+    for (const ui::Size size : {ui::Size{900, 700}, ui::Size{500, 900}}) {
+        auto host = example_test::host(PelyxMapPinExample(), {.size = size});
+        const ui::Rect price = pin(*host, "Listing A-12").frame();
+        EXPECT_NEAR(price.midX(), 0.5 * size.width, 1);
+        EXPECT_NEAR(price.midY(), 0.55 * size.height, 1);
+        const ui::Rect warning = pin(*host, "Road works").frame();
+        EXPECT_NEAR(warning.midX(), 0.2 * size.width, 1);
+        EXPECT_NEAR(warning.midY(), 0.75 * size.height, 1);
+    }
+}
+
 // A screen, an act that changes what it shows, and whether it shows its initial state; both
 // look only inside `screen`.
 struct ScreenCase {
@@ -311,6 +483,22 @@ std::vector<ScreenCase> screenCases() {
          [](ui::TestHost& host, const ui::Query& screen) {
              return !host.find(ui::byLabel("Map").within(screen)).exists() &&
                     host.find(ui::byLabel(resetNorth).within(screen)).value() == "Heading 40 degrees";
+         }},
+        {"map-panel", [] { return ui::View(PelyxMapPanelExample()); },
+         [](ui::TestHost& host, const ui::Query& screen) {
+             host.find(ui::byLabel("Show results").within(screen)).tap();
+         },
+         [](ui::TestHost& host, const ui::Query& screen) {
+             return host.find(ui::byLabel("Show results").within(screen)).exists() &&
+                    !host.find(ui::byText("Nearby").within(screen)).exists();
+         }},
+        {"map-pin", [] { return ui::View(PelyxMapPinExample()); },
+         [](ui::TestHost& host, const ui::Query& screen) {
+             host.find(ui::byLabel("Road works").within(screen)).tap();
+         },
+         [](ui::TestHost& host, const ui::Query& screen) {
+             return host.find(ui::byText(cafe).within(screen)).exists() &&
+                    !host.find(ui::byText("Road works").within(screen)).exists();
          }},
     };
 }
@@ -347,6 +535,10 @@ TEST(MapExamples, DrawInLightAndDark) {
         host.find(ui::byLabel(worldToggle)).tap();
         host.advance(1s);
     });
+    example_test::screenshots(PelyxMapPanelExample(), "map-panel-results", {}, [](ui::TestHost& host) {
+        host.find(ui::byLabel("Show results")).tap();
+        host.advance(1s);
+    });
 }
 
 TEST(MapExamples, WalkEveryControl) {
@@ -354,6 +546,8 @@ TEST(MapExamples, WalkEveryControl) {
     // The row of five always holds a locating button, whose symbol pulses while it is shown.
     example_test::walk(PelyxLocationButtonExample(), {.name = "location button", .movesForever = true});
     example_test::walk(PelyxMapControlsExample(), {.name = "map controls"});
+    example_test::walk(PelyxMapPanelExample(), {.name = "map panel"});
+    example_test::walk(PelyxMapPinExample(), {.name = "map pin"});
 }
 
 }  // namespace

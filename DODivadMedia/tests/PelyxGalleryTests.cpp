@@ -83,10 +83,18 @@ TEST(PelyxGalleryLoading, UsesLocalImagesLoadersAndTheCacheInTurn)
 TEST(PelyxGalleryImage, ShowsTheFailureTileOrTheImageOnceLoaded)
 {
     auto cache = std::make_shared<PelyxImageCache>(8);
-    auto broken = media_test::host(
-        PelyxGalleryImage(PelyxGalleryItem::withLoader("broken", "", [] { return PelyxGalleryLoadError::failed("no"); }), cache,
-                          ui::ContentMode::fit));
+    // The loader fails only once the loading tile has been seen: on a busy machine a loader
+    // that fails at once can finish while the host is still being set up.
+    auto mayFail = std::make_shared<std::atomic<bool>>(false);
+    auto broken = media_test::host(PelyxGalleryImage(PelyxGalleryItem::withLoader("broken", "",
+                                                                                  [mayFail]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
+                                                                                      while (!mayFail->load())
+                                                                                          std::this_thread::yield();
+                                                                                      return PelyxGalleryLoadError::failed("no");
+                                                                                  }),
+                                                     cache, ui::ContentMode::fit));
     EXPECT_TRUE(broken->find(ui::byLabel("Loading…")).exists());
+    mayFail->store(true);
     waitFor(*broken, [&] { return broken->find(ui::byText("Media unavailable")).exists(); });
     EXPECT_TRUE(broken->find(ui::byText("Media unavailable")).exists());
 

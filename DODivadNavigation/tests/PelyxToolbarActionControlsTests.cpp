@@ -100,6 +100,26 @@ TEST(PelyxToolbarActionControlsTests, AVisibleActionRunsByItsKeyboardShortcut)
     EXPECT_EQ(log, (std::vector<std::string>{"a2", "a1"}));
 }
 
+TEST(PelyxToolbarActionControlsTests, AnActionInTheClosedMenuRunsByItsShortcutUnlessDisabled)
+{
+    std::vector<std::string> log;
+    std::vector<PelyxToolbarAction> actions = numberedActions(4, log);
+    actions[2].shortcut = ui::KeyboardShortcut{ui::KeyEquivalent{'d'}};
+    actions[3].shortcut = ui::KeyboardShortcut{ui::KeyEquivalent{'e'}};
+    actions[3].isEnabled = false;
+    auto host = navigation_test::host(controls(actions, 2));
+    ASSERT_FALSE(host->find(ui::byLabel("Action 3")).exists());
+    host->pressShortcut(ui::KeyboardShortcut{ui::KeyEquivalent{'d'}});
+    host->pressShortcut(ui::KeyboardShortcut{ui::KeyEquivalent{'e'}});
+    EXPECT_EQ(log, std::vector<std::string>{"a3"});
+
+    // Open, the menu answers the shortcut once, and closes.
+    host->find(moreActions).tap();
+    host->pressShortcut(ui::KeyboardShortcut{ui::KeyEquivalent{'d'}});
+    EXPECT_EQ(log, (std::vector<std::string>{"a3", "a3"}));
+    EXPECT_FALSE(host->find(ui::byLabel("Action 3")).exists());
+}
+
 TEST(PelyxToolbarActionControlsTests, ANarrowPlaceOverflowsIntoTheMenuInsteadOfClippingButtons)
 {
     std::vector<std::string> log;

@@ -62,11 +62,22 @@ void ButtonElement::setPressed(bool isPressed) {
     markDirty();
 }
 
+namespace {
+// Whether something in the label reads as selected (a chosen map pin, a checked swatch): the
+// button then does, as it is the one element a person reaches.
+bool showsSelection(const std::vector<AccessibilityNode>& nodes) {
+    for (const auto& node : nodes)
+        if (node.traits.contains(AccessibilityTraits::isSelected) || showsSelection(node.children)) return true;
+    return false;
+}
+}  // namespace
+
 void ButtonElement::buildAccessibility(AccessibilityBuilder& builder) {
     const auto children = builder.collect([&] { buildChildrenAccessibility(builder); });
     AccessibilityNode node;
     node.role = AccessibilityRole::button;
     node.traits = AccessibilityTraits::isButton;
+    if (showsSelection(children)) node.traits = node.traits | AccessibilityTraits::isSelected;
     node.label = combinedLabel(children);
     node.value = combinedValue(children);
     AccessibilityActions actions;

@@ -162,12 +162,19 @@ Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     const Axis axis = data().axis;
     const std::optional<double> acrossProposal = axis == Axis::horizontal ? proposal.height : proposal.width;
     const bool isCrossFinite = acrossProposal && std::isfinite(*acrossProposal);
+    bool areNewTracks = false;
     if (data().isGrid) {
         double available = 0;
         if (isCrossFinite) available = *acrossProposal;
         else
             for (const GridItem& item : data().tracks) available += item.minimum + item.spacing.value_or(8);
-        if (available != tracksFor_) {
+        if (data().tracks != tracksOf_) {
+            // Other tracks wrap the items into other lines of other widths: nothing measured
+            // before still holds.
+            areNewTracks = true;
+            tracksOf_ = data().tracks;
+        }
+        if (available != tracksFor_ || areNewTracks) {
             tracks_ = resolveTracks(available);
             tracksFor_ = available;
         }
@@ -175,15 +182,13 @@ Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     const std::size_t lines = lineCount();
     // Lines measured across another width (height, for a horizontal stack) may wrap otherwise.
     const bool isNewCross = isCrossFinite && *acrossProposal != crossMeasuredFor_;
-    if (extents_.size() != lines || isNewCross) {
+    if (extents_.size() != lines || isNewCross || areNewTracks) {
         extents_.assign(lines, unknownExtent);
         knownSum_ = 0;
         knownCount_ = 0;
     }
-    if (isNewCross) {
-        crossExtent_ = 0;
-        crossMeasuredFor_ = *acrossProposal;
-    }
+    if (isNewCross || areNewTracks) crossExtent_ = 0;
+    if (isNewCross) crossMeasuredFor_ = *acrossProposal;
     if (itemCount_ == 0) return {0, 0};
 
     // The first line, for the estimate of the others and the size across.

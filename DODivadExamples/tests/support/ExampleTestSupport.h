@@ -32,6 +32,33 @@ std::unique_ptr<ui::TestHost> host(const ui::View& screen, const HostOptions& op
 void screenshots(const ui::View& screen, const std::string& name, const HostOptions& options = {},
                  const std::function<void(ui::TestHost&)>& prepare = {});
 
+// What a person changes on a screen, and what the screen shows of that change.
+struct StateChange {
+    std::function<void(ui::TestHost&)> act;
+    std::function<std::string(ui::TestHost&)> read;
+};
+
+// Shows a screen from `make`, changes it, shows something else and then a screen made anew,
+// which must read as the first did at the start; a second screen shown afterwards must too.
+// Fails the current test otherwise. One host at a time, since hosts share the main actor.
+void expectStartsAfresh(const std::function<ui::View()>& make, const StateChange& change,
+                        const HostOptions& options = {});
+
+// A screen as the independence check sees it: how to make one, a change a person makes to
+// it, and whether a host shows its initial state.
+struct IndependenceCase {
+    const char* name;
+    std::function<ui::View()> make;
+    std::function<void(ui::TestHost&)> change;
+    std::function<bool(ui::TestHost&)> isInitial;
+};
+
+// Shows two screens made alike, changes the first and expects the second unchanged; then
+// removes the first and shows a new one, which must start from its initial state. Fails the
+// current test otherwise. The hosts' clocks are not advanced: two live test clocks share the
+// main actor.
+void expectIndependent(const IndependenceCase& screen, const HostOptions& options = {});
+
 struct WalkOptions {
     // Names the screen in failure messages.
     std::string name = "the screen";

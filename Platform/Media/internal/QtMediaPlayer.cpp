@@ -38,6 +38,7 @@ void QtMediaPlayer::replaceCurrentItem(std::shared_ptr<ui::MediaItem> item) {
     hasFailed_ = false;
     pendingSeek_.reset();
     frame_ = {};
+    pendingFrame_.reset();
     player_.setSource(item_ ? QUrl(QString::fromStdString(fileURL(item_->url()))) : QUrl());
     statusDidChange();
     positionDidJump();
@@ -109,11 +110,23 @@ void QtMediaPlayer::errorOccurred(QMediaPlayer::Error error) {
 }
 
 void QtMediaPlayer::frameArrived(const QVideoFrame& frame) {
-    const fnd::Instant arrival = fnd::MainActor::shared().now();
+    // Qt's video sink hands each frame over while its decoding thread waits, and gives up
+    // waiting after 300 ms; if that happens while this handler still runs, the thread takes
+    // the frame for an error and playback stops for good. So the handler only keeps the frame
+    // and converts it once the sink has been released.
     if (!frame.isValid()) return;
-    auto image = bitmapFromFrame(frame);
+    const bool isScheduled = pendingFrame_.has_value();
+    pendingFrame_ = PendingFrame{frame, fnd::MainActor::shared().now()};
+    if (!isScheduled) QMetaObject::invokeMethod(&context_, [this] { convertPendingFrame(); }, Qt::QueuedConnection);
+}
+
+void QtMediaPlayer::convertPendingFrame() {
+    if (!pendingFrame_) return;
+    const PendingFrame pending = std::move(*pendingFrame_);
+    pendingFrame_.reset();
+    auto image = bitmapFromFrame(pending.frame);
     if (!image) return;
-    frame_ = {std::move(image), frame_.number + 1, static_cast<double>(frame.startTime()) / 1e6, arrival};
+    frame_ = {std::move(image), frame_.number + 1, static_cast<double>(pending.frame.startTime()) / 1e6, pending.arrival};
     frameDidChange();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Video/MediaItem.h"
 #include "Platform/UI/Video/MediaPlayer.h"
 
@@ -39,6 +40,13 @@ private:
     void mediaStatusChanged(QMediaPlayer::MediaStatus status);
     void errorOccurred(QMediaPlayer::Error error);
     void frameArrived(const QVideoFrame& frame);
+    void convertPendingFrame();
+
+    // The newest frame from the sink, not yet converted, and when it arrived.
+    struct PendingFrame {
+        QVideoFrame frame;
+        fnd::Instant arrival;
+    };
 
     QObject context_;
     QMediaPlayer player_;
@@ -48,6 +56,7 @@ private:
     std::optional<double> pendingSeek_;
     bool hasFailed_ = false;
     ui::VideoFrame frame_;
+    std::optional<PendingFrame> pendingFrame_;
 };
 
 }  // namespace media

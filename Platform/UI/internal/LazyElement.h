@@ -74,6 +74,7 @@ private:
     double crossMeasuredFor_ = -1;  // the last finite length proposed across
     std::vector<Track> tracks_;
     double tracksFor_ = -1;
+    std::vector<GridItem> tracksOf_;  // the grid items tracks_ were resolved from
 };
 
 }  // namespace ui::detail

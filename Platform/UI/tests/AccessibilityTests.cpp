@@ -18,6 +18,21 @@ TEST(AccessibilityTests, DefaultsOfTextImagesAndButtons) {
               "button \"Close\" [button]\n");
 }
 
+TEST(AccessibilityTests, AButtonReadsSelectedWhenItsLabelIs) {
+    const auto marker = [](bool isSelected) {
+        return ui::Image::system("mappin")
+            .accessibilityLabel(isSelected ? "Chosen" : "Other")
+            .accessibilityAddTraits(isSelected ? ui::AccessibilityTraits::isSelected : ui::AccessibilityTraits());
+    };
+    ui::TestHost host(ui::VStack({
+        ui::Button(ui::View(ui::VStack({marker(true), ui::Text("Below")})), [] {}),
+        ui::Button(marker(false), [] {}),
+    }));
+    EXPECT_EQ(host.dumpAccessibility(),
+              "button \"Chosen, Below\" [button, selected]\n"
+              "button \"Other\" [button]\n");
+}
+
 TEST(AccessibilityTests, ChildBehaviours) {
     auto pair = [] { return ui::VStack({ui::Text("Rain"), ui::Text("80%")}); };
     ui::TestHost host(ui::VStack({

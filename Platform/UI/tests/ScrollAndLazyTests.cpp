@@ -75,6 +75,34 @@ TEST(LazyTests, AStackFollowsTheWidthItIsGivenAfterAnIdealSizeProbe) {
     EXPECT_GT(host.find(ui::byId("cell-2")).frame().y(), host.find(ui::byId("cell-0")).frame().y());
 }
 
+// A grid whose columns change at the same width lays its cells out in the new columns.
+TEST(LazyTests, AGridFollowsNewColumnsAtTheSameWidth) {
+    struct Switchable : ui::Component<Switchable> {
+        std::shared_ptr<int> evaluations;
+        ui::View body(ui::Context& cx) const {
+            auto isFixed = cx.state<bool>("fixed", false);
+            const std::vector<ui::GridItem> columns =
+                isFixed.get() ? std::vector<ui::GridItem>(3, ui::GridItem::flexible()) : std::vector<ui::GridItem>{ui::GridItem::adaptive(90)};
+            auto evaluations = this->evaluations;
+            return ui::VStack({ui::Toggle("Three columns", isFixed.binding()),
+                               ui::ScrollView(ui::LazyVGrid(columns, ui::HorizontalAlignment::center, 8,
+                                                            {ui::ForEach::indices(40, [evaluations](int i) {
+                                                                return Cell{.index = i, .evaluations = evaluations};
+                                                            })}))});
+        }
+    };
+    ui::TestHost host(Switchable{.evaluations = std::make_shared<int>(0)}, {.size = {800, 600}});
+    const auto y = [&](int cell) { return host.find(ui::byId("cell-" + std::to_string(cell))).frame().y(); };
+    // Eight columns of at least 90 points fit in 800.
+    EXPECT_NEAR(y(7), y(0), 0.01);
+    host.find(ui::byLabel("Three columns")).tap();
+    EXPECT_NEAR(y(2), y(0), 0.01);
+    EXPECT_NEAR(y(3), y(0) + 48, 0.01);
+    EXPECT_NEAR(host.find(ui::byId("cell-3")).frame().x(), host.find(ui::byId("cell-0")).frame().x(), 0.01);
+    host.find(ui::byLabel("Three columns")).tap();
+    EXPECT_NEAR(y(7), y(0), 0.01);
+}
+
 TEST(ScrollViewTests, ProposesNothingOnItsAxisClampsAndFollowsABinding) {
     auto offset = std::make_shared<ui::Point>();
     ui::Binding<ui::Point> binding{[offset] { return *offset; }, [offset](const ui::Point& p) { *offset = p; }};
