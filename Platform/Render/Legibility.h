@@ -7,7 +7,7 @@
 //
 //   ui::TestHost host(view, render::withQtText({.size = {600, 400}}));
 //   for (const auto& label : render::labelContrasts(host.displayList(), {600, 400}))
-//       if (label.isOnGlass) EXPECT_GE(label.contrast, 4.5) << label.text;
+//       if (label.isOnGlass && label.attainable >= 4.5) EXPECT_GE(label.contrast, 4.5) << label.text;
 
 #include <string>
 #include <vector>
@@ -24,6 +24,9 @@ struct LabelContrast {
     // The contrast ratio (1...21, relative luminance as for text on screens) between the
     // label's fully inked pixels and the pixels beneath them: the worst such pixel.
     double contrast = 21;
+    // The best contrast the label's colour (with its opacity) reaches over plain white or
+    // plain black: what no backdrop could better (a dimmed or secondary label stays below 4.5).
+    double attainable = 21;
 };
 
 // Every text and symbol of `list` (a frame `size` points large) that leaves ink at `scale`.
