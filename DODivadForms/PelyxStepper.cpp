@@ -5,6 +5,8 @@
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/Foundation/NumberFormat.h"
 #include "Platform/UI/Controls/Stepper.h"
+#include "Platform/UI/Environment.h"
+#include "Platform/UI/EnvironmentKeys.h"
 
 #include <cmath>
 
@@ -50,7 +52,11 @@ ui::View PelyxStepper::body(ui::Context& cx) const
         .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
         .accessibilityLabel(title_.plainText())
         .accessibilityValue(formatted)
-        .accessibilityAdjustableAction([step](ui::AccessibilityAdjustmentDirection direction) {
+        // A disabled stepper refuses assistive adjustments as its buttons refuse clicks.
+        .accessibilityAdjustableAction([step, isEnabled = cx.environment().get<ui::IsEnabledKey>()](
+                                           ui::AccessibilityAdjustmentDirection direction) {
+            if (!isEnabled)
+                return;
             step(direction == ui::AccessibilityAdjustmentDirection::increment ? PelyxStepperMath::Direction::increment
                                                                                : PelyxStepperMath::Direction::decrement);
         });

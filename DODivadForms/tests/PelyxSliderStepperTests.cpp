@@ -100,3 +100,14 @@ TEST(PelyxStepperTests, TheWholeNumberFormStepsByAtLeastOne)
     stepper.decrement();
     EXPECT_EQ(guests.get(), 1);
 }
+
+TEST(PelyxStepperTests, ADisabledStepperIgnoresAdjustments)
+{
+    Owned<std::int64_t> seats(3);
+    auto host = forms_test::host(ui::View(PelyxStepper(ui::Text("Seats"), seats.binding(), 1, 5)).disabled(true));
+    ui::TestElement stepper = host->find(ui::byLabel("Seats"));
+    stepper.increment();
+    stepper.decrement();
+    EXPECT_EQ(seats.get(), 3);
+    EXPECT_EQ(stepper.value(), "3");
+}
