@@ -2,8 +2,10 @@
 // person would: forms filled with good and bad input, searches left to finish or cut short.
 
 #include "DODivadCore/PelyxL10n.h"
+#include "DODivadExamples/PelyxOTPFieldExample.h"
 #include "DODivadExamples/PelyxSearchFieldExample.h"
 #include "DODivadExamples/PelyxSecureFieldExample.h"
+#include "DODivadExamples/PelyxTextAreaExample.h"
 #include "DODivadExamples/PelyxTextFieldExample.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/UI/Accessibility.h"
@@ -16,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -271,6 +274,134 @@ TEST(SearchFieldExample, LeavingTheScreenStopsTheSearchInFlight) {
     EXPECT_EQ(debouncedResults(*host), allDrinks);
 }
 
+// --- One-time code -----------------------------------------------------------------------------
+
+const std::string codeLabel = PelyxL10n::string(PelyxL10n::Key::verificationCode);
+const std::string prompting = "Enter the 6-digit demo code 739152.";
+const std::string notValid = "That code is not valid. Try again.";
+const std::string accepted = "Code accepted.";
+
+std::string digitsEntered(int count, int length) {
+    return PelyxL10n::format(PelyxL10n::Key::codeDigitsEntered, {count, length});
+}
+
+// The status line: its text and its symbol.
+std::pair<std::string, std::string> status(ui::TestHost& host) {
+    for (const std::string& text : {prompting, notValid, accepted}) {
+        if (host.find(ui::byText(text)).exists())
+            return {text, host.find(ui::byLabel(text)).symbolName()};
+    }
+    return {"", ""};
+}
+
+TEST(OTPFieldExample, OpensAskingForTheDemoCode) {
+    auto host = example_test::host(PelyxOTPFieldExample());
+    EXPECT_EQ(status(*host), std::make_pair(prompting, std::string("info.circle")));
+    EXPECT_EQ(host->find(ui::byLabel(codeLabel)).value(), digitsEntered(0, 6));
+}
+
+TEST(OTPFieldExample, TheSimulatedPasteFillsTheBoxesAndIsAccepted) {
+    auto host = example_test::host(PelyxOTPFieldExample());
+    host->find(ui::byLabel("Simulate paste \u201c739 152\u201d")).tap();
+    host->update();
+    EXPECT_EQ(host->find(ui::byLabel(codeLabel)).value(), digitsEntered(6, 6));
+    for (const char* digit : {"7", "3", "9", "1", "5", "2"}) EXPECT_TRUE(shows(*host, digit)) << digit;
+    EXPECT_EQ(status(*host), std::make_pair(accepted, std::string("info.circle")));
+
+    // Pasting the same code again is no change and no new check.
+    host->find(ui::byLabel("Simulate paste \u201c739 152\u201d")).tap();
+    host->update();
+    EXPECT_EQ(status(*host).first, accepted);
+
+    host->find(ui::byLabel("Clear")).tap();
+    host->update();
+    EXPECT_EQ(host->find(ui::byLabel(codeLabel)).value(), digitsEntered(0, 6));
+    EXPECT_EQ(status(*host).first, accepted) << "clearing keeps the last message";
+}
+
+TEST(OTPFieldExample, AWrongCodeIsRejectedAndDeletingADigitEndsTheErrorButNotTheMessage) {
+    auto host = example_test::host(PelyxOTPFieldExample());
+    host->find(ui::byLabel(codeLabel)).typeText("123456");
+    host->update();
+    EXPECT_EQ(status(*host), std::make_pair(notValid, std::string("xmark.octagon")));
+
+    host->pressKey(ui::KeyEquivalent::delete_);
+    host->update();
+    EXPECT_EQ(host->find(ui::byLabel(codeLabel)).value(), digitsEntered(5, 6));
+    EXPECT_EQ(status(*host), std::make_pair(notValid, std::string("info.circle")));
+
+    host->typeText("2");
+    host->update();
+    EXPECT_EQ(status(*host), std::make_pair(notValid, std::string("xmark.octagon"))) << "123452 is wrong too";
+    host->pressKey(ui::KeyEquivalent::delete_);
+    host->typeText("a");
+    EXPECT_EQ(host->find(ui::byLabel(codeLabel)).value(), digitsEntered(5, 6)) << "letters are not digits";
+    replaceText(*host, codeLabel, "739152");
+    host->update();
+    EXPECT_EQ(status(*host), std::make_pair(accepted, std::string("info.circle")));
+}
+
+TEST(OTPFieldExample, ThePinCompletesSilentlyAndTheDisabledFieldKeepsItsTwoDigits) {
+    auto host = example_test::host(PelyxOTPFieldExample());
+    host->find(ui::byLabel("PIN")).typeText("4821");
+    host->update();
+    EXPECT_EQ(host->find(ui::byLabel("PIN")).value(), digitsEntered(4, 4));
+    EXPECT_EQ(status(*host).first, prompting) << "the PIN is not the demo code's business";
+
+    ASSERT_EQ(host->count(ui::byLabel(codeLabel)), 2u);
+    ui::TestElement disabled = host->find(ui::byLabel(codeLabel), 1);
+    EXPECT_FALSE(disabled.isEnabled());
+    EXPECT_EQ(disabled.value(), digitsEntered(2, 4));
+    disabled.tap();
+    host->typeText("9");
+    EXPECT_EQ(host->find(ui::byLabel(codeLabel), 1).value(), digitsEntered(2, 4));
+}
+
+// --- Text area ---------------------------------------------------------------------------------
+
+const std::string feedbackError = "Please write at least 20 characters.";
+const std::string bio = "Hiking \U0001F97E, bread \U0001F35E and old maps \U0001F5FA\uFE0F.";
+
+TEST(TextAreaExample, OpensWithAPlaceholderACountedBioAndTooShortFeedback) {
+    auto host = example_test::host(PelyxTextAreaExample(), {.size = {600, 900}});
+    EXPECT_EQ(bio.size(), 45u);
+    EXPECT_TRUE(shows(*host, "Anything the team should know before the visit"));
+    EXPECT_TRUE(shows(*host, "Visible to your team only."));
+    EXPECT_TRUE(shows(*host, "33/40"));
+    EXPECT_TRUE(shows(*host, "9")) << "the feedback's counter has no limit";
+    EXPECT_TRUE(shows(*host, feedbackError));
+    EXPECT_FALSE(shows(*host, "0")) << "the notes have no counter";
+}
+
+TEST(TextAreaExample, FeedbackIsAcceptedFromTwentyCharacters) {
+    auto host = example_test::host(PelyxTextAreaExample(), {.size = {600, 900}});
+    replaceText(*host, "Feedback", "Nineteen characters");
+    EXPECT_TRUE(shows(*host, "19"));
+    EXPECT_TRUE(shows(*host, feedbackError));
+    host->typeText("!");
+    EXPECT_TRUE(shows(*host, "20"));
+    EXPECT_FALSE(shows(*host, feedbackError));
+}
+
+TEST(TextAreaExample, TheBioKeepsItsFirstFortyCharacters) {
+    auto host = example_test::host(PelyxTextAreaExample(), {.size = {600, 900}});
+    const std::string typed = "Cartographer of quiet places, baker of rye, walker";
+    replaceText(*host, "Short bio", typed);
+    EXPECT_TRUE(shows(*host, "40/40"));
+    host->typeText("s");
+    EXPECT_TRUE(shows(*host, "40/40")) << "typing past the limit is undone";
+}
+
+TEST(TextAreaExample, TheArchivedCommentCannotBeEdited) {
+    const std::string archived = "This comment can no longer be edited.";
+    auto host = example_test::host(PelyxTextAreaExample(), {.size = {600, 900}});
+    ui::TestElement area = host->find(ui::byLabel("Archived comment"));
+    EXPECT_FALSE(area.isEnabled());
+    area.tap();
+    host->typeText("x");
+    EXPECT_EQ(host->find(ui::byLabel("Archived comment")).value(), archived);
+}
+
 // --- Shared checks -----------------------------------------------------------------------------
 
 // Each screen, made anew, starts from its initial state, and two screens never share a change.
@@ -312,6 +443,12 @@ const IndependenceCase independenceCases[] = {
          host.typeText("thé");
      },
      [](ui::TestHost& host) { return host.count(ui::byText("Café crème")) == 2; }},
+    {"OTPField", [] { return ui::View(PelyxOTPFieldExample()); },
+     [](ui::TestHost& host) { host.find(ui::byLabel("Simulate paste \u201c739 152\u201d")).tap(); },
+     [](ui::TestHost& host) { return status(host).first == prompting; }},
+    {"TextArea", [] { return ui::View(PelyxTextAreaExample()); },
+     [](ui::TestHost& host) { replaceText(host, "Feedback", "Twenty characters or more"); },
+     [](ui::TestHost& host) { return shows(host, feedbackError); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, FormExampleIndependence, ::testing::ValuesIn(independenceCases),
@@ -328,12 +465,17 @@ TEST(FormExampleScreenshots, LightAndDark) {
                                   host.find(ui::byLabel(searchDrinks)).typeText("caf");
                                   host.advance(100ms);
                               });
+    example_test::screenshots(inWindow(PelyxOTPFieldExample()), "otp-field", {.size = {600, 520}},
+                              [](ui::TestHost& host) { host.find(ui::byLabel(codeLabel)).typeText("123456"); });
+    example_test::screenshots(inWindow(PelyxTextAreaExample()), "text-area", {.size = {600, 760}});
 }
 
 TEST(FormExampleWalks, EveryControlCanBeUsed) {
     example_test::walk(PelyxTextFieldExample(), {.name = "text field"});
     example_test::walk(PelyxSecureFieldExample(), {.name = "secure field"});
     example_test::walk(PelyxSearchFieldExample(), {.name = "search field"});
+    example_test::walk(PelyxOTPFieldExample(), {.name = "one-time code"});
+    example_test::walk(PelyxTextAreaExample(), {.name = "text area"});
 }
 
 }  // namespace
