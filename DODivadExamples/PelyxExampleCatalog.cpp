@@ -25,21 +25,28 @@
 #include "DODivadExamples/PelyxMetricCardExample.h"
 #include "DODivadExamples/PelyxModelPickerExample.h"
 #include "DODivadExamples/PelyxNavigationBarExample.h"
+#include "DODivadExamples/PelyxOTPFieldExample.h"
 #include "DODivadExamples/PelyxPanelExample.h"
+#include "DODivadExamples/PelyxPickerExample.h"
 #include "DODivadExamples/PelyxPopoverExample.h"
 #include "DODivadExamples/PelyxProgressExample.h"
 #include "DODivadExamples/PelyxPromptBarExample.h"
 #include "DODivadExamples/PelyxSearchFieldExample.h"
 #include "DODivadExamples/PelyxSecureFieldExample.h"
+#include "DODivadExamples/PelyxSegmentedControlExample.h"
 #include "DODivadExamples/PelyxSheetExample.h"
 #include "DODivadExamples/PelyxSidebarExample.h"
+#include "DODivadExamples/PelyxSliderExample.h"
 #include "DODivadExamples/PelyxSplitButtonExample.h"
+#include "DODivadExamples/PelyxStepperExample.h"
 #include "DODivadExamples/PelyxTabBarExample.h"
 #include "DODivadExamples/PelyxTableExample.h"
+#include "DODivadExamples/PelyxTextAreaExample.h"
 #include "DODivadExamples/PelyxTextFieldExample.h"
 #include "DODivadExamples/PelyxThinkingIndicatorExample.h"
 #include "DODivadExamples/PelyxTimelineExample.h"
 #include "DODivadExamples/PelyxToastExample.h"
+#include "DODivadExamples/PelyxToggleExample.h"
 #include "DODivadExamples/PelyxToolbarExample.h"
 #include "DODivadExamples/PelyxVideoPlayerExample.h"
 #include "DODivadExamples/PelyxVolumeControlExample.h"
@@ -86,21 +93,28 @@ const std::vector<Entry>& entries() {
         entryOf<PelyxMetricCardExample>(),
         entryOf<PelyxModelPickerExample>(),
         entryOf<PelyxNavigationBarExample>(),
+        entryOf<PelyxOTPFieldExample>(),
         entryOf<PelyxPanelExample>(),
+        entryOf<PelyxPickerExample>(),
         entryOf<PelyxPopoverExample>(),
         entryOf<PelyxProgressExample>(),
         entryOf<PelyxPromptBarExample>(),
         entryOf<PelyxSearchFieldExample>(),
         entryOf<PelyxSecureFieldExample>(),
+        entryOf<PelyxSegmentedControlExample>(),
         entryOf<PelyxSheetExample>(),
         entryOf<PelyxSidebarExample>(),
+        entryOf<PelyxSliderExample>(),
         entryOf<PelyxSplitButtonExample>(),
+        entryOf<PelyxStepperExample>(),
         entryOf<PelyxTabBarExample>(),
         entryOf<PelyxTableExample>(),
+        entryOf<PelyxTextAreaExample>(),
         entryOf<PelyxTextFieldExample>(),
         entryOf<PelyxThinkingIndicatorExample>(),
         entryOf<PelyxTimelineExample>(),
         entryOf<PelyxToastExample>(),
+        entryOf<PelyxToggleExample>(),
         entryOf<PelyxToolbarExample>(),
         entryOf<PelyxVideoPlayerExample>(),
         entryOf<PelyxVolumeControlExample>(),

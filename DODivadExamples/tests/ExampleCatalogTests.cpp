@@ -27,21 +27,28 @@
 #include "DODivadExamples/PelyxMetricCardExample.h"
 #include "DODivadExamples/PelyxModelPickerExample.h"
 #include "DODivadExamples/PelyxNavigationBarExample.h"
+#include "DODivadExamples/PelyxOTPFieldExample.h"
 #include "DODivadExamples/PelyxPanelExample.h"
+#include "DODivadExamples/PelyxPickerExample.h"
 #include "DODivadExamples/PelyxPopoverExample.h"
 #include "DODivadExamples/PelyxProgressExample.h"
 #include "DODivadExamples/PelyxPromptBarExample.h"
 #include "DODivadExamples/PelyxSearchFieldExample.h"
 #include "DODivadExamples/PelyxSecureFieldExample.h"
+#include "DODivadExamples/PelyxSegmentedControlExample.h"
 #include "DODivadExamples/PelyxSheetExample.h"
 #include "DODivadExamples/PelyxSidebarExample.h"
+#include "DODivadExamples/PelyxSliderExample.h"
 #include "DODivadExamples/PelyxSplitButtonExample.h"
+#include "DODivadExamples/PelyxStepperExample.h"
 #include "DODivadExamples/PelyxTabBarExample.h"
 #include "DODivadExamples/PelyxTableExample.h"
+#include "DODivadExamples/PelyxTextAreaExample.h"
 #include "DODivadExamples/PelyxTextFieldExample.h"
 #include "DODivadExamples/PelyxThinkingIndicatorExample.h"
 #include "DODivadExamples/PelyxTimelineExample.h"
 #include "DODivadExamples/PelyxToastExample.h"
+#include "DODivadExamples/PelyxToggleExample.h"
 #include "DODivadExamples/PelyxToolbarExample.h"
 #include "DODivadExamples/PelyxVideoPlayerExample.h"
 #include "DODivadExamples/PelyxVolumeControlExample.h"
@@ -181,21 +188,28 @@ TEST(ExampleCatalog, EachEntryCarriesItsScreenTypesOwnIdentifier) {
         typed<PelyxMetricCardExample>("PelyxMetricCardExample"),
         typed<PelyxModelPickerExample>("PelyxModelPickerExample"),
         typed<PelyxNavigationBarExample>("PelyxNavigationBarExample"),
+        typed<PelyxOTPFieldExample>("PelyxOTPFieldExample"),
         typed<PelyxPanelExample>("PelyxPanelExample"),
+        typed<PelyxPickerExample>("PelyxPickerExample"),
         typed<PelyxPopoverExample>("PelyxPopoverExample"),
         typed<PelyxProgressExample>("PelyxProgressExample"),
         typed<PelyxPromptBarExample>("PelyxPromptBarExample"),
         typed<PelyxSearchFieldExample>("PelyxSearchFieldExample"),
         typed<PelyxSecureFieldExample>("PelyxSecureFieldExample"),
+        typed<PelyxSegmentedControlExample>("PelyxSegmentedControlExample"),
         typed<PelyxSheetExample>("PelyxSheetExample"),
         typed<PelyxSidebarExample>("PelyxSidebarExample"),
+        typed<PelyxSliderExample>("PelyxSliderExample"),
         typed<PelyxSplitButtonExample>("PelyxSplitButtonExample"),
+        typed<PelyxStepperExample>("PelyxStepperExample"),
         typed<PelyxTabBarExample>("PelyxTabBarExample"),
         typed<PelyxTableExample>("PelyxTableExample"),
+        typed<PelyxTextAreaExample>("PelyxTextAreaExample"),
         typed<PelyxTextFieldExample>("PelyxTextFieldExample"),
         typed<PelyxThinkingIndicatorExample>("PelyxThinkingIndicatorExample"),
         typed<PelyxTimelineExample>("PelyxTimelineExample"),
         typed<PelyxToastExample>("PelyxToastExample"),
+        typed<PelyxToggleExample>("PelyxToggleExample"),
         typed<PelyxToolbarExample>("PelyxToolbarExample"),
         typed<PelyxVideoPlayerExample>("PelyxVideoPlayerExample"),
         typed<PelyxVolumeControlExample>("PelyxVolumeControlExample"),
