@@ -5,6 +5,7 @@
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Environment.h"
+#include "Platform/UI/EnvironmentKeys.h"
 
 namespace {
 
@@ -18,8 +19,11 @@ ui::View styled(const ui::View& content, PelyxButtonVariant variant, bool reduce
 {
     const bool isProminent = variant == PelyxButtonVariant::prominent;
     if (reducesTransparency) {
-        return isProminent ? content.buttonStyle(ui::BorderedProminentButtonStyle{})
-                           : content.buttonStyle(ui::BorderedButtonStyle{});
+        // The opaque form is opaque in both appearances: the platform draws its bezels solid
+        // only when it knows transparency is reduced.
+        const ui::View opaque = content.environment<ui::ReduceTransparencyKey>(true);
+        return isProminent ? opaque.buttonStyle(ui::BorderedProminentButtonStyle{})
+                           : opaque.buttonStyle(ui::BorderedButtonStyle{});
     }
     return isProminent ? content.buttonStyle(ui::GlassProminentButtonStyle{}) : content.buttonStyle(ui::GlassButtonStyle{});
 }

@@ -1,6 +1,9 @@
 // Pelyx Studio: the desktop application presenting PelyxKit.
 
 #include "PelyxStudio/StudioApplication.h"
+#include "PelyxStudioKit/Launch/StudioLaunchOptions.h"
+#include "PelyxStudioKit/Stores/StudioPaths.h"
+#include "PelyxStudioKit/Views/Root/StudioLinks.h"
 #include "Platform/Foundation/ProcessInfo.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/InstanceLock.h"
@@ -12,6 +15,9 @@
 int main(int argc, char** argv) {
     fnd::ProcessInfo::setArguments(argc, argv);
     const std::vector<std::string> arguments = fnd::ProcessInfo::arguments();
+    if (const auto refused = StudioLaunchOptions(StudioLinks::split(arguments).launchArguments).refusedDataDirectory)
+        std::fprintf(stderr, "Pelyx Studio: %s is not a folder the studio can keep its files in; using %s instead\n",
+                     refused->c_str(), StudioPaths::dataDirectory().c_str());
     // One process per data folder: a launch on a folder that a running studio owns (the desktop
     // delivering a link, say) gives that studio its arguments and ends here.
     host::InstanceLock::Claim claim = StudioApplication::claimDataFolder(arguments);

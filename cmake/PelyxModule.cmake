@@ -30,6 +30,12 @@ function(pelyx_apply_common target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
     endif()
+    # Clang 14 cannot assemble the function-type checks of some inline functions ("Cannot
+    # represent a difference across sections"); every other check stays.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${target} PRIVATE -fno-sanitize=function)
+      target_link_options(${target} PRIVATE -fno-sanitize=function)
+    endif()
   endif()
 endfunction()
 

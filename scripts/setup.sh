@@ -10,9 +10,15 @@ packages=(
   libicu-dev nlohmann-json3-dev libcmark-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-jetbrains-mono fonts-material-design-icons-iconfont fonts-dejavu-core
+  fonts-wqy-microhei fonts-noto-color-emoji
   xvfb xauth
   dbus-daemon at-spi2-core libatspi2.0-dev
 )
+# Builds with clang (CXX=clang++, for its sanitizers and the libFuzzer programs) need its
+# sanitizer runtimes too.
+case "${CXX:-}" in
+  *clang*) packages+=(clang libclang-rt-14-dev) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -228,8 +228,13 @@ ui::View componentBackdrop()
 
 ui::View componentSheet()
 {
+    return componentSheet(backdrop());
+}
+
+ui::View componentSheet(ui::View behind)
+{
     ui::View columns = ui::HStack(ui::VerticalAlignment::top, gutter, {buttons(), containers(), feedback()}).padding(margin);
-    return ui::ZStack(ui::Alignment::topLeading, {backdrop(), columns})
+    return ui::ZStack(ui::Alignment::topLeading, {std::move(behind), columns})
         .modifier(pelyxFloatingButton(ui::Text("New note"), "square.and.pencil", [] {}, PelyxFloatingPosition::bottomTrailing, true))
         .frame(sheetSize.width, sheetSize.height);
 }

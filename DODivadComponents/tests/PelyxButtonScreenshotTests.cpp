@@ -7,9 +7,14 @@
 #include "DODivadComponents/PelyxSplitButton.h"
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "Platform/Render/Capture.h"
+#include "Platform/Render/Legibility.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <variant>
 
 // Whole frames of the button family through the Qt renderer, in light and dark, on glass and
 // opaque: the pictures are left under screenshots/buttons in the build folder for a person
@@ -37,7 +42,7 @@ ui::View row(std::vector<ui::View> items)
     return ui::HStack(ui::VerticalAlignment::center, 14, std::move(items));
 }
 
-ui::View gallery()
+ui::View gallery(ui::View behind = backdrop())
 {
     const auto icon = [](const char* symbol, const char* label, PelyxButtonVariant variant = PelyxButtonVariant::regular,
                          PelyxControlSize size = PelyxControlSize::regular) {
@@ -59,7 +64,7 @@ ui::View gallery()
               icon("plus", "Add", PelyxButtonVariant::prominent, PelyxControlSize::large),
               PelyxButtonGroup{.accessibilityLabel = ui::Text("Post actions"),
                                .content = ui::Group({icon("heart", "Like"), icon("bookmark", "Save"), icon("ellipsis", "More")})}})});
-    return ui::ZStack({backdrop(), buttons.padding(36).frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
+    return ui::ZStack({std::move(behind), buttons.padding(36).frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
                                                               .alignment = ui::Alignment::topLeading})})
         .modifier(pelyxFloatingButton(ui::Text("New note"), "square.and.pencil", [] {}, PelyxFloatingPosition::bottomTrailing, true));
 }
@@ -99,5 +104,55 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase(name, '-');
         return name;
     });
+
+// The display list without its texts and symbols: the plates the labels sit on.
+ui::DisplayList withoutLabels(ui::DisplayList list)
+{
+    std::erase_if(list.operations, [](const ui::display::Operation& operation) {
+        return std::holds_alternative<ui::display::DrawText>(operation) || std::holds_alternative<ui::display::DrawSymbol>(operation);
+    });
+    return list;
+}
+
+// The opaque forms hide what lies behind them in both appearances: under every label the
+// plate looks the same over the vivid backdrop as over plain black, and the labels of the
+// regular buttons read clearly.
+TEST(ButtonGallery, OpaqueFormsHideTheBackdropAndKeepTheirLabelsLegible)
+{
+    for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ui::ColorScheme::dark ? "dark" : "light");
+        const component_test::Conditions conditions{.colorScheme = scheme, .reduceTransparency = true, .windowSize = {760, 330}};
+        const auto drawnOver = [&](ui::View behind) {
+            ui::TestHost host(component_test::placed(gallery(std::move(behind)), conditions),
+                              render::withQtText({.size = conditions.windowSize,
+                                                  .environment = [scheme](ui::EnvironmentValues& environment) {
+                                                      environment.set<ui::ColorSchemeKey>(scheme);
+                                                  }}));
+            host.update();
+            return host.displayList();
+        };
+        const ui::DisplayList vivid = drawnOver(backdrop());
+        const ui::Bitmap platesOverVivid = render::sharedRasterizer()->render(withoutLabels(vivid), conditions.windowSize, 2);
+        const ui::Bitmap platesOverBlack =
+            render::sharedRasterizer()->render(withoutLabels(drawnOver(ui::Color::black)), conditions.windowSize, 2);
+        const std::vector<render::LabelContrast> labels = render::labelContrasts(vivid, conditions.windowSize);
+        ASSERT_GE(labels.size(), 10u);
+        for (const render::LabelContrast& label : labels) {
+            int showingThrough = 0;
+            for (int y = int(label.frame.minY() * 2); y < int(label.frame.maxY() * 2); ++y) {
+                for (int x = int(label.frame.minX() * 2); x < int(label.frame.maxX() * 2); ++x) {
+                    for (int channel = 0; channel < 3; ++channel)
+                        showingThrough += std::abs(platesOverVivid.pixel(x, y)[channel] - platesOverBlack.pixel(x, y)[channel]) > 2;
+                }
+            }
+            EXPECT_EQ(showingThrough, 0) << label.text;
+        }
+        for (const char* regular : {"Cancel", "Small", "Regular"}) {
+            const auto label = std::find_if(labels.begin(), labels.end(), [&](const auto& drawn) { return drawn.text == regular; });
+            ASSERT_NE(label, labels.end()) << regular;
+            EXPECT_GE(label->contrast, 4.5) << regular;
+        }
+    }
+}
 
 } // namespace

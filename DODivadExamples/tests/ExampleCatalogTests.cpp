@@ -227,32 +227,19 @@ TEST(ExampleCatalog, IsBuiltOnceAndReadAlike) {
     EXPECT_EQ(catalogIds(), catalogIds());
 }
 
-TEST(ExampleCatalog, TheCompassEntryMakesAFreshCompassScreenEveryTime) {
+TEST(ExampleCatalog, MakesScreensThatShareNothingAndStartAfresh) {
     const auto compass = PelyxExampleCatalog::entry("pelyx-compass");
     ASSERT_TRUE(compass);
     const std::string initial = "Heading 315° · reset to north 0 times · the last compass has no heading";
-    auto first = example_test::host(compass->make());
-    auto second = example_test::host(compass->make());
-    EXPECT_TRUE(first->find(ui::byText(initial)).exists());
-    first->find(ui::byLabel("Reset to North")).tap();
-    EXPECT_FALSE(first->find(ui::byText(initial)).exists());
-    EXPECT_TRUE(second->find(ui::byText(initial)).exists());
+    example_test::expectIndependent({"compass", compass->make, [](ui::TestHost& host) { host.find(ui::byLabel("Reset to North")).tap(); },
+                                     [&initial](ui::TestHost& host) { return host.find(ui::byText(initial)).exists(); }});
 
-    first->setRootView(ui::Text("Elsewhere"));
-    first->update();
-    first->setRootView(compass->make());
-    EXPECT_TRUE(first->find(ui::byText(initial)).exists());
-}
-
-TEST(ExampleCatalog, TwoScreensFromOneEntryShareNothing) {
     const auto toolbar = PelyxExampleCatalog::entry("pelyx-toolbar");
     ASSERT_TRUE(toolbar);
-    auto first = example_test::host(toolbar->make(), {.size = {1100, 600}});
-    auto second = example_test::host(toolbar->make(), {.size = {1100, 600}});
-    first->find(ui::byLabel("Share")).tap();
-    EXPECT_TRUE(first->find(ui::byText("Shared")).exists());
-    EXPECT_FALSE(second->find(ui::byText("Shared")).exists());
-    EXPECT_TRUE(second->find(ui::byLabel("Pin")).exists());
+    example_test::expectIndependent(
+        {"toolbar", toolbar->make, [](ui::TestHost& host) { host.find(ui::byLabel("Share")).tap(); },
+         [](ui::TestHost& host) { return !host.find(ui::byText("Shared")).exists() && host.find(ui::byLabel("Pin")).exists(); }},
+        {.size = {1100, 600}});
 }
 
 class CatalogScreens : public ::testing::TestWithParam<std::string> {};

@@ -460,17 +460,7 @@ class NavigationScreens : public ::testing::TestWithParam<NavigationScreen> {};
 
 TEST_P(NavigationScreens, KeepTheirOwnStateAndStartAfreshWhenShownAgain) {
     const NavigationScreen& c = GetParam();
-    auto first = example_test::host(c.make(), {.size = c.size});
-    auto second = example_test::host(c.make(), {.size = c.size});
-    ASSERT_TRUE(c.isInitial(*first));
-    c.change(*first);
-    ASSERT_FALSE(c.isInitial(*first));
-    EXPECT_TRUE(c.isInitial(*second));
-
-    first->setRootView(ui::Text("Elsewhere"));
-    first->update();
-    first->setRootView(c.make());
-    EXPECT_TRUE(c.isInitial(*first));
+    example_test::expectIndependent({c.name, c.make, c.change, c.isInitial}, {.size = c.size});
 }
 
 TEST_P(NavigationScreens, WithstandEveryControlPressedInTurn) {

@@ -42,9 +42,10 @@ StudioLaunchOptions::StudioLaunchOptions(const std::vector<std::string>& argumen
     appearance = parsed<PelyxAppearance>(value("studioAppearance"), fromRawValue<PelyxAppearance>);
     // The folder the studio writes into: made absolute against the current folder and
     // normalised, so it names the same place for every store of the process.
-    dataDirectory = parsed<std::string>(value("studioDataDirectory"), [](const std::string& path) {
-        return std::optional<std::string>(StudioPaths::absoluteNormalized(path));
-    });
+    if (const auto given = value("studioDataDirectory"); given && !given->empty()) {
+        std::string path = StudioPaths::absoluteNormalized(*given);
+        (StudioPaths::isUsableDataDirectory(path) ? dataDirectory : refusedDataDirectory) = std::move(path);
+    }
     language = keptWhen(value("studioLanguage"), [](const std::string& code) { return code == "en" || code == "fr"; });
     detailTab = value("studioTab");
     template_ = value("studioTemplate");

@@ -3,6 +3,7 @@
 #include "PelyxStudioKit/Localization/StudioBundle.h"
 #include "PelyxStudioKit/Localization/internal/StudioL10nLookup.h"
 #include "Platform/Foundation/Files.h"
+#include "Platform/Foundation/Locale.h"
 
 #include <algorithm>
 #include <mutex>
@@ -16,6 +17,8 @@ constexpr std::string_view missing = "\x01";
 struct LanguageOverride {
     std::mutex lock;
     std::optional<fnd::Bundle> bundle;
+    // The system's locale, kept while the current locale is replaced by the language's.
+    std::optional<fnd::Locale> systemLocale;
 };
 
 LanguageOverride& languageOverride()
@@ -78,6 +81,18 @@ void setLanguage(const std::optional<std::string>& languageCode)
     LanguageOverride& state = languageOverride();
     std::lock_guard guard(state.lock);
     state.bundle = std::move(folder);
+    if (!languageCode || !isLanguageCode(*languageCode)) {
+        if (state.systemLocale)
+            fnd::Locale::overrideCurrent(state.systemLocale->identifier());
+        state.systemLocale.reset();
+        return;
+    }
+    if (!state.systemLocale)
+        state.systemLocale = fnd::Locale::current();
+    const fnd::Locale language(*languageCode);
+    const bool systemSpeaksIt = state.systemLocale->languageCode() == language.languageCode() &&
+                                !(*state.systemLocale == fnd::Locale::posix());
+    fnd::Locale::overrideCurrent(systemSpeaksIt ? state.systemLocale->identifier() : language.identifier());
 }
 
 std::optional<std::string> text(std::string_view key, std::string_view languageCode, std::string_view table)

@@ -43,7 +43,9 @@ std::string format(std::string_view key, std::initializer_list<fnd::FormatArgume
 
 // Forces the interface language ("en", "fr") or, with none, returns to the system's. A code
 // without a language folder in the bundle (or that is not a plain language code) also returns
-// to the system's language.
+// to the system's texts. The current locale (fnd::Locale::current(), which numbers, currencies
+// and dates are formatted in) follows any plain language code: the system's own locale when it
+// speaks that language, so a Canadian French system keeps its conventions, else the language's.
 void setLanguage(const std::optional<std::string>& languageCode);
 
 // The text of one table of one language folder, or none when the folder or the key is missing.

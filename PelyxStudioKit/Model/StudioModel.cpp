@@ -16,7 +16,7 @@ std::optional<PlaygroundTemplate> launchTemplate(const StudioLaunchOptions& laun
 // content until the next edit. Without one, the stored composition, or the form template when
 // the file is missing or unusable.
 PlaygroundDocument initialPlayground(const ComponentCatalog& catalog, const StudioLaunchOptions& launch,
-                                     const AtomicFileStore& file)
+                                     const AtomicFileStore& file, SaveFailureNotice& failureNotice)
 {
     const auto chosen = launchTemplate(launch);
     PlaygroundDocument fallback = makeDocument(chosen.value_or(PlaygroundTemplate::form), catalog);
@@ -27,6 +27,9 @@ PlaygroundDocument initialPlayground(const ComponentCatalog& catalog, const Stud
             return std::nullopt;
         return std::move(document).value();
     });
+    // A file the studio may not open is left alone and no save replaces it: say so at once.
+    if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable)
+        failureNotice.record(false);
     return chosen ? std::move(fallback) : std::move(loaded.value);
 }
 
@@ -39,7 +42,7 @@ StudioModel::StudioModel(ComponentCatalog catalog, StudioLaunchOptions launch)
       launchOptions(std::move(launch)),
       playgroundFile(fnd::Files::join(StudioPaths::dataDirectory(launchOptions.dataDirectory), "playground.json"),
                      maximumPlaygroundBytes),
-      playgroundDocument(initialPlayground(componentCatalog, launchOptions, playgroundFile))
+      playgroundDocument(initialPlayground(componentCatalog, launchOptions, playgroundFile, playgroundFailureNotice))
 {
     if (launchOptions.section)
         setSection(*launchOptions.section);
@@ -161,7 +164,7 @@ bool StudioModel::open(std::string_view url)
 
 bool StudioModel::open(const fnd::Url& url)
 {
-    if (url.scheme() != std::optional<std::string>("pelyxstudio"))
+    if (!url.hasScheme("pelyxstudio"))
         return false;
     const auto action = url.host();
     if (!action || action->empty())

@@ -83,7 +83,7 @@ public:
     // Selects a component the catalogue holds and shows the catalogue; other ids change nothing.
     void selectComponent(const std::string& componentID);
     // Handles "pelyxstudio://component/<id>", "pelyxstudio://theme/<id>" and
-    // "pelyxstudio://section/<section>" (scheme exactly "pelyxstudio"; the first path segment,
+    // "pelyxstudio://section/<section>" (scheme "pelyxstudio" in any case; the first path segment,
     // decoded, is the argument). True when handled; anything else changes nothing.
     bool open(const fnd::Url& url);
     bool open(std::string_view url);
@@ -101,9 +101,10 @@ private:
     std::optional<std::string> selectedComponent;
     CatalogFilter catalogFilter;
     PreviewConfiguration previewConfiguration;
+    // Before the document: loading it may raise the notice.
+    SaveFailureNotice playgroundFailureNotice;
     PlaygroundDocument playgroundDocument;
     std::optional<fnd::Uuid> selectedNode;
-    SaveFailureNotice playgroundFailureNotice;
     // Present while a save waits for its job on the main actor; the job holds it weakly, so a
     // job that outlives the model (which saved on its way out) does nothing.
     std::shared_ptr<StudioModel*> pendingPlaygroundSave;

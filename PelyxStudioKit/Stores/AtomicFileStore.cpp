@@ -2,8 +2,11 @@
 
 #include "Platform/Foundation/Json.h"
 
+#include <cerrno>
 #include <chrono>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 #include <sys/stat.h>
 
@@ -13,6 +16,9 @@ namespace {
 // owner can enter.
 constexpr mode_t fileMode = 0600;
 constexpr mode_t folderMode = 0700;
+// A temporary file of a save untouched for this long belongs to a save that was cut short: no
+// save takes a minute, and one studio at a time writes a data folder.
+constexpr double interruptedSaveAge = 60;  // seconds
 
 std::int64_t secondsSince1970() {
     using namespace std::chrono;
@@ -25,19 +31,32 @@ fnd::Files::WriteOptions privateFile() {
     return options;
 }
 
-// The name of the newest "<name>.corrupted-<seconds>" beside the file, or "" when none.
+// A file this process may not open is the user's to mend, not damaged: it is never replaced.
+fnd::FileError forbidden(const std::string& path) {
+    return fnd::FileError{fnd::FileError::Kind::permissionDenied, EACCES, path,
+                          "Cannot replace " + path + ": it cannot be opened (permission denied) and is left as it is"};
+}
+
+// The name of the newest "<name>.corrupted-<seconds>[-<n>]" beside the file, or "" when none.
 std::string latestQuarantineName(const std::string& filePath) {
     const std::string prefix = fnd::Files::lastComponent(filePath) + ".corrupted-";
+    const auto number = [](const std::string& digits) -> std::optional<std::int64_t> {
+        if (digits.empty() || digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return std::stoll(digits);
+    };
     std::string latest;
-    std::int64_t latestSeconds = -1;
+    std::pair<std::int64_t, std::int64_t> latestOrder{-1, -1};
     const auto names = fnd::Files::list(fnd::Files::parent(filePath));
     for (const std::string& name : names ? names.value() : std::vector<std::string>()) {
         if (!name.starts_with(prefix)) continue;
-        const std::string digits = name.substr(prefix.size());
-        if (digits.empty() || digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        if (const std::int64_t seconds = std::stoll(digits); seconds > latestSeconds) {
-            latestSeconds = seconds;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        const auto seconds = number(rest.substr(0, dash));
+        const auto suffix = dash == std::string::npos ? std::optional<std::int64_t>(1) : number(rest.substr(dash + 1));
+        if (!seconds || !suffix) continue;
+        if (const std::pair order{*seconds, *suffix}; order > latestOrder) {
+            latestOrder = order;
             latest = name;
         }
     }
@@ -90,6 +109,8 @@ std::optional<std::string> AtomicFileStore::readBytes(const std::string& path) c
 AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(
     const std::function<bool(std::string_view)>& accept,
     const std::function<fnd::JsonValue()>& acceptedDocument) const {
+    for (const std::string& path : {filePath, backupPath()})
+        (void)fnd::Files::removeInterruptedWrites(path, interruptedSaveAge);
     if (!hasEntry(filePath)) {
         // A backup without its file is a recovery that stopped after moving the damaged file
         // aside (the program killed or crashed): take it up, or the next saves would soon
@@ -105,9 +126,11 @@ AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(
         return LoadOutcome::loaded();
     }
 
-    const std::string quarantine = quarantinePath(clock());
+    if (fnd::Files::isForbidden(filePath)) return LoadOutcome::unreadable(fnd::Files::lastComponent(filePath));
+
+    // An earlier damaged copy of the same second keeps its name: the move never replaces.
+    const std::string quarantine = freeQuarantinePath();
     const std::string quarantineName = fnd::Files::lastComponent(quarantine);
-    if (hasEntry(quarantine)) (void)fnd::Files::remove(quarantine);
     state->isKnownDamaged = !fnd::Files::move(filePath, quarantine).ok();
 
     if (const auto backup = readBytes(backupPath()); backup && accept(*backup)) {
@@ -117,14 +140,16 @@ AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(
     return LoadOutcome::resetToDefault(quarantineName);
 }
 
-void AtomicFileStore::rotateBackup() const {
+fnd::Result<void, fnd::FileError> AtomicFileStore::rotateBackup() const {
     // Only a file that loaded or was written by this store becomes the backup; one that is
     // larger than the limit, not a regular file or known to be damaged leaves the backup as it
     // was.
-    if (state->isKnownDamaged || !hasEntry(filePath)) return;
+    if (state->isKnownDamaged || !hasEntry(filePath)) return {};
     const auto current = readBytes(filePath);
-    if (!current) return;
+    if (!current) return {};
+    if (fnd::Files::isForbidden(backupPath())) return forbidden(backupPath());
     (void)fnd::Files::writeAtomically(backupPath(), *current, privateFile());
+    return {};
 }
 
 fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& document, bool keepingBackup) const {
@@ -139,7 +164,9 @@ fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& do
     if (encoded.value().size() > static_cast<std::uint64_t>(byteLimit))
         return fnd::FileError{fnd::FileError::Kind::tooLarge, 0, filePath,
                               "Writing " + filePath + ": the document is larger than " + std::to_string(byteLimit) + " bytes"};
-    if (keepingBackup) rotateBackup();
+    if (fnd::Files::isForbidden(filePath)) return forbidden(filePath);
+    if (keepingBackup)
+        if (auto rotated = rotateBackup(); !rotated) return rotated.error();
     if (auto written = fnd::Files::writeAtomically(filePath, encoded.value(), privateFile()); !written)
         return written.error();
     state->isKnownDamaged = false;

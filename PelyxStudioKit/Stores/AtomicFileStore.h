@@ -7,14 +7,19 @@
 // - Reading: only a regular file (a symbolic link, folder or device counts as damaged), and
 //   never more than maximumBytes + 1 bytes; a larger file counts as damaged.
 // - Loading never fails: a damaged file is moved aside to "<name>.corrupted-<seconds>" (never
-//   deleted), the backup "<name>.bak" is tried and written back as the file, else the default is used; the
-//   outcome says which. A missing file with a good backup, a recovery cut short, is restored alike.
+//   deleted; "-2", "-3" ... are added when the name is taken), the backup "<name>.bak" is tried
+//   and written back as the file, else the default is used; the outcome says which. A missing
+//   file with a good backup, a recovery cut short, is restored alike.
+// - A file this process is not allowed to open (mode 000, another owner) is not damaged: it is
+//   reported (unreadable) and left alone, and so is such a backup. A save that would replace
+//   either fails with permissionDenied until the user mends the permissions.
 // - Saving writes the whole document atomically (a temporary file renamed over the old one), as
 //   pretty-printed JSON with sorted keys, in a folder created owner-only (0700) when missing.
 //   With keepingBackup, the previous file first becomes the backup, unless that file is known
 //   to be damaged (its move to quarantine failed), so a good backup is never replaced by it.
 //   No file is ever written through a symbolic link: a link at any of the store's names is
-//   replaced, not followed.
+//   replaced, not followed. Loading removes the temporary files that saves cut short a minute
+//   or more ago left beside the file and its backup.
 //
 // Copies of a store share what they know of the file. Main thread only; synchronous.
 
@@ -35,12 +40,15 @@ public:
     // (its last path component), not a path.
     class LoadOutcome {
     public:
-        enum class Case { recoveredFromBackup, resetToDefault, loaded, missing };
+        enum class Case { recoveredFromBackup, resetToDefault, loaded, missing, unreadable };
 
         static LoadOutcome recoveredFromBackup(std::string quarantined) { return {Case::recoveredFromBackup, std::move(quarantined)}; }
         static LoadOutcome resetToDefault(std::string quarantined) { return {Case::resetToDefault, std::move(quarantined)}; }
         static LoadOutcome loaded() { return {Case::loaded, {}}; }
         static LoadOutcome missing() { return {Case::missing, {}}; }
+        // The file could not be opened for its permissions; `quarantined` then holds the file's
+        // own name, which nothing moved.
+        static LoadOutcome unreadable(std::string fileName) { return {Case::unreadable, std::move(fileName)}; }
 
         Case kind() const { return outcomeCase; }
         const std::string& quarantined() const { return quarantinedName; }
@@ -105,8 +113,9 @@ public:
     std::optional<std::string> setAside(const std::string& path) const;
 
     // Writes the document (see above). Fails with the first failure among creating the folder,
-    // encoding, a document above maximumBytes (tooLarge: it could not be read back) and writing;
-    // failures of the backup rotation are ignored.
+    // encoding, a document above maximumBytes (tooLarge: it could not be read back), a file or
+    // (when it would be rotated) a backup this process may not open (permissionDenied: it is
+    // left as it is) and writing; other failures of the backup rotation are ignored.
     fnd::Result<void, fnd::FileError> save(const fnd::JsonValue& document, bool keepingBackup) const;
 
 private:
@@ -123,7 +132,7 @@ private:
     // "<name>.corrupted-<seconds>" when nothing has that name, else the first free
     // "<name>.corrupted-<seconds>-<n>" from n = 2.
     std::string freeQuarantinePath() const;
-    void rotateBackup() const;
+    fnd::Result<void, fnd::FileError> rotateBackup() const;
 
     std::string filePath;
     std::int64_t byteLimit;

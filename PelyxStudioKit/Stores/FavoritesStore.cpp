@@ -39,6 +39,8 @@ FavoritesStore::FavoritesStore(const std::optional<std::string>& directory)
     : file(fnd::Files::join(StudioPaths::dataDirectory(directory), "favorites.json"), maximumBytes)
 {
     const auto loaded = file.load(FavoritesDocument{}, FavoritesDocument::decode);
+    if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable)
+        failureNotice.record(false);
     std::copy_if(loaded.value.componentIDs.begin(), loaded.value.componentIDs.end(), std::back_inserter(ids),
                  isKnownComponent);
 }

@@ -34,7 +34,9 @@ public:
     static constexpr std::int64_t maximumBytes = 262'144;
 
     // Loads "favorites.json" from StudioPaths::dataDirectory(directory), keeping only the ids of
-    // components the kit knows, in file order (duplicates stay). The file is not rewritten.
+    // components the kit knows, in file order (duplicates stay). The file is not rewritten. A
+    // file the studio may not open starts the list empty with the notice below raised: no save
+    // replaces it.
     explicit FavoritesStore(const std::optional<std::string>& directory = std::nullopt);
 
     // The one store of the data folder for this process, opened on first use and kept while any

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Files.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
@@ -43,6 +44,18 @@ std::string privateFolder(const std::string& temporaryFolder)
     // With no private folder to be had, a path below a file: every save then fails and nothing
     // is read or written in a folder someone else controls.
     return "/dev/null/pelyx-studio";
+}
+
+bool isUsableDataDirectory(const std::string& path)
+{
+    if (path.empty() || path == "/")
+        return false;
+    // Not followed, as the stores follow no link: "/proc/self" or a link someone planted is no
+    // folder of the user's.
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISDIR(status.st_mode);
 }
 
 std::string absoluteNormalized(const std::string& path)

@@ -18,6 +18,10 @@ std::string dataDirectory(const std::optional<std::string>& override_ = std::nul
 // this user and closed to everyone else; otherwise a fresh randomly named private folder.
 std::string privateFolder(const std::string& temporaryFolder);
 
+// Whether an absolute, normalised path can be a data folder: a folder (not a link to one) or
+// nothing yet (the first save creates it), but never the root folder.
+bool isUsableDataDirectory(const std::string& path);
+
 // The path made absolute against the current folder, with "." and ".." resolved textually and
 // no trailing slash.
 std::string absoluteNormalized(const std::string& path);

@@ -48,6 +48,9 @@ ThemeStore::ThemeStore(const std::optional<std::string>& directory)
         case AtomicFileStore::LoadOutcome::Case::resetToDefault:
             notice = "reset:" + loaded.outcome.quarantined();
             break;
+        case AtomicFileStore::LoadOutcome::Case::unreadable:
+            notice = "unreadable:" + loaded.outcome.quarantined();
+            break;
         case AtomicFileStore::LoadOutcome::Case::loaded:
         case AtomicFileStore::LoadOutcome::Case::missing: break;
     }

@@ -12,6 +12,8 @@
 // recoveryNotice(). A library read only in part (entries the lenient reader skipped) is kept as
 // it was under a quarantine name and rewritten with what was taken, so no save drops the
 // skipped entries unseen: "partial:<quarantine name>", unless the library was also recovered.
+// A library file the studio is not allowed to open is left as it is ("unreadable:themes.json"):
+// the list starts empty and every change is refused (write) until the permissions are mended.
 //
 // One store serves every window of the process that uses the same data folder (shared()), so a
 // theme saved in one window is never erased by a save from another.

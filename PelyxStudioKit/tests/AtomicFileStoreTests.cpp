@@ -1,5 +1,6 @@
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
 
+#include "support/ObeyedPermissions.h"
 #include "support/TemporaryFolder.h"
 
 #include "Platform/Foundation/Json.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,13 +138,73 @@ TEST_F(AtomicFileStoreTests, DamagedBackupToo_ResetsAndKeepsBothDamagedCopies)
     EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName)), "garbage");
 }
 
-TEST_F(AtomicFileStoreTests, TwoDamagedLoadsInOneSecondKeepTheLatestCopy)
+TEST_F(AtomicFileStoreTests, DamagedLoadsInOneSecondKeepEveryCopyUnderFreeNames)
 {
+    using LoadOutcome = AtomicFileStore::LoadOutcome;
     TemporaryFolder::write(store.path(), "first");
-    (void)load(store);
+    EXPECT_EQ(load(store).outcome, LoadOutcome::resetToDefault(quarantineName));
     TemporaryFolder::write(store.path(), "second");
-    EXPECT_EQ(load(store).outcome, AtomicFileStore::LoadOutcome::resetToDefault(quarantineName));
-    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName)), "second");
+    EXPECT_EQ(load(store).outcome, LoadOutcome::resetToDefault(quarantineName + "-2"));
+    // A folder under the next name is something else's: it stays, with what it holds.
+    ASSERT_TRUE(fnd::Files::createDirectories(folder.path(quarantineName + "-3")).ok());
+    TemporaryFolder::write(folder.path(quarantineName + "-3/inside"), "kept");
+    TemporaryFolder::write(store.path(), "third");
+    EXPECT_EQ(load(store).outcome, LoadOutcome::resetToDefault(quarantineName + "-4"));
+
+    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName)), "first");
+    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName + "-2")), "second");
+    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName + "-3/inside")), "kept");
+    EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName + "-4")), "third");
+}
+
+// A file the user closed to the studio is not damaged: it is reported, stays where it is, and no
+// save replaces it; once it can be opened again it loads and saves as before.
+TEST_F(AtomicFileStoreTests, AFileThatMayNotBeOpenedIsReportedAndNeverReplaced)
+{
+    TemporaryFolder::write(store.path(), noteFile("mine"));
+    TemporaryFolder::write(store.backupPath(), noteFile("older"));
+    ASSERT_EQ(::chmod(store.path().c_str(), 0), 0);
+    {
+        const ObeyedPermissions permissions;
+        if (!permissions.holds())
+            GTEST_SKIP() << "file permissions cannot be made to stop this process";
+        const auto loaded = load(store);
+        EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::unreadable("notes.json"));
+        EXPECT_EQ(loaded.value, Note{"default"});
+        for (const bool keepingBackup : {true, false}) {
+            const auto saved = store.save(Note{"new"}.toJson(), keepingBackup);
+            ASSERT_FALSE(saved.ok());
+            EXPECT_EQ(saved.error().kind, fnd::FileError::Kind::permissionDenied);
+        }
+    }
+    EXPECT_EQ(fnd::Files::list(folder.path()).value(), (std::vector<std::string>{"notes.json", "notes.json.bak"}));
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("older"));
+    ASSERT_EQ(::chmod(store.path().c_str(), 0600), 0);
+    EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("mine"));
+    EXPECT_EQ(load(store).value, Note{"mine"});
+}
+
+TEST_F(AtomicFileStoreTests, ABackupThatMayNotBeOpenedIsNeverReplaced)
+{
+    ASSERT_TRUE(store.save(Note{"one"}.toJson(), true).ok());
+    TemporaryFolder::write(store.backupPath(), noteFile("older"));
+    ASSERT_EQ(::chmod(store.backupPath().c_str(), 0), 0);
+    {
+        const ObeyedPermissions permissions;
+        if (!permissions.holds())
+            GTEST_SKIP() << "file permissions cannot be made to stop this process";
+        EXPECT_EQ(load(store).outcome, AtomicFileStore::LoadOutcome::loaded());
+        for (const char* text : {"two", "three"}) {
+            const auto saved = store.save(Note{text}.toJson(), /*keepingBackup=*/true);
+            ASSERT_FALSE(saved.ok());
+            EXPECT_EQ(saved.error().kind, fnd::FileError::Kind::permissionDenied);
+        }
+    }
+    EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("one"));
+    ASSERT_EQ(::chmod(store.backupPath().c_str(), 0600), 0);
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("older"));
+    ASSERT_TRUE(store.save(Note{"four"}.toJson(), true).ok());
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("one"));
 }
 
 TEST_F(AtomicFileStoreTests, EntriesThatAreNoRegularFileCountAsDamaged)
@@ -154,11 +217,13 @@ TEST_F(AtomicFileStoreTests, EntriesThatAreNoRegularFileCountAsDamaged)
         [&] { ASSERT_EQ(::symlink(elsewhere.c_str(), store.path().c_str()), 0); },
         [&] { ASSERT_EQ(::symlink(folder.path("nowhere").c_str(), store.path().c_str()), 0); },
     };
-    for (const auto& replace : replacements) {
-        replace();
+    // All in one second: each entry is kept under the next free name.
+    const std::string names[] = {quarantineName, quarantineName + "-2", quarantineName + "-3"};
+    for (std::size_t index = 0; index < std::size(replacements); ++index) {
+        replacements[index]();
         TemporaryFolder::write(store.backupPath(), noteFile("backup"));
         const auto loaded = load(store);
-        EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::recoveredFromBackup(quarantineName));
+        EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::recoveredFromBackup(names[index]));
         EXPECT_EQ(loaded.value, Note{"backup"});
         EXPECT_FALSE(fnd::Files::isSymbolicLink(store.path()));
         EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("backup"));
@@ -235,6 +300,32 @@ TEST_F(AtomicFileStoreTests, CrashBeforeTheRenameLeavesTheOldFileWhole)
     ASSERT_TRUE(store.save(Note{"new"}.toJson(), true).ok());
     EXPECT_EQ(load(store).value, Note{"new"});
     EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("old"));
+}
+
+// Temporary files of saves cut short by a kill pile up no more: loading removes those of the
+// store's own naming that no running save can still own, and nothing else.
+TEST_F(AtomicFileStoreTests, LoadingRemovesTheTemporaryFilesOfInterruptedSaves)
+{
+    const auto plant = [&](const std::string& name, bool isOld) {
+        TemporaryFolder::write(folder.path(name), "{\"text\": \"cut sh");
+        if (isOld) {
+            const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, folder.path(name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+        }
+    };
+    plant(".notes.json.tmp-a1b2c3d4e5", true);
+    plant(".notes.json.bak.tmp-ZZ00zz11YY", true);
+    plant(".notes.json.tmp-youngone00", false);      // a save that may still be running
+    plant(".notes.json.tmp-short", true);            // not a name a save gives
+    plant(".other.json.tmp-a1b2c3d4e5", true);       // another store's
+    plant("notes.json.tmp-a1b2c3d4e5", true);
+    ASSERT_TRUE(fnd::Files::createDirectories(folder.path(".notes.json.tmp-folder0000")).ok());
+    TemporaryFolder::write(store.path(), noteFile("kept"));
+
+    EXPECT_EQ(load(store).value, Note{"kept"});
+    EXPECT_EQ(fnd::Files::list(folder.path()).value(),
+              (std::vector<std::string>{".notes.json.tmp-folder0000", ".notes.json.tmp-short", ".notes.json.tmp-youngone00",
+                                        ".other.json.tmp-a1b2c3d4e5", "notes.json", "notes.json.tmp-a1b2c3d4e5"}));
 }
 
 // A file name so long that its quarantine name exceeds the file system's 255 bytes while the

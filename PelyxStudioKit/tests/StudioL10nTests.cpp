@@ -2,6 +2,8 @@
 
 #include "PelyxStudioKit/Localization/internal/StudioL10nLookup.h"
 #include "Platform/Foundation/Files.h"
+#include "Platform/Foundation/Locale.h"
+#include "Platform/Foundation/NumberFormat.h"
 #include "Platform/Foundation/StringsTable.h"
 
 #include "support/EnglishTextsTest.h"
@@ -40,6 +42,34 @@ TEST_F(StudioL10nTests, LanguageOverrideFollowsTheLanguageFolders)
         StudioL10n::setLanguage(code);
         EXPECT_EQ(StudioL10n::text("Favourites"), "Favourites") << code;
     }
+}
+
+// Numbers, currencies and dates follow the interface language: in the system's own locale when
+// it speaks that language, else in the language's; leaving the language restores the system's.
+TEST_F(StudioL10nTests, TheLanguageSetsTheLocaleNumbersAreFormattedIn)
+{
+    struct LocaleCase {
+        const char* system;
+        const char* language;
+        const char* locale;
+    };
+    for (const LocaleCase& shown : {LocaleCase{"en_US", "fr", "fr"}, LocaleCase{"fr_CA", "fr", "fr_CA"},
+                                    LocaleCase{"en_GB", "en", "en_GB"}, LocaleCase{"fr_FR", "en", "en"},
+                                    LocaleCase{"en_US", "de", "de"}}) {
+        fnd::Locale::overrideCurrent(shown.system);
+        StudioL10n::setLanguage(shown.language);
+        StudioL10n::setLanguage(shown.language);
+        EXPECT_EQ(fnd::Locale::current().identifier(), shown.locale) << shown.system << " in " << shown.language;
+        StudioL10n::setLanguage(std::nullopt);
+        EXPECT_EQ(fnd::Locale::current().identifier(), shown.system) << shown.system << " in " << shown.language;
+    }
+    fnd::Locale::overrideCurrent("en_US");
+    StudioL10n::setLanguage("fr");
+    EXPECT_EQ(fnd::NumberFormat::number().format(1450.25), "1\u202f450,25");
+    EXPECT_EQ(fnd::NumberFormat::number().fractionLength(2).format(0.25), "0,25");
+    StudioL10n::setLanguage(std::nullopt);
+    EXPECT_EQ(fnd::NumberFormat::number().format(1450.25), "1,450.25");
+    fnd::Locale::overrideCurrent(std::nullopt);
 }
 
 TEST_F(StudioL10nTests, OneLanguageAndTableCanBeAskedDirectly)

@@ -1,8 +1,12 @@
 #include "PelyxStudioKit/Launch/StudioLaunchOptions.h"
 
+#include "support/TemporaryFolder.h"
+
 #include "Platform/Foundation/Files.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +84,32 @@ TEST(StudioLaunchOptionsTests, DataDirectoryIsMadeAbsoluteAndNormalised)
     EXPECT_EQ(parse({"-studioDataDirectory", "data/../store/./x/"}).dataDirectory, current + "/store/x");
     EXPECT_EQ(parse({"-studioDataDirectory", "/tmp//a/../b/"}).dataDirectory, "/tmp/b");
     EXPECT_EQ(parse({"-studioDataDirectory", "~/data"}).dataDirectory, current + "/~/data");
+}
+
+TEST(StudioLaunchOptionsTests, DataDirectoryMustBeAFolderOrNothingYet)
+{
+    TemporaryFolder folder;
+    TemporaryFolder::write(folder.path("file"), "not a folder");
+    ASSERT_TRUE(fnd::Files::createDirectories(folder.path("real")).ok());
+    ASSERT_EQ(::symlink(folder.path("real").c_str(), folder.path("link").c_str()), 0);
+
+    for (const std::string& path : {folder.path("real"), folder.path("missing/deeper")}) {
+        const StudioLaunchOptions options = parse({"-studioDataDirectory", path});
+        EXPECT_EQ(options.dataDirectory, path);
+        EXPECT_EQ(options.refusedDataDirectory, std::nullopt) << path;
+    }
+    // The default folder is used, and the application names what it refused.
+    for (const std::string& path : {folder.path("file"), folder.path("file/below"), folder.path("link"),
+                                    std::string("/dev/null"), std::string("/proc/self"), std::string("/")}) {
+        const StudioLaunchOptions options = parse({"-studioDataDirectory", path, "-studioSection", "themes"});
+        EXPECT_EQ(options.dataDirectory, std::nullopt) << path;
+        EXPECT_EQ(options.refusedDataDirectory, path);
+        EXPECT_EQ(options.section, StudioSection::themes) << path;
+    }
+    // An empty value names nothing: ignored like any value that does not fit.
+    const StudioLaunchOptions empty = parse({"-studioDataDirectory", ""});
+    EXPECT_EQ(empty.dataDirectory, std::nullopt);
+    EXPECT_EQ(empty.refusedDataDirectory, std::nullopt);
 }
 
 TEST(StudioLaunchOptionsTests, SectionTitlesAndSymbols)

@@ -2,12 +2,15 @@
 
 #include "support/BlockedWrites.h"
 #include "support/EnglishTextsTest.h"
+#include "support/ObeyedPermissions.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestCatalog.h"
 
 #include "Platform/Foundation/TestClock.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -217,6 +220,33 @@ INSTANTIATE_TEST_SUITE_P(Blockers, StudioModelBlockedTests,
                          ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
                          [](const auto& info) { return blockerName(info.param); });
 
+// Favourites or a playground the studio may not open are said at start not to be kept, and no
+// change replaces the files.
+TEST_F(StudioModelTests, FilesThatMayNotBeOpenedAreToldAtStartAndKept)
+{
+    for (const std::string name : {"favorites.json", "playground.json"}) {
+        const std::string path = folder.path(name);
+        TemporaryFolder::write(path, "{}");
+        ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+        {
+            const ObeyedPermissions permissions;
+            if (!permissions.holds())
+                GTEST_SKIP() << "file permissions cannot be made to stop this process";
+            auto model = open();
+            EXPECT_TRUE(model->showsSaveFailureNotice()) << name;
+            model->favorites().toggle("pelyx-card");
+            model->modifyPlayground([](PlaygroundDocument& document) { document.name = "Changed"; });
+            turn();
+        }
+        // The other document saved its change; nothing was moved aside or backed up.
+        EXPECT_EQ(fnd::Files::list(folder.path()).value(),
+                  (std::vector<std::string>{"favorites.json", "playground.json"}));
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+        EXPECT_EQ(TemporaryFolder::read(path), "{}");
+        ASSERT_TRUE(fnd::Files::remove(path).ok());
+    }
+}
+
 TEST_F(StudioModelTests, PropertiesNotifyOnlyOnRealChange)
 {
     const auto model = open();
@@ -240,7 +270,6 @@ TEST_F(StudioModelTests, DeepLinksNeedTheSchemeAHostAndAKnownArgument)
         const char* url;
         bool isHandled;
     } refused[] = {
-        {"PELYXSTUDIO://component/pelyx-button", false},
         {"https://component/pelyx-button", false},
         {"pelyxstudio:component/pelyx-button", false},
         {"pelyxstudio://component", false},
@@ -265,6 +294,11 @@ TEST_F(StudioModelTests, DeepLinksNeedTheSchemeAHostAndAKnownArgument)
     EXPECT_EQ(model->section(), StudioSection::playground);
     EXPECT_TRUE(model->open("pelyxstudio://component/pelyx%2Dcard"));
     EXPECT_EQ(model->selectedComponentID(), "pelyx-card");
+    // Schemes know no case: the desktop may hand over a link as the user typed it.
+    EXPECT_TRUE(model->open("PELYXSTUDIO://component/pelyx-button"));
+    EXPECT_EQ(model->selectedComponentID(), "pelyx-button");
+    EXPECT_TRUE(model->open("PelyxStudio://section/themes"));
+    EXPECT_EQ(model->section(), StudioSection::themes);
 }
 
 TEST_F(StudioModelTests, ThemeLinkSelectsTheThemeAndAlwaysNotifies)

@@ -1,6 +1,7 @@
 #include "PelyxStudioKit/Stores/ThemeStore.h"
 
 #include "support/BlockedWrites.h"
+#include "support/ObeyedPermissions.h"
 #include "support/TemporaryFolder.h"
 
 #include "DODivadThemes/PelyxThemeCodec.h"
@@ -11,6 +12,8 @@
 
 #include <functional>
 #include <variant>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -291,6 +294,30 @@ TEST_F(ThemeStoreTests, DamagedLibraryIsQuarantinedWithANotice)
     EXPECT_EQ(recovered.recoveryNotice(), std::nullopt);
     EXPECT_EQ(recovered.notificationCount(), before + 1);
 
+}
+
+// A library the studio is not allowed to open is the user's to mend, not damaged: it is said so
+// once, nothing is moved aside, and no change replaces it.
+TEST_F(ThemeStoreTests, LibraryThatMayNotBeOpenedIsLeftAsItIsAndRefusesChanges)
+{
+    const std::string text = libraryText({custom("mine").toJson()});
+    writeLibrary(text);
+    ASSERT_EQ(::chmod(file().c_str(), 0), 0);
+    {
+        const ObeyedPermissions permissions;
+        if (!permissions.holds())
+            GTEST_SKIP() << "file permissions cannot be made to stop this process";
+        ThemeStore store = open();
+        EXPECT_EQ(store.recoveryNotice(), std::optional<std::string>("unreadable:themes.json"));
+        EXPECT_TRUE(store.customThemes().empty());
+        EXPECT_EQ(refusal(store.saveTheme(custom("other"))), ThemeStoreError::write);
+        EXPECT_EQ(refusal(store.delete_(PelyxThemeID("mine"))), ThemeStoreError::write);
+        EXPECT_TRUE(store.customThemes().empty());
+    }
+    EXPECT_EQ(fnd::Files::list(folder.path()).value(), std::vector<std::string>{"themes.json"});
+    ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
+    EXPECT_EQ(TemporaryFolder::read(file()), text);
+    EXPECT_EQ(ids(open().customThemes()), std::vector<std::string>{"mine"});
 }
 
 // Entries the lenient reader leaves out stay on disk: the original goes to quarantine as it was,

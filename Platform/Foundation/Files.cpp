@@ -1,7 +1,9 @@
 #include "Platform/Foundation/Files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,11 +75,20 @@ bool writeFully(int fd, std::string_view data) {
     return true;
 }
 
+constexpr int temporarySuffixLength = 10;
+
+std::string temporaryPrefix(std::string_view path) {
+    std::string prefix = ".";
+    prefix += Files::lastComponent(path);
+    prefix += ".tmp-";
+    return prefix;
+}
+
 std::string randomSuffix() {
     static thread_local std::mt19937_64 generator{std::random_device{}()};
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string suffix;
-    for (int i = 0; i < 10; ++i) suffix += letters[generator() % (sizeof letters - 1)];
+    for (int i = 0; i < temporarySuffixLength; ++i) suffix += letters[generator() % (sizeof letters - 1)];
     return suffix;
 }
 
@@ -220,11 +231,7 @@ Result<void, FileError> Files::writeAtomically(const std::string& path, std::str
     std::string temporary;
     int rawFd = -1;
     for (int attempt = 0; attempt < 16 && rawFd < 0; ++attempt) {
-        std::string name = ".";
-        name += lastComponent(path);
-        name += ".tmp-";
-        name += randomSuffix();
-        temporary = join(folder, name);
+        temporary = join(folder, temporaryPrefix(path) + randomSuffix());
         rawFd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, options.mode & 07777);
         if (rawFd < 0 && errno != EEXIST) return systemError("Cannot write", path, errno);
     }
@@ -246,6 +253,29 @@ Result<void, FileError> Files::writeAtomically(const std::string& path, std::str
     if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("Cannot replace", errno);
     if (options.syncs) syncFolder(folder);
     return {};
+}
+
+std::size_t Files::removeInterruptedWrites(const std::string& path, double minimumAgeSeconds) {
+    const std::string folder = parent(path);
+    const std::string prefix = temporaryPrefix(path);
+    auto names = list(folder);
+    if (!names) return 0;
+    const auto isSuffix = [](std::string_view text) {
+        return text.size() == temporarySuffixLength &&
+               std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    };
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const double newest = static_cast<double>(now.tv_sec) - minimumAgeSeconds;
+    std::size_t removed = 0;
+    for (const std::string& name : names.value()) {
+        if (!name.starts_with(prefix) || !isSuffix(std::string_view(name).substr(prefix.size()))) continue;
+        const std::string temporary = join(folder, name);
+        struct stat info {};
+        if (!lstatOf(temporary, info) || !S_ISREG(info.st_mode) || static_cast<double>(info.st_mtim.tv_sec) > newest) continue;
+        if (::unlink(temporary.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 Result<void, FileError> Files::move(const std::string& from, const std::string& to) {
@@ -311,6 +341,11 @@ Result<double, FileError> Files::modificationTime(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return systemError("Cannot inspect", path, errno);
     return static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) / 1e9;
+}
+
+bool Files::isForbidden(const std::string& path) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    return fd.get() < 0 && (errno == EACCES || errno == EPERM);
 }
 
 bool Files::exists(const std::string& path) {

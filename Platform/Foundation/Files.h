@@ -56,6 +56,12 @@ public:
     static Result<void, FileError> writeAtomically(const std::string& path, std::string_view data,
                                                    const WriteOptions& options);
     static Result<void, FileError> writeAtomically(const std::string& path, std::string_view data);
+    // Removes what writes to `path` that were cut short (the process killed between creating the
+    // temporary file and renaming it) left beside it: regular files of writeAtomically's naming,
+    // ".<name>.tmp-" and ten letters or digits, last modified at least `minimumAgeSeconds` ago (a
+    // younger one may belong to a write still running in another process). Links, folders and
+    // other names are left alone. Returns how many files were removed.
+    static std::size_t removeInterruptedWrites(const std::string& path, double minimumAgeSeconds);
 
     // Moves (renames) an item; across file systems, copies then removes. Fails with
     // alreadyExists when something is at the destination.
@@ -79,6 +85,10 @@ public:
     static bool isDirectory(const std::string& path);     // follows links
     static bool isRegularFile(const std::string& path);   // follows links
     static bool isSymbolicLink(const std::string& path);  // the path itself
+    // Whether something is at the path that this process is not allowed to open for reading (a
+    // file of mode 000, or of another user): it is out of reach rather than damaged. A final
+    // symbolic link is not followed.
+    static bool isForbidden(const std::string& path);
 
     // Folders.
     static std::string homeDirectory();                // $HOME, else the password database

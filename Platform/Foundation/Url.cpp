@@ -3,6 +3,9 @@
 #include "Platform/Foundation/Files.h"
 #include "Platform/Foundation/UrlComponents.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace fnd {
 
 namespace {
@@ -154,6 +157,14 @@ Url Url::fileUrl(std::string_view path, bool isDirectory) {
 }
 
 std::optional<std::string> Url::scheme() const { return parts_.scheme; }
+
+bool Url::hasScheme(std::string_view scheme) const {
+    const auto& own = parts_.scheme;
+    return own && own->size() == scheme.size() &&
+           std::equal(own->begin(), own->end(), scheme.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
 
 std::optional<std::string> Url::user() const {
     if (!parts_.user) return std::nullopt;

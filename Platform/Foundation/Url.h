@@ -36,6 +36,8 @@ public:
 
     const std::string& absoluteString() const noexcept { return text_; }
     std::optional<std::string> scheme() const;    // as written (compare case-insensitively)
+    // Whether the scheme is `scheme` regardless of ASCII case ("HTTPS" is "https").
+    bool hasScheme(std::string_view scheme) const;
     std::optional<std::string> user() const;      // percent-decoded
     std::optional<std::string> password() const;  // percent-decoded
     std::optional<std::string> host() const;      // percent-decoded; IPv6 without brackets

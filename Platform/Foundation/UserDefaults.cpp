@@ -1,7 +1,10 @@
 #include "Platform/Foundation/UserDefaults.h"
 
+#include <cerrno>
 #include <cmath>
+#include <ctime>
 #include <limits>
+#include <sys/stat.h>
 
 #include "Platform/Foundation/Json.h"
 
@@ -11,6 +14,51 @@ namespace {
 
 // Settings are small; a larger file is not ours to load.
 constexpr std::uint64_t maximumFileBytes = 4 * 1024 * 1024;
+// A temporary file of a write untouched for this long belongs to a write that was cut short.
+constexpr double interruptedWriteAge = 60;  // seconds
+
+std::string backupOf(const std::string& path) { return path + ".bak"; }
+
+std::optional<JsonObject> settingsOf(std::string_view bytes) {
+    auto document = parseJson(bytes);
+    if (!document || !document.value().isObject()) return std::nullopt;
+    return std::move(*std::move(document).value().asObject());
+}
+
+Result<std::string, FileError> contentsOf(const std::string& path) {
+    return Files::readAll(path, maximumFileBytes, /*followsSymbolicLinks=*/false);
+}
+
+// The settings in a file: its JSON object, or none when it is missing, not a regular file, too
+// large or not a JSON object.
+std::optional<JsonObject> settingsIn(const std::string& path) {
+    auto contents = contentsOf(path);
+    return contents ? settingsOf(contents.value()) : std::nullopt;
+}
+
+bool hasEntry(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// "<name>.corrupted-<seconds>", or with "-2", "-3" ... when something has that name already.
+std::string freeQuarantinePath(const std::string& path) {
+    const std::string first = path + ".corrupted-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string candidate = first;
+    for (int suffix = 2; hasEntry(candidate); ++suffix) candidate = first + "-" + std::to_string(suffix);
+    return candidate;
+}
+
+FileError forbidden(const std::string& path) {
+    return FileError{FileError::Kind::permissionDenied, EACCES, path,
+                     "Cannot replace " + path + ": it cannot be opened (permission denied) and is left as it is"};
+}
+
+Files::WriteOptions privateFile() {
+    Files::WriteOptions options;
+    options.mode = 0600;
+    return options;
+}
 
 struct ApplicationName {
     std::mutex mutex;
@@ -61,11 +109,25 @@ void UserDefaults::loadIfNeeded() const {
     if (isLoaded_) return;
     isLoaded_ = true;
     values_.clear();
-    auto contents = Files::readAll(path_, maximumFileBytes);
-    if (!contents) return;
-    auto document = parseJson(contents.value());
-    if (!document || !document.value().isObject()) return;  // damaged: start empty
-    values_ = std::move(*std::move(document).value().asObject());
+    isKnownDamaged_ = false;
+    for (const std::string& path : {path_, backupOf(path_)})
+        (void)Files::removeInterruptedWrites(path, interruptedWriteAge);
+    if (auto settings = settingsIn(path_)) {
+        values_ = std::move(*settings);
+        return;
+    }
+    // Out of reach, not damaged: left as it is, and no change replaces it (see write).
+    if (Files::isForbidden(path_)) return;
+    if (hasEntry(path_)) {
+        // Damaged: kept aside under a free name, never deleted nor written over.
+        isKnownDamaged_ = !Files::move(path_, freeQuarantinePath(path_)).ok();
+    }
+    // A damaged file, or a missing one beside its backup (a recovery cut short), takes the
+    // backup's settings, written back as the file.
+    if (auto backup = settingsIn(backupOf(path_))) {
+        values_ = std::move(*backup);
+        (void)write(/*keepingBackup=*/false);
+    }
 }
 
 const JsonValue* UserDefaults::find(std::string_view key) const {
@@ -176,15 +238,27 @@ Result<void, FileError> UserDefaults::store(std::string_view key, std::optional<
         auto it = values_.find(key);
         if (it != values_.end()) values_.erase(it);
     }
+    return write(/*keepingBackup=*/true);
+}
+
+Result<void, FileError> UserDefaults::write(bool keepingBackup) const {
     auto text = writePrettyJson(JsonValue(values_));
     if (!text) {
         return FileError{FileError::Kind::other, 0, path_, "Cannot write " + path_ + ": " + text.error().message};
     }
     auto folder = Files::createDirectories(Files::parent(path_), 0700);
     if (!folder) return folder;
-    Files::WriteOptions options;
-    options.mode = 0600;
-    return Files::writeAtomically(path_, text.value() + "\n", options);
+    if (Files::isForbidden(path_)) return forbidden(path_);
+    // The previous settings become the backup, when they were good ones.
+    if (keepingBackup && !isKnownDamaged_) {
+        if (auto current = contentsOf(path_); current && settingsOf(current.value())) {
+            if (Files::isForbidden(backupOf(path_))) return forbidden(backupOf(path_));
+            (void)Files::writeAtomically(backupOf(path_), current.value(), privateFile());
+        }
+    }
+    auto written = Files::writeAtomically(path_, text.value() + "\n", privateFile());
+    if (written) isKnownDamaged_ = false;
+    return written;
 }
 
 }  // namespace fnd

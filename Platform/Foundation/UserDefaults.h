@@ -19,10 +19,14 @@ namespace fnd {
 // Settings by key (strings, Booleans, integers, doubles, string lists) kept in one JSON
 // object file. standard() lives at "$XDG_CONFIG_HOME/<application name>/defaults.json"
 // (default ~/.config/PelyxStudio/defaults.json). The file is read on first use; every change
-// writes it atomically at once (mode 0600, folder 0700). A missing or damaged file reads as
-// empty (a damaged file is overwritten on the next change). Reading a key of another type
-// converts where that is sensible (the number 1 or the text "true" as a Boolean, a number as
-// text) and otherwise gives the empty value. Thread-safe.
+// writes it atomically at once (mode 0600, folder 0700), the previous file becoming the backup
+// "<file>.bak". Nothing is read or written through a final symbolic link. A missing file reads
+// as empty. A damaged one (not a JSON object, too large, a link or a folder) is moved aside to
+// "<file>.corrupted-<seconds>" (a free name, never deleted) and the backup's settings are used,
+// else none. A file this process may not open is left as it is: it reads as empty and changes
+// fail (permissionDenied) until it can be opened. Reading a key of another type converts where
+// that is sensible (the number 1 or the text "true" as a Boolean, a number as text) and
+// otherwise gives the empty value. Thread-safe.
 class UserDefaults {
 public:
     explicit UserDefaults(std::string filePath);
@@ -61,11 +65,14 @@ private:
     const JsonValue* find(std::string_view key) const;  // caller holds the lock
     void loadIfNeeded() const;                          // caller holds the lock
     Result<void, FileError> store(std::string_view key, std::optional<JsonValue> value);
+    Result<void, FileError> write(bool keepingBackup) const;  // caller holds the lock
 
     std::string path_;
     mutable std::mutex mutex_;
     mutable bool isLoaded_ = false;
     mutable JsonObject values_;
+    // The file failed to load and could not be moved aside: it must not become the backup.
+    mutable bool isKnownDamaged_ = false;
 };
 
 }  // namespace fnd

@@ -34,6 +34,15 @@ QApplication& qtApplication(int* argc, char** argv, const std::string& name) {
     return *application;
 }
 
+// The host's own items and the names of keys speak the window's interface language, as the
+// platform's texts do: the one its content publishes, else its root's.
+ui::EnvironmentValues interfaceEnvironmentOf(Window& window) {
+    ui::EnvironmentValues environment = window.root().environment();
+    if (const fnd::Locale* locale = window.root().focusedValues().get<ui::InterfaceLocaleKey>())
+        environment.set<ui::LocaleKey>(*locale);
+    return environment;
+}
+
 }  // namespace
 
 struct Application::Impl {
@@ -121,7 +130,7 @@ Window& Application::openWindow(ui::View root, WindowOptions options) {
         }
     };
     impl->windows.push_back(std::move(window));
-    parts.menus->update(menusFor(*opened));
+    updateMenus(*opened);
     const int menuHeight = top.menuBar()->sizeHint().height();
     top.resize(int(std::ceil(defaultSize.width)), int(std::ceil(defaultSize.height)) + menuHeight);
     top.show();
@@ -145,24 +154,24 @@ Window* Application::keyWindow() const { return impl->keyWindow; }
 void Application::setCommands(ui::Commands commands) {
     impl->commands = std::move(commands);
     for (const auto& window : impl->windows) {
-        window->impl->menus->update(menusFor(*window));
+        updateMenus(*window);
     }
 }
 
 void Application::setNewWindowHandler(std::function<void()> handler) {
     impl->newWindowHandler = std::move(handler);
     for (const auto& window : impl->windows) {
-        window->impl->menus->update(menusFor(*window));
+        updateMenus(*window);
     }
 }
 
+void Application::updateMenus(Window& window) {
+    window.impl->menus->update(menusFor(window), interfaceEnvironmentOf(window));
+}
+
 std::vector<ui::CommandMenu> Application::menusFor(Window& window) {
-    const ui::FocusedValues focused = window.root().focusedValues();
-    std::vector<ui::CommandMenu> menus = impl->commands.menus(focused);
-    // The host's own items speak the window's interface language, as the platform's texts do:
-    // the one its content publishes, else its root's.
-    ui::EnvironmentValues environment = window.root().environment();
-    if (const fnd::Locale* locale = focused.get<ui::InterfaceLocaleKey>()) environment.set<ui::LocaleKey>(*locale);
+    std::vector<ui::CommandMenu> menus = impl->commands.menus(window.root().focusedValues());
+    const ui::EnvironmentValues environment = interfaceEnvironmentOf(window);
     const auto text = [&environment](std::string_view english) { return ui::platformText(english, environment); };
     std::vector<ui::CommandItem> hostItems;
     if (impl->newWindowHandler) {

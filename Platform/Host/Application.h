@@ -55,6 +55,8 @@ public:
     // the ui::InterfaceLocaleKey its content publishes, else its root environment's locale),
     // joined to the commands' own menu titled "File" or its translation.
     std::vector<ui::CommandMenu> menusFor(Window& window);
+    // Shows a window's menus in its menu bar, their shortcuts named in its interface language.
+    void updateMenus(Window& window);
 
     // The services of the application as a whole (no window: closing closes the key window).
     ui::WindowServices& services();

@@ -47,7 +47,7 @@ Window::Impl::Impl(Application& application, ui::View view, WindowOptions window
                                      }});
     window->setWindowTitle(textOf(options.title));
     canvas = new Canvas(*root,
-                        {.frameUpdated = [this] { menus->update(this->application.menusFor(*owner)); },
+                        {.frameUpdated = [this] { this->application.updateMenus(*owner); },
                          .unhandledKey = [this](const ui::KeyEvent& event) { return performShortcut(event); }},
                         window);
     canvas->setMinimumSize(int(std::ceil(options.minimumSize.width)), int(std::ceil(options.minimumSize.height)));

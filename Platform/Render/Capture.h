@@ -28,9 +28,9 @@
 
 namespace render {
 
-// The text engine with the application's fonts (Inter, JetBrains Mono, DejaVu, the symbol
-// font), loaded on first use; one engine shared by every caller so its layout cache serves
-// them all. Main thread only.
+// The text engine with the application's fonts (Inter, JetBrains Mono, DejaVu, the ideograph,
+// emoji and symbol fonts), loaded on first use; one engine shared by every caller so its layout
+// cache serves them all. Main thread only.
 std::shared_ptr<ui::TextEngine> sharedTextEngine();
 // The Qt rasteriser (stateless; shared).
 std::shared_ptr<ui::Rasterizer> sharedRasterizer();

@@ -17,11 +17,15 @@ struct FamilyFiles {
     std::string_view package;
     std::string_view folder;  // below the font root
     std::vector<std::string_view> files;
+    // Registering a face makes Qt read its character map up front: about ten milliseconds for
+    // the ideograph face alone, which most windows never draw. The ideograph and emoji faces stay
+    // with the system's font configuration instead, whose cache already lists them.
+    bool isRegistered = true;
 };
 
 // The first file of each family is the one whose absence makes the family missing; the others
 // (extra weights) are loaded when present.
-const std::array<FamilyFiles, 5> families = {{
+const std::array<FamilyFiles, 7> families = {{
     {FontLibrary::systemFamily, "fonts-inter", "opentype/inter",
      {"Inter-Regular.otf", "Inter-Italic.otf", "Inter-Thin.otf", "Inter-ThinItalic.otf", "Inter-ExtraLight.otf",
       "Inter-ExtraLightItalic.otf", "Inter-Light.otf", "Inter-LightItalic.otf", "Inter-Medium.otf",
@@ -37,6 +41,8 @@ const std::array<FamilyFiles, 5> families = {{
     {FontLibrary::serifFamily, "fonts-dejavu-core", "truetype/dejavu", {"DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf"}},
     {FontLibrary::symbolFamily, "fonts-material-design-icons-iconfont", "truetype/material-design-icons-iconfont",
      {"MaterialIcons-Regular.ttf"}},
+    {FontLibrary::ideographFamily, "fonts-wqy-microhei", "truetype/wqy", {"wqy-microhei.ttc"}, false},
+    {FontLibrary::emojiFamily, "fonts-noto-color-emoji", "truetype/noto", {"NotoColorEmoji.ttf"}, false},
 }};
 
 QString pathOf(std::string_view root, const FamilyFiles& family, std::string_view file) {
@@ -58,7 +64,8 @@ std::vector<std::string> loadAll() {
         bool isFirst = true;
         for (std::string_view file : family.files) {
             const QString path = pathOf(systemFontRoot, family, file);
-            const bool isLoaded = QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
+            const bool isLoaded =
+                QFile::exists(path) && (!family.isRegistered || QFontDatabase::addApplicationFont(path) >= 0);
             if (!isLoaded && isFirst) {
                 messages.push_back(missingMessage(family));
                 break;

@@ -11,7 +11,9 @@ namespace render {
 /// Designs map to families: the default design is Inter (every weight, upright and italic),
 /// monospaced is JetBrains Mono (drawn with ligatures off), serif is DejaVu Serif, and rounded
 /// falls back to Inter, since no rounded face ships with the system's font packages. DejaVu Sans
-/// draws the scripts Inter lacks (Hebrew, Arabic, ...). Material Icons draws the symbols.
+/// draws the scripts Inter lacks (Hebrew, Arabic, ...), WenQuanYi Micro Hei the Chinese,
+/// Japanese and Korean ones, and Noto Color Emoji the emoji, in colour. Material Icons draws
+/// the symbols.
 class FontLibrary {
 public:
     static constexpr std::string_view systemFamily = "Inter";
@@ -19,11 +21,15 @@ public:
     static constexpr std::string_view serifFamily = "DejaVu Serif";
     static constexpr std::string_view fallbackFamily = "DejaVu Sans";
     static constexpr std::string_view symbolFamily = "Material Icons";
+    static constexpr std::string_view ideographFamily = "WenQuanYi Micro Hei";
+    static constexpr std::string_view emojiFamily = "Noto Color Emoji";
 
     /// Loads every family once (later calls return the first answer). Returns one message per
     /// missing family, naming the package to install ("Missing font Inter: install the Debian
-    /// package fonts-inter"); empty when all are loaded. Creates a headless Qt GUI application
-    /// first when the process has none. Main thread only.
+    /// package fonts-inter"); empty when all are loaded. The ideograph and emoji faces are
+    /// only checked, not loaded: the system's font configuration already lists them and Qt
+    /// opens them the first time a text needs one. Creates a headless Qt GUI application first
+    /// when the process has none. Main thread only.
     static const std::vector<std::string>& load();
 
     /// The messages for the families whose files are absent below `fontRoot` (normally

@@ -6,9 +6,10 @@
 
 namespace render {
 
-/// The layer's text engine on Qt: Inter, JetBrains Mono (ligatures off), DejaVu Serif and the
-/// DejaVu Sans fallback (see FontLibrary), with bidi, line breaking, head/middle/tail
-/// truncation, shrinking to a minimum scale, tabular figures and tracking. Layouts are cached
+/// The layer's text engine on Qt: Inter, JetBrains Mono (ligatures off), DejaVu Serif, and the
+/// DejaVu Sans, ideograph and colour emoji fallbacks (see FontLibrary), with bidi, line
+/// breaking, head/middle/tail truncation, shrinking to a minimum scale, tabular figures and
+/// tracking. Layouts are cached
 /// by request, so measuring in the layout pass and drawing the frame shape each text once.
 /// Needs the fonts loaded (FontLibrary::load()). Main thread only.
 class QtTextEngine final : public ui::TextEngine {

@@ -159,16 +159,8 @@ bool AnimationElement::didChange(const Evaluation& evaluation) const { return ch
 
 View explicitId(const View& content, const AnyHashable& id) {
     if (content.isEmpty()) return content;
-    // An identified view keeps the id as its node's identity.
-    class Node final : public IdentifiedNode {
-    public:
-        explicit Node(IdData data) : data(std::move(data)) {}
-        const TypeTag& type() const override { return typeTag<IdElement>; }
-        std::unique_ptr<Element> makeElement() const override { return std::make_unique<IdElement>(); }
-        const AnyHashable& identity() const override { return data.id; }
-        IdData data;
-    };
-    return View(std::make_shared<const Node>(IdData{content, id}));
+    // The node is the one IdElement reads its data from.
+    return IdElement::make(IdData{content, id});
 }
 
 View onAppear(const View& content, std::function<void()> action) {

@@ -12,8 +12,8 @@ namespace {
 
 // Rasterising one frame of the typical screen at 1x, after the view layer made its display
 // list (evaluation and layout are measured by the view layer's own benchmarks). The frame is
-// also written to screenshots/render/typical-screen.png in the working folder once, for a
-// person to look at.
+// also written to screenshots/render/typical-screen.png in the build folder once, for a person
+// to look at.
 void frameOfATypicalScreen(benchmark::State& state) {
     const ui::Size size{1240, 820};
     ui::WindowRoot window(render::bench::typicalScreen(), render::sharedTextEngine(), ui::WindowServices::current());
@@ -22,7 +22,7 @@ void frameOfATypicalScreen(benchmark::State& state) {
     const ui::DisplayList& list = window.displayList();
     static const bool isWritten = [&] {
         return render::capture(render::bench::typicalScreen(), {.size = size, .scale = 2},
-                               render::screenshotPath("render", "typical-screen"))
+                               render::screenshotPath("render", "typical-screen", PELYX_BINARY_DIR))
             .ok();
     }();
     (void)isWritten;

@@ -58,11 +58,11 @@ void expectStartsAfresh(const std::function<ui::View()>& make, const StateChange
     EXPECT_EQ(change.read(*shown), initial) << "a second screen starts from its own state";
 }
 
-void expectIndependent(const IndependenceCase& screen)
+void expectIndependent(const IndependenceCase& screen, const HostOptions& options)
 {
     SCOPED_TRACE(screen.name);
-    auto first = host(screen.make());
-    auto second = host(screen.make());
+    auto first = host(screen.make(), options);
+    auto second = host(screen.make(), options);
     ASSERT_TRUE(screen.isInitial(*first));
     screen.change(*first);
     first->update();

@@ -56,7 +56,7 @@ struct IndependenceCase {
 // Shows two screens made alike, changes the first and expects the second unchanged; then
 // removes the first and shows a new one, which must start from its initial state. Fails the
 // current test otherwise.
-void expectIndependent(const IndependenceCase& screen);
+void expectIndependent(const IndependenceCase& screen, const HostOptions& options = {});
 
 struct WalkOptions {
     // Names the screen in failure messages.

@@ -55,7 +55,8 @@ ui::View StudioRootView::body(ui::Context& cx) const
     const std::string& built = builtLanguage.get();
     ui::WindowServices* services = &cx.services();
     const auto model = this->model;
-    const fnd::Locale locale = built.empty() ? fnd::Locale::current() : fnd::Locale(built);
+    // The language set the current locale too (numbers, currencies and dates follow it).
+    const fnd::Locale locale = fnd::Locale::current();
     return windowContent(model, cx)
         .overlay(SaveFailureNoticeView{.model = model}, ui::Alignment::bottom)
         .background(ui::Color::windowBackground)

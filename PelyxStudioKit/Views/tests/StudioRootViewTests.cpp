@@ -7,6 +7,8 @@
 #include "support/SampleDescriptors.h"
 #include "support/StudioModelFixture.h"
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "Platform/Foundation/Locale.h"
 
 #include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/TestHost.h"
@@ -143,6 +145,18 @@ TEST_F(StudioRootViewTests, ALanguageGivenAtLaunchSetsTheTextsAndTheNumbersOfThe
     EXPECT_TRUE(host->find(ui::byText("Catalogue")).exists());
     EXPECT_TRUE(host->find(ui::byLabel("Documentation").within(ui::byId("detail-tabs"))).exists());
     EXPECT_TRUE(host->find(ui::byText("1,00").within(ui::byId("inspector-opacity"))).exists());
+}
+
+TEST_F(StudioRootViewTests, InFrenchOnAnEnglishSystemThePreviewsWriteNumbersTheFrenchWay)
+{
+    catalog = DescriptorRegistry::catalog();
+    fnd::Locale::overrideCurrent("en_US");
+    auto host = openWindow({"-studioLanguage", "fr", "-studioComponent", "pelyx-data-grid"});
+    EXPECT_TRUE(host->find(ui::byText("1\u202f450 $")).exists());
+    EXPECT_FALSE(host->find(ui::byText("1,450 $")).exists());
+    host.reset();
+    StudioL10n::setLanguage(std::nullopt);
+    fnd::Locale::overrideCurrent(std::nullopt);
 }
 
 TEST_F(StudioRootViewTests, AnotherComponentStartsWithAFreshScreen)

@@ -7,6 +7,8 @@
 #include "support/StudioModelFixture.h"
 
 #include "DODivadThemes/PelyxThemeCodec.h"
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "Platform/Foundation/Locale.h"
 #include "DODivadThemes/PelyxSystemColors.h"
 #include "Platform/UI/Controls/ControlTesting.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
@@ -171,6 +173,17 @@ TEST_F(ThemeEditorViewTests, ContrastListsWarningsAndErrorsAndErrorsDisableSave)
     host->typeText("Calm");
     EXPECT_TRUE(isEnabled("theme-save"));
     EXPECT_TRUE(host->find(ui::byText("   Calm")).exists());  // the title follows every keystroke
+}
+
+TEST_F(ThemeEditorViewTests, DurationsAreWrittenInTheInterfaceLanguage)
+{
+    fnd::Locale::overrideCurrent("en_US");
+    StudioL10n::setLanguage("fr");
+    open(custom());
+    EXPECT_TRUE(host->find(ui::byText("0,25")).exists());
+    EXPECT_FALSE(host->find(ui::byText("0.25")).exists());
+    StudioL10n::setLanguage(std::nullopt);
+    fnd::Locale::overrideCurrent(std::nullopt);
 }
 
 TEST_F(ThemeEditorViewTests, TokenControlsEditTheThemeAndPickingTheShownOptionRecordsNothing)

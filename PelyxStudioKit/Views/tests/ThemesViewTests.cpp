@@ -3,6 +3,7 @@
 // alert that ends them, and the editor sheet.
 
 #include "support/BlockedWrites.h"
+#include "support/ObeyedPermissions.h"
 #include "support/ThemeLibraryFixture.h"
 
 #include "Platform/Foundation/Json.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,6 +97,22 @@ TEST_F(ThemesViewTests, TheNoticeOfADamagedLibraryTellsWhetherTheBackupWasRestor
         host.reset();
         model.reset();
     }
+}
+
+TEST_F(ThemesViewTests, ALibraryTheStudioMayNotOpenIsNamedSoUntilOK)
+{
+    const std::string library = folder.path("themes.json");
+    TemporaryFolder::write(library, R"({"schemaVersion": 1, "themes": []})");
+    ASSERT_EQ(::chmod(library.c_str(), 0), 0);
+    const ObeyedPermissions permissions;
+    if (!permissions.holds())
+        GTEST_SKIP() << "file permissions cannot be made to stop this process";
+    open();
+    const std::string text = "Your theme library could not be opened: the studio is not allowed to read its file. The file "
+                             "was left as it is; no theme can be saved until it can be read.";
+    ASSERT_TRUE(host->find(ui::byLabel(text)).exists());
+    host->find(ui::byLabel("OK")).tap();
+    EXPECT_FALSE(host->find(ui::byLabel(text)).exists());
 }
 
 TEST_F(ThemesViewTests, NewThemeCopiesThePreviewThemeAndOpensTheEditorOnIt)

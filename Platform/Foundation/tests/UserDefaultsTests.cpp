@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Platform/Foundation/Json.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -57,18 +60,62 @@ TEST(UserDefaultsTests, ConvertsBetweenSensibleTypesAndOtherwiseGivesEmptyValues
     EXPECT_EQ(defaults.integer("missing"), 0);
 }
 
-TEST(UserDefaultsTests, ADamagedFileReadsAsEmptyAndIsReplacedOnTheNextChange) {
+std::string readText(const std::string& path) { return fnd::Files::readAll(path, 1 << 20).valueOr(std::string()); }
+
+std::vector<std::string> quarantined(const TemporaryDirectory& folder) {
+    const std::vector<std::string> all = fnd::Files::list(folder.path()).value();
+    std::vector<std::string> names;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(names),
+                 [](const std::string& name) { return name.starts_with("defaults.json.corrupted-"); });
+    return names;
+}
+
+// A damaged file is kept aside, never written over: the settings come from the backup when it
+// reads, else start empty, and the next change writes a new file.
+TEST(UserDefaultsTests, ADamagedFileIsKeptAsideAndTheBackupTakesItsPlace) {
     TemporaryDirectory folder;
-    std::string path = folder.file("defaults.json");
+    const std::string path = folder.file("defaults.json");
     for (const char* damaged : {"{not json", "[1,2]", "\xFF\xFE"}) {
         writeFile(path, damaged);
         UserDefaults defaults(path);
         EXPECT_FALSE(defaults.contains("a")) << damaged;
         ASSERT_TRUE(defaults.set("a", "b").ok());
-        auto document = fnd::parseJson(fnd::Files::readAll(path, 1000).value());
-        ASSERT_TRUE(document.ok());
-        EXPECT_EQ(*document->find("a")->asString(), "b");
+        EXPECT_EQ(*fnd::parseJson(readText(path)).value().find("a")->asString(), "b");
     }
+    // Three damaged copies of (perhaps) one second, each under its own name.
+    std::vector<std::string> contents;
+    for (const std::string& name : quarantined(folder)) contents.push_back(readText(folder.file(name)));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"[1,2]", "{not json", "\xFF\xFE"}));
+
+    // The second change kept the first as the backup, which now stands in for a damaged file.
+    {
+        UserDefaults defaults(path);
+        ASSERT_TRUE(defaults.set("c", "d").ok());
+    }
+    EXPECT_EQ(*fnd::parseJson(readText(path + ".bak")).value().find("a")->asString(), "b");
+    writeFile(path, "{damaged");
+    UserDefaults recovered(path);
+    EXPECT_EQ(recovered.string("a"), "b");
+    EXPECT_FALSE(recovered.contains("c"));
+    EXPECT_EQ(*fnd::parseJson(readText(path)).value().find("a")->asString(), "b");
+    EXPECT_EQ(quarantined(folder).size(), 4u);
+}
+
+// Settings are never read or written through a symbolic link someone put in the file's place.
+TEST(UserDefaultsTests, ALinkInTheFilesPlaceIsNeitherFollowedNorWrittenThrough) {
+    TemporaryDirectory folder;
+    const std::string path = folder.file("defaults.json");
+    const std::string elsewhere = folder.file("elsewhere.json");
+    writeFile(elsewhere, R"({"planted": true})");
+    ASSERT_EQ(::symlink(elsewhere.c_str(), path.c_str()), 0);
+    UserDefaults defaults(path);
+    EXPECT_FALSE(defaults.contains("planted"));
+    ASSERT_TRUE(defaults.set("a", "b").ok());
+    EXPECT_FALSE(fnd::Files::isSymbolicLink(path));
+    EXPECT_EQ(readText(elsewhere), R"({"planted": true})");
+    ASSERT_EQ(quarantined(folder).size(), 1u);
+    EXPECT_TRUE(fnd::Files::isSymbolicLink(folder.file(quarantined(folder)[0])));
 }
 
 TEST(UserDefaultsTests, ReloadSeesChangesFromOutside) {

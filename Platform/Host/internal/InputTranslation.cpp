@@ -33,7 +33,6 @@ struct NamedKey {
     int qtKey;
     ui::KeyEquivalent key;
 };
-// The first entry of a layer key is the one shortcuts are shown with.
 constexpr NamedKey namedKeys[] = {
     {Qt::Key_Up, ui::KeyEquivalent::upArrow},       {Qt::Key_Down, ui::KeyEquivalent::downArrow},
     {Qt::Key_Left, ui::KeyEquivalent::leftArrow},   {Qt::Key_Right, ui::KeyEquivalent::rightArrow},
@@ -130,26 +129,6 @@ ui::ScrollEvent InputTranslation::scrollEventOf(const QWheelEvent& event) {
     scroll.deltaX = -dx;
     scroll.deltaY = -dy;
     return scroll;
-}
-
-QKeySequence InputTranslation::sequenceOf(const ui::KeyboardShortcut& shortcut) {
-    int modifiers = 0;
-    modifiers |= shortcut.modifiers.contains(ui::EventModifiers::command) ? int(Qt::ControlModifier) : 0;
-    modifiers |= shortcut.modifiers.contains(ui::EventModifiers::option) ? int(Qt::AltModifier) : 0;
-    modifiers |= shortcut.modifiers.contains(ui::EventModifiers::control) ? int(Qt::MetaModifier) : 0;
-    modifiers |= shortcut.modifiers.contains(ui::EventModifiers::shift) ? int(Qt::ShiftModifier) : 0;
-    int key = 0;
-    for (const NamedKey& named : namedKeys) {
-        if (named.key == shortcut.key) {
-            key = named.qtKey;
-            break;
-        }
-    }
-    if (key == 0) {
-        // Qt codes printable keys by their upper-case character.
-        key = int(QChar::toUpper(shortcut.key.character));
-    }
-    return QKeySequence(QKeyCombination::fromCombined(modifiers | key));
 }
 
 Qt::CursorShape InputTranslation::cursorOf(ui::PointerStyle style) {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Platform/UI/Event.h"
-#include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/TextInputTraits.h"
 
 #include <QCursor>
-#include <QKeySequence>
 #include <QPointF>
 #include <QString>
 
@@ -40,9 +38,6 @@ public:
     /// should show. Trackpads report pixel deltas, taken as they are; wheels report angles,
     /// 15 degrees a notch, scrolled three lines of 13 points a notch.
     static ui::ScrollEvent scrollEventOf(const QWheelEvent& event);
-
-    /// The Qt key sequence of a shortcut, for showing it in menus ("Ctrl+Shift+N").
-    static QKeySequence sequenceOf(const ui::KeyboardShortcut& shortcut);
 
     /// The cursor shape for a pointer style (automatic is the arrow).
     static Qt::CursorShape cursorOf(ui::PointerStyle style);

@@ -1,6 +1,7 @@
 #include "Platform/Host/internal/MenuBarBuilder.h"
 
-#include "Platform/Host/internal/InputTranslation.h"
+#include "Platform/UI/Controls/PlatformText.h"
+#include "Platform/UI/EnvironmentKeys.h"
 
 #include <QAction>
 #include <QMenu>
@@ -54,8 +55,8 @@ const ui::CommandItem* MenuBarBuilder::itemAt(const std::vector<ui::CommandMenu>
     return item;
 }
 
-bool MenuBarBuilder::update(const std::vector<ui::CommandMenu>& menus) {
-    std::string signature = signatureOf(menus);
+bool MenuBarBuilder::update(const std::vector<ui::CommandMenu>& menus, const ui::EnvironmentValues& environment) {
+    std::string signature = environment.get<ui::LocaleKey>().languageCode() + "\n" + signatureOf(menus);
     if (signature == shown) {
         return false;
     }
@@ -63,12 +64,13 @@ bool MenuBarBuilder::update(const std::vector<ui::CommandMenu>& menus) {
     bar.clear();
     for (std::size_t index = 0; index < menus.size(); ++index) {
         QMenu* menu = bar.addMenu(textOf(menus[index].title));
-        addItems(*menu, menus[index].items, {index});
+        addItems(*menu, menus[index].items, {index}, environment);
     }
     return true;
 }
 
-void MenuBarBuilder::addItems(QMenu& menu, const std::vector<ui::CommandItem>& items, Path path) {
+void MenuBarBuilder::addItems(QMenu& menu, const std::vector<ui::CommandItem>& items, Path path,
+                              const ui::EnvironmentValues& environment) {
     for (std::size_t index = 0; index < items.size(); ++index) {
         const ui::CommandItem& item = items[index];
         Path itemPath = path;
@@ -83,12 +85,12 @@ void MenuBarBuilder::addItems(QMenu& menu, const std::vector<ui::CommandItem>& i
             } else {
                 menu.addSection(textOf(item.title));
             }
-            addItems(menu, item.items, itemPath);
+            addItems(menu, item.items, itemPath, environment);
             break;
         case ui::CommandItem::Kind::menu: {
             QMenu* submenu = menu.addMenu(textOf(item.title));
             submenu->setEnabled(item.isEnabled);
-            addItems(*submenu, item.items, itemPath);
+            addItems(*submenu, item.items, itemPath, environment);
             break;
         }
         case ui::CommandItem::Kind::button:
@@ -96,7 +98,7 @@ void MenuBarBuilder::addItems(QMenu& menu, const std::vector<ui::CommandItem>& i
             // The shortcut shown after a tab: Qt lays it out as a shortcut without binding it.
             QString title = textOf(item.title);
             if (item.shortcut) {
-                title += u'\t' + InputTranslation::sequenceOf(*item.shortcut).toString(QKeySequence::NativeText);
+                title += u'\t' + textOf(ui::shortcutText(*item.shortcut, environment));
             }
             QAction* action = menu.addAction(title);
             action->setEnabled(item.isEnabled);

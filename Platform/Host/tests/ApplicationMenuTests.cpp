@@ -78,4 +78,34 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"en_US", "", "fr_CA", {"Fichier", "Edit"}, french},
                       MenuCase{"fr_FR", "", "en_GB", {"File", "Edit"}, english}));
 
+// An application item on Ctrl+Shift+].
+struct PreviewCommands {
+    std::vector<ui::CommandMenu> body(const ui::FocusedValues&) const {
+        const ui::KeyboardShortcut nextTheme{{']'}, ui::EventModifiers::command | ui::EventModifiers::shift};
+        return {{"Preview", {ui::CommandItem::button("Next Theme", [] {}, nextTheme)}}};
+    }
+};
+
+// Shortcuts beside the items, the host's and the application's, are named as the desktops of
+// the window's language name them.
+TEST(ApplicationMenuShortcuts, AreNamedInTheWindowsLanguage) {
+    host::testing::ensureApplication();
+    host::Application application;
+    application.setCommands(PreviewCommands{});
+    host::Window& window = application.openWindow(
+        ui::Text("Content"), {.title = "Menus", .defaultSize = {300, 200}, .environment = [](ui::EnvironmentValues& environment) {
+                                  environment.set<ui::LocaleKey>(fnd::Locale("fr_FR"));
+                              }});
+    window.renderNow();
+    QMenuBar* bar = static_cast<QMainWindow*>(window.widget())->menuBar();
+    const auto shortcuts = [bar] {
+        QStringList shown;
+        for (QAction* menu : bar->actions())
+            for (QAction* item : menu->menu()->actions())
+                if (item->text().contains('\t')) shown += item->text().section('\t', 1);
+        return shown;
+    };
+    EXPECT_EQ(shortcuts(), (QStringList{"Ctrl+W", "Ctrl+Q", "Ctrl+Maj+]"}));
+}
+
 }  // namespace

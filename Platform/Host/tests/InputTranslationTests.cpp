@@ -86,15 +86,7 @@ TEST(InputTranslation, ScrollsTrackpadPixelsAsTheyAreAndWheelNotchesByThreeLines
     EXPECT_EQ(wheel.modifiers, ui::EventModifiers::shift);
 }
 
-TEST(InputTranslation, ShowsShortcutsAsQtKeySequencesAndCursorsByStyle) {
-    host::testing::ensureApplication();
-    auto text = [](ui::KeyboardShortcut shortcut) {
-        return InputTranslation::sequenceOf(shortcut).toString(QKeySequence::PortableText).toStdString();
-    };
-    EXPECT_EQ(text({{'n'}, ui::EventModifiers::command | ui::EventModifiers::shift}), "Ctrl+Shift+N");
-    EXPECT_EQ(text({{']'}, ui::EventModifiers::command}), "Ctrl+]");
-    EXPECT_EQ(text({ui::KeyEquivalent::return_, ui::EventModifiers::none}), "Return");
-    EXPECT_EQ(text({ui::KeyEquivalent::leftArrow, ui::EventModifiers::option}), "Alt+Left");
+TEST(InputTranslation, ShowsCursorsByStyle) {
     EXPECT_EQ(InputTranslation::cursorOf(ui::PointerStyle::text), Qt::IBeamCursor);
     EXPECT_EQ(InputTranslation::cursorOf(ui::PointerStyle::automatic), Qt::ArrowCursor);
 }

@@ -347,14 +347,15 @@ private:
             const QTransform toSurface = QTransform::fromTranslate(-surface().origin.x(), -surface().origin.y());
             std::vector<GlassShape> shapes;
             for (const auto& [index, transform] : survey.containers[operation.containerId]) {
-                shapes.push_back(glassShapeOf(std::get<GlassRegion>(list.operations[index]), transform * toSurface));
+                shapes.push_back(glassShapeOf(index, transform * toSurface));
             }
             GlassPainter::paint(painter(), backdrop(), shapes, operation.containerSpacing * scale, scale);
             return;
         }
-        GlassPainter::paint(painter(), backdrop(), {glassShapeOf(operation, painter().transform())}, 0, scale);
+        GlassPainter::paint(painter(), backdrop(), {glassShapeOf(current, painter().transform())}, 0, scale);
     }
-    GlassShape glassShapeOf(const GlassRegion& region, const QTransform& transform) const {
+    GlassShape glassShapeOf(std::size_t index, const QTransform& transform) const {
+        const auto& region = std::get<GlassRegion>(list.operations[index]);
         GlassShape shape;
         shape.path = transform.map(toQt(region.shape));
         const bool isAxisAligned = transform.type() <= QTransform::TxScale;
@@ -379,6 +380,9 @@ private:
             shape.look.tint = toQt(*region.tint);
         }
         shape.look.isDark = region.colorScheme == ui::ColorScheme::dark;
+        if (const auto labels = survey.glassLabels.find(index); labels != survey.glassLabels.end()) {
+            shape.look.labels = labels->second;
+        }
         shape.look.isInteractive = region.isInteractive;
         shape.look.isHovered = region.isInteractive && region.isHovered;
         shape.look.isPressed = region.isInteractive && region.isPressed;

@@ -2,6 +2,7 @@
 
 #include "Platform/Render/internal/QtConversions.h"
 #include "Platform/Render/internal/SpriteRecipes.h"
+#include "Platform/UI/Glass.h"
 
 #include <QMarginsF>
 
@@ -29,6 +30,17 @@ QMarginsF effectSpread(const PushLayer& layer, double scale) {
         margins.setBottom(std::max(margins.bottom(), reach + y));
     }
     return margins;
+}
+
+// Whether a fill hides what lies beneath it (enough for a label on it to be read against it).
+bool isSolid(const ui::Paint& paint) {
+    if (paint.kind == ui::Paint::Kind::material) {
+        return false;
+    }
+    if (paint.kind == ui::Paint::Kind::solid) {
+        return paint.color.opacity >= 0.5;
+    }
+    return std::all_of(paint.stops.begin(), paint.stops.end(), [](const ui::Paint::Stop& stop) { return stop.color.opacity >= 0.5; });
 }
 
 }  // namespace
@@ -76,7 +88,56 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
         QRectF bounds;          // what a layer's content reaches
     };
     std::vector<QTransform> transforms = {QTransform::fromScale(scale, scale)};
+    std::vector<double> opacities = {1};
     std::vector<Open> open;
+    // Glass whose level is still open: labels drawn now may sit on it.
+    struct OpenGlass {
+        std::size_t index = 0;
+        std::size_t depth = 0;  // of `open` when it was drawn
+        QTransform transform;
+        double opacity = 1;
+        std::vector<QRectF> covers;  // device bounds of the solid fills drawn over it since
+        std::vector<std::pair<QRectF, QColor>> veils;  // the faint ones, with their colour
+    };
+    std::vector<OpenGlass> glass;
+    auto noteLabel = [&](const QRectF& frame, const std::vector<std::pair<ui::ResolvedColor, double>>& colors) {
+        const QPointF center = transforms.back().map(frame.center());
+        QColor veil = Qt::transparent;
+        for (auto it = glass.rbegin(); it != glass.rend(); ++it) {
+            // A label on a solid fill (a badge on a card) is that fill's, not the glass's.
+            if (std::any_of(it->covers.begin(), it->covers.end(), [&](const QRectF& cover) { return cover.contains(center); })) {
+                return;
+            }
+            for (auto faint = it->veils.rbegin(); faint != it->veils.rend() && veil.alpha() == 0; ++faint) {
+                if (faint->first.contains(center)) {
+                    veil = faint->second;
+                }
+            }
+            const auto& region = std::get<GlassRegion>(list.operations[it->index]);
+            if (!it->transform.map(toQt(region.shape)).contains(center)) {
+                continue;
+            }
+            std::vector<GlassLabel>& labels = survey.glassLabels[it->index];
+            for (auto [color, weight] : colors) {
+                color.opacity = float(color.opacity * (it->opacity > 0 ? opacities.back() / it->opacity : 0));
+                if (color.opacity > 0) {
+                    labels.push_back({toQt(color), veil, weight});
+                }
+            }
+            return;
+        }
+    };
+    auto noteLabels = [&](const Operation& operation) {
+        if (const auto* text = std::get_if<DrawText>(&operation); text && text->layout) {
+            std::vector<std::pair<ui::ResolvedColor, double>> colors;
+            for (const auto& run : text->layout->request.runs) {
+                colors.emplace_back(run.color, double(run.text.size()));
+            }
+            noteLabel(QRectF(text->origin.x, text->origin.y, text->layout->size.width, text->layout->size.height), colors);
+        } else if (const auto* symbol = std::get_if<DrawSymbol>(&operation); symbol && symbol->primary.kind == ui::Paint::Kind::solid) {
+            noteLabel(toQt(symbol->frame), {{symbol->primary.color, 1.0}});
+        }
+    };
     auto reach = [&open](const QRectF& bounds) {
         for (auto it = open.rbegin(); it != open.rend(); ++it) {
             if (it->kind == Open::layer) {
@@ -89,12 +150,15 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
         const auto& operation = list.operations[index];
         if (const auto* push = std::get_if<PushTransform>(&operation)) {
             transforms.push_back(toQt(push->transform) * transforms.back());
+            opacities.push_back(opacities.back());
             open.push_back({Open::transform});
         } else if (std::holds_alternative<PushClip>(operation)) {
             transforms.push_back(transforms.back());
+            opacities.push_back(opacities.back());
             open.push_back({Open::clip});
-        } else if (std::holds_alternative<PushLayer>(operation)) {
+        } else if (const auto* layer = std::get_if<PushLayer>(&operation)) {
             transforms.push_back(transforms.back());
+            opacities.push_back(opacities.back() * layer->opacity);
             open.push_back({Open::layer, index, {}});
         } else if (std::holds_alternative<Pop>(operation)) {
             if (open.empty()) {
@@ -103,14 +167,35 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
             const Open closed = open.back();
             open.pop_back();
             transforms.pop_back();
+            opacities.pop_back();
+            while (!glass.empty() && glass.back().depth > open.size()) {
+                glass.pop_back();
+            }
             if (closed.kind == Open::layer) {
                 const QRectF spread = closed.bounds + effectSpread(std::get<PushLayer>(list.operations[closed.index]), scale);
                 survey.layerBounds[closed.index] = spread;
                 reach(spread);
             }
         } else {
-            if (const auto* glass = std::get_if<GlassRegion>(&operation); glass && glass->containerId != 0) {
-                survey.containers[glass->containerId].emplace_back(index, transforms.back());
+            if (const auto* region = std::get_if<GlassRegion>(&operation)) {
+                if (region->containerId != 0) {
+                    survey.containers[region->containerId].emplace_back(index, transforms.back());
+                }
+                if (region->variant != ui::GlassVariant::identity) {
+                    glass.push_back({index, open.size(), transforms.back(), opacities.back()});
+                }
+            } else if (!glass.empty()) {
+                noteLabels(operation);
+                if (const auto* fill = std::get_if<FillPath>(&operation)) {
+                    const QRectF bounds = transforms.back().mapRect(toQt(fill->path.boundingRect()));
+                    if (isSolid(fill->paint)) {
+                        glass.back().covers.push_back(bounds);
+                    } else if (fill->paint.kind == ui::Paint::Kind::solid && fill->paint.color.opacity > 0) {
+                        ui::ResolvedColor faint = fill->paint.color;
+                        faint.opacity = float(faint.opacity * opacities.back() / std::max(glass.back().opacity, 1e-6));
+                        glass.back().veils.emplace_back(bounds, toQt(faint));
+                    }
+                }
             }
             reach(deviceBounds(operation, transforms.back()));
         }

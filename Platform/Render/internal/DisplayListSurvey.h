@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Platform/Render/internal/GlassPainter.h"
 #include "Platform/UI/DisplayList.h"
 
+#include <QColor>
 #include <QRectF>
 #include <QTransform>
 
@@ -14,13 +16,18 @@ namespace render {
 
 /// What the replay needs to know of a display list before drawing it: the device transform
 /// of every glass region of a container (so a container's shapes can melt together when its
-/// first one is drawn), and the frame pixels each layer's content and effects reach (so its
-/// surface covers only those).
+/// first one is drawn), the frame pixels each layer's content and effects reach (so its
+/// surface covers only those), and the colours of the labels each glass carries.
 struct DisplayListSurvey {
     /// Per glass container id, its regions' operation indexes and points-to-frame transforms.
     std::map<std::uint64_t, std::vector<std::pair<std::size_t, QTransform>>> containers;
     /// Per layer push (operation index), the frame pixels it reaches.
     std::map<std::size_t, QRectF> layerBounds;
+    /// Per glass region (operation index), the texts and symbols drawn over it before the
+    /// level it was drawn at closes (the glass's content and overlays): a label belongs to the
+    /// last glass drawn beneath its centre, carries the opacity of the layers between the two,
+    /// and the last faint fill drawn between them as its veil; one on a solid fill is the fill's.
+    std::map<std::size_t, std::vector<GlassLabel>> glassLabels;
 
     /// Surveys `list` drawn at `scale` device pixels per point.
     static DisplayListSurvey of(const ui::DisplayList& list, double scale);

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <array>
 
@@ -14,18 +16,27 @@ namespace {
 
 QString familyOf(std::string_view family) { return QString::fromLatin1(family.data(), qsizetype(family.size())); }
 
+// After the design's own families come the faces for what they lack, named rather than left to
+// the system's guess so every machine with the packages draws the same faces: DejaVu for
+// alphabets and symbols (text-style emoji such as U+2764 among them), colour emoji, then the
+// ideograph face. Picture-style emoji get the emoji face first (see emojiFirst).
 QStringList familiesFor(FontDesign design) {
+    QStringList families;
     switch (design) {
     case FontDesign::monospaced:
-        return {familyOf(FontLibrary::monospacedFamily), QStringLiteral("DejaVu Sans Mono"),
-                familyOf(FontLibrary::fallbackFamily)};
+        families = {familyOf(FontLibrary::monospacedFamily), QStringLiteral("DejaVu Sans Mono")};
+        break;
     case FontDesign::serif:
-        return {familyOf(FontLibrary::serifFamily), familyOf(FontLibrary::fallbackFamily)};
+        families = {familyOf(FontLibrary::serifFamily)};
+        break;
     case FontDesign::standard:
     case FontDesign::rounded:
+        families = {familyOf(FontLibrary::systemFamily)};
         break;
     }
-    return {familyOf(FontLibrary::systemFamily), familyOf(FontLibrary::fallbackFamily)};
+    families << familyOf(FontLibrary::fallbackFamily) << familyOf(FontLibrary::emojiFamily)
+             << familyOf(FontLibrary::ideographFamily);
+    return families;
 }
 
 // Qt sizes fonts in points at the screen's logical resolution; layout pixels are what we want,
@@ -63,6 +74,63 @@ QFont FontResolver::font(const FontSpec& spec, double scale) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spec.tracking * scale);
     }
     return font;
+}
+
+std::vector<bool> FontResolver::emojiPresentation(const QString& text) {
+    constexpr char32_t joiner = 0x200D;
+    constexpr char32_t asText = 0xFE0E;
+    constexpr char32_t asPicture = 0xFE0F;
+    constexpr char32_t keycap = 0x20E3;
+    auto codePointAt = [&text](qsizetype index) -> char32_t {
+        if (index >= text.size()) {
+            return 0;
+        }
+        const QChar unit = text[index];
+        if (unit.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
+            return QChar::surrogateToUcs4(unit, text[index + 1]);
+        }
+        return unit.unicode();
+    };
+    std::vector<bool> marks(std::size_t(text.size()), false);
+    bool isInEmoji = false;
+    char32_t previous = 0;
+    for (qsizetype index = 0; index < text.size();) {
+        const char32_t point = codePointAt(index);
+        const qsizetype units = point > 0xFFFF ? 2 : 1;
+        const char32_t next = codePointAt(index + units);
+        const bool continues =
+            isInEmoji && (point == joiner || point == asPicture || point == keycap || (point >= 0x1F3FB && point <= 0x1F3FF) ||
+                          (point >= 0xE0020 && point <= 0xE007F) ||
+                          (previous == joiner && u_hasBinaryProperty(UChar32(point), UCHAR_EXTENDED_PICTOGRAPHIC)));
+        const bool starts = (next != asText && u_hasBinaryProperty(UChar32(point), UCHAR_EMOJI_PRESENTATION)) ||
+                            (next == asPicture && u_hasBinaryProperty(UChar32(point), UCHAR_EMOJI));
+        isInEmoji = continues || starts;
+        for (qsizetype unit = 0; unit < units; ++unit) {
+            marks[std::size_t(index + unit)] = isInEmoji;
+        }
+        previous = point;
+        index += units;
+    }
+    return marks;
+}
+
+QFont FontResolver::emojiFirst(const QFont& font) {
+    QFont first = font;
+    QStringList families = font.families();
+    families.prepend(familyOf(FontLibrary::emojiFamily));
+    first.setFamilies(families);
+    return first;
+}
+
+bool FontResolver::hasColourGlyphs(const QRawFont& face) {
+    static QHash<QString, bool> answers;
+    const QString key = face.familyName() + u'/' + face.styleName();
+    auto found = answers.find(key);
+    if (found == answers.end()) {
+        // Colour bitmaps (CBLC locates them) or colour layers (COLR).
+        found = answers.insert(key, !face.fontTable("CBLC").isEmpty() || !face.fontTable("COLR").isEmpty());
+    }
+    return *found;
 }
 
 const std::array<double, 10>& FontResolver::digitPadding(const QFont& font) {

@@ -4,6 +4,8 @@
 #include "Platform/Render/internal/Compositing.h"
 #include "Platform/Render/internal/KeptImages.h"
 
+#include "Platform/UI/ResolvedColor.h"
+
 #include <QHash>
 #include <QLinearGradient>
 
@@ -56,9 +58,121 @@ GlassRecipe recipeFor(const GlassLook& look) {
     return recipe;
 }
 
-// Saturates, lifts and tints premultiplied float pixels (0...255) in place, and lays a faint
-// sheen over the top half (`sheen` is its opacity at the top row).
-void tone(float* pixels, int width, int height, const GlassRecipe& recipe, double sheen) {
+// The relative luminances (0...1) the glass may show beneath its labels: a label lighter than
+// the glass needs it dark enough, a darker label needs it light enough.
+struct LegibleRange {
+    double floor = 0;
+    double ceiling = 1;
+    bool isUnbounded() const { return floor <= 0 && ceiling >= 1; }
+};
+
+// Text needs a contrast of 4.5:1 with what it sits on. The glass aims a little higher: the
+// edges of strokes and the blur's variation across a label fall a little short of the aim.
+constexpr double legibleContrast = 4.5;
+constexpr double aimedContrast = 5.0;
+
+LegibleRange legibleRange(const std::vector<GlassLabel>& labels) {
+    using ui::ResolvedColor;
+    LegibleRange range;
+    double lightLabels = 0;
+    double darkLabels = 0;
+    for (const GlassLabel& label : labels) {
+        // The label's contrast with a grey glass beneath it (through its veil; a translucent
+        // label takes on some of what it covers), as the renderer blends: in gamma-encoded
+        // components.
+        const auto contrastOn = [&](double grey) {
+            const double veil = label.veil.alphaF();
+            const double beneath[3] = {veil * label.veil.redF() + (1 - veil) * grey, veil * label.veil.greenF() + (1 - veil) * grey,
+                                       veil * label.veil.blueF() + (1 - veil) * grey};
+            const double alpha = label.color.alphaF();
+            const double ink[3] = {alpha * label.color.redF() + (1 - alpha) * beneath[0], alpha * label.color.greenF() + (1 - alpha) * beneath[1],
+                                   alpha * label.color.blueF() + (1 - alpha) * beneath[2]};
+            return ResolvedColor::contrastRatioOfLuminances(ResolvedColor::luminance(ink[0], ink[1], ink[2]),
+                                                            ResolvedColor::luminance(beneath[0], beneath[1], beneath[2]));
+        };
+        const bool isLight = contrastOn(0) >= contrastOn(1);
+        double good = isLight ? 0 : 1;
+        double bad = isLight ? 1 : 0;
+        // A label that no glass could make legible (a dimmed or secondary one) is left as it is,
+        // one that any glass carries needs nothing, and one just legible at best gets the best.
+        const double aim = std::min(aimedContrast, contrastOn(good));
+        if (aim < legibleContrast || contrastOn(bad) >= aim) {
+            continue;
+        }
+        for (int step = 0; step < 20; ++step) {
+            const double middle = (good + bad) / 2;
+            (contrastOn(middle) >= aim ? good : bad) = middle;
+        }
+        const double bound = ResolvedColor::luminance(good, good, good);
+        if (isLight) {
+            range.ceiling = std::min(range.ceiling, bound);
+            lightLabels += label.weight;
+        } else {
+            range.floor = std::max(range.floor, bound);
+            darkLabels += label.weight;
+        }
+    }
+    // Light and dark labels on one glass that no shade serves both: the greater share wins
+    // (the text rather than a coloured symbol beside it).
+    if (range.floor > range.ceiling) {
+        if (lightLabels >= darkLabels) {
+            range.floor = 0;
+        } else {
+            range.ceiling = 1;
+        }
+    }
+    return range;
+}
+
+// Gamma-encoded sRGB components to linear light and back, by table (glass is toned a pixel at
+// a time).
+constexpr int transferSteps = 4096;
+
+double linearOf(double encoded) {
+    static const std::vector<float> table = [] {
+        std::vector<float> values(transferSteps + 1);
+        for (int step = 0; step <= transferSteps; ++step) values[std::size_t(step)] = float(ui::ResolvedColor::toLinear(double(step) / transferSteps));
+        return values;
+    }();
+    return table[std::size_t(std::lround(std::clamp(encoded, 0.0, 1.0) * transferSteps))];
+}
+
+double encodedOf(double linear) {
+    static const std::vector<float> table = [] {
+        std::vector<float> values(transferSteps + 1);
+        for (int step = 0; step <= transferSteps; ++step) {
+            const double value = double(step) / transferSteps;
+            values[std::size_t(step)] = float(value <= 0.0031308 ? 12.92 * value : 1.055 * std::pow(value, 1 / 2.4) - 0.055);
+        }
+        return values;
+    }();
+    return table[std::size_t(std::lround(std::clamp(linear, 0.0, 1.0) * transferSteps))];
+}
+
+// Darkens or lightens one glass pixel (premultiplied components 0...alpha, stored blue, green,
+// red) into the legible range: darkening keeps its hue, lightening mixes in white.
+void keepLegible(double (&channels)[3], double alpha, const LegibleRange& range) {
+    if (alpha <= 0) {
+        return;
+    }
+    double linear[3];
+    for (int channel = 0; channel < 3; ++channel) linear[channel] = linearOf(channels[channel] / alpha);
+    const double luminance = ui::ResolvedColor::luminanceOfLinear(linear[2], linear[1], linear[0]);
+    if (luminance > range.ceiling) {
+        for (double& value : linear) value *= range.ceiling / luminance;
+    } else if (luminance < range.floor) {
+        const double whitening = (range.floor - luminance) / (1 - luminance);
+        for (double& value : linear) value += (1 - value) * whitening;
+    } else {
+        return;
+    }
+    for (int channel = 0; channel < 3; ++channel) channels[channel] = encodedOf(linear[channel]) * alpha;
+}
+
+// Saturates, lifts and tints premultiplied float pixels (0...255) in place, lays a faint
+// sheen over the top half (`sheen` is its opacity at the top row), and keeps the result in
+// the range its labels need.
+void tone(float* pixels, int width, int height, const GlassRecipe& recipe, double sheen, const LegibleRange& legible) {
     const double tintAlpha = recipe.tint.alphaF();
     const double tintChannels[3] = {recipe.tint.redF() * tintAlpha, recipe.tint.greenF() * tintAlpha,
                                     recipe.tint.blueF() * tintAlpha};
@@ -77,8 +191,12 @@ void tone(float* pixels, int width, int height, const GlassRecipe& recipe, doubl
                 value += (alpha - value) * recipe.lift;
                 value = value * (1 - tintAlpha) + tintChannels[2 - channel] * alpha;
                 value += (alpha - value) * whitening;
-                pixel[channel] = float(value * 255);
+                channels[channel] = value;
             }
+            if (!legible.isUnbounded()) {
+                keepLegible(channels, alpha, legible);
+            }
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = float(channels[channel] * 255);
         }
     }
 }
@@ -272,8 +390,10 @@ inline QRgb cutOut(QRgb glass, QRgb mask, QRgb rim) {
 // Finished glass by its outline, look and the pixels beneath: most frames redraw glass over
 // an unchanged backdrop (a hover elsewhere, a caret blinking), and then blurring again is
 // wasted. Checking the backdrop costs one read of the pixels the blur would sample.
-QByteArray glassKey(QByteArray outline, const GlassRecipe& recipe, const QImage& backdrop, const QRect& sampled) {
+QByteArray glassKey(QByteArray outline, const GlassRecipe& recipe, const LegibleRange& legible, const QImage& backdrop,
+                    const QRect& sampled) {
     outline += QByteArray::number(recipe.tint.rgba64()) + ',' + QByteArray::number(recipe.lift) + ',' + QByteArray::number(recipe.glow) + ',' +
+               QByteArray::number(legible.floor) + ',' + QByteArray::number(legible.ceiling) + ',' +
                QByteArray::number(qulonglong(BackdropBlur::pixelHash(backdrop, sampled)));
     return outline;
 }
@@ -298,12 +418,18 @@ void paintGroup(QPainter& painter, const QImage& target, const std::vector<const
 
     // The backdrop first: the shadow drawn next must not show through the glass.
     const double sigma = recipe.blurSigma * scale;
-    const QByteArray key = glassKey(outlineKey(shapes, area, spacing, scale), recipe, target, BackdropBlur::sampledRegion(area, sigma));
+    std::vector<GlassLabel> labels;
+    for (const GlassShape* shape : shapes) {
+        labels.insert(labels.end(), shape->look.labels.begin(), shape->look.labels.end());
+    }
+    const LegibleRange legible = legibleRange(labels);
+    const QByteArray key =
+        glassKey(outlineKey(shapes, area, spacing, scale), recipe, legible, target, BackdropBlur::sampledRegion(area, sigma));
     const KeptImages::Kept* glass = finishedGlass().find(key);
     if (glass == nullptr) {
         const double sheen = shapes.front()->look.isDark ? 0.05 : 0.12;
-        QImage made = BackdropBlur::blurred(target, area, sigma,
-                                            [&](float* pixels, int width, int height) { tone(pixels, width, height, recipe, sheen); });
+        QImage made = BackdropBlur::blurred(
+            target, area, sigma, [&](float* pixels, int width, int height) { tone(pixels, width, height, recipe, sheen, legible); });
         // Cut out, noting the runs of what is kept as it goes (the glass is drawn through them).
         std::vector<Compositing::Run> runs;
         const int width = made.width();

@@ -11,11 +11,21 @@
 
 namespace render {
 
+/// A label drawn over glass: its colour, and the translucent fill between the glass and it
+/// (a faint disc behind an icon), transparent when there is none.
+struct GlassLabel {
+    QColor color;
+    QColor veil = Qt::transparent;
+    double weight = 1;  // how much of the glass's labelling it is (a text's length; a symbol is one)
+};
+
 /// How one glass surface looks: the clear variant blurs and tints less; interactive glass
 /// brightens under the pointer and more while pressed. A tint colours glass faintly, except on
 /// interactive glass (a prominent button), where it is laid on nearly opaque so the fill reads
-/// as the tint over any backdrop.
+/// as the tint over any backdrop. Whatever the backdrop, the glass darkens or lightens what it
+/// shows just enough for the colours of its labels to stand out from it.
 struct GlassLook {
+    std::vector<GlassLabel> labels;
     bool isClear = false;
     std::optional<QColor> tint;
     bool isDark = false;

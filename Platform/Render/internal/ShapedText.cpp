@@ -97,26 +97,28 @@ private:
     QList<QTextLayout::FormatRange> formatsOf(const SourceText& source) const {
         QList<QTextLayout::FormatRange> formats;
         const int length = int(source.text.size());
+        const std::vector<bool> isEmoji = FontResolver::emojiPresentation(source.text);
+        auto isDigit = [&source](int index) { return source.text[index] >= u'0' && source.text[index] <= u'9'; };
         for (int start = 0; start < length;) {
             const int run = source.runs[std::size_t(start)];
             const bool hasTabularDigits = run < int(request.runs.size()) && request.runs[std::size_t(run)].font.hasMonospacedDigits;
             const QFont& font = fonts[std::size_t(std::min(run, int(fonts.size()) - 1))];
-            const QChar first = source.text[start];
-            if (hasTabularDigits && first >= u'0' && first <= u'9') {
+            const bool isEmojiRange = isEmoji[std::size_t(start)];
+            if (hasTabularDigits && !isEmojiRange && isDigit(start)) {
                 // Tabular figures: each digit padded to the widest digit's advance.
                 QFont padded = font;
                 padded.setLetterSpacing(QFont::AbsoluteSpacing,
-                                        font.letterSpacing() + FontResolver::digitPadding(font)[std::size_t(first.unicode() - u'0')]);
+                                        font.letterSpacing() + FontResolver::digitPadding(font)[std::size_t(source.text[start].unicode() - u'0')]);
                 formats.append(rangeOf(start, 1, padded));
                 ++start;
                 continue;
             }
             int end = start + 1;
-            while (end < length && source.runs[std::size_t(end)] == run &&
-                   !(hasTabularDigits && source.text[end] >= u'0' && source.text[end] <= u'9')) {
+            while (end < length && source.runs[std::size_t(end)] == run && isEmoji[std::size_t(end)] == isEmojiRange &&
+                   !(hasTabularDigits && !isEmojiRange && isDigit(end))) {
                 ++end;
             }
-            formats.append(rangeOf(start, end - start, font));
+            formats.append(rangeOf(start, end - start, isEmojiRange ? FontResolver::emojiFirst(font) : font));
             start = end;
         }
         return formats;
@@ -333,7 +335,7 @@ private:
         shaped.lastBaseline = shaped.lines.back().baseline;
     }
 
-    static void collectSpans(const ShapedText& shaped, const QTextLine& line, const TextRequest& request, ShapedLine& placed) {
+    static void collectSpans(ShapedText& shaped, const QTextLine& line, const TextRequest& request, ShapedLine& placed) {
         const int end = placed.start + placed.length;
         // Decorations stop where the line's text does: trailing spaces of a wrapped line stay bare.
         const QRectF natural = line.naturalTextRect();
@@ -353,6 +355,7 @@ private:
                 if (font != nullptr && (font->isUnderlined || font->isStruckThrough)) {
                     addDecorations(glyphs, *font, natural, placed.baseline, run, placed);
                 }
+                shaped.hasColourGlyphs = shaped.hasColourGlyphs || FontResolver::hasColourGlyphs(glyphs.rawFont());
                 placed.spans.push_back({glyphs, run});
             }
             start = runEnd;

@@ -46,6 +46,7 @@ public:
     double lastBaseline = 0;
     double appliedScale = 1;
     bool isTruncated = false;
+    bool hasColourGlyphs = false;  // emoji, drawn in their own colours whatever the text's colour
     QString text;               // what is shown (with the ellipsis when truncated)
     std::vector<int> runOfCharacter;  // per UTF-16 unit of `text`
     std::vector<ShapedLine> lines;

@@ -194,6 +194,9 @@ std::optional<SpriteRecipe> SpriteRecipes::of(const DrawText& text, const QTrans
         return std::nullopt;
     }
     std::shared_ptr<const ShapedText> shaped = shapedTextOf(*text.layout);
+    if (shaped->hasColourGlyphs) {
+        return std::nullopt;  // a sprite keeps coverage only, and would tint the emoji one colour
+    }
     SpriteRecipe recipe;
     recipe.anchor = toQt(text.origin);
     recipe.steps = 0;  // the painter places glyphs from their exact positions

@@ -16,7 +16,8 @@ TEST(FontLibrary, LoadsEveryFamilyFromItsPackage) {
     const auto& messages = FontLibrary::load();
     EXPECT_TRUE(messages.empty()) << messages.front();
     for (std::string_view family : {FontLibrary::systemFamily, FontLibrary::monospacedFamily, FontLibrary::serifFamily,
-                                    FontLibrary::fallbackFamily, FontLibrary::symbolFamily}) {
+                                    FontLibrary::fallbackFamily, FontLibrary::symbolFamily, FontLibrary::ideographFamily,
+                                    FontLibrary::emojiFamily}) {
         const QFont font(QString::fromUtf8(family.data(), qsizetype(family.size())));
         EXPECT_EQ(QFontInfo(font).family().toStdString(), family);
     }
@@ -40,6 +41,8 @@ TEST(FontLibrary, NamesThePackageOfEachMissingFamily) {
         "Missing font DejaVu Sans: install the Debian package fonts-dejavu-core",
         "Missing font DejaVu Serif: install the Debian package fonts-dejavu-core",
         "Missing font Material Icons: install the Debian package fonts-material-design-icons-iconfont",
+        "Missing font WenQuanYi Micro Hei: install the Debian package fonts-wqy-microhei",
+        "Missing font Noto Color Emoji: install the Debian package fonts-noto-color-emoji",
     };
     EXPECT_EQ(messages, expected);
     EXPECT_TRUE(FontLibrary::missingFamilies("/usr/share/fonts").empty());

@@ -3,11 +3,13 @@
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
 
+#include <QColor>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 // Smoke tests of whole frames: views evaluated and laid out by the view layer with real fonts,
 // replayed by the Qt rasteriser. They check pixels that must differ or match; the pictures are
@@ -120,6 +122,66 @@ TEST(QtRasterizer, DrawsTextOnItsBaselineInsideItsFrameAtEveryScale) {
         EXPECT_NEAR(capitals.left(), (text.x() + 1.5) * scale, 2.5 * scale) << "the first H starts at the frame's leading edge";
     }
     frame.save("text-run");
+}
+
+// Ink drawn over the white page inside `box`, and how much of it is coloured rather than grey.
+struct Ink {
+    int inked = 0;
+    int coloured = 0;
+};
+
+Ink inkIn(const QImage& image, const QRect& box) {
+    Ink ink;
+    for (int y = std::max(0, box.top()); y <= std::min(image.height() - 1, box.bottom()); ++y) {
+        for (int x = std::max(0, box.left()); x <= std::min(image.width() - 1, box.right()); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            ink.inked += qGray(pixel.rgb()) < 200 ? 1 : 0;
+            ink.coloured += pixel.hsvSaturation() > 100 && pixel.value() > 60 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+TEST(QtRasterizer, DrawsCharactersTheDesignLacksFromFallbackFacesAndEmojiInColour) {
+    const std::string text = "\u65E5\u672C\u8A9E \U0001F389";  // three ideographs, a space and a party popper
+    Frame frame(onWhite(ui::Text(text).font(ui::Font::system(32)).foregroundStyle(Color::black)), {240, 80});
+    const auto drawn = frame.host.displayList().all<ui::display::DrawText>();
+    ASSERT_EQ(drawn.size(), 1u);
+    const ui::TextLayout& layout = *drawn[0]->layout;
+    const ui::Point origin = drawn[0]->origin;
+    const auto engine = render::sharedTextEngine();
+    constexpr double scale = 2;
+    // Each character's box runs from its caret to the next one's, over the line's height.
+    auto boxOf = [&](std::size_t start, std::size_t end) {
+        const ui::Rect from = engine->caretRect(layout, start);
+        const ui::Rect to = engine->caretRect(layout, end);
+        return pixelsOf({origin.x + from.x(), origin.y + from.y(), to.x() - from.x(), from.height()}, scale);
+    };
+    const QRect ideographs[] = {boxOf(0, 3), boxOf(3, 6), boxOf(6, 9)};
+    const QRect emoji = boxOf(10, 14);
+    // The second frame draws the unchanged text again, from what the first one kept.
+    for (const int frameNumber : {1, 2}) {
+        SCOPED_TRACE(frameNumber);
+        const QImage image = frame.image(scale);
+        for (const QRect& box : ideographs) {
+            SCOPED_TRACE(box.x());
+            EXPECT_GT(box.width(), 32 * scale * 0.8) << "an ideograph is about a square em wide";
+            const Ink ink = inkIn(image, box);
+            EXPECT_GT(ink.inked, box.width() * box.height() / 40) << "the glyph has ink";
+            EXPECT_EQ(ink.coloured, 0) << "drawn in the text's colour";
+        }
+        // A missing glyph draws the same box for every character: real ones are different pictures.
+        const QSize cell = ideographs[0].size().boundedTo(ideographs[1].size()).boundedTo(ideographs[2].size());
+        for (const auto& [first, second] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{0, 2}}) {
+            EXPECT_GT(differingPixels(image.copy(QRect(ideographs[first].topLeft(), cell)),
+                                      image.copy(QRect(ideographs[second].topLeft(), cell))),
+                      cell.width() * cell.height() / 20)
+                << first << " and " << second << " look alike";
+        }
+        EXPECT_GT(emoji.width(), 32 * scale * 0.8);
+        EXPECT_GT(inkIn(image, emoji).coloured, emoji.width() * emoji.height() / 10) << "the emoji keeps its own colours";
+    }
+    frame.save("text-fallback-faces");
 }
 
 // The longest horizontal stretch of dark pixels in any row of `band`: a decoration line

@@ -217,6 +217,48 @@ TEST_F(ShapedTextTest, OrdersMixedScriptsByTheFirstStrongCharacterInEitherLayout
     EXPECT_EQ(shaped->offsetAt({shaped->size.width() - 0.5, 5}), 6) << "the caret after the full stop is at the right";
 }
 
+TEST_F(ShapedTextTest, DrawsEachScriptTheDesignLacksWithTheSameNamedFaceInEveryDesign) {
+    struct Case {
+        std::string text;
+        std::string_view family;  // empty: any text face
+        bool isColoured;
+    };
+    const Case cases[] = {
+        {"\u65E5\u672C\u8A9E", FontLibrary::ideographFamily, false},      // Japanese kanji
+        {"\u3072\u3089\u304C\u306A", FontLibrary::ideographFamily, false},  // Japanese kana
+        {"\u4E2D\u6587", FontLibrary::ideographFamily, false},              // Chinese
+        {"\uD55C\uAD6D\uC5B4", FontLibrary::ideographFamily, false},        // Korean
+        {"\U0001F389", FontLibrary::emojiFamily, true},
+        {"\U0001F600", FontLibrary::emojiFamily, true},      // a picture by default, though DejaVu has it too
+        {"\u2764", {}, false},                                // text by default
+        {"\u2764\uFE0F", FontLibrary::emojiFamily, true},     // asked to be a picture
+        {"\U0001F600\uFE0E", {}, false},                      // asked to be text
+        {"1\uFE0F\u20E3", FontLibrary::emojiFamily, true},     // a keycap
+        {"\U0001F44D\U0001F3FD", FontLibrary::emojiFamily, true},  // a skin tone
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467", FontLibrary::emojiFamily, true},  // a family joined in one
+    };
+    for (const FontDesign design : {FontDesign::standard, FontDesign::monospaced, FontDesign::serif}) {
+        for (const Case& testCase : cases) {
+            SCOPED_TRACE(testCase.text + " in design " + std::to_string(int(design)));
+            const auto shaped = ShapedText::shape(request("a " + testCase.text, {.design = design}));
+            ASSERT_EQ(shaped->lines.size(), 1u);
+            QStringList families;
+            for (const GlyphSpan& span : shaped->lines[0].spans) {
+                families += span.glyphs.rawFont().familyName();
+                for (const quint32 glyph : span.glyphs.glyphIndexes()) {
+                    EXPECT_NE(glyph, 0u) << "no character is left to the missing-glyph box";
+                }
+            }
+            const QString family = QString::fromLatin1(testCase.family.data(), qsizetype(testCase.family.size()));
+            EXPECT_TRUE(family.isEmpty() || families.contains(family)) << families.join(u',').toStdString();
+            EXPECT_EQ(shaped->hasColourGlyphs, testCase.isColoured);
+        }
+    }
+    EXPECT_FALSE(ShapedText::shape(request("Plain \u00E9 \u05E9\u05DC\u05D5\u05DD"))->hasColourGlyphs);
+    EXPECT_NEAR(widthOf("\U0001F468\u200D\U0001F469\u200D\U0001F467"), widthOf("\U0001F600"), 1)
+        << "a joined sequence is one picture";
+}
+
 TEST_F(ShapedTextTest, AlignsLinesWithinTheWidestLineMirroredForRightToLeft) {
     struct Case {
         TextAlignment alignment;

@@ -75,6 +75,10 @@ struct ButtonChrome : Component<ButtonChrome> {
         View text = resolvedLabel(label, role, environment);
         // A font set on the button (or above it) wins over the control size's font.
         if (!platform.font) text = text.font(controls::controlFont(platform.controlSize));
+        // Under Reduce Transparency a disabled bezel stays solid and only its label dims.
+        const bool keepsSolidBezel =
+            platform.accessibilityReduceTransparency && (look == ButtonLook::bordered || look == ButtonLook::borderedProminent);
+        if (keepsSolidBezel && !platform.isEnabled) text = text.opacity(controls::disabledOpacity);
 
         View chrome;
         switch (look) {
@@ -126,7 +130,7 @@ struct ButtonChrome : Component<ButtonChrome> {
             break;
         }
         }
-        return chrome.opacity(platform.isEnabled ? 1 : controls::disabledOpacity).onHover([isHovered](bool hovering) {
+        return chrome.opacity(platform.isEnabled || keepsSolidBezel ? 1 : controls::disabledOpacity).onHover([isHovered](bool hovering) {
             isHovered.set(hovering);
         });
     }

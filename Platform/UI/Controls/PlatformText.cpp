@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "Platform/Foundation/Unicode.h"
 #include "Platform/UI/EnvironmentKeys.h"
 
 namespace ui {
@@ -51,7 +52,50 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 35> french{{
 
 bool isFrench(const EnvironmentValues& environment) { return environment.get<LocaleKey>().languageCode() == "fr"; }
 
+// The names of modifiers and named keys: English, then French.
+struct KeyName {
+    char32_t key;  // 0 for the modifiers
+    EventModifiers modifier;
+    std::string_view english;
+    std::string_view french;
+};
+
+constexpr std::array<KeyName, 19> keyNames{{
+    {0, EventModifiers::command, "Ctrl", "Ctrl"},
+    {0, EventModifiers::option, "Alt", "Alt"},
+    {0, EventModifiers::shift, "Shift", "Maj"},
+    {0, EventModifiers::control, "Meta", "Méta"},
+    {KeyEquivalent::upArrow.character, {}, "Up", "Haut"},
+    {KeyEquivalent::downArrow.character, {}, "Down", "Bas"},
+    {KeyEquivalent::leftArrow.character, {}, "Left", "Gauche"},
+    {KeyEquivalent::rightArrow.character, {}, "Right", "Droite"},
+    {KeyEquivalent::escape.character, {}, "Esc", "Échap"},
+    {KeyEquivalent::delete_.character, {}, "Backspace", "Retour arrière"},
+    {KeyEquivalent::deleteForward.character, {}, "Del", "Suppr"},
+    {KeyEquivalent::home.character, {}, "Home", "Début"},
+    {KeyEquivalent::end.character, {}, "End", "Fin"},
+    {KeyEquivalent::pageUp.character, {}, "PgUp", "Page préc."},
+    {KeyEquivalent::pageDown.character, {}, "PgDown", "Page suiv."},
+    {KeyEquivalent::clear.character, {}, "Clear", "Effacer"},
+    {KeyEquivalent::tab.character, {}, "Tab", "Tab"},
+    {KeyEquivalent::space.character, {}, "Space", "Espace"},
+    {KeyEquivalent::return_.character, {}, "Return", "Entrée"},
+}};
+
 }  // namespace
+
+std::string shortcutText(const KeyboardShortcut& shortcut, const EnvironmentValues& environment) {
+    const bool inFrench = isFrench(environment);
+    std::string text;
+    for (const KeyName& name : keyNames)
+        if (name.key == 0 && shortcut.modifiers.contains(name.modifier))
+            text.append(inFrench ? name.french : name.english).append("+");
+    for (const KeyName& name : keyNames)
+        if (name.key != 0 && name.key == shortcut.key.character)
+            return text.append(inFrench ? name.french : name.english);
+    const char32_t key = shortcut.key.character;
+    return text + fnd::encodeUtf8(key >= U'a' && key <= U'z' ? key - U'a' + U'A' : key);
+}
 
 std::string platformText(std::string_view english, const EnvironmentValues& environment) {
     if (isFrench(environment))

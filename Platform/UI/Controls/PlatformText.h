@@ -15,11 +15,17 @@
 
 #include "Platform/Foundation/Locale.h"
 #include "Platform/UI/Environment.h"
+#include "Platform/UI/KeyboardShortcut.h"
 
 namespace ui {
 
 // `english` in the environment's interface language.
 std::string platformText(std::string_view english, const EnvironmentValues& environment);
+
+// A shortcut as the desktops of that language name it in menus: "Ctrl+Shift+]" and
+// "Ctrl+Alt+Left" in English, "Ctrl+Maj+]" and "Ctrl+Alt+Gauche" in French. Letters show in
+// upper case; the modifiers come in the desktops' order, Ctrl, Alt, Shift, then Meta.
+std::string shortcutText(const KeyboardShortcut& shortcut, const EnvironmentValues& environment);
 
 // The focused value naming a window's interface language when its content sets one of its own:
 // the host's menus follow it rather than the window's root environment.

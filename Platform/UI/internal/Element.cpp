@@ -126,9 +126,10 @@ bool identityMatches(const View& view, const Element& existing) {
     if (&node.type() != &existing.type()) return false;
     const AnyHashable* oldId = existing.explicitId();
     if (!oldId) return true;
-    // Elements with an explicit id compare it with the id of the new node.
-    const auto* identified = dynamic_cast<const IdentifiedNode*>(&node);
-    return identified && identified->identity() == *oldId;
+    // Elements with an explicit id compare it with the id of the new node, which is of their
+    // own type.
+    const AnyHashable* newId = existing.explicitIdOf(node);
+    return newId && *newId == *oldId;
 }
 }  // namespace
 

@@ -66,6 +66,9 @@ public:
     const TypeTag& type() const { return node->type(); }
     // The explicit identity given with `.id(...)` (empty otherwise).
     virtual const AnyHashable* explicitId() const { return nullptr; }
+    // The explicit identity that `node`, a node of this element's own type, carries: what
+    // explicitId() will be once the element evaluates it.
+    virtual const AnyHashable* explicitIdOf(const ViewNode&) const { return nullptr; }
     // The ids of the children when they are keyed by id (ForEach, lazy containers).
     virtual const std::vector<AnyHashable>* childIds() const { return nullptr; }
 
@@ -204,11 +207,5 @@ void reconcileChildren(std::vector<std::unique_ptr<Element>>& children, const st
                        const EnvironmentValues& environment, Evaluation& evaluation);
 // Removes an element and its subtree (disappear actions queued, state dropped).
 void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation);
-
-// A node that carries an explicit identity (`.id(...)`).
-class IdentifiedNode : public ViewNode {
-public:
-    virtual const AnyHashable& identity() const = 0;
-};
 
 }  // namespace ui::detail

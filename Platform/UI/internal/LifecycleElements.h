@@ -26,6 +26,9 @@ struct IdData {
 class IdElement final : public MarkerElement<IdElement, IdData> {
 public:
     const AnyHashable* explicitId() const override { return &data().id; }
+    const AnyHashable* explicitIdOf(const ViewNode& node) const override {
+        return &static_cast<const NodeType&>(node).data.id;
+    }
     std::string dumpName() const override { return "Id " + data().id.description(); }
 };
 

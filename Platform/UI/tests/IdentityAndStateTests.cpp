@@ -6,6 +6,7 @@
 
 #include "Platform/UI/TestHost.h"
 #include "Platform/UI/UI.h"
+#include "Platform/UI/internal/LifecycleElements.h"
 
 // An identity that is neither a number nor a string, so it is kept boxed.
 struct BoxedKey {
@@ -105,6 +106,15 @@ TEST_F(IdentityTest, ForEachStateFollowsIds) {
     // Order on screen follows the data.
     EXPECT_LT(host.find(ui::byId("c")).frame().x(), host.find(ui::byId("x")).frame().x());
     EXPECT_LT(host.find(ui::byId("x")).frame().x(), host.find(ui::byId("b")).frame().x());
+}
+
+// The node `.id(...)` builds is of the type its element reads the id from: read as another type
+// it would be undefined behaviour, which only a sanitizer sees.
+TEST(ExplicitIdNodeTests, TheNodeIsOfTheTypeItsElementReads) {
+    const ui::View view = ui::Text("a").id(7);
+    const auto* node = dynamic_cast<const ui::detail::IdElement::NodeType*>(view.node().get());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->data.id, ui::AnyHashable(7));
 }
 
 TEST(ForEachIdentityTests, BoxedIdsKeepStateThroughReordersRemovalsAndReplacements) {

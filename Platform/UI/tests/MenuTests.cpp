@@ -138,6 +138,46 @@ TEST_F(MenuFixture, ASubmenuOpenedFromTheKeyboardLightsItsFirstItemForReturn) {
     EXPECT_EQ(log, std::vector<std::string>{"swift"});
 }
 
+// The paint of the last shape drawn behind a row (the panel that holds it).
+ui::Paint panelBehind(const ui::DisplayList& list, const ui::Rect& row) {
+    std::vector<ui::AffineTransform> transforms{ui::AffineTransform{}};
+    ui::Paint found;
+    for (const auto& operation : list.operations) {
+        if (const auto* push = std::get_if<ui::display::PushTransform>(&operation)) {
+            transforms.push_back(push->transform.concatenating(transforms.back()));
+        } else if (std::holds_alternative<ui::display::PushClip>(operation) || std::holds_alternative<ui::display::PushLayer>(operation)) {
+            transforms.push_back(transforms.back());
+        } else if (std::holds_alternative<ui::display::Pop>(operation)) {
+            if (transforms.size() > 1) transforms.pop_back();
+        } else if (const auto* fill = std::get_if<ui::display::FillPath>(&operation)) {
+            const ui::Rect bounds = transforms.back().apply(fill->path.boundingRect());
+            if (bounds.encloses(row)) found = fill->paint;
+        }
+    }
+    return found;
+}
+
+// Menus and submenus hide the page behind them in either appearance: a see-through panel lets
+// the text behind read between its rows.
+TEST_F(MenuFixture, MenusAndSubmenusAreOpaque) {
+    for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ui::ColorScheme::dark ? "dark" : "light");
+        ui::TestHost host(menu(), {.size = {500, 400}, .environment = [scheme](ui::EnvironmentValues& environment) {
+                                       environment.set<ui::ColorSchemeKey>(scheme);
+                                   }});
+        const auto expectOpaqueBehind = [&](const char* row) {
+            const ui::Paint panel = panelBehind(host.displayList(), host.find(ui::byLabel(row)).frame());
+            EXPECT_EQ(panel.kind, ui::Paint::Kind::solid) << row;
+            EXPECT_EQ(panel.color.opacity, 1) << row;
+        };
+        host.find(ui::byId("actions")).tap();
+        expectOpaqueBehind("Duplicate");
+        for (int i = 0; i < 3; ++i) host.pressKey(ui::KeyEquivalent::downArrow);
+        host.pressKey(ui::KeyEquivalent::rightArrow);
+        expectOpaqueBehind("Share JSON");  // not lit: the lit row's highlight lies behind it alone
+    }
+}
+
 TEST_F(MenuFixture, DisabledItemsDoNothingAndKeepTheMenuOpen) {
     ui::TestHost host(menu(), {.size = {400, 400}});
     ui::chooseMenuItem(host, ui::byId("actions"), {"Archive"});

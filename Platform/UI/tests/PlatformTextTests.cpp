@@ -1,10 +1,12 @@
 // The platform's own texts (a back button, a cancel button added to a dialog, an empty search)
-// follow the window's interface language, English unless the locale is French.
+// follow the window's interface language, English unless the locale is French, and so do the
+// names of keys in shortcuts.
 
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Locale.h"
 #include "Platform/UI/Containers/ContentUnavailableView.h"
+#include "Platform/UI/Controls/PlatformText.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Presentations/Alert.h"
 #include "Platform/UI/TestHost.h"
@@ -49,5 +51,34 @@ INSTANTIATE_TEST_SUITE_P(Languages, PlatformTextTests,
                          ::testing::Values(LanguageCase{"en_GB", "Back", "Cancel", "No Results for \u201Czz\u201D"},
                                            LanguageCase{"fr_FR", "Retour", "Annuler", "Aucun résultat pour « zz »"},
                                            LanguageCase{"de_DE", "Back", "Cancel", "No Results for \u201Czz\u201D"}));
+
+struct ShortcutCase {
+    ui::KeyboardShortcut shortcut;
+    const char* english;
+    const char* french;
+};
+
+TEST(ShortcutText, NamesKeysAsTheDesktopsOfTheLanguageDo) {
+    using ui::EventModifiers;
+    const EventModifiers commandShift = EventModifiers::command | EventModifiers::shift;
+    const ShortcutCase cases[] = {
+        {{{'n'}, EventModifiers::command}, "Ctrl+N", "Ctrl+N"},
+        {{{']'}, commandShift}, "Ctrl+Shift+]", "Ctrl+Maj+]"},
+        {{{'0'}, commandShift}, "Ctrl+Shift+0", "Ctrl+Maj+0"},
+        {{{'z'}, commandShift | EventModifiers::option}, "Ctrl+Alt+Shift+Z", "Ctrl+Alt+Maj+Z"},
+        {{ui::KeyEquivalent::leftArrow, EventModifiers::option}, "Alt+Left", "Alt+Gauche"},
+        {{ui::KeyEquivalent::return_, EventModifiers::none}, "Return", "Entrée"},
+        {{ui::KeyEquivalent::escape, EventModifiers::none}, "Esc", "Échap"},
+        {{ui::KeyEquivalent::deleteForward, EventModifiers::command}, "Ctrl+Del", "Ctrl+Suppr"},
+        {{{'k'}, EventModifiers::control}, "Meta+K", "Méta+K"},
+    };
+    ui::EnvironmentValues english, french;
+    english.set<ui::LocaleKey>(fnd::Locale("en_GB"));
+    french.set<ui::LocaleKey>(fnd::Locale("fr_CA"));
+    for (const ShortcutCase& shortcut : cases) {
+        EXPECT_EQ(ui::shortcutText(shortcut.shortcut, english), shortcut.english);
+        EXPECT_EQ(ui::shortcutText(shortcut.shortcut, french), shortcut.french);
+    }
+}
 
 }  // namespace

@@ -34,6 +34,8 @@ ui::View ThemeLibraryParts::recoveryNotice(const std::shared_ptr<StudioModel>& m
             ? StudioL10n::text("Your theme library was damaged. The last backup was restored and the damaged file was kept.")
         : startsWith(notice, "partial")
             ? StudioL10n::text("Some themes in your library could not be read and were left out. The original file was kept.")
+        : startsWith(notice, "unreadable")
+            ? StudioL10n::text("Your theme library could not be opened: the studio is not allowed to read its file. The file was left as it is; no theme can be saved until it can be read.")
             : StudioL10n::text("Your theme library was damaged and could not be restored. The damaged file was kept.");
     return ui::VStack(ui::HorizontalAlignment::leading, 10,
                       {ui::Label(text, "exclamationmark.triangle"),

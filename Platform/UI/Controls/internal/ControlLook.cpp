@@ -68,6 +68,21 @@ ControlPalette makeDark() {
     return p;
 }
 
+// Under Reduce Transparency nothing lets what lies behind show through a control: the dark
+// bezels become the solid colour they show over the window's background, so they look the
+// same there and stay legible over anything else.
+ControlPalette makeDarkOpaque() {
+    ControlPalette p = makeDark();
+    const auto overWindow = [](double whiteShare) {
+        constexpr double window = 0x32 / 255.0;
+        return Color::fromWhite(window + (1 - window) * whiteShare);
+    };
+    p.bezel = overWindow(0.16);
+    p.bezelPressed = overWindow(0.26);
+    p.bezelHovered = overWindow(0.2);
+    return p;
+}
+
 }  // namespace
 
 ControlMetrics controlMetrics(ControlSize size, DynamicTypeSize typeSize) {
@@ -101,7 +116,12 @@ const ControlPalette& controlPalette(ColorScheme scheme) {
 }
 
 const ControlPalette& controlPalette(const EnvironmentValues& environment) {
-    return controlPalette(environment.platform().colorScheme);
+    const auto& platform = environment.platform();
+    if (platform.colorScheme == ColorScheme::dark && platform.accessibilityReduceTransparency) {
+        static const ControlPalette darkOpaque = makeDarkOpaque();
+        return darkOpaque;
+    }
+    return controlPalette(platform.colorScheme);
 }
 
 Color controlTint(const EnvironmentValues& environment) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/UI/Color.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Controls/internal/AccessibilityControl.h"
@@ -136,12 +137,16 @@ public:
     void update(detail::Evaluation& evaluation) override {
         const ControlPalette& palette = controlPalette(environment);
         const RoundedRectangle shape(8, RoundedCornerStyle::continuous);
+        // A menu hides what lies behind it: through a see-through panel the text behind would
+        // read between its rows.
+        ResolvedColor panelColor = palette.panel.resolve(environment);
+        panelColor.opacity = 1;
         // The arrows walk the items as Tab does.
         View panel =
             CustomLayout(PanelColumnLayout{},
                          {VStack(HorizontalAlignment::leading, 0, {spacedSeparators(separatedSections(data().content))})
                               .padding(EdgeSet::vertical, panelPadding)})
-                .background(shape.fill(palette.panel).shadow(palette.scrim, 12, 0, 4))
+                .background(shape.fill(Color(panelColor)).shadow(palette.scrim, 12, 0, 4))
                 .overlay(shape.strokeBorder(palette.panelStroke, 0.5).allowsHitTesting(false))
                 .environment<ControlPlacementKey>(ControlPlacement::menu)
                 // Items are menu rows whatever button style the menu's anchor had.

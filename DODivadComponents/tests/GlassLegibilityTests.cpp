@@ -1,0 +1,80 @@
+#include "ComponentSheet.h"
+#include "ComponentTestSupport.h"
+
+#include "Platform/Render/Capture.h"
+#include "Platform/Render/Legibility.h"
+#include "Platform/UI/UI.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Labels on the kit's glass stay legible whatever lies behind the glass: measured on the
+// pixels the renderer draws, every text and symbol on glass keeps a contrast of 4.5:1 with the
+// glass around it, in light and dark, over plain, vivid and busy backdrops. Labels whose own
+// colour could not reach 4.5:1 even on plain white or black (secondary and dimmed ones) are
+// the colour's matter, not the glass's.
+
+namespace {
+
+ui::View checkerboard()
+{
+    std::vector<ui::View> rows;
+    for (int row = 0; row < 40; ++row) {
+        std::vector<ui::View> squares;
+        for (int column = 0; column < 64; ++column)
+            squares.push_back(ui::Rectangle().fill((row + column) % 2 ? ui::Color::white : ui::Color::fromHex(0xC8C8C8)).frame(20, 20));
+        rows.push_back(ui::HStack(0, std::move(squares)));
+    }
+    return ui::VStack(0, std::move(rows));
+}
+
+// A bright sky over a dark ground, with high-contrast stripes: light and dark under one glass.
+ui::View scene()
+{
+    const ui::LinearGradient sky{ui::Gradient::evenlySpaced({ui::Color::fromHex(0xBFE3FF), ui::Color::fromHex(0xFFF4D6)}),
+                                 ui::UnitPoint::top, ui::UnitPoint::bottom};
+    std::vector<ui::View> stripes;
+    for (int index = 0; index < 32; ++index)
+        stripes.push_back(ui::Rectangle().fill(index % 2 ? ui::Color::fromHex(0x101418) : ui::Color::fromHex(0xF5F5F0)).frame(40, std::nullopt));
+    return ui::VStack(0, {ui::Rectangle().fill(sky), ui::HStack(0, std::move(stripes)), ui::Rectangle().fill(ui::Color::fromHex(0x1E2B1A))});
+}
+
+struct Backdrop {
+    const char* name;
+    std::function<ui::View()> make;
+};
+
+const Backdrop backdrops[] = {
+    {"vivid", [] { return component_sheet::componentBackdrop(); }},
+    {"white", [] { return ui::View(ui::Color::white); }},
+    {"black", [] { return ui::View(ui::Color::black); }},
+    {"grey", [] { return ui::View(ui::Color::fromHex(0x8A8A8A)); }},
+    {"checkerboard", checkerboard},
+    {"scene", scene},
+};
+
+TEST(GlassLegibility, LabelsOnTheKitsGlassKeepTheirContrastOverEveryBackdrop)
+{
+    for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
+        for (const Backdrop& backdrop : backdrops) {
+            const std::string where = std::string(backdrop.name) + (scheme == ui::ColorScheme::dark ? " dark" : " light");
+            ui::TestHost host(component_sheet::componentSheet(backdrop.make()),
+                              render::withQtText({.size = component_sheet::sheetSize, .environment = [scheme](ui::EnvironmentValues& environment) {
+                                                      environment.set<ui::ColorSchemeKey>(scheme);
+                                                  }}));
+            host.update();
+            int measured = 0;
+            for (const render::LabelContrast& label : render::labelContrasts(host.displayList(), component_sheet::sheetSize)) {
+                if (!label.isOnGlass || label.attainable < 4.5) continue;
+                ++measured;
+                EXPECT_GE(label.contrast, 4.5) << label.text << " over " << where;
+            }
+            EXPECT_GE(measured, 20) << where;
+        }
+    }
+}
+
+} // namespace
