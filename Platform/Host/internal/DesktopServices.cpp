@@ -1,16 +1,62 @@
 #include "Platform/Host/internal/DesktopServices.h"
 
+#include "Platform/Host/internal/PortalFileChooser.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
+#include <QStandardPaths>
 #include <QUrl>
+
+#include <memory>
 
 namespace host {
 namespace {
 
 QString toQString(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// How the portal knows the window a dialog belongs to, so it stays above it: "x11:" and the
+// window's id in hexadecimal on X11; nothing elsewhere.
+QString portalHandleOf(QWidget* parent) {
+    if (parent == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+    return QStringLiteral("x11:") + QString::number(parent->window()->winId(), 16);
+}
+
+// Qt's own dialog, opening in `directory`.
+void presentBuiltInDialog(QWidget* parent, const ui::FileDialogRequest& request, const std::string& directory,
+                          std::function<void(std::vector<std::string>)> completion) {
+    auto* dialog = new QFileDialog(parent, toQString(request.title), toQString(directory),
+                                   toQString(DesktopServices::filterFor(request.allowedExtensions)));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (request.kind == ui::FileDialogRequest::Kind::save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        if (!request.allowedExtensions.empty()) {
+            dialog->setDefaultSuffix(toQString(request.allowedExtensions.front()));
+        }
+        if (!request.suggestedName.empty()) {
+            dialog->selectFile(toQString(request.suggestedName));
+        }
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    }
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, completion = std::move(completion)](int result) {
+        std::vector<std::string> paths;
+        if (result == QDialog::Accepted) {
+            for (const QString& path : dialog->selectedFiles()) {
+                paths.push_back(path.toStdString());
+            }
+        }
+        completion(std::move(paths));
+    });
+    dialog->open();
+}
 
 }  // namespace
 
@@ -49,34 +95,25 @@ std::string DesktopServices::filterFor(const std::vector<std::string>& extension
     return filter + ")";
 }
 
+std::string DesktopServices::defaultDirectory() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (!documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath()).toStdString();
+}
+
 void DesktopServices::presentFileDialog(QWidget* parent, const ui::FileDialogRequest& request,
                                         std::function<void(std::vector<std::string>)> completion) {
-    auto* dialog = new QFileDialog(parent, toQString(request.title), toQString(request.directory),
-                                   toQString(filterFor(request.allowedExtensions)));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (request.kind == ui::FileDialogRequest::Kind::save) {
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setFileMode(QFileDialog::AnyFile);
-        if (!request.allowedExtensions.empty()) {
-            dialog->setDefaultSuffix(toQString(request.allowedExtensions.front()));
-        }
-        if (!request.suggestedName.empty()) {
-            dialog->selectFile(toQString(request.suggestedName));
-        }
-    } else {
-        dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        dialog->setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    }
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, completion = std::move(completion)](int result) {
-        std::vector<std::string> paths;
-        if (result == QDialog::Accepted) {
-            for (const QString& path : dialog->selectedFiles()) {
-                paths.push_back(path.toStdString());
-            }
-        }
-        completion(std::move(paths));
-    });
-    dialog->open();
+    presentFileDialog(parent, request, std::move(completion), QDBusConnection::sessionBus());
+}
+
+void DesktopServices::presentFileDialog(QWidget* parent, const ui::FileDialogRequest& request,
+                                        std::function<void(std::vector<std::string>)> completion, QDBusConnection bus) {
+    const std::string directory = request.directory.empty() ? defaultDirectory() : request.directory;
+    auto finish = std::make_shared<std::function<void(std::vector<std::string>)>>(std::move(completion));
+    PortalFileChooser::present(
+        std::move(bus), request, directory, portalHandleOf(parent), [finish](std::vector<std::string> paths) { (*finish)(std::move(paths)); },
+        [window = QPointer<QWidget>(parent), request, directory, finish] {
+            presentBuiltInDialog(window, request, directory, [finish](std::vector<std::string> paths) { (*finish)(std::move(paths)); });
+        });
 }
 
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include "Platform/UI/WindowServices.h"
 
+#include <QDBusConnection>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,11 +30,18 @@ public:
 
     /// A file dialog filter from extensions ("json", "swift"): "Files (*.json *.swift)".
     static std::string filterFor(const std::vector<std::string>& extensions);
+    /// Where file dialogs open when the request names no folder: the user's documents folder
+    /// (as the desktop's user directories name it) when it exists, else the home folder.
+    static std::string defaultDirectory();
     /// Shows an open or save dialog over `parent` without blocking (the event loop goes on, so
     /// windows keep drawing) and calls `completion` once with the chosen paths, empty when
-    /// cancelled. A saved path gets the first extension when the user typed none.
+    /// cancelled. A saved path gets the first extension when the user typed none. The dialog
+    /// is the desktop's own, through the portal on the session bus, where the desktop offers
+    /// one, else the built-in dialog; `bus` replaces the session bus (tests).
     static void presentFileDialog(QWidget* parent, const ui::FileDialogRequest& request,
                                   std::function<void(std::vector<std::string>)> completion);
+    static void presentFileDialog(QWidget* parent, const ui::FileDialogRequest& request,
+                                  std::function<void(std::vector<std::string>)> completion, QDBusConnection bus);
 };
 
 }  // namespace host
