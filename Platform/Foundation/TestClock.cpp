@@ -36,6 +36,16 @@ TestClock::~TestClock() {
 }
 
 void TestClock::advance(Duration duration) {
+    if (&actor_.clock() != this) {
+        // The actor reads only the newest clock: an older one still alive (a test holding two
+        // hosts) moves that one, or the actor's timers would never fall due.
+        for (TestClock* clock : liveClocks())
+            if (clock != this && &actor_.clock() == clock) {
+                now_ += std::max(duration, Duration::zero());
+                clock->advance(duration);
+                return;
+            }
+    }
     Instant target = now_ + std::max(duration, Duration::zero());
     actor_.runUntilIdle();
     // After runUntilIdle no job waits, so the next deadline is the earliest timer.

@@ -20,7 +20,8 @@ namespace fnd {
 // timers due at the same instant) run before time moves on. Then now() is the start plus d.
 // The clock starts at the real continuous time of its creation. Destroying it restores the
 // previous clock and discards work still pending on the actor (it belongs to the test); a clock
-// destroyed after a newer one took over leaves the newer one in place with its work.
+// destroyed after a newer one took over leaves the newer one in place with its work. While a
+// newer clock is the actor's, advancing an older one advances the newer one too.
 // Main thread only.
 class TestClock final : public Clock {
 public:

@@ -55,8 +55,7 @@ struct IndependenceCase {
 
 // Shows two screens made alike, changes the first and expects the second unchanged; then
 // removes the first and shows a new one, which must start from its initial state. Fails the
-// current test otherwise. The hosts' clocks are not advanced: two live test clocks share the
-// main actor.
+// current test otherwise.
 void expectIndependent(const IndependenceCase& screen, const HostOptions& options = {});
 
 struct WalkOptions {

@@ -82,6 +82,22 @@ TEST(MainActorTests, RepeatingTimersKeepTheirRhythmUntilCancelled) {
     EXPECT_FALSE(timer.isPending());
 }
 
+// Two hosts alive at once each hold a test clock; the actor reads the newer one, and advancing
+// either runs the actor's timers.
+TEST(MainActorTests, AdvancingAnOlderTestClockMovesTheActorsTime) {
+    TestClock older;
+    TestClock newer;
+    int ticks = 0;
+    fnd::TimerHandle timer = older.actor().postEvery(500ms, [&] { ++ticks; });
+    const auto start = newer.now();
+    older.advance(1s);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(newer.now() - start, 1s);
+    newer.advance(1s);
+    EXPECT_EQ(ticks, 4);
+    timer.cancel();
+}
+
 TEST(MainActorTests, DriverSeesDeadlinesAndWakeUps) {
     MainActor actor;
     std::atomic<int> wakeUps{0};
