@@ -405,29 +405,7 @@ TEST(TextAreaExample, TheArchivedCommentCannotBeEdited) {
 // --- Shared checks -----------------------------------------------------------------------------
 
 // Each screen, made anew, starts from its initial state, and two screens never share a change.
-struct IndependenceCase {
-    const char* name;
-    std::function<ui::View()> make;
-    std::function<void(ui::TestHost&)> change;
-    std::function<bool(ui::TestHost&)> isInitial;
-};
-
-class FormExampleIndependence : public ::testing::TestWithParam<IndependenceCase> {};
-
-TEST_P(FormExampleIndependence, ScreensKeepTheirOwnStateAndStartAfreshWhenShownAgain) {
-    const IndependenceCase& c = GetParam();
-    auto first = example_test::host(c.make(), {.size = {700, 900}});
-    auto second = example_test::host(c.make(), {.size = {700, 900}});
-    ASSERT_TRUE(c.isInitial(*first));
-    c.change(*first);
-    ASSERT_FALSE(c.isInitial(*first));
-    EXPECT_TRUE(c.isInitial(*second));
-
-    first->setRootView(ui::Text("Elsewhere"));
-    first->update();
-    first->setRootView(c.make());
-    EXPECT_TRUE(c.isInitial(*first));
-}
+using example_test::IndependenceCase;
 
 const IndependenceCase independenceCases[] = {
     {"TextField", [] { return ui::View(PelyxTextFieldExample()); },
@@ -450,6 +428,12 @@ const IndependenceCase independenceCases[] = {
      [](ui::TestHost& host) { replaceText(host, "Feedback", "Twenty characters or more"); },
      [](ui::TestHost& host) { return shows(host, feedbackError); }},
 };
+
+class FormExampleIndependence : public ::testing::TestWithParam<IndependenceCase> {};
+
+TEST_P(FormExampleIndependence, ScreensKeepTheirOwnStateAndStartAfreshWhenShownAgain) {
+    example_test::expectIndependent(GetParam(), {.size = {700, 900}});
+}
 
 INSTANTIATE_TEST_SUITE_P(Screens, FormExampleIndependence, ::testing::ValuesIn(independenceCases),
                          [](const auto& info) { return std::string(info.param.name); });

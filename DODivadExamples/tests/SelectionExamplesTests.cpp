@@ -296,29 +296,7 @@ TEST(ToggleExample, NotificationsStartOnAndTheManagedSettingCannotBeSwitched) {
 // --- Shared checks -----------------------------------------------------------------------------
 
 // Each screen, made anew, starts from its initial state, and two screens never share a change.
-struct IndependenceCase {
-    const char* name;
-    std::function<ui::View()> make;
-    std::function<void(ui::TestHost&)> change;
-    std::function<bool(ui::TestHost&)> isInitial;
-};
-
-class SelectionExampleIndependence : public ::testing::TestWithParam<IndependenceCase> {};
-
-TEST_P(SelectionExampleIndependence, ScreensKeepTheirOwnStateAndStartAfreshWhenShownAgain) {
-    const IndependenceCase& c = GetParam();
-    auto first = example_test::host(c.make());
-    auto second = example_test::host(c.make());
-    ASSERT_TRUE(c.isInitial(*first));
-    c.change(*first);
-    ASSERT_FALSE(c.isInitial(*first));
-    EXPECT_TRUE(c.isInitial(*second));
-
-    first->setRootView(ui::Text("Elsewhere"));
-    first->update();
-    first->setRootView(c.make());
-    EXPECT_TRUE(c.isInitial(*first));
-}
+using example_test::IndependenceCase;
 
 const IndependenceCase independenceCases[] = {
     {"Picker", [] { return ui::View(PelyxPickerExample()); }, [](ui::TestHost& host) { choose(host, "Currency", "EUR"); },
@@ -335,6 +313,12 @@ const IndependenceCase independenceCases[] = {
      [](ui::TestHost& host) { toggle(host, "Notifications").tap(); },
      [](ui::TestHost& host) { return toggle(host, "Notifications").value() == "on"; }},
 };
+
+class SelectionExampleIndependence : public ::testing::TestWithParam<IndependenceCase> {};
+
+TEST_P(SelectionExampleIndependence, ScreensKeepTheirOwnStateAndStartAfreshWhenShownAgain) {
+    example_test::expectIndependent(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(Screens, SelectionExampleIndependence, ::testing::ValuesIn(independenceCases),
                          [](const auto& info) { return std::string(info.param.name); });
