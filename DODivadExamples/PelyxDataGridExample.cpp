@@ -11,7 +11,9 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 
+#include <compare>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <ranges>
 
@@ -27,20 +29,56 @@ struct Sample {
 // stored, so the grid's laziness keeps the screen cheap however many there are.
 class Samples {
 public:
-    explicit Samples(int count) : count_(count), elements_(std::views::iota(0, count) | std::views::transform(Make{})) {}
+    // Walks the positions and makes each sample as it is read. Written out rather than as a
+    // transformed iota view, which clang cannot compile against this standard library.
+    class Iterator {
+    public:
+        using value_type = Sample;
+        using difference_type = std::ptrdiff_t;
+        using iterator_concept = std::random_access_iterator_tag;
+
+        Iterator() = default;
+        explicit Iterator(int position) : position_(position) {}
+
+        Sample operator*() const { return {position_}; }
+        Sample operator[](difference_type offset) const { return {position_ + static_cast<int>(offset)}; }
+        Iterator& operator++() { return *this += 1; }
+        Iterator operator++(int) {
+            const Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        Iterator& operator--() { return *this -= 1; }
+        Iterator operator--(int) {
+            const Iterator before = *this;
+            --*this;
+            return before;
+        }
+        Iterator& operator+=(difference_type offset) {
+            position_ += static_cast<int>(offset);
+            return *this;
+        }
+        Iterator& operator-=(difference_type offset) { return *this += -offset; }
+        friend Iterator operator+(Iterator at, difference_type offset) { return at += offset; }
+        friend Iterator operator+(difference_type offset, Iterator at) { return at += offset; }
+        friend Iterator operator-(Iterator at, difference_type offset) { return at -= offset; }
+        friend difference_type operator-(Iterator to, Iterator from) { return to.position_ - from.position_; }
+        friend bool operator==(Iterator, Iterator) = default;
+        friend auto operator<=>(Iterator, Iterator) = default;
+
+    private:
+        int position_ = 0;
+    };
+
+    explicit Samples(int count) : count_(count) {}
 
     int count() const { return count_; }
-    auto begin() const { return elements_.begin(); }
-    auto end() const { return elements_.end(); }
+    Iterator begin() const { return Iterator(0); }
+    Iterator end() const { return Iterator(count_); }
     std::size_t size() const { return std::size_t(count_); }
 
 private:
-    struct Make {
-        Sample operator()(int position) const { return {position}; }
-    };
-
     int count_;
-    std::ranges::transform_view<std::ranges::iota_view<int, int>, Make> elements_;
 };
 
 static_assert(std::ranges::random_access_range<const Samples>);
