@@ -450,7 +450,10 @@ TEST(FormExampleScreenshots, LightAndDark) {
                                   host.advance(100ms);
                               });
     example_test::screenshots(inWindow(PelyxOTPFieldExample()), "otp-field", {.size = {600, 520}},
-                              [](ui::TestHost& host) { host.find(ui::byLabel(codeLabel)).typeText("123456"); });
+                              [](ui::TestHost& host) {
+                                  host.find(ui::byLabel(codeLabel)).typeText("123456");
+                                  host.advance(1s);  // the carets of the boxes passed fade out
+                              });
     example_test::screenshots(inWindow(PelyxTextAreaExample()), "text-area", {.size = {600, 760}});
 }
 
