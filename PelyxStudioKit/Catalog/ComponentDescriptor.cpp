@@ -22,7 +22,8 @@ PelyxComponentInfo requiredInfo(const std::string& id)
 void requireDeclaredFields(const std::vector<ComponentVariant>& variants, const std::vector<InspectorField>& fields)
 {
     for (const ComponentVariant& variant : variants) {
-        for (const auto& [fieldID, value] : variant.values) {
+        for (const auto& entry : variant.values) {
+            const std::string& fieldID = entry.first;
             if (std::none_of(fields.begin(), fields.end(), [&](const InspectorField& field) { return field.id == fieldID; }))
                 std::abort();
         }
