@@ -13,6 +13,7 @@
 #include "PelyxStudioKit/Views/Detail/DetailTab.h"
 #include "Platform/Foundation/StringsTable.h"
 #include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/TestTargets.h"
 #include "Platform/UI/TextEngine.h"
 
 #include <chrono>
@@ -25,68 +26,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// An element of the accessibility tree that invites an act, remembered by what a person sees
-// of it (role, label, identifier, and which of the same it is), so it can be found again in a
-// window built anew.
-struct Target {
-    ui::AccessibilityRole role = ui::AccessibilityRole::group;
-    std::string label;
-    std::string identifier;
-    std::size_t occurrence = 0;
-    bool isAdjustable = false;
-
-    std::string description() const
-    {
-        return ui::roleName(role) + " \"" + label + "\"" + (identifier.empty() ? "" : " #" + identifier) +
-               (occurrence ? " (" + std::to_string(occurrence + 1) + ")" : "");
-    }
-    auto key() const { return std::tie(role, label, identifier, occurrence); }
-    friend bool operator<(const Target& a, const Target& b) { return a.key() < b.key(); }
-};
-
-bool invitesAnAct(const ui::AccessibilityNode& node)
-{
-    return node.isEnabled && node.role != ui::AccessibilityRole::textField && (node.hasDefaultAction || node.isAdjustable);
-}
+using Target = ui::TestTarget;
 
 void visit(const ui::AccessibilityNode& node, const std::function<void(const ui::AccessibilityNode&)>& each)
 {
     each(node);
     for (const auto& child : node.children)
         visit(child, each);
-}
-
-// The open menu, sheet or alert: the topmost modal element, or none.
-const ui::AccessibilityNode* modalLayer(const ui::AccessibilityNode& root)
-{
-    const ui::AccessibilityNode* found = nullptr;
-    visit(root, [&](const ui::AccessibilityNode& node) {
-        if (node.traits.contains(ui::AccessibilityTraits::isModal))
-            found = &node;
-    });
-    return found;
-}
-
-// The targets below `root` in tree order, each with the element id it has now.
-std::vector<std::pair<Target, std::uint64_t>> targetsIn(const ui::AccessibilityNode& root)
-{
-    std::vector<std::pair<Target, std::uint64_t>> found;
-    std::map<std::tuple<ui::AccessibilityRole, std::string, std::string>, std::size_t> seen;
-    visit(root, [&](const ui::AccessibilityNode& node) {
-        if (!invitesAnAct(node))
-            return;
-        const std::size_t occurrence = seen[{node.role, node.label, node.identifier}]++;
-        found.push_back({Target{node.role, node.label, node.identifier, occurrence, node.isAdjustable}, node.elementId});
-    });
-    return found;
-}
-
-std::optional<std::uint64_t> locate(const ui::AccessibilityNode& root, const Target& target)
-{
-    for (const auto& [candidate, elementId] : targetsIn(root))
-        if (candidate.key() == target.key())
-            return elementId;
-    return std::nullopt;
 }
 
 // Texts the French tables translate, as they read in English. A text that reads the same in
@@ -247,9 +193,9 @@ protected:
 
     void closePresentations(ui::TestHost& host, const std::string& after)
     {
-        for (int attempt = 0; attempt < 6 && modalLayer(host.accessibilityTree().root); ++attempt)
+        for (int attempt = 0; attempt < 6 && ui::modalLayer(host.accessibilityTree().root); ++attempt)
             host.dismissPresentation();
-        if (modalLayer(host.accessibilityTree().root))
+        if (ui::modalLayer(host.accessibilityTree().root))
             ADD_FAILURE() << "Escape does not close what " << after << " opened (" << look.name() << ")";
         host.update();
     }
@@ -260,7 +206,7 @@ protected:
         if (target.isAdjustable) {
             host.window().performAccessibilityAction(elementId, ui::AccessibilityActionKind::increment);
             host.update();
-            if (const auto again = locate(host.accessibilityTree().root, target))
+            if (const auto again = ui::locate(host.accessibilityTree().root, target))
                 host.window().performAccessibilityAction(*again, ui::AccessibilityActionKind::decrement);
         } else {
             EXPECT_TRUE(host.window().performAccessibilityAction(elementId, ui::AccessibilityActionKind::activate)) << target.description();
@@ -278,8 +224,8 @@ protected:
         bool reached = true;
         guarded(description, [&] {
             for (const Target& step : path) {
-                const ui::AccessibilityNode* layer = modalLayer(host.accessibilityTree().root);
-                const auto elementId = locate(layer ? *layer : host.accessibilityTree().root, step);
+                const ui::AccessibilityNode* layer = ui::modalLayer(host.accessibilityTree().root);
+                const auto elementId = ui::locate(layer ? *layer : host.accessibilityTree().root, step);
                 if (!elementId) {
                     reached = false;
                     return;
@@ -290,12 +236,12 @@ protected:
             checkFrench(host, description);
             (void)host.displayList();  // the frame's drawing list builds too
         });
-        const ui::AccessibilityNode* layer = reached ? modalLayer(host.accessibilityTree().root) : nullptr;
+        const ui::AccessibilityNode* layer = reached ? ui::modalLayer(host.accessibilityTree().root) : nullptr;
         if (!layer || depth == 0 || path.size() > 3) {
             closePresentations(host, description);
             return;
         }
-        const auto items = targetsIn(*layer);
+        const auto items = ui::testTargets(*layer);
         closePresentations(host, description);
         std::string signature;
         for (const auto& [item, elementId] : items)
@@ -329,14 +275,14 @@ protected:
         draw(*host, screen.name);
         std::vector<Target> targets;
         bool isPast = screen.after.empty();
-        for (const auto& [target, elementId] : targetsIn(host->accessibilityTree().root)) {
+        for (const auto& [target, elementId] : ui::testTargets(host->accessibilityTree().root)) {
             if (isPast)
                 targets.push_back(target);
             isPast = isPast || target.identifier == screen.after;
         }
         for (const Target& target : targets) {
             std::set<Target> present;
-            for (const auto& [each, elementId] : targetsIn(host->accessibilityTree().root))
+            for (const auto& [each, elementId] : ui::testTargets(host->accessibilityTree().root))
                 present.insert(each);
             const bool isWhole = std::all_of(targets.begin(), targets.end(), [&](const Target& each) { return present.count(each) > 0; });
             if (!isWhole)
@@ -477,11 +423,11 @@ protected:
                 if (!chips.empty())  // back to the defaults, whose texts are the studio's own
                     walkPath(*host, {chips.front()}, id, 0);
                 for (const DetailTab tab : allCases<DetailTab>) {
-                    const auto before = targetsIn(host->accessibilityTree().root);
+                    const auto before = ui::testTargets(host->accessibilityTree().root);
                     host->find(ui::byLabel(title(tab)).within(ui::byId("detail-tabs"))).activate();
                     settle(*host, id + " " + title(tab));
                     checkFrench(*host, id + " " + title(tab));
-                    for (const auto& [target, elementId] : targetsIn(host->accessibilityTree().root))  // the tab's own controls
+                    for (const auto& [target, elementId] : ui::testTargets(host->accessibilityTree().root))  // the tab's own controls
                         if (std::none_of(before.begin(), before.end(), [&](const auto& old) { return old.first.key() == target.key(); }))
                             walkPath(*host, {target}, id + " " + title(tab), 1);
                 }
@@ -504,7 +450,7 @@ protected:
         const auto strip = host.find(ui::byLabel(StudioL10n::text("Variants")));
         if (!strip.exists())
             return chips;
-        for (const auto& [target, elementId] : targetsIn(host.accessibilityTree().root))
+        for (const auto& [target, elementId] : ui::testTargets(host.accessibilityTree().root))
             if (target.role == ui::AccessibilityRole::button && (target.identifier.starts_with("variant-") || target.label == StudioL10n::text("Default")))
                 chips.push_back(target);
         return chips;

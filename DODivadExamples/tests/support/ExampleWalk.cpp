@@ -6,6 +6,7 @@
 
 #include "Platform/Render/Capture.h"
 #include "Platform/UI/Accessibility.h"
+#include "Platform/UI/TestTargets.h"
 #include "Platform/UI/WindowRoot.h"
 
 #include <gtest/gtest.h>
@@ -25,68 +26,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// An element that invites an act, remembered by what a person sees of it (role, label,
-// identifier, and which of the same it is), so it can be found again after the screen changed.
-struct Target {
-    ui::AccessibilityRole role = ui::AccessibilityRole::group;
-    std::string label;
-    std::string identifier;
-    std::size_t occurrence = 0;
-    bool isAdjustable = false;
-
-    std::string description() const {
-        return ui::roleName(role) + " \"" + label + "\"" + (identifier.empty() ? "" : " #" + identifier) +
-               (occurrence ? " (" + std::to_string(occurrence + 1) + ")" : "");
-    }
-    auto key() const { return std::tie(role, label, identifier, occurrence); }
-};
-
+using Target = ui::TestTarget;
 using Found = std::vector<std::pair<Target, std::uint64_t>>;
-
-// Typing is not part of the walk: text fields are left alone.
-bool invitesAnAct(const ui::AccessibilityNode& node) {
-    return node.isEnabled && node.role != ui::AccessibilityRole::textField &&
-           (node.hasDefaultAction || node.isAdjustable);
-}
-
-template <class Each>
-void visit(const ui::AccessibilityNode& node, const Each& each) {
-    each(node);
-    for (const auto& child : node.children) visit(child, each);
-}
-
-// The open sheet, alert or menu: the topmost modal element, or none.
-const ui::AccessibilityNode* modalLayer(const ui::AccessibilityNode& root) {
-    const ui::AccessibilityNode* found = nullptr;
-    visit(root, [&](const ui::AccessibilityNode& node) {
-        if (node.traits.contains(ui::AccessibilityTraits::isModal)) found = &node;
-    });
-    return found;
-}
 
 // Where a person can act now: inside the topmost modal layer, else anywhere.
 const ui::AccessibilityNode& reachable(ui::TestHost& host) {
     const auto& root = host.accessibilityTree().root;
-    const auto* layer = modalLayer(root);
+    const auto* layer = ui::modalLayer(root);
     return layer ? *layer : root;
-}
-
-Found targetsIn(const ui::AccessibilityNode& root) {
-    Found found;
-    std::map<std::tuple<ui::AccessibilityRole, std::string, std::string>, std::size_t> seen;
-    visit(root, [&](const ui::AccessibilityNode& node) {
-        if (!invitesAnAct(node)) return;
-        const std::size_t occurrence = seen[{node.role, node.label, node.identifier}]++;
-        found.push_back(
-            {Target{node.role, node.label, node.identifier, occurrence, node.isAdjustable}, node.elementId});
-    });
-    return found;
-}
-
-std::optional<std::uint64_t> locate(const ui::AccessibilityNode& root, const Target& target) {
-    for (const auto& [candidate, elementId] : targetsIn(root))
-        if (candidate.key() == target.key()) return elementId;
-    return std::nullopt;
 }
 
 bool contains(const Found& found, const Target& target) {
@@ -100,9 +47,9 @@ public:
     void run() {
         if (!reopen("showing it")) return;
         std::vector<Target> targets;
-        for (const auto& [target, elementId] : targetsIn(host_->accessibilityTree().root)) targets.push_back(target);
+        for (const auto& [target, elementId] : ui::testTargets(host_->accessibilityTree().root)) targets.push_back(target);
         for (const Target& target : targets) {
-            const bool isThere = host_ && locate(host_->accessibilityTree().root, target);
+            const bool isThere = host_ && ui::locate(host_->accessibilityTree().root, target);
             if (!isThere && !reopen("showing it again for " + target.description())) return;
             walkPath({target}, options_.depth, true);
         }
@@ -160,7 +107,7 @@ private:
         if (target.isAdjustable) {
             window.performAccessibilityAction(elementId, ui::AccessibilityActionKind::increment);
             host_->update();
-            if (const auto again = locate(reachable(*host_), target))
+            if (const auto again = ui::locate(reachable(*host_), target))
                 window.performAccessibilityAction(*again, ui::AccessibilityActionKind::decrement);
         } else if (!window.performAccessibilityAction(elementId, ui::AccessibilityActionKind::activate)) {
             ADD_FAILURE() << options_.name << ": " << target.description() << " offers a press that does nothing";
@@ -170,9 +117,9 @@ private:
 
     // Escape closes sheets, alerts and menus; one that stays open leaves a window made anew.
     void closePresentations(const std::string& after) {
-        for (int attempt = 0; attempt < 6 && modalLayer(host_->accessibilityTree().root); ++attempt)
+        for (int attempt = 0; attempt < 6 && ui::modalLayer(host_->accessibilityTree().root); ++attempt)
             host_->dismissPresentation();
-        if (modalLayer(host_->accessibilityTree().root)) reopen("showing it again after " + after);
+        if (ui::modalLayer(host_->accessibilityTree().root)) reopen("showing it again after " + after);
     }
 
     // Acts on the last element of `path`: where it can be reached now or, when `replays` or it
@@ -186,27 +133,27 @@ private:
         bool reached = true;
         Found before;
         const bool succeeded = guarded(description, [&] {
-            const auto direct = replays ? std::nullopt : locate(reachable(*host_), path.back());
+            const auto direct = replays ? std::nullopt : ui::locate(reachable(*host_), path.back());
             const std::size_t first = direct ? path.size() - 1 : 0;
             for (std::size_t index = first; index < path.size(); ++index) {
-                const auto elementId = locate(reachable(*host_), path[index]);
+                const auto elementId = ui::locate(reachable(*host_), path[index]);
                 if (!elementId) {
                     reached = false;
                     return;
                 }
-                if (index + 1 == path.size()) before = targetsIn(host_->accessibilityTree().root);
+                if (index + 1 == path.size()) before = ui::testTargets(host_->accessibilityTree().root);
                 actOn(*elementId, path[index]);
             }
             settle(description);
             draw("after " + description);
         });
         if (!succeeded || !reached) return;
-        const auto* layer = modalLayer(host_->accessibilityTree().root);
+        const auto* layer = ui::modalLayer(host_->accessibilityTree().root);
         Found opened;
         if (layer)
-            opened = targetsIn(*layer);
+            opened = ui::testTargets(*layer);
         else
-            for (const auto& each : targetsIn(host_->accessibilityTree().root))
+            for (const auto& each : ui::testTargets(host_->accessibilityTree().root))
                 if (!contains(before, each.first)) opened.push_back(each);
         closePresentations(description);
         if (depth == 0 || opened.empty()) return;

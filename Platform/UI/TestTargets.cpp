@@ -1,0 +1,50 @@
+#include "Platform/UI/TestTargets.h"
+
+#include <map>
+
+namespace ui {
+namespace {
+
+template <class Each>
+void visit(const AccessibilityNode& node, const Each& each) {
+    each(node);
+    for (const auto& child : node.children) visit(child, each);
+}
+
+}  // namespace
+
+std::string TestTarget::description() const {
+    return roleName(role) + " \"" + label + "\"" + (identifier.empty() ? "" : " #" + identifier) +
+           (occurrence ? " (" + std::to_string(occurrence + 1) + ")" : "");
+}
+
+bool invitesAnAct(const AccessibilityNode& node) {
+    return node.isEnabled && node.role != AccessibilityRole::textField && (node.hasDefaultAction || node.isAdjustable);
+}
+
+const AccessibilityNode* modalLayer(const AccessibilityNode& root) {
+    const AccessibilityNode* found = nullptr;
+    visit(root, [&](const AccessibilityNode& node) {
+        if (node.traits.contains(AccessibilityTraits::isModal)) found = &node;
+    });
+    return found;
+}
+
+std::vector<std::pair<TestTarget, std::uint64_t>> testTargets(const AccessibilityNode& root) {
+    std::vector<std::pair<TestTarget, std::uint64_t>> found;
+    std::map<std::tuple<AccessibilityRole, std::string, std::string>, std::size_t> seen;
+    visit(root, [&](const AccessibilityNode& node) {
+        if (!invitesAnAct(node)) return;
+        const std::size_t occurrence = seen[{node.role, node.label, node.identifier}]++;
+        found.push_back({TestTarget{node.role, node.label, node.identifier, occurrence, node.isAdjustable}, node.elementId});
+    });
+    return found;
+}
+
+std::optional<std::uint64_t> locate(const AccessibilityNode& root, const TestTarget& target) {
+    for (const auto& [candidate, elementId] : testTargets(root))
+        if (candidate.key() == target.key()) return elementId;
+    return std::nullopt;
+}
+
+}  // namespace ui

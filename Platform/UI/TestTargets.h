@@ -1,0 +1,45 @@
+#pragma once
+
+// What a walk through a window can act on: the enabled elements of the accessibility tree that
+// invite a press or an adjustment, remembered by what a person sees of them (role, label,
+// identifier, and which of the same it is), so each can be found again after the window has
+// been built anew. Text fields are left out: typing is not part of a walk.
+
+#include "Platform/UI/Accessibility.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+struct TestTarget {
+    AccessibilityRole role = AccessibilityRole::group;
+    std::string label;
+    std::string identifier;
+    std::size_t occurrence = 0;
+    bool isAdjustable = false;
+
+    // "button "Save" #save (2)", for failure messages.
+    std::string description() const;
+    auto key() const { return std::tie(role, label, identifier, occurrence); }
+    friend bool operator<(const TestTarget& a, const TestTarget& b) { return a.key() < b.key(); }
+};
+
+// Whether a walk acts on `node`: enabled, not a text field, and pressable or adjustable.
+bool invitesAnAct(const AccessibilityNode& node);
+
+// The open sheet, alert or menu below `root`: its topmost modal element, or null.
+const AccessibilityNode* modalLayer(const AccessibilityNode& root);
+
+// The targets below `root` in tree order, each with the element id it has now.
+std::vector<std::pair<TestTarget, std::uint64_t>> testTargets(const AccessibilityNode& root);
+
+// The element id `target` has now below `root`, or nothing when it is gone.
+std::optional<std::uint64_t> locate(const AccessibilityNode& root, const TestTarget& target);
+
+}  // namespace ui
