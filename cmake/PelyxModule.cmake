@@ -16,6 +16,10 @@
 # header: most of a test file's compile time is otherwise spent parsing them again.
 # Includes spell the module from the repository root: "Platform/UI/View.h",
 # "DODivadThemes/PelyxTheme.h".
+#
+# Every test executable (and benchmark) also links the test support declared before it with
+# pelyx_test_support (the view layer's test host): tests get it without asking, and production
+# libraries never link it.
 
 set(PELYX_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 
@@ -48,6 +52,18 @@ function(pelyx_precompile_test_headers target)
     list(APPEND _headers "\"${_header}\"")
   endforeach()
   target_precompile_headers(${target} PRIVATE ${_headers})
+endfunction()
+
+# Declares `target` as support for tests: every test executable and benchmark declared after it
+# links it.
+function(pelyx_test_support target)
+  set_property(GLOBAL APPEND PROPERTY PELYX_TEST_SUPPORT ${target})
+endfunction()
+
+# Links `target` (a test executable or benchmark) with the test support declared so far.
+function(pelyx_link_test_support target)
+  get_property(_support GLOBAL PROPERTY PELYX_TEST_SUPPORT)
+  target_link_libraries(${target} PRIVATE ${_support})
 endfunction()
 
 function(pelyx_module name)
@@ -85,6 +101,7 @@ function(pelyx_module name)
         PELYX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         PELYX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         PELYX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+      pelyx_link_test_support(${name}_tests)
       pelyx_apply_common(${name}_tests)
       pelyx_precompile_test_headers(${name}_tests ${PM_TEST_PRECOMPILE})
       add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)

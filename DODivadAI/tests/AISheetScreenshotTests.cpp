@@ -1,7 +1,7 @@
 #include "AISheet.h"
 #include "ComponentTestSupport.h"
 
-#include "Platform/Render/Capture.h"
+#include "Platform/Render/Testing/HostCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "DODivadAI/PelyxChatBubble.h"
 #include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 

@@ -4,7 +4,7 @@
 #include "DODivadAI/PelyxModelChipFlow.h"
 #include "DODivadAI/PelyxModelPicker.h"
 #include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"

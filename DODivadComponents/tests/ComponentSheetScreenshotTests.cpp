@@ -6,7 +6,7 @@
 #include "DODivadComponents/PelyxPopover.h"
 #include "DODivadComponents/PelyxSheet.h"
 #include "DODivadComponents/PelyxToastHost.h"
-#include "Platform/Render/Capture.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Stacks.h"

@@ -6,7 +6,7 @@
 
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "DODivadThemes/PelyxTheme.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "ComponentSheet.h"
 #include "ComponentTestSupport.h"
 
-#include "Platform/Render/Capture.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/Legibility.h"
 #include "Platform/UI/UI.h"
 

@@ -2,7 +2,7 @@
 #include "DODivadComponents/PelyxAlertValidator.h"
 #include "DODivadComponents/internal/PelyxAlertButtons.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include "DODivadCore/PelyxL10n.h"
 

@@ -2,7 +2,7 @@
 
 #include "DODivadComponents/PelyxButtonChrome.h"
 #include "DODivadComponents/PelyxButtonContrast.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

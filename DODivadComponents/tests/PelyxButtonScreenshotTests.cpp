@@ -6,7 +6,7 @@
 #include "DODivadComponents/PelyxIconButton.h"
 #include "DODivadComponents/PelyxSplitButton.h"
 #include "DODivadThemes/PelyxThemeModifier.h"
-#include "Platform/Render/Capture.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/Legibility.h"
 #include "Platform/UI/UI.h"
 

@@ -2,7 +2,7 @@
 
 #include "DODivadComponents/PelyxIconButton.h"
 #include "DODivadComponents/PelyxIconButtonMetrics.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "DODivadComponents/PelyxPopover.h"
 #include "DODivadComponents/PelyxSheet.h"
 #include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/Presentations/PresentationTesting.h"
+#include "Platform/UI/Testing/PresentationTesting.h"
 #include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>

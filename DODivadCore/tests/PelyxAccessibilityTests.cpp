@@ -1,7 +1,7 @@
 #include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "DODivadCore/PelyxControlSize.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "DODivadCore/PelyxHaptic.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

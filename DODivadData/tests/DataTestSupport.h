@@ -2,7 +2,7 @@
 
 // Hosting the data components in a window of a given size and conditions, in English, in UTC.
 
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "DODivadEffects/PelyxMorphModifier.h"
 #include "DODivadEffects/PelyxSurfaceModifier.h"
 #include "DODivadThemes/PelyxThemeModifier.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

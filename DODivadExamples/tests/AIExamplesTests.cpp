@@ -11,10 +11,10 @@
 #include "DODivadExamples/PelyxPromptBarExample.h"
 #include "DODivadExamples/PelyxThinkingIndicatorExample.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/EnvironmentKeys.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "DODivadExamples/PelyxSplitButtonExample.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/UI/Color.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/EnvironmentKeys.h"
-#include "Platform/UI/Presentations/PresentationTesting.h"
+#include "Platform/UI/Testing/PresentationTesting.h"
 #include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>

@@ -10,10 +10,10 @@
 #include "DODivadExamples/PelyxMapPinExample.h"
 #include "DODivadExamples/internal/SampleMapView.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Event.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

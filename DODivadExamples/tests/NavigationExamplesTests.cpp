@@ -10,7 +10,7 @@
 #include "DODivadExamples/PelyxToolbarExample.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/UI/Color.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Text.h"
 

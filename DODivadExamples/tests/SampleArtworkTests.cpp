@@ -1,13 +1,13 @@
 #include "DODivadExamples/SampleArtwork.h"
 #include "Platform/UI/DisplayList.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <filesystem>
 
-#include "Platform/Render/Capture.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/Stacks.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/EnvironmentKeys.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

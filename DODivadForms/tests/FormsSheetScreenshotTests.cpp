@@ -1,7 +1,7 @@
 #include "FormsSheet.h"
 #include "FormsTestSupport.h"
 
-#include "Platform/Render/Capture.h"
+#include "Platform/Render/Testing/HostCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Observable.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "MapComponentSheet.h"
 
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
-#include "Platform/Render/Capture.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Maps/WorldMapData.h"
 

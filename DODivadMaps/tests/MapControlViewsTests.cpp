@@ -7,7 +7,7 @@
 #include "DODivadMaps/PelyxMapControls.h"
 #include "DODivadMaps/PelyxMapKitEngine.h"
 #include "Platform/UI/Accessibility.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "DODivadMaps/PelyxMapResultList.h"
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/EnvironmentKeys.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

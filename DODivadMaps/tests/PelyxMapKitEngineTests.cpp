@@ -6,7 +6,7 @@
 #include "DODivadMaps/PelyxMapKitEngine.h"
 #include "Platform/UI/Maps/WorldMapData.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "DODivadMaps/PelyxMapPanel.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/State.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>

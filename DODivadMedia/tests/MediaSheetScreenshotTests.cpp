@@ -8,7 +8,7 @@
 #include "DODivadMedia/PelyxVideoPlayer.h"
 #include "DODivadMedia/PelyxVolumeControl.h"
 #include "DODivadMedia/PelyxWaveform.h"
-#include "Platform/Render/Capture.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Stacks.h"

@@ -3,7 +3,7 @@
 // A playback whose every property the test sets, and a host for media views.
 
 #include "DODivadMedia/PelyxAudioPlayback.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <memory>
 #include <vector>

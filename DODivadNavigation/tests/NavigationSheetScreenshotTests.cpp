@@ -1,7 +1,7 @@
 #include "NavigationSheet.h"
 #include "NavigationTestSupport.h"
 
-#include "Platform/Render/Capture.h"
+#include "Platform/Render/Testing/HostCapture.h"
 
 #include <gtest/gtest.h>
 

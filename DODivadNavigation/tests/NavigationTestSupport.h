@@ -7,7 +7,7 @@
 #include "DODivadNavigation/PelyxToolbarAction.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Observable.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "DODivadNavigation/PelyxNavigationBar.h"
 #include "DODivadNavigation/PelyxNavigationBarLayout.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Navigation/NavigationLink.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Stacks.h"

@@ -1,7 +1,7 @@
 #include "NavigationTestSupport.h"
 
 #include "DODivadNavigation/PelyxToolbarActionControls.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 

@@ -1,7 +1,7 @@
 #include "NavigationTestSupport.h"
 
 #include "DODivadNavigation/PelyxToolbar.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 
 #include <gtest/gtest.h>

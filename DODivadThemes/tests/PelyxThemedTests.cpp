@@ -1,6 +1,6 @@
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "DODivadThemes/PelyxThemed.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
 
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "PelyxStudioKit/Views/Commands/StudioCommands.h"
 #include "PelyxStudioKit/Views/Detail/DetailTab.h"
 #include "Platform/Foundation/StringsTable.h"
-#include "Platform/UI/Controls/ControlTesting.h"
-#include "Platform/UI/TestTargets.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/Testing/TestTargets.h"
 #include "Platform/UI/TextEngine.h"
 
 #include <chrono>

@@ -14,9 +14,9 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
 #include "Platform/Foundation/UserDefaults.h"
-#include "Platform/Render/Capture.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/Navigation/SizeClass.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "PelyxStudio/tests/StudioWindowFixture.h"
 
 #include "PelyxStudioKit/Views/Themes/ThemeCard.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"
 
 namespace {

@@ -26,11 +26,6 @@ std::shared_ptr<ui::Rasterizer> sharedRasterizer() {
     return rasterizer;
 }
 
-ui::TestHost::Options withQtText(ui::TestHost::Options options) {
-    options.textEngine = sharedTextEngine();
-    return options;
-}
-
 std::vector<std::uint8_t> capturePng(ui::View view, const CaptureOptions& options) {
     ui::WindowRoot window(std::move(view), sharedTextEngine(), ui::WindowServices::current());
     window.setSize(options.size);
@@ -44,21 +39,12 @@ std::vector<std::uint8_t> capturePng(ui::View view, const CaptureOptions& option
     return sharedRasterizer()->renderPng(window.displayList(), options.size, options.scale);
 }
 
-namespace {
-
 fnd::Result<void, fnd::FileError> writePng(const std::string& path, const std::vector<std::uint8_t>& png) {
     return fnd::Files::writeAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
-}  // namespace
-
 fnd::Result<void, fnd::FileError> capture(ui::View view, const CaptureOptions& options, const std::string& path) {
     return writePng(path, capturePng(std::move(view), options));
-}
-
-fnd::Result<void, fnd::FileError> capture(ui::TestHost& host, const std::string& path, double scale) {
-    host.setRasterizer(sharedRasterizer());
-    return writePng(path, host.capturePng(scale));
 }
 
 std::string screenshotPath(const std::string& area, const std::string& name, const std::string& binaryDirectory) {

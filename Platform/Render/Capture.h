@@ -2,15 +2,11 @@
 
 // Offscreen pictures of views through the Qt renderer, for screenshots in tests of any module
 // and for the application's own captures. The renderer's Qt types stay private: this header
-// compiles with the view layer alone.
+// compiles with the view layer alone. Pictures of a test host's frame are in
+// Platform/Render/Testing/HostCapture.h, for tests only.
 //
 //   // A view on its own, at 2x:
 //   auto written = render::capture(PelyxBadge{.text = "New"}, {.size = {120, 40}, .scale = 2}, "badge.png");
-//
-//   // A test host measuring text with real fonts, then its current frame:
-//   ui::TestHost host(view, render::withQtText({.size = {600, 400}}));
-//   host.find(ui::byLabel("Open")).tap();
-//   render::capture(host, render::screenshotPath("kit", "menu-open"));
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +18,6 @@
 #include "Platform/Foundation/Result.h"
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/Rasterizer.h"
-#include "Platform/UI/TestHost.h"
 #include "Platform/UI/TextEngine.h"
 #include "Platform/UI/View.h"
 
@@ -34,9 +29,6 @@ namespace render {
 std::shared_ptr<ui::TextEngine> sharedTextEngine();
 // The Qt rasteriser (stateless; shared).
 std::shared_ptr<ui::Rasterizer> sharedRasterizer();
-
-// `options` with the Qt text engine, so a test host measures text as the real window does.
-ui::TestHost::Options withQtText(ui::TestHost::Options options = {});
 
 struct CaptureOptions {
     ui::Size size{800, 600};  // points
@@ -50,8 +42,8 @@ struct CaptureOptions {
 std::vector<std::uint8_t> capturePng(ui::View view, const CaptureOptions& options);
 // The same written to `path` (atomically; the folder must exist).
 fnd::Result<void, fnd::FileError> capture(ui::View view, const CaptureOptions& options, const std::string& path);
-// The test host's current frame at `scale`, written to `path`.
-fnd::Result<void, fnd::FileError> capture(ui::TestHost& host, const std::string& path, double scale = 1);
+// PNG bytes written to `path` (atomically; the folder must exist).
+fnd::Result<void, fnd::FileError> writePng(const std::string& path, const std::vector<std::uint8_t>& png);
 
 // Where tests leave screenshots for a person to look at: <build folder>/screenshots/<area>/
 // <name>.png, the folder created. The build folder is `binaryDirectory` (tests pass their

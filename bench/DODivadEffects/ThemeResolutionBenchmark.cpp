@@ -1,7 +1,7 @@
 #include "DODivadEffects/PelyxSurfaceModifier.h"
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "DODivadThemes/PelyxThemed.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <benchmark/benchmark.h>

@@ -2,13 +2,13 @@
 
 #include "DODivadForms/PelyxTextField.h"
 #include "Platform/Foundation/Locale.h"
-#include "Platform/Render/Capture.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
 

@@ -1,6 +1,6 @@
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 
-#include "Platform/Render/Capture.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Text.h"
 

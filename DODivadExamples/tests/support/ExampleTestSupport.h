@@ -7,7 +7,7 @@
 
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/Geometry.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/View.h"
 
 #include <chrono>

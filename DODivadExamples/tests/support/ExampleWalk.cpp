@@ -6,7 +6,7 @@
 
 #include "Platform/Render/Capture.h"
 #include "Platform/UI/Accessibility.h"
-#include "Platform/UI/TestTargets.h"
+#include "Platform/UI/Testing/TestTargets.h"
 #include "Platform/UI/WindowRoot.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 
 #include "support/DescriptorTestSupport.h"
 #include "support/EnglishTextsTest.h"

@@ -3,7 +3,7 @@
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/internal/PopoverPreview.h"
 #include "PelyxStudioKit/Descriptors/Containers/internal/SheetPreview.h"
-#include "Platform/UI/Presentations/PresentationTesting.h"
+#include "Platform/UI/Testing/PresentationTesting.h"
 
 #include "support/DescriptorTestSupport.h"
 #include "support/EnglishTextsTest.h"

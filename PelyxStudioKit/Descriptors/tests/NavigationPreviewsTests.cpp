@@ -6,7 +6,7 @@
 
 #include "support/DescriptorTestSupport.h"
 
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Navigation/SizeClass.h"
 
 #include <gtest/gtest.h>

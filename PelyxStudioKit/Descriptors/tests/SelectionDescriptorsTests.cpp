@@ -1,6 +1,6 @@
 #include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 #include "Platform/Foundation/NumberFormat.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 
 #include "support/DescriptorTestSupport.h"
 #include "support/EnglishTextsTest.h"

@@ -4,9 +4,9 @@
 #include "PelyxStudioKit/Views/Catalog/CatalogListView.h"
 #include "support/StudioModelFixture.h"
 
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "PelyxStudioKit/Views/Compact/CompactRoot.h"
 #include "support/StudioModelFixture.h"
 
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "support/SampleDescriptors.h"
 #include "support/TestCatalog.h"
 
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

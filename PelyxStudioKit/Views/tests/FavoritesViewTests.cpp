@@ -6,7 +6,7 @@
 #include "support/StudioModelFixture.h"
 
 #include "PelyxStudioKit/Stores/FavoritesStore.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include "support/PaintedOver.h"

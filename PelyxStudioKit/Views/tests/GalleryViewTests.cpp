@@ -5,7 +5,7 @@
 #include "PelyxStudioKit/Views/Gallery/GalleryView.h"
 #include "support/StudioModelFixture.h"
 
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include "support/PaintedOver.h"

@@ -7,8 +7,8 @@
 
 #include "support/FormActions.h"
 
-#include "Platform/UI/Controls/ControlTesting.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "DODivadThemes/PelyxThemeKey.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

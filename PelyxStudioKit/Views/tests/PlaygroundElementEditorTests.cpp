@@ -4,7 +4,7 @@
 #include "support/PlaygroundFixture.h"
 
 #include "PelyxStudioKit/Views/Playground/PlaygroundEdits.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "PelyxStudioKit/CodeGeneration/PlaygroundCodeGenerator.h"
 #include "PelyxStudioKit/Views/Playground/SwiftSourceFile.h"
 #include "Platform/Foundation/Files.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

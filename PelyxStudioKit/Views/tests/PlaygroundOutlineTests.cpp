@@ -5,7 +5,7 @@
 #include "support/PlaygroundFixture.h"
 
 #include "PelyxStudioKit/Views/Playground/PlaygroundEdits.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"
 
 #include "support/PaintedOver.h"

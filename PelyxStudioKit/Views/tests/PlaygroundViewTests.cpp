@@ -6,7 +6,7 @@
 
 #include "PelyxStudioKit/Views/Compact/CompactRoot.h"
 #include "PelyxStudioKit/Views/Root/RegularRoot.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "PelyxStudioKit/Views/Preview/PreviewBackdropView.h"
 
 #include "DODivadThemes/PelyxThemeKey.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

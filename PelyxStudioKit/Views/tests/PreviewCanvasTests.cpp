@@ -5,7 +5,7 @@
 #include "support/EnglishTextsTest.h"
 
 #include "DODivadCore/PelyxAccessibility.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

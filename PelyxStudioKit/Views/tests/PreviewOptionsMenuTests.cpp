@@ -4,8 +4,8 @@
 #include "PelyxStudioKit/Views/Preview/PreviewOptionsMenu.h"
 #include "support/EnglishTextsTest.h"
 
-#include "Platform/UI/Controls/ControlTesting.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

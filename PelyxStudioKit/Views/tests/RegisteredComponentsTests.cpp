@@ -6,7 +6,7 @@
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 
 #include "Platform/UI/Navigation/NavigationStack.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/Foundation/Locale.h"
 
-#include "Platform/UI/Controls/ControlTesting.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include "support/PaintedOver.h"

@@ -5,7 +5,7 @@
 
 #include "DODivadThemes/PelyxThemeSwiftExporter.h"
 #include "PelyxStudioKit/Views/Themes/ThemeCard.h"
-#include "Platform/UI/Presentations/PresentationTesting.h"
+#include "Platform/UI/Testing/PresentationTesting.h"
 
 #include <gtest/gtest.h>
 

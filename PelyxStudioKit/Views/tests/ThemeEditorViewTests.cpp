@@ -10,9 +10,9 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/Foundation/Locale.h"
 #include "DODivadThemes/PelyxSystemColors.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "PelyxStudioKit/Views/Root/RegularRoot.h"
 #include "support/StudioModelFixture.h"
 
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

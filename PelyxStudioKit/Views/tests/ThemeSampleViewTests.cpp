@@ -7,7 +7,7 @@
 
 #include "DODivadThemes/PelyxSystemColors.h"
 #include "DODivadThemes/PelyxThemeModifier.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 
 #include "Platform/Foundation/Json.h"
 
-#include "Platform/UI/Presentations/PresentationTesting.h"
+#include "Platform/UI/Testing/PresentationTesting.h"
 
 #include <gtest/gtest.h>
 

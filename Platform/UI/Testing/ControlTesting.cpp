@@ -1,4 +1,4 @@
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"

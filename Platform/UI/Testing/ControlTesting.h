@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "Platform/UI/Presentations/PresentationTesting.h"
+#include "Platform/UI/Testing/PresentationTesting.h"
 
 #include "Platform/UI/Presentations/internal/PresentationChrome.h"
 #include "Platform/UI/internal/WindowState.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Platform/UI/Presentations/PresentationOptions.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 namespace ui {
 

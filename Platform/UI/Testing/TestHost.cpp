@@ -1,4 +1,4 @@
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <functional>
 
@@ -7,7 +7,7 @@
 #include "Platform/UI/TextEngine.h"
 #include "Platform/UI/internal/AccessibilityElements.h"
 #include "Platform/UI/internal/ImageElement.h"
-#include "Platform/UI/internal/TestHostSupport.h"
+#include "Platform/UI/Testing/internal/TestHostSupport.h"
 #include "Platform/UI/internal/TextElement.h"
 #include "Platform/UI/internal/WindowState.h"
 

@@ -1,4 +1,4 @@
-#include "Platform/UI/TestTargets.h"
+#include "Platform/UI/Testing/TestTargets.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Presentations/Alert.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 

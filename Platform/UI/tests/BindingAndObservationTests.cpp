@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 namespace {

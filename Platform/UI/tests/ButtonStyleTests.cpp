@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Controls/ButtonStyles.h"
-#include "Platform/UI/Controls/ControlTesting.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Platform/UI/Controls/DisclosureGroup.h"
 #include "Platform/UI/Controls/LabeledContent.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 

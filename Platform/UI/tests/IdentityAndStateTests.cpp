@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/internal/LifecycleElements.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 using namespace std::chrono_literals;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <ostream>
 
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 namespace {

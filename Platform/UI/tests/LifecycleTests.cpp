@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Platform/Foundation/Task.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 using namespace std::chrono_literals;

@@ -7,7 +7,7 @@
 
 #include "Platform/UI/Containers/List.h"
 #include "Platform/UI/Containers/Section.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 

@@ -5,10 +5,10 @@
 
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
-#include "Platform/UI/Controls/ControlTesting.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Controls/Menu.h"
 #include "Platform/UI/Controls/Toggle.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 

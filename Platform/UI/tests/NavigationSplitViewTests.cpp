@@ -7,8 +7,8 @@
 #include "Platform/UI/Navigation/NavigationSplitView.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Navigation/Toolbar.h"
-#include "Platform/UI/Presentations/PresentationTesting.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/PresentationTesting.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 

@@ -7,7 +7,7 @@
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Navigation/Toolbar.h"
 #include "Platform/UI/Presentations/Sheet.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 #include "Platform/UI/tests/CountingButton.h"

@@ -9,7 +9,7 @@
 #include "Platform/UI/Controls/PlatformText.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Presentations/Alert.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 

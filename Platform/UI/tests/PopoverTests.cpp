@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Presentations/Popover.h"
-#include "Platform/UI/Presentations/PresentationTesting.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/PresentationTesting.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 

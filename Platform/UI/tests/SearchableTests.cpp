@@ -5,7 +5,7 @@
 
 #include "Platform/UI/Containers/Searchable.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 

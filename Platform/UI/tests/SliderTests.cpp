@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "Platform/UI/Controls/Slider.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 

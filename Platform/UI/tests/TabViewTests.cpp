@@ -6,7 +6,7 @@
 #include "Platform/UI/Navigation/NavigationLink.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Navigation/TabView.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 #include "Platform/UI/tests/CountingButton.h"

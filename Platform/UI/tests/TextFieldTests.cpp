@@ -8,7 +8,7 @@
 #include "Platform/UI/Controls/TextEditor.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/internal/TextEditing.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/TextInputTraits.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

@@ -7,7 +7,7 @@
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 #include "Platform/UI/DisplayList.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <functional>
 #include <memory>

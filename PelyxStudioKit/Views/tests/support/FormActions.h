@@ -2,7 +2,7 @@
 
 // Acts on controls of the studio's forms as a person does.
 
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <string>
 

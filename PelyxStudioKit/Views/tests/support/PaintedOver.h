@@ -4,7 +4,7 @@
 // (hover rings, a lifted row, a drop line).
 
 #include "Platform/UI/DisplayList.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <cstddef>
 

@@ -10,7 +10,7 @@
 #include "support/StudioModelFixture.h"
 
 #include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <memory>
 #include <string>

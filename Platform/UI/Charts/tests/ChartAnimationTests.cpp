@@ -2,7 +2,7 @@
 #include "Platform/UI/Charts/Chart.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Observable.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "Platform/UI/Charts/Chart.h"
 #include "Platform/UI/DisplayList.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Platform/UI/Charts/Chart.h"
 #include "Platform/UI/EnvironmentKeys.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "Platform/UI/Maps/MapViewport.h"
 #include "Platform/UI/Maps/UserLocation.h"
 #include "Platform/UI/Maps/WebMercator.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "TestWorld.h"
 
 using namespace std::chrono_literals;

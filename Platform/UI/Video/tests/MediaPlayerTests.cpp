@@ -1,5 +1,5 @@
 #include "Platform/Foundation/TestClock.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Video/MediaBackend.h"
 #include "Platform/UI/Video/MediaNotifications.h"

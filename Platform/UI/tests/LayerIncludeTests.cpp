@@ -1,0 +1,257 @@
+// The view layer's sub-layers hold: no file of Platform/UI includes a layer above its own, a
+// sibling layer, or another folder's internal/ (or core's detail/). Tests are not checked: they
+// may reach into what they test.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The sub-layers, lowest first. A path below Platform/UI belongs to the first row whose
+// prefix it starts with; a file may include its own layer and the layers of lower rank.
+struct Layer {
+    const char* prefix;
+    const char* name;
+    int rank;
+};
+
+constexpr Layer layers[] = {
+    {"Extension/", "core", 0},
+    {"internal/", "core", 0},
+    {"detail/", "core", 0},
+    {"Look/", "look", 1},
+    {"Controls/", "controls", 2},
+    {"Containers/", "containers", 3},
+    {"Presentations/", "presentations", 4},
+    {"Navigation/", "navigation", 5},
+    {"UI.h", "aggregate", 6},  // everything the production layers offer, for kit and studio
+    {"Charts/", "charts", 6},
+    {"Maps/", "maps", 6},
+    {"Video/", "video", 6},
+    {"Testing/", "testing", 7},
+    {"", "core", 0},  // the files at the top of Platform/UI
+};
+
+// Includes that break the rule today and are on their way out. A new violation fails the test,
+// and so does an entry here that no longer occurs, so the list only shrinks.
+const std::set<std::pair<std::string, std::string>> tolerated = {
+    {"Button.cpp", "Controls/AutomaticStyles.h"},
+    {"Containers/ContentUnavailableView.cpp", "Controls/internal/PlatformText.h"},
+    {"Containers/Form.cpp", "Controls/internal/ControlEnvironment.h"},
+    {"Containers/Form.cpp", "Controls/internal/ControlLook.h"},
+    {"Containers/Form.cpp", "internal/Modifier.h"},
+    {"Containers/Grid.cpp", "internal/DataNode.h"},
+    {"Containers/Grid.cpp", "internal/LayoutPass.h"},
+    {"Containers/List.h", "Navigation/HashableValue.h"},
+    {"Containers/Searchable.cpp", "Controls/internal/ControlLook.h"},
+    {"Containers/Searchable.cpp", "Controls/internal/PlatformText.h"},
+    {"Containers/Searchable.cpp", "Navigation/internal/NavigationItems.h"},
+    {"Containers/Searchable.cpp", "Navigation/internal/SearchRequest.h"},
+    {"Containers/Section.cpp", "Controls/internal/ControlEnvironment.h"},
+    {"Containers/Section.cpp", "Controls/internal/ControlLook.h"},
+    {"Containers/Section.cpp", "Controls/internal/Indicators.h"},
+    {"Containers/Section.cpp", "internal/DataNode.h"},
+    {"Containers/Section.cpp", "internal/Element.h"},
+    {"Containers/internal/ListRows.cpp", "Controls/internal/ControlEnvironment.h"},
+    {"Containers/internal/ListRows.cpp", "Controls/internal/ControlLook.h"},
+    {"Containers/internal/ListRows.cpp", "Controls/internal/PlatformText.h"},
+    {"Containers/internal/ListRows.cpp", "Navigation/internal/ShownWhen.h"},
+    {"Containers/internal/ListRows.cpp", "internal/AccessibilityBuilder.h"},
+    {"Containers/internal/ListRows.cpp", "internal/ButtonElement.h"},
+    {"Containers/internal/ListRows.cpp", "internal/ContainerElements.h"},
+    {"Containers/internal/ListRows.cpp", "internal/LifecycleElements.h"},
+    {"Containers/internal/ListRows.cpp", "internal/Modifier.h"},
+    {"Containers/internal/ListRows.cpp", "internal/RenderContext.h"},
+    {"Containers/internal/ListRows.cpp", "internal/TextElement.h"},
+    {"Containers/internal/ListRows.cpp", "internal/WindowState.h"},
+    {"Containers/internal/RowInsets.cpp", "internal/LayoutPass.h"},
+    {"Containers/internal/RowInsets.cpp", "internal/Modifier.h"},
+    {"Containers/internal/RowInsets.cpp", "internal/StackLayout.h"},
+    {"Containers/internal/SeparatedRows.cpp", "internal/DataNode.h"},
+    {"Containers/internal/SeparatedRows.cpp", "internal/LayoutPass.h"},
+    {"Containers/internal/SeparatedRows.cpp", "internal/RenderContext.h"},
+    {"Containers/internal/SwipeActionStyle.cpp", "Controls/internal/ControlLook.h"},
+    {"Controls/ColorPicker.cpp", "Presentations/Popover.h"},
+    {"Controls/internal/AccessibilityControl.cpp", "internal/AccessibilityBuilder.h"},
+    {"Controls/internal/AccessibilityControl.cpp", "internal/Modifier.h"},
+    {"Controls/internal/EditableText.cpp", "internal/DataNode.h"},
+    {"Controls/internal/EditableText.cpp", "internal/LayoutPass.h"},
+    {"Controls/internal/EditableText.cpp", "internal/RenderContext.h"},
+    {"Controls/internal/EditableText.cpp", "internal/TextElement.h"},
+    {"Controls/internal/MenuPanel.cpp", "Containers/Section.h"},
+    {"Controls/internal/MenuPanel.cpp", "internal/AccessibilityBuilder.h"},
+    {"Controls/internal/MenuPanel.cpp", "internal/DataNode.h"},
+    {"Controls/internal/MenuPanel.cpp", "internal/KeyboardInput.h"},
+    {"Controls/internal/MenuPanel.cpp", "internal/Modifier.h"},
+    {"Controls/internal/MenuPanel.cpp", "internal/SpacerElement.h"},
+    {"Controls/internal/MenuPanel.cpp", "internal/WindowState.h"},
+    {"Navigation/NavigationSplitView.cpp", "Controls/internal/PlatformText.h"},
+    {"Navigation/NavigationStack.cpp", "internal/DataNode.h"},
+    {"Navigation/TabView.cpp", "Controls/internal/AccessibilityControl.h"},
+    {"Navigation/TabView.cpp", "Controls/internal/ControlLook.h"},
+    {"Navigation/Toolbar.cpp", "internal/ContainerElements.h"},
+    {"Navigation/Toolbar.cpp", "internal/Modifier.h"},
+    {"Navigation/internal/Columns.cpp", "Controls/internal/PlatformText.h"},
+    {"Navigation/internal/Columns.cpp", "internal/DataNode.h"},
+    {"Navigation/internal/Columns.cpp", "internal/Modifier.h"},
+    {"Navigation/internal/NavigationItems.cpp", "internal/Modifier.h"},
+    {"Navigation/internal/NavigationItems.cpp", "internal/PresentationElement.h"},
+    {"Navigation/internal/NavigationScreen.cpp", "Controls/internal/ControlEnvironment.h"},
+    {"Navigation/internal/NavigationScreen.cpp", "Controls/internal/PlatformText.h"},
+    {"Navigation/internal/NavigationScreen.cpp", "internal/DataNode.h"},
+    {"Navigation/internal/NavigationScreen.cpp", "internal/PresentationElement.h"},
+    {"Navigation/internal/ShownWhen.cpp", "internal/Modifier.h"},
+    {"Presentations/Alert.cpp", "Controls/internal/ControlLook.h"},
+    {"Presentations/Alert.cpp", "Controls/internal/PlatformText.h"},
+    {"Presentations/Alert.cpp", "internal/ButtonElement.h"},
+    {"Presentations/Alert.cpp", "internal/DataNode.h"},
+    {"Presentations/Alert.cpp", "internal/InputElements.h"},
+    {"Presentations/Alert.cpp", "internal/LayoutPass.h"},
+    {"Presentations/Alert.cpp", "internal/WindowState.h"},
+    {"Presentations/Popover.cpp", "Controls/internal/ControlLook.h"},
+    {"Presentations/ShareLink.cpp", "Controls/internal/PlatformText.h"},
+    {"Presentations/Sheet.cpp", "Controls/internal/ControlLook.h"},
+    {"Presentations/Sheet.cpp", "Controls/internal/PlatformText.h"},
+    {"Presentations/internal/PresentationChrome.cpp", "internal/DataNode.h"},
+    {"Presentations/internal/PresentationChrome.cpp", "internal/Evaluation.h"},
+    {"Presentations/internal/PresentationChrome.cpp", "internal/Modifier.h"},
+    {"Presentations/internal/PresentationChrome.cpp", "internal/PresentationElement.h"},
+    {"Presentations/internal/PresentationChrome.cpp", "internal/StackLayout.h"},
+    {"Presentations/internal/PresentationChrome.cpp", "internal/WindowState.h"},
+    {"Testing/ControlTesting.cpp", "Controls/internal/ControlEnvironment.h"},
+    {"Testing/ControlTesting.cpp", "Controls/internal/MenuPanel.h"},
+    {"Testing/ControlTesting.cpp", "internal/ButtonElement.h"},
+    {"Testing/PresentationTesting.cpp", "Presentations/internal/PresentationChrome.h"},
+    {"Testing/PresentationTesting.cpp", "internal/WindowState.h"},
+    {"Testing/TestElement.cpp", "internal/ImageElement.h"},
+    {"Testing/TestElement.cpp", "internal/ShapeElement.h"},
+    {"Testing/TestElement.cpp", "internal/TextElement.h"},
+    {"Testing/TestElement.cpp", "internal/WindowState.h"},
+    {"Testing/TestHost.cpp", "internal/AccessibilityElements.h"},
+    {"Testing/TestHost.cpp", "internal/ImageElement.h"},
+    {"Testing/TestHost.cpp", "internal/TextElement.h"},
+    {"Testing/TestHost.cpp", "internal/WindowState.h"},
+    {"Testing/internal/TestHostSupport.h", "internal/Element.h"},
+    {"ViewModifiers.h", "Containers/ContainerModifiers.inc"},
+    {"ViewModifiers.h", "Controls/ControlModifiers.inc"},
+    {"ViewModifiers.h", "Navigation/NavigationModifiers.inc"},
+    {"ViewModifiers.h", "Presentations/PresentationModifiers.inc"},
+};
+
+const Layer& layerOf(const std::string& path) {
+    for (const auto& layer : layers) {
+        if (path.starts_with(layer.prefix)) return layer;
+    }
+    return layers[std::size(layers) - 1];
+}
+
+// The folder whose internal/ (or detail/) `path` lies in, with its trailing slash (empty for
+// core's own); nothing when the path is public.
+std::optional<std::string> privateOwner(const std::string& path) {
+    for (const std::string marker : {"internal/", "detail/"}) {
+        const auto at = path.rfind(marker);
+        if (at != std::string::npos && (at == 0 || path[at - 1] == '/')) return path.substr(0, at);
+    }
+    return std::nullopt;
+}
+
+// Why `file` may not include `included` (both relative to Platform/UI), or empty when it may.
+std::string breach(const std::string& file, const std::string& included) {
+    const Layer& from = layerOf(file);
+    const Layer& to = layerOf(included);
+    const bool sameLayer = std::string_view(from.name) == to.name;
+    if (!sameLayer && to.rank >= from.rank) {
+        return std::string(from.name) + (to.rank > from.rank ? " includes the higher layer " : " includes its sibling ") +
+               to.name;
+    }
+    const auto owner = privateOwner(included);
+    if (owner && std::string_view(layerOf(*owner + "File.h").name) != from.name) {
+        return std::string(from.name) + " reaches into the private headers of " + layerOf(*owner + "File.h").name;
+    }
+    return {};
+}
+
+struct Include {
+    std::string file;
+    std::string included;
+};
+
+std::vector<Include> viewLayerIncludes() {
+    const std::filesystem::path root = std::filesystem::path(PELYX_SOURCE_DIR) / "Platform" / "UI";
+    const std::regex include(R"re(^\s*#\s*include\s+"Platform/UI/([^"]+)")re");
+    std::vector<Include> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp" && extension != ".inc")) continue;
+        const std::string file = entry.path().lexically_relative(root).generic_string();
+        if (file.starts_with("tests/") || file.find("/tests/") != std::string::npos) continue;
+        std::ifstream stream(entry.path());
+        std::string line;
+        std::smatch match;
+        while (std::getline(stream, line)) {
+            if (std::regex_search(line, match, include)) found.push_back({file, match[1].str()});
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Include& a, const Include& b) { return std::tie(a.file, a.included) < std::tie(b.file, b.included); });
+    return found;
+}
+
+TEST(LayerIncludeTests, TheRuleSeesEachKindOfBreach) {
+    struct Case {
+        const char* file;
+        const char* included;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"Button.cpp", "internal/ButtonElement.h", true},
+        {"internal/Evaluation.cpp", "detail/ViewNode.h", true},
+        {"Controls/Slider.cpp", "Controls/internal/ValueText.h", true},
+        {"Controls/Slider.cpp", "Look/ControlLook.h", true},
+        {"Controls/Slider.cpp", "Extension/Modifier.h", true},
+        {"Navigation/Inspector.cpp", "Presentations/Sheet.h", true},
+        {"Charts/Chart.cpp", "Charts/internal/ChartPlot.h", true},
+        {"Testing/TestHost.cpp", "Controls/Menu.h", true},
+        {"UI.h", "Navigation/Navigation.h", true},
+        {"Button.cpp", "Controls/Toggle.h", false},
+        {"Look/ControlLook.cpp", "Controls/Toggle.h", false},
+        {"Controls/ColorPicker.cpp", "Presentations/Popover.h", false},
+        {"Charts/Chart.cpp", "Maps/MapView.h", false},
+        {"Controls/Slider.cpp", "internal/DataNode.h", false},
+        {"Controls/Slider.cpp", "detail/ViewNode.h", false},
+        {"Navigation/TabView.cpp", "Controls/internal/ControlLook.h", false},
+        {"Maps/MapView.cpp", "Testing/TestHost.h", false},
+        {"Video/VideoPlayerView.cpp", "UI.h", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(breach(c.file, c.included).empty(), c.allowed) << c.file << " -> " << c.included;
+    }
+}
+
+TEST(LayerIncludeTests, NoFileIncludesAboveItsLayerOrIntoAnotherFoldersInternals) {
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const auto& include : viewLayerIncludes()) {
+        const std::string why = breach(include.file, include.included);
+        if (why.empty()) continue;
+        seen.insert({include.file, include.included});
+        EXPECT_TRUE(tolerated.contains({include.file, include.included}))
+            << "Platform/UI/" << include.file << " includes Platform/UI/" << include.included << ": " << why;
+    }
+    for (const auto& entry : tolerated) {
+        EXPECT_TRUE(seen.contains(entry)) << entry.first << " -> " << entry.second
+                                          << " is allowed but no longer needed: drop it from the list";
+    }
+}
+
+}  // namespace
