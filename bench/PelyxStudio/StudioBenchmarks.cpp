@@ -15,9 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -202,29 +204,54 @@ void BM_SwitchComponentToNextFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SwitchComponentToNextFrame)->Unit(benchmark::kMillisecond);
 
-// The whole start of the program (loading, fonts, the first window's model and stores) to its
-// first drawn frame: each iteration starts the studio as a new process that leaves once drawn.
-void BM_ProgramStartToFirstFrame(benchmark::State& state)
+// Starts `program` with `arguments` (its own path first) as a new process and waits for it to
+// leave; the seconds it took, or nothing when it could not start or failed.
+std::optional<double> timedRun(const std::string& program, std::vector<std::string> arguments)
 {
-    Headless& app = headless();
-    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "studio_first_frame").string();
-    std::vector<std::string> arguments = app.arguments({});
     arguments.front() = program;
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    int status = 0;
+    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0
+        || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The whole start of the program (loading, fonts, the first window's model and stores) to its
+// first drawn frame, beside the smallest Qt window program's start to its first frame. Each
+// iteration starts both as new processes, one after the other, so a loaded machine weighs on
+// both alike: the time is the studio's, "bare" the yardstick's and "ratio" the studio's over it.
+void BM_ProgramStartToFirstFrame(benchmark::State& state)
+{
+    Headless& app = headless();
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string studioProgram = (folder / "studio_first_frame").string();
+    const std::string bareProgram = (folder / "bare_window_first_frame").string();
+    const std::vector<std::string> studioArguments = app.arguments({});
+    double studioSeconds = 0;
+    double bareSeconds = 0;
     for (auto _ : state) {
-        pid_t child = 0;
-        int status = 0;
-        if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0
-            || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the studio did not start and draw");
+        const std::optional<double> bare = timedRun(bareProgram, {bareProgram});
+        const std::optional<double> studio = timedRun(studioProgram, studioArguments);
+        if (!bare || !studio) {
+            state.SkipWithError("a program did not start and draw");
             break;
         }
+        state.SetIterationTime(*studio);
+        studioSeconds += *studio;
+        bareSeconds += *bare;
+    }
+    if (bareSeconds > 0) {
+        state.counters["bare"] = benchmark::Counter(bareSeconds * 1e3 / double(state.iterations()));
+        state.counters["ratio"] = benchmark::Counter(studioSeconds / bareSeconds);
     }
 }
-BENCHMARK(BM_ProgramStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ProgramStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 } // namespace
 
