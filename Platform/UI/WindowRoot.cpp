@@ -102,8 +102,7 @@ bool WindowRoot::performAccessibilityAction(std::uint64_t elementId, Accessibili
             }
         return false;
     case AccessibilityActionKind::focus: {
-        detail::Element* element = state_->elementOfNode(elementId);
-        detail::Element* focusable = detail::WindowState::focusableAncestor(element);
+        detail::Element* focusable = state_->focusTarget(state_->elementOfNode(elementId));
         if (!focusable) return false;
         state_->setFocus(focusable, true);
         return true;

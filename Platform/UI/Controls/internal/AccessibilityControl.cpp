@@ -22,6 +22,8 @@ public:
         node.role = data().role;
         node.frame = effectiveFrame();
         node.isEnabled = environment.platform().isEnabled;
+        // Contained elements say for themselves which of them has the focus.
+        node.isFocused = data().children != AccessibilityChildBehavior::contain && builder.holdsFocus(*this);
         switch (data().children) {
         case AccessibilityChildBehavior::ignore: break;
         case AccessibilityChildBehavior::combine:
