@@ -111,6 +111,14 @@ bool WindowRoot::performAccessibilityAction(std::uint64_t elementId, Accessibili
     return false;
 }
 
+bool WindowRoot::setAccessibilityValue(std::uint64_t elementId, double value) {
+    state_->accessibilityTree();
+    const detail::AccessibilityActions* actions = state_->accessibilityActions(elementId);
+    if (!actions || !actions->setValue) return false;
+    actions->setValue(value);
+    return true;
+}
+
 FocusedValues WindowRoot::focusedValues() const {
     FocusedValues values;
     // Scene values anywhere in the window; plain focused values from the focused view's

@@ -228,6 +228,7 @@ void AccessibilityBridge::refresh(AccessibleElement& element, ui::AccessibilityN
     std::vector<ui::AccessibilityNode> children = std::move(node.children);
     const ui::AccessibilityNode previous = element.node();
     const QAccessible::State previousState = accessibleStateOf(previous);
+    const QString previousDescription = element.text(QAccessible::Description);
     element.setNode(std::move(node));
     reconcile(&element, element.children(), std::move(children), sendsEvents);
     if (!sendsEvents) return;
@@ -236,11 +237,16 @@ void AccessibilityBridge::refresh(AccessibleElement& element, ui::AccessibilityN
         QAccessibleEvent event(&element, QAccessible::NameChanged);
         send(event);
     }
-    if (now.value != previous.value || now.hint != previous.hint) {
-        if (now.isAdjustable) {
+    if (now.value != previous.value || now.range != previous.range) {
+        if (now.range || now.isAdjustable) {
             QAccessibleValueChangeEvent event(&element, element.currentValue());
             send(event);
+        } else if (isEditableText(now)) {
+            QAccessibleTextUpdateEvent event(&element, 0, QString::fromStdString(previous.value), QString::fromStdString(now.value));
+            send(event);
         }
+    }
+    if (element.text(QAccessible::Description) != previousDescription) {
         QAccessibleEvent event(&element, QAccessible::DescriptionChanged);
         send(event);
     }

@@ -13,15 +13,19 @@
 namespace host {
 namespace {
 
+// The most steps one request to set a value takes (a screen reader's request, not a loop).
+constexpr int maximumSteps = 1000;
+
 QString textOf(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The words the views use for a disclosure's state and a toggle's.
 bool isExpandedValue(const std::string& value) { return value == "expanded"; }
 bool isCollapsedValue(const std::string& value) { return value == "collapsed"; }
 
-// Elements whose value is not a state or a number describe it in words.
+// Elements whose value is not a state, a number or edited text describe it in words.
 bool describesValue(const ui::AccessibilityNode& node) {
-    return node.role != ui::AccessibilityRole::toggle && !isExpandedValue(node.value) && !isCollapsedValue(node.value);
+    return node.role != ui::AccessibilityRole::toggle && !isExpandedValue(node.value) && !isCollapsedValue(node.value) &&
+           !node.range && !isEditableText(node);
 }
 
 std::optional<double> numberIn(const std::string& text) {
@@ -67,12 +71,16 @@ QAccessible::Role accessibleRoleOf(const ui::AccessibilityNode& node, ui::Access
     return QAccessible::Client;
 }
 
+bool isEditableText(const ui::AccessibilityNode& node) {
+    return node.role == ui::AccessibilityRole::textField || node.traits.contains(ui::AccessibilityTraits::isSearchField);
+}
+
 QAccessible::State accessibleStateOf(const ui::AccessibilityNode& node) {
     using Traits = ui::AccessibilityTraits;
     QAccessible::State state;
     state.disabled = !node.isEnabled;
     state.focused = node.isFocused;
-    const bool isEditable = node.role == ui::AccessibilityRole::textField || node.traits.contains(Traits::isSearchField);
+    const bool isEditable = isEditableText(node);
     state.focusable = node.isEnabled && (node.hasDefaultAction || node.isAdjustable || isEditable);
     state.editable = isEditable;
     const bool isCheckable = node.role == ui::AccessibilityRole::toggle || node.traits.contains(Traits::isToggle);
@@ -179,9 +187,14 @@ QAccessible::State AccessibleElement::state() const {
 }
 
 void* AccessibleElement::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::ActionInterface && !announces_) return static_cast<QAccessibleActionInterface*>(this);
-    if (type == QAccessible::ValueInterface && node_.isAdjustable) return static_cast<QAccessibleValueInterface*>(this);
-    return nullptr;
+    if (announces_) return nullptr;
+    switch (type) {
+    case QAccessible::ActionInterface: return static_cast<QAccessibleActionInterface*>(this);
+    case QAccessible::ValueInterface:
+        return node_.range || node_.isAdjustable ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+    case QAccessible::TextInterface: return isEditableText(node_) ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    default: return nullptr;
+    }
 }
 
 QStringList AccessibleElement::actionNames() const {
@@ -215,23 +228,48 @@ void AccessibleElement::doAction(const QString& actionName) {
 }
 
 QVariant AccessibleElement::currentValue() const {
+    if (node_.range) return node_.range->current;
     if (const auto number = numberIn(node_.value)) return *number;
     return {};
 }
 
 void AccessibleElement::setCurrentValue(const QVariant& value) {
-    // Without a known step, one adjustment towards the value, as a screen reader's arrow key.
-    const auto current = numberIn(node_.value);
-    if (!bridge_ || !current || !value.canConvert<double>()) return;
+    if (!bridge_ || !node_.isEnabled || !value.canConvert<double>()) return;
     const double target = value.toDouble();
-    if (target > *current) bridge_->root().performAccessibilityAction(node_.elementId, ui::AccessibilityActionKind::increment);
-    if (target < *current) bridge_->root().performAccessibilityAction(node_.elementId, ui::AccessibilityActionKind::decrement);
+    ui::WindowRoot& root = bridge_->root();
+    if (node_.isValueSettable) {
+        root.setAccessibilityValue(node_.elementId, target);
+        return;
+    }
+    // Stepped as a screen reader's arrow keys would: as many steps as reach the value, or one
+    // towards it when the size of a step is unknown.
+    const std::optional<double> current = node_.range ? std::optional<double>(node_.range->current) : numberIn(node_.value);
+    if (!current || target == *current) return;
+    const double step = node_.range ? node_.range->step : 0;
+    const int steps = step > 0 ? std::min(int(std::lround(std::abs(target - *current) / step)), maximumSteps) : 1;
+    const auto kind = target > *current ? ui::AccessibilityActionKind::increment : ui::AccessibilityActionKind::decrement;
+    for (int i = 0; i < steps; ++i) root.performAccessibilityAction(node_.elementId, kind);
 }
 
-QVariant AccessibleElement::maximumValue() const { return {}; }
+QVariant AccessibleElement::maximumValue() const { return node_.range ? QVariant(node_.range->upper) : QVariant(); }
 
-QVariant AccessibleElement::minimumValue() const { return {}; }
+QVariant AccessibleElement::minimumValue() const { return node_.range ? QVariant(node_.range->lower) : QVariant(); }
 
-QVariant AccessibleElement::minimumStepSize() const { return {}; }
+QVariant AccessibleElement::minimumStepSize() const { return node_.range ? QVariant(node_.range->step) : QVariant(); }
+
+QString AccessibleElement::text(int startOffset, int endOffset) const {
+    const QString whole = textOf(node_.value);
+    if (endOffset < 0 || endOffset > whole.size()) endOffset = int(whole.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return whole.mid(startOffset, endOffset - startOffset);
+}
+
+int AccessibleElement::characterCount() const { return int(textOf(node_.value).size()); }
+
+QString AccessibleElement::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
 
 }  // namespace host

@@ -14,13 +14,14 @@ class AccessibilityBridge;
 /// One element of a window's accessibility tree as assistive technologies see it: its role
 /// from the element's role and traits, its name, description, states, screen rectangle, the
 /// actions it offers (press, toggle, increase, decrease, focus and its custom actions by
-/// name) and, for adjustable elements, its value. It has no QObject of its own: the bridge
+/// name), for elements with a number its value and range, and for text fields their text. It has no QObject of its own: the bridge
 /// registers it with Qt's accessibility cache (which then owns it), keeps it while the
 /// element stays in the tree, so that its identity holds across updates, and withdraws it
 /// when the element goes. Main thread only.
 class AccessibleElement final : public QAccessibleInterface,
                                 public QAccessibleActionInterface,
-                                public QAccessibleValueInterface {
+                                public QAccessibleValueInterface,
+                                public QAccessibleTextInterface {
 public:
     AccessibleElement(AccessibilityBridge& bridge, AccessibleElement* parent, ui::AccessibilityNode node);
 
@@ -61,6 +62,21 @@ public:
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override;
 
+    // A text field's text, read only: typing goes through the keyboard.
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    int cursorPosition() const override { return characterCount(); }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
 private:
     AccessibilityBridge* bridge_;
     AccessibleElement* parent_;
@@ -73,5 +89,7 @@ private:
 QAccessible::Role accessibleRoleOf(const ui::AccessibilityNode& node, ui::AccessibilityRole parentRole);
 /// The states an element shows: focus, selection, checked, disabled, expanded, editable.
 QAccessible::State accessibleStateOf(const ui::AccessibilityNode& node);
+/// Whether the element's value is text a person edits (read through the text interface).
+bool isEditableText(const ui::AccessibilityNode& node);
 
 }  // namespace host

@@ -97,7 +97,13 @@ protected:
         host::testing::ensureApplication();
         host::AccessibilityBridge::setTestListener(&record);
         application = std::make_unique<host::Application>();
-        window = &application->openWindow(Panel{.model = model}, {.title = "Panel", .defaultSize = {480, 520}});
+        // Without motion a sheet comes and goes at once, with no animation to wait for.
+        window = &application->openWindow(Panel{.model = model},
+                                          {.title = "Panel",
+                                           .defaultSize = {480, 520},
+                                           .environment = [](ui::EnvironmentValues& environment) {
+                                               environment.set<ui::ReduceMotionKey>(true);
+                                           }});
         window->renderNow();
         QCoreApplication::processEvents();
         recorded().clear();
@@ -182,7 +188,35 @@ TEST_F(AccessibilityBridgeTest, PublishesEachElementWithItsRoleNameAndActions) {
         EXPECT_EQ(area->childAt(element->rect().center().x(), element->rect().center().y()), element);
     }
     EXPECT_FALSE(contains("Secret badge")) << "what is hidden from accessibility is not published";
-    EXPECT_EQ(find(QAccessible::EditableText, "Name")->text(QAccessible::Description), "Ada");
+}
+
+TEST_F(AccessibilityBridgeTest, NumbersAndTextAreReadAndSetThroughTheirInterfaces) {
+    QAccessibleInterface* level = find(QAccessible::Slider, "Level");
+    ASSERT_NE(level, nullptr);
+    QAccessibleValueInterface* value = level->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 100);
+    EXPECT_EQ(value->minimumStepSize().toDouble(), 5);
+    value->setCurrentValue(72);
+    window->renderNow();
+    EXPECT_EQ(model->level(), 70) << "set as a drag to it would, on the slider's steps";
+    EXPECT_EQ(value->currentValue().toDouble(), 70);
+    EXPECT_TRUE(wasSent(QAccessible::ValueChanged, "Level"));
+    value->setCurrentValue(500);
+    window->renderNow();
+    EXPECT_EQ(model->level(), 100) << "kept within the range";
+
+    QAccessibleInterface* name = find(QAccessible::EditableText, "Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->state().editable);
+    ASSERT_NE(name->textInterface(), nullptr);
+    EXPECT_EQ(name->textInterface()->text(0, -1), "Ada");
+    EXPECT_EQ(name->text(QAccessible::Description), "") << "the text is read as text, not described";
+    model->setName("Ada L");
+    window->renderNow();
+    EXPECT_EQ(name->textInterface()->text(0, name->textInterface()->characterCount()), "Ada L");
+    EXPECT_TRUE(wasSent(QAccessible::TextUpdated, "Name"));
 }
 
 TEST_F(AccessibilityBridgeTest, ActionsChangeTheViewsAndTheChangesAreSentForTheSameElements) {
@@ -236,8 +270,6 @@ TEST_F(AccessibilityBridgeTest, ASheetHidesWhatItCoversUntilItCloses) {
     const QAccessible::Id doneId = QAccessible::uniqueId(done);
 
     perform(done, QAccessibleActionInterface::pressAction());
-    QTest::qWait(600);  // the sheet's closing animation runs on the real clock
-    window->renderNow();
     EXPECT_EQ(QAccessible::accessibleInterface(doneId), nullptr);
     EXPECT_NE(find(QAccessible::Button, "Show sheet"), nullptr) << "the window's content is back";
     EXPECT_TRUE(wasSent(QAccessible::ObjectCreated, "Show sheet"));

@@ -22,6 +22,7 @@ class WindowState;
 struct AccessibilityActions {
     std::function<void()> activate;
     std::function<void(AccessibilityAdjustmentDirection)> adjust;
+    std::function<void(double)> setValue;
     std::vector<std::pair<std::string, std::function<void()>>> custom;
 };
 

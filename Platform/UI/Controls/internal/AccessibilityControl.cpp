@@ -11,6 +11,7 @@ struct AccessibilityControlData {
     View content;
     AccessibilityRole role = AccessibilityRole::group;
     AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore;
+    std::optional<AccessibilityNumber> number;
 };
 
 class AccessibilityControlElement final : public detail::MarkerElement<AccessibilityControlElement, AccessibilityControlData> {
@@ -32,6 +33,11 @@ public:
             break;
         case AccessibilityChildBehavior::contain: node.children = std::move(nodes); break;
         }
+        if (data().number) {
+            node.range = data().number->range;
+            node.isValueSettable = static_cast<bool>(data().number->set);
+            builder.actionsOf(node.elementId).setValue = data().number->set;
+        }
         builder.associate(*this, node.elementId);
         builder.add({std::move(node)});
     }
@@ -41,7 +47,11 @@ public:
 }  // namespace
 
 View accessibilityControl(const View& content, AccessibilityRole role, AccessibilityChildBehavior children) {
-    return detail::wrap<AccessibilityControlElement>(content, AccessibilityControlData{{}, role, children});
+    return detail::wrap<AccessibilityControlElement>(content, AccessibilityControlData{{}, role, children, std::nullopt});
+}
+
+View accessibilityControl(const View& content, AccessibilityRole role, AccessibilityChildBehavior children, AccessibilityNumber number) {
+    return detail::wrap<AccessibilityControlElement>(content, AccessibilityControlData{{}, role, children, std::move(number)});
 }
 
 }  // namespace ui::controls
