@@ -1,12 +1,14 @@
 // The yardstick for the studio's start: the smallest Qt program with a window. It opens a
 // window the size the studio's windows open at, draws its first frame (the background and one
-// line of text in Qt's own font) and leaves, so the start-to-first-frame benchmark can time it
-// beside the studio in the same run.
+// line of text in Qt's own font), says so on its output and leaves, so the start-to-first-frame
+// benchmark can time it beside the studio in the same run.
 
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace {
 
@@ -29,5 +31,7 @@ int main(int argc, char** argv)
     window.resize(1240, 820);
     window.show();
     window.repaint();
+    std::puts("drawn");
+    std::fflush(stdout);
     return 0;
 }

@@ -20,8 +20,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -204,22 +206,37 @@ void BM_SwitchComponentToNextFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SwitchComponentToNextFrame)->Unit(benchmark::kMillisecond);
 
-// Starts `program` with `arguments` (its own path first) as a new process and waits for it to
-// leave; the seconds it took, or nothing when it could not start or failed.
-std::optional<double> timedRun(const std::string& program, std::vector<std::string> arguments)
+// Starts `program` with `arguments` (its own path first) as a new process, its output into a
+// pipe; the seconds from the start to the first line it writes there (it does once its first
+// frame is drawn), or nothing when it could not start, wrote nothing or failed. What it does
+// after that line (leaving, releasing its memory) is not timed.
+std::optional<double> timeToFirstFrame(const std::string& program, std::vector<std::string> arguments)
 {
     arguments.front() = program;
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    int output[2] = {-1, -1};
+    if (::pipe2(output, O_CLOEXEC) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
+    const bool isStarted = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    char signal = 0;
+    const bool isDrawn = isStarted && ::read(output[0], &signal, 1) == 1;
+    const auto drawn = std::chrono::steady_clock::now();
+    ::close(output[0]);
     int status = 0;
-    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0
-        || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    const bool isExited = isStarted && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!isDrawn || !isExited)
         return std::nullopt;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(drawn - start).count();
 }
 
 // The whole start of the program (loading, fonts, the first window's model and stores) to its
@@ -236,8 +253,8 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state)
     double studioSeconds = 0;
     double bareSeconds = 0;
     for (auto _ : state) {
-        const std::optional<double> bare = timedRun(bareProgram, {bareProgram});
-        const std::optional<double> studio = timedRun(studioProgram, studioArguments);
+        const std::optional<double> bare = timeToFirstFrame(bareProgram, {bareProgram});
+        const std::optional<double> studio = timeToFirstFrame(studioProgram, studioArguments);
         if (!bare || !studio) {
             state.SkipWithError("a program did not start and draw");
             break;
