@@ -42,6 +42,7 @@ struct FrameStatistics {
     std::uint64_t elementsCreated = 0;   // views that appeared
     std::uint64_t elementsRemoved = 0;   // views that disappeared
     std::uint64_t layoutPasses = 0;
+    std::uint64_t sizesComputed = 0;     // measurements not answered from earlier ones
     // Time spent in each stage, in seconds of the continuous clock.
     double evaluationSeconds = 0;
     double layoutSeconds = 0;

@@ -86,4 +86,34 @@ void idleWindowSecond(benchmark::State& state) {
 }
 BENCHMARK(idleWindowSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The same screen with a spinning progress indicator, the only thing that moves, for a second
+// of wall time with the real event loop: what a frame costs should be what the spinner's few
+// pixels cost, not a whole window evaluated, laid out and drawn again.
+void spinnerSecond(benchmark::State& state) {
+    ensureApplication();
+    host::Application application;
+    std::vector<ui::View> rows;
+    rows.push_back(ui::HStack(8, {ui::ProgressView(), ui::Text("Loading"), ui::Spacer()}));
+    for (int index = 0; index < 40; ++index) {
+        rows.push_back(ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(index)), ui::Spacer()}));
+    }
+    host::Window& window = application.openWindow(
+        ui::ScrollView(ui::VStack(4, std::move(rows)).padding(20).glassEffect()), {.title = "Spinner", .defaultSize = {1240, 820}});
+    window.renderNow();
+    runEventLoopFor(200ms);  // settle: exposure, activation, the first frames of the animation
+    const auto updates = window.updates();
+    const auto painted = window.framesPainted();
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const double start = processSeconds();
+        runEventLoopFor(1000ms);
+        cpuSeconds += processSeconds() - start;
+    }
+    const double seconds = double(state.iterations());
+    state.counters["updatesPerSecond"] = double(window.updates() - updates) / seconds;
+    state.counters["framesPerSecond"] = double(window.framesPainted() - painted) / seconds;
+    state.counters["cpuPercentOfCore"] = cpuSeconds * 100 / seconds;
+}
+BENCHMARK(spinnerSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

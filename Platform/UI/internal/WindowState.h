@@ -94,6 +94,10 @@ public:
     std::vector<std::weak_ptr<ScrollRequests>> scrollRequests;
     // Called by elements as they are destroyed.
     void forget(Element& element);
+    // Whether some laid-out content was moved without its subviews being told (see
+    // Element::moveBy); settleMoves() tells them all, for readers of any element's frame.
+    bool hasOwedMoves = false;
+    void settleMoves();
 
     // --- Interaction ---
     Element* focused = nullptr;
