@@ -55,6 +55,13 @@ struct Application::Impl {
                        if (keyWindow) {
                            keyWindow->close();
                        }
+                   },
+                   // Spoken by the window a person is in, else the one opened last.
+                   [this](const std::string& text, ui::AnnouncementPriority priority) {
+                       Window* speaker = keyWindow != nullptr ? keyWindow : windows.empty() ? nullptr : windows.back().get();
+                       if (speaker != nullptr && speaker->impl->canvas != nullptr) {
+                           speaker->impl->canvas->accessibility().announce(text, priority);
+                       }
                    }),
           installation(services),
           owner(owner) {

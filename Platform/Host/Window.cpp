@@ -25,6 +25,11 @@ Window::Impl::Impl(Application& application, ui::View view, WindowOptions window
                                            if (window) {
                                                QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
                                            }
+                                       },
+                                       [this](const std::string& text, ui::AnnouncementPriority priority) {
+                                           if (canvas) {
+                                               canvas->accessibility().announce(text, priority);
+                                           }
                                        });
     root = std::make_unique<ui::WindowRoot>(std::move(view), render::sharedTextEngine(), *services);
     if (options.environment) {

@@ -23,6 +23,15 @@ struct FamilyFiles {
     bool isRegistered = true;
 };
 
+// The system's font configuration indexes the packages' folders and keeps what it read of each
+// face in its cache, and Qt lists those faces when it first needs a font. Registering the same
+// files again reads every one of them before the first frame (some 35 files, tens of
+// milliseconds) for faces already listed, so a family is registered only when the system does
+// not list it.
+bool isListedBySystem(const FamilyFiles& family) {
+    return QFontDatabase::hasFamily(QString::fromUtf8(family.family.data(), qsizetype(family.family.size())));
+}
+
 // The first file of each family is the one whose absence makes the family missing; the others
 // (extra weights) are loaded when present.
 const std::array<FamilyFiles, 7> families = {{
@@ -61,11 +70,12 @@ std::vector<std::string> loadAll() {
     ensureGuiApplication();
     std::vector<std::string> messages;
     for (const FamilyFiles& family : families) {
+        const bool isRegistered = family.isRegistered && !isListedBySystem(family);
         bool isFirst = true;
         for (std::string_view file : family.files) {
             const QString path = pathOf(systemFontRoot, family, file);
             const bool isLoaded =
-                QFile::exists(path) && (!family.isRegistered || QFontDatabase::addApplicationFont(path) >= 0);
+                QFile::exists(path) && (!isRegistered || QFontDatabase::addApplicationFont(path) >= 0);
             if (!isLoaded && isFirst) {
                 messages.push_back(missingMessage(family));
                 break;

@@ -26,10 +26,10 @@ public:
 
     /// Loads every family once (later calls return the first answer). Returns one message per
     /// missing family, naming the package to install ("Missing font Inter: install the Debian
-    /// package fonts-inter"); empty when all are loaded. The ideograph and emoji faces are
-    /// only checked, not loaded: the system's font configuration already lists them and Qt
-    /// opens them the first time a text needs one. Creates a headless Qt GUI application first
-    /// when the process has none. Main thread only.
+    /// package fonts-inter"); empty when all are loaded. A family the system's font
+    /// configuration already lists is only checked, not registered again, and the ideograph and
+    /// emoji faces never are: Qt opens them the first time a text needs one. Creates a headless
+    /// Qt GUI application first when the process has none. Main thread only.
     static const std::vector<std::string>& load();
 
     /// The messages for the families whose files are absent below `fontRoot` (normally

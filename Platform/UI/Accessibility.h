@@ -6,6 +6,7 @@
 // image with its name's words); modifiers refine them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,16 @@ std::string roleName(AccessibilityRole role);
 
 enum class AnnouncementPriority : std::uint8_t { low, default_, high };
 
+// Where the value of an element that has a number (a slider, a progress bar) lies, and how
+// far one increment or decrement moves it (0: the element is not adjusted in steps).
+struct AccessibilityValueRange {
+    double lower = 0;
+    double upper = 0;
+    double current = 0;
+    double step = 0;
+    friend bool operator==(const AccessibilityValueRange&, const AccessibilityValueRange&) = default;
+};
+
 // One element of the tree. Frames are in window points.
 struct AccessibilityNode {
     AccessibilityRole role = AccessibilityRole::group;
@@ -69,6 +80,9 @@ struct AccessibilityNode {
     bool isFocused = false;
     bool isAdjustable = false;
     bool hasDefaultAction = false;
+    std::optional<AccessibilityValueRange> range;
+    // Whether the value can be set to a number within the range directly (not only stepped).
+    bool isValueSettable = false;
     std::vector<std::string> customActions;
     double sortPriority = 0;
     std::vector<AccessibilityNode> children;

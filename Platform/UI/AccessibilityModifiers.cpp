@@ -49,6 +49,11 @@ void mergeActions(AccessibilityBuilder& builder, const AccessibilityNode& child,
         actions.adjust = childActions.adjust;
         node.isAdjustable = true;
     }
+    if (child.range && !node.range) node.range = child.range;
+    if (childActions.setValue && !actions.setValue) {
+        actions.setValue = childActions.setValue;
+        node.isValueSettable = true;
+    }
     for (const auto& custom : childActions.custom) {
         actions.custom.push_back(custom);
         node.customActions.push_back(custom.first);

@@ -202,15 +202,7 @@ void TestElement::focus() const {
     TestHost::Match m = host_->match(query_, index_);
     if (!m.element) throw TestHostError("TestHost: nothing found for " + query_.description());
     detail::WindowState& state = host_->window().state();
-    Element* target = detail::WindowState::focusableAncestor(m.element);
-    if (!target) {
-        // A container: focus its first focusable view.
-        for (Element* candidate : state.focusOrder)
-            if (isWithin(candidate, m.element)) {
-                target = candidate;
-                break;
-            }
-    }
+    Element* target = state.focusTarget(m.element);
     if (!target) throw TestHostError("TestHost: " + query_.description() + " cannot take focus");
     state.setFocus(target, true);
     host_->update();

@@ -102,14 +102,21 @@ bool WindowRoot::performAccessibilityAction(std::uint64_t elementId, Accessibili
             }
         return false;
     case AccessibilityActionKind::focus: {
-        detail::Element* element = state_->elementOfNode(elementId);
-        detail::Element* focusable = detail::WindowState::focusableAncestor(element);
+        detail::Element* focusable = state_->focusTarget(state_->elementOfNode(elementId));
         if (!focusable) return false;
         state_->setFocus(focusable, true);
         return true;
     }
     }
     return false;
+}
+
+bool WindowRoot::setAccessibilityValue(std::uint64_t elementId, double value) {
+    state_->accessibilityTree();
+    const detail::AccessibilityActions* actions = state_->accessibilityActions(elementId);
+    if (!actions || !actions->setValue) return false;
+    actions->setValue(value);
+    return true;
 }
 
 FocusedValues WindowRoot::focusedValues() const {

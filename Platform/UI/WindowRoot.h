@@ -97,6 +97,9 @@ public:
     // takes text input.
     std::optional<Rect> textInputRect() const;
     bool performAccessibilityAction(std::uint64_t elementId, AccessibilityActionKind kind, const std::string& name = {});
+    // Sets the number of an element whose value is settable (AccessibilityNode::isValueSettable),
+    // kept within its range; false when it is not.
+    bool setAccessibilityValue(std::uint64_t elementId, double value);
 
     // --- Commands ---------------------------------------------------------------------------
     // The values published for commands (scene values, and the focused view's values).

@@ -1,10 +1,12 @@
-// Starts the studio as its own program does, draws the first window's first frame and leaves:
-// the start-to-first-frame benchmark times this whole process.
+// Starts the studio as its own program does, draws the first window's first frame, says so on
+// its output and leaves: the start-to-first-frame benchmark times it up to that line.
 
 #include "PelyxStudio/StudioApplication.h"
 #include "Platform/Foundation/ProcessInfo.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Window.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -12,5 +14,7 @@ int main(int argc, char** argv)
     host::Application application(argc, argv, "Pelyx Studio");
     StudioApplication studio(application, fnd::ProcessInfo::arguments());
     studio.openFirstWindow().renderNow();
+    std::puts("drawn");
+    std::fflush(stdout);
     return 0;
 }

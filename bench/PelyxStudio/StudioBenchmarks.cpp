@@ -15,11 +15,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -202,29 +206,69 @@ void BM_SwitchComponentToNextFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SwitchComponentToNextFrame)->Unit(benchmark::kMillisecond);
 
-// The whole start of the program (loading, fonts, the first window's model and stores) to its
-// first drawn frame: each iteration starts the studio as a new process that leaves once drawn.
-void BM_ProgramStartToFirstFrame(benchmark::State& state)
+// Starts `program` with `arguments` (its own path first) as a new process, its output into a
+// pipe; the seconds from the start to the first line it writes there (it does once its first
+// frame is drawn), or nothing when it could not start, wrote nothing or failed. What it does
+// after that line (leaving, releasing its memory) is not timed.
+std::optional<double> timeToFirstFrame(const std::string& program, std::vector<std::string> arguments)
 {
-    Headless& app = headless();
-    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "studio_first_frame").string();
-    std::vector<std::string> arguments = app.arguments({});
     arguments.front() = program;
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    int output[2] = {-1, -1};
+    if (::pipe2(output, O_CLOEXEC) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const bool isStarted = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    char signal = 0;
+    const bool isDrawn = isStarted && ::read(output[0], &signal, 1) == 1;
+    const auto drawn = std::chrono::steady_clock::now();
+    ::close(output[0]);
+    int status = 0;
+    const bool isExited = isStarted && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!isDrawn || !isExited)
+        return std::nullopt;
+    return std::chrono::duration<double>(drawn - start).count();
+}
+
+// The whole start of the program (loading, fonts, the first window's model and stores) to its
+// first drawn frame, beside the smallest Qt window program's start to its first frame. Each
+// iteration starts both as new processes, one after the other, so a loaded machine weighs on
+// both alike: the time is the studio's, "bare" the yardstick's and "ratio" the studio's over it.
+void BM_ProgramStartToFirstFrame(benchmark::State& state)
+{
+    Headless& app = headless();
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string studioProgram = (folder / "studio_first_frame").string();
+    const std::string bareProgram = (folder / "bare_window_first_frame").string();
+    const std::vector<std::string> studioArguments = app.arguments({});
+    double studioSeconds = 0;
+    double bareSeconds = 0;
     for (auto _ : state) {
-        pid_t child = 0;
-        int status = 0;
-        if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0
-            || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the studio did not start and draw");
+        const std::optional<double> bare = timeToFirstFrame(bareProgram, {bareProgram});
+        const std::optional<double> studio = timeToFirstFrame(studioProgram, studioArguments);
+        if (!bare || !studio) {
+            state.SkipWithError("a program did not start and draw");
             break;
         }
+        state.SetIterationTime(*studio);
+        studioSeconds += *studio;
+        bareSeconds += *bare;
+    }
+    if (bareSeconds > 0) {
+        state.counters["bare"] = benchmark::Counter(bareSeconds * 1e3 / double(state.iterations()));
+        state.counters["ratio"] = benchmark::Counter(studioSeconds / bareSeconds);
     }
 }
-BENCHMARK(BM_ProgramStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ProgramStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 } // namespace
 

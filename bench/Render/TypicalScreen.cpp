@@ -230,4 +230,24 @@ ui::View typicalScreen() {
     });
 }
 
+ui::View scrollingScreen() {
+    std::vector<ui::View> sections;
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        sections.push_back(ui::HStack(12, {card(0), card(1), card(2), card(3)}));
+        sections.push_back(ui::HStack(ui::VerticalAlignment::top, 14, {swatches(), table()}));
+        sections.push_back(activity());
+    }
+    // The content starts clear of the bars and runs on beneath them as it scrolls.
+    ui::View content = ui::VStack(ui::HorizontalAlignment::leading, 14, std::move(sections))
+                           .padding(ui::EdgeInsets{76, 274, 14, 14});
+    return ui::ZStack(ui::Alignment::topLeading, {
+        backdrop(),
+        ui::ScrollView(std::move(content)),
+        ui::HStack(ui::VerticalAlignment::top, 16, {
+            sidebar(),
+            toolbar().padding(ui::EdgeInsets{8, 14, 8, 14}).glassEffect(ui::Glass::regular(), ui::Capsule()),
+        }).padding(14),
+    });
+}
+
 }  // namespace render::bench

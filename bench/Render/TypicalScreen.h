@@ -11,4 +11,8 @@ namespace render::bench {
 // status bar (ten glass regions over a colourful backdrop).
 ui::View typicalScreen();
 
+// The same kind of content (cards, swatches, a table, job rows) in a scroll view filling the
+// window, scrolling beneath a glass toolbar across the top and a glass sidebar down the left.
+ui::View scrollingScreen();
+
 }  // namespace render::bench

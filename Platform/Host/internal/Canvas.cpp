@@ -32,7 +32,8 @@ std::optional<ui::PointerButton> buttonOf(Qt::MouseButton button) {
 
 }  // namespace
 
-Canvas::Canvas(ui::WindowRoot& root, Hooks hooks, QWidget* parent) : QWidget(parent), root(root), hooks(std::move(hooks)) {
+Canvas::Canvas(ui::WindowRoot& root, Hooks hooks, QWidget* parent)
+    : QWidget(parent), root(root), hooks(std::move(hooks)), accessibilityBridge(root, *this) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);  // hover
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -57,6 +58,7 @@ void Canvas::bringUpToDate() {
         if (hooks.frameUpdated) {
             hooks.frameUpdated();
         }
+        accessibilityBridge.frameUpdated();
     }
     // Over the window background of the root's colour scheme, so the frame is whole; the
     // previous frame's pixels are drawn over (no new memory to fault in every frame).

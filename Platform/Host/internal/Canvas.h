@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Host/internal/AccessibilityBridge.h"
 #include "Platform/UI/WindowRoot.h"
 
 #include <QElapsedTimer>
@@ -36,6 +37,9 @@ public:
     std::uint64_t updates() const { return updateCount; }
     std::uint64_t framesPainted() const { return paintCount; }
 
+    /// What assistive technologies read of the window.
+    AccessibilityBridge& accessibility() { return accessibilityBridge; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -71,6 +75,7 @@ private:
     QElapsedTimer sinceLastPress;
     int clicks = 0;
     bool acceptsText = false;
+    AccessibilityBridge accessibilityBridge;
 };
 
 }  // namespace host

@@ -19,14 +19,18 @@ std::uint64_t& clipboardChanges() {
 
 }  // namespace
 
-HostServices::HostServices(std::function<QWidget*()> parent, std::function<void()> close)
-    : parent(std::move(parent)), close(std::move(close)) {
+HostServices::HostServices(std::function<QWidget*()> parent, std::function<void()> close, Speak speak)
+    : parent(std::move(parent)), close(std::move(close)), speak(std::move(speak)) {
     clipboardChanges();
 }
 
 bool HostServices::openURL(const std::string& url) { return DesktopServices::openUrl(url); }
 
-void HostServices::announce(const std::string&, ui::AnnouncementPriority) {}
+void HostServices::announce(const std::string& text, ui::AnnouncementPriority priority) {
+    if (speak) {
+        speak(text, priority);
+    }
+}
 
 void HostServices::closeWindow() {
     if (close) {

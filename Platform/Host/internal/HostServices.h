@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -11,12 +12,13 @@ namespace host {
 
 /// The window services of the Qt host: the desktop clipboard (plain text), file dialogs that
 /// do not block the event loop, web links opened in the browser (http and https only) and
-/// closing. Announcements are dropped: this desktop has no screen-reader bridge to speak them,
-/// and printing them would clutter the terminal. Main thread only.
+/// closing. Announcements go to `speak`, which hands them to a window's screen-reader bridge.
+/// Main thread only.
 class HostServices final : public ui::WindowServices, public ui::Pasteboard, public ui::FileDialogs {
 public:
+    using Speak = std::function<void(const std::string& text, ui::AnnouncementPriority priority)>;
     /// `parent` gives the window dialogs belong to (null for none); `close` closes it.
-    HostServices(std::function<QWidget*()> parent, std::function<void()> close);
+    HostServices(std::function<QWidget*()> parent, std::function<void()> close, Speak speak);
 
     ui::Pasteboard& pasteboard() override { return *this; }
     ui::FileDialogs& fileDialogs() override { return *this; }
@@ -35,6 +37,7 @@ public:
 private:
     std::function<QWidget*()> parent;
     std::function<void()> close;
+    Speak speak;
 };
 
 }  // namespace host

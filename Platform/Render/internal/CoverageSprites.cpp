@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace render {
 namespace {
@@ -44,31 +45,38 @@ Stepped stepped(QPointF anchor, int steps) {
     return result;
 }
 
-// The smallest rectangle holding every non-zero pixel of an Alpha8 image (empty when none).
-QRect coveredArea(const QImage& mask) {
-    int left = mask.width();
+// The smallest rectangle holding every pixel of a premultiplied ARGB32 image with any alpha
+// (empty when none).
+QRect coveredArea(const QImage& drawn) {
+    const auto isClear = [](QRgb pixel) { return qAlpha(pixel) == 0; };
+    int left = drawn.width();
     int right = -1;
     int top = -1;
     int bottom = -1;
-    for (int y = 0; y < mask.height(); ++y) {
-        const uchar* line = mask.constScanLine(y);
-        int first = 0;
-        while (first < mask.width() && line[first] == 0) {
-            ++first;
-        }
-        if (first == mask.width()) {
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        const QRgb* end = line + drawn.width();
+        const QRgb* first = std::find_if_not(line, end, isClear);
+        if (first == end) {
             continue;
         }
-        int last = mask.width() - 1;
-        while (line[last] == 0) {
-            --last;
-        }
-        left = std::min(left, first);
-        right = std::max(right, last);
+        const QRgb* last = std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isClear).base() - 1;
+        left = std::min(left, int(first - line));
+        right = std::max(right, int(last - line));
         top = top < 0 ? y : top;
         bottom = y;
     }
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The alpha of `area` of a premultiplied ARGB32 image, as an Alpha8 mask of its own.
+QImage alphaOf(const QImage& drawn, const QRect& area) {
+    QImage mask(area.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(drawn.constScanLine(area.top() + y)) + area.left();
+        std::transform(source, source + area.width(), mask.scanLine(y), [](QRgb pixel) { return uchar(qAlpha(pixel)); });
+    }
+    return mask;
 }
 
 // The painter mixes anti-aliased glyph edges over opaque pixels in a space of this gamma
@@ -162,17 +170,16 @@ const CoverageSprites::Sprite* CoverageSprites::sprite(Key key, QPointF anchor, 
     if (width > 0 && height > 0) {
         // Drawn in colour and reduced to its alpha: the painter draws glyphs into colour images
         // from its glyph cache, and into alpha masks only as outlines, which look different.
-        QImage drawn(width, height, QImage::Format_ARGB32_Premultiplied);
+        QImage drawn = canvas(width, height);
         drawn.fill(Qt::transparent);
         QPainter painter(&drawn);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(reach[0] + place.fraction.x(), reach[1] + place.fraction.y());
         draw(painter);
         painter.end();
-        const QImage mask = drawn.convertToFormat(QImage::Format_Alpha8);
-        const QRect covered = coveredArea(mask);
+        const QRect covered = coveredArea(drawn);
         if (!covered.isEmpty()) {
-            made.mask = mask.copy(covered);
+            made.mask = alphaOf(drawn, covered);
             made.offset = covered.topLeft() - QPoint(reach[0], reach[1]);
             made.runs = runsOf(made.mask);
         }
@@ -227,6 +234,15 @@ void CoverageSprites::blend(QImage& target, QPoint at, const Sprite& sprite, QRg
             }
         }
     }
+}
+
+QImage CoverageSprites::canvas(int width, int height) {
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    if (canvasPixels.size() < pixels) {
+        canvasPixels.resize(pixels);
+    }
+    return QImage(reinterpret_cast<uchar*>(canvasPixels.data()), width, height, qsizetype(width) * 4,
+                  QImage::Format_ARGB32_Premultiplied);
 }
 
 CoverageSprites& CoverageSprites::shared() {

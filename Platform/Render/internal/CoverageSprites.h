@@ -87,8 +87,13 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
+    // A canvas of `width` by `height` pixels on memory kept from one mask to the next, so
+    // making masks touches no fresh memory once the largest has been made. Valid until the next call.
+    QImage canvas(int width, int height);
+
     std::unordered_map<Key, Sprite, KeyHash> sprites;
     std::unordered_set<Key, KeyHash> sightings;  // asked for once, no mask yet
+    std::vector<QRgb> canvasPixels;
     std::size_t bytes = 0;
 };
 

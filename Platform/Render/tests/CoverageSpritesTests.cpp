@@ -142,6 +142,31 @@ TEST(CoverageSprites, MakesMasksOnlyForDrawingsThatComeAgain) {
     EXPECT_EQ(sprites.sprite({8}, {0, 0}, 4, {0, 0, 6, 6}, [](QPainter&) {}), nullptr) << "covers nothing";
 }
 
+TEST(CoverageSprites, MasksDrawnOnAReusedCanvasKeepNothingOfEarlierOnes) {
+    // An ellipse at a fraction of a pixel: partly covered edges, and rows it does not fill.
+    const render::CoverageSprites::Drawing ellipse = [](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(0.5, 1.25, 9, 5));
+    };
+    const render::CoverageSprites::Drawing block = [](QPainter& painter) { painter.fillRect(QRectF(0, 0, 40, 30), Qt::white); };
+    auto twice = [](render::CoverageSprites& sprites, render::CoverageSprites::Key key, const std::array<int, 4>& reach,
+                    const render::CoverageSprites::Drawing& drawing) {
+        sprites.sprite(key, {2, 3}, 4, reach, drawing);
+        return sprites.sprite(key, {2, 3}, 4, reach, drawing);
+    };
+    render::CoverageSprites fresh;
+    const render::CoverageSprites::Sprite* alone = twice(fresh, {1}, {0, 0, 10, 7}, ellipse);
+    render::CoverageSprites reused;
+    ASSERT_NE(twice(reused, {2}, {0, 0, 40, 30}, block), nullptr);
+    const render::CoverageSprites::Sprite* after = twice(reused, {1}, {0, 0, 10, 7}, ellipse);
+    ASSERT_NE(alone, nullptr);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->mask, alone->mask);
+    EXPECT_EQ(after->offset, alone->offset);
+    EXPECT_EQ(after->runs.size(), alone->runs.size());
+}
+
 TEST(CoverageSprites, ClipsStillCutDrawingsThatCrossThem) {
     struct Case {
         const char* name;

@@ -54,8 +54,13 @@ struct ProgressBody : Component<ProgressBody> {
         if (style) drawn = style->makeBody(cx, configuration);
         else if (configuration.fractionCompleted) drawn = LinearProgressViewStyle{}.makeBody(cx, configuration);
         else drawn = CircularProgressViewStyle{}.makeBody(cx, configuration);
+        if (configuration.fractionCompleted) {
+            const double fraction = *configuration.fractionCompleted;
+            return controls::accessibilityControl(drawn, AccessibilityRole::progressIndicator, AccessibilityChildBehavior::combine,
+                                                  {.range = {0, 1, fraction, 0}})
+                .accessibilityValue(controls::spokenPercent(fraction));
+        }
         View element = controls::accessibilityControl(drawn, AccessibilityRole::progressIndicator, AccessibilityChildBehavior::combine);
-        if (configuration.fractionCompleted) return element.accessibilityValue(controls::spokenPercent(*configuration.fractionCompleted));
         return element.accessibilityAddTraits(AccessibilityTraits::updatesFrequently);
     }
 };

@@ -156,8 +156,15 @@ struct SliderBody : Component<SliderBody> {
         View row = environment.get<controls::LabelsHiddenKey>() || label.isEmpty()
                        ? track.background(controls::spokenOnly(labelView))
                        : HStack(VerticalAlignment::center, controls::controlMetrics(environment).spacing, {labelView, track});
+        // Assistive technologies may set a number outright, as a drag to it would.
+        controls::AccessibilityNumber number{.range = {bounds.lower, bounds.upper, bounds.clamp(value.get()), adjustStep}};
+        if (platform.isEnabled) {
+            number.set = [value = value, bounds = bounds, step = step](double target) {
+                value.set(controls::snappedValue(bounds.clamp(target), bounds, step));
+            };
+        }
         return controls::accessibilityControl(row.opacity(platform.isEnabled ? 1 : controls::disabledOpacity).focusable(),
-                                              AccessibilityRole::slider, AccessibilityChildBehavior::combine)
+                                              AccessibilityRole::slider, AccessibilityChildBehavior::combine, std::move(number))
             .accessibilityValue(controls::spokenNumber(bounds.clamp(value.get())))
             .accessibilityAdjustableAction([move, adjustStep](AccessibilityAdjustmentDirection direction) {
                 move(direction == AccessibilityAdjustmentDirection::increment ? adjustStep : -adjustStep);

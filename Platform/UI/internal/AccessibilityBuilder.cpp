@@ -65,6 +65,12 @@ void AccessibilityBuilder::add(std::vector<AccessibilityNode> nodes) {
     for (auto& node : nodes) current_->push_back(std::move(node));
 }
 
+bool AccessibilityBuilder::holdsFocus(const Element& element) const {
+    for (const Element* e = window_.focused; e; e = e->parent)
+        if (e == &element) return true;
+    return false;
+}
+
 void AccessibilityBuilder::associate(const Element& element, std::uint64_t elementId) {
     elementNodes.emplace(&element, elementId);
 }

@@ -22,6 +22,7 @@ class WindowState;
 struct AccessibilityActions {
     std::function<void()> activate;
     std::function<void(AccessibilityAdjustmentDirection)> adjust;
+    std::function<void(double)> setValue;
     std::vector<std::pair<std::string, std::function<void()>>> custom;
 };
 
@@ -40,6 +41,9 @@ public:
     // Notes that `element` is represented by the node with `elementId`.
     void associate(const Element& element, std::uint64_t elementId);
     std::uint64_t newId() { return ++nextId_; }
+    // Whether the keyboard focus is on `element` or a view inside it (a control whose
+    // focusable part is drawn within it).
+    bool holdsFocus(const Element& element) const;
     AccessibilityActions& actionsOf(std::uint64_t elementId) { return actions_[elementId]; }
 
     // The results, moved out after build(): per element the node id, per node id the actions.

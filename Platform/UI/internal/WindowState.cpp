@@ -280,4 +280,12 @@ Element* WindowState::focusableAncestor(Element* element) {
     return nullptr;
 }
 
+Element* WindowState::focusTarget(Element* element) const {
+    if (Element* ancestor = focusableAncestor(element)) return ancestor;
+    for (Element* candidate : focusOrder)
+        for (Element* e = candidate; e && element; e = e->parent)
+            if (e == element) return candidate;
+    return nullptr;
+}
+
 }  // namespace ui::detail

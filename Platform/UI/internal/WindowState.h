@@ -113,6 +113,9 @@ public:
 
     // The nearest focusable element at or above `element`.
     static Element* focusableAncestor(Element* element);
+    // Where focusing `element` puts the focus: its focusable ancestor, else (a container, or a
+    // control that draws a focusable part) the first focusable view inside it.
+    Element* focusTarget(Element* element) const;
 
     // All elements in tree order (including presentation layers), for registries.
     template <class Visit>

@@ -108,6 +108,29 @@ TEST_F(SliderFixture, KeysAndAccessibilityAdjustByAStep) {
     EXPECT_EQ(value.get(), 0);
 }
 
+TEST_F(SliderFixture, AssistiveTechnologiesReadItsRangeAndSetANumberOnItsSteps) {
+    ui::TestHost host(ui::VStack({slider({0, 10}, 2), slider().disabled(true).accessibilityIdentifier("disabled")}),
+                      {.size = {218, 120}});
+    value.set(4);
+    auto nodeOf = [&](const std::string& identifier) {
+        for (const ui::AccessibilityNode& node : host.accessibilityTree().root.children)
+            if (node.identifier == identifier) return node;
+        ADD_FAILURE() << "no " << identifier;
+        return ui::AccessibilityNode();
+    };
+    const ui::AccessibilityNode node = nodeOf("volume");
+    ASSERT_TRUE(node.range.has_value());
+    EXPECT_EQ(*node.range, (ui::AccessibilityValueRange{0, 10, 4, 2}));
+    EXPECT_TRUE(node.isValueSettable);
+    EXPECT_TRUE(host.window().setAccessibilityValue(node.elementId, 7.2));
+    EXPECT_EQ(value.get(), 8) << "on the grid of its steps";
+    EXPECT_TRUE(host.window().setAccessibilityValue(node.elementId, -3));
+    EXPECT_EQ(value.get(), 0) << "within its bounds";
+    const ui::AccessibilityNode disabled = nodeOf("disabled");
+    EXPECT_FALSE(disabled.isValueSettable);
+    EXPECT_FALSE(host.window().setAccessibilityValue(disabled.elementId, 0.5));
+}
+
 TEST_F(SliderFixture, SteppedSlidersWithFewStepsDrawTicks) {
     ui::TestHost continuous(slider(), {.size = {218, 60}});
     ui::TestHost stepped(slider({0, 10}, 2), {.size = {218, 60}});

@@ -11,6 +11,7 @@ struct AccessibilityControlData {
     View content;
     AccessibilityRole role = AccessibilityRole::group;
     AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore;
+    std::optional<AccessibilityNumber> number;
 };
 
 class AccessibilityControlElement final : public detail::MarkerElement<AccessibilityControlElement, AccessibilityControlData> {
@@ -22,6 +23,8 @@ public:
         node.role = data().role;
         node.frame = effectiveFrame();
         node.isEnabled = environment.platform().isEnabled;
+        // Contained elements say for themselves which of them has the focus.
+        node.isFocused = data().children != AccessibilityChildBehavior::contain && builder.holdsFocus(*this);
         switch (data().children) {
         case AccessibilityChildBehavior::ignore: break;
         case AccessibilityChildBehavior::combine:
@@ -29,6 +32,11 @@ public:
             node.value = detail::combinedValue(nodes);
             break;
         case AccessibilityChildBehavior::contain: node.children = std::move(nodes); break;
+        }
+        if (data().number) {
+            node.range = data().number->range;
+            node.isValueSettable = static_cast<bool>(data().number->set);
+            builder.actionsOf(node.elementId).setValue = data().number->set;
         }
         builder.associate(*this, node.elementId);
         builder.add({std::move(node)});
@@ -39,7 +47,11 @@ public:
 }  // namespace
 
 View accessibilityControl(const View& content, AccessibilityRole role, AccessibilityChildBehavior children) {
-    return detail::wrap<AccessibilityControlElement>(content, AccessibilityControlData{{}, role, children});
+    return detail::wrap<AccessibilityControlElement>(content, AccessibilityControlData{{}, role, children, std::nullopt});
+}
+
+View accessibilityControl(const View& content, AccessibilityRole role, AccessibilityChildBehavior children, AccessibilityNumber number) {
+    return detail::wrap<AccessibilityControlElement>(content, AccessibilityControlData{{}, role, children, std::move(number)});
 }
 
 }  // namespace ui::controls

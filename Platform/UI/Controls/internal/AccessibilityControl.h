@@ -5,6 +5,8 @@
 // the shapes it is drawn with. Labels, values and actions are added around it with the usual
 // accessibility modifiers, which then refine this element.
 
+#include <functional>
+
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/View.h"
 
@@ -14,5 +16,13 @@ namespace ui::controls {
 // as children (a list's rows); combine joins their labels into the element's.
 View accessibilityControl(const View& content, AccessibilityRole role,
                           AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore);
+
+// The numbers of a control's value: its range, and (for those a person sets, such as a
+// slider) what sets a number directly, as dragging to it would.
+struct AccessibilityNumber {
+    AccessibilityValueRange range;
+    std::function<void(double)> set;
+};
+View accessibilityControl(const View& content, AccessibilityRole role, AccessibilityChildBehavior children, AccessibilityNumber number);
 
 }  // namespace ui::controls
