@@ -80,6 +80,10 @@ public:
     // Brings evaluation, layout, display list and accessibility up to date.
     void update();
     const DisplayList& displayList() const;
+    // The display list before the current one, and a number that grows with each new one: a
+    // host that drew the one before draws again only where the two differ.
+    const DisplayList& previousDisplayList() const;
+    std::uint64_t displayListGeneration() const;
     const AccessibilityTree& accessibilityTree() const;
     const FrameStatistics& statistics() const;
 

@@ -39,6 +39,18 @@ void runEventLoopFor(std::chrono::milliseconds duration) {
     loop.exec();
 }
 
+// Runs the event loop for a second of wall time per iteration; returns the process's CPU
+// seconds over all of them.
+double cpuSecondsOfRunning(benchmark::State& state) {
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const double start = processSeconds();
+        runEventLoopFor(1000ms);
+        cpuSeconds += processSeconds() - start;
+    }
+    return cpuSeconds;
+}
+
 // Runs the Qt event loop for one idle second (a timer an hour away is pending, as a window
 // with a far-off expiry would have) and counts how often the main actor's driver woke up.
 void idleSecond(benchmark::State& state) {
@@ -72,12 +84,7 @@ void idleWindowSecond(benchmark::State& state) {
     const auto updates = window.updates();
     const auto painted = window.framesPainted();
     const auto wakeUps = application.wakeUps();
-    double cpuSeconds = 0;
-    for (auto _ : state) {
-        const double start = processSeconds();
-        runEventLoopFor(1000ms);
-        cpuSeconds += processSeconds() - start;
-    }
+    const double cpuSeconds = cpuSecondsOfRunning(state);
     const double seconds = double(state.iterations());
     state.counters["updatesPerIdleSecond"] = double(window.updates() - updates) / seconds;
     state.counters["framesPerIdleSecond"] = double(window.framesPainted() - painted) / seconds;
@@ -86,9 +93,10 @@ void idleWindowSecond(benchmark::State& state) {
 }
 BENCHMARK(idleWindowSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The same screen with a spinning progress indicator, the only thing that moves, for a second
-// of wall time with the real event loop: what a frame costs should be what the spinner's few
-// pixels cost, not a whole window evaluated, laid out and drawn again.
+// A screen of rows under a glass toolbar, with a spinning progress indicator among the rows,
+// the only thing that moves, for a second of wall time with the real event loop: what a frame
+// costs should be what the spinner's few pixels cost, not a whole window evaluated, laid out
+// and drawn again.
 void spinnerSecond(benchmark::State& state) {
     ensureApplication();
     host::Application application;
@@ -97,18 +105,19 @@ void spinnerSecond(benchmark::State& state) {
     for (int index = 0; index < 40; ++index) {
         rows.push_back(ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(index)), ui::Spacer()}));
     }
+    const ui::View toolbar =
+        ui::HStack(12, {ui::Image::system("sidebar.left"), ui::Text("Components"), ui::Spacer(), ui::Image::system("magnifyingglass")})
+            .padding(10)
+            .glassEffect()
+            .padding(8);
     host::Window& window = application.openWindow(
-        ui::ScrollView(ui::VStack(4, std::move(rows)).padding(20).glassEffect()), {.title = "Spinner", .defaultSize = {1240, 820}});
+        ui::ZStack(ui::Alignment::top, {ui::ScrollView(ui::VStack(4, std::move(rows)).padding(20).padding(ui::EdgeSet::top, 60)), toolbar}),
+        {.title = "Spinner", .defaultSize = {1240, 820}});
     window.renderNow();
     runEventLoopFor(200ms);  // settle: exposure, activation, the first frames of the animation
     const auto updates = window.updates();
     const auto painted = window.framesPainted();
-    double cpuSeconds = 0;
-    for (auto _ : state) {
-        const double start = processSeconds();
-        runEventLoopFor(1000ms);
-        cpuSeconds += processSeconds() - start;
-    }
+    const double cpuSeconds = cpuSecondsOfRunning(state);
     const double seconds = double(state.iterations());
     state.counters["updatesPerSecond"] = double(window.updates() - updates) / seconds;
     state.counters["framesPerSecond"] = double(window.framesPainted() - painted) / seconds;

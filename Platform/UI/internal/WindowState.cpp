@@ -206,7 +206,9 @@ void WindowState::render() {
         focused->settleChildren();
         keyboard->renderFocusRing(context);
     }
+    previousDisplayList = std::move(displayList);
     displayList = std::move(list);
+    ++displayListGeneration;
     hitLeaves = std::move(context.hitLeaves);
     focusOrder = std::move(context.focusOrder);
     accessibility_.reset();

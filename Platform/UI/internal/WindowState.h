@@ -70,6 +70,8 @@ public:
     // The accessibility node an element ended up in (0: none).
     std::uint64_t nodeOfElement(const Element& element);
     DisplayList displayList;
+    DisplayList previousDisplayList;
+    std::uint64_t displayListGeneration = 0;
     std::vector<HitLeaf> hitLeaves;
     std::vector<Element*> focusOrder;
     FrameStatistics statistics;
