@@ -1,5 +1,7 @@
 #include "Platform/Render/internal/BackdropBlur.h"
 
+#include "Platform/Render/internal/Compositing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -44,7 +46,8 @@ void boxBlurRowsTransposed(const Pixels& source, Pixels& target, int width, int 
 
 template <int Channels>
 void blurBuffer(Pixels& pixels, int width, int height, double sigma) {
-    Pixels scratch(pixels.size());
+    static thread_local Pixels scratch;
+    scratch.resize(pixels.size());
     for (int boxWidth : BackdropBlur::boxWidths(sigma)) {
         const int radius = (boxWidth - 1) / 2;
         if (radius <= 0) {
@@ -56,16 +59,27 @@ void blurBuffer(Pixels& pixels, int width, int height, double sigma) {
 }
 
 // Averages factor-by-factor blocks of `source` (image coordinates, repeating the image's edge
-// pixels outside it) into a small buffer.
-Pixels gathered(const QImage& image, const QRect& source, int factor, int smallWidth, int smallHeight) {
+// pixels outside it) into `small`, a buffer of smallWidth by smallHeight pixels.
+void gatherInto(Pixels& small, const QImage& image, const QRect& source, int factor, int smallWidth, int smallHeight) {
+    static thread_local std::vector<int> columns;
+    static thread_local std::vector<std::uint32_t> sums;
     const QRect inside = source.intersected(image.rect());
     // Source columns in block order, clamped to the image: block b reads columns[b * factor + k].
-    std::vector<int> columns(static_cast<std::size_t>(smallWidth * factor));
+    columns.resize(static_cast<std::size_t>(smallWidth * factor));
     for (int x = 0; x < smallWidth * factor; ++x) {
         columns[std::size_t(x)] = std::clamp(source.left() + std::min(x, source.width() - 1), inside.left(), inside.right());
     }
-    Pixels small(std::size_t(smallWidth) * std::size_t(smallHeight) * 4);
-    std::vector<std::uint32_t> sums(std::size_t(smallWidth) * 4);
+    small.resize(std::size_t(smallWidth) * std::size_t(smallHeight) * 4);
+    sums.resize(std::size_t(smallWidth) * 4);
+    // Blocks whose columns all lie inside the image in order are summed straight from the row.
+    int firstWhole = 0;
+    while (firstWhole < smallWidth && source.left() + firstWhole * factor < inside.left()) {
+        ++firstWhole;
+    }
+    int endWhole = firstWhole;
+    while (endWhole < smallWidth && (endWhole + 1) * factor <= source.width() && source.left() + (endWhole + 1) * factor - 1 <= inside.right()) {
+        ++endWhole;
+    }
     for (int blockRow = 0; blockRow < smallHeight; ++blockRow) {
         std::fill(sums.begin(), sums.end(), 0u);
         const int rows = std::min(factor, source.height() - blockRow * factor);
@@ -74,7 +88,48 @@ Pixels gathered(const QImage& image, const QRect& source, int factor, int smallW
             const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
             const int* column = columns.data();
             std::uint32_t* sum = sums.data();
-            for (int block = 0; block < smallWidth; ++block, sum += 4) {
+            int block = 0;
+#if defined(__SSE2__)
+            if (factor == 2 || factor == 4) {
+                for (; block < firstWhole; ++block, sum += 4) {
+                    for (int step = 0; step < factor; ++step) {
+                        const std::uint32_t pixel = line[*column++];
+                        sum[0] += pixel & 0xffu;
+                        sum[1] += (pixel >> 8) & 0xffu;
+                        sum[2] += (pixel >> 16) & 0xffu;
+                        sum[3] += pixel >> 24;
+                    }
+                }
+                const __m128i zero = _mm_setzero_si128();
+                const std::uint32_t* from = line + source.left() + block * factor;
+                // Four pixels at a time, each channel widened to 16 bits and added up per block.
+                const int wholeEnd = factor == 2 ? endWhole - (endWhole - block) % 2 : endWhole;
+                for (; block < wholeEnd; from += 4) {
+                    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+                    const __m128i low = _mm_unpacklo_epi8(pixels, zero);
+                    const __m128i high = _mm_unpackhi_epi8(pixels, zero);
+                    __m128i pairs;  // two blocks' sums, or one block's twice over
+                    if (factor == 2) {
+                        pairs = _mm_add_epi16(_mm_unpacklo_epi64(low, high), _mm_unpackhi_epi64(low, high));
+                    } else {
+                        const __m128i both = _mm_add_epi16(low, high);
+                        pairs = _mm_add_epi16(both, _mm_srli_si128(both, 8));
+                    }
+                    auto* at = reinterpret_cast<__m128i*>(sum);
+                    _mm_storeu_si128(at, _mm_add_epi32(_mm_loadu_si128(at), _mm_unpacklo_epi16(pairs, zero)));
+                    if (factor == 2) {
+                        _mm_storeu_si128(at + 1, _mm_add_epi32(_mm_loadu_si128(at + 1), _mm_unpackhi_epi16(pairs, zero)));
+                        block += 2;
+                        sum += 8;
+                    } else {
+                        block += 1;
+                        sum += 4;
+                    }
+                }
+                column = columns.data() + std::size_t(block * factor);
+            }
+#endif
+            for (; block < smallWidth; ++block, sum += 4) {
                 for (int step = 0; step < factor; ++step) {
                     const std::uint32_t pixel = line[*column++];
                     sum[0] += pixel & 0xffu;
@@ -91,11 +146,10 @@ Pixels gathered(const QImage& image, const QRect& source, int factor, int smallW
             out[index] = float(sums[index]) * scale;
         }
     }
-    return small;
 }
 
-std::vector<std::uint32_t> packed(const Pixels& pixels) {
-    std::vector<std::uint32_t> result(pixels.size() / 4);
+void packInto(std::vector<std::uint32_t>& result, const Pixels& pixels) {
+    result.resize(pixels.size() / 4);
     for (std::size_t index = 0; index < result.size(); ++index) {
         const float* pixel = pixels.data() + index * 4;
         const float alpha = std::clamp(pixel[3], 0.0f, 255.0f);
@@ -105,74 +159,20 @@ std::vector<std::uint32_t> packed(const Pixels& pixels) {
         }
         result[index] = value;
     }
-    return result;
-}
-
-// (a * weightA + b * weightB) / 256, rounded, for all four 8-bit channels at once; the
-// weights sum to 256. Rounding matters: truncating at every step loses faint ink.
-inline std::uint32_t interpolate(std::uint32_t a, std::uint32_t weightA, std::uint32_t b, std::uint32_t weightB) {
-    std::uint32_t low = (a & 0xff00ffu) * weightA + (b & 0xff00ffu) * weightB + 0x800080u;
-    low = (low >> 8) & 0xff00ffu;
-    std::uint32_t high = ((a >> 8) & 0xff00ffu) * weightA + ((b >> 8) & 0xff00ffu) * weightB + 0x800080u;
-    high &= 0xff00ff00u;
-    return high | low;
 }
 
 // Bilinear enlargement that keeps block centres where they were (pixel x of the large image
 // sits at (x + 0.5) / factor - 0.5 in the small one), written into `target` rows.
-void upsampleInto(const std::vector<std::uint32_t>& small, int smallWidth, int smallHeight, int factor, QImage& target,
-                  QPoint offset) {
-    struct Tap {
-        int first;
-        int second;
-        std::uint32_t weight;  // of the second, 0...256
-    };
-    auto tapsFor = [factor](int count, int start, int limit) {
-        std::vector<Tap> taps(static_cast<std::size_t>(count));
-        for (int index = 0; index < count; ++index) {
-            const double at = std::clamp((index + start + 0.5) / factor - 0.5, 0.0, double(limit - 1));
-            const int first = int(at);
-            taps[std::size_t(index)] = {first, std::min(first + 1, limit - 1), std::uint32_t(std::lround((at - first) * 256))};
-        }
-        return taps;
-    };
-    const std::vector<Tap> columns = tapsFor(target.width(), offset.x(), smallWidth);
-    const std::vector<Tap> rows = tapsFor(target.height(), offset.y(), smallHeight);
-    std::vector<std::uint32_t> blended(static_cast<std::size_t>(smallWidth));
-    const int width = target.width();
+void upsampleInto(const BackdropBlur::Reduced& reduced, QImage& target, QPoint at) {
+    using Tap = BackdropBlur::Reduced::Tap;
+    std::vector<Tap> columns(static_cast<std::size_t>(target.width()));
+    for (int x = 0; x < target.width(); ++x) {
+        columns[std::size_t(x)] = reduced.columnTap(at.x() + x);
+    }
+    std::vector<std::uint32_t> blended(static_cast<std::size_t>(reduced.width));
     for (int y = 0; y < target.height(); ++y) {
-        const Tap& row = rows[std::size_t(y)];
-        const std::uint32_t* top = small.data() + std::size_t(row.first) * std::size_t(smallWidth);
-        const std::uint32_t* bottom = small.data() + std::size_t(row.second) * std::size_t(smallWidth);
-        for (int x = 0; x < smallWidth; ++x) {
-            blended[std::size_t(x)] = interpolate(top[x], 256 - row.weight, bottom[x], row.weight);
-        }
-        auto* line = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-        int x = 0;
-#if defined(__SSE2__)
-        // Two pixels at a time, each channel in 16 bits: the same sums and rounding.
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i half = _mm_set1_epi16(0x80);
-        for (; x + 1 < width; x += 2) {
-            const Tap& left = columns[std::size_t(x)];
-            const Tap& right = columns[std::size_t(x) + 1];
-            const __m128i firsts = _mm_unpacklo_epi8(
-                _mm_set_epi32(0, 0, int(blended[std::size_t(right.first)]), int(blended[std::size_t(left.first)])), zero);
-            const __m128i seconds = _mm_unpacklo_epi8(
-                _mm_set_epi32(0, 0, int(blended[std::size_t(right.second)]), int(blended[std::size_t(left.second)])), zero);
-            const __m128i secondWeights = _mm_set_epi16(short(right.weight), short(right.weight), short(right.weight), short(right.weight),
-                                                        short(left.weight), short(left.weight), short(left.weight), short(left.weight));
-            const __m128i firstWeights = _mm_sub_epi16(_mm_set1_epi16(256), secondWeights);
-            __m128i sum = _mm_add_epi16(_mm_mullo_epi16(firsts, firstWeights), _mm_mullo_epi16(seconds, secondWeights));
-            sum = _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(line + x), _mm_packus_epi16(sum, zero));
-        }
-#endif
-        for (; x < width; ++x) {
-            const Tap& column = columns[std::size_t(x)];
-            line[x] = interpolate(blended[std::size_t(column.first)], 256 - column.weight, blended[std::size_t(column.second)],
-                                  column.weight);
-        }
+        reduced.blendRows(at.y() + y, 0, reduced.width, blended.data());
+        BackdropBlur::enlargeRow(blended.data(), columns.data(), target.width(), reinterpret_cast<std::uint32_t*>(target.scanLine(y)));
     }
 }
 
@@ -215,9 +215,11 @@ void BackdropBlur::blurInPlace(QImage& image, double sigma) {
     if (image.format() != QImage::Format_ARGB32_Premultiplied) {
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    Pixels pixels = gathered(image, image.rect(), 1, image.width(), image.height());
+    Pixels pixels;
+    gatherInto(pixels, image, image.rect(), 1, image.width(), image.height());
     blurBuffer<4>(pixels, image.width(), image.height(), sigma);
-    const std::vector<std::uint32_t> result = packed(pixels);
+    std::vector<std::uint32_t> result;
+    packInto(result, pixels);
     for (int y = 0; y < image.height(); ++y) {
         std::copy_n(result.begin() + std::ptrdiff_t(y) * image.width(), image.width(),
                     reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
@@ -318,31 +320,92 @@ std::uint64_t BackdropBlur::pixelHash(const QImage& image, QRect region) {
     return lanes[0] ^ (lanes[1] * 3) ^ (lanes[2] * 5) ^ (lanes[3] * 7);
 }
 
-QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma) { return blurred(image, region, sigma, {}); }
 
 QRect BackdropBlur::sampledRegion(QRect region, double sigma) {
     const int margin = int(std::ceil(3 * sigma)) + downsamplingFor(sigma);
     return region.adjusted(-margin, -margin, margin, margin);
 }
 
-QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma, const Adjustment& adjust) {
-    if (region.isEmpty() || image.isNull()) {
-        return {};
+void BackdropBlur::Reduced::blendRows(int y, int from, int to, std::uint32_t* blended) const {
+    const Tap tap = rowTap(y);
+    const std::uint32_t* top = row(tap.first);
+    const std::uint32_t* bottom = row(tap.second);
+    for (int x = from; x < to; ++x) {
+        blended[x] = Compositing::interpolated(top[x], 256 - tap.weight, bottom[x], tap.weight);
     }
+}
+
+void BackdropBlur::enlargeRow(const std::uint32_t* blended, const Reduced::Tap* columns, int count, std::uint32_t* line) {
+    using Tap = Reduced::Tap;
+    int x = 0;
+#if defined(__SSE2__)
+    // Two pixels at a time, each channel in 16 bits: the same sums and rounding.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    for (; x + 1 < count; x += 2) {
+        const Tap& left = columns[x];
+        const Tap& right = columns[x + 1];
+        const __m128i firsts = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(blended[right.first]), int(blended[left.first])), zero);
+        const __m128i seconds = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(blended[right.second]), int(blended[left.second])), zero);
+        const __m128i secondWeights = _mm_set_epi16(short(right.weight), short(right.weight), short(right.weight), short(right.weight),
+                                                    short(left.weight), short(left.weight), short(left.weight), short(left.weight));
+        const __m128i firstWeights = _mm_sub_epi16(_mm_set1_epi16(256), secondWeights);
+        __m128i sum = _mm_add_epi16(_mm_mullo_epi16(firsts, firstWeights), _mm_mullo_epi16(seconds, secondWeights));
+        sum = _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(line + x), _mm_packus_epi16(sum, zero));
+    }
+#endif
+    for (; x < count; ++x) {
+        const Tap& column = columns[x];
+        line[x] = Compositing::interpolated(blended[column.first], 256 - column.weight, blended[column.second], column.weight);
+    }
+}
+
+BackdropBlur::Reduced::Tap BackdropBlur::Reduced::tapAt(int pixel, int start, int limit) const {
+    const double at = std::clamp((pixel - start + 0.5) / factor - 0.5, 0.0, double(limit - 1));
+    const int first = int(at);
+    return {first, std::min(first + 1, limit - 1), std::uint32_t(std::lround((at - first) * 256))};
+}
+
+const BackdropBlur::Reduced& BackdropBlur::reduced(const QImage& image, QRect region, double sigma, const Adjustment& adjust,
+                                                   QPoint grid) {
+    static thread_local Reduced result;
+    static thread_local Pixels small;
     const int factor = downsamplingFor(sigma);
-    const QRect source = sampledRegion(region, sigma);
-    if (!source.intersects(image.rect())) {
-        return {};
+    const QRect sampled = sampledRegion(region, sigma);
+    result.factor = factor;
+    result.width = 0;
+    result.height = 0;
+    if (region.isEmpty() || image.isNull() || !sampled.intersects(image.rect())) {
+        return result;
     }
-    const int smallWidth = (source.width() + factor - 1) / factor;
-    const int smallHeight = (source.height() + factor - 1) / factor;
-    Pixels small = gathered(image, source, factor, smallWidth, smallHeight);
-    blurBuffer<4>(small, smallWidth, smallHeight, sigma / factor);
+    // Blocks lie on the caller's grid, so blurring any part of a larger region gives the same
+    // small pixels there as blurring all of it: a part redrawn alone joins its surroundings
+    // without a seam.
+    const auto down = [factor](int value, int anchor) {
+        const int offset = value - anchor;
+        return anchor + (offset >= 0 ? offset / factor : -((-offset + factor - 1) / factor)) * factor;
+    };
+    result.origin = QPoint(down(sampled.left(), grid.x()), down(sampled.top(), grid.y()));
+    const QRect source(result.origin, QPoint(sampled.right(), sampled.bottom()));
+    result.width = (source.width() + factor - 1) / factor;
+    result.height = (source.height() + factor - 1) / factor;
+    gatherInto(small, image, source, factor, result.width, result.height);
+    blurBuffer<4>(small, result.width, result.height, sigma / factor);
     if (adjust) {
-        adjust(small.data(), smallWidth, smallHeight);
+        adjust(small.data(), result);
+    }
+    packInto(result.pixels, small);
+    return result;
+}
+
+QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma) {
+    const Reduced& small = reduced(image, region, sigma, {}, gridOf(region, sigma));
+    if (small.width == 0) {
+        return {};
     }
     QImage result(region.size(), QImage::Format_ARGB32_Premultiplied);
-    upsampleInto(packed(small), smallWidth, smallHeight, factor, result, region.topLeft() - source.topLeft());
+    upsampleInto(small, result, region.topLeft());
     return result;
 }
 

@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace render {
 
@@ -22,11 +24,54 @@ public:
     /// same region of a blurred whole image.
     static QImage blurred(const QImage& image, QRect region, double sigma);
 
-    /// A per-pixel change of colour applied to the blurred pixels before they are scaled back
-    /// (cheaper at the reduced size): four floats per pixel, premultiplied red, green, blue and
-    /// alpha from 0 to 255, then the buffer's width and height.
-    using Adjustment = std::function<void(float* pixels, int width, int height)>;
-    static QImage blurred(const QImage& image, QRect region, double sigma, const Adjustment& adjust);
+
+    /// A blur kept at reduced size: premultiplied ARGB32 pixels, each the blurred average of a
+    /// block of `factor` by `factor` image pixels, block (0, 0) starting at image pixel `origin`.
+    /// Image pixels are read from it bilinearly, a block's centre standing for its middle.
+    struct Reduced {
+        std::vector<std::uint32_t> pixels;  // width times height, row by row
+        int width = 0;
+        int height = 0;
+        int factor = 1;
+        QPoint origin;
+
+        /// The two small pixels an image pixel's row or column falls between, and the weight
+        /// of the second (0...256).
+        struct Tap {
+            int first = 0;
+            int second = 0;
+            std::uint32_t weight = 0;
+        };
+        Tap columnTap(int x) const { return tapAt(x, origin.x(), width); }
+        Tap rowTap(int y) const { return tapAt(y, origin.y(), height); }
+        const std::uint32_t* row(int index) const { return pixels.data() + std::size_t(index) * std::size_t(width); }
+        /// Small columns `from` to `to` (exclusive) of image row `y`, blended between the two
+        /// small rows it falls between, into `blended` at the same columns.
+        void blendRows(int y, int from, int to, std::uint32_t* blended) const;
+
+    private:
+        Tap tapAt(int pixel, int start, int limit) const;
+    };
+
+    /// A per-pixel change of colour applied to the blurred pixels at the reduced size: four
+    /// floats per pixel, premultiplied red, green, blue and alpha from 0 to 255, laid out as
+    /// the given Reduced says (its pixels are not filled yet).
+    using Adjustment = std::function<void(float* pixels, const Reduced& layout)>;
+
+    /// `region` of `image` blurred by `sigma` and changed by `adjust` (when given), kept small:
+    /// what is drawn from it costs one pass over the region's pixels, without a full-size
+    /// blurred image between. Only the pixels within three sigma of the region are read, and
+    /// blocks start at `grid` plus whole blocks, so a part of a larger region (a damaged
+    /// rectangle) given the larger region's grid blurs as the whole would there. The result
+    /// and its memory are reused by the next call on the same thread.
+    static const Reduced& reduced(const QImage& image, QRect region, double sigma, const Adjustment& adjust, QPoint grid);
+
+    /// `count` image pixels of a row read from the blended small row `blended` through their
+    /// column taps, into `line`.
+    static void enlargeRow(const std::uint32_t* blended, const Reduced::Tap* columns, int count, std::uint32_t* line);
+
+    /// The grid `reduced` lays over `region` when it is blurred whole.
+    static QPoint gridOf(QRect region, double sigma) { return sampledRegion(region, sigma).topLeft(); }
 
     /// The pixels of an image that blurring `region` by `sigma` reads (it may reach beyond the
     /// image, whose edges repeat): what a cache of blurred regions must watch.

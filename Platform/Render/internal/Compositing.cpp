@@ -198,16 +198,19 @@ void Compositing::drawOver(QPainter& painter, QPoint at, const QImage& source, c
         drawOver(painter, at, source);
         return;
     }
-    const QRect bounds = target->rect();
-    uchar* const targetBits = target->bits();
-    const qsizetype targetStride = target->bytesPerLine();
+    drawOver(*target, at, source, runs, target->rect());
+}
+
+void Compositing::drawOver(QImage& target, QPoint at, const QImage& source, const std::vector<Run>& runs, const QRect& clip) {
+    uchar* const targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
     const uchar* const sourceBits = source.constBits();
     const qsizetype sourceStride = source.bytesPerLine();
     for (const Run& run : runs) {
         const int y = at.y() + run.y;
-        const int left = std::max(at.x() + run.start, bounds.left());
-        const int right = std::min(at.x() + run.start + run.length, bounds.right() + 1);
-        if (y < bounds.top() || y > bounds.bottom() || left >= right) {
+        const int left = std::max(at.x() + run.start, clip.left());
+        const int right = std::min(at.x() + run.start + run.length, clip.right() + 1);
+        if (y < clip.top() || y > clip.bottom() || left >= right) {
             continue;
         }
         auto* line = reinterpret_cast<std::uint32_t*>(targetBits + y * targetStride) + left;

@@ -30,6 +30,9 @@ public:
 
     /// Draws `source` as `drawOver` does, through its `runs`.
     static void drawOver(QPainter& painter, QPoint at, const QImage& source, const std::vector<Run>& runs);
+    /// Draws premultiplied `source` through its `runs` into `target` by hand, changing only the
+    /// pixels inside `clip` (which must lie inside the target).
+    static void drawOver(QImage& target, QPoint at, const QImage& source, const std::vector<Run>& runs, const QRect& clip);
 
     /// Draws `source` with its top-left at `at` (device pixels of the painter's image),
     /// multiplied by `opacity` (0...1).
@@ -63,6 +66,16 @@ public:
     static std::uint32_t over(std::uint32_t pixel, std::uint32_t beneath) {
         const std::uint32_t coverage = pixel >> 24;
         return coverage == 255 ? pixel : pixel + scaled(beneath, 255 - coverage);
+    }
+
+    /// (a * weightA + b * weightB) / 256, rounded, for all four 8-bit channels at once; the
+    /// weights sum to 256. Rounding matters: truncating at every step loses faint ink.
+    static std::uint32_t interpolated(std::uint32_t a, std::uint32_t weightA, std::uint32_t b, std::uint32_t weightB) {
+        std::uint32_t low = (a & 0xff00ffu) * weightA + (b & 0xff00ffu) * weightB + 0x800080u;
+        low = (low >> 8) & 0xff00ffu;
+        std::uint32_t high = ((a >> 8) & 0xff00ffu) * weightA + ((b >> 8) & 0xff00ffu) * weightB + 0x800080u;
+        high &= 0xff00ff00u;
+        return high | low;
     }
 
     /// Each 8-bit channel of a premultiplied pixel times `factor` / 255, rounded.

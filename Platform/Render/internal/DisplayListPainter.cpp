@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace render {
@@ -346,13 +347,25 @@ private:
             drawnContainers.insert(operation.containerId);
             const QTransform toSurface = QTransform::fromTranslate(-surface().origin.x(), -surface().origin.y());
             std::vector<GlassShape> shapes;
+            QRectF reach;
             for (const auto& [index, transform] : survey.containers[operation.containerId]) {
                 shapes.push_back(glassShapeOf(index, transform * toSurface));
+                reach |= DisplayListSurvey::deviceBounds(list.operations[index], transform * toSurface);
             }
-            GlassPainter::paint(painter(), backdrop(), shapes, operation.containerSpacing * scale, scale);
+            GlassPainter::paint(painter(), backdrop(), shapes, operation.containerSpacing * scale, scale, unclippedArea(reach));
             return;
         }
-        GlassPainter::paint(painter(), backdrop(), {glassShapeOf(current, painter().transform())}, 0, scale);
+        GlassPainter::paint(painter(), backdrop(), {glassShapeOf(current, painter().transform())}, 0, scale,
+                            unclippedArea(DisplayListSurvey::deviceBounds(operation, painter().transform())));
+    }
+    // The surface's pixels, when no clip cuts into `reach` (surface pixels, glass with its
+    // shadow): glass then draws straight into the surface, as it does in a scroll view.
+    std::optional<QRect> unclippedArea(const QRectF& reach) {
+        const QRect area = reach.toAlignedRect().intersected(surface().image.rect());
+        if (!clips.isUnclipped(area.translated(surface().origin))) {
+            return std::nullopt;
+        }
+        return surface().image.rect();
     }
     GlassShape glassShapeOf(std::size_t index, const QTransform& transform) const {
         const auto& region = std::get<GlassRegion>(list.operations[index]);

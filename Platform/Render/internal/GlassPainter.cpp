@@ -2,7 +2,6 @@
 
 #include "Platform/Render/internal/BackdropBlur.h"
 #include "Platform/Render/internal/Compositing.h"
-#include "Platform/Render/internal/KeptImages.h"
 
 #include "Platform/UI/ResolvedColor.h"
 
@@ -128,16 +127,16 @@ LegibleRange legibleRange(const std::vector<GlassLabel>& labels) {
 // a time).
 constexpr int transferSteps = 4096;
 
-double linearOf(double encoded) {
+float linearOf(float encoded) {
     static const std::vector<float> table = [] {
         std::vector<float> values(transferSteps + 1);
         for (int step = 0; step <= transferSteps; ++step) values[std::size_t(step)] = float(ui::ResolvedColor::toLinear(double(step) / transferSteps));
         return values;
     }();
-    return table[std::size_t(std::lround(std::clamp(encoded, 0.0, 1.0) * transferSteps))];
+    return table[std::size_t(std::clamp(encoded, 0.0f, 1.0f) * transferSteps + 0.5f)];
 }
 
-double encodedOf(double linear) {
+float encodedOf(float linear) {
     static const std::vector<float> table = [] {
         std::vector<float> values(transferSteps + 1);
         for (int step = 0; step <= transferSteps; ++step) {
@@ -146,57 +145,70 @@ double encodedOf(double linear) {
         }
         return values;
     }();
-    return table[std::size_t(std::lround(std::clamp(linear, 0.0, 1.0) * transferSteps))];
+    return table[std::size_t(std::clamp(linear, 0.0f, 1.0f) * transferSteps + 0.5f)];
 }
 
 // Darkens or lightens one glass pixel (premultiplied components 0...alpha, stored blue, green,
 // red) into the legible range: darkening keeps its hue, lightening mixes in white.
-void keepLegible(double (&channels)[3], double alpha, const LegibleRange& range) {
+void keepLegible(float (&channels)[3], float alpha, const LegibleRange& range) {
     if (alpha <= 0) {
         return;
     }
-    double linear[3];
+    float linear[3];
     for (int channel = 0; channel < 3; ++channel) linear[channel] = linearOf(channels[channel] / alpha);
     const double luminance = ui::ResolvedColor::luminanceOfLinear(linear[2], linear[1], linear[0]);
     if (luminance > range.ceiling) {
-        for (double& value : linear) value *= range.ceiling / luminance;
+        for (float& value : linear) value *= float(range.ceiling / luminance);
     } else if (luminance < range.floor) {
-        const double whitening = (range.floor - luminance) / (1 - luminance);
-        for (double& value : linear) value += (1 - value) * whitening;
+        const float whitening = float((range.floor - luminance) / (1 - luminance));
+        for (float& value : linear) value += (1 - value) * whitening;
     } else {
         return;
     }
     for (int channel = 0; channel < 3; ++channel) channels[channel] = encodedOf(linear[channel]) * alpha;
 }
 
-// Saturates, lifts and tints premultiplied float pixels (0...255) in place, lays a faint
-// sheen over the top half (`sheen` is its opacity at the top row), and keeps the result in
-// the range its labels need.
-void tone(float* pixels, int width, int height, const GlassRecipe& recipe, double sheen, const LegibleRange& legible) {
-    const double tintAlpha = recipe.tint.alphaF();
-    const double tintChannels[3] = {recipe.tint.redF() * tintAlpha, recipe.tint.greenF() * tintAlpha,
-                                    recipe.tint.blueF() * tintAlpha};
-    for (int y = 0; y < height; ++y) {
-        const double sheenHere = sheen * std::max(0.0, 1 - 2.0 * y / std::max(1, height - 1));
-        const double whitening = 1 - (1 - recipe.glow) * (1 - sheenHere);
+// The faint sheen over the top half of a glass area: `opacity` at the top of the pixels its
+// blur reads (the area widened by the blur's reach), fading to none at the area's middle.
+struct Sheen {
+    double opacity = 0;
+    double top = 0;     // image rows
+    double middle = 0;
+    double at(double y) const { return opacity * std::max(0.0, 1 - (y - top) / std::max(1.0, middle - top)); }
+};
+
+// Saturates, lifts and tints premultiplied float pixels (0...255) of a reduced blur in place,
+// lays the sheen over them, and keeps the result in the range its labels need.
+void tone(float* pixels, const BackdropBlur::Reduced& layout, const GlassRecipe& recipe, const Sheen& sheen,
+          const LegibleRange& legible) {
+    const int width = layout.width;
+    const float tintAlpha = float(recipe.tint.alphaF());
+    // Stored blue, green, red (ARGB32 in memory).
+    const float tintChannels[3] = {recipe.tint.blueF() * tintAlpha, recipe.tint.greenF() * tintAlpha, recipe.tint.redF() * tintAlpha};
+    const float saturation = float(recipe.saturation);
+    const float lift = float(recipe.lift);
+    const bool isBounded = !legible.isUnbounded();
+    for (int y = 0; y < layout.height; ++y) {
+        const float sheenHere = float(sheen.at(layout.origin.y() + y * layout.factor));
+        const float whitening = 1 - (1 - float(recipe.glow)) * (1 - sheenHere);
         float* pixel = pixels + std::size_t(y) * std::size_t(width) * 4;
         for (int x = 0; x < width; ++x, pixel += 4) {
-            const double alpha = pixel[3] / 255.0;
-            double channels[3] = {pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0};
-            // Stored blue, green, red (ARGB32 in memory); luminance weights follow suit.
-            const double luminance = 0.0722 * channels[0] + 0.7152 * channels[1] + 0.2126 * channels[2];
+            const float alpha = pixel[3] / 255.0f;
+            float channels[3] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
+            // Luminance weights of blue, green and red, as stored.
+            const float luminance = 0.0722f * channels[0] + 0.7152f * channels[1] + 0.2126f * channels[2];
             for (int channel = 0; channel < 3; ++channel) {
-                double value = luminance + (channels[channel] - luminance) * recipe.saturation;
-                value = std::clamp(value, 0.0, alpha);
-                value += (alpha - value) * recipe.lift;
-                value = value * (1 - tintAlpha) + tintChannels[2 - channel] * alpha;
+                float value = luminance + (channels[channel] - luminance) * saturation;
+                value = std::clamp(value, 0.0f, alpha);
+                value += (alpha - value) * lift;
+                value = value * (1 - tintAlpha) + tintChannels[channel] * alpha;
                 value += (alpha - value) * whitening;
                 channels[channel] = value;
             }
-            if (!legible.isUnbounded()) {
+            if (isBounded) {
                 keepLegible(channels, alpha, legible);
             }
-            for (int channel = 0; channel < 3; ++channel) pixel[channel] = float(channels[channel] * 255);
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = channels[channel] * 255;
         }
     }
 }
@@ -305,9 +317,14 @@ Coverage fieldCoverage(const std::vector<const GlassShape*>& shapes, const QRect
 int shadowLift(double scale) { return int(std::lround(2 * scale)); }
 
 // Coverage and shadow depend only on the shapes' geometry relative to their area, so frames
-// that redraw the same glass re-use them.
+// that redraw the same glass re-use them. The coverage and rim are kept as one byte each per
+// pixel, with the span of each row the glass covers, for the pass that draws the glass.
 struct Outline {
-    Coverage coverage;
+    int width = 0;
+    std::vector<std::uint8_t> inside;  // coverage of each pixel of the area, row by row
+    std::vector<std::uint8_t> light;   // the rim's opacity there
+    std::vector<std::pair<int, int>> spans;  // per row, the first covered column and the one past the last
+    std::vector<std::pair<int, int>> inner;  // per row, the columns between the rims, wholly covered
     QImage shadow;
     std::vector<Compositing::Run> shadowRuns;  // only a ring around the glass
     int shadowMargin = 0;
@@ -356,106 +373,168 @@ const Outline& outlineFor(const std::vector<const GlassShape*>& shapes, const QR
     const double rimWidth = std::max(1.0, 1.0 * scale);
     // Melting over one and a half spacings joins close neighbours with a waist narrower than
     // the shapes, so each still reads as its own button.
-    outline.coverage = shapes.size() > 1 ? fieldCoverage(shapes, area, recipe, rimWidth, 1.5 * spacing)
-                                         : pathCoverage(*shapes.front(), area, recipe, rimWidth);
+    const Coverage coverage = shapes.size() > 1 ? fieldCoverage(shapes, area, recipe, rimWidth, 1.5 * spacing)
+                                                : pathCoverage(*shapes.front(), area, recipe, rimWidth);
+    outline.width = area.width();
+    outline.inside.resize(std::size_t(area.width()) * std::size_t(area.height()));
+    outline.light.resize(outline.inside.size());
+    outline.spans.assign(std::size_t(area.height()), {0, 0});
+    outline.inner.assign(std::size_t(area.height()), {0, 0});
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* mask = reinterpret_cast<const QRgb*>(coverage.mask.constScanLine(y));
+        const auto* rim = reinterpret_cast<const QRgb*>(coverage.rim.constScanLine(y));
+        std::uint8_t* inside = outline.inside.data() + std::size_t(y) * std::size_t(area.width());
+        std::uint8_t* light = outline.light.data() + std::size_t(y) * std::size_t(area.width());
+        auto& span = outline.spans[std::size_t(y)];
+        span = {area.width(), 0};
+        for (int x = 0; x < area.width(); ++x) {
+            inside[x] = std::uint8_t(qAlpha(mask[x]));
+            light[x] = std::uint8_t(qAlpha(rim[x]));
+            if (inside[x] != 0) {
+                span = {std::min(span.first, x), x + 1};
+            }
+        }
+        // The first run of whole cover without rim light: drawing need not cut it.
+        int first = span.first;
+        while (first < span.second && (inside[first] != 255 || light[first] != 0)) {
+            ++first;
+        }
+        int end = first;
+        while (end < span.second && inside[end] == 255 && light[end] == 0) {
+            ++end;
+        }
+        outline.inner[std::size_t(y)] = {first, end};
+    }
     const double shadowSigma = 5 * scale;
     outline.shadowMargin = int(std::ceil(3 * shadowSigma));
     const int margin = outline.shadowMargin;
-    outline.shadow = BackdropBlur::blurred(outline.coverage.mask,
-                                           outline.coverage.mask.rect().adjusted(-margin, -margin, margin, margin), shadowSigma);
+    outline.shadow = BackdropBlur::blurred(coverage.mask, coverage.mask.rect().adjusted(-margin, -margin, margin, margin), shadowSigma);
     QPainter shadowPainter(&outline.shadow);
     shadowPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     shadowPainter.fillRect(outline.shadow.rect(), QColor(0, 0, 0, int(255 * recipe.shadowOpacity)));
     // The glass covers the shadow beneath it: leave that part empty, so drawing it costs
     // only the rim of pixels around the glass.
     shadowPainter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    shadowPainter.drawImage(QPoint(margin, margin - shadowLift(scale)), outline.coverage.mask);
+    shadowPainter.drawImage(QPoint(margin, margin - shadowLift(scale)), coverage.mask);
     shadowPainter.end();
     outline.shadowRuns = Compositing::runsOf(outline.shadow);
     return *outlines.insert(key, std::move(outline));
 }
 
 // The glass pixel kept inside its coverage with the rim laid over it (premultiplied: glass
-// times coverage, then rim over that).
-inline QRgb cutOut(QRgb glass, QRgb mask, QRgb rim) {
-    const std::uint32_t inside = qAlpha(mask);
-    if (inside == 0) {
-        return 0;
+// times coverage, then white rim light over that).
+inline std::uint32_t cutOut(std::uint32_t glass, std::uint32_t inside, std::uint32_t light) {
+    const std::uint32_t kept = inside == 255 ? glass : Compositing::scaled(glass, inside);
+    return light == 0 ? kept : light * 0x01010101u + Compositing::scaled(kept, 255 - light);
+}
+
+// Draws a group's glass over `target` within `clip` in one pass: each pixel the glass covers
+// reads the small toned blur bilinearly, is cut to the coverage with the rim laid over it and
+// is blended over what is there. `shift` takes the backdrop's pixels to the target's (the
+// target is the frame itself, or an image of the area's size when the painter must clip).
+void composite(QImage& target, QPoint shift, const QRect& area, const Outline& outline, const BackdropBlur::Reduced& glass,
+               const QRect& clip) {
+    using Tap = BackdropBlur::Reduced::Tap;
+    const QRect drawn = area.intersected(clip);
+    if (drawn.isEmpty() || glass.width == 0) {
+        return;
     }
-    const std::uint32_t light = qAlpha(rim);
-    const QRgb kept = inside == 255 ? glass : Compositing::scaled(glass, inside);
-    return light == 0 ? kept : rim + Compositing::scaled(kept, 255 - light);
+    static thread_local std::vector<Tap> columns;
+    static thread_local std::vector<std::uint32_t> blended;
+    static thread_local std::vector<std::uint32_t> pixels;
+    columns.resize(std::size_t(drawn.width()));
+    for (int x = drawn.left(); x <= drawn.right(); ++x) {
+        columns[std::size_t(x - drawn.left())] = glass.columnTap(x);
+    }
+    blended.resize(std::size_t(glass.width));
+    pixels.resize(std::size_t(drawn.width()));
+    uchar* const bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+        const std::size_t row = std::size_t(y - area.top());
+        const int start = std::max(outline.spans[row].first + area.left(), drawn.left());
+        const int end = std::min(outline.spans[row].second + area.left(), drawn.right() + 1);
+        if (start >= end) {
+            continue;
+        }
+        const Tap* taps = columns.data() + (start - drawn.left());
+        glass.blendRows(y, taps[0].first, taps[end - 1 - start].second + 1, blended.data());
+        BackdropBlur::enlargeRow(blended.data(), taps, end - start, pixels.data());
+        // Only the edge and the rim need cutting: inside them the glass covers whole.
+        const std::uint8_t* inside = outline.inside.data() + row * std::size_t(outline.width) - std::size_t(area.left());
+        const std::uint8_t* light = outline.light.data() + row * std::size_t(outline.width) - std::size_t(area.left());
+        const int innerStart = std::clamp(outline.inner[row].first + area.left(), start, end);
+        const int innerEnd = std::clamp(outline.inner[row].second + area.left(), innerStart, end);
+        std::uint32_t* pixel = pixels.data() - start;
+        const auto cut = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                pixel[x] = inside[x] == 0 ? 0 : cutOut(pixel[x], inside[x], light[x]);
+            }
+        };
+        cut(start, innerStart);
+        cut(innerEnd, end);
+        auto* line = reinterpret_cast<std::uint32_t*>(bits + (y + shift.y()) * stride) + shift.x();
+        Compositing::runOver(line + start, pixels.data(), end - start);
+    }
 }
 
-// Finished glass by its outline, look and the pixels beneath: most frames redraw glass over
-// an unchanged backdrop (a hover elsewhere, a caret blinking), and then blurring again is
-// wasted. Checking the backdrop costs one read of the pixels the blur would sample.
-QByteArray glassKey(QByteArray outline, const GlassRecipe& recipe, const LegibleRange& legible, const QImage& backdrop,
-                    const QRect& sampled) {
-    outline += QByteArray::number(recipe.tint.rgba64()) + ',' + QByteArray::number(recipe.lift) + ',' + QByteArray::number(recipe.glow) + ',' +
-               QByteArray::number(legible.floor) + ',' + QByteArray::number(legible.ceiling) + ',' +
-               QByteArray::number(qulonglong(BackdropBlur::pixelHash(backdrop, sampled)));
-    return outline;
+// The image the painter draws into, when glass may be drawn into its pixels by hand: the
+// painter clips only within `clip` when one is given (the caller knows), and draws plainly.
+QImage* directTarget(QPainter& painter, const std::optional<QRect>& clip) {
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    const bool isPlain = image != nullptr && image->format() == QImage::Format_ARGB32_Premultiplied &&
+                         painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() >= 1 &&
+                         (clip || !painter.hasClipping());
+    return isPlain ? image : nullptr;
 }
 
-KeptImages& finishedGlass() {
-    static KeptImages kept(qsizetype(48) << 20);
-    return kept;
-}
-
-void paintGroup(QPainter& painter, const QImage& target, const std::vector<const GlassShape*>& shapes, double spacing,
-                double scale) {
+void paintGroup(QPainter& painter, const QImage& backdrop, const std::vector<const GlassShape*>& shapes, double spacing,
+                double scale, const std::optional<QRect>& clip) {
     const GlassRecipe recipe = recipeFor(shapes.front()->look);
     QRectF bounds;
     for (const GlassShape* shape : shapes) {
         bounds |= shape->isRoundedBox ? shape->box : shape->path.boundingRect();
     }
-    const QRect area = bounds.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(target.rect());
-    if (area.isEmpty()) {
-        return;
-    }
+    const QRect area = bounds.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(backdrop.rect());
+    const QRect drawn = clip ? area.intersected(*clip) : area;
     const Outline& outline = outlineFor(shapes, area, spacing, scale, recipe);
 
     // The backdrop first: the shadow drawn next must not show through the glass.
-    const double sigma = recipe.blurSigma * scale;
     std::vector<GlassLabel> labels;
     for (const GlassShape* shape : shapes) {
         labels.insert(labels.end(), shape->look.labels.begin(), shape->look.labels.end());
     }
     const LegibleRange legible = legibleRange(labels);
-    const QByteArray key =
-        glassKey(outlineKey(shapes, area, spacing, scale), recipe, legible, target, BackdropBlur::sampledRegion(area, sigma));
-    const KeptImages::Kept* glass = finishedGlass().find(key);
-    if (glass == nullptr) {
-        const double sheen = shapes.front()->look.isDark ? 0.05 : 0.12;
-        QImage made = BackdropBlur::blurred(
-            target, area, sigma, [&](float* pixels, int width, int height) { tone(pixels, width, height, recipe, sheen, legible); });
-        // Cut out, noting the runs of what is kept as it goes (the glass is drawn through them).
-        std::vector<Compositing::Run> runs;
-        const int width = made.width();
-        for (int y = 0; y < made.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(made.scanLine(y));
-            const auto* mask = reinterpret_cast<const QRgb*>(outline.coverage.mask.constScanLine(y));
-            const auto* rim = reinterpret_cast<const QRgb*>(outline.coverage.rim.constScanLine(y));
-            for (int x = 0; x < width; ++x) {
-                const QRgb kept = cutOut(line[x], mask[x], rim[x]);
-                line[x] = kept;
-                if (kept == 0) {
-                    continue;
-                }
-                const bool isOpaque = kept >= 0xff000000u;
-                if (!runs.empty() && runs.back().y == y && runs.back().start + runs.back().length == x && runs.back().isOpaque == isOpaque) {
-                    ++runs.back().length;
-                } else {
-                    runs.push_back({y, x, 1, isOpaque});
-                }
-            }
-        }
-        glass = &finishedGlass().store(key, std::move(made), std::move(runs));
+    const double sigma = recipe.blurSigma * scale;
+    // Measured on the whole area, so a part of it drawn alone shows the same sheen there.
+    const Sheen sheen{shapes.front()->look.isDark ? 0.05 : 0.12, double(BackdropBlur::sampledRegion(area, sigma).top()),
+                      area.top() + area.height() / 2.0};
+    const BackdropBlur::Reduced& glass = BackdropBlur::reduced(
+        backdrop, drawn, sigma, [&](float* pixels, const BackdropBlur::Reduced& layout) { tone(pixels, layout, recipe, sheen, legible); },
+        BackdropBlur::gridOf(area, sigma));
+
+    const QPoint shadowAt = area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - shadowLift(scale));
+    QImage* target = directTarget(painter, clip);
+    if (target != nullptr) {
+        Compositing::drawOver(*target, shadowAt, outline.shadow, outline.shadowRuns, clip ? clip->intersected(target->rect()) : target->rect());
+    } else {
+        Compositing::drawOver(painter, shadowAt, outline.shadow, outline.shadowRuns);
     }
-    Compositing::drawOver(painter, area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - shadowLift(scale)),
-                          outline.shadow, outline.shadowRuns);
-    Compositing::drawOver(painter, area.topLeft(), glass->image, glass->runs);
+    if (drawn.isEmpty()) {
+        return;
+    }
+    if (target != nullptr) {
+        composite(*target, {}, area, outline, glass, clip ? *clip : target->rect());
+        return;
+    }
+    // The painter clips in a way only it knows: the glass goes through it as an image.
+    static thread_local QImage made;
+    if (made.size() != drawn.size()) {
+        made = QImage(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+    }
+    made.fill(Qt::transparent);
+    composite(made, -drawn.topLeft(), area, outline, glass, drawn);
+    Compositing::drawOver(painter, drawn.topLeft(), made);
 }
 
 }  // namespace
@@ -495,14 +574,14 @@ std::vector<std::vector<std::size_t>> GlassPainter::mergedGroups(const std::vect
     return groups;
 }
 
-void GlassPainter::paint(QPainter& painter, const QImage& target, const std::vector<GlassShape>& shapes, double spacing,
-                         double scale) {
+void GlassPainter::paint(QPainter& painter, const QImage& backdrop, const std::vector<GlassShape>& shapes, double spacing,
+                         double scale, const std::optional<QRect>& clip) {
     for (const auto& group : mergedGroups(shapes, spacing)) {
         std::vector<const GlassShape*> members;
         for (std::size_t index : group) {
             members.push_back(&shapes[index]);
         }
-        paintGroup(painter, target, members, spacing, scale);
+        paintGroup(painter, backdrop, members, spacing, scale, clip);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRect>
 #include <QRectF>
 
 #include <optional>
@@ -54,9 +55,15 @@ public:
     /// Paints `shapes` (one container, or a lone shape) with `painter`, sampling `backdrop`:
     /// what lies beneath, in the painter's device pixels (usually the very image it draws
     /// into). `spacing` is in device pixels (0: nothing merges); `scale` is device pixels per
-    /// point. The painter's clip applies; its transform is ignored (shapes are in device pixels).
+    /// point. The painter's transform is ignored (shapes are in device pixels). When `clip` is
+    /// given (device pixels), glass changes only the pixels inside it, reads only the backdrop
+    /// within the blur's reach around it, and draws straight into the painter's image: the
+    /// caller answers for the painter's own clip not cutting into it (a damaged rectangle of
+    /// the frame, or glass inside a clip it does not reach). Without it the painter's clip
+    /// applies. Nothing is kept of the backdrop between calls: glass over a moving backdrop
+    /// costs what glass over a still one does.
     static void paint(QPainter& painter, const QImage& backdrop, const std::vector<GlassShape>& shapes, double spacing,
-                      double scale);
+                      double scale, const std::optional<QRect>& clip = std::nullopt);
 
     /// Groups of shape indexes whose gaps are below `spacing`, transitively.
     static std::vector<std::vector<std::size_t>> mergedGroups(const std::vector<GlassShape>& shapes, double spacing);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -156,6 +159,65 @@ TEST(GlassPainter, NeighboursWithinTheSpacingMeltIntoOneSurface) {
     const QRect apart(268, 60, 4, 10);
     EXPECT_LE(brightnessOf(image, apart).mean, brightnessOf(backdrop, apart).mean + 1);
     EXPECT_EQ(GlassPainter::mergedGroups(shapes, 0).size(), 3u);
+}
+
+// The largest difference of any channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b, QRect area) {
+    int largest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
+                                std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+TEST(GlassPainter, GlassRedrawnRectangleByRectangleJoinsWithoutSeams) {
+    // A frame repainted only where it changed draws glass within each damaged rectangle over
+    // the backdrop repainted there: the pieces must add up to the glass drawn whole.
+    const double scale = 2;
+    const QImage backdrop = colourfulBackdrop({600, 360});
+    const std::vector<GlassShape> shapes = {roundedGlass({40, 30, 300, 200}, 44), roundedGlass({360, 60, 100, 100}, 50),
+                                            roundedGlass({470, 60, 100, 100}, 50)};
+    QImage whole = backdrop;
+    {
+        QPainter painter(&whole);
+        GlassPainter::paint(painter, whole, shapes, 24, scale);
+    }
+    QImage pieces = backdrop;
+    {
+        QPainter painter(&pieces);
+        for (int top = 0; top < pieces.height(); top += 53) {
+            for (int left = 0; left < pieces.width(); left += 71) {
+                GlassPainter::paint(painter, backdrop, shapes, 24, scale, QRect(left, top, 71, 53).intersected(pieces.rect()));
+            }
+        }
+    }
+    EXPECT_LE(largestDifference(whole, pieces, whole.rect()), 1);
+    EXPECT_NE(whole, backdrop);
+}
+
+TEST(GlassPainter, APainterClipKeepsGlassInsideIt) {
+    const QImage backdrop = colourfulBackdrop({300, 160});
+    const std::vector<GlassShape> shapes = {roundedGlass({20, 20, 260, 120}, 24)};
+    QImage whole = backdrop;
+    {
+        QPainter painter(&whole);
+        GlassPainter::paint(painter, whole, shapes, 0, 1);
+    }
+    QImage clipped = backdrop;
+    {
+        QPainter painter(&clipped);
+        QPainterPath lens;
+        lens.addEllipse(QRectF(0, 0, 150, 160));
+        painter.setClipPath(lens);
+        GlassPainter::paint(painter, clipped, shapes, 0, 1);
+    }
+    EXPECT_EQ(clipped.copy(151, 0, 149, 160), backdrop.copy(151, 0, 149, 160)) << "nothing beyond the clip";
+    EXPECT_LE(largestDifference(clipped, whole, QRect(40, 50, 60, 60)), 1) << "the glass as it is inside";
 }
 
 }  // namespace
