@@ -3,6 +3,7 @@
 #include "Platform/Host/internal/AccessibleElement.h"
 
 #include <QAccessibleWidget>
+#include <QMetaObject>
 #include <QWidget>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         AccessibilityBridge* bridge = AccessibilityBridge::of(object());
-        return bridge ? bridge->indexOf(static_cast<const AccessibleElement*>(child)) : -1;
+        return bridge ? bridge->indexOf(child) : -1;
     }
     QAccessibleInterface* focusChild() const override {
         AccessibilityBridge* bridge = AccessibilityBridge::of(object());
@@ -102,6 +103,23 @@ void AccessibilityBridge::frameUpdated() {
     publish(true);
 }
 
+void AccessibilityBridge::focusEntered() {
+    if (!isPublished_ || !isListening()) return;
+    // After Qt has said that the content as a whole took the focus, which it does once this
+    // returns.
+    QMetaObject::invokeMethod(
+        &widget_,
+        [this] {
+            AccessibleElement* before = focused_;
+            publish(true);
+            if (focused_ && focused_ == before) {
+                QAccessibleEvent event(focused_, QAccessible::Focus);
+                send(event);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void AccessibilityBridge::announce(const std::string& text, ui::AnnouncementPriority) {
     if (!isListening()) return;
     ensurePublished();
@@ -129,11 +147,12 @@ AccessibleElement* AccessibilityBridge::child(int index) {
     return index == int(top.size()) ? announcer_ : nullptr;
 }
 
-int AccessibilityBridge::indexOf(const AccessibleElement* element) {
+int AccessibilityBridge::indexOf(const QAccessibleInterface* element) {
     const auto& top = topElements();
-    const auto found = std::find(top.begin(), top.end(), element);
-    if (found != top.end()) return int(found - top.begin());
-    return element != nullptr && element == announcer_ ? int(top.size()) : -1;
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        if (static_cast<const QAccessibleInterface*>(top[i]) == element) return int(i);
+    }
+    return element != nullptr && element == static_cast<const QAccessibleInterface*>(announcer_) ? int(top.size()) : -1;
 }
 
 AccessibleElement* AccessibilityBridge::focusedElement() {
@@ -238,7 +257,7 @@ void AccessibilityBridge::refresh(AccessibleElement& element, ui::AccessibilityN
         send(event);
     }
     if (now.value != previous.value || now.range != previous.range) {
-        if (now.range || now.isAdjustable) {
+        if (element.valueInterface()) {
             QAccessibleValueChangeEvent event(&element, element.currentValue());
             send(event);
         } else if (isEditableText(now)) {

@@ -1,5 +1,6 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/internal/AccessibilityBridge.h"
+#include "Platform/Host/internal/AccessibleElement.h"
 #include "Platform/Host/tests/HostTestSupport.h"
 #include "Platform/UI/UI.h"
 
@@ -43,8 +44,8 @@ private:
     bool showsSheet_ = false;
 };
 
-// A button with a custom action, a count, a slider, a toggle, a text field, a hidden badge
-// and a sheet that covers them.
+// A button with a custom action, a count, a slider, a toggle, a text field, a hidden badge, a
+// disabled button, a disclosure group and a sheet that covers them.
 struct Panel : ui::Component<Panel> {
     std::shared_ptr<PanelModel> model;
 
@@ -65,6 +66,8 @@ struct Panel : ui::Component<Panel> {
                    ui::Toggle("Lights", isOn),
                    ui::TextField("Name", name),
                    ui::Button("Show sheet", [model] { model->setShowsSheet(true); }),
+                   ui::Button("Delete", [model] { model->reset(); }).disabled(true),
+                   ui::DisclosureGroup("More", ui::Text("Hidden detail")),
                })
             .padding(16)
             .sheet(showsSheet, [model] {
@@ -152,6 +155,44 @@ protected:
     host::Window* window = nullptr;
 };
 
+TEST(AccessibleRoles, FollowTheRoleTheTraitsAndWhatHoldsTheElement) {
+    using ui::AccessibilityRole;
+    using Traits = ui::AccessibilityTraits;
+    struct Case {
+        const char* what;
+        AccessibilityRole role;
+        Traits traits;
+        AccessibilityRole container;
+        QAccessible::Role expected;
+        std::string label = "Label";
+        bool isAdjustable = false;
+    };
+    const std::vector<Case> cases = {
+        {"a button", AccessibilityRole::button, {}, AccessibilityRole::window, QAccessible::Button},
+        {"a button that toggles", AccessibilityRole::button, Traits::isToggle, AccessibilityRole::window, QAccessible::CheckBox},
+        {"a button in a tab bar", AccessibilityRole::button, {}, AccessibilityRole::tabGroup, QAccessible::PageTab},
+        {"a link", AccessibilityRole::button, Traits::isLink, AccessibilityRole::window, QAccessible::Link},
+        {"a header", AccessibilityRole::staticText, Traits::isHeader, AccessibilityRole::window, QAccessible::Heading},
+        {"a search field", AccessibilityRole::textField, Traits::isSearchField, AccessibilityRole::window, QAccessible::EditableText},
+        {"a modal layer", AccessibilityRole::group, Traits::isModal, AccessibilityRole::window, QAccessible::Dialog},
+        {"a labelled row of a list", AccessibilityRole::group, {}, AccessibilityRole::list, QAccessible::ListItem},
+        {"a section of a list", AccessibilityRole::group, {}, AccessibilityRole::list, QAccessible::Grouping, ""},
+        {"a group elsewhere", AccessibilityRole::group, {}, AccessibilityRole::window, QAccessible::Grouping},
+        {"an adjustable group", AccessibilityRole::group, {}, AccessibilityRole::window, QAccessible::Slider, "Label", true},
+        {"an image", AccessibilityRole::image, Traits::isImage, AccessibilityRole::window, QAccessible::Graphic},
+        {"a progress bar", AccessibilityRole::progressIndicator, {}, AccessibilityRole::window, QAccessible::ProgressBar},
+        {"a pop-up button", AccessibilityRole::popUpButton, {}, AccessibilityRole::window, QAccessible::ComboBox},
+    };
+    for (const Case& c : cases) {
+        ui::AccessibilityNode node;
+        node.role = c.role;
+        node.traits = c.traits;
+        node.label = c.label;
+        node.isAdjustable = c.isAdjustable;
+        EXPECT_EQ(host::accessibleRoleOf(node, c.container), c.expected) << c.what;
+    }
+}
+
 TEST_F(AccessibilityBridgeTest, PublishesEachElementWithItsRoleNameAndActions) {
     struct Case {
         QAccessible::Role role;
@@ -188,6 +229,10 @@ TEST_F(AccessibilityBridgeTest, PublishesEachElementWithItsRoleNameAndActions) {
         EXPECT_EQ(area->childAt(element->rect().center().x(), element->rect().center().y()), element);
     }
     EXPECT_FALSE(contains("Secret badge")) << "what is hidden from accessibility is not published";
+    QAccessibleInterface* remove = find(QAccessible::Button, "Delete");
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(remove->state().disabled);
+    EXPECT_TRUE(remove->actionInterface()->actionNames().isEmpty()) << "a disabled button offers nothing to do";
 }
 
 TEST_F(AccessibilityBridgeTest, NumbersAndTextAreReadAndSetThroughTheirInterfaces) {
@@ -249,6 +294,20 @@ TEST_F(AccessibilityBridgeTest, ActionsChangeTheViewsAndTheChangesAreSentForTheS
     EXPECT_TRUE(wasSent(QAccessible::ValueChanged, "Level"));
 }
 
+TEST_F(AccessibilityBridgeTest, ADisclosureGroupSaysWhetherItIsExpandedAndShowsItsContentWhenItIs) {
+    QAccessibleInterface* more = find(QAccessible::Button, "More");
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->state().expandable);
+    EXPECT_TRUE(more->state().collapsed);
+    EXPECT_FALSE(contains("Hidden detail"));
+    perform(more, QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(more->state().expanded);
+    EXPECT_FALSE(more->state().collapsed);
+    EXPECT_TRUE(wasSent(QAccessible::StateChanged, "More"));
+    EXPECT_TRUE(wasSent(QAccessible::ObjectCreated, "Hidden detail"));
+    EXPECT_TRUE(contains("Hidden detail"));
+}
+
 TEST_F(AccessibilityBridgeTest, ASheetHidesWhatItCoversUntilItCloses) {
     QAccessibleInterface* showSheet = find(QAccessible::Button, "Show sheet");
     ASSERT_NE(showSheet, nullptr);
@@ -291,6 +350,12 @@ TEST_F(AccessibilityBridgeTest, KeyboardFocusMovesAreSent) {
     EXPECT_TRUE(next->state().focused);
     EXPECT_FALSE(name->state().focused);
     EXPECT_TRUE(wasSent(QAccessible::Focus, "Show sheet"));
+
+    recorded().clear();
+    window->contentWidget()->clearFocus();
+    window->contentWidget()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wasSent(QAccessible::Focus, "Show sheet")) << "coming back to the window, the focus is on the button again";
 }
 
 TEST_F(AccessibilityBridgeTest, AnnouncementsChangeTheNotificationsText) {
