@@ -27,6 +27,7 @@ public:
     int presses() const { return presses_; }
     void press() { setProperty(presses_, presses_ + 1); }
     void reset() { setProperty(presses_, 0); }
+    void setPresses(int presses) { setProperty(presses_, presses); }
     double level() const { return level_; }
     void setLevel(double level) { setProperty(level_, level); }
     bool isOn() const { return isOn_; }
@@ -44,7 +45,7 @@ private:
     bool showsSheet_ = false;
 };
 
-// A button with a custom action, a count, a slider, a toggle, a text field, a hidden badge, a
+// A button with a custom action, a count, a slider, a stepper, a toggle, a text field, a hidden badge, a
 // disabled button, a disclosure group and a sheet that covers them.
 struct Panel : ui::Component<Panel> {
     std::shared_ptr<PanelModel> model;
@@ -55,6 +56,7 @@ struct Panel : ui::Component<Panel> {
         const ui::Binding<bool> isOn([model] { return model->isOn(); }, [model](const bool& v) { model->setOn(v); });
         const ui::Binding<std::string> name([model] { return model->name(); },
                                             [model](const std::string& v) { model->setName(v); });
+        const ui::Binding<int> presses([model] { return model->presses(); }, [model](const int& v) { model->setPresses(v); });
         const ui::Binding<bool> showsSheet([model] { return model->showsSheet(); },
                                            [model](const bool& v) { model->setShowsSheet(v); });
         return ui::VStack(8, {
@@ -63,6 +65,7 @@ struct Panel : ui::Component<Panel> {
                    ui::Text("Presses " + std::to_string(model->presses())),
                    ui::Text("Secret badge").accessibilityHidden(),
                    ui::Slider("Level", level, {0, 100}, 5),
+                   ui::Stepper("Steps", presses, 0, 20, 2),
                    ui::Toggle("Lights", isOn),
                    ui::TextField("Name", name),
                    ui::Button("Show sheet", [model] { model->setShowsSheet(true); }),
@@ -251,6 +254,14 @@ TEST_F(AccessibilityBridgeTest, NumbersAndTextAreReadAndSetThroughTheirInterface
     value->setCurrentValue(500);
     window->renderNow();
     EXPECT_EQ(model->level(), 100) << "kept within the range";
+
+    QAccessibleInterface* steps = find(QAccessible::Slider, "Steps");
+    ASSERT_NE(steps, nullptr);
+    ASSERT_NE(steps->valueInterface(), nullptr);
+    EXPECT_EQ(steps->valueInterface()->maximumValue().toDouble(), 20);
+    steps->valueInterface()->setCurrentValue(7);
+    window->renderNow();
+    EXPECT_EQ(model->presses(), 8) << "a stepper is stepped to the value, as many steps as reach it";
 
     QAccessibleInterface* name = find(QAccessible::EditableText, "Name");
     ASSERT_NE(name, nullptr);
