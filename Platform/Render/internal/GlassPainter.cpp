@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace render {
@@ -488,8 +489,56 @@ QImage* directTarget(QPainter& painter, const std::optional<QRect>& clip) {
     return isPlain ? image : nullptr;
 }
 
+// What a toned blur was made from: the backdrop beneath (named by the caller) and the look.
+struct GlassSource {
+    std::uint64_t beneath = 0;
+    QRect area;
+    QRect drawn;
+    double sigma = 0;
+    QRgba64 tint;
+    double lift = 0;
+    double glow = 0;
+    double floor = 0;
+    double ceiling = 1;
+    double sheen = 0;
+    bool operator==(const GlassSource&) const = default;
+};
+
+// The toned blurs of the glass drawn lately, by what they were made from: glass is mostly
+// drawn again over a backdrop that did not change (a caret blinks, a pointer moves), and then
+// the blur it was drawn from serves again. A few dozen small images; the oldest make way.
+const BackdropBlur::Reduced& keptGlass(const GlassSource& source, const std::function<const BackdropBlur::Reduced&()>& make) {
+    struct Kept {
+        GlassSource source;
+        BackdropBlur::Reduced glass;
+    };
+    static std::vector<Kept> kept;
+    static std::size_t oldest = 0;
+    constexpr std::size_t capacity = 48;
+    for (const Kept& candidate : kept) {
+        if (candidate.source == source) {
+            return candidate.glass;
+        }
+    }
+    Kept* slot = nullptr;
+    if (kept.size() < capacity) {
+        slot = &kept.emplace_back();
+    } else {
+        slot = &kept[oldest];
+        oldest = (oldest + 1) % capacity;
+    }
+    slot->source = source;
+    const BackdropBlur::Reduced& made = make();
+    slot->glass.pixels.assign(made.pixels.begin(), made.pixels.end());  // the memory of the slot's last image is reused
+    slot->glass.width = made.width;
+    slot->glass.height = made.height;
+    slot->glass.factor = made.factor;
+    slot->glass.origin = made.origin;
+    return slot->glass;
+}
+
 void paintGroup(QPainter& painter, const QImage& backdrop, const std::vector<const GlassShape*>& shapes, double spacing,
-                double scale, const std::optional<QRect>& clip) {
+                double scale, const std::optional<QRect>& clip, std::uint64_t beneath) {
     const GlassRecipe recipe = recipeFor(shapes.front()->look);
     QRectF bounds;
     for (const GlassShape* shape : shapes) {
@@ -509,9 +558,13 @@ void paintGroup(QPainter& painter, const QImage& backdrop, const std::vector<con
     // Measured on the whole area, so a part of it drawn alone shows the same sheen there.
     const Sheen sheen{shapes.front()->look.isDark ? 0.05 : 0.12, double(BackdropBlur::sampledRegion(area, sigma).top()),
                       area.top() + area.height() / 2.0};
-    const BackdropBlur::Reduced& glass = BackdropBlur::reduced(
-        backdrop, drawn, sigma, [&](float* pixels, const BackdropBlur::Reduced& layout) { tone(pixels, layout, recipe, sheen, legible); },
-        BackdropBlur::gridOf(area, sigma));
+    const auto blur = [&]() -> const BackdropBlur::Reduced& {
+        return BackdropBlur::reduced(
+            backdrop, drawn, sigma, [&](float* pixels, const BackdropBlur::Reduced& layout) { tone(pixels, layout, recipe, sheen, legible); },
+            BackdropBlur::gridOf(area, sigma));
+    };
+    const BackdropBlur::Reduced& glass =
+        beneath == 0 ? blur() : keptGlass({beneath, area, drawn, sigma, recipe.tint.rgba64(), recipe.lift, recipe.glow, legible.floor, legible.ceiling, sheen.opacity}, blur);
 
     const QPoint shadowAt = area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - shadowLift(scale));
     QImage* target = directTarget(painter, clip);
@@ -575,13 +628,13 @@ std::vector<std::vector<std::size_t>> GlassPainter::mergedGroups(const std::vect
 }
 
 void GlassPainter::paint(QPainter& painter, const QImage& backdrop, const std::vector<GlassShape>& shapes, double spacing,
-                         double scale, const std::optional<QRect>& clip) {
+                         double scale, const std::optional<QRect>& clip, std::uint64_t beneath) {
     for (const auto& group : mergedGroups(shapes, spacing)) {
         std::vector<const GlassShape*> members;
         for (std::size_t index : group) {
             members.push_back(&shapes[index]);
         }
-        paintGroup(painter, backdrop, members, spacing, scale, clip);
+        paintGroup(painter, backdrop, members, spacing, scale, clip, beneath);
     }
 }
 
