@@ -279,7 +279,12 @@ void AccessibilityBridge::refresh(AccessibleElement& element, ui::AccessibilityN
     };
     if (state.checked != previousState.checked) report([](QAccessible::State& s) { s.checked = true; });
     if (state.disabled != previousState.disabled) report([](QAccessible::State& s) { s.disabled = true; });
-    if (state.selected != previousState.selected) report([](QAccessible::State& s) { s.selected = true; });
+    if (state.selected != previousState.selected) {
+        report([](QAccessible::State& s) { s.selected = true; });
+        // Screen readers follow a list's or a tab bar's selection by these.
+        QAccessibleEvent event(&element, state.selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        send(event);
+    }
     if (state.expanded != previousState.expanded) report([](QAccessible::State& s) { s.expanded = true; });
     if (state.focusable != previousState.focusable) report([](QAccessible::State& s) { s.focusable = true; });
 }

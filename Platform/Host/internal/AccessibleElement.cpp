@@ -174,9 +174,11 @@ QRect AccessibleElement::rect() const {
 
 QAccessible::Role AccessibleElement::role() const {
     if (announces_) return QAccessible::Notification;
-    // Unlabelled groups (sections, stacks) stand between a list or tab bar and its items.
+    // Scroll areas and unlabelled groups (sections, stacks) stand between a list or tab bar and
+    // its items.
     const AccessibleElement* container = parent_;
-    while (container && container->node_.role == ui::AccessibilityRole::group && container->node_.label.empty()) {
+    while (container && (container->node_.role == ui::AccessibilityRole::scrollArea ||
+                         (container->node_.role == ui::AccessibilityRole::group && container->node_.label.empty()))) {
         container = container->parent_;
     }
     return accessibleRoleOf(node_, container ? container->node_.role : ui::AccessibilityRole::window);

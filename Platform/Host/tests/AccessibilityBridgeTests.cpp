@@ -45,7 +45,8 @@ private:
     bool showsSheet_ = false;
 };
 
-// A button with a custom action, a count, a slider, a stepper, a toggle, a text field, a hidden badge, a
+// A button with a custom action, a count, a slider, a stepper, a toggle, a button selected
+// while the toggle is on, a text field, a hidden badge, a
 // disabled button, a disclosure group and a sheet that covers them.
 struct Panel : ui::Component<Panel> {
     std::shared_ptr<PanelModel> model;
@@ -67,6 +68,8 @@ struct Panel : ui::Component<Panel> {
                    ui::Slider("Level", level, {0, 100}, 5),
                    ui::Stepper("Steps", presses, 0, 20, 2),
                    ui::Toggle("Lights", isOn),
+                   ui::Button("Lamp", [] {}).accessibilityAddTraits(model->isOn() ? ui::AccessibilityTraits::isSelected
+                                                                                  : ui::AccessibilityTraits()),
                    ui::TextField("Name", name),
                    ui::Button("Show sheet", [model] { model->setShowsSheet(true); }),
                    ui::Button("Delete", [model] { model->reset(); }).disabled(true),
@@ -294,6 +297,8 @@ TEST_F(AccessibilityBridgeTest, ActionsChangeTheViewsAndTheChangesAreSentForTheS
     EXPECT_TRUE(model->isOn());
     EXPECT_TRUE(lights->state().checked);
     EXPECT_TRUE(wasSent(QAccessible::StateChanged, "Lights"));
+    EXPECT_TRUE(find(QAccessible::Button, "Lamp")->state().selected);
+    EXPECT_TRUE(wasSent(QAccessible::SelectionAdd, "Lamp")) << "the selection is followed";
 
     QAccessibleInterface* level = find(QAccessible::Slider, "Level");
     ASSERT_NE(level, nullptr);
