@@ -36,6 +36,9 @@ public:
 
     /// After each update of the root.
     void frameUpdated();
+    /// The window's content took the keyboard focus: the element inside that has it is
+    /// focused again for the screen reader (not just the content as a whole).
+    void focusEntered();
     /// Speaks `text` through the announcer (a notification whose name changes).
     void announce(const std::string& text, ui::AnnouncementPriority priority);
 
@@ -45,7 +48,7 @@ public:
     /// The top elements, then the announcer: what the widget's interface lists.
     int childCount();
     AccessibleElement* child(int index);
-    int indexOf(const AccessibleElement* element);
+    int indexOf(const QAccessibleInterface* element);
     /// The element with the keyboard focus, if one has it.
     AccessibleElement* focusedElement();
     ui::WindowRoot& root() { return root_; }

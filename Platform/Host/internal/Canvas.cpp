@@ -311,6 +311,11 @@ QVariant Canvas::inputMethodQuery(Qt::InputMethodQuery query) const {
 // Tab and shift-tab move focus between the views, not between Qt widgets.
 bool Canvas::focusNextPrevChild(bool) { return false; }
 
+void Canvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    accessibilityBridge.focusEntered();
+}
+
 void Canvas::afterInput() {
     setCursor(InputTranslation::cursorOf(root.pointerStyle()));
     if (root.needsFrame()) {

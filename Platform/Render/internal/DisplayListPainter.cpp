@@ -20,10 +20,14 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace render {
 namespace {
@@ -64,8 +68,14 @@ public:
     }
 
     QImage run() {
+        const bool hasGlass = std::any_of(list.operations.begin(), list.operations.end(),
+                                          [](const Operation& operation) { return std::holds_alternative<GlassRegion>(operation); });
+        drawnSoFar().clear();
         for (std::size_t index = 0; index < list.operations.size(); ++index) {
             current = index;
+            if (hasGlass) {
+                noteDrawing();  // all of them: glass names what lies beneath it as a whole frame does
+            }
             if (damage && !isDrawnAgain(index)) {
                 continue;
             }
@@ -441,17 +451,126 @@ private:
             drawnContainers.insert(operation.containerId);
             const QTransform toSurface = QTransform::fromTranslate(-surface().origin.x(), -surface().origin.y());
             std::vector<GlassShape> shapes;
-            QRectF reach;
+            QRectF reach;  // frame pixels
             for (const auto& [index, transform] : survey.containers[operation.containerId]) {
                 shapes.push_back(glassShapeOf(index, transform * toSurface));
-                reach |= DisplayListSurvey::deviceBounds(list.operations[index], transform * toSurface);
+                reach |= DisplayListSurvey::deviceBounds(list.operations[index], transform);
             }
-            GlassPainter::paint(painter(), backdrop(), shapes, operation.containerSpacing * scale, scale, unclippedArea(reach));
+            GlassPainter::paint(painter(), backdrop(), shapes, operation.containerSpacing * scale, scale,
+                                unclippedArea(reach.translated(-surface().origin)), nameOfGlass(reach, shapes));
             return;
         }
-        GlassPainter::paint(painter(), backdrop(), {glassShapeOf(current, painter().transform())}, 0, scale,
-                            unclippedArea(DisplayListSurvey::deviceBounds(operation, painter().transform())));
+        const QRectF reach = drawnSoFar().back().bounds;
+        const std::vector<GlassShape> shapes = {glassShapeOf(current, painter().transform())};
+        GlassPainter::paint(painter(), backdrop(), shapes, 0, scale, unclippedArea(reach.translated(-surface().origin)),
+                            nameOfGlass(reach, shapes));
     }
+    // The name of what lies beneath glass reaching `reach` (frame pixels, with its shadow),
+    // noted for glass drawn later over it. Glass reads the backdrop a little beyond its
+    // shadow: three of its widest blur's sigmas.
+    std::uint64_t nameOfGlass(const QRectF& reach, const std::vector<GlassShape>& shapes) {
+        const double margin = 30 * scale;
+        NamedGlass named{reach, nameOfBeneath(reach.adjusted(-margin, -margin, margin, margin)), {}};
+        for (const GlassShape& shape : shapes) {
+            for (const GlassLabel& label : shape.look.labels) {
+                named.labels.insert(named.labels.end(), {double(label.color.rgba()), double(label.veil.rgba()), label.weight});
+            }
+        }
+        namedGlass.push_back(std::move(named));
+        return namedGlass.back().name;
+    }
+    // Where each drawing so far landed in the frame and under which transform: glass draws
+    // from the blur it made last frame while the drawings within its reach are those it was
+    // made from. Reused from frame to frame.
+    struct Drawing {
+        std::size_t index = 0;
+        QRectF bounds;  // frame pixels
+        QTransform transform;  // points to frame pixels
+    };
+    static std::vector<Drawing>& drawnSoFar() {
+        static std::vector<Drawing> drawings;
+        return drawings;
+    }
+    void noteDrawing() {
+        const Operation& operation = list.operations[current];
+        const QTransform transform = painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
+        QRectF bounds;
+        if (std::holds_alternative<Pop>(operation) || std::holds_alternative<PushTransform>(operation)) {
+            return;  // nothing of their own: transforms are noted with each drawing
+        }
+        if (const auto* clip = std::get_if<PushClip>(&operation)) {
+            bounds = transform.mapRect(toQt(clip->path.boundingRect()));
+        } else if (std::holds_alternative<PushLayer>(operation)) {
+            bounds = survey.layerBounds[current];
+        } else {
+            bounds = DisplayListSurvey::deviceBounds(operation, transform);
+        }
+        drawnSoFar().push_back({current, bounds, transform});
+    }
+
+    // A name for what lies within `reach` (frame pixels) before the glass now drawn: the name
+    // it had when this glass was drawn last frame if every drawing there is as it was then,
+    // else a new one. 0 (blur anew) beneath a material, whose look depends on its own backdrop.
+    std::uint64_t nameOfBeneath(const QRectF& reach) {
+        struct Beneath {
+            std::vector<std::pair<Operation, QTransform>> drawings;
+            std::vector<double> glassBeneath;  // what shows in glass drawn earlier within reach
+            QSize frame;
+            double scale = 0;
+            QRgb background = 0;
+            std::uint64_t name = 0;
+        };
+        static std::vector<Beneath> lastFrame;  // per glass drawn, in order
+        static std::uint64_t names = 0;
+        const std::size_t glassIndex = glassDrawn++;
+        if (lastFrame.size() <= glassIndex) {
+            lastFrame.resize(glassIndex + 1);
+        }
+        Beneath& remembered = lastFrame[glassIndex];
+        const QSize frame = surfaces.front()->image.size();
+        bool isSame = remembered.frame == frame && remembered.scale == scale && remembered.background == background.rgba();
+        std::size_t count = 0;
+        const std::vector<Drawing>& drawings = drawnSoFar();
+        for (std::size_t at = 0; at + 1 < drawings.size(); ++at) {  // the last is the glass itself
+            const Drawing& drawing = drawings[at];
+            if (!drawing.bounds.intersects(reach)) {
+                continue;
+            }
+            const Operation& operation = list.operations[drawing.index];
+            if (const auto* fill = std::get_if<FillPath>(&operation); fill != nullptr && fill->paint.kind == ui::Paint::Kind::material) {
+                remembered.frame = {};
+                return 0;
+            }
+            isSame = isSame && count < remembered.drawings.size() && remembered.drawings[count].second == drawing.transform &&
+                     remembered.drawings[count].first == operation;
+            ++count;
+        }
+        // Glass drawn earlier within reach shows what lies beneath it and takes its shade from
+        // its labels, either perhaps beyond this reach.
+        std::vector<double> glassBeneath;
+        for (const NamedGlass& glass : namedGlass) {
+            if (glass.reach.intersects(reach)) {
+                glassBeneath.push_back(double(glass.name));
+                glassBeneath.insert(glassBeneath.end(), glass.labels.begin(), glass.labels.end());
+            }
+        }
+        if (isSame && count == remembered.drawings.size() && glassBeneath == remembered.glassBeneath && remembered.name != 0) {
+            return remembered.name;
+        }
+        remembered.glassBeneath = std::move(glassBeneath);
+        remembered.drawings.clear();
+        for (std::size_t at = 0; at + 1 < drawings.size(); ++at) {
+            if (drawings[at].bounds.intersects(reach)) {
+                remembered.drawings.emplace_back(list.operations[drawings[at].index], drawings[at].transform);
+            }
+        }
+        remembered.frame = frame;
+        remembered.scale = scale;
+        remembered.background = background.rgba();
+        remembered.name = ++names;
+        return remembered.name;
+    }
+
     // The surface's pixels glass may change (the damaged ones of the frame), when no clip cuts
     // into `reach` (surface pixels, glass with its shadow): glass then draws straight into the
     // surface, as it does in a scroll view.
@@ -515,6 +634,13 @@ private:
     QImage reused;  // the caller's image for the frame, when it fits
     DisplayListSurvey survey;
     std::set<std::uint64_t> drawnContainers;
+    std::size_t glassDrawn = 0;
+    struct NamedGlass {
+        QRectF reach;
+        std::uint64_t name = 0;
+        std::vector<double> labels;  // colours and weights
+    };
+    std::vector<NamedGlass> namedGlass;  // glass drawn so far
 };
 
 }  // namespace
