@@ -121,20 +121,24 @@ TEST_F(ScreenReaderTest, SettingTheSlidersValueChangesThePreviewsCode)
     ASSERT_TRUE(code);
     const auto current = [&] { return slider->value().value_or(Element::Value{}).current; };
     const auto codeSays = [&](const std::string& text) { return code->description().find(text) != std::string::npos; };
-    EXPECT_EQ(current(), 30);
+    const auto range = slider->value();
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->current, 30);
+    EXPECT_EQ(range->minimum, 0);
+    EXPECT_EQ(range->maximum, 100);
     EXPECT_TRUE(codeSays("value: 30")) << code->description();
 
-    // A value set through the value interface moves the slider a step (5) towards it.
     reader->forgetEvents();
-    EXPECT_TRUE(slider->setValue(35));
-    EXPECT_TRUE(reader->waitUntil([&] { return current() == 35; })) << current();
-    EXPECT_TRUE(reader->waitUntil([&] { return codeSays("value: 35"); })) << code->description();
+    EXPECT_TRUE(slider->setValue(65));
+    EXPECT_TRUE(reader->waitUntil([&] { return current() == 65; })) << current();
+    EXPECT_TRUE(reader->waitUntil([&] { return codeSays("value: 65"); })) << code->description();
     EXPECT_TRUE(reader->heard("object:property-change:accessible-value",
                               [](const screenreader::Event& event) { return event.sourceName == "Percent complete"; }));
 
+    // Stepping goes by the slider's step (5).
     EXPECT_TRUE(slider->perform("Decrease"));
-    EXPECT_TRUE(reader->waitUntil([&] { return codeSays("value: 30"); })) << code->description();
-    EXPECT_EQ(current(), 30);
+    EXPECT_TRUE(reader->waitUntil([&] { return codeSays("value: 60"); })) << code->description();
+    EXPECT_EQ(current(), 60);
 }
 
 TEST_F(ScreenReaderTest, MovingTheKeyboardFocusSendsAFocusEventForTheNewlyFocusedElement)
