@@ -97,6 +97,7 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
         QTransform transform;
         double opacity = 1;
         std::vector<QRectF> covers;  // device bounds of the solid fills drawn over it since
+        QRectF coversBounds;         // all of them: most labels lie beyond, and need not try each
         std::vector<std::pair<QRectF, QColor>> veils;  // the faint ones, with their colour
     };
     std::vector<OpenGlass> glass;
@@ -105,7 +106,8 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
         QColor veil = Qt::transparent;
         for (auto it = glass.rbegin(); it != glass.rend(); ++it) {
             // A label on a solid fill (a badge on a card) is that fill's, not the glass's.
-            if (std::any_of(it->covers.begin(), it->covers.end(), [&](const QRectF& cover) { return cover.contains(center); })) {
+            if (it->coversBounds.contains(center) &&
+                std::any_of(it->covers.begin(), it->covers.end(), [&](const QRectF& cover) { return cover.contains(center); })) {
                 return;
             }
             for (auto faint = it->veils.rbegin(); faint != it->veils.rend() && veil.alpha() == 0; ++faint) {
@@ -114,7 +116,8 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
                 }
             }
             const auto& region = std::get<GlassRegion>(list.operations[it->index]);
-            if (!it->transform.map(toQt(region.shape)).contains(center)) {
+            if (!it->transform.mapRect(toQt(region.shape.boundingRect())).contains(center) ||
+                !it->transform.map(toQt(region.shape)).contains(center)) {
                 continue;
             }
             std::vector<GlassLabel>& labels = survey.glassLabels[it->index];
@@ -190,6 +193,7 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
                     const QRectF bounds = transforms.back().mapRect(toQt(fill->path.boundingRect()));
                     if (isSolid(fill->paint)) {
                         glass.back().covers.push_back(bounds);
+                        glass.back().coversBounds |= bounds;
                     } else if (fill->paint.kind == ui::Paint::Kind::solid && fill->paint.color.opacity > 0) {
                         ui::ResolvedColor faint = fill->paint.color;
                         faint.opacity = float(faint.opacity * opacities.back() / std::max(glass.back().opacity, 1e-6));
