@@ -1,6 +1,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/internal/RunLoopDriver.h"
 #include "Platform/UI/UI.h"
+#include "bench/Host/BenchmarkApplication.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -14,18 +15,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-void ensureApplication() {
-    if (QCoreApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argumentCount = 1;
-        static char name[] = "host_benchmarks";
-        static char* arguments[] = {name, nullptr};
-        new QApplication(argumentCount, arguments);
-    }
-}
 
 double processSeconds() {
     timespec now{};
@@ -54,7 +43,7 @@ double cpuSecondsOfRunning(benchmark::State& state) {
 // Runs the Qt event loop for one idle second (a timer an hour away is pending, as a window
 // with a far-off expiry would have) and counts how often the main actor's driver woke up.
 void idleSecond(benchmark::State& state) {
-    ensureApplication();
+    host::bench::ensureApplication();
     auto& actor = fnd::MainActor::shared();
     host::RunLoopDriver driver(actor);
     const auto distant = actor.postAfter(1h, [] {});
@@ -71,7 +60,7 @@ BENCHMARK(idleSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 // A window showing a screen of text, symbols and glass, left alone for a second after its
 // first frame: it must neither evaluate, draw nor wake, and use next to no CPU.
 void idleWindowSecond(benchmark::State& state) {
-    ensureApplication();
+    host::bench::ensureApplication();
     host::Application application;
     std::vector<ui::View> rows;
     for (int index = 0; index < 40; ++index) {
