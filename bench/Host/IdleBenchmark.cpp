@@ -87,7 +87,7 @@ BENCHMARK(idleWindowSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 // costs should be what the spinner's few pixels cost, not a whole window evaluated, laid out
 // and drawn again.
 void spinnerSecond(benchmark::State& state) {
-    ensureApplication();
+    host::bench::ensureApplication();
     host::Application application;
     std::vector<ui::View> rows;
     rows.push_back(ui::HStack(8, {ui::ProgressView(), ui::Text("Loading"), ui::Spacer()}));
