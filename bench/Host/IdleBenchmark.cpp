@@ -90,10 +90,12 @@ void spinnerSecond(benchmark::State& state) {
     host::bench::ensureApplication();
     host::Application application;
     std::vector<ui::View> rows;
-    rows.push_back(ui::HStack(8, {ui::ProgressView(), ui::Text("Loading"), ui::Spacer()}));
     for (int index = 0; index < 40; ++index) {
         rows.push_back(ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(index)), ui::Spacer()}));
     }
+    // Well clear of the toolbar: glass blurs what lies near it, and a spinner beneath its
+    // edge would change its blur every frame.
+    rows.insert(rows.begin() + 12, ui::HStack(8, {ui::ProgressView(), ui::Text("Loading"), ui::Spacer()}));
     const ui::View toolbar =
         ui::HStack(12, {ui::Image::system("sidebar.left"), ui::Text("Components"), ui::Spacer(), ui::Image::system("magnifyingglass")})
             .padding(10)
