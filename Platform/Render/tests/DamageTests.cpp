@@ -105,9 +105,10 @@ TEST(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
             const std::vector<QRect> damage = render::damageBetween(before, after, scale);
             const QImage partial = render::paintFrame(after, size, scale, std::move(previous), background, damage);
             const QImage whole = render::paintFrame(after, size, scale, {}, background);
+            const std::string picture = std::string(change.name) + "@" + std::to_string(int(scale)) + "x";
+            render::testing::saveScreenshot(partial, "damage-partial-" + picture);
             if (partial != whole) {
-                render::testing::saveScreenshot(partial, std::string("damage-partial-") + change.name);
-                render::testing::saveScreenshot(whole, std::string("damage-whole-") + change.name);
+                render::testing::saveScreenshot(whole, "damage-whole-" + picture);
             }
             EXPECT_TRUE(partial == whole) << differences(partial, whole);
             std::int64_t drawn = 0;
