@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numeric>
 
@@ -180,7 +181,7 @@ struct Sheen {
 
 // Saturates, lifts and tints premultiplied float pixels (0...255) of a reduced blur in place,
 // lays the sheen over them, and keeps the result in the range its labels need.
-void tone(float* pixels, const BackdropBlur::Reduced& layout, const GlassRecipe& recipe, const Sheen& sheen,
+void tone(float* pixels, const BackdropBlur::Reduced& layout, const QRect& part, const GlassRecipe& recipe, const Sheen& sheen,
           const LegibleRange& legible) {
     const int width = layout.width;
     const float tintAlpha = float(recipe.tint.alphaF());
@@ -189,11 +190,11 @@ void tone(float* pixels, const BackdropBlur::Reduced& layout, const GlassRecipe&
     const float saturation = float(recipe.saturation);
     const float lift = float(recipe.lift);
     const bool isBounded = !legible.isUnbounded();
-    for (int y = 0; y < layout.height; ++y) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
         const float sheenHere = float(sheen.at(layout.origin.y() + y * layout.factor));
         const float whitening = 1 - (1 - float(recipe.glow)) * (1 - sheenHere);
-        float* pixel = pixels + std::size_t(y) * std::size_t(width) * 4;
-        for (int x = 0; x < width; ++x, pixel += 4) {
+        float* pixel = pixels + (std::size_t(y) * std::size_t(width) + std::size_t(part.left())) * 4;
+        for (int x = part.left(); x <= part.right(); ++x, pixel += 4) {
             const float alpha = pixel[3] / 255.0f;
             float channels[3] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
             // Luminance weights of blue, green and red, as stored.
@@ -441,14 +442,34 @@ void composite(QImage& target, QPoint shift, const QRect& area, const Outline& o
         return;
     }
     static thread_local std::vector<Tap> columns;
-    static thread_local std::vector<std::uint32_t> blended;
     static thread_local std::vector<std::uint32_t> pixels;
+    // Small rows enlarged across the drawn columns, two at a time: each is enlarged once for
+    // the several image rows that fall near it, which then only mix the two.
+    struct Enlarged {
+        int smallRow = -1;
+        std::vector<std::uint32_t> pixels;
+    };
+    static thread_local Enlarged enlarged[2];
     columns.resize(std::size_t(drawn.width()));
     for (int x = drawn.left(); x <= drawn.right(); ++x) {
         columns[std::size_t(x - drawn.left())] = glass.columnTap(x);
     }
-    blended.resize(std::size_t(glass.width));
     pixels.resize(std::size_t(drawn.width()));
+    for (Enlarged& row : enlarged) {
+        row.smallRow = -1;
+        row.pixels.resize(std::size_t(drawn.width()));
+    }
+    const auto enlargedRow = [&](int smallRow, int kept) -> const std::uint32_t* {
+        for (const Enlarged& row : enlarged) {
+            if (row.smallRow == smallRow) {
+                return row.pixels.data();
+            }
+        }
+        Enlarged& row = enlarged[0].smallRow == kept ? enlarged[1] : enlarged[0];
+        row.smallRow = smallRow;
+        BackdropBlur::enlargeRow(glass.row(smallRow), columns.data(), drawn.width(), row.pixels.data());
+        return row.pixels.data();
+    };
     uchar* const bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
     for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
@@ -458,9 +479,11 @@ void composite(QImage& target, QPoint shift, const QRect& area, const Outline& o
         if (start >= end) {
             continue;
         }
-        const Tap* taps = columns.data() + (start - drawn.left());
-        glass.blendRows(y, taps[0].first, taps[end - 1 - start].second + 1, blended.data());
-        BackdropBlur::enlargeRow(blended.data(), taps, end - start, pixels.data());
+        const Tap rowTap = glass.rowTap(y);
+        const std::uint32_t* upper = enlargedRow(rowTap.first, rowTap.second);
+        const std::uint32_t* lower = enlargedRow(rowTap.second, rowTap.first);
+        const std::size_t offset = std::size_t(start - drawn.left());
+        BackdropBlur::mixRows(upper + offset, lower + offset, rowTap.weight, end - start, pixels.data());
         // Only the edge and the rim need cutting: inside them the glass covers whole.
         const std::uint8_t* inside = outline.inside.data() + row * std::size_t(outline.width) - std::size_t(area.left());
         const std::uint8_t* light = outline.light.data() + row * std::size_t(outline.width) - std::size_t(area.left());
@@ -474,8 +497,22 @@ void composite(QImage& target, QPoint shift, const QRect& area, const Outline& o
         };
         cut(start, innerStart);
         cut(innerEnd, end);
-        auto* line = reinterpret_cast<std::uint32_t*>(bits + (y + shift.y()) * stride) + shift.x();
-        Compositing::runOver(line + start, pixels.data(), end - start);
+        auto* line = reinterpret_cast<std::uint32_t*>(bits + (y + shift.y()) * stride) + shift.x() + start;
+        // Glass over an opaque frame is opaque nearly everywhere: it replaces what is beneath.
+        const int count = end - start;
+        for (int x = 0; x < count;) {
+            int next = x;
+            while (next < count && pixels[std::size_t(next)] >= 0xff000000u) {
+                ++next;
+            }
+            std::memcpy(line + x, pixels.data() + x, std::size_t(next - x) * sizeof(std::uint32_t));
+            x = next;
+            while (next < count && pixels[std::size_t(next)] < 0xff000000u) {
+                ++next;
+            }
+            Compositing::runOver(line + x, pixels.data() + x, next - x);
+            x = next;
+        }
     }
 }
 
@@ -560,7 +597,7 @@ void paintGroup(QPainter& painter, const QImage& backdrop, const std::vector<con
                       area.top() + area.height() / 2.0};
     const auto blur = [&]() -> const BackdropBlur::Reduced& {
         return BackdropBlur::reduced(
-            backdrop, drawn, sigma, [&](float* pixels, const BackdropBlur::Reduced& layout) { tone(pixels, layout, recipe, sheen, legible); },
+            backdrop, drawn, sigma, [&](float* pixels, const BackdropBlur::Reduced& layout, const QRect& part) { tone(pixels, layout, part, recipe, sheen, legible); },
             BackdropBlur::gridOf(area, sigma));
     };
     const BackdropBlur::Reduced& glass =
