@@ -141,6 +141,29 @@ TEST_F(ScreenReaderTest, SettingTheSlidersValueChangesThePreviewsCode)
     EXPECT_EQ(current(), 60);
 }
 
+TEST_F(ScreenReaderTest, ToggledParametersSayTheirNewStateAndEnableTheReset)
+{
+    const Element application = launch({"-studioComponent", "pelyx-progress"});
+    const auto percentage = reader->waitForElement(application, ATSPI_ROLE_CHECK_BOX, "Show percentage");
+    ASSERT_TRUE(percentage) << reader->dump(application);
+    const auto reset = reader->find(application, ATSPI_ROLE_PUSH_BUTTON, "Reset parameters");
+    ASSERT_TRUE(reset);
+    EXPECT_TRUE(percentage->has(ATSPI_STATE_CHECKED));
+    EXPECT_FALSE(reset->has(ATSPI_STATE_ENABLED)) << "nothing to reset yet";
+
+    reader->forgetEvents();
+    ASSERT_TRUE(percentage->perform("Toggle"));
+    EXPECT_TRUE(reader->waitUntil([&] { return !percentage->has(ATSPI_STATE_CHECKED); }));
+    EXPECT_TRUE(reader->waitUntil([&] { return reset->has(ATSPI_STATE_ENABLED); }));
+    EXPECT_TRUE(reader->heard("object:state-changed:checked", [](const screenreader::Event& event) {
+        return event.sourceName == "Show percentage" && event.detail1 == 0;
+    }));
+
+    ASSERT_TRUE(reset->perform("Press"));
+    EXPECT_TRUE(reader->waitUntil([&] { return percentage->has(ATSPI_STATE_CHECKED); }));
+    EXPECT_TRUE(reader->waitUntil([&] { return !reset->has(ATSPI_STATE_ENABLED); }));
+}
+
 TEST_F(ScreenReaderTest, MovingTheKeyboardFocusSendsAFocusEventForTheNewlyFocusedElement)
 {
     const Element application = launch({"-studioSection", "catalog"});
