@@ -57,17 +57,22 @@ void idleSecond(benchmark::State& state) {
 }
 BENCHMARK(idleSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Forty rows of a symbol and a label.
+std::vector<ui::View> starredRows() {
+    std::vector<ui::View> rows;
+    for (int index = 0; index < 40; ++index) {
+        rows.push_back(ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(index)), ui::Spacer()}));
+    }
+    return rows;
+}
+
 // A window showing a screen of text, symbols and glass, left alone for a second after its
 // first frame: it must neither evaluate, draw nor wake, and use next to no CPU.
 void idleWindowSecond(benchmark::State& state) {
     host::bench::ensureApplication();
     host::Application application;
-    std::vector<ui::View> rows;
-    for (int index = 0; index < 40; ++index) {
-        rows.push_back(ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(index)), ui::Spacer()}));
-    }
-    host::Window& window = application.openWindow(
-        ui::ScrollView(ui::VStack(4, std::move(rows)).padding(20).glassEffect()), {.title = "Idle", .defaultSize = {800, 600}});
+    host::Window& window = application.openWindow(ui::ScrollView(ui::VStack(4, starredRows()).padding(20).glassEffect()),
+                                                  {.title = "Idle", .defaultSize = {800, 600}});
     window.renderNow();
     runEventLoopFor(100ms);  // settle: exposure, activation
     const auto updates = window.updates();
@@ -89,10 +94,7 @@ BENCHMARK(idleWindowSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 void spinnerSecond(benchmark::State& state) {
     host::bench::ensureApplication();
     host::Application application;
-    std::vector<ui::View> rows;
-    for (int index = 0; index < 40; ++index) {
-        rows.push_back(ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(index)), ui::Spacer()}));
-    }
+    std::vector<ui::View> rows = starredRows();
     // Well clear of the toolbar: glass blurs what lies near it, and a spinner beneath its
     // edge would change its blur every frame.
     rows.insert(rows.begin() + 12, ui::HStack(8, {ui::ProgressView(), ui::Text("Loading"), ui::Spacer()}));
