@@ -1,8 +1,10 @@
 #include "Platform/Host/Application.h"
 
+#include "Platform/Host/internal/DeferredIconStyle.h"
 #include "Platform/Host/internal/HostServices.h"
 #include "Platform/Host/internal/QtUserLocation.h"
 #include "Platform/Host/internal/RunLoopDriver.h"
+#include "Platform/Host/internal/WarmMemory.h"
 #include "Platform/Host/internal/WindowImpl.h"
 #include "Platform/Render/FontLibrary.h"
 #include "Platform/UI/Controls/PlatformText.h"
@@ -31,6 +33,7 @@ QApplication& qtApplication(int* argc, char** argv, const std::string& name) {
     // down before them crashes at exit.
     auto* application = new QApplication(*argc, argv);
     QApplication::setApplicationName(QString::fromStdString(name));
+    DeferredIconStyle::install();
     return *application;
 }
 
@@ -47,7 +50,8 @@ ui::EnvironmentValues interfaceEnvironmentOf(Window& window) {
 
 struct Application::Impl {
     Impl(Application& owner, int* argc, char** argv, const std::string& name)
-        : qt(qtApplication(argc, argv, name)),
+        : warmMemory(WarmMemory::forFirstFrames),
+          qt(qtApplication(argc, argv, name)),
           missingFonts(render::FontLibrary::load()),
           driver(fnd::MainActor::shared()),
           services([this]() -> QWidget* { return keyWindow ? keyWindow->widget() : nullptr; },
@@ -90,6 +94,8 @@ struct Application::Impl {
         }
     }
 
+    // First of all: its pages are written in on another core while Qt starts.
+    WarmMemory warmMemory;
     QApplication& qt;
     // Context of deferred work: it goes with the application, so none runs after it.
     QObject lifetime;

@@ -3,6 +3,8 @@
 #include "Platform/Host/internal/AccessibleElement.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QWidget>
 
 #include <algorithm>
@@ -37,7 +39,7 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         AccessibilityBridge* bridge = AccessibilityBridge::of(object());
-        return bridge ? bridge->indexOf(static_cast<const AccessibleElement*>(child)) : -1;
+        return bridge ? bridge->indexOf(child) : -1;
     }
     QAccessibleInterface* focusChild() const override {
         AccessibilityBridge* bridge = AccessibilityBridge::of(object());
@@ -82,6 +84,7 @@ AccessibilityBridge::~AccessibilityBridge() {
     bridges().erase(&widget_);
     for (AccessibleElement* element : top_) release(element);
     if (announcer_) release(announcer_);
+    deleteWithdrawn(false);
 }
 
 AccessibilityBridge* AccessibilityBridge::of(const QObject* widget) {
@@ -102,6 +105,23 @@ void AccessibilityBridge::frameUpdated() {
     publish(true);
 }
 
+void AccessibilityBridge::focusEntered() {
+    if (!isPublished_ || !isListening()) return;
+    // After Qt has said that the content as a whole took the focus, which it does once this
+    // returns.
+    QMetaObject::invokeMethod(
+        &widget_,
+        [this] {
+            AccessibleElement* before = focused_;
+            publish(true);
+            if (focused_ && focused_ == before) {
+                QAccessibleEvent event(focused_, QAccessible::Focus);
+                send(event);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void AccessibilityBridge::announce(const std::string& text, ui::AnnouncementPriority) {
     if (!isListening()) return;
     ensurePublished();
@@ -110,10 +130,12 @@ void AccessibilityBridge::announce(const std::string& text, ui::AnnouncementPrio
         node.label = text;
         return node;
     }());
-    QAccessibleEvent named(announcer_, QAccessible::NameChanged);
-    send(named);
-    QAccessibleEvent alert(announcer_, QAccessible::Alert);
-    send(alert);
+    // Screen readers speak a notification as its name changes or as it shows, depending on
+    // which they follow; the alert is for those that follow alerts.
+    for (const QAccessible::Event type : {QAccessible::NameChanged, QAccessible::ObjectShow, QAccessible::Alert}) {
+        QAccessibleEvent event(announcer_, type);
+        send(event);
+    }
 }
 
 const std::vector<AccessibleElement*>& AccessibilityBridge::topElements() {
@@ -129,11 +151,12 @@ AccessibleElement* AccessibilityBridge::child(int index) {
     return index == int(top.size()) ? announcer_ : nullptr;
 }
 
-int AccessibilityBridge::indexOf(const AccessibleElement* element) {
+int AccessibilityBridge::indexOf(const QAccessibleInterface* element) {
     const auto& top = topElements();
-    const auto found = std::find(top.begin(), top.end(), element);
-    if (found != top.end()) return int(found - top.begin());
-    return element != nullptr && element == announcer_ ? int(top.size()) : -1;
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        if (static_cast<const QAccessibleInterface*>(top[i]) == element) return int(i);
+    }
+    return element != nullptr && element == static_cast<const QAccessibleInterface*>(announcer_) ? int(top.size()) : -1;
 }
 
 AccessibleElement* AccessibilityBridge::focusedElement() {
@@ -162,6 +185,7 @@ void AccessibilityBridge::publish(bool sendsEvents) {
     // A copy: its nodes move into the elements.
     ui::AccessibilityTree tree = root_.accessibilityTree();
     reconcile(nullptr, top_, std::move(tree.root.children), sendsEvents);
+    deleteWithdrawn(true);
     AccessibleElement* focused = findFocused(top_);
     if (focused != focused_) {
         focused_ = focused;
@@ -238,7 +262,7 @@ void AccessibilityBridge::refresh(AccessibleElement& element, ui::AccessibilityN
         send(event);
     }
     if (now.value != previous.value || now.range != previous.range) {
-        if (now.range || now.isAdjustable) {
+        if (element.valueInterface()) {
             QAccessibleValueChangeEvent event(&element, element.currentValue());
             send(event);
         } else if (isEditableText(now)) {
@@ -260,7 +284,12 @@ void AccessibilityBridge::refresh(AccessibleElement& element, ui::AccessibilityN
     };
     if (state.checked != previousState.checked) report([](QAccessible::State& s) { s.checked = true; });
     if (state.disabled != previousState.disabled) report([](QAccessible::State& s) { s.disabled = true; });
-    if (state.selected != previousState.selected) report([](QAccessible::State& s) { s.selected = true; });
+    if (state.selected != previousState.selected) {
+        report([](QAccessible::State& s) { s.selected = true; });
+        // Screen readers follow a list's or a tab bar's selection by these.
+        QAccessibleEvent event(&element, state.selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        send(event);
+    }
     if (state.expanded != previousState.expanded) report([](QAccessible::State& s) { s.expanded = true; });
     if (state.focusable != previousState.focusable) report([](QAccessible::State& s) { s.focusable = true; });
 }
@@ -288,7 +317,20 @@ void AccessibilityBridge::release(AccessibleElement* element) {
     element->children().clear();
     if (focused_ == element) focused_ = nullptr;
     element->withdraw();
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(element));
+    withdrawn_.push_back(QAccessible::uniqueId(element));
+}
+
+void AccessibilityBridge::deleteWithdrawn(bool isDeferred) {
+    if (withdrawn_.empty()) return;
+    auto deleteAll = [ids = std::move(withdrawn_)] {
+        for (const QAccessible::Id id : ids) QAccessible::deleteAccessibleInterface(id);
+    };
+    withdrawn_.clear();
+    if (isDeferred && QCoreApplication::instance() != nullptr) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(deleteAll), Qt::QueuedConnection);
+    } else {
+        deleteAll();
+    }
 }
 
 AccessibleElement* AccessibilityBridge::findFocused(const std::vector<AccessibleElement*>& elements) const {

@@ -36,16 +36,24 @@ public:
 
     /// After each update of the root.
     void frameUpdated();
+    /// The window's content took the keyboard focus: the element inside that has it is
+    /// focused again for the screen reader (not just the content as a whole).
+    void focusEntered();
     /// Speaks `text` through the announcer (a notification whose name changes).
     void announce(const std::string& text, ui::AnnouncementPriority priority);
 
     // --- For the interfaces -----------------------------------------------------------------
+    /// Publishes the tree if nobody asked for it yet, or again if it changed while nobody
+    /// listened (without events: a reader asking now learns the present). Elements this
+    /// withdraws stay alive, invalid, until the next turn of the event loop, so one of them
+    /// may call this from its own actions.
+    void ensurePublished();
     /// The top elements, brought up to date first when the tree changed unseen.
     const std::vector<AccessibleElement*>& topElements();
     /// The top elements, then the announcer: what the widget's interface lists.
     int childCount();
     AccessibleElement* child(int index);
-    int indexOf(const AccessibleElement* element);
+    int indexOf(const QAccessibleInterface* element);
     /// The element with the keyboard focus, if one has it.
     AccessibleElement* focusedElement();
     ui::WindowRoot& root() { return root_; }
@@ -64,7 +72,6 @@ public:
     static void setTestListener(std::function<void(QAccessibleEvent&)> listener);
 
 private:
-    void ensurePublished();
     void publish(bool sendsEvents);
     void reconcile(AccessibleElement* parent, std::vector<AccessibleElement*>& current, std::vector<ui::AccessibilityNode> nodes,
                    bool sendsEvents);
@@ -72,6 +79,7 @@ private:
     AccessibleElement* make(AccessibleElement* parent, ui::AccessibilityNode node);
     void remove(AccessibleElement* element, bool sendsEvents);
     void release(AccessibleElement* element);
+    void deleteWithdrawn(bool isDeferred);
     AccessibleElement* findFocused(const std::vector<AccessibleElement*>& elements) const;
     void send(QAccessibleEvent& event);
 
@@ -80,6 +88,8 @@ private:
     std::vector<AccessibleElement*> top_;
     AccessibleElement* announcer_ = nullptr;
     AccessibleElement* focused_ = nullptr;
+    // Elements withdrawn by the last publication, deleted on the next turn.
+    std::vector<QAccessible::Id> withdrawn_;
     bool isPublished_ = false;
     // The root updated while nobody listened: the published tree is behind.
     bool isStale_ = false;

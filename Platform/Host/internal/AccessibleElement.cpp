@@ -6,8 +6,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 namespace host {
@@ -18,7 +18,7 @@ constexpr int maximumSteps = 1000;
 
 QString textOf(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The words the views use for a disclosure's state and a toggle's.
+// The words a disclosure group's value gives its state in.
 bool isExpandedValue(const std::string& value) { return value == "expanded"; }
 bool isCollapsedValue(const std::string& value) { return value == "collapsed"; }
 
@@ -28,28 +28,33 @@ bool describesValue(const ui::AccessibilityNode& node) {
            !node.range && !isEditableText(node);
 }
 
+// The number a value starts with, read the same whatever the process's locale.
 std::optional<double> numberIn(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) return std::nullopt;
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc()) return std::nullopt;
     return number;
 }
 
 }  // namespace
 
-QAccessible::Role accessibleRoleOf(const ui::AccessibilityNode& node, ui::AccessibilityRole parentRole) {
+QAccessible::Role accessibleRoleOf(const ui::AccessibilityNode& node, ui::AccessibilityRole containerRole) {
     using Traits = ui::AccessibilityTraits;
     if (node.traits.contains(Traits::isSearchField)) return QAccessible::EditableText;
     if (node.traits.contains(Traits::isHeader)) return QAccessible::Heading;
     if (node.traits.contains(Traits::isModal)) return QAccessible::Dialog;
     if (node.traits.contains(Traits::isTabBar)) return QAccessible::PageTabList;
     switch (node.role) {
-    case ui::AccessibilityRole::group: return QAccessible::Grouping;
+    case ui::AccessibilityRole::group:
+        // A group a person adjusts is a slider (a divider, a dial); a labelled one in a list is
+        // one of its rows.
+        if (node.isAdjustable) return QAccessible::Slider;
+        if (containerRole == ui::AccessibilityRole::list && !node.label.empty()) return QAccessible::ListItem;
+        return QAccessible::Grouping;
     case ui::AccessibilityRole::staticText: return node.traits.contains(Traits::isLink) ? QAccessible::Link : QAccessible::StaticText;
     case ui::AccessibilityRole::image: return QAccessible::Graphic;
     case ui::AccessibilityRole::button:
-        if (parentRole == ui::AccessibilityRole::tabGroup) return QAccessible::PageTab;
+        if (containerRole == ui::AccessibilityRole::tabGroup) return QAccessible::PageTab;
         if (node.traits.contains(Traits::isLink)) return QAccessible::Link;
         if (node.traits.contains(Traits::isToggle)) return QAccessible::CheckBox;
         return QAccessible::Button;
@@ -66,7 +71,7 @@ QAccessible::Role accessibleRoleOf(const ui::AccessibilityNode& node, ui::Access
     case ui::AccessibilityRole::menu: return QAccessible::PopupMenu;
     case ui::AccessibilityRole::menuItem: return QAccessible::MenuItem;
     case ui::AccessibilityRole::window: return QAccessible::Window;
-    case ui::AccessibilityRole::other: return QAccessible::Client;
+    case ui::AccessibilityRole::other: return node.isAdjustable ? QAccessible::Slider : QAccessible::Client;
     }
     return QAccessible::Client;
 }
@@ -169,7 +174,14 @@ QRect AccessibleElement::rect() const {
 
 QAccessible::Role AccessibleElement::role() const {
     if (announces_) return QAccessible::Notification;
-    return accessibleRoleOf(node_, parent_ ? parent_->node_.role : ui::AccessibilityRole::window);
+    // Scroll areas and unlabelled groups (sections, stacks) stand between a list or tab bar and
+    // its items.
+    const AccessibleElement* container = parent_;
+    while (container && (container->node_.role == ui::AccessibilityRole::scrollArea ||
+                         (container->node_.role == ui::AccessibilityRole::group && container->node_.label.empty()))) {
+        container = container->parent_;
+    }
+    return accessibleRoleOf(node_, container ? container->node_.role : ui::AccessibilityRole::window);
 }
 
 QAccessible::State AccessibleElement::state() const {
@@ -191,7 +203,7 @@ void* AccessibleElement::interface_cast(QAccessible::InterfaceType type) {
     switch (type) {
     case QAccessible::ActionInterface: return static_cast<QAccessibleActionInterface*>(this);
     case QAccessible::ValueInterface:
-        return node_.range || node_.isAdjustable ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+        return node_.range || (node_.isAdjustable && numberIn(node_.value)) ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
     case QAccessible::TextInterface: return isEditableText(node_) ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     default: return nullptr;
     }
@@ -211,6 +223,9 @@ QStringList AccessibleElement::actionNames() const {
 }
 
 void AccessibleElement::doAction(const QString& actionName) {
+    // The element must stand for the same view in the present tree (its identity there may
+    // have moved while nobody listened).
+    if (bridge_) bridge_->ensurePublished();
     if (!bridge_ || !node_.isEnabled) return;
     ui::WindowRoot& root = bridge_->root();
     const std::uint64_t id = node_.elementId;
@@ -234,6 +249,7 @@ QVariant AccessibleElement::currentValue() const {
 }
 
 void AccessibleElement::setCurrentValue(const QVariant& value) {
+    if (bridge_) bridge_->ensurePublished();
     if (!bridge_ || !node_.isEnabled || !value.canConvert<double>()) return;
     const double target = value.toDouble();
     ui::WindowRoot& root = bridge_->root();

@@ -85,8 +85,9 @@ private:
     bool announces_ = false;
 };
 
-/// What assistive technologies call an element of `node`'s kind (`parentRole`: its parent's).
-QAccessible::Role accessibleRoleOf(const ui::AccessibilityNode& node, ui::AccessibilityRole parentRole);
+/// What assistive technologies call an element of `node`'s kind; `containerRole` is the role of
+/// what holds it (a list's rows and a tab bar's tabs are named for it).
+QAccessible::Role accessibleRoleOf(const ui::AccessibilityNode& node, ui::AccessibilityRole containerRole);
 /// The states an element shows: focus, selection, checked, disabled, expanded, editable.
 QAccessible::State accessibleStateOf(const ui::AccessibilityNode& node);
 /// Whether the element's value is text a person edits (read through the text interface).

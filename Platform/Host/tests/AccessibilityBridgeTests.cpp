@@ -1,5 +1,6 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/internal/AccessibilityBridge.h"
+#include "Platform/Host/internal/AccessibleElement.h"
 #include "Platform/Host/tests/HostTestSupport.h"
 #include "Platform/UI/UI.h"
 
@@ -26,6 +27,7 @@ public:
     int presses() const { return presses_; }
     void press() { setProperty(presses_, presses_ + 1); }
     void reset() { setProperty(presses_, 0); }
+    void setPresses(int presses) { setProperty(presses_, presses); }
     double level() const { return level_; }
     void setLevel(double level) { setProperty(level_, level); }
     bool isOn() const { return isOn_; }
@@ -43,8 +45,9 @@ private:
     bool showsSheet_ = false;
 };
 
-// A button with a custom action, a count, a slider, a toggle, a text field, a hidden badge
-// and a sheet that covers them.
+// A button with a custom action, a count, a slider, a stepper, a toggle, a button selected
+// while the toggle is on, a text field, a hidden badge, a
+// disabled button, a disclosure group and a sheet that covers them.
 struct Panel : ui::Component<Panel> {
     std::shared_ptr<PanelModel> model;
 
@@ -54,17 +57,24 @@ struct Panel : ui::Component<Panel> {
         const ui::Binding<bool> isOn([model] { return model->isOn(); }, [model](const bool& v) { model->setOn(v); });
         const ui::Binding<std::string> name([model] { return model->name(); },
                                             [model](const std::string& v) { model->setName(v); });
+        const ui::Binding<int> presses([model] { return model->presses(); }, [model](const int& v) { model->setPresses(v); });
         const ui::Binding<bool> showsSheet([model] { return model->showsSheet(); },
                                            [model](const bool& v) { model->setShowsSheet(v); });
         return ui::VStack(8, {
+                   model->presses() > 99 ? ui::View(ui::Text("Pressed a lot")) : ui::View(),
                    ui::Text("Settings").accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
                    ui::Button("Press", [model] { model->press(); }).accessibilityAction("Reset", [model] { model->reset(); }),
                    ui::Text("Presses " + std::to_string(model->presses())),
                    ui::Text("Secret badge").accessibilityHidden(),
                    ui::Slider("Level", level, {0, 100}, 5),
+                   ui::Stepper("Steps", presses, 0, 20, 2),
                    ui::Toggle("Lights", isOn),
+                   ui::Button("Lamp", [] {}).accessibilityAddTraits(model->isOn() ? ui::AccessibilityTraits::isSelected
+                                                                                  : ui::AccessibilityTraits()),
                    ui::TextField("Name", name),
                    ui::Button("Show sheet", [model] { model->setShowsSheet(true); }),
+                   ui::Button("Delete", [model] { model->reset(); }).disabled(true),
+                   ui::DisclosureGroup("More", ui::Text("Hidden detail")),
                })
             .padding(16)
             .sheet(showsSheet, [model] {
@@ -145,12 +155,51 @@ protected:
         ASSERT_TRUE(element->actionInterface()->actionNames().contains(action)) << action.toStdString();
         element->actionInterface()->doAction(action);
         window->renderNow();
+        QCoreApplication::processEvents();  // withdrawn elements go on the next turn
     }
 
     std::shared_ptr<PanelModel> model = std::make_shared<PanelModel>();
     std::unique_ptr<host::Application> application;
     host::Window* window = nullptr;
 };
+
+TEST(AccessibleRoles, FollowTheRoleTheTraitsAndWhatHoldsTheElement) {
+    using ui::AccessibilityRole;
+    using Traits = ui::AccessibilityTraits;
+    struct Case {
+        const char* what;
+        AccessibilityRole role;
+        Traits traits;
+        AccessibilityRole container;
+        QAccessible::Role expected;
+        std::string label = "Label";
+        bool isAdjustable = false;
+    };
+    const std::vector<Case> cases = {
+        {"a button", AccessibilityRole::button, {}, AccessibilityRole::window, QAccessible::Button},
+        {"a button that toggles", AccessibilityRole::button, Traits::isToggle, AccessibilityRole::window, QAccessible::CheckBox},
+        {"a button in a tab bar", AccessibilityRole::button, {}, AccessibilityRole::tabGroup, QAccessible::PageTab},
+        {"a link", AccessibilityRole::button, Traits::isLink, AccessibilityRole::window, QAccessible::Link},
+        {"a header", AccessibilityRole::staticText, Traits::isHeader, AccessibilityRole::window, QAccessible::Heading},
+        {"a search field", AccessibilityRole::textField, Traits::isSearchField, AccessibilityRole::window, QAccessible::EditableText},
+        {"a modal layer", AccessibilityRole::group, Traits::isModal, AccessibilityRole::window, QAccessible::Dialog},
+        {"a labelled row of a list", AccessibilityRole::group, {}, AccessibilityRole::list, QAccessible::ListItem},
+        {"a section of a list", AccessibilityRole::group, {}, AccessibilityRole::list, QAccessible::Grouping, ""},
+        {"a group elsewhere", AccessibilityRole::group, {}, AccessibilityRole::window, QAccessible::Grouping},
+        {"an adjustable group", AccessibilityRole::group, {}, AccessibilityRole::window, QAccessible::Slider, "Label", true},
+        {"an image", AccessibilityRole::image, Traits::isImage, AccessibilityRole::window, QAccessible::Graphic},
+        {"a progress bar", AccessibilityRole::progressIndicator, {}, AccessibilityRole::window, QAccessible::ProgressBar},
+        {"a pop-up button", AccessibilityRole::popUpButton, {}, AccessibilityRole::window, QAccessible::ComboBox},
+    };
+    for (const Case& c : cases) {
+        ui::AccessibilityNode node;
+        node.role = c.role;
+        node.traits = c.traits;
+        node.label = c.label;
+        node.isAdjustable = c.isAdjustable;
+        EXPECT_EQ(host::accessibleRoleOf(node, c.container), c.expected) << c.what;
+    }
+}
 
 TEST_F(AccessibilityBridgeTest, PublishesEachElementWithItsRoleNameAndActions) {
     struct Case {
@@ -188,6 +237,10 @@ TEST_F(AccessibilityBridgeTest, PublishesEachElementWithItsRoleNameAndActions) {
         EXPECT_EQ(area->childAt(element->rect().center().x(), element->rect().center().y()), element);
     }
     EXPECT_FALSE(contains("Secret badge")) << "what is hidden from accessibility is not published";
+    QAccessibleInterface* remove = find(QAccessible::Button, "Delete");
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(remove->state().disabled);
+    EXPECT_TRUE(remove->actionInterface()->actionNames().isEmpty()) << "a disabled button offers nothing to do";
 }
 
 TEST_F(AccessibilityBridgeTest, NumbersAndTextAreReadAndSetThroughTheirInterfaces) {
@@ -206,6 +259,14 @@ TEST_F(AccessibilityBridgeTest, NumbersAndTextAreReadAndSetThroughTheirInterface
     value->setCurrentValue(500);
     window->renderNow();
     EXPECT_EQ(model->level(), 100) << "kept within the range";
+
+    QAccessibleInterface* steps = find(QAccessible::Slider, "Steps");
+    ASSERT_NE(steps, nullptr);
+    ASSERT_NE(steps->valueInterface(), nullptr);
+    EXPECT_EQ(steps->valueInterface()->maximumValue().toDouble(), 20);
+    steps->valueInterface()->setCurrentValue(7);
+    window->renderNow();
+    EXPECT_EQ(model->presses(), 8) << "a stepper is stepped to the value, as many steps as reach it";
 
     QAccessibleInterface* name = find(QAccessible::EditableText, "Name");
     ASSERT_NE(name, nullptr);
@@ -238,6 +299,8 @@ TEST_F(AccessibilityBridgeTest, ActionsChangeTheViewsAndTheChangesAreSentForTheS
     EXPECT_TRUE(model->isOn());
     EXPECT_TRUE(lights->state().checked);
     EXPECT_TRUE(wasSent(QAccessible::StateChanged, "Lights"));
+    EXPECT_TRUE(find(QAccessible::Button, "Lamp")->state().selected);
+    EXPECT_TRUE(wasSent(QAccessible::SelectionAdd, "Lamp")) << "the selection is followed";
 
     QAccessibleInterface* level = find(QAccessible::Slider, "Level");
     ASSERT_NE(level, nullptr);
@@ -247,6 +310,20 @@ TEST_F(AccessibilityBridgeTest, ActionsChangeTheViewsAndTheChangesAreSentForTheS
     EXPECT_GT(model->level(), 40);
     EXPECT_EQ(level->valueInterface()->currentValue().toDouble(), model->level());
     EXPECT_TRUE(wasSent(QAccessible::ValueChanged, "Level"));
+}
+
+TEST_F(AccessibilityBridgeTest, ADisclosureGroupSaysWhetherItIsExpandedAndShowsItsContentWhenItIs) {
+    QAccessibleInterface* more = find(QAccessible::Button, "More");
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->state().expandable);
+    EXPECT_TRUE(more->state().collapsed);
+    EXPECT_FALSE(contains("Hidden detail"));
+    perform(more, QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(more->state().expanded);
+    EXPECT_FALSE(more->state().collapsed);
+    EXPECT_TRUE(wasSent(QAccessible::StateChanged, "More"));
+    EXPECT_TRUE(wasSent(QAccessible::ObjectCreated, "Hidden detail"));
+    EXPECT_TRUE(contains("Hidden detail"));
 }
 
 TEST_F(AccessibilityBridgeTest, ASheetHidesWhatItCoversUntilItCloses) {
@@ -291,6 +368,12 @@ TEST_F(AccessibilityBridgeTest, KeyboardFocusMovesAreSent) {
     EXPECT_TRUE(next->state().focused);
     EXPECT_FALSE(name->state().focused);
     EXPECT_TRUE(wasSent(QAccessible::Focus, "Show sheet"));
+
+    recorded().clear();
+    window->contentWidget()->clearFocus();
+    window->contentWidget()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wasSent(QAccessible::Focus, "Show sheet")) << "coming back to the window, the focus is on the button again";
 }
 
 TEST_F(AccessibilityBridgeTest, AnnouncementsChangeTheNotificationsText) {
@@ -301,6 +384,7 @@ TEST_F(AccessibilityBridgeTest, AnnouncementsChangeTheNotificationsText) {
     EXPECT_EQ(notification->role(), QAccessible::Notification);
     EXPECT_EQ(notification->text(QAccessible::Name), "Copied to the clipboard");
     EXPECT_TRUE(wasSent(QAccessible::NameChanged, "Copied to the clipboard"));
+    EXPECT_TRUE(wasSent(QAccessible::ObjectShow, "Copied to the clipboard"));
     EXPECT_TRUE(wasSent(QAccessible::Alert, "Copied to the clipboard"));
 }
 
@@ -313,6 +397,16 @@ TEST_F(AccessibilityBridgeTest, ChangesMadeWhileNobodyListensAreThereWhenSomeone
     host::AccessibilityBridge::setTestListener(&record);
     EXPECT_TRUE(recorded().empty()) << "nothing is compared or sent while nobody listens";
     EXPECT_NE(find(QAccessible::StaticText, "Presses 1"), nullptr);
+
+    // A reader holding an element acts on the view it stands for, even when the views before
+    // it changed while nobody listened.
+    QAccessibleInterface* press = find(QAccessible::Button, "Press");
+    host::AccessibilityBridge::setTestListener(nullptr);
+    model->setPresses(100);
+    window->renderNow();
+    host::AccessibilityBridge::setTestListener(&record);
+    perform(press, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(model->presses(), 101);
 }
 
 }  // namespace

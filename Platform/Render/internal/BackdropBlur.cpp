@@ -171,7 +171,8 @@ void upsampleInto(const BackdropBlur::Reduced& reduced, QImage& target, QPoint a
     }
     std::vector<std::uint32_t> blended(static_cast<std::size_t>(reduced.width));
     for (int y = 0; y < target.height(); ++y) {
-        reduced.blendRows(at.y() + y, 0, reduced.width, blended.data());
+        const BackdropBlur::Reduced::Tap row = reduced.rowTap(at.y() + y);
+        BackdropBlur::mixRows(reduced.row(row.first), reduced.row(row.second), row.weight, reduced.width, blended.data());
         BackdropBlur::enlargeRow(blended.data(), columns.data(), target.width(), reinterpret_cast<std::uint32_t*>(target.scanLine(y)));
     }
 }
@@ -326,15 +327,6 @@ QRect BackdropBlur::sampledRegion(QRect region, double sigma) {
     return region.adjusted(-margin, -margin, margin, margin);
 }
 
-void BackdropBlur::Reduced::blendRows(int y, int from, int to, std::uint32_t* blended) const {
-    const Tap tap = rowTap(y);
-    const std::uint32_t* top = row(tap.first);
-    const std::uint32_t* bottom = row(tap.second);
-    for (int x = from; x < to; ++x) {
-        blended[x] = Compositing::interpolated(top[x], 256 - tap.weight, bottom[x], tap.weight);
-    }
-}
-
 void BackdropBlur::enlargeRow(const std::uint32_t* blended, const Reduced::Tap* columns, int count, std::uint32_t* line) {
     using Tap = Reduced::Tap;
     int x = 0;
@@ -358,6 +350,35 @@ void BackdropBlur::enlargeRow(const std::uint32_t* blended, const Reduced::Tap* 
     for (; x < count; ++x) {
         const Tap& column = columns[x];
         line[x] = Compositing::interpolated(blended[column.first], 256 - column.weight, blended[column.second], column.weight);
+    }
+}
+
+void BackdropBlur::mixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weightB, int count, std::uint32_t* line) {
+    if (weightB == 0) {
+        std::copy_n(a, count, line);
+        return;
+    }
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in 16 bits: the same sums and rounding.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i weightsA = _mm_set1_epi16(short(256 - weightB));
+    const __m128i weightsB = _mm_set1_epi16(short(weightB));
+    for (; x + 3 < count; x += 4) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+        __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(first, zero), weightsA),
+                                    _mm_mullo_epi16(_mm_unpacklo_epi8(second, zero), weightsB));
+        __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(first, zero), weightsA),
+                                     _mm_mullo_epi16(_mm_unpackhi_epi8(second, zero), weightsB));
+        low = _mm_srli_epi16(_mm_add_epi16(low, half), 8);
+        high = _mm_srli_epi16(_mm_add_epi16(high, half), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < count; ++x) {
+        line[x] = Compositing::interpolated(a[x], 256 - weightB, b[x], weightB);
     }
 }
 
@@ -393,7 +414,10 @@ const BackdropBlur::Reduced& BackdropBlur::reduced(const QImage& image, QRect re
     gatherInto(small, image, source, factor, result.width, result.height);
     blurBuffer<4>(small, result.width, result.height, sigma / factor);
     if (adjust) {
-        adjust(small.data(), result);
+        // Only the small pixels the region's own pixels read: the rest served the blur alone.
+        const QPoint first(result.columnTap(region.left()).first, result.rowTap(region.top()).first);
+        const QPoint last(result.columnTap(region.right()).second, result.rowTap(region.bottom()).second);
+        adjust(small.data(), result, QRect(first, last));
     }
     packInto(result.pixels, small);
     return result;

@@ -45,9 +45,6 @@ public:
         Tap columnTap(int x) const { return tapAt(x, origin.x(), width); }
         Tap rowTap(int y) const { return tapAt(y, origin.y(), height); }
         const std::uint32_t* row(int index) const { return pixels.data() + std::size_t(index) * std::size_t(width); }
-        /// Small columns `from` to `to` (exclusive) of image row `y`, blended between the two
-        /// small rows it falls between, into `blended` at the same columns.
-        void blendRows(int y, int from, int to, std::uint32_t* blended) const;
 
     private:
         Tap tapAt(int pixel, int start, int limit) const;
@@ -55,8 +52,9 @@ public:
 
     /// A per-pixel change of colour applied to the blurred pixels at the reduced size: four
     /// floats per pixel, premultiplied red, green, blue and alpha from 0 to 255, laid out as
-    /// the given Reduced says (its pixels are not filled yet).
-    using Adjustment = std::function<void(float* pixels, const Reduced& layout)>;
+    /// the given Reduced says (its pixels are not filled yet). Only the pixels of `part` (small
+    /// pixels) need changing: the others are never read.
+    using Adjustment = std::function<void(float* pixels, const Reduced& layout, const QRect& part)>;
 
     /// `region` of `image` blurred by `sigma` and changed by `adjust` (when given), kept small:
     /// what is drawn from it costs one pass over the region's pixels, without a full-size
@@ -69,6 +67,9 @@ public:
     /// `count` image pixels of a row read from the blended small row `blended` through their
     /// column taps, into `line`.
     static void enlargeRow(const std::uint32_t* blended, const Reduced::Tap* columns, int count, std::uint32_t* line);
+
+    /// `count` pixels of row `a` mixed with those of row `b` by `weightB` (0...256) into `line`.
+    static void mixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weightB, int count, std::uint32_t* line);
 
     /// The grid `reduced` lays over `region` when it is blurred whole.
     static QPoint gridOf(QRect region, double sigma) { return sampledRegion(region, sigma).topLeft(); }

@@ -20,10 +20,14 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace render {
 namespace {
@@ -42,22 +46,39 @@ struct Surface {
 
 class Replay {
 public:
-    Replay(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background)
-        : list(list), scale(scale), background(background) {
+    // `damage` (frame pixels): only it is drawn again, over `reuse`, the frame drawn before.
+    Replay(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background,
+           std::optional<QRect> damage = std::nullopt)
+        : list(list), scale(scale), background(background), damage(damage) {
         const QSize pixels(std::max(1, int(std::ceil(size.width * scale))), std::max(1, int(std::ceil(size.height * scale))));
         if (reuse.size() == pixels && reuse.format() == QImage::Format_ARGB32_Premultiplied) {
             reuse.setDevicePixelRatio(1);
             reused = std::move(reuse);
+        } else {
+            this->damage.reset();  // nothing to draw over: the whole frame
         }
         // A first operation that paints every pixel opaque leaves nothing of the old frame to clear.
         const bool isCoveredFirst = !list.operations.empty() && coversFrame(list.operations.front(), QRectF(QPointF(0, 0), QSizeF(pixels)));
-        pushSurface(QRect(QPoint(0, 0), pixels), QTransform::fromScale(scale, scale), QPainterPath(), false, {}, !isCoveredFirst);
+        pushSurface(QRect(QPoint(0, 0), pixels), QTransform::fromScale(scale, scale), QPainterPath(), false, {},
+                    !isCoveredFirst && !this->damage);
+        if (this->damage) {
+            limitToDamage(*this->damage);
+        }
         survey = DisplayListSurvey::of(list, scale);
     }
 
     QImage run() {
+        const bool hasGlass = std::any_of(list.operations.begin(), list.operations.end(),
+                                          [](const Operation& operation) { return std::holds_alternative<GlassRegion>(operation); });
+        drawnSoFar().clear();
         for (std::size_t index = 0; index < list.operations.size(); ++index) {
             current = index;
+            if (hasGlass) {
+                noteDrawing();  // all of them: glass names what lies beneath it as a whole frame does
+            }
+            if (damage && !isDrawnAgain(index)) {
+                continue;
+            }
             std::visit([this](const auto& operation) { draw(operation); }, list.operations[index]);
         }
         while (surfaces.size() > 1) {
@@ -69,6 +90,61 @@ public:
 
 private:
     enum class Push { transform, clip, layer };
+
+    // Draws only within `area`, over the background.
+    void limitToDamage(const QRect& area) {
+        QPainter& frame = painter();
+        const QTransform transform = frame.transform();
+        frame.resetTransform();
+        frame.setClipRect(area);
+        frame.setCompositionMode(QPainter::CompositionMode_Source);
+        frame.fillRect(area, background);
+        frame.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        frame.setTransform(transform);
+    }
+
+    // The pixels of the current surface that drawing past the painter may change: the damaged
+    // area of the frame, or all of a layer (a layer reaches the frame through the painter).
+    QRect directBounds() const {
+        const QRect all = surfaces.back()->image.rect();
+        return damage && surfaces.size() == 1 ? all.intersected(*damage) : all;
+    }
+
+    // Whether the operation at `index` draws in the damaged area; a layer that does not is
+    // passed over whole. Inside a layer that blurs or casts a shadow everything is drawn: what
+    // lies outside spreads in.
+    bool isDrawnAgain(std::size_t& index) {
+        const bool isSpreading = std::any_of(surfaces.begin() + 1, surfaces.end(), [](const std::unique_ptr<Surface>& layer) {
+            return layer->layer.blurRadius > 0 || layer->layer.shadow.has_value();
+        });
+        if (isSpreading) {
+            return true;
+        }
+        const Operation& operation = list.operations[index];
+        if (std::holds_alternative<PushLayer>(operation)) {
+            if (survey.layerBounds[index].intersects(*damage)) {
+                return true;
+            }
+            for (int depth = 0; index + 1 < list.operations.size();) {
+                const Operation& inside = list.operations[++index];
+                if (std::holds_alternative<Pop>(inside)) {
+                    if (depth-- == 0) {
+                        break;
+                    }
+                } else if (std::holds_alternative<PushTransform>(inside) || std::holds_alternative<PushClip>(inside) ||
+                           std::holds_alternative<PushLayer>(inside)) {
+                    ++depth;
+                }
+            }
+            return false;
+        }
+        if (std::holds_alternative<PushTransform>(operation) || std::holds_alternative<PushClip>(operation) ||
+            std::holds_alternative<Pop>(operation)) {
+            return true;
+        }
+        const QTransform toFrame = painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
+        return DisplayListSurvey::deviceBounds(operation, toFrame).intersects(*damage);
+    }
 
     QPainter& painter() { return *surfaces.back()->painter; }
     Surface& surface() { return *surfaces.back(); }
@@ -182,12 +258,40 @@ private:
             const ShadowCache::Shadow& cast = ShadowCache::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color));
             const QPoint offset(int(std::lround(shadow->x * scale)), int(std::lround(shadow->y * scale)));
             if (opacity >= 1) {
-                Compositing::drawOver(painter(), at + offset, cast.image, cast.runs);
+                drawOver(at + offset, cast.image, cast.runs);
             } else {
-                Compositing::drawOver(painter(), at + offset, cast.image, opacity);
+                drawOver(at + offset, cast.image, opacity);
             }
         }
-        Compositing::drawOver(painter(), at, layer.image, opacity);
+        drawOver(at, layer.image, opacity);
+    }
+
+    // Blending by hand (what Compositing does on a frame with no clip) differs by a shade from
+    // the painter's blending: in the damaged part of a frame, images are blended by hand as
+    // well, so what is drawn again there equals what a whole frame shows.
+    bool isClippedToDamageOnly(const QRect& area) const { return damage && surfaces.size() == 1 && clips.isUnclipped(area); }
+    void drawOver(QPoint at, const QImage& image, double opacity) {
+        const QRect area = QRect(at, image.size());
+        if (!isClippedToDamageOnly(area)) {
+            Compositing::drawOver(painter(), at, image, opacity);
+            return;
+        }
+        const QRect drawn = area.intersected(directBounds());
+        if (drawn.isEmpty()) {
+            return;
+        }
+        painter().setClipping(false);
+        Compositing::drawOver(painter(), drawn.topLeft(), image.copy(drawn.translated(-at)), opacity);
+        painter().setClipping(true);
+    }
+    void drawOver(QPoint at, const QImage& image, const std::vector<Compositing::Run>& runs) {
+        const bool isPlain = painter().compositionMode() == QPainter::CompositionMode_SourceOver && painter().opacity() >= 1 &&
+                             image.format() == QImage::Format_ARGB32_Premultiplied;
+        if (isPlain && isClippedToDamageOnly(QRect(at, image.size()))) {
+            Compositing::drawOver(surface().image, at, image, runs, directBounds());
+            return;
+        }
+        Compositing::drawOver(painter(), at, image, runs);
     }
 
     // Blends the sprite of a one-colour drawing, when there is a recipe, a kept mask and no
@@ -206,7 +310,7 @@ private:
         if (!clips.isUnclipped(CoverageSprites::area(at, *sprite).translated(surface().origin))) {
             return false;
         }
-        CoverageSprites::blend(surface().image, at, *sprite, recipe->color, surface().image.rect(), recipe->edges);
+        CoverageSprites::blend(surface().image, at, *sprite, recipe->color, directBounds(), recipe->edges);
         return true;
     }
 
@@ -226,7 +330,7 @@ private:
             return false;
         }
         const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()), std::uint32_t(std::lround(painter().opacity() * 255)));
-        PolygonFiller::fill(target, operation.path, transform, operation.style.isEvenOdd, color, target.rect());
+        PolygonFiller::fill(target, operation.path, transform, operation.style.isEvenOdd, color, directBounds());
         return true;
     }
 
@@ -250,7 +354,7 @@ private:
             return false;
         }
         const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()), std::uint32_t(std::lround(painter().opacity() * 255)));
-        PolygonFiller::strokeThin(target, operation.path, transform, width, color, target.rect());
+        PolygonFiller::strokeThin(target, operation.path, transform, width, color, directBounds());
         return true;
     }
 
@@ -269,7 +373,7 @@ private:
         if (kept == nullptr || !clips.isUnclipped(QRect(kept->at, kept->image.size()).translated(surface().origin))) {
             return false;
         }
-        Compositing::drawOver(painter(), kept->at, kept->image, kept->runs);
+        drawOver(kept->at, kept->image, kept->runs);
         return true;
     }
 
@@ -347,25 +451,135 @@ private:
             drawnContainers.insert(operation.containerId);
             const QTransform toSurface = QTransform::fromTranslate(-surface().origin.x(), -surface().origin.y());
             std::vector<GlassShape> shapes;
-            QRectF reach;
+            QRectF reach;  // frame pixels
             for (const auto& [index, transform] : survey.containers[operation.containerId]) {
                 shapes.push_back(glassShapeOf(index, transform * toSurface));
-                reach |= DisplayListSurvey::deviceBounds(list.operations[index], transform * toSurface);
+                reach |= DisplayListSurvey::deviceBounds(list.operations[index], transform);
             }
-            GlassPainter::paint(painter(), backdrop(), shapes, operation.containerSpacing * scale, scale, unclippedArea(reach));
+            GlassPainter::paint(painter(), backdrop(), shapes, operation.containerSpacing * scale, scale,
+                                unclippedArea(reach.translated(-surface().origin)), nameOfGlass(reach, shapes));
             return;
         }
-        GlassPainter::paint(painter(), backdrop(), {glassShapeOf(current, painter().transform())}, 0, scale,
-                            unclippedArea(DisplayListSurvey::deviceBounds(operation, painter().transform())));
+        const QRectF reach = drawnSoFar().back().bounds;
+        const std::vector<GlassShape> shapes = {glassShapeOf(current, painter().transform())};
+        GlassPainter::paint(painter(), backdrop(), shapes, 0, scale, unclippedArea(reach.translated(-surface().origin)),
+                            nameOfGlass(reach, shapes));
     }
-    // The surface's pixels, when no clip cuts into `reach` (surface pixels, glass with its
-    // shadow): glass then draws straight into the surface, as it does in a scroll view.
+    // The name of what lies beneath glass reaching `reach` (frame pixels, with its shadow),
+    // noted for glass drawn later over it. Glass reads the backdrop a little beyond its
+    // shadow: three of its widest blur's sigmas.
+    std::uint64_t nameOfGlass(const QRectF& reach, const std::vector<GlassShape>& shapes) {
+        const double margin = 30 * scale;
+        NamedGlass named{reach, nameOfBeneath(reach.adjusted(-margin, -margin, margin, margin)), {}};
+        for (const GlassShape& shape : shapes) {
+            for (const GlassLabel& label : shape.look.labels) {
+                named.labels.insert(named.labels.end(), {double(label.color.rgba()), double(label.veil.rgba()), label.weight});
+            }
+        }
+        namedGlass.push_back(std::move(named));
+        return namedGlass.back().name;
+    }
+    // Where each drawing so far landed in the frame and under which transform: glass draws
+    // from the blur it made last frame while the drawings within its reach are those it was
+    // made from. Reused from frame to frame.
+    struct Drawing {
+        std::size_t index = 0;
+        QRectF bounds;  // frame pixels
+        QTransform transform;  // points to frame pixels
+    };
+    static std::vector<Drawing>& drawnSoFar() {
+        static std::vector<Drawing> drawings;
+        return drawings;
+    }
+    void noteDrawing() {
+        const Operation& operation = list.operations[current];
+        const QTransform transform = painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
+        QRectF bounds;
+        if (std::holds_alternative<Pop>(operation) || std::holds_alternative<PushTransform>(operation)) {
+            return;  // nothing of their own: transforms are noted with each drawing
+        }
+        if (const auto* clip = std::get_if<PushClip>(&operation)) {
+            bounds = transform.mapRect(toQt(clip->path.boundingRect()));
+        } else if (std::holds_alternative<PushLayer>(operation)) {
+            bounds = survey.layerBounds[current];
+        } else {
+            bounds = DisplayListSurvey::deviceBounds(operation, transform);
+        }
+        drawnSoFar().push_back({current, bounds, transform});
+    }
+
+    // A name for what lies within `reach` (frame pixels) before the glass now drawn: the name
+    // it had when this glass was drawn last frame if every drawing there is as it was then,
+    // else a new one. 0 (blur anew) beneath a material, whose look depends on its own backdrop.
+    std::uint64_t nameOfBeneath(const QRectF& reach) {
+        struct Beneath {
+            std::vector<std::pair<Operation, QTransform>> drawings;
+            std::vector<double> glassBeneath;  // what shows in glass drawn earlier within reach
+            QSize frame;
+            double scale = 0;
+            QRgb background = 0;
+            std::uint64_t name = 0;
+        };
+        static std::vector<Beneath> lastFrame;  // per glass drawn, in order
+        static std::uint64_t names = 0;
+        const std::size_t glassIndex = glassDrawn++;
+        if (lastFrame.size() <= glassIndex) {
+            lastFrame.resize(glassIndex + 1);
+        }
+        Beneath& remembered = lastFrame[glassIndex];
+        const QSize frame = surfaces.front()->image.size();
+        bool isSame = remembered.frame == frame && remembered.scale == scale && remembered.background == background.rgba();
+        std::size_t count = 0;
+        const std::vector<Drawing>& drawings = drawnSoFar();
+        for (std::size_t at = 0; at + 1 < drawings.size(); ++at) {  // the last is the glass itself
+            const Drawing& drawing = drawings[at];
+            if (!drawing.bounds.intersects(reach)) {
+                continue;
+            }
+            const Operation& operation = list.operations[drawing.index];
+            if (const auto* fill = std::get_if<FillPath>(&operation); fill != nullptr && fill->paint.kind == ui::Paint::Kind::material) {
+                remembered.frame = {};
+                return 0;
+            }
+            isSame = isSame && count < remembered.drawings.size() && remembered.drawings[count].second == drawing.transform &&
+                     remembered.drawings[count].first == operation;
+            ++count;
+        }
+        // Glass drawn earlier within reach shows what lies beneath it and takes its shade from
+        // its labels, either perhaps beyond this reach.
+        std::vector<double> glassBeneath;
+        for (const NamedGlass& glass : namedGlass) {
+            if (glass.reach.intersects(reach)) {
+                glassBeneath.push_back(double(glass.name));
+                glassBeneath.insert(glassBeneath.end(), glass.labels.begin(), glass.labels.end());
+            }
+        }
+        if (isSame && count == remembered.drawings.size() && glassBeneath == remembered.glassBeneath && remembered.name != 0) {
+            return remembered.name;
+        }
+        remembered.glassBeneath = std::move(glassBeneath);
+        remembered.drawings.clear();
+        for (std::size_t at = 0; at + 1 < drawings.size(); ++at) {
+            if (drawings[at].bounds.intersects(reach)) {
+                remembered.drawings.emplace_back(list.operations[drawings[at].index], drawings[at].transform);
+            }
+        }
+        remembered.frame = frame;
+        remembered.scale = scale;
+        remembered.background = background.rgba();
+        remembered.name = ++names;
+        return remembered.name;
+    }
+
+    // The surface's pixels glass may change (the damaged ones of the frame), when no clip cuts
+    // into `reach` (surface pixels, glass with its shadow): glass then draws straight into the
+    // surface, as it does in a scroll view.
     std::optional<QRect> unclippedArea(const QRectF& reach) {
         const QRect area = reach.toAlignedRect().intersected(surface().image.rect());
         if (!clips.isUnclipped(area.translated(surface().origin))) {
             return std::nullopt;
         }
-        return surface().image.rect();
+        return directBounds();
     }
     GlassShape glassShapeOf(std::size_t index, const QTransform& transform) const {
         const auto& region = std::get<GlassRegion>(list.operations[index]);
@@ -411,6 +625,7 @@ private:
     const ui::DisplayList& list;
     double scale;
     QColor background;  // of the frame, beneath everything
+    std::optional<QRect> damage;
     std::size_t current = 0;
     std::vector<std::unique_ptr<Surface>> surfaces;
     std::vector<Push> pushes;
@@ -419,12 +634,28 @@ private:
     QImage reused;  // the caller's image for the frame, when it fits
     DisplayListSurvey survey;
     std::set<std::uint64_t> drawnContainers;
+    std::size_t glassDrawn = 0;
+    struct NamedGlass {
+        QRectF reach;
+        std::uint64_t name = 0;
+        std::vector<double> labels;  // colours and weights
+    };
+    std::vector<NamedGlass> namedGlass;  // glass drawn so far
 };
 
 }  // namespace
 
-QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background) {
-    return Replay(list, size, scale > 0 ? scale : 1, std::move(reuse), background).run();
+QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background,
+                        const std::vector<QRect>& damage) {
+    const double pixelsPerPoint = scale > 0 ? scale : 1;
+    if (damage.empty()) {
+        return Replay(list, size, pixelsPerPoint, std::move(reuse), background).run();
+    }
+    QImage frame = std::move(reuse);
+    for (const QRect& area : damage) {
+        frame = Replay(list, size, pixelsPerPoint, std::move(frame), background, area).run();
+    }
+    return frame;
 }
 
 }  // namespace render

@@ -16,8 +16,9 @@ using namespace ui::display;
 // How far a glass shape's shadow and rim reach beyond it, in points.
 constexpr double glassReach = 20;
 
-// How far a layer's effects spread its content, in device pixels.
-QMarginsF effectSpread(const PushLayer& layer, double scale) {
+}  // namespace
+
+QMarginsF DisplayListSurvey::effectSpread(const PushLayer& layer, double scale) {
     double spread = 3 * layer.blurRadius * scale / 2 + 1;
     QMarginsF margins(spread, spread, spread, spread);
     if (layer.shadow) {
@@ -31,6 +32,8 @@ QMarginsF effectSpread(const PushLayer& layer, double scale) {
     }
     return margins;
 }
+
+namespace {
 
 // Whether a fill hides what lies beneath it (enough for a label on it to be read against it).
 bool isSolid(const ui::Paint& paint) {
@@ -97,6 +100,7 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
         QTransform transform;
         double opacity = 1;
         std::vector<QRectF> covers;  // device bounds of the solid fills drawn over it since
+        QRectF coversBounds;         // all of them: most labels lie beyond, and need not try each
         std::vector<std::pair<QRectF, QColor>> veils;  // the faint ones, with their colour
     };
     std::vector<OpenGlass> glass;
@@ -105,7 +109,8 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
         QColor veil = Qt::transparent;
         for (auto it = glass.rbegin(); it != glass.rend(); ++it) {
             // A label on a solid fill (a badge on a card) is that fill's, not the glass's.
-            if (std::any_of(it->covers.begin(), it->covers.end(), [&](const QRectF& cover) { return cover.contains(center); })) {
+            if (it->coversBounds.contains(center) &&
+                std::any_of(it->covers.begin(), it->covers.end(), [&](const QRectF& cover) { return cover.contains(center); })) {
                 return;
             }
             for (auto faint = it->veils.rbegin(); faint != it->veils.rend() && veil.alpha() == 0; ++faint) {
@@ -114,7 +119,8 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
                 }
             }
             const auto& region = std::get<GlassRegion>(list.operations[it->index]);
-            if (!it->transform.map(toQt(region.shape)).contains(center)) {
+            if (!it->transform.mapRect(toQt(region.shape.boundingRect())).contains(center) ||
+                !it->transform.map(toQt(region.shape)).contains(center)) {
                 continue;
             }
             std::vector<GlassLabel>& labels = survey.glassLabels[it->index];
@@ -172,7 +178,7 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
                 glass.pop_back();
             }
             if (closed.kind == Open::layer) {
-                const QRectF spread = closed.bounds + effectSpread(std::get<PushLayer>(list.operations[closed.index]), scale);
+                const QRectF spread = closed.bounds + DisplayListSurvey::effectSpread(std::get<PushLayer>(list.operations[closed.index]), scale);
                 survey.layerBounds[closed.index] = spread;
                 reach(spread);
             }
@@ -190,6 +196,7 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
                     const QRectF bounds = transforms.back().mapRect(toQt(fill->path.boundingRect()));
                     if (isSolid(fill->paint)) {
                         glass.back().covers.push_back(bounds);
+                        glass.back().coversBounds |= bounds;
                     } else if (fill->paint.kind == ui::Paint::Kind::solid && fill->paint.color.opacity > 0) {
                         ui::ResolvedColor faint = fill->paint.color;
                         faint.opacity = float(faint.opacity * opacities.back() / std::max(glass.back().opacity, 1e-6));
@@ -202,7 +209,7 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
     }
     for (const Open& unclosed : open) {
         if (unclosed.kind == Open::layer) {
-            survey.layerBounds[unclosed.index] = unclosed.bounds + effectSpread(std::get<PushLayer>(list.operations[unclosed.index]), scale);
+            survey.layerBounds[unclosed.index] = unclosed.bounds + DisplayListSurvey::effectSpread(std::get<PushLayer>(list.operations[unclosed.index]), scale);
         }
     }
     return survey;

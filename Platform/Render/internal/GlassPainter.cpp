@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <numeric>
 
 namespace render {
@@ -179,7 +181,7 @@ struct Sheen {
 
 // Saturates, lifts and tints premultiplied float pixels (0...255) of a reduced blur in place,
 // lays the sheen over them, and keeps the result in the range its labels need.
-void tone(float* pixels, const BackdropBlur::Reduced& layout, const GlassRecipe& recipe, const Sheen& sheen,
+void tone(float* pixels, const BackdropBlur::Reduced& layout, const QRect& part, const GlassRecipe& recipe, const Sheen& sheen,
           const LegibleRange& legible) {
     const int width = layout.width;
     const float tintAlpha = float(recipe.tint.alphaF());
@@ -188,11 +190,11 @@ void tone(float* pixels, const BackdropBlur::Reduced& layout, const GlassRecipe&
     const float saturation = float(recipe.saturation);
     const float lift = float(recipe.lift);
     const bool isBounded = !legible.isUnbounded();
-    for (int y = 0; y < layout.height; ++y) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
         const float sheenHere = float(sheen.at(layout.origin.y() + y * layout.factor));
         const float whitening = 1 - (1 - float(recipe.glow)) * (1 - sheenHere);
-        float* pixel = pixels + std::size_t(y) * std::size_t(width) * 4;
-        for (int x = 0; x < width; ++x, pixel += 4) {
+        float* pixel = pixels + (std::size_t(y) * std::size_t(width) + std::size_t(part.left())) * 4;
+        for (int x = part.left(); x <= part.right(); ++x, pixel += 4) {
             const float alpha = pixel[3] / 255.0f;
             float channels[3] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
             // Luminance weights of blue, green and red, as stored.
@@ -440,14 +442,34 @@ void composite(QImage& target, QPoint shift, const QRect& area, const Outline& o
         return;
     }
     static thread_local std::vector<Tap> columns;
-    static thread_local std::vector<std::uint32_t> blended;
     static thread_local std::vector<std::uint32_t> pixels;
+    // Small rows enlarged across the drawn columns, two at a time: each is enlarged once for
+    // the several image rows that fall near it, which then only mix the two.
+    struct Enlarged {
+        int smallRow = -1;
+        std::vector<std::uint32_t> pixels;
+    };
+    static thread_local Enlarged enlarged[2];
     columns.resize(std::size_t(drawn.width()));
     for (int x = drawn.left(); x <= drawn.right(); ++x) {
         columns[std::size_t(x - drawn.left())] = glass.columnTap(x);
     }
-    blended.resize(std::size_t(glass.width));
     pixels.resize(std::size_t(drawn.width()));
+    for (Enlarged& row : enlarged) {
+        row.smallRow = -1;
+        row.pixels.resize(std::size_t(drawn.width()));
+    }
+    const auto enlargedRow = [&](int smallRow, int kept) -> const std::uint32_t* {
+        for (const Enlarged& row : enlarged) {
+            if (row.smallRow == smallRow) {
+                return row.pixels.data();
+            }
+        }
+        Enlarged& row = enlarged[0].smallRow == kept ? enlarged[1] : enlarged[0];
+        row.smallRow = smallRow;
+        BackdropBlur::enlargeRow(glass.row(smallRow), columns.data(), drawn.width(), row.pixels.data());
+        return row.pixels.data();
+    };
     uchar* const bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
     for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
@@ -457,9 +479,11 @@ void composite(QImage& target, QPoint shift, const QRect& area, const Outline& o
         if (start >= end) {
             continue;
         }
-        const Tap* taps = columns.data() + (start - drawn.left());
-        glass.blendRows(y, taps[0].first, taps[end - 1 - start].second + 1, blended.data());
-        BackdropBlur::enlargeRow(blended.data(), taps, end - start, pixels.data());
+        const Tap rowTap = glass.rowTap(y);
+        const std::uint32_t* upper = enlargedRow(rowTap.first, rowTap.second);
+        const std::uint32_t* lower = enlargedRow(rowTap.second, rowTap.first);
+        const std::size_t offset = std::size_t(start - drawn.left());
+        BackdropBlur::mixRows(upper + offset, lower + offset, rowTap.weight, end - start, pixels.data());
         // Only the edge and the rim need cutting: inside them the glass covers whole.
         const std::uint8_t* inside = outline.inside.data() + row * std::size_t(outline.width) - std::size_t(area.left());
         const std::uint8_t* light = outline.light.data() + row * std::size_t(outline.width) - std::size_t(area.left());
@@ -473,8 +497,22 @@ void composite(QImage& target, QPoint shift, const QRect& area, const Outline& o
         };
         cut(start, innerStart);
         cut(innerEnd, end);
-        auto* line = reinterpret_cast<std::uint32_t*>(bits + (y + shift.y()) * stride) + shift.x();
-        Compositing::runOver(line + start, pixels.data(), end - start);
+        auto* line = reinterpret_cast<std::uint32_t*>(bits + (y + shift.y()) * stride) + shift.x() + start;
+        // Glass over an opaque frame is opaque nearly everywhere: it replaces what is beneath.
+        const int count = end - start;
+        for (int x = 0; x < count;) {
+            int next = x;
+            while (next < count && pixels[std::size_t(next)] >= 0xff000000u) {
+                ++next;
+            }
+            std::memcpy(line + x, pixels.data() + x, std::size_t(next - x) * sizeof(std::uint32_t));
+            x = next;
+            while (next < count && pixels[std::size_t(next)] < 0xff000000u) {
+                ++next;
+            }
+            Compositing::runOver(line + x, pixels.data() + x, next - x);
+            x = next;
+        }
     }
 }
 
@@ -488,8 +526,56 @@ QImage* directTarget(QPainter& painter, const std::optional<QRect>& clip) {
     return isPlain ? image : nullptr;
 }
 
+// What a toned blur was made from: the backdrop beneath (named by the caller) and the look.
+struct GlassSource {
+    std::uint64_t beneath = 0;
+    QRect area;
+    QRect drawn;
+    double sigma = 0;
+    QRgba64 tint;
+    double lift = 0;
+    double glow = 0;
+    double floor = 0;
+    double ceiling = 1;
+    double sheen = 0;
+    bool operator==(const GlassSource&) const = default;
+};
+
+// The toned blurs of the glass drawn lately, by what they were made from: glass is mostly
+// drawn again over a backdrop that did not change (a caret blinks, a pointer moves), and then
+// the blur it was drawn from serves again. A few dozen small images; the oldest make way.
+const BackdropBlur::Reduced& keptGlass(const GlassSource& source, const std::function<const BackdropBlur::Reduced&()>& make) {
+    struct Kept {
+        GlassSource source;
+        BackdropBlur::Reduced glass;
+    };
+    static std::vector<Kept> kept;
+    static std::size_t oldest = 0;
+    constexpr std::size_t capacity = 48;
+    for (const Kept& candidate : kept) {
+        if (candidate.source == source) {
+            return candidate.glass;
+        }
+    }
+    Kept* slot = nullptr;
+    if (kept.size() < capacity) {
+        slot = &kept.emplace_back();
+    } else {
+        slot = &kept[oldest];
+        oldest = (oldest + 1) % capacity;
+    }
+    slot->source = source;
+    const BackdropBlur::Reduced& made = make();
+    slot->glass.pixels.assign(made.pixels.begin(), made.pixels.end());  // the memory of the slot's last image is reused
+    slot->glass.width = made.width;
+    slot->glass.height = made.height;
+    slot->glass.factor = made.factor;
+    slot->glass.origin = made.origin;
+    return slot->glass;
+}
+
 void paintGroup(QPainter& painter, const QImage& backdrop, const std::vector<const GlassShape*>& shapes, double spacing,
-                double scale, const std::optional<QRect>& clip) {
+                double scale, const std::optional<QRect>& clip, std::uint64_t beneath) {
     const GlassRecipe recipe = recipeFor(shapes.front()->look);
     QRectF bounds;
     for (const GlassShape* shape : shapes) {
@@ -509,9 +595,13 @@ void paintGroup(QPainter& painter, const QImage& backdrop, const std::vector<con
     // Measured on the whole area, so a part of it drawn alone shows the same sheen there.
     const Sheen sheen{shapes.front()->look.isDark ? 0.05 : 0.12, double(BackdropBlur::sampledRegion(area, sigma).top()),
                       area.top() + area.height() / 2.0};
-    const BackdropBlur::Reduced& glass = BackdropBlur::reduced(
-        backdrop, drawn, sigma, [&](float* pixels, const BackdropBlur::Reduced& layout) { tone(pixels, layout, recipe, sheen, legible); },
-        BackdropBlur::gridOf(area, sigma));
+    const auto blur = [&]() -> const BackdropBlur::Reduced& {
+        return BackdropBlur::reduced(
+            backdrop, drawn, sigma, [&](float* pixels, const BackdropBlur::Reduced& layout, const QRect& part) { tone(pixels, layout, part, recipe, sheen, legible); },
+            BackdropBlur::gridOf(area, sigma));
+    };
+    const BackdropBlur::Reduced& glass =
+        beneath == 0 ? blur() : keptGlass({beneath, area, drawn, sigma, recipe.tint.rgba64(), recipe.lift, recipe.glow, legible.floor, legible.ceiling, sheen.opacity}, blur);
 
     const QPoint shadowAt = area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - shadowLift(scale));
     QImage* target = directTarget(painter, clip);
@@ -575,13 +665,13 @@ std::vector<std::vector<std::size_t>> GlassPainter::mergedGroups(const std::vect
 }
 
 void GlassPainter::paint(QPainter& painter, const QImage& backdrop, const std::vector<GlassShape>& shapes, double spacing,
-                         double scale, const std::optional<QRect>& clip) {
+                         double scale, const std::optional<QRect>& clip, std::uint64_t beneath) {
     for (const auto& group : mergedGroups(shapes, spacing)) {
         std::vector<const GlassShape*> members;
         for (std::size_t index : group) {
             members.push_back(&shapes[index]);
         }
-        paintGroup(painter, backdrop, members, spacing, scale, clip);
+        paintGroup(painter, backdrop, members, spacing, scale, clip, beneath);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRectF>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -60,10 +61,11 @@ public:
     /// within the blur's reach around it, and draws straight into the painter's image: the
     /// caller answers for the painter's own clip not cutting into it (a damaged rectangle of
     /// the frame, or glass inside a clip it does not reach). Without it the painter's clip
-    /// applies. Nothing is kept of the backdrop between calls: glass over a moving backdrop
-    /// costs what glass over a still one does.
+    /// applies. `beneath` names what lies beneath the shapes within the blur's reach: a caller
+    /// that passes a name again only while nothing drawn there changed lets glass draw from the
+    /// blur it made then, without reading the backdrop (0: the backdrop is blurred anew).
     static void paint(QPainter& painter, const QImage& backdrop, const std::vector<GlassShape>& shapes, double spacing,
-                      double scale, const std::optional<QRect>& clip = std::nullopt);
+                      double scale, const std::optional<QRect>& clip = std::nullopt, std::uint64_t beneath = 0);
 
     /// Groups of shape indexes whose gaps are below `spacing`, transitively.
     static std::vector<std::vector<std::size_t>> mergedGroups(const std::vector<GlassShape>& shapes, double spacing);

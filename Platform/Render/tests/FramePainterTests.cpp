@@ -1,6 +1,9 @@
 #include "Platform/Render/Capture.h"
+#include "Platform/Render/FontLibrary.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/DisplayList.h"
+
+#include <utility>
 
 #include <QImage>
 
@@ -73,6 +76,55 @@ TEST(FramePainter, DrawsMaterialsFromWhatIsBeneathThemNow) {
     EXPECT_NE(changed.pixel(30, 20), first.pixel(30, 20)) << "a new stripe beneath shows through the blur";
     EXPECT_GT(qGreen(first.pixel(20, 20)), qGreen(changed.pixel(20, 20))) << "blurred sideways from the yellow stripe";
     EXPECT_EQ(changed.pixel(2, 2), first.pixel(2, 2)) << "nothing changes outside the panel";
+}
+
+// Glass draws from the blur it made last frame while the drawings beneath it are the same:
+// any change there (a colour, a move by part of a pixel, a clip, a layer's opacity, what lies
+// beneath other glass seen through this one's blur) must show in the next frame, and going
+// back must show the first frame again.
+TEST(FramePainter, DrawsGlassFromWhatIsBeneathItNow) {
+    struct Beneath {
+        ui::ResolvedColor stripe{1, 1, 0, 1};
+        double shift = 0;
+        double clipWidth = 20;
+        double opacity = 1;
+        ui::ResolvedColor farLabel{0, 0, 0, 1};  // on the first glass, beyond the second's reach
+    };
+    render::FontLibrary::load();  // for the label
+    auto frameOver = [](const Beneath& beneath) {
+        ui::DisplayList list;
+        list.append(FillPath{ui::Path({0, 0, 260, 60}), ui::Paint::solid({0.1f, 0.2f, 0.8f, 1})});
+        // The first glass takes its shade from its label, and the second blurs the first.
+        list.append(GlassRegion{.shape = ui::Path({4, 10, 140, 40})});
+        list.append(DrawSymbol{.name = "star.fill", .frame = {8, 20, 16, 16}, .primary = ui::Paint::solid(beneath.farLabel)});
+        list.append(PushTransform{ui::AffineTransform::translation(100, 0)});
+        list.append(PushTransform{ui::AffineTransform::translation(beneath.shift, 0)});
+        list.append(FillPath{ui::Path({96, 0, 8, 60}), ui::Paint::solid(beneath.stripe)});
+        list.append(Pop{});
+        list.append(PushClip{ui::Path({110, 0, beneath.clipWidth, 60})});
+        list.append(FillPath{ui::Path({100, 20, 60, 20}), ui::Paint::solid({1, 0, 0, 1})});
+        list.append(Pop{});
+        list.append(PushLayer{.opacity = beneath.opacity});
+        list.append(FillPath{ui::Path({80, 0, 6, 60}), ui::Paint::solid({1, 1, 1, 1})});
+        list.append(Pop{});
+        list.append(GlassRegion{.shape = ui::Path({56, 10, 90, 40})});
+        list.append(Pop{});
+        return render::paintFrame(list, {260, 60}, 1);
+    };
+    const QImage first = frameOver({});
+    EXPECT_EQ(frameOver({}), first) << "drawn again from what it was made from";
+    const QRect glass(158, 12, 86, 36);
+    const std::pair<const char*, Beneath> changes[] = {
+        {"colour", {.stripe = {1, 0, 1, 1}}},   {"move", {.shift = 0.5}},          {"clip", {.clipWidth = 30}},
+        {"layer", {.opacity = 0.5}},             {"label on other glass", {.farLabel = {1, 1, 1, 1}}},
+    };
+    for (const auto& [name, beneath] : changes) {
+        SCOPED_TRACE(name);
+        const QImage changed = frameOver(beneath);
+        EXPECT_NE(changed.copy(glass), first.copy(glass)) << "the change shows through the glass";
+        EXPECT_EQ(frameOver(beneath), changed);
+        EXPECT_EQ(frameOver({}), first) << "and going back shows the first frame again";
+    }
 }
 
 // A large backdrop gradient is kept from its second frame on: later frames show it as

@@ -57,7 +57,7 @@ struct ProgressBody : Component<ProgressBody> {
         if (configuration.fractionCompleted) {
             const double fraction = *configuration.fractionCompleted;
             return controls::accessibilityControl(drawn, AccessibilityRole::progressIndicator, AccessibilityChildBehavior::combine,
-                                                  {.range = {0, 1, fraction, 0}})
+                                                  controls::AccessibilityNumber{.range = {0, 1, fraction, 0}})
                 .accessibilityValue(controls::spokenPercent(fraction));
         }
         View element = controls::accessibilityControl(drawn, AccessibilityRole::progressIndicator, AccessibilityChildBehavior::combine);

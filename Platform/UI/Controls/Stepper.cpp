@@ -59,6 +59,8 @@ struct StepperBody : Component<StepperBody> {
     std::function<void()> onDecrement;
     std::function<void(bool)> onEditingChanged;
     std::optional<std::string> spokenValue;
+    // The value form's numbers, which assistive technologies step through.
+    std::optional<AccessibilityValueRange> range;
 
     View body(Context& cx) const {
         const EnvironmentValues& environment = cx.environment();
@@ -84,7 +86,10 @@ struct StepperBody : Component<StepperBody> {
         View row = environment.get<controls::LabelsHiddenKey>() || label.isEmpty()
                        ? arrows.background(controls::spokenOnly(labelView))
                        : HStack(VerticalAlignment::center, metrics.spacing, {labelView, isInForm ? View(Spacer()) : View(), arrows});
-        View element = controls::accessibilityControl(row.focusable(), AccessibilityRole::other, AccessibilityChildBehavior::combine)
+        std::optional<controls::AccessibilityNumber> number;
+        if (range) number = controls::AccessibilityNumber{.range = *range};
+        View element = controls::accessibilityControl(row.focusable(), AccessibilityRole::other, AccessibilityChildBehavior::combine,
+                                                      std::move(number))
                            .accessibilityAdjustableAction([increment, decrement](AccessibilityAdjustmentDirection direction) {
                                const auto& action = direction == AccessibilityAdjustmentDirection::increment ? increment : decrement;
                                if (action) action();
@@ -111,7 +116,8 @@ View valueStepper(View label, Binding<double> value, ClosedRange bounds, double 
     if (step > 0 && current < bounds.upper) increment = [value, bounds, step] { value.set(stepped(value.get(), step, bounds)); };
     if (step > 0 && current > bounds.lower) decrement = [value, bounds, step] { value.set(stepped(value.get(), -step, bounds)); };
     return StepperBody{.label = std::move(label), .onIncrement = std::move(increment), .onDecrement = std::move(decrement),
-                       .onEditingChanged = std::move(onEditingChanged), .spokenValue = controls::spokenNumber(current)};
+                       .onEditingChanged = std::move(onEditingChanged), .spokenValue = controls::spokenNumber(current),
+                       .range = AccessibilityValueRange{bounds.lower, bounds.upper, bounds.clamp(current), step}};
 }
 
 // The value form reads the binding when evaluated, so its halves follow the value.
@@ -129,7 +135,7 @@ struct ValueStepper : Component<ValueStepper> {
 Stepper::Stepper(View label, std::function<void()> onIncrement, std::function<void()> onDecrement,
                  std::function<void(bool)> onEditingChanged)
     : View(StepperBody{.label = std::move(label), .onIncrement = std::move(onIncrement), .onDecrement = std::move(onDecrement),
-                       .onEditingChanged = std::move(onEditingChanged), .spokenValue = std::nullopt}) {}
+                       .onEditingChanged = std::move(onEditingChanged), .spokenValue = std::nullopt, .range = std::nullopt}) {}
 
 Stepper::Stepper(std::string title, std::function<void()> onIncrement, std::function<void()> onDecrement,
                  std::function<void(bool)> onEditingChanged)

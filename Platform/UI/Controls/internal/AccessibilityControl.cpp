@@ -46,11 +46,8 @@ public:
 
 }  // namespace
 
-View accessibilityControl(const View& content, AccessibilityRole role, AccessibilityChildBehavior children) {
-    return detail::wrap<AccessibilityControlElement>(content, AccessibilityControlData{{}, role, children, std::nullopt});
-}
-
-View accessibilityControl(const View& content, AccessibilityRole role, AccessibilityChildBehavior children, AccessibilityNumber number) {
+View accessibilityControl(const View& content, AccessibilityRole role, AccessibilityChildBehavior children,
+                          std::optional<AccessibilityNumber> number) {
     return detail::wrap<AccessibilityControlElement>(content, AccessibilityControlData{{}, role, children, std::move(number)});
 }
 

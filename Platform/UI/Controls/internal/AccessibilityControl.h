@@ -6,16 +6,12 @@
 // accessibility modifiers, which then refine this element.
 
 #include <functional>
+#include <optional>
 
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/View.h"
 
 namespace ui::controls {
-
-// `children`: ignore drops the drawing's own elements (a switch's shapes); contain keeps them
-// as children (a list's rows); combine joins their labels into the element's.
-View accessibilityControl(const View& content, AccessibilityRole role,
-                          AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore);
 
 // The numbers of a control's value: its range, and (for those a person sets, such as a
 // slider) what sets a number directly, as dragging to it would.
@@ -23,6 +19,12 @@ struct AccessibilityNumber {
     AccessibilityValueRange range;
     std::function<void(double)> set;
 };
-View accessibilityControl(const View& content, AccessibilityRole role, AccessibilityChildBehavior children, AccessibilityNumber number);
+
+// `children`: ignore drops the drawing's own elements (a switch's shapes); contain keeps them
+// as children (a list's rows); combine joins their labels into the element's. `number`: the
+// value's numbers, for controls that have them.
+View accessibilityControl(const View& content, AccessibilityRole role,
+                          AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore,
+                          std::optional<AccessibilityNumber> number = std::nullopt);
 
 }  // namespace ui::controls

@@ -1,0 +1,78 @@
+#include "Platform/Host/internal/WarmMemory.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace host {
+namespace {
+
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+
+constexpr std::size_t pageSize = 4096;
+// Images up to this size come from the heap and are reused there, as glibc's own adaptive
+// threshold ends up doing after a while; this is its largest value on 64-bit systems.
+constexpr int largestHeapBlock = 32 << 20;
+// The heap is written in by steps, so the main thread's own calls on the address space (Qt
+// loading its plugins) wait for one step at most.
+constexpr std::size_t step = std::size_t(1) << 20;
+
+// Grows the heap by a block of `bytes` given back at once (the trim threshold keeps it), and
+// returns its pages: the block starts where the free top of the heap did, so they hold what the
+// next requests will be given.
+std::pair<char*, char*> growHeap(std::size_t bytes) {
+    mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, largestHeapBlock + int(bytes));
+    char* const start = static_cast<char*>(sbrk(0));
+    // Held in a volatile so the compiler cannot drop the pair of calls as doing nothing.
+    void* volatile block = std::malloc(bytes);
+    char* const end = static_cast<char*>(sbrk(0));
+    char* const first = static_cast<char*>(block);
+    std::free(block);
+    if (start == reinterpret_cast<char*>(-1) || end <= start || first == nullptr || first >= end) {
+        return {nullptr, nullptr};  // no heap to grow (glibc fell back to mapped memory)
+    }
+    return {reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(first) & ~(pageSize - 1)), end};
+}
+
+void writeIn(char* from, char* to) {
+    for (char* at = from; at < to; at += step) {
+        if (madvise(at, std::min(step, std::size_t(to - at)), MADV_POPULATE_WRITE) != 0) {
+            return;  // an older kernel: the pages stay for the main thread to write in
+        }
+    }
+}
+
+#endif
+
+}  // namespace
+
+WarmMemory::WarmMemory(std::size_t bytes) {
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+    static bool isWarmed = false;
+    if (isWarmed || bytes == 0) {
+        return;
+    }
+    isWarmed = true;
+    const auto [from, to] = growHeap(bytes);
+    if (from != nullptr) {
+        writer = std::thread(writeIn, from, to);
+    }
+#else
+    (void)bytes;
+#endif
+}
+
+WarmMemory::~WarmMemory() {
+    if (writer.joinable()) {
+        writer.join();
+    }
+}
+
+}  // namespace host
