@@ -1,7 +1,7 @@
-#include "Platform/Render/Capture.h"
 #include "Platform/Render/QtFramePainter.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/tests/RenderTestSupport.h"
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 #include <QImage>

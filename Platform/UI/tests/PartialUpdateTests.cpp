@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UI/TestHost.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 namespace {
