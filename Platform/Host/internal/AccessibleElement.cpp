@@ -6,8 +6,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 namespace host {
@@ -18,7 +18,7 @@ constexpr int maximumSteps = 1000;
 
 QString textOf(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The words the views use for a disclosure's state and a toggle's.
+// The words a disclosure group's value gives its state in.
 bool isExpandedValue(const std::string& value) { return value == "expanded"; }
 bool isCollapsedValue(const std::string& value) { return value == "collapsed"; }
 
@@ -28,11 +28,11 @@ bool describesValue(const ui::AccessibilityNode& node) {
            !node.range && !isEditableText(node);
 }
 
+// The number a value starts with, read the same whatever the process's locale.
 std::optional<double> numberIn(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) return std::nullopt;
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc()) return std::nullopt;
     return number;
 }
 
