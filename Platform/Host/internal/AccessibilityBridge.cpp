@@ -128,10 +128,12 @@ void AccessibilityBridge::announce(const std::string& text, ui::AnnouncementPrio
         node.label = text;
         return node;
     }());
-    QAccessibleEvent named(announcer_, QAccessible::NameChanged);
-    send(named);
-    QAccessibleEvent alert(announcer_, QAccessible::Alert);
-    send(alert);
+    // Screen readers speak a notification as its name changes or as it shows, depending on
+    // which they follow; the alert is for those that follow alerts.
+    for (const QAccessible::Event type : {QAccessible::NameChanged, QAccessible::ObjectShow, QAccessible::Alert}) {
+        QAccessibleEvent event(announcer_, type);
+        send(event);
+    }
 }
 
 const std::vector<AccessibleElement*>& AccessibilityBridge::topElements() {

@@ -382,6 +382,7 @@ TEST_F(AccessibilityBridgeTest, AnnouncementsChangeTheNotificationsText) {
     EXPECT_EQ(notification->role(), QAccessible::Notification);
     EXPECT_EQ(notification->text(QAccessible::Name), "Copied to the clipboard");
     EXPECT_TRUE(wasSent(QAccessible::NameChanged, "Copied to the clipboard"));
+    EXPECT_TRUE(wasSent(QAccessible::ObjectShow, "Copied to the clipboard"));
     EXPECT_TRUE(wasSent(QAccessible::Alert, "Copied to the clipboard"));
 }
 
