@@ -1,5 +1,6 @@
 #include "Platform/Host/Application.h"
 
+#include "Platform/Host/internal/DeferredIconStyle.h"
 #include "Platform/Host/internal/HostServices.h"
 #include "Platform/Host/internal/QtUserLocation.h"
 #include "Platform/Host/internal/RunLoopDriver.h"
@@ -32,6 +33,7 @@ QApplication& qtApplication(int* argc, char** argv, const std::string& name) {
     // down before them crashes at exit.
     auto* application = new QApplication(*argc, argv);
     QApplication::setApplicationName(QString::fromStdString(name));
+    DeferredIconStyle::install();
     return *application;
 }
 

@@ -42,6 +42,11 @@ void ButtonElement::draw(RenderContext& context) {
     renderChildren(context);
 }
 
+void ButtonElement::noteFocusables(RenderContext& context) {
+    if (isEnabled()) context.noteFocusable(*this);
+    Element::noteFocusables(context);
+}
+
 bool ButtonElement::trigger() {
     if (!isEnabled() || !data().action) return false;
     // Observers above (menus, alerts) learn after the action ran; the action may remove this

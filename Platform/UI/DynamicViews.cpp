@@ -48,6 +48,12 @@ void GeometryReaderElement::placeChildren(LayoutPass& pass) {
     }
 }
 
+void GeometryReaderElement::moveBy(double dx, double dy, LayoutPass& pass) {
+    Element::moveBy(dx, dy, pass);
+    settleChildren();
+    placeChildren(pass);
+}
+
 // --- ViewThatFits ------------------------------------------------------------------------------
 
 void ViewThatFitsElement::update(Evaluation& evaluation) {

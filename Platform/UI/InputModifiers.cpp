@@ -41,9 +41,18 @@ void FocusableElement::update(Evaluation& evaluation) {
     children[0] = reconcileChild(std::move(children[0]), data().content, *this, inside, evaluation);
 }
 
-void FocusableElement::draw(RenderContext& context) {
+void FocusableElement::noteIfFocusable(RenderContext& context) {
     if (data().isFocusable && environment.platform().isEnabled) context.noteFocusable(*this);
+}
+
+void FocusableElement::draw(RenderContext& context) {
+    noteIfFocusable(context);
     renderChildren(context);
+}
+
+void FocusableElement::noteFocusables(RenderContext& context) {
+    noteIfFocusable(context);
+    Element::noteFocusables(context);
 }
 
 namespace {

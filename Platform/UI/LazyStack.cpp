@@ -249,6 +249,12 @@ std::pair<double, double> LazyElement::visibleRange() const {
     return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
 }
 
+void LazyElement::moveBy(double dx, double dy, LayoutPass& pass) {
+    Element::moveBy(dx, dy, pass);
+    settleChildren();
+    placeChildren(pass);
+}
+
 void LazyElement::placeChildren(LayoutPass& pass) {
     const Axis axis = data().axis;
     const std::size_t lines = lineCount();

@@ -99,6 +99,9 @@ void PresentationElement::layoutLayer(LayoutPass& pass) {
     std::vector<Element*> subviews;
     root->appendSubviews(subviews);
     const Size window = this->window->size;
+    // The anchor may have been moved with content scrolled away.
+    settleAncestors();
+    settleChildren();
     const Rect anchor = children[0] ? children[0]->effectiveFrame() : Rect();
     const PresentationPlacement& placement = presentation_.placement;
     const bool isRightToLeft = environment.platform().layoutDirection == LayoutDirection::rightToLeft;

@@ -25,6 +25,7 @@ void ScrollViewElement::update(Evaluation& evaluation) {
         if (requested != offset_) {
             offset_ = requested;
             isPinnedToEnd_ = false;
+            setNeedsPlacement();
         }
     }
 }
@@ -89,6 +90,8 @@ bool ScrollViewElement::scrollBy(double deltaX, double deltaY) {
 void ScrollViewElement::setOffset(Point offset) {
     offset_ = offset;
     if (const auto& binding = data().options.offset) binding->set(offset_);
+    // The content keeps its layout and moves.
+    setNeedsPlacement();
     if (window) window->setNeedsLayout();
 }
 
@@ -115,6 +118,7 @@ void ScrollViewElement::draw(RenderContext& context) {
     // The whole viewport takes scroll input, even where the content draws nothing.
     context.addHitLeaf(*this, Path(presentedFrame));
     context.pushClip(Path(presentedFrame));
+    context.limitToVisible(presentedFrame);
     renderChildren(context);
     context.pop();
     const bool showsIndicators = data().options.showsIndicators && environment.platform().scrollIndicators != Visibility::hidden;

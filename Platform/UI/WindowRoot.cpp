@@ -57,6 +57,10 @@ void WindowRoot::update() { state_->update(); }
 
 const DisplayList& WindowRoot::displayList() const { return state_->displayList; }
 
+const DisplayList& WindowRoot::previousDisplayList() const { return state_->previousDisplayList; }
+
+std::uint64_t WindowRoot::displayListGeneration() const { return state_->displayListGeneration; }
+
 const AccessibilityTree& WindowRoot::accessibilityTree() const { return state_->accessibilityTree(); }
 
 const FrameStatistics& WindowRoot::statistics() const { return state_->statistics; }

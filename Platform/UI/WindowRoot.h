@@ -42,6 +42,7 @@ struct FrameStatistics {
     std::uint64_t elementsCreated = 0;   // views that appeared
     std::uint64_t elementsRemoved = 0;   // views that disappeared
     std::uint64_t layoutPasses = 0;
+    std::uint64_t sizesComputed = 0;     // measurements not answered from earlier ones
     // Time spent in each stage, in seconds of the continuous clock.
     double evaluationSeconds = 0;
     double layoutSeconds = 0;
@@ -79,6 +80,10 @@ public:
     // Brings evaluation, layout, display list and accessibility up to date.
     void update();
     const DisplayList& displayList() const;
+    // The display list before the current one, and a number that grows with each new one: a
+    // host that drew the one before draws again only where the two differ.
+    const DisplayList& previousDisplayList() const;
+    std::uint64_t displayListGeneration() const;
     const AccessibilityTree& accessibilityTree() const;
     const FrameStatistics& statistics() const;
 

@@ -1,9 +1,9 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/internal/AccessibilityBridge.h"
 #include "Platform/UI/UI.h"
+#include "bench/Host/BenchmarkApplication.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -13,18 +13,6 @@
 #include <vector>
 
 namespace {
-
-void ensureApplication() {
-    if (QCoreApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argumentCount = 1;
-        static char name[] = "host_benchmarks";
-        static char* arguments[] = {name, nullptr};
-        new QApplication(argumentCount, arguments);
-    }
-}
 
 class Counter : public ui::Observable {
 public:
@@ -53,7 +41,7 @@ struct Rows : ui::Component<Rows> {
 // built nor compared) and with a screen reader that has read the window (1: the changed name
 // is found and sent).
 void frameOfAWindowReadByAScreenReader(benchmark::State& state) {
-    ensureApplication();
+    host::bench::ensureApplication();
     const bool isListening = state.range(0) == 1;
     int events = 0;
     if (isListening) {

@@ -1,6 +1,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/internal/RunLoopDriver.h"
 #include "Platform/UI/UI.h"
+#include "bench/Host/BenchmarkApplication.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -15,18 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void ensureApplication() {
-    if (QCoreApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argumentCount = 1;
-        static char name[] = "host_benchmarks";
-        static char* arguments[] = {name, nullptr};
-        new QApplication(argumentCount, arguments);
-    }
-}
-
 double processSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -39,10 +28,22 @@ void runEventLoopFor(std::chrono::milliseconds duration) {
     loop.exec();
 }
 
+// Runs the event loop for a second of wall time per iteration; returns the process's CPU
+// seconds over all of them.
+double cpuSecondsOfRunning(benchmark::State& state) {
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const double start = processSeconds();
+        runEventLoopFor(1000ms);
+        cpuSeconds += processSeconds() - start;
+    }
+    return cpuSeconds;
+}
+
 // Runs the Qt event loop for one idle second (a timer an hour away is pending, as a window
 // with a far-off expiry would have) and counts how often the main actor's driver woke up.
 void idleSecond(benchmark::State& state) {
-    ensureApplication();
+    host::bench::ensureApplication();
     auto& actor = fnd::MainActor::shared();
     host::RunLoopDriver driver(actor);
     const auto distant = actor.postAfter(1h, [] {});
@@ -56,28 +57,28 @@ void idleSecond(benchmark::State& state) {
 }
 BENCHMARK(idleSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A window showing a screen of text, symbols and glass, left alone for a second after its
-// first frame: it must neither evaluate, draw nor wake, and use next to no CPU.
-void idleWindowSecond(benchmark::State& state) {
-    ensureApplication();
-    host::Application application;
+// Forty rows of a symbol and a label.
+std::vector<ui::View> starredRows() {
     std::vector<ui::View> rows;
     for (int index = 0; index < 40; ++index) {
         rows.push_back(ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(index)), ui::Spacer()}));
     }
-    host::Window& window = application.openWindow(
-        ui::ScrollView(ui::VStack(4, std::move(rows)).padding(20).glassEffect()), {.title = "Idle", .defaultSize = {800, 600}});
+    return rows;
+}
+
+// A window showing a screen of text, symbols and glass, left alone for a second after its
+// first frame: it must neither evaluate, draw nor wake, and use next to no CPU.
+void idleWindowSecond(benchmark::State& state) {
+    host::bench::ensureApplication();
+    host::Application application;
+    host::Window& window = application.openWindow(ui::ScrollView(ui::VStack(4, starredRows()).padding(20).glassEffect()),
+                                                  {.title = "Idle", .defaultSize = {800, 600}});
     window.renderNow();
     runEventLoopFor(100ms);  // settle: exposure, activation
     const auto updates = window.updates();
     const auto painted = window.framesPainted();
     const auto wakeUps = application.wakeUps();
-    double cpuSeconds = 0;
-    for (auto _ : state) {
-        const double start = processSeconds();
-        runEventLoopFor(1000ms);
-        cpuSeconds += processSeconds() - start;
-    }
+    const double cpuSeconds = cpuSecondsOfRunning(state);
     const double seconds = double(state.iterations());
     state.counters["updatesPerIdleSecond"] = double(window.updates() - updates) / seconds;
     state.counters["framesPerIdleSecond"] = double(window.framesPainted() - painted) / seconds;
@@ -85,5 +86,36 @@ void idleWindowSecond(benchmark::State& state) {
     state.counters["cpuMillisecondsPerIdleSecond"] = cpuSeconds * 1000 / seconds;
 }
 BENCHMARK(idleWindowSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A screen of rows under a glass toolbar, with a spinning progress indicator among the rows,
+// the only thing that moves, for a second of wall time with the real event loop: what a frame
+// costs should be what the spinner's few pixels cost, not a whole window evaluated, laid out
+// and drawn again.
+void spinnerSecond(benchmark::State& state) {
+    host::bench::ensureApplication();
+    host::Application application;
+    std::vector<ui::View> rows = starredRows();
+    // Well clear of the toolbar: glass blurs what lies near it, and a spinner beneath its
+    // edge would change its blur every frame.
+    rows.insert(rows.begin() + 12, ui::HStack(8, {ui::ProgressView(), ui::Text("Loading"), ui::Spacer()}));
+    const ui::View toolbar =
+        ui::HStack(12, {ui::Image::system("sidebar.left"), ui::Text("Components"), ui::Spacer(), ui::Image::system("magnifyingglass")})
+            .padding(10)
+            .glassEffect()
+            .padding(8);
+    host::Window& window = application.openWindow(
+        ui::ZStack(ui::Alignment::top, {ui::ScrollView(ui::VStack(4, std::move(rows)).padding(20).padding(ui::EdgeSet::top, 60)), toolbar}),
+        {.title = "Spinner", .defaultSize = {1240, 820}});
+    window.renderNow();
+    runEventLoopFor(200ms);  // settle: exposure, activation, the first frames of the animation
+    const auto updates = window.updates();
+    const auto painted = window.framesPainted();
+    const double cpuSeconds = cpuSecondsOfRunning(state);
+    const double seconds = double(state.iterations());
+    state.counters["updatesPerSecond"] = double(window.updates() - updates) / seconds;
+    state.counters["framesPerSecond"] = double(window.framesPainted() - painted) / seconds;
+    state.counters["cpuPercentOfCore"] = cpuSeconds * 100 / seconds;
+}
+BENCHMARK(spinnerSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

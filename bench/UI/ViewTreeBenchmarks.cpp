@@ -1,6 +1,6 @@
 // Evaluation and layout of a 5,000-view tree, of columns of cards laid out alone and side by
-// side, and of a lazy grid of 30,000 cells in an 800-point-high scroll view (reports how many
-// cells were built).
+// side, of a lazy grid of 30,000 cells in an 800-point-high scroll view (reports how many
+// cells were built), and a scroll step through a plain stack of 10,000 rows.
 
 #include <benchmark/benchmark.h>
 
@@ -199,5 +199,31 @@ void LazyGridOf30000CellsIn800PointScrollView(benchmark::State& state) {
     state.counters["cellsEvaluated"] = double(lastFrameCells);
 }
 BENCHMARK(LazyGridOf30000CellsIn800PointScrollView)->Unit(benchmark::kMillisecond);
+
+// A wheel step through a plain (not lazy) stack of 10,000 rows: no row's inputs change, so a
+// step should cost what the rows on screen cost, not what all of them do. The wheel goes
+// down and back up, so every step moves the content.
+void ScrollStepOf10000RowPlainStack(benchmark::State& state) {
+    Services services;
+    auto engine = std::make_shared<ui::FixedMetricsTextEngine>();
+    auto model = std::make_shared<Model>();
+    ui::WindowRoot window(List{.model = model, .rows = 10000}, engine, services);
+    window.setSize({800, 600});
+    window.update();
+    Stages stages;
+    std::int64_t step = 0;
+    std::uint64_t bodies = 0;
+    for (auto _ : state) {
+        const double delta = (step++ / 200) % 2 == 0 ? 40 : -40;
+        window.handleScroll({.location = {400, 300}, .deltaY = delta});
+        window.update();
+        bodies += window.statistics().bodiesEvaluated;
+        stages.add(window);
+    }
+    stages.report(state);
+    state.counters["bodiesPerStep"] = double(bodies) / double(std::max<std::int64_t>(1, step));
+    state.counters["operations"] = double(window.displayList().size());
+}
+BENCHMARK(ScrollStepOf10000RowPlainStack)->Unit(benchmark::kMillisecond);
 
 }  // namespace

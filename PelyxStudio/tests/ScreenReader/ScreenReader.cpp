@@ -32,6 +32,10 @@ void describe(const Element& element, int depth, std::string& into)
     if (const auto value = element.value())
         into += " value=" + std::to_string(value->current) + " in " + std::to_string(value->minimum) + "..." +
                 std::to_string(value->maximum);
+    if (const auto actions = element.actionNames(); !actions.empty()) {
+        into += " actions:";
+        for (const std::string& action : actions) into += " " + action;
+    }
     into += "\n";
     for (const Element& child : element.children()) describe(child, depth + 1, into);
 }
@@ -59,6 +63,11 @@ Element::~Element()
 }
 
 std::string Element::name() const { return accessible ? adopt(atspi_accessible_get_name(accessible, nullptr)) : ""; }
+
+std::string Element::description() const
+{
+    return accessible ? adopt(atspi_accessible_get_description(accessible, nullptr)) : "";
+}
 
 AtspiRole Element::role() const { return accessible ? atspi_accessible_get_role(accessible, nullptr) : ATSPI_ROLE_INVALID; }
 
@@ -159,6 +168,8 @@ void ScreenReader::record(AtspiEvent* event, void* reader)
     }
     if (G_VALUE_HOLDS_STRING(&event->any_data) && g_value_get_string(&event->any_data))
         recorded.text = g_value_get_string(&event->any_data);
+    else if (recorded.type == "object:property-change:accessible-name")
+        recorded.text = recorded.sourceName;
     static_cast<ScreenReader*>(reader)->eventLog.push_back(std::move(recorded));
     g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
@@ -207,6 +218,11 @@ std::optional<Element> ScreenReader::waitForElement(const Element& root, AtspiRo
     std::optional<Element> found;
     waitUntil([&] { return bool(found = find(root, role, name)); }, timeout);
     return found;
+}
+
+bool ScreenReader::pressKey(long keySymbol)
+{
+    return atspi_generate_keyboard_event(keySymbol, nullptr, ATSPI_KEY_SYM, nullptr);
 }
 
 bool ScreenReader::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)

@@ -41,6 +41,8 @@ public:
     explicit operator bool() const { return accessible != nullptr; }
 
     std::string name() const;
+    // What it says after its name: a value in words, a hint.
+    std::string description() const;
     AtspiRole role() const;
     std::string roleName() const;
     std::vector<Element> children() const;
@@ -76,7 +78,8 @@ struct Event {
     std::string sourceName;
     AtspiRole sourceRole = ATSPI_ROLE_INVALID;
     int detail1 = 0;
-    std::string text;  // the event's text, when it carries one (an announcement's words)
+    // The event's text, when it carries one: an announcement's words, a new name.
+    std::string text;
 };
 
 // The client. One at a time in a process; the calling process must have joined the session
@@ -98,6 +101,10 @@ public:
     // `find`, retried until the element appears.
     std::optional<Element> waitForElement(const Element& root, AtspiRole role, std::string_view name,
                                           std::chrono::milliseconds timeout = 20s);
+
+    // Presses and releases the key of X key symbol `keySymbol` (0xff09 is Tab) on the display
+    // of the session, where the window under the keyboard focus receives it.
+    bool pressKey(long keySymbol);
 
     // Delivers events and checks `condition` until it holds or the time is up.
     bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 20s);

@@ -78,4 +78,158 @@ TEST_F(ScreenReaderTest, TheStudioAndItsWindowAreOnTheDesktopUnderTheirName)
     EXPECT_TRUE(reader->waitForElement(application, ATSPI_ROLE_FRAME, "Pelyx Studio")) << reader->dump(application);
 }
 
+TEST_F(ScreenReaderTest, TheSidebarsSectionsAndTheCataloguesRowsAreFoundByNameAndRole)
+{
+    const Element application = launch({"-studioSection", "catalog"});
+    ASSERT_TRUE(application);
+    for (const char* section : {"Home", "Catalogue", "Themes", "Playground", "Favourites", "Settings"}) {
+        const auto row = reader->waitForElement(application, ATSPI_ROLE_LIST_ITEM, section);
+        ASSERT_TRUE(row) << section << "\n" << reader->dump(application);
+        EXPECT_EQ(row->has(ATSPI_STATE_SELECTED), std::string(section) == "Catalogue") << section;
+    }
+    // The catalogue's rows say the component and its kind, and open with a press.
+    for (const char* component : {"PelyxButton, System control", "PelyxToast, Custom glass", "PelyxAgentPanel, Content"}) {
+        const auto row = reader->find(application, ATSPI_ROLE_LIST_ITEM, component);
+        ASSERT_TRUE(row) << component;
+        const auto actions = row->actionNames();
+        EXPECT_NE(std::find(actions.begin(), actions.end(), "Press"), actions.end()) << component;
+    }
+}
+
+TEST_F(ScreenReaderTest, PressingACatalogueRowShowsTheComponentsScreen)
+{
+    const Element application = launch({"-studioSection", "catalog"});
+    const auto row = reader->waitForElement(application, ATSPI_ROLE_LIST_ITEM, "PelyxProgress, System control");
+    ASSERT_TRUE(row) << reader->dump(application);
+    EXPECT_FALSE(reader->find(application, ATSPI_ROLE_SLIDER, "Percent complete"));
+
+    reader->forgetEvents();
+    ASSERT_TRUE(row->perform("Press"));
+    EXPECT_TRUE(reader->waitForElement(application, ATSPI_ROLE_HEADING, "PelyxProgress")) << reader->dump(application);
+    EXPECT_TRUE(reader->find(application, ATSPI_ROLE_SLIDER, "Percent complete"));
+    EXPECT_TRUE(reader->find(application, ATSPI_ROLE_PUSH_BUTTON, "All components"));
+    // A reader holding the tree learns of the new screen from the window's events.
+    EXPECT_TRUE(reader->heard("object:children-changed", [](const screenreader::Event&) { return true; }));
+}
+
+TEST_F(ScreenReaderTest, SettingTheSlidersValueChangesThePreviewsCode)
+{
+    const Element application = launch({"-studioComponent", "pelyx-progress"});
+    const auto slider = reader->waitForElement(application, ATSPI_ROLE_SLIDER, "Percent complete");
+    ASSERT_TRUE(slider) << reader->dump(application);
+    const auto code = reader->find(application, ATSPI_ROLE_PANEL, "Code for this preview");
+    ASSERT_TRUE(code);
+    const auto current = [&] { return slider->value().value_or(Element::Value{}).current; };
+    const auto codeSays = [&](const std::string& text) { return code->description().find(text) != std::string::npos; };
+    const auto range = slider->value();
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->current, 30);
+    EXPECT_EQ(range->minimum, 0);
+    EXPECT_EQ(range->maximum, 100);
+    EXPECT_TRUE(codeSays("value: 30")) << code->description();
+
+    reader->forgetEvents();
+    EXPECT_TRUE(slider->setValue(65));
+    EXPECT_TRUE(reader->waitUntil([&] { return current() == 65; })) << current();
+    EXPECT_TRUE(reader->waitUntil([&] { return codeSays("value: 65"); })) << code->description();
+    EXPECT_TRUE(reader->heard("object:property-change:accessible-value",
+                              [](const screenreader::Event& event) { return event.sourceName == "Percent complete"; }));
+
+    // Stepping goes by the slider's step (5).
+    EXPECT_TRUE(slider->perform("Decrease"));
+    EXPECT_TRUE(reader->waitUntil([&] { return codeSays("value: 60"); })) << code->description();
+    EXPECT_EQ(current(), 60);
+}
+
+TEST_F(ScreenReaderTest, ToggledParametersSayTheirNewStateAndEnableTheReset)
+{
+    const Element application = launch({"-studioComponent", "pelyx-progress"});
+    const auto percentage = reader->waitForElement(application, ATSPI_ROLE_CHECK_BOX, "Show percentage");
+    ASSERT_TRUE(percentage) << reader->dump(application);
+    const auto reset = reader->find(application, ATSPI_ROLE_PUSH_BUTTON, "Reset parameters");
+    ASSERT_TRUE(reset);
+    EXPECT_TRUE(percentage->has(ATSPI_STATE_CHECKED));
+    EXPECT_FALSE(reset->has(ATSPI_STATE_ENABLED)) << "nothing to reset yet";
+
+    reader->forgetEvents();
+    ASSERT_TRUE(percentage->perform("Toggle"));
+    EXPECT_TRUE(reader->waitUntil([&] { return !percentage->has(ATSPI_STATE_CHECKED); }));
+    EXPECT_TRUE(reader->waitUntil([&] { return reset->has(ATSPI_STATE_ENABLED); }));
+    EXPECT_TRUE(reader->heard("object:state-changed:checked", [](const screenreader::Event& event) {
+        return event.sourceName == "Show percentage" && event.detail1 == 0;
+    }));
+
+    ASSERT_TRUE(reset->perform("Press"));
+    EXPECT_TRUE(reader->waitUntil([&] { return percentage->has(ATSPI_STATE_CHECKED); }));
+    EXPECT_TRUE(reader->waitUntil([&] { return !reset->has(ATSPI_STATE_ENABLED); }));
+}
+
+TEST_F(ScreenReaderTest, MovingTheKeyboardFocusSendsAFocusEventForTheNewlyFocusedElement)
+{
+    const Element application = launch({"-studioSection", "catalog"});
+    ASSERT_TRUE(reader->waitForElement(application, ATSPI_ROLE_HEADING, "Catalogue"));
+    // What a screen reader speaks: the source of the last gain of focus.
+    const auto lastFocused = [&] {
+        std::optional<screenreader::Event> last;
+        for (const auto& event : reader->events())
+            if (event.type.starts_with("object:state-changed:focused") && event.detail1 == 1) last = event;
+        return last;
+    };
+    const auto focusedNow = [&] {
+        const auto focused = reader->findAll(application, [](const Element& element) { return element.has(ATSPI_STATE_FOCUSED); });
+        return focused.empty() ? Element() : focused.back();
+    };
+    constexpr long tabKey = 0xff09;
+
+    reader->forgetEvents();
+    ASSERT_TRUE(reader->pressKey(tabKey));
+    ASSERT_TRUE(reader->waitUntil([&] { return bool(lastFocused()); })) << reader->dump(application);
+    EXPECT_EQ(lastFocused()->sourceName, "Toggle Sidebar");
+    EXPECT_EQ(focusedNow().name(), "Toggle Sidebar");
+
+    // Then the sidebar's list, which moves its selection with the arrow keys.
+    reader->forgetEvents();
+    ASSERT_TRUE(reader->pressKey(tabKey));
+    ASSERT_TRUE(reader->waitUntil([&] { return bool(lastFocused()); })) << reader->dump(application);
+    EXPECT_EQ(lastFocused()->sourceRole, ATSPI_ROLE_LIST);
+    EXPECT_EQ(focusedNow().role(), ATSPI_ROLE_LIST);
+    EXPECT_TRUE(reader->heard("object:state-changed:focused",
+                              [](const screenreader::Event& event) { return event.detail1 == 0 && event.sourceName == "Toggle Sidebar"; }));
+}
+
+TEST_F(ScreenReaderTest, AToastIsAnnounced)
+{
+    const Element application = launch({"-studioComponent", "pelyx-toast"});
+    const auto button = reader->waitForElement(application, ATSPI_ROLE_PUSH_BUTTON, "Save draft");
+    ASSERT_TRUE(button) << reader->dump(application);
+    reader->forgetEvents();
+    ASSERT_TRUE(button->perform("Press"));
+    // Said either as an announcement or as the new text of the window's notification.
+    const auto speaksTheToast = [](const screenreader::Event& event) {
+        return event.text.find("Saved to Drafts") != std::string::npos &&
+               (event.type.starts_with("object:announcement") || event.sourceRole == ATSPI_ROLE_NOTIFICATION);
+    };
+    EXPECT_TRUE(reader->waitUntil([&] { return reader->heard("object:", speaksTheToast); }));
+}
+
+TEST_F(ScreenReaderTest, AnAlertHidesWhatItCoversUntilItCloses)
+{
+    const Element application = launch({"-studioComponent", "pelyx-alert"});
+    const auto present = reader->waitForElement(application, ATSPI_ROLE_PUSH_BUTTON, "Present the real alert");
+    ASSERT_TRUE(present) << reader->dump(application);
+    ASSERT_TRUE(present->perform("Press"));
+
+    const auto destroy = reader->waitForElement(application, ATSPI_ROLE_PUSH_BUTTON, "Delete");
+    ASSERT_TRUE(destroy) << reader->dump(application);
+    // Nothing under the alert can be reached while it is up: not the screen, not the sidebar.
+    EXPECT_FALSE(reader->find(application, ATSPI_ROLE_PUSH_BUTTON, "Present the real alert"));
+    EXPECT_FALSE(reader->find(application, ATSPI_ROLE_PUSH_BUTTON, "All components"));
+    EXPECT_TRUE(reader->findAll(application, [](const Element& element) { return element.name() == "Catalogue"; }).empty())
+        << reader->dump(application);
+
+    ASSERT_TRUE(destroy->perform("Press"));
+    EXPECT_TRUE(reader->waitForElement(application, ATSPI_ROLE_PUSH_BUTTON, "Present the real alert"));
+    EXPECT_FALSE(reader->find(application, ATSPI_ROLE_PUSH_BUTTON, "Delete"));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Platform/Host/internal/AccessibleElement.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -83,6 +84,7 @@ AccessibilityBridge::~AccessibilityBridge() {
     bridges().erase(&widget_);
     for (AccessibleElement* element : top_) release(element);
     if (announcer_) release(announcer_);
+    deleteWithdrawn(false);
 }
 
 AccessibilityBridge* AccessibilityBridge::of(const QObject* widget) {
@@ -183,6 +185,7 @@ void AccessibilityBridge::publish(bool sendsEvents) {
     // A copy: its nodes move into the elements.
     ui::AccessibilityTree tree = root_.accessibilityTree();
     reconcile(nullptr, top_, std::move(tree.root.children), sendsEvents);
+    deleteWithdrawn(true);
     AccessibleElement* focused = findFocused(top_);
     if (focused != focused_) {
         focused_ = focused;
@@ -314,7 +317,20 @@ void AccessibilityBridge::release(AccessibleElement* element) {
     element->children().clear();
     if (focused_ == element) focused_ = nullptr;
     element->withdraw();
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(element));
+    withdrawn_.push_back(QAccessible::uniqueId(element));
+}
+
+void AccessibilityBridge::deleteWithdrawn(bool isDeferred) {
+    if (withdrawn_.empty()) return;
+    auto deleteAll = [ids = std::move(withdrawn_)] {
+        for (const QAccessible::Id id : ids) QAccessible::deleteAccessibleInterface(id);
+    };
+    withdrawn_.clear();
+    if (isDeferred && QCoreApplication::instance() != nullptr) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(deleteAll), Qt::QueuedConnection);
+    } else {
+        deleteAll();
+    }
 }
 
 AccessibleElement* AccessibilityBridge::findFocused(const std::vector<AccessibleElement*>& elements) const {

@@ -43,6 +43,11 @@ public:
     void announce(const std::string& text, ui::AnnouncementPriority priority);
 
     // --- For the interfaces -----------------------------------------------------------------
+    /// Publishes the tree if nobody asked for it yet, or again if it changed while nobody
+    /// listened (without events: a reader asking now learns the present). Elements this
+    /// withdraws stay alive, invalid, until the next turn of the event loop, so one of them
+    /// may call this from its own actions.
+    void ensurePublished();
     /// The top elements, brought up to date first when the tree changed unseen.
     const std::vector<AccessibleElement*>& topElements();
     /// The top elements, then the announcer: what the widget's interface lists.
@@ -67,7 +72,6 @@ public:
     static void setTestListener(std::function<void(QAccessibleEvent&)> listener);
 
 private:
-    void ensurePublished();
     void publish(bool sendsEvents);
     void reconcile(AccessibleElement* parent, std::vector<AccessibleElement*>& current, std::vector<ui::AccessibilityNode> nodes,
                    bool sendsEvents);
@@ -75,6 +79,7 @@ private:
     AccessibleElement* make(AccessibleElement* parent, ui::AccessibilityNode node);
     void remove(AccessibleElement* element, bool sendsEvents);
     void release(AccessibleElement* element);
+    void deleteWithdrawn(bool isDeferred);
     AccessibleElement* findFocused(const std::vector<AccessibleElement*>& elements) const;
     void send(QAccessibleEvent& event);
 
@@ -83,6 +88,8 @@ private:
     std::vector<AccessibleElement*> top_;
     AccessibleElement* announcer_ = nullptr;
     AccessibleElement* focused_ = nullptr;
+    // Elements withdrawn by the last publication, deleted on the next turn.
+    std::vector<QAccessible::Id> withdrawn_;
     bool isPublished_ = false;
     // The root updated while nobody listened: the published tree is behind.
     bool isStale_ = false;

@@ -223,6 +223,9 @@ QStringList AccessibleElement::actionNames() const {
 }
 
 void AccessibleElement::doAction(const QString& actionName) {
+    // The element must stand for the same view in the present tree (its identity there may
+    // have moved while nobody listened).
+    if (bridge_) bridge_->ensurePublished();
     if (!bridge_ || !node_.isEnabled) return;
     ui::WindowRoot& root = bridge_->root();
     const std::uint64_t id = node_.elementId;
@@ -246,6 +249,7 @@ QVariant AccessibleElement::currentValue() const {
 }
 
 void AccessibleElement::setCurrentValue(const QVariant& value) {
+    if (bridge_) bridge_->ensurePublished();
     if (!bridge_ || !node_.isEnabled || !value.canConvert<double>()) return;
     const double target = value.toDouble();
     ui::WindowRoot& root = bridge_->root();

@@ -12,11 +12,15 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMetaObject>
 #include <QNativeGestureEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <QToolTip>
 #include <QWheelEvent>
+
+#include <vector>
 
 namespace host {
 namespace {
@@ -30,6 +34,16 @@ std::optional<ui::PointerButton> buttonOf(Qt::MouseButton button) {
     }
 }
 
+// The widget's points covering device pixels of the frame.
+QRegion regionOf(const std::vector<QRect>& pixels, double scale) {
+    QRegion region;
+    for (const QRect& area : pixels) {
+        const QRectF points(area.x() / scale, area.y() / scale, area.width() / scale, area.height() / scale);
+        region += points.toAlignedRect();
+    }
+    return region;
+}
+
 }  // namespace
 
 Canvas::Canvas(ui::WindowRoot& root, Hooks hooks, QWidget* parent)
@@ -37,7 +51,7 @@ Canvas::Canvas(ui::WindowRoot& root, Hooks hooks, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);  // hover
     setAttribute(Qt::WA_OpaquePaintEvent);
-    root.setFrameRequestHandler([this] { update(); });
+    root.setFrameRequestHandler([this] { requestFrame(); });
 }
 
 void Canvas::renderNow() {
@@ -45,11 +59,27 @@ void Canvas::renderNow() {
     repaint();
 }
 
-void Canvas::bringUpToDate() {
+void Canvas::requestFrame() {
+    if (isFrameRequested) {
+        return;
+    }
+    isFrameRequested = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            isFrameRequested = false;
+            if (const QRegion changed = bringUpToDate(); !changed.isEmpty()) {
+                update(changed);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+QRegion Canvas::bringUpToDate() {
     const double scale = devicePixelRatioF();
     const bool isScaleChanged = !frame.isNull() && frame.devicePixelRatio() != scale;
     if (!root.needsFrame() && isFrameCurrent && !isScaleChanged) {
-        return;
+        return {};
     }
     root.setSize({double(width()), double(height())});
     if (root.needsFrame()) {
@@ -61,11 +91,25 @@ void Canvas::bringUpToDate() {
         accessibilityBridge.frameUpdated();
     }
     // Over the window background of the root's colour scheme, so the frame is whole; the
-    // previous frame's pixels are drawn over (no new memory to fault in every frame).
-    const ui::ResolvedColor background = ui::Color::windowBackground.resolve(root.environment());
-    frame = render::paintFrame(root.displayList(), root.size(), scale, std::move(frame),
-                               QColor::fromRgbF(background.red, background.green, background.blue, 1));
-    ++paintCount;
+    // previous frame's pixels are drawn over (no new memory to fault in every frame), and when
+    // they show the display list before this one, only where the two differ.
+    QRegion changed;
+    const std::uint64_t generation = root.displayListGeneration();
+    const bool isWhole = !isFrameCurrent || isScaleChanged || generation != drawnGeneration + 1;
+    if (isWhole || generation != drawnGeneration) {
+        std::vector<QRect> damage;
+        if (!isWhole) {
+            damage = render::damageBetween(root.previousDisplayList(), root.displayList(), scale);
+        }
+        if (isWhole || !damage.empty()) {
+            const ui::ResolvedColor background = ui::Color::windowBackground.resolve(root.environment());
+            frame = render::paintFrame(root.displayList(), root.size(), scale, std::move(frame),
+                                       QColor::fromRgbF(background.red, background.green, background.blue, 1), damage);
+            ++paintCount;
+            changed = isWhole ? QRegion(rect()) : regionOf(damage, scale);
+        }
+        drawnGeneration = generation;
+    }
     isFrameCurrent = true;
     const bool acceptsTextNow = root.textInputRect().has_value();
     if (acceptsTextNow != acceptsText) {
@@ -77,15 +121,23 @@ void Canvas::bringUpToDate() {
     }
     setCursor(InputTranslation::cursorOf(root.pointerStyle()));
     if (root.needsFrame()) {
-        update();  // the update itself changed something (appearing views): one more frame
+        requestFrame();  // the update itself changed something (appearing views): one more frame
     }
+    return changed;
 }
 
-void Canvas::paintEvent(QPaintEvent*) {
-    bringUpToDate();
+void Canvas::paintEvent(QPaintEvent* event) {
+    // Painting for the system (the window shown or uncovered) may find the frame behind.
+    const QRegion missed = bringUpToDate() - event->region();
+    if (!missed.isEmpty()) {
+        update(missed);
+    }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);  // the frame is whole: a plain copy
-    painter.drawImage(QPointF(0, 0), frame);
+    const double scale = frame.devicePixelRatio();
+    for (const QRect& part : event->region()) {
+        painter.drawImage(QRectF(part), frame, QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
+    }
     // A frame smaller than the widget (the size changed since it was drawn) leaves the rest to
     // the window background.
     const QRegion uncovered = QRegion(rect()) - QRect(QPoint(0, 0), frame.deviceIndependentSize().toSize());
@@ -267,7 +319,7 @@ void Canvas::focusInEvent(QFocusEvent* event) {
 void Canvas::afterInput() {
     setCursor(InputTranslation::cursorOf(root.pointerStyle()));
     if (root.needsFrame()) {
-        update();
+        requestFrame();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -58,7 +59,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    void bringUpToDate();
+    // Updates the root when it needs a frame and draws what changed into the frame; returns
+    // the part of the widget that changed.
+    QRegion bringUpToDate();
+    // Brings the frame up to date on the next turn of the event loop, then asks Qt to paint
+    // only what changed.
+    void requestFrame();
     void pointer(QMouseEvent* event, ui::PointerEvent::Kind kind);
     int clickCountFor(QMouseEvent* event);
     void afterInput();
@@ -68,6 +74,9 @@ private:
     Hooks hooks;
     QImage frame;
     bool isFrameCurrent = false;
+    bool isFrameRequested = false;
+    // The root's display list the frame shows.
+    std::uint64_t drawnGeneration = 0;
     std::uint64_t updateCount = 0;
     std::uint64_t paintCount = 0;
     // Click counting: the last press, where and when.

@@ -61,6 +61,7 @@ struct Panel : ui::Component<Panel> {
         const ui::Binding<bool> showsSheet([model] { return model->showsSheet(); },
                                            [model](const bool& v) { model->setShowsSheet(v); });
         return ui::VStack(8, {
+                   model->presses() > 99 ? ui::View(ui::Text("Pressed a lot")) : ui::View(),
                    ui::Text("Settings").accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
                    ui::Button("Press", [model] { model->press(); }).accessibilityAction("Reset", [model] { model->reset(); }),
                    ui::Text("Presses " + std::to_string(model->presses())),
@@ -154,6 +155,7 @@ protected:
         ASSERT_TRUE(element->actionInterface()->actionNames().contains(action)) << action.toStdString();
         element->actionInterface()->doAction(action);
         window->renderNow();
+        QCoreApplication::processEvents();  // withdrawn elements go on the next turn
     }
 
     std::shared_ptr<PanelModel> model = std::make_shared<PanelModel>();
@@ -395,6 +397,16 @@ TEST_F(AccessibilityBridgeTest, ChangesMadeWhileNobodyListensAreThereWhenSomeone
     host::AccessibilityBridge::setTestListener(&record);
     EXPECT_TRUE(recorded().empty()) << "nothing is compared or sent while nobody listens";
     EXPECT_NE(find(QAccessible::StaticText, "Presses 1"), nullptr);
+
+    // A reader holding an element acts on the view it stands for, even when the views before
+    // it changed while nobody listened.
+    QAccessibleInterface* press = find(QAccessible::Button, "Press");
+    host::AccessibilityBridge::setTestListener(nullptr);
+    model->setPresses(100);
+    window->renderNow();
+    host::AccessibilityBridge::setTestListener(&record);
+    perform(press, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(model->presses(), 101);
 }
 
 }  // namespace

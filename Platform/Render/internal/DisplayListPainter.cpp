@@ -46,16 +46,24 @@ struct Surface {
 
 class Replay {
 public:
-    Replay(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background)
-        : list(list), scale(scale), background(background) {
+    // `damage` (frame pixels): only it is drawn again, over `reuse`, the frame drawn before.
+    Replay(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background,
+           std::optional<QRect> damage = std::nullopt)
+        : list(list), scale(scale), background(background), damage(damage) {
         const QSize pixels(std::max(1, int(std::ceil(size.width * scale))), std::max(1, int(std::ceil(size.height * scale))));
         if (reuse.size() == pixels && reuse.format() == QImage::Format_ARGB32_Premultiplied) {
             reuse.setDevicePixelRatio(1);
             reused = std::move(reuse);
+        } else {
+            this->damage.reset();  // nothing to draw over: the whole frame
         }
         // A first operation that paints every pixel opaque leaves nothing of the old frame to clear.
         const bool isCoveredFirst = !list.operations.empty() && coversFrame(list.operations.front(), QRectF(QPointF(0, 0), QSizeF(pixels)));
-        pushSurface(QRect(QPoint(0, 0), pixels), QTransform::fromScale(scale, scale), QPainterPath(), false, {}, !isCoveredFirst);
+        pushSurface(QRect(QPoint(0, 0), pixels), QTransform::fromScale(scale, scale), QPainterPath(), false, {},
+                    !isCoveredFirst && !this->damage);
+        if (this->damage) {
+            limitToDamage(*this->damage);
+        }
         survey = DisplayListSurvey::of(list, scale);
     }
 
@@ -66,7 +74,10 @@ public:
         for (std::size_t index = 0; index < list.operations.size(); ++index) {
             current = index;
             if (hasGlass) {
-                noteDrawing();
+                noteDrawing();  // all of them: glass names what lies beneath it as a whole frame does
+            }
+            if (damage && !isDrawnAgain(index)) {
+                continue;
             }
             std::visit([this](const auto& operation) { draw(operation); }, list.operations[index]);
         }
@@ -79,6 +90,61 @@ public:
 
 private:
     enum class Push { transform, clip, layer };
+
+    // Draws only within `area`, over the background.
+    void limitToDamage(const QRect& area) {
+        QPainter& frame = painter();
+        const QTransform transform = frame.transform();
+        frame.resetTransform();
+        frame.setClipRect(area);
+        frame.setCompositionMode(QPainter::CompositionMode_Source);
+        frame.fillRect(area, background);
+        frame.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        frame.setTransform(transform);
+    }
+
+    // The pixels of the current surface that drawing past the painter may change: the damaged
+    // area of the frame, or all of a layer (a layer reaches the frame through the painter).
+    QRect directBounds() const {
+        const QRect all = surfaces.back()->image.rect();
+        return damage && surfaces.size() == 1 ? all.intersected(*damage) : all;
+    }
+
+    // Whether the operation at `index` draws in the damaged area; a layer that does not is
+    // passed over whole. Inside a layer that blurs or casts a shadow everything is drawn: what
+    // lies outside spreads in.
+    bool isDrawnAgain(std::size_t& index) {
+        const bool isSpreading = std::any_of(surfaces.begin() + 1, surfaces.end(), [](const std::unique_ptr<Surface>& layer) {
+            return layer->layer.blurRadius > 0 || layer->layer.shadow.has_value();
+        });
+        if (isSpreading) {
+            return true;
+        }
+        const Operation& operation = list.operations[index];
+        if (std::holds_alternative<PushLayer>(operation)) {
+            if (survey.layerBounds[index].intersects(*damage)) {
+                return true;
+            }
+            for (int depth = 0; index + 1 < list.operations.size();) {
+                const Operation& inside = list.operations[++index];
+                if (std::holds_alternative<Pop>(inside)) {
+                    if (depth-- == 0) {
+                        break;
+                    }
+                } else if (std::holds_alternative<PushTransform>(inside) || std::holds_alternative<PushClip>(inside) ||
+                           std::holds_alternative<PushLayer>(inside)) {
+                    ++depth;
+                }
+            }
+            return false;
+        }
+        if (std::holds_alternative<PushTransform>(operation) || std::holds_alternative<PushClip>(operation) ||
+            std::holds_alternative<Pop>(operation)) {
+            return true;
+        }
+        const QTransform toFrame = painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
+        return DisplayListSurvey::deviceBounds(operation, toFrame).intersects(*damage);
+    }
 
     QPainter& painter() { return *surfaces.back()->painter; }
     Surface& surface() { return *surfaces.back(); }
@@ -192,12 +258,40 @@ private:
             const ShadowCache::Shadow& cast = ShadowCache::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color));
             const QPoint offset(int(std::lround(shadow->x * scale)), int(std::lround(shadow->y * scale)));
             if (opacity >= 1) {
-                Compositing::drawOver(painter(), at + offset, cast.image, cast.runs);
+                drawOver(at + offset, cast.image, cast.runs);
             } else {
-                Compositing::drawOver(painter(), at + offset, cast.image, opacity);
+                drawOver(at + offset, cast.image, opacity);
             }
         }
-        Compositing::drawOver(painter(), at, layer.image, opacity);
+        drawOver(at, layer.image, opacity);
+    }
+
+    // Blending by hand (what Compositing does on a frame with no clip) differs by a shade from
+    // the painter's blending: in the damaged part of a frame, images are blended by hand as
+    // well, so what is drawn again there equals what a whole frame shows.
+    bool isClippedToDamageOnly(const QRect& area) const { return damage && surfaces.size() == 1 && clips.isUnclipped(area); }
+    void drawOver(QPoint at, const QImage& image, double opacity) {
+        const QRect area = QRect(at, image.size());
+        if (!isClippedToDamageOnly(area)) {
+            Compositing::drawOver(painter(), at, image, opacity);
+            return;
+        }
+        const QRect drawn = area.intersected(directBounds());
+        if (drawn.isEmpty()) {
+            return;
+        }
+        painter().setClipping(false);
+        Compositing::drawOver(painter(), drawn.topLeft(), image.copy(drawn.translated(-at)), opacity);
+        painter().setClipping(true);
+    }
+    void drawOver(QPoint at, const QImage& image, const std::vector<Compositing::Run>& runs) {
+        const bool isPlain = painter().compositionMode() == QPainter::CompositionMode_SourceOver && painter().opacity() >= 1 &&
+                             image.format() == QImage::Format_ARGB32_Premultiplied;
+        if (isPlain && isClippedToDamageOnly(QRect(at, image.size()))) {
+            Compositing::drawOver(surface().image, at, image, runs, directBounds());
+            return;
+        }
+        Compositing::drawOver(painter(), at, image, runs);
     }
 
     // Blends the sprite of a one-colour drawing, when there is a recipe, a kept mask and no
@@ -216,7 +310,7 @@ private:
         if (!clips.isUnclipped(CoverageSprites::area(at, *sprite).translated(surface().origin))) {
             return false;
         }
-        CoverageSprites::blend(surface().image, at, *sprite, recipe->color, surface().image.rect(), recipe->edges);
+        CoverageSprites::blend(surface().image, at, *sprite, recipe->color, directBounds(), recipe->edges);
         return true;
     }
 
@@ -236,7 +330,7 @@ private:
             return false;
         }
         const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()), std::uint32_t(std::lround(painter().opacity() * 255)));
-        PolygonFiller::fill(target, operation.path, transform, operation.style.isEvenOdd, color, target.rect());
+        PolygonFiller::fill(target, operation.path, transform, operation.style.isEvenOdd, color, directBounds());
         return true;
     }
 
@@ -260,7 +354,7 @@ private:
             return false;
         }
         const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()), std::uint32_t(std::lround(painter().opacity() * 255)));
-        PolygonFiller::strokeThin(target, operation.path, transform, width, color, target.rect());
+        PolygonFiller::strokeThin(target, operation.path, transform, width, color, directBounds());
         return true;
     }
 
@@ -279,7 +373,7 @@ private:
         if (kept == nullptr || !clips.isUnclipped(QRect(kept->at, kept->image.size()).translated(surface().origin))) {
             return false;
         }
-        Compositing::drawOver(painter(), kept->at, kept->image, kept->runs);
+        drawOver(kept->at, kept->image, kept->runs);
         return true;
     }
 
@@ -477,14 +571,15 @@ private:
         return remembered.name;
     }
 
-    // The surface's pixels, when no clip cuts into `reach` (surface pixels, glass with its
-    // shadow): glass then draws straight into the surface, as it does in a scroll view.
+    // The surface's pixels glass may change (the damaged ones of the frame), when no clip cuts
+    // into `reach` (surface pixels, glass with its shadow): glass then draws straight into the
+    // surface, as it does in a scroll view.
     std::optional<QRect> unclippedArea(const QRectF& reach) {
         const QRect area = reach.toAlignedRect().intersected(surface().image.rect());
         if (!clips.isUnclipped(area.translated(surface().origin))) {
             return std::nullopt;
         }
-        return surface().image.rect();
+        return directBounds();
     }
     GlassShape glassShapeOf(std::size_t index, const QTransform& transform) const {
         const auto& region = std::get<GlassRegion>(list.operations[index]);
@@ -530,6 +625,7 @@ private:
     const ui::DisplayList& list;
     double scale;
     QColor background;  // of the frame, beneath everything
+    std::optional<QRect> damage;
     std::size_t current = 0;
     std::vector<std::unique_ptr<Surface>> surfaces;
     std::vector<Push> pushes;
@@ -549,8 +645,17 @@ private:
 
 }  // namespace
 
-QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background) {
-    return Replay(list, size, scale > 0 ? scale : 1, std::move(reuse), background).run();
+QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background,
+                        const std::vector<QRect>& damage) {
+    const double pixelsPerPoint = scale > 0 ? scale : 1;
+    if (damage.empty()) {
+        return Replay(list, size, pixelsPerPoint, std::move(reuse), background).run();
+    }
+    QImage frame = std::move(reuse);
+    for (const QRect& area : damage) {
+        frame = Replay(list, size, pixelsPerPoint, std::move(frame), background, area).run();
+    }
+    return frame;
 }
 
 }  // namespace render

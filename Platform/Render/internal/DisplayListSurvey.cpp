@@ -16,8 +16,9 @@ using namespace ui::display;
 // How far a glass shape's shadow and rim reach beyond it, in points.
 constexpr double glassReach = 20;
 
-// How far a layer's effects spread its content, in device pixels.
-QMarginsF effectSpread(const PushLayer& layer, double scale) {
+}  // namespace
+
+QMarginsF DisplayListSurvey::effectSpread(const PushLayer& layer, double scale) {
     double spread = 3 * layer.blurRadius * scale / 2 + 1;
     QMarginsF margins(spread, spread, spread, spread);
     if (layer.shadow) {
@@ -31,6 +32,8 @@ QMarginsF effectSpread(const PushLayer& layer, double scale) {
     }
     return margins;
 }
+
+namespace {
 
 // Whether a fill hides what lies beneath it (enough for a label on it to be read against it).
 bool isSolid(const ui::Paint& paint) {
@@ -181,7 +184,7 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
                 glass.pop_back();
             }
             if (closed.kind == Open::layer) {
-                const QRectF spread = closed.bounds + effectSpread(std::get<PushLayer>(list.operations[closed.index]), scale);
+                const QRectF spread = closed.bounds + DisplayListSurvey::effectSpread(std::get<PushLayer>(list.operations[closed.index]), scale);
                 survey.layerBounds[closed.index] = spread;
                 reach(spread);
             }
@@ -214,7 +217,7 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
     }
     for (const Open& unclosed : open) {
         if (unclosed.kind == Open::layer) {
-            survey.layerBounds[unclosed.index] = unclosed.bounds + effectSpread(std::get<PushLayer>(list.operations[unclosed.index]), scale);
+            survey.layerBounds[unclosed.index] = unclosed.bounds + DisplayListSurvey::effectSpread(std::get<PushLayer>(list.operations[unclosed.index]), scale);
         }
     }
     return survey;

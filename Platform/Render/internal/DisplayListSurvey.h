@@ -4,6 +4,7 @@
 #include "Platform/UI/DisplayList.h"
 
 #include <QColor>
+#include <QMarginsF>
 #include <QRectF>
 #include <QTransform>
 
@@ -34,6 +35,9 @@ struct DisplayListSurvey {
 
     /// The device rectangle (frame pixels) an operation may touch under `transform`.
     static QRectF deviceBounds(const ui::display::Operation& operation, const QTransform& transform);
+
+    /// How far a layer's effects (blur, shadow) spread its content, in device pixels.
+    static QMarginsF effectSpread(const ui::display::PushLayer& layer, double scale);
 };
 
 }  // namespace render

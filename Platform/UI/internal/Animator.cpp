@@ -44,6 +44,10 @@ void animateFrameChange(Element& element, const Rect& from, const Rect& to, cons
     evaluation.window.setNeedsRender();
 }
 
+bool mayAnimateFrame(const Element& element, const Evaluation& evaluation) {
+    return mayAnimate(evaluation) && effectiveAnimation(element, evaluation).has_value();
+}
+
 bool animateValue(Element& element, std::uint8_t slot, double from, double to, const Evaluation& evaluation) {
     if (from == to || !mayAnimate(evaluation)) return false;
     const auto animation = effectiveAnimation(element, evaluation);

@@ -21,6 +21,8 @@ std::optional<Animation> effectiveAnimation(const Element& element, const Evalua
 
 // Starts frame tracks when a placed element moves or resizes under an animation.
 void animateFrameChange(Element& element, const Rect& from, const Rect& to, const Evaluation& evaluation);
+// Whether a change of `element`'s frame in this evaluation would animate.
+bool mayAnimateFrame(const Element& element, const Evaluation& evaluation);
 
 // Starts the insertion transition of a new element under an animation.
 void beginInsertion(Element& element, const Evaluation& evaluation);

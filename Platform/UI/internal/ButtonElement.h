@@ -17,7 +17,10 @@ struct ButtonData {
 
 class ButtonElement final : public DataElement<ButtonElement, ButtonData> {
 public:
+    ButtonElement() { ++liveFocusableElements(); }
+    ~ButtonElement() override { --liveFocusableElements(); }
     void update(Evaluation& evaluation) override;
+    void noteFocusables(RenderContext& context) override;
     bool isTransparent() const override { return true; }
     void draw(RenderContext& context) override;
     void buildAccessibility(AccessibilityBuilder& builder) override;

@@ -25,6 +25,9 @@ public:
     void update(Evaluation& evaluation) override {}
     Size computeSize(const ProposedSize& proposal, LayoutPass& pass) override;
     void placeChildren(LayoutPass& pass) override;
+    // The content reads the reader's frame in the window: it is built again where it moved.
+    void moveBy(double dx, double dy, LayoutPass& pass) override;
+    bool dependsOnPosition() const override { return true; }
     std::string dumpName() const override { return "GeometryReader"; }
 };
 

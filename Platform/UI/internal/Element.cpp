@@ -31,6 +31,7 @@ void Element::refreshDirtyDescendants(Evaluation& evaluation) {
         if (child->isDirty) {
             child->isDirty = false;
             child->hasDirtyDescendant = false;
+            child->setNeedsLayout();
             child->update(evaluation);
         } else if (child->hasDirtyDescendant) {
             child->hasDirtyDescendant = false;
@@ -44,6 +45,11 @@ void Element::willRemove(Evaluation& evaluation) {
         if (child) child->willRemove(evaluation);
 }
 
+std::size_t& liveFocusableElements() {
+    static std::size_t count = 0;
+    return count;
+}
+
 // --- Reconciliation ---------------------------------------------------------------------------
 
 void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation) {
@@ -55,6 +61,7 @@ void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation) {
             break;
         }
     element->willRemove(evaluation);
+    if (element->parent) element->parent->setNeedsLayout();
     evaluation.statistics().elementsRemoved++;
     evaluation.window.structureGeneration++;
     keepWhileLeaving(std::move(element), evaluation);
@@ -89,6 +96,7 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
         existing->isDirty = false;
         existing->hasDirtyDescendant = false;
         existing->isNew = false;
+        existing->setNeedsLayout();
         existing->update(evaluation);
         return existing;
     }
@@ -99,6 +107,7 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
     element->window = parent.window;
     element->environment = environment;
     element->isNew = true;
+    element->setNeedsLayout();
     evaluation.statistics().elementsCreated++;
     evaluation.window.structureGeneration++;
     element->update(evaluation);
@@ -155,12 +164,35 @@ const std::vector<Element*>& Element::childSubviews() {
     return subviews_;
 }
 
-Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
-    if (cachePass_ != pass.id) {
-        cachePass_ = pass.id;
+void Element::setNeedsLayout() {
+    // Every ancestor, not only up to the first marked one: an element a pass did not reach (a
+    // candidate a ViewThatFits did not choose) stays marked below ancestors that were laid out.
+    for (Element* e = this; e; e = e->parent) {
+        e->needsLayout = true;
+        e->needsPlacement = true;
+    }
+}
+
+void Element::setNeedsPlacement() {
+    for (Element* e = this; e; e = e->parent) e->needsPlacement = true;
+}
+
+void Element::enterPass(LayoutPass& pass) {
+    if (cachePass_ == pass.id) return;
+    cachePass_ = pass.id;
+    // A window resized step by step proposes a new size each time: the answers of a clean
+    // element pile up, so past a few the oldest go.
+    constexpr std::size_t keptAnswers = 16;
+    isReusingLayout_ = !needsLayout && placedPass != 0 && cacheSpill_.size() < keptAnswers;
+    needsLayout = false;
+    if (!isReusingLayout_) {
         cacheCount_ = 0;
         cacheSpill_.clear();
     }
+}
+
+Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
+    enterPass(pass);
     constexpr double unspecified = std::numeric_limits<double>::quiet_NaN();
     const double width = proposal.width.value_or(unspecified);
     const double height = proposal.height.value_or(unspecified);
@@ -175,6 +207,7 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
     // Placing a view in a size it answered proposes exactly that size: it keeps it, without
     // measuring its subtree again under new proposals.
     const std::optional<Size> answered = answeredSize(width, height);
+    if (!answered) pass.evaluation.statistics().sizesComputed++;
     const Size size = answered ? *answered : computeSize(proposal, pass);
     if (cacheCount_ < inlineCacheEntries) cache_[cacheCount_++] = {width, height, size};
     else cacheSpill_.push_back({width, height, size});
@@ -191,10 +224,63 @@ std::optional<Size> Element::answeredSize(double width, double height) const {
 }
 
 void Element::place(const Rect& newFrame, LayoutPass& pass) {
-    if (placedPass != 0 && newFrame != frame) animateFrameChange(*this, frame, newFrame, pass.evaluation);
-    frame = newFrame;
+    enterPass(pass);
+    const Rect previous = frame;
+    const bool isMoved = placedPass != 0 && newFrame != previous;
+    if (isMoved) animateFrameChange(*this, previous, newFrame, pass.evaluation);
     placedPass = pass.id;
+    if (isReusingLayout_ && !needsPlacement && newFrame.size == previous.size) {
+        if (!isMoved) return;
+        // A subtree that animates its frames moves through every element's own placement.
+        if (!mayAnimateFrame(*this, pass.evaluation)) {
+            moveBy(newFrame.x() - previous.x(), newFrame.y() - previous.y(), pass);
+            return;
+        }
+    }
+    frame = newFrame;
+    needsPlacement = false;
+    settleChildren();
     placeChildren(pass);
+    hasPositionDependents_ = std::any_of(childSubviews().begin(), childSubviews().end(), [](const Element* subview) {
+        return subview->dependsOnPosition() || subview->hasPositionDependents_;
+    });
+}
+
+void Element::moveBy(double dx, double dy, LayoutPass& pass) {
+    frame = frame.offsetBy(dx, dy);
+    placedPass = pass.id;
+    if (hasPositionDependents_) {
+        settleChildren();
+        for (Element* subview : childSubviews()) subview->moveBy(dx, dy, pass);
+        return;
+    }
+    owedX_ += dx;
+    owedY_ += dy;
+    if (window) window->hasOwedMoves = true;
+}
+
+void Element::receiveMove(double dx, double dy) {
+    frame = frame.offsetBy(dx, dy);
+    owedX_ += dx;
+    owedY_ += dy;
+    // Transparent elements have no frame of their own: what stands for them is current at once.
+    if (isTransparent()) settleChildren();
+}
+
+void Element::settleChildren() {
+    if (owedX_ == 0 && owedY_ == 0) return;
+    const double dx = owedX_, dy = owedY_;
+    owedX_ = owedY_ = 0;
+    for (auto& child : children)
+        if (child) child->receiveMove(dx, dy);
+    for (auto& leaving : removing)
+        if (leaving) leaving->receiveMove(dx, dy);
+}
+
+void Element::settleAncestors() {
+    std::vector<Element*> path;
+    for (Element* e = parent; e; e = e->parent) path.push_back(e);
+    for (auto it = path.rbegin(); it != path.rend(); ++it) (*it)->settleChildren();
 }
 
 Size Element::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
@@ -218,6 +304,7 @@ double Element::guide(const AlignmentKey& key, Size size, LayoutPass& pass) {
 // --- Rendering and accessibility ----------------------------------------------------------------
 
 void Element::render(RenderContext& context) {
+    settleChildren();
     presentedFrame = frame;
     if (!tracks.empty()) {
         presentedFrame = Rect(presentedValue(frameX, frame.x(), context.now), presentedValue(frameY, frame.y(), context.now),
@@ -235,9 +322,28 @@ void Element::render(RenderContext& context) {
 void Element::draw(RenderContext& context) { renderChildren(context); }
 
 void Element::renderChildren(RenderContext& context) {
-    for (auto& child : children)
-        if (child) child->render(context);
+    for (auto& child : children) {
+        if (!child) continue;
+        if (context.visibleArea && !child->mayDrawIn(*context.visibleArea)) {
+            if (liveFocusableElements() > 0) child->noteFocusables(context);
+            continue;
+        }
+        child->render(context);
+    }
     renderRemoving(*this, context);
+}
+
+bool Element::mayDrawIn(const Rect& area) const {
+    if (!tracks.empty() || transition) return true;
+    if (!isTransparent()) return frame.intersects(area);
+    for (const auto& child : children)
+        if (child && child->mayDrawIn(area)) return true;
+    return false;
+}
+
+void Element::noteFocusables(RenderContext& context) {
+    for (auto& child : children)
+        if (child) child->noteFocusables(context);
 }
 
 void Element::animate(std::uint8_t slot, double from, double to, const Animation& animation, fnd::Instant now) {

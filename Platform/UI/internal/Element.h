@@ -95,6 +95,31 @@ public:
     virtual void willRemove(Evaluation& evaluation);
 
     // --- Layout -------------------------------------------------------------------------------
+    // A laid-out element keeps its measurements and its children's frames from pass to pass
+    // until something it depends on changes: an element that was updated (its inputs, state or
+    // environment changed), gained or lost children marks itself and its ancestors, whose sizes
+    // follow from it. A change of position alone (a scroll) moves the laid-out subtree.
+    bool needsLayout = true;
+    // Something below must be placed again although this element's size holds.
+    bool needsPlacement = true;
+    void setNeedsLayout();
+    void setNeedsPlacement();
+    // Moves the laid-out element and its subviews by a distance, without laying them out again.
+    // The subviews learn of the move only when something reaches them (see settleChildren), so
+    // a scroll step costs what is drawn, not what the content holds. Elements that show
+    // something of where they are (what a scroll view shows of them, their frame in the
+    // window) place their content again instead.
+    virtual void moveBy(double dx, double dy, LayoutPass& pass);
+    // Whether the element's layout follows from where it is, not only from its size (it then
+    // overrides moveBy).
+    virtual bool dependsOnPosition() const { return false; }
+    // Passes moves not yet passed on to the children, so their frames are current. Drawing
+    // and placing do it as they go; readers of frames elsewhere settle the path to what they
+    // read (settleAncestors) or the whole window (WindowState::settleMoves).
+    void settleChildren();
+    // Makes this element's frame current.
+    void settleAncestors();
+
     // Transparent elements (components, groups, environment and lifecycle modifiers) take no
     // part in layout: their children stand in for them.
     virtual bool isTransparent() const { return false; }
@@ -151,9 +176,16 @@ public:
     std::vector<std::unique_ptr<Element>> removing;
 
     // --- Rendering, hits, accessibility ---------------------------------------------------------
-    // Draws the element (with its presented frame and transition) and its children.
+    // Draws the element (with its presented frame and transition) and its children. Children
+    // wholly outside the visible area of the render context (a scroll view's viewport) are
+    // left out; only their place in the focus order is kept.
     void render(RenderContext& context);
     void renderChildren(RenderContext& context);
+    // Whether the element may draw inside `area` (window coordinates): its frame, or its
+    // subviews' frames when it is transparent, meet it, or it is moving.
+    bool mayDrawIn(const Rect& area) const;
+    // Adds the focusable views of a subtree left out of drawing to the focus order.
+    virtual void noteFocusables(RenderContext& context);
     virtual void draw(RenderContext& context);
     virtual void buildAccessibility(AccessibilityBuilder& builder);
     void buildChildrenAccessibility(AccessibilityBuilder& builder);
@@ -184,6 +216,16 @@ private:
     std::vector<CacheEntry> cacheSpill_;
     std::uint64_t cachePass_ = 0;
     std::uint8_t cacheCount_ = 0;
+    // Whether the measurements and frames of the last pass still hold in the current one.
+    bool isReusingLayout_ = false;
+    // The move the children have not been told of yet.
+    double owedX_ = 0;
+    double owedY_ = 0;
+    // Whether some subview in the subtree depends on its position: moves reach it at once.
+    bool hasPositionDependents_ = false;
+    void receiveMove(double dx, double dy);
+    // Called when a pass first reaches the element: keeps or drops the last pass's layout.
+    void enterPass(LayoutPass& pass);
 };
 
 // Convenience base of elements with one content view (most modifiers): the content is
@@ -205,6 +247,10 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
 // Reconciles a list by position.
 void reconcileChildren(std::vector<std::unique_ptr<Element>>& children, const std::vector<View>& views, Element& parent,
                        const EnvironmentValues& environment, Evaluation& evaluation);
+// How many elements that may take keyboard focus live (buttons, focusable views): only then
+// do subtrees left out of drawing need a walk for the focus order.
+std::size_t& liveFocusableElements();
+
 // Removes an element and its subtree (disappear actions queued, state dropped).
 void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation);
 

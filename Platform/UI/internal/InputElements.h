@@ -105,8 +105,14 @@ struct FocusableData {
 
 class FocusableElement final : public MarkerElement<FocusableElement, FocusableData> {
 public:
+    FocusableElement() { ++liveFocusableElements(); }
+    ~FocusableElement() override { --liveFocusableElements(); }
     void update(Evaluation& evaluation) override;
     void draw(RenderContext& context) override;
+    void noteFocusables(RenderContext& context) override;
+
+private:
+    void noteIfFocusable(RenderContext& context);
 };
 
 struct FocusBindingData {

@@ -31,6 +31,7 @@ void dump(const Element& element, int depth, std::string& out) {
 }  // namespace
 
 std::string dumpLayout(WindowState& window) {
+    window.settleMoves();
     std::string out;
     if (window.root) dump(*window.root, 0, out);
     for (PresentationElement* presentation : window.presentations) {

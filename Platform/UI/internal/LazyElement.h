@@ -27,6 +27,9 @@ public:
     void update(Evaluation& evaluation) override;
     Size computeSize(const ProposedSize& proposal, LayoutPass& pass) override;
     void placeChildren(LayoutPass& pass) override;
+    // Which items are built follows what the scroll view shows: they are chosen again.
+    void moveBy(double dx, double dy, LayoutPass& pass) override;
+    bool dependsOnPosition() const override { return true; }
     const std::vector<AnyHashable>* childIds() const override { return &realizedIds_; }
     std::string dumpName() const override;
 

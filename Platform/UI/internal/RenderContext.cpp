@@ -33,20 +33,30 @@ RenderContext::RenderContext(WindowState& window, DisplayList& list, TextEngine&
     : window(window), list(list), textEngine(textEngine), now(now) {}
 
 void RenderContext::pushTransform(const AffineTransform& pushed) {
-    saved_.push_back({transform, clip});
+    saved_.push_back({transform, clip, visibleArea});
     list.append(display::PushTransform{pushed});
     transform = pushed.concatenating(transform);
+    // Frames no longer say where things are drawn.
+    visibleArea.reset();
+}
+
+void RenderContext::limitToVisible(const Rect& area) {
+    // Glass samples its backdrop this far around it (the blur radius), and shadows reach out
+    // about as far: content just outside the area still shows through them.
+    constexpr double reach = 48;
+    const Rect widened = area.insetBy(-reach, -reach);
+    visibleArea = visibleArea ? visibleArea->intersection(widened) : widened;
 }
 
 void RenderContext::pushClip(const Path& path, bool isEvenOdd) {
-    saved_.push_back({transform, clip});
+    saved_.push_back({transform, clip, visibleArea});
     list.append(display::PushClip{path, isEvenOdd, true});
     const Rect bounds = transform.apply(path.boundingRect());
     clip = clip ? clip->intersection(bounds) : bounds;
 }
 
 void RenderContext::pushLayer(const display::PushLayer& layer) {
-    saved_.push_back({transform, clip});
+    saved_.push_back({transform, clip, visibleArea});
     list.append(layer);
 }
 
@@ -54,6 +64,7 @@ void RenderContext::pop() {
     if (saved_.empty()) return;
     transform = saved_.back().transform;
     clip = saved_.back().clip;
+    visibleArea = saved_.back().visibleArea;
     saved_.pop_back();
     list.append(display::Pop{});
 }

@@ -50,12 +50,18 @@ public:
 
     AffineTransform transform;  // accumulated pushed transforms (window from drawing coordinates)
     std::optional<Rect> clip;   // window coordinates
+    // Where drawing can still be seen, in the coordinates of element frames (set by a scroll
+    // view, forgotten under a pushed transform): children wholly outside it are left out.
+    std::optional<Rect> visibleArea;
     bool isHitTestingEnabled = true;
     int layer = 0;
     std::uint64_t glassContainer = 0;
     double glassSpacing = 0;
 
     void pushTransform(const AffineTransform& transform);
+    // Leaves out, until the next pop, children that lie wholly outside `area` widened by what
+    // may still be seen of them (the glass blur reaching in, shadows reaching out).
+    void limitToVisible(const Rect& area);
     void pushClip(const Path& path, bool isEvenOdd = false);
     void pushLayer(const display::PushLayer& layer);
     void pop();
@@ -75,6 +81,7 @@ private:
     struct Saved {
         AffineTransform transform;
         std::optional<Rect> clip;
+        std::optional<Rect> visibleArea;
     };
     std::vector<Saved> saved_;
 };

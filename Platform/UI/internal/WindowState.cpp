@@ -145,6 +145,7 @@ void WindowState::layout(Evaluation& evaluation) {
     // Scrolling to a view needs its frame: done after layout, then laid out again.
     auto requests = std::move(scrollRequests);
     scrollRequests.clear();
+    if (!requests.empty()) settleMoves();
     bool didScroll = false;
     for (auto& weak : requests)
         if (auto request = weak.lock()) didScroll = applyScrollRequests(*request) || didScroll;
@@ -199,8 +200,15 @@ void WindowState::render() {
     context.hitLeaves.reserve(hitLeaves.size());
     if (root) root->render(context);
     for (PresentationElement* presentation : presentations) presentation->renderLayer(context);
-    if (focused) keyboard->renderFocusRing(context);
+    if (focused) {
+        // The focused view may lie outside what was drawn (scrolled away) yet show its ring.
+        focused->settleAncestors();
+        focused->settleChildren();
+        keyboard->renderFocusRing(context);
+    }
+    previousDisplayList = std::move(displayList);
     displayList = std::move(list);
+    ++displayListGeneration;
     hitLeaves = std::move(context.hitLeaves);
     focusOrder = std::move(context.focusOrder);
     accessibility_.reset();
@@ -209,8 +217,15 @@ void WindowState::render() {
     pointer->refreshHover();
 }
 
+void WindowState::settleMoves() {
+    if (!hasOwedMoves) return;
+    hasOwedMoves = false;
+    forEachElement([](Element& element) { element.settleChildren(); });
+}
+
 const AccessibilityTree& WindowState::accessibilityTree() {
     if (!accessibility_) {
+        settleMoves();
         AccessibilityBuilder builder(*this);
         accessibility_ = builder.build();
         accessibilityActions_ = builder.takeActions();

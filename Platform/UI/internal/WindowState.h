@@ -70,6 +70,8 @@ public:
     // The accessibility node an element ended up in (0: none).
     std::uint64_t nodeOfElement(const Element& element);
     DisplayList displayList;
+    DisplayList previousDisplayList;
+    std::uint64_t displayListGeneration = 0;
     std::vector<HitLeaf> hitLeaves;
     std::vector<Element*> focusOrder;
     FrameStatistics statistics;
@@ -94,6 +96,10 @@ public:
     std::vector<std::weak_ptr<ScrollRequests>> scrollRequests;
     // Called by elements as they are destroyed.
     void forget(Element& element);
+    // Whether some laid-out content was moved without its subviews being told (see
+    // Element::moveBy); settleMoves() tells them all, for readers of any element's frame.
+    bool hasOwedMoves = false;
+    void settleMoves();
 
     // --- Interaction ---
     Element* focused = nullptr;

@@ -396,6 +396,8 @@ public:
         node.role = AccessibilityRole::list;
         node.frame = effectiveFrame();
         node.isEnabled = environment.platform().isEnabled;
+        // The list takes the keyboard focus to move its selection with the arrow keys.
+        node.isFocused = builder.holdsFocus(*this);
         node.children = std::move(nodes);
         builder.associate(*this, node.elementId);
         builder.add({std::move(node)});

@@ -1,0 +1,121 @@
+#include "Platform/Render/Capture.h"
+#include "Platform/Render/QtFramePainter.h"
+#include "Platform/Render/tests/RenderTestSupport.h"
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A window draws again only the pixels that changed between two display lists: the frame
+// drawn that way over the frame before must be the frame drawn whole, pixel for pixel.
+
+namespace {
+
+// Rows scrolling beneath a glass bar that holds a label, a switch for the rest of the screen
+// and a spinner; a card with a shadow that moves and fades; a badge that comes and goes.
+struct Screen : ui::Component<Screen> {
+    ui::View body(ui::Context& cx) const {
+        auto isOn = cx.state<bool>("on", false);
+        std::vector<ui::View> rows;
+        for (int i = 0; i < 30; ++i) {
+            rows.push_back(ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(i)), ui::Spacer(),
+                                          ui::Text(std::to_string(i * 7)).padding(4).background(ui::Color::orange, ui::Capsule())})
+                               .padding(6));
+        }
+        std::vector<ui::View> bar = {ui::Text(isOn.get() ? "Showing all" : "Filter")
+                                         .padding(6)
+                                         .onTapGesture([isOn] { isOn.set(!isOn.get()); })
+                                         .accessibilityIdentifier("switch"),
+                                     ui::Spacer(), ui::ProgressView()};
+        if (isOn.get()) bar.insert(bar.begin() + 1, ui::Text("New").padding(4).background(ui::Color::red, ui::Capsule()));
+        const ui::View card = ui::Text("Card")
+                                  .padding(14)
+                                  .background(ui::Color::white, ui::RoundedRectangle(10))
+                                  .shadow(ui::Color::black.opacity(0.4), 8, 0, 4)
+                                  .offset(isOn.get() ? 60 : 0, isOn.get() ? 20 : 0)
+                                  .opacity(isOn.get() ? 0.6 : 1);
+        return ui::ZStack(ui::Alignment::top,
+                          {ui::ScrollView(ui::VStack(0, std::move(rows)).padding(ui::EdgeSet::top, 56)),
+                           ui::HStack(10, std::move(bar)).padding(10).glassEffect().padding(8),
+                           ui::VStack({ui::Spacer(), ui::HStack({card, ui::Spacer()})}).padding(30).allowsHitTesting(false)});
+    }
+    bool operator==(const Screen&) const = default;
+};
+
+struct Change {
+    const char* name;
+    std::function<void(ui::TestHost&)> make;
+    bool isSmall;  // whether less than half the frame should be drawn again
+};
+
+const QColor background(236, 236, 236);
+
+// Where two images of one size differ, and by how much at most (in a colour channel).
+std::string differences(const QImage& a, const QImage& b) {
+    QRect where;
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int channel = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
+                                          std::abs(qAlpha(p) - qAlpha(q))});
+            if (channel > 0) {
+                where |= QRect(x, y, 1, 1);
+                most = std::max(most, channel);
+            }
+        }
+    }
+    return "differ in (" + std::to_string(where.x()) + ", " + std::to_string(where.y()) + ", " + std::to_string(where.width()) + " x " +
+           std::to_string(where.height()) + ") by up to " + std::to_string(most);
+}
+
+TEST(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
+    const ui::Size size{420, 360};
+    const Change changes[] = {
+        {"the spinner turns", [](ui::TestHost& host) { host.advance(std::chrono::milliseconds(120)); }, true},
+        {"the rows scroll by a fraction", [](ui::TestHost& host) { host.scroll({200, 250}, 0, 37.25); }, false},
+        {"a label on glass changes, a badge comes, the card moves and fades",
+         [](ui::TestHost& host) { host.find(ui::byId("switch")).tap(); }, false},
+        {"nothing changes", [](ui::TestHost& host) { host.update(); }, true},
+    };
+    for (const double scale : {1.0, 2.0}) {
+        ui::TestHost host(Screen{}, render::withQtText({.size = size}));
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(change.name) + " at " + std::to_string(int(scale)) + "x");
+            const ui::DisplayList before = host.window().displayList();
+            change.make(host);
+            const ui::DisplayList& after = host.window().displayList();
+            // A drawing gets its kept mask the second time it is drawn, and a mask blends a
+            // shade apart from the painter's: both frames are drawn twice first, so every
+            // drawing is blended from its mask in all three.
+            for (int time = 0; time < 2; ++time) {
+                render::paintFrame(before, size, scale, {}, background);
+                render::paintFrame(after, size, scale, {}, background);
+            }
+            QImage previous = render::paintFrame(before, size, scale, {}, background);
+            const std::vector<QRect> damage = render::damageBetween(before, after, scale);
+            const QImage partial = render::paintFrame(after, size, scale, std::move(previous), background, damage);
+            const QImage whole = render::paintFrame(after, size, scale, {}, background);
+            const std::string picture = std::string(change.name) + "@" + std::to_string(int(scale)) + "x";
+            render::testing::saveScreenshot(partial, "damage-partial-" + picture);
+            if (partial != whole) {
+                render::testing::saveScreenshot(whole, "damage-whole-" + picture);
+            }
+            EXPECT_TRUE(partial == whole) << differences(partial, whole);
+            std::int64_t drawn = 0;
+            for (const QRect& area : damage) drawn += std::int64_t(area.intersected(whole.rect()).width()) * area.intersected(whole.rect()).height();
+            if (change.isSmall) EXPECT_LT(drawn, std::int64_t(whole.width()) * whole.height() / 2);
+        }
+    }
+}
+
+}  // namespace

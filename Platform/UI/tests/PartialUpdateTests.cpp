@@ -1,0 +1,161 @@
+// A window lays out and draws again only what changed: these tests check that what it shows
+// after such partial updates is what a window showing the final state from the start shows.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/UI/TestHost.h"
+#include "Platform/UI/UI.h"
+
+namespace {
+
+constexpr ui::Size windowSize{600, 520};
+
+// A label deep in the screen whose text grows when tapped: its state lives with it.
+struct GrowingLabel : ui::Component<GrowingLabel> {
+    bool startsLong = false;
+    ui::View body(ui::Context& cx) const {
+        auto isLong = cx.state<bool>("long", startsLong);
+        return ui::Text(isLong.get() ? "A title much longer than before" : "Short")
+            .padding(6)
+            .onTapGesture([isLong] { isLong.set(!isLong.get()); })
+            .accessibilityIdentifier("grower");
+    }
+    bool operator==(const GrowingLabel&) const = default;
+};
+
+// Rows whose text size follows the environment; the first rows sit under an environment of
+// their own that a tap switches.
+struct LargerTextSection : ui::Component<LargerTextSection> {
+    bool startsLarger = false;
+    ui::View body(ui::Context& cx) const {
+        auto isLarger = cx.state<bool>("larger", startsLarger);
+        std::vector<ui::View> rows;
+        for (int i = 0; i < 4; ++i) rows.push_back(ui::Text("Section row " + std::to_string(i)));
+        return ui::VStack(ui::HorizontalAlignment::leading, 2, std::move(rows))
+            .environment<ui::DynamicTypeSizeKey>(isLarger.get() ? ui::DynamicTypeSize::accessibility2 : ui::DynamicTypeSize::large)
+            .contentShape(ui::Rectangle())
+            .onTapGesture([isLarger] { isLarger.set(!isLarger.get()); })
+            .accessibilityIdentifier("section");
+    }
+    bool operator==(const LargerTextSection&) const = default;
+};
+
+// Twelve centred rows (each as wide as the widest moves them all), a growing label in the
+// eighth, a section with its own text size, and a row that keeps its text size whatever the
+// window's is.
+ui::View screen(bool startsLong = false, bool startsLarger = false) {
+    std::vector<ui::View> rows;
+    rows.push_back(LargerTextSection{.startsLarger = startsLarger});
+    for (int i = 0; i < 12; ++i) {
+        const ui::View middle = i == 7 ? ui::View(GrowingLabel{.startsLong = startsLong}) : ui::View(ui::Text("Middle"));
+        rows.push_back(ui::HStack({ui::Text("Left " + std::to_string(i)), middle, ui::Text("Right")}).padding(2));
+    }
+    rows.push_back(ui::Text("Always the same size").environment<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::small));
+    return ui::VStack(ui::HorizontalAlignment::leading, 8,
+                      {ui::Text("Title").font(ui::Font::title), ui::VStack(ui::HorizontalAlignment::center, 0, std::move(rows))})
+        .padding(10);
+}
+
+void expectShowsTheSame(ui::TestHost& updated, ui::TestHost& fresh) {
+    EXPECT_EQ(updated.window().dumpLayout(), fresh.window().dumpLayout());
+    EXPECT_EQ(updated.window().displayList().dump(), fresh.window().displayList().dump());
+}
+
+TEST(PartialUpdateTests, AStateChangeDeepInTheTreeShowsOnTheNextFrame) {
+    ui::TestHost host(screen(), {.size = windowSize});
+    const std::uint64_t firstFrameSizes = host.window().statistics().sizesComputed;
+    host.find(ui::byId("grower")).tap();
+    EXPECT_EQ(host.find(ui::byId("grower")).text(), "A title much longer than before");
+    ui::TestHost fresh(screen(true), {.size = windowSize});
+    expectShowsTheSame(host, fresh);
+    // Only the changed row and the containers its size reaches measure again.
+    EXPECT_LT(host.window().statistics().sizesComputed, firstFrameSizes / 4);
+
+    host.find(ui::byId("grower")).tap();
+    ui::TestHost back(screen(), {.size = windowSize});
+    expectShowsTheSame(host, back);
+}
+
+TEST(PartialUpdateTests, AnEnvironmentChangeReachesEveryDependentSubtree) {
+    const auto larger = [](ui::EnvironmentValues& environment) {
+        environment.set<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::xxxLarge);
+    };
+    ui::TestHost host(screen(), {.size = windowSize});
+    host.updateEnvironment(larger);
+    ui::TestHost fresh(screen(), {.size = windowSize, .environment = larger});
+    expectShowsTheSame(host, fresh);
+
+    // An environment written in the tree reaches the subtree it covers.
+    host.find(ui::byId("section")).tap();
+    ui::TestHost section(screen(false, true), {.size = windowSize, .environment = larger});
+    expectShowsTheSame(host, section);
+}
+
+// A list of 300 rows, 30 points high, under a bar that inserts five rows at the top; a row
+// reports its number when tapped.
+struct ScrolledRows : ui::Component<ScrolledRows> {
+    std::shared_ptr<int> tapped;
+    ui::View body(ui::Context& cx) const {
+        auto inserted = cx.state<int>("inserted", 0);
+        std::vector<int> numbers;
+        for (int n = -inserted.get(); n < 300; ++n) numbers.push_back(n);
+        auto tapped = this->tapped;
+        return ui::VStack(0, {ui::Text("Insert")
+                                  .frame({.maxWidth = ui::infinity, .minHeight = 40, .maxHeight = 40})
+                                  .onTapGesture([inserted] { inserted.set(inserted.get() + 5); }),
+                              ui::ScrollView(ui::VStack(0, {ui::ForEach(numbers, [](int n) { return n; }, [tapped](int n) {
+                                                 return ui::Text("Row " + std::to_string(n))
+                                                     .frame({.maxWidth = ui::infinity, .minHeight = 30, .maxHeight = 30,
+                                                             .alignment = ui::Alignment::leading})
+                                                     .contentShape(ui::Rectangle())
+                                                     .onTapGesture([tapped, n] { *tapped = n; });
+                                             })}))});
+    }
+    bool operator==(const ScrolledRows&) const = default;
+};
+
+bool draws(ui::TestHost& host, const std::string& text) {
+    return host.window().displayList().dump().find('"' + text + '"') != std::string::npos;
+}
+
+TEST(PartialUpdateTests, AScrolledStackShowsTheRightRowsAfterScrollingAndAfterItsContentChanges) {
+    auto tapped = std::make_shared<int>(-100);
+    ui::TestHost host(ScrolledRows{.tapped = tapped}, {.size = {300, 400}});
+    constexpr double barHeight = 40;
+    // A row's text sits centred in its 30 points.
+    const double top = host.find(ui::byText("Row 0")).frame().y();
+    host.scroll({150, 200}, 0, 3000);
+    host.scroll({150, 200}, 0, -1250);
+    host.scroll({150, 200}, 0, 400);
+    const double offset = 2150;
+    // Rows on screen and far below it are where the offset puts them.
+    for (int row : {72, 75, 100, 299})
+        EXPECT_NEAR(host.find(ui::byText("Row " + std::to_string(row))).frame().y(), top + row * 30 - offset, 1e-6) << row;
+    EXPECT_TRUE(draws(host, "Row 72"));
+    EXPECT_TRUE(draws(host, "Row 83"));
+    EXPECT_FALSE(draws(host, "Row 10"));
+    EXPECT_FALSE(draws(host, "Row 200"));
+    host.click({150, barHeight + 15});
+    EXPECT_EQ(*tapped, 72);
+
+    // Five rows come in above: the offset holds and every row moves down by theirs.
+    host.find(ui::byText("Insert")).tap();
+    for (int row : {-5, 67, 72, 299})
+        EXPECT_NEAR(host.find(ui::byText("Row " + std::to_string(row))).frame().y(), top + (row + 5) * 30 - offset, 1e-6) << row;
+    host.click({150, barHeight + 15});
+    EXPECT_EQ(*tapped, 67);
+
+    host.scroll({150, 200}, 0, -5000);
+    EXPECT_NEAR(host.find(ui::byText("Row -5")).frame().y(), top, 1e-6);
+    EXPECT_NEAR(host.find(ui::byText("Row 0")).frame().y(), top + 150, 1e-6);
+    EXPECT_TRUE(draws(host, "Row -5"));
+    EXPECT_FALSE(draws(host, "Row 67"));
+    host.click({150, barHeight + 15});
+    EXPECT_EQ(*tapped, -5);
+}
+
+}  // namespace
