@@ -68,8 +68,10 @@ void Canvas::requestFrame() {
         this,
         [this] {
             isFrameRequested = false;
+            // Shown at once: the frame is ready, and Qt's own update event would cost another
+            // turn of the event loop every frame of an animation.
             if (const QRegion changed = bringUpToDate(); !changed.isEmpty()) {
-                update(changed);
+                repaint(changed);
             }
         },
         Qt::QueuedConnection);

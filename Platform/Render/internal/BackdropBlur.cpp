@@ -89,9 +89,9 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
             const int* column = columns.data();
             std::uint32_t* sum = sums.data();
             int block = 0;
-#if defined(__SSE2__)
-            if (factor == 2 || factor == 4) {
-                for (; block < firstWhole; ++block, sum += 4) {
+            // Block by block through the clamped columns, up to block `end`.
+            const auto addBlocks = [&](int end) {
+                for (; block < end; ++block, sum += 4) {
                     for (int step = 0; step < factor; ++step) {
                         const std::uint32_t pixel = line[*column++];
                         sum[0] += pixel & 0xffu;
@@ -100,6 +100,10 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
                         sum[3] += pixel >> 24;
                     }
                 }
+            };
+#if defined(__SSE2__)
+            if (factor == 2 || factor == 4) {
+                addBlocks(firstWhole);
                 const __m128i zero = _mm_setzero_si128();
                 const std::uint32_t* from = line + source.left() + block * factor;
                 // Four pixels at a time, each channel widened to 16 bits and added up per block.
@@ -129,15 +133,7 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
                 column = columns.data() + std::size_t(block * factor);
             }
 #endif
-            for (; block < smallWidth; ++block, sum += 4) {
-                for (int step = 0; step < factor; ++step) {
-                    const std::uint32_t pixel = line[*column++];
-                    sum[0] += pixel & 0xffu;
-                    sum[1] += (pixel >> 8) & 0xffu;
-                    sum[2] += (pixel >> 16) & 0xffu;
-                    sum[3] += pixel >> 24;
-                }
-            }
+            addBlocks(smallWidth);
         }
         // The last block of a row may repeat the edge column to fill up; weigh it as a whole block.
         const float scale = 1.0f / float(rows * factor);

@@ -102,10 +102,16 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
         std::vector<QRectF> covers;  // device bounds of the solid fills drawn over it since
         QRectF coversBounds;         // all of them: most labels lie beyond, and need not try each
         std::vector<std::pair<QRectF, QColor>> veils;  // the faint ones, with their colour
+        QRectF veilsBounds;
+        QRectF bounds;  // of the glass's shape
     };
     std::vector<OpenGlass> glass;
     auto noteLabel = [&](const QRectF& frame, const std::vector<std::pair<ui::ResolvedColor, double>>& colors) {
         const QPointF center = transforms.back().map(frame.center());
+        // A label beyond every glass belongs to none (most of a screen's).
+        if (std::none_of(glass.begin(), glass.end(), [&](const OpenGlass& open) { return open.bounds.contains(center); })) {
+            return;
+        }
         QColor veil = Qt::transparent;
         for (auto it = glass.rbegin(); it != glass.rend(); ++it) {
             // A label on a solid fill (a badge on a card) is that fill's, not the glass's.
@@ -113,7 +119,7 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
                 std::any_of(it->covers.begin(), it->covers.end(), [&](const QRectF& cover) { return cover.contains(center); })) {
                 return;
             }
-            for (auto faint = it->veils.rbegin(); faint != it->veils.rend() && veil.alpha() == 0; ++faint) {
+            for (auto faint = it->veils.rbegin(); it->veilsBounds.contains(center) && faint != it->veils.rend() && veil.alpha() == 0; ++faint) {
                 if (faint->first.contains(center)) {
                     veil = faint->second;
                 }
@@ -189,6 +195,7 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
                 }
                 if (region->variant != ui::GlassVariant::identity) {
                     glass.push_back({index, open.size(), transforms.back(), opacities.back()});
+                    glass.back().bounds = transforms.back().mapRect(toQt(region->shape.boundingRect()));
                 }
             } else if (!glass.empty()) {
                 noteLabels(operation);
@@ -201,6 +208,7 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
                         ui::ResolvedColor faint = fill->paint.color;
                         faint.opacity = float(faint.opacity * opacities.back() / std::max(glass.back().opacity, 1e-6));
                         glass.back().veils.emplace_back(bounds, toQt(faint));
+                        glass.back().veilsBounds |= bounds;
                     }
                 }
             }
