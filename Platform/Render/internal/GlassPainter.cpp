@@ -583,6 +583,10 @@ void paintGroup(QPainter& painter, const QImage& backdrop, const std::vector<con
     }
     const QRect area = bounds.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(backdrop.rect());
     const QRect drawn = clip ? area.intersected(*clip) : area;
+    // Glass scrolled out of the frame or outside the damaged rectangle changes no pixel.
+    if (drawn.isEmpty()) {
+        return;
+    }
     const Outline& outline = outlineFor(shapes, area, spacing, scale, recipe);
 
     // The backdrop first: the shadow drawn next must not show through the glass.
