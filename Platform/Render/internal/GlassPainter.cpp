@@ -583,8 +583,9 @@ void paintGroup(QPainter& painter, const QImage& backdrop, const std::vector<con
     }
     const QRect area = bounds.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(backdrop.rect());
     const QRect drawn = clip ? area.intersected(*clip) : area;
-    // Glass scrolled out of the frame or outside the damaged rectangle changes no pixel.
-    if (drawn.isEmpty()) {
+    // Glass scrolled out of the frame has no outline to draw (its shadow reaching into the frame
+    // is too faint to show).
+    if (area.isEmpty()) {
         return;
     }
     const Outline& outline = outlineFor(shapes, area, spacing, scale, recipe);
