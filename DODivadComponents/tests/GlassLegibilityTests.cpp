@@ -78,3 +78,28 @@ TEST(GlassLegibility, LabelsOnTheKitsGlassKeepTheirContrastOverEveryBackdrop)
 }
 
 } // namespace
+
+// A bar of symbols where one accent-coloured symbol marks the selection and the others are
+// secondary grey: the accent alone could reach 4.5:1 only on nearly black glass, where the grey
+// ones would vanish. The glass keeps its own light shade and every symbol stays visible.
+TEST(GlassLegibility, AnAccentSymbolAmongSecondaryOnesDoesNotDarkenTheGlass)
+{
+    std::vector<ui::View> symbols;
+    for (const char* name : {"house.fill", "tray.full", "books.vertical", "person"}) {
+        const bool isSelected = std::string(name) == "house.fill";
+        symbols.push_back(ui::Image::system(name)
+                              .font(ui::Font::title3)
+                              .foregroundStyle(isSelected ? ui::Color::fromHex(0x007AFF) : ui::Color::black.opacity(0.5))
+                              .frame({.maxWidth = ui::infinity, .minHeight = 52}));
+    }
+    const ui::View bar = ui::HStack(0, std::move(symbols)).padding(ui::EdgeSet::horizontal, 10).glassEffect(ui::Glass::regular(), ui::Capsule());
+    ui::TestHost host(ui::ZStack({ui::Color::white, bar.padding(20)}), render::withQtText({.size = {360, 120}}));
+    host.update();
+    int secondary = 0;
+    for (const render::LabelContrast& label : render::labelContrasts(host.displayList(), {360, 120})) {
+        if (!label.isOnGlass || label.text == "house.fill") continue;
+        ++secondary;
+        EXPECT_GE(label.contrast, 3.0) << label.text;
+    }
+    EXPECT_EQ(secondary, 3);
+}

@@ -77,6 +77,9 @@ LegibleRange legibleRange(const std::vector<GlassLabel>& labels) {
     LegibleRange range;
     double lightLabels = 0;
     double darkLabels = 0;
+    // Secondary and dimmed labels that no glass makes legible still read best on their own side.
+    double faintLightLabels = 0;
+    double faintDarkLabels = 0;
     for (const GlassLabel& label : labels) {
         // The label's contrast with a grey glass beneath it (through its veil; a translucent
         // label takes on some of what it covers), as the renderer blends: in gamma-encoded
@@ -97,7 +100,11 @@ LegibleRange legibleRange(const std::vector<GlassLabel>& labels) {
         // A label that no glass could make legible (a dimmed or secondary one) is left as it is,
         // one that any glass carries needs nothing, and one just legible at best gets the best.
         const double aim = std::min(aimedContrast, contrastOn(good));
-        if (aim < legibleContrast || contrastOn(bad) >= aim) {
+        if (aim < legibleContrast) {
+            (isLight ? faintLightLabels : faintDarkLabels) += label.weight;
+            continue;
+        }
+        if (contrastOn(bad) >= aim) {
             continue;
         }
         for (int step = 0; step < 20; ++step) {
@@ -121,6 +128,14 @@ LegibleRange legibleRange(const std::vector<GlassLabel>& labels) {
         } else {
             range.ceiling = 1;
         }
+    }
+    // Nor is glass taken to one extreme for a few labels when more faint ones on it would vanish
+    // there: an accent-coloured symbol among grey ones leaves the glass its own shade.
+    if (range.ceiling < 1 && faintDarkLabels > lightLabels) {
+        range.ceiling = 1;
+    }
+    if (range.floor > 0 && faintLightLabels > darkLabels) {
+        range.floor = 0;
     }
     return range;
 }
@@ -583,6 +598,11 @@ void paintGroup(QPainter& painter, const QImage& backdrop, const std::vector<con
     }
     const QRect area = bounds.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(backdrop.rect());
     const QRect drawn = clip ? area.intersected(*clip) : area;
+    // Glass scrolled out of the frame has no outline to draw (its shadow reaching into the frame
+    // is too faint to show).
+    if (area.isEmpty()) {
+        return;
+    }
     const Outline& outline = outlineFor(shapes, area, spacing, scale, recipe);
 
     // The backdrop first: the shadow drawn next must not show through the glass.
