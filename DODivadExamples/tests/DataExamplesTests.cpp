@@ -216,11 +216,6 @@ TEST(TableExample, RowsAreSelectedTogetherAndTheEmptyStateKeepsTheSelection) {
     EXPECT_EQ(selectedStations(*host), (std::set<std::string>{"Harbour Square", "Old Foundry"}));
 }
 
-// The grid cell titled `title`, found by its button.
-ui::TestElement sampleCell(ui::TestHost& host, const std::string& title) {
-    return host.find(ui::byRole(ui::AccessibilityRole::button).within(ui::byText(title)));
-}
-
 TEST(DataGridExample, StartsWithTheThirdSampleSelectedAndShowsEachSamplesShare) {
     auto host = example_test::host(PelyxDataGridExample());
     EXPECT_TRUE(host->find(ui::byText("1 of 30000 samples selected")).exists());

@@ -265,10 +265,6 @@ TEST(StepperExample, GuestsStayBetweenOneAndTwelveAndTheSeatsAreFixed) {
 
 // --- Toggle ------------------------------------------------------------------------------------
 
-std::string toggleValue(ui::TestHost& host, const std::string& title) {
-    return host.find(ui::byLabel(title).within(ui::byRole(ui::AccessibilityRole::toggle))).value();
-}
-
 ui::TestElement toggle(ui::TestHost& host, const std::string& title) {
     for (const ui::TestElement& element : host.findAll(ui::byRole(ui::AccessibilityRole::toggle)))
         if (element.label().rfind(title, 0) == 0) return element;
