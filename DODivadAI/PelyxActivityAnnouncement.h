@@ -26,4 +26,4 @@ bool shouldAnnounce(const std::optional<std::string>& from, const std::optional<
 /// what is being read.
 PelyxAnnouncement attributed(const std::optional<std::string>& label);
 
-} // namespace PelyxActivityAnnouncement
+}  // namespace PelyxActivityAnnouncement

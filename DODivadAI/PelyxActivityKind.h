@@ -17,7 +17,9 @@ public:
     enum class Case { thinking, searching, reading, writing, waiting, custom };
 
     static const PelyxActivityKind thinking, searching, reading, writing, waiting;
-    static PelyxActivityKind custom(std::string systemImage) { return PelyxActivityKind(Case::custom, std::move(systemImage)); }
+    static PelyxActivityKind custom(std::string systemImage) {
+        return PelyxActivityKind(Case::custom, std::move(systemImage));
+    }
 
     /// The five built-in kinds in the order above.
     static std::span<const PelyxActivityKind> standard();
@@ -28,11 +30,7 @@ public:
     friend bool operator==(const PelyxActivityKind&, const PelyxActivityKind&) = default;
 
 private:
-    PelyxActivityKind(Case kind, std::string systemImage)
-        : case_(kind)
-        , systemImage_(std::move(systemImage))
-    {
-    }
+    PelyxActivityKind(Case kind, std::string systemImage) : case_(kind), systemImage_(std::move(systemImage)) {}
 
     Case case_;
     std::string systemImage_;

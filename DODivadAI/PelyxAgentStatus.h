@@ -27,7 +27,8 @@ enum class PelyxAgentStatus {
 
 template <>
 struct PelyxRawEnumTraits<PelyxAgentStatus> {
-    static constexpr std::array<std::string_view, 5> rawValues{"pending", "running", "succeeded", "failed", "cancelled"};
+    static constexpr std::array<std::string_view, 5> rawValues{"pending", "running", "succeeded", "failed",
+                                                               "cancelled"};
 };
 
 /// The status's kit text key ("pelyx.task.pending"...).
@@ -39,8 +40,7 @@ std::string_view symbolName(PelyxAgentStatus status);
 /// The colour role the status is drawn in.
 PelyxColorToken colorToken(PelyxAgentStatus status);
 /// Whether the status is final: succeeded, failed or cancelled.
-constexpr bool isTerminal(PelyxAgentStatus status)
-{
+constexpr bool isTerminal(PelyxAgentStatus status) {
     return status == PelyxAgentStatus::succeeded || status == PelyxAgentStatus::failed ||
            status == PelyxAgentStatus::cancelled;
 }

@@ -5,17 +5,14 @@
 namespace {
 
 // An optional contributes a presence marker, then its text when present.
-void combineOptional(std::size_t& seed, const std::optional<std::string>& text)
-{
+void combineOptional(std::size_t& seed, const std::optional<std::string>& text) {
     pelyxHashCombine(seed, text.has_value() ? 1 : 0);
-    if (text)
-        pelyxHashCombine(seed, *text);
+    if (text) pelyxHashCombine(seed, *text);
 }
 
-} // namespace
+}  // namespace
 
-std::size_t std::hash<PelyxAgentStep>::operator()(const PelyxAgentStep& step) const noexcept
-{
+std::size_t std::hash<PelyxAgentStep>::operator()(const PelyxAgentStep& step) const noexcept {
     std::size_t seed = 0;
     pelyxHashCombine(seed, step.id);
     pelyxHashCombine(seed, step.title);
@@ -25,15 +22,13 @@ std::size_t std::hash<PelyxAgentStep>::operator()(const PelyxAgentStep& step) co
     return seed;
 }
 
-std::size_t std::hash<PelyxAgentTask>::operator()(const PelyxAgentTask& task) const noexcept
-{
+std::size_t std::hash<PelyxAgentTask>::operator()(const PelyxAgentTask& task) const noexcept {
     std::size_t seed = 0;
     pelyxHashCombine(seed, task.id);
     pelyxHashCombine(seed, task.title);
     pelyxHashCombine(seed, rawValue(task.status));
     pelyxHashCombine(seed, task.steps.size());
-    for (const PelyxAgentStep& step : task.steps)
-        pelyxHashCombine(seed, step);
+    for (const PelyxAgentStep& step : task.steps) pelyxHashCombine(seed, step);
     combineOptional(seed, task.errorMessage);
     return seed;
 }

@@ -25,8 +25,7 @@ public:
     };
 
     static PelyxChatBlock paragraph(std::string text) { return PelyxChatBlock(Paragraph{std::move(text)}); }
-    static PelyxChatBlock code(std::optional<std::string> language, std::string text)
-    {
+    static PelyxChatBlock code(std::optional<std::string> language, std::string text) {
         return PelyxChatBlock(Code{std::move(language), std::move(text)});
     }
     static PelyxChatBlock quote(std::string text) { return PelyxChatBlock(Quote{std::move(text)}); }
@@ -39,10 +38,7 @@ public:
 
 private:
     using Value = std::variant<Paragraph, Code, Quote>;
-    explicit PelyxChatBlock(Value value)
-        : value_(std::move(value))
-    {
-    }
+    explicit PelyxChatBlock(Value value) : value_(std::move(value)) {}
 
     Value value_;
 };

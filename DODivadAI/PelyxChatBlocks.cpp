@@ -11,16 +11,13 @@ namespace {
 constexpr std::string_view fence = "```";
 constexpr std::ptrdiff_t languageLength = 24;
 
-std::string joined(const std::vector<std::string_view>& lines)
-{
+std::string joined(const std::vector<std::string_view>& lines) {
     std::size_t size = lines.empty() ? 0 : lines.size() - 1;
-    for (std::string_view line : lines)
-        size += line.size();
+    for (std::string_view line : lines) size += line.size();
     std::string text;
     text.reserve(size);
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (index > 0)
-            text += '\n';
+        if (index > 0) text += '\n';
         text += lines[index];
     }
     return text;
@@ -28,8 +25,7 @@ std::string joined(const std::vector<std::string_view>& lines)
 
 class Reader {
 public:
-    void read(std::string_view line)
-    {
+    void read(std::string_view line) {
         const std::string_view trimmed = pelyx_ai::trimmedWhitespace(line);
         if (trimmed.starts_with(fence)) {
             if (isInCode_) {
@@ -56,39 +52,31 @@ public:
         paragraph_.push_back(line);
     }
 
-    std::vector<PelyxChatBlock> finish()
-    {
-        if (isInCode_)
-            closeCode();
+    std::vector<PelyxChatBlock> finish() {
+        if (isInCode_) closeCode();
         flushQuote();
         flushParagraph();
         return std::move(blocks_);
     }
 
 private:
-    void closeCode()
-    {
+    void closeCode() {
         blocks_.push_back(PelyxChatBlock::code(std::move(language_), joined(code_)));
         code_.clear();
         language_.reset();
         isInCode_ = false;
     }
 
-    void flushParagraph()
-    {
-        if (paragraph_.empty())
-            return;
+    void flushParagraph() {
+        if (paragraph_.empty()) return;
         const std::string text = joined(paragraph_);
         const std::string_view kept = pelyx_ai::trimmedNewlines(text);
-        if (!kept.empty())
-            blocks_.push_back(PelyxChatBlock::paragraph(std::string(kept)));
+        if (!kept.empty()) blocks_.push_back(PelyxChatBlock::paragraph(std::string(kept)));
         paragraph_.clear();
     }
 
-    void flushQuote()
-    {
-        if (quote_.empty())
-            return;
+    void flushQuote() {
+        if (quote_.empty()) return;
         blocks_.push_back(PelyxChatBlock::quote(joined(quote_)));
         quote_.clear();
     }
@@ -101,10 +89,9 @@ private:
     bool isInCode_ = false;
 };
 
-} // namespace
+}  // namespace
 
-std::vector<PelyxChatBlock> PelyxChatBlocks::parse(std::string_view text)
-{
+std::vector<PelyxChatBlock> PelyxChatBlocks::parse(std::string_view text) {
     Reader reader;
     std::size_t start = 0;
     while (true) {

@@ -28,4 +28,4 @@ namespace PelyxChatBlocks {
 /// and total.
 std::vector<PelyxChatBlock> parse(std::string_view text);
 
-} // namespace PelyxChatBlocks
+}  // namespace PelyxChatBlocks

@@ -34,8 +34,7 @@ constexpr auto confirmationTime = std::chrono::milliseconds(1500);
 
 // The copy confirmation: on for 1.5 seconds after the last copy (a newer copy cancels this
 // run and starts its own).
-fnd::Task confirmCopy(ui::State<bool> showsCopied)
-{
+fnd::Task confirmCopy(ui::State<bool> showsCopied) {
     showsCopied.set(true);
     co_await fnd::sleep(confirmationTime);
     showsCopied.set(false);
@@ -48,32 +47,26 @@ struct Look {
     ui::Color textColor;
 };
 
-ui::View roleCaption(const PelyxChatMessage& message, const Look& look)
-{
+ui::View roleCaption(const PelyxChatMessage& message, const Look& look) {
     return ui::Text(label(message.role))
         .font(look.theme.font(PelyxTextRole::caption).weight(ui::FontWeight::semibold))
         .foregroundStyle(look.theme.color(PelyxColorToken::textSecondary))
         .padding(ui::EdgeSet::horizontal, look.theme.spacing().xxs);
 }
 
-ui::View streamingLine(const Look& look)
-{
-    return ui::Label(ui::Text(PelyxL10n::string(PelyxL10n::Key::streaming)),
-                     ui::Image::system("ellipsis"))
+ui::View streamingLine(const Look& look) {
+    return ui::Label(ui::Text(PelyxL10n::string(PelyxL10n::Key::streaming)), ui::Image::system("ellipsis"))
         .symbolEffect(ui::SymbolEffect::variableColor, !look.reduceMotion)
         .font(look.theme.font(PelyxTextRole::caption).weight(ui::FontWeight::medium))
         .opacity(0.75);
 }
 
-ui::View content(const PelyxChatBubble& bubble, const Look& look)
-{
+ui::View content(const PelyxChatBubble& bubble, const Look& look) {
     const std::string& text = bubble.message.text;
-    if (text.empty())
-        return ui::EmptyView();
+    if (text.empty()) return ui::EmptyView();
     if (bubble.usesMonospacedFont)
         return pelyx_ai::wholeText(text, look.theme.font(PelyxTextRole::callout).monospaced());
-    if (!bubble.rendersBlocks)
-        return pelyx_ai::wholeText(text, look.theme.font(PelyxTextRole::body));
+    if (!bubble.rendersBlocks) return pelyx_ai::wholeText(text, look.theme.font(PelyxTextRole::body));
     const pelyx_ai::BubbleText blockLook{look.theme, look.textColor, look.isUser};
     std::vector<ui::View> blocks;
     for (const PelyxChatBlock& block : PelyxChatBlocks::parse(text))
@@ -83,8 +76,7 @@ ui::View content(const PelyxChatBubble& bubble, const Look& look)
     return ui::VStack(ui::HorizontalAlignment::leading, look.theme.spacing().xs, std::move(blocks));
 }
 
-ui::View bubbleShape(const PelyxChatBubble& bubble, const Look& look, const std::function<void()>& copy)
-{
+ui::View bubbleShape(const PelyxChatBubble& bubble, const Look& look, const std::function<void()>& copy) {
     const PelyxSpacing& spacing = look.theme.spacing();
     const double radius = std::min(look.theme.theme().radii.large, 20.0);
     const double tight = 6;
@@ -94,19 +86,19 @@ ui::View bubbleShape(const PelyxChatBubble& bubble, const Look& look, const std:
                                             .topTrailing = radius},
                                            ui::RoundedCornerStyle::continuous);
     ui::View inside = ui::VStack(ui::HorizontalAlignment::leading, spacing.xs,
-                                 {content(bubble, look), ui::when(bubble.message.state.isStreaming(), [&] { return streamingLine(look); })})
+                                 {content(bubble, look),
+                                  ui::when(bubble.message.state.isStreaming(), [&] { return streamingLine(look); })})
                           .padding(ui::EdgeSet::horizontal, spacing.sm + 2)
                           .padding(ui::EdgeSet::vertical, spacing.xs + 2)
                           .foregroundStyle(look.textColor);
     ui::View drawn = look.isUser ? inside.background(look.theme.color(PelyxColorToken::primary), shape)
                                  : inside.modifier(pelyxOpaqueSurface(shape, false));
-    if (!PelyxChatBubbleMetrics::canCopy(bubble.message))
-        return drawn;
-    return drawn.contextMenu(ui::Group({ui::Button(ui::Label(PelyxL10n::string(PelyxL10n::Key::copy), "doc.on.doc"), copy)}));
+    if (!PelyxChatBubbleMetrics::canCopy(bubble.message)) return drawn;
+    return drawn.contextMenu(
+        ui::Group({ui::Button(ui::Label(PelyxL10n::string(PelyxL10n::Key::copy), "doc.on.doc"), copy)}));
 }
 
-ui::View failureLine(const PelyxChatBubble& bubble, const Look& look, ui::HorizontalAlignment alignment)
-{
+ui::View failureLine(const PelyxChatBubble& bubble, const Look& look, ui::HorizontalAlignment alignment) {
     const ResolvedPelyxTheme& theme = look.theme;
     const ui::View reason =
         ui::Label(ui::Text(PelyxChatBubbleMetrics::failureText(bubble.message.state.failureReason())),
@@ -121,19 +113,20 @@ ui::View failureLine(const PelyxChatBubble& bubble, const Look& look, ui::Horizo
             .tint(theme.color(PelyxColorToken::primary))
             .font(theme.font(PelyxTextRole::caption).weight(ui::FontWeight::semibold));
     });
-    return ui::VStack(alignment, theme.spacing().xxs, {reason, retry}).padding(ui::EdgeSet::horizontal, theme.spacing().xxs);
+    return ui::VStack(alignment, theme.spacing().xxs, {reason, retry})
+        .padding(ui::EdgeSet::horizontal, theme.spacing().xxs);
 }
 
-ui::View copyButton(const Look& look, bool showsCopied, const std::function<void()>& copy)
-{
+ui::View copyButton(const Look& look, bool showsCopied, const std::function<void()>& copy) {
     const ResolvedPelyxTheme& theme = look.theme;
     const std::string title = PelyxL10n::string(showsCopied ? PelyxL10n::Key::copied : PelyxL10n::Key::copy);
-    ui::View symbol = pelyx_ai::roundSymbol({.systemImage = showsCopied ? "checkmark" : "doc.on.doc",
-                                             .symbolSize = 13,
-                                             .weight = ui::FontWeight::medium,
-                                             .symbolColor = theme.color(showsCopied ? PelyxColorToken::success : PelyxColorToken::textSecondary),
-                                             .side = 30,
-                                             .circleColor = theme.color(PelyxColorToken::textSecondary).opacity(0.1)});
+    ui::View symbol = pelyx_ai::roundSymbol(
+        {.systemImage = showsCopied ? "checkmark" : "doc.on.doc",
+         .symbolSize = 13,
+         .weight = ui::FontWeight::medium,
+         .symbolColor = theme.color(showsCopied ? PelyxColorToken::success : PelyxColorToken::textSecondary),
+         .side = 30,
+         .circleColor = theme.color(PelyxColorToken::textSecondary).opacity(0.1)});
     // The symbol swap scales and fades like a symbol replacement, unless motion is reduced.
     if (!look.reduceMotion)
         symbol = symbol.id(ui::AnyHashable(showsCopied))
@@ -146,15 +139,15 @@ ui::View copyButton(const Look& look, bool showsCopied, const std::function<void
     return ui::Button(face, copy).buttonStyle(ui::PlainButtonStyle{}).help(PelyxL10n::string(PelyxL10n::Key::copy));
 }
 
-} // namespace
+}  // namespace
 
-ui::View PelyxChatBubble::body(ui::Context& cx) const
-{
+ui::View PelyxChatBubble::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const bool isUser = isTrailing(message.role);
     const Look look{theme, isUser, PelyxAccessibility::resolve(cx).reduceMotion,
                     isUser ? theme.labelColor(PelyxColorToken::primary) : theme.color(PelyxColorToken::textPrimary)};
-    const ui::HorizontalAlignment alignment = isUser ? ui::HorizontalAlignment::trailing : ui::HorizontalAlignment::leading;
+    const ui::HorizontalAlignment alignment =
+        isUser ? ui::HorizontalAlignment::trailing : ui::HorizontalAlignment::leading;
     const double xxs = theme.spacing().xxs;
 
     const ui::State<int> copyCount = cx.state<int>("copyCount", 0);
@@ -169,20 +162,19 @@ ui::View PelyxChatBubble::body(ui::Context& cx) const
 
     ui::View group = ui::VStack(alignment, xxs, {roleCaption(message, look), bubbleShape(*this, look, copy)})
                          .accessibilityElement(ui::AccessibilityChildBehavior::combine);
-    if (message.state.isStreaming())
-        group = group.accessibilityAddTraits(ui::AccessibilityTraits::updatesFrequently);
+    if (message.state.isStreaming()) group = group.accessibilityAddTraits(ui::AccessibilityTraits::updatesFrequently);
 
-    const ui::View stack = ui::VStack(alignment, xxs,
-                                      {group, ui::when(message.state.isFailed(), [&] { return failureLine(*this, look, alignment); }),
-                                       ui::when(PelyxChatBubbleMetrics::showsCopyButton(message),
-                                                [&] { return copyButton(look, showsCopied.get(), copy); })});
+    const ui::View stack =
+        ui::VStack(alignment, xxs,
+                   {group, ui::when(message.state.isFailed(), [&] { return failureLine(*this, look, alignment); }),
+                    ui::when(PelyxChatBubbleMetrics::showsCopyButton(message),
+                             [&] { return copyButton(look, showsCopied.get(), copy); })});
     const int count = copyCount.get();
     // A message is never cut short: the bubble takes the height its text needs at its width.
     return ui::CustomLayout(PelyxChatWidthLayout(maxWidthFraction), {stack.fixedSize(false, true)})
         .frame({.maxWidth = ui::infinity, .alignment = isUser ? ui::Alignment::trailing : ui::Alignment::leading})
         .task(ui::AnyHashable(count), [count, showsCopied]() -> fnd::Task {
-            if (count <= 0)
-                return fnd::Task();
+            if (count <= 0) return fnd::Task();
             return confirmCopy(showsCopied);
         });
 }

@@ -27,4 +27,4 @@ bool canCopy(const PelyxChatMessage& message);
 /// a message that is not the user's own (the context menu still copies those).
 bool showsCopyButton(const PelyxChatMessage& message);
 
-} // namespace PelyxChatBubbleMetrics
+}  // namespace PelyxChatBubbleMetrics

@@ -18,12 +18,7 @@ class PelyxChatMessage {
 public:
     PelyxChatMessage(std::string id, PelyxChatRole role, std::string text,
                      PelyxChatMessageState state = PelyxChatMessageState::complete())
-        : id_(std::move(id))
-        , role(role)
-        , text(std::move(text))
-        , state(std::move(state))
-    {
-    }
+        : id_(std::move(id)), role(role), text(std::move(text)), state(std::move(state)) {}
 
     /// The stable identity of the message in a list.
     const std::string& id() const { return id_; }

@@ -14,8 +14,7 @@ public:
 
     static PelyxChatMessageState complete() { return PelyxChatMessageState(Kind::complete, std::nullopt); }
     static PelyxChatMessageState streaming() { return PelyxChatMessageState(Kind::streaming, std::nullopt); }
-    static PelyxChatMessageState failed(std::optional<std::string> reason = std::nullopt)
-    {
+    static PelyxChatMessageState failed(std::optional<std::string> reason = std::nullopt) {
         return PelyxChatMessageState(Kind::failed, std::move(reason));
     }
 
@@ -29,11 +28,7 @@ public:
     friend bool operator==(const PelyxChatMessageState&, const PelyxChatMessageState&) = default;
 
 private:
-    PelyxChatMessageState(Kind kind, std::optional<std::string> reason)
-        : kind_(kind)
-        , reason_(std::move(reason))
-    {
-    }
+    PelyxChatMessageState(Kind kind, std::optional<std::string> reason) : kind_(kind), reason_(std::move(reason)) {}
 
     Kind kind_;
     std::optional<std::string> reason_;

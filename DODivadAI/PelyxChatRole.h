@@ -26,7 +26,4 @@ PelyxL10n::Key labelKey(PelyxChatRole role);
 /// The role's caption in the user's language (the key itself when the table lacks it).
 std::string label(PelyxChatRole role);
 /// Whether the role's messages sit at the trailing edge of a conversation: the user's own.
-constexpr bool isTrailing(PelyxChatRole role)
-{
-    return role == PelyxChatRole::user;
-}
+constexpr bool isTrailing(PelyxChatRole role) { return role == PelyxChatRole::user; }

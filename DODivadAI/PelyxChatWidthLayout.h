@@ -10,14 +10,12 @@
 ///
 ///   ui::CustomLayout(PelyxChatWidthLayout(0.8), {bubble})
 struct PelyxChatWidthLayout : ui::Layout {
-    explicit PelyxChatWidthLayout(double fraction = 0.8)
-        : fraction(fraction)
-    {
-    }
+    explicit PelyxChatWidthLayout(double fraction = 0.8) : fraction(fraction) {}
 
     /// The share of the offered width, unclamped (it is clamped when used).
     double fraction;
 
     ui::Size sizeThatFits(const ui::ProposedSize& proposal, const ui::LayoutSubviews& subviews) const override;
-    void placeSubviews(const ui::Rect& bounds, const ui::ProposedSize& proposal, const ui::LayoutSubviews& subviews) const override;
+    void placeSubviews(const ui::Rect& bounds, const ui::ProposedSize& proposal,
+                       const ui::LayoutSubviews& subviews) const override;
 };

@@ -19,8 +19,7 @@ public:
 
     static PelyxModelAvailability local() { return PelyxModelAvailability(Kind::local, {}); }
     static PelyxModelAvailability remote() { return PelyxModelAvailability(Kind::remote, {}); }
-    static PelyxModelAvailability unavailable(std::string reason)
-    {
+    static PelyxModelAvailability unavailable(std::string reason) {
         return PelyxModelAvailability(Kind::unavailable, std::move(reason));
     }
 
@@ -34,11 +33,7 @@ public:
     friend bool operator==(const PelyxModelAvailability&, const PelyxModelAvailability&) = default;
 
 private:
-    PelyxModelAvailability(Kind kind, std::string reason)
-        : kind_(kind)
-        , reason_(std::move(reason))
-    {
-    }
+    PelyxModelAvailability(Kind kind, std::string reason) : kind_(kind), reason_(std::move(reason)) {}
 
     Kind kind_;
     std::string reason_;

@@ -2,13 +2,9 @@
 
 #include <array>
 
-std::string PelyxModelCapabilities::Descriptor::label() const
-{
-    return PelyxL10n::string(labelKey_);
-}
+std::string PelyxModelCapabilities::Descriptor::label() const { return PelyxL10n::string(labelKey_); }
 
-std::span<const PelyxModelCapabilities::Descriptor> PelyxModelCapabilities::allDescriptors()
-{
+std::span<const PelyxModelCapabilities::Descriptor> PelyxModelCapabilities::allDescriptors() {
     using Key = PelyxL10n::Key;
     static constexpr std::array<Descriptor, 6> table{
         Descriptor(1, "text.alignleft", Key::capabilityText),
@@ -21,12 +17,10 @@ std::span<const PelyxModelCapabilities::Descriptor> PelyxModelCapabilities::allD
     return table;
 }
 
-std::vector<PelyxModelCapabilities::Descriptor> PelyxModelCapabilities::descriptors() const
-{
+std::vector<PelyxModelCapabilities::Descriptor> PelyxModelCapabilities::descriptors() const {
     std::vector<Descriptor> rows;
     for (const Descriptor& row : allDescriptors()) {
-        if (contains(row.capability()))
-            rows.push_back(row);
+        if (contains(row.capability())) rows.push_back(row);
     }
     return rows;
 }

@@ -30,13 +30,9 @@ public:
     private:
         friend class PelyxModelCapabilities;
         constexpr Descriptor(int capability, std::string_view symbolName, PelyxL10n::Key labelKey)
-            : capability_(capability)
-            , symbolName_(symbolName)
-            , labelKey_(labelKey)
-        {
-        }
+            : capability_(capability), symbolName_(symbolName), labelKey_(labelKey) {}
 
-        int capability_; // the raw value of a single capability
+        int capability_;  // the raw value of a single capability
         std::string_view symbolName_;
         PelyxL10n::Key labelKey_;
     };
@@ -44,30 +40,24 @@ public:
     static const PelyxModelCapabilities text, vision, tools, reasoning, audio, code;
 
     constexpr PelyxModelCapabilities() = default;
-    constexpr explicit PelyxModelCapabilities(int rawValue)
-        : rawValue_(rawValue)
-    {
-    }
+    constexpr explicit PelyxModelCapabilities(int rawValue) : rawValue_(rawValue) {}
     /// The union of the elements (an empty list is the empty set).
-    constexpr PelyxModelCapabilities(std::initializer_list<PelyxModelCapabilities> elements)
-    {
-        for (PelyxModelCapabilities element : elements)
-            rawValue_ |= element.rawValue_;
+    constexpr PelyxModelCapabilities(std::initializer_list<PelyxModelCapabilities> elements) {
+        for (PelyxModelCapabilities element : elements) rawValue_ |= element.rawValue_;
     }
 
     constexpr int rawValue() const { return rawValue_; }
     constexpr bool isEmpty() const { return rawValue_ == 0; }
-    constexpr bool contains(PelyxModelCapabilities other) const { return (rawValue_ & other.rawValue_) == other.rawValue_; }
-    constexpr PelyxModelCapabilities unionWith(PelyxModelCapabilities other) const
-    {
+    constexpr bool contains(PelyxModelCapabilities other) const {
+        return (rawValue_ & other.rawValue_) == other.rawValue_;
+    }
+    constexpr PelyxModelCapabilities unionWith(PelyxModelCapabilities other) const {
         return PelyxModelCapabilities(rawValue_ | other.rawValue_);
     }
-    constexpr PelyxModelCapabilities intersection(PelyxModelCapabilities other) const
-    {
+    constexpr PelyxModelCapabilities intersection(PelyxModelCapabilities other) const {
         return PelyxModelCapabilities(rawValue_ & other.rawValue_);
     }
-    constexpr PelyxModelCapabilities subtracting(PelyxModelCapabilities other) const
-    {
+    constexpr PelyxModelCapabilities subtracting(PelyxModelCapabilities other) const {
         return PelyxModelCapabilities(rawValue_ & ~other.rawValue_);
     }
     void insert(PelyxModelCapabilities other) { rawValue_ |= other.rawValue_; }
@@ -94,8 +84,7 @@ inline constexpr PelyxModelCapabilities PelyxModelCapabilities::code(32);
 
 template <>
 struct std::hash<PelyxModelCapabilities> {
-    std::size_t operator()(PelyxModelCapabilities capabilities) const noexcept
-    {
+    std::size_t operator()(PelyxModelCapabilities capabilities) const noexcept {
         return std::hash<int>{}(capabilities.rawValue());
     }
 };

@@ -26,7 +26,8 @@ std::optional<PelyxModelInfo> model(const std::optional<std::string>& id, std::s
 
 /// The selection after the user picked `picked`: its id when it is selectable, else the
 /// current selection unchanged (an unavailable model never becomes the selection).
-std::optional<std::string> selectionAfterPicking(const PelyxModelInfo& picked, const std::optional<std::string>& current);
+std::optional<std::string> selectionAfterPicking(const PelyxModelInfo& picked,
+                                                 const std::optional<std::string>& current);
 
 /// The line under a model's name: the availability word, then " · " and either the trimmed
 /// reason (unavailable models with a reason) or the capability names joined as a narrow
@@ -35,4 +36,4 @@ std::optional<std::string> selectionAfterPicking(const PelyxModelInfo& picked, c
 ///   "Remote · Text, Vision, Tools"     "Unavailable · Not downloaded"     "On device"
 std::string subtitle(const PelyxModelInfo& model);
 
-} // namespace PelyxModelCatalog
+}  // namespace PelyxModelCatalog

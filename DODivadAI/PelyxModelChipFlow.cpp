@@ -11,8 +11,7 @@ struct Arrangement {
 };
 
 // The one routine behind sizing and placing, so both always agree.
-Arrangement arrange(const ui::LayoutSubviews& subviews, double maxWidth, double spacing)
-{
+Arrangement arrange(const ui::LayoutSubviews& subviews, double maxWidth, double spacing) {
     Arrangement result;
     double x = 0;
     double y = 0;
@@ -34,18 +33,18 @@ Arrangement arrange(const ui::LayoutSubviews& subviews, double maxWidth, double 
     return result;
 }
 
-} // namespace
+}  // namespace
 
-ui::Size PelyxModelChipFlow::sizeThatFits(const ui::ProposedSize& proposal, const ui::LayoutSubviews& subviews) const
-{
+ui::Size PelyxModelChipFlow::sizeThatFits(const ui::ProposedSize& proposal, const ui::LayoutSubviews& subviews) const {
     return arrange(subviews, proposal.width.value_or(ui::infinity), spacing).size;
 }
 
-void PelyxModelChipFlow::placeSubviews(const ui::Rect& bounds, const ui::ProposedSize&, const ui::LayoutSubviews& subviews) const
-{
+void PelyxModelChipFlow::placeSubviews(const ui::Rect& bounds, const ui::ProposedSize&,
+                                       const ui::LayoutSubviews& subviews) const {
     const Arrangement arrangement = arrange(subviews, bounds.width(), spacing);
     for (std::size_t index = 0; index < subviews.size(); ++index) {
         const ui::Point at = arrangement.positions[index];
-        subviews[index].place({bounds.x() + at.x, bounds.y() + at.y}, ui::UnitPoint::topLeading, ui::ProposedSize::unspecified());
+        subviews[index].place({bounds.x() + at.x, bounds.y() + at.y}, ui::UnitPoint::topLeading,
+                              ui::ProposedSize::unspecified());
     }
 }

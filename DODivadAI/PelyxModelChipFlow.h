@@ -10,13 +10,11 @@
 ///
 ///   ui::CustomLayout(PelyxModelChipFlow(6), chips)
 struct PelyxModelChipFlow : ui::Layout {
-    explicit PelyxModelChipFlow(double spacing)
-        : spacing(spacing)
-    {
-    }
+    explicit PelyxModelChipFlow(double spacing) : spacing(spacing) {}
 
     double spacing;
 
     ui::Size sizeThatFits(const ui::ProposedSize& proposal, const ui::LayoutSubviews& subviews) const override;
-    void placeSubviews(const ui::Rect& bounds, const ui::ProposedSize& proposal, const ui::LayoutSubviews& subviews) const override;
+    void placeSubviews(const ui::Rect& bounds, const ui::ProposedSize& proposal,
+                       const ui::LayoutSubviews& subviews) const override;
 };

@@ -15,8 +15,7 @@
 
 namespace {
 
-ui::View menuItems(const pelyx_ai::PickerModel& picker)
-{
+ui::View menuItems(const pelyx_ai::PickerModel& picker) {
     std::vector<ui::View> sections;
     for (const PelyxModelGroup& group : picker.groups) {
         std::vector<ui::View> items;
@@ -24,11 +23,11 @@ ui::View menuItems(const pelyx_ai::PickerModel& picker)
             // Choosing the checked item again changes nothing: only switching on picks.
             const ui::Binding<bool> isOn([selected = picker.isSelected(model)] { return selected; },
                                          [pick = picker.pick, model](bool on) {
-                                             if (on)
-                                                 pick(model);
+                                             if (on) pick(model);
                                          });
-            const ui::View label = ui::VStack(ui::HorizontalAlignment::leading, 0,
-                                              {ui::Text(model.name), ui::Text(PelyxModelCatalog::subtitle(model)).font(ui::Font::caption)});
+            const ui::View label = ui::VStack(
+                ui::HorizontalAlignment::leading, 0,
+                {ui::Text(model.name), ui::Text(PelyxModelCatalog::subtitle(model)).font(ui::Font::caption)});
             items.push_back(ui::View(ui::Toggle(label, isOn)).disabled(!model.availability.isSelectable()));
         }
         sections.push_back(ui::Section(group.provider, ui::Group(std::move(items))));
@@ -36,8 +35,7 @@ ui::View menuItems(const pelyx_ai::PickerModel& picker)
     return ui::Group(std::move(sections));
 }
 
-ui::View menuForm(const pelyx_ai::PickerModel& picker, const std::optional<PelyxModelInfo>& selected, bool isEmpty)
-{
+ui::View menuForm(const pelyx_ai::PickerModel& picker, const std::optional<PelyxModelInfo>& selected, bool isEmpty) {
     const ResolvedPelyxTheme& theme = picker.theme;
     const ui::Color secondary = theme.color(PelyxColorToken::textSecondary);
     const ui::View face =
@@ -49,7 +47,9 @@ ui::View menuForm(const pelyx_ai::PickerModel& picker, const std::optional<Pelyx
                         .font(theme.font(PelyxTextRole::callout).weight(ui::FontWeight::medium))
                         .foregroundStyle(isEmpty ? secondary : theme.color(PelyxColorToken::textPrimary))
                         .lineLimit(1),
-                    ui::Image::system("chevron.up.chevron.down").font(ui::Font::system(10, ui::FontWeight::bold)).foregroundStyle(secondary)})
+                    ui::Image::system("chevron.up.chevron.down")
+                        .font(ui::Font::system(10, ui::FontWeight::bold))
+                        .foregroundStyle(secondary)})
             .padding(ui::EdgeSet::horizontal, theme.spacing().sm)
             .frame({.minHeight = 34})
             .background(secondary.opacity(0.14), ui::Capsule(ui::RoundedCornerStyle::continuous))
@@ -62,10 +62,9 @@ ui::View menuForm(const pelyx_ai::PickerModel& picker, const std::optional<Pelyx
         .accessibilityValue(selected ? selected->name + ", " + PelyxModelCatalog::subtitle(*selected) : std::string());
 }
 
-} // namespace
+}  // namespace
 
-ui::View PelyxModelPicker::body(ui::Context& cx) const
-{
+ui::View PelyxModelPicker::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const std::optional<std::string> selectedID = selection.get();
     const pelyx_ai::PickerModel picker{
@@ -76,7 +75,6 @@ ui::View PelyxModelPicker::body(ui::Context& cx) const
         .pick = [selection = selection](const PelyxModelInfo& model) {
             selection.set(PelyxModelCatalog::selectionAfterPicking(model, selection.get()));
         }};
-    if (style == PelyxModelPickerStyle::list)
-        return pelyx_ai::modelList(picker);
+    if (style == PelyxModelPickerStyle::list) return pelyx_ai::modelList(picker);
     return menuForm(picker, PelyxModelCatalog::model(selectedID, models), models.empty());
 }

@@ -17,8 +17,7 @@ struct PelyxPromptAttachment {
 
 template <>
 struct std::hash<PelyxPromptAttachment> {
-    std::size_t operator()(const PelyxPromptAttachment& attachment) const noexcept
-    {
+    std::size_t operator()(const PelyxPromptAttachment& attachment) const noexcept {
         std::size_t seed = 0;
         pelyxHashCombine(seed, attachment.id);
         pelyxHashCombine(seed, attachment.name);

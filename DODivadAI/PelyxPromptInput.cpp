@@ -8,38 +8,30 @@ namespace {
 
 // The start of the user-perceived character that holds byte `offset` (or `offset` itself when
 // a character starts there).
-std::size_t characterStart(std::string_view text, std::size_t offset)
-{
+std::size_t characterStart(std::string_view text, std::size_t offset) {
     std::size_t start = 0;
     for (const std::string& character : fnd::graphemes(text)) {
-        if (start + character.size() > offset)
-            return start;
+        if (start + character.size() > offset) return start;
         start += character.size();
     }
     return start;
 }
 
-} // namespace
+}  // namespace
 
-std::string PelyxPromptInput::trimmed(std::string_view text)
-{
-    return fnd::trimmingWhitespaceAndNewlines(text);
-}
+std::string PelyxPromptInput::trimmed(std::string_view text) { return fnd::trimmingWhitespaceAndNewlines(text); }
 
-bool PelyxPromptInput::canSend(std::string_view text, bool isResponding)
-{
+bool PelyxPromptInput::canSend(std::string_view text, bool isResponding) {
     return !isResponding && !trimmed(text).empty();
 }
 
-PelyxPromptInput::ReturnKeyAction PelyxPromptInput::returnKeyAction(bool shift, bool option, bool canSend)
-{
-    if (shift || option)
-        return ReturnKeyAction::insertNewline;
+PelyxPromptInput::ReturnKeyAction PelyxPromptInput::returnKeyAction(bool shift, bool option, bool canSend) {
+    if (shift || option) return ReturnKeyAction::insertNewline;
     return canSend ? ReturnKeyAction::submit : ReturnKeyAction::ignore;
 }
 
-PelyxPromptInput::NewlineInsertion PelyxPromptInput::insertingNewline(std::string_view text, std::optional<TextRange> range)
-{
+PelyxPromptInput::NewlineInsertion PelyxPromptInput::insertingNewline(std::string_view text,
+                                                                      std::optional<TextRange> range) {
     if (!range || range->upper > text.size()) {
         std::string result = std::string(text) + "\n";
         const std::size_t count = fnd::graphemeCount(result);
@@ -53,8 +45,7 @@ PelyxPromptInput::NewlineInsertion PelyxPromptInput::insertingNewline(std::strin
     return {std::move(result), fnd::graphemeCount(text.substr(0, lower)) + 1};
 }
 
-PelyxPromptInput::LineRange PelyxPromptInput::sanitizedLineLimit(LineRange range)
-{
+PelyxPromptInput::LineRange PelyxPromptInput::sanitizedLineLimit(LineRange range) {
     const int lower = std::max(range.lower, 1);
     return {lower, std::max(range.upper, lower)};
 }

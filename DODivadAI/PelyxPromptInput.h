@@ -54,4 +54,4 @@ struct LineRange {
 };
 LineRange sanitizedLineLimit(LineRange range);
 
-} // namespace PelyxPromptInput
+}  // namespace PelyxPromptInput

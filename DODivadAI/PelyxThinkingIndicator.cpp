@@ -14,8 +14,7 @@
 
 namespace {
 
-ui::View chip(const PelyxThinkingIndicator& indicator, const ResolvedPelyxTheme& theme, bool animates)
-{
+ui::View chip(const PelyxThinkingIndicator& indicator, const ResolvedPelyxTheme& theme, bool animates) {
     const ui::Color primary = theme.color(PelyxColorToken::primary);
     const ui::View symbol = ui::Image::system(std::string(indicator.kind.symbolName()))
                                 .font(ui::Font::system(13, ui::FontWeight::semibold))
@@ -38,8 +37,7 @@ ui::View chip(const PelyxThinkingIndicator& indicator, const ResolvedPelyxTheme&
         .modifier(pelyxOpaqueSurface(ui::Capsule(ui::RoundedCornerStyle::continuous), false));
 }
 
-ui::View plain(const PelyxThinkingIndicator& indicator, const ResolvedPelyxTheme& theme, bool animates)
-{
+ui::View plain(const PelyxThinkingIndicator& indicator, const ResolvedPelyxTheme& theme, bool animates) {
     const std::string text = PelyxActivityAnnouncement::resolvedLabel(indicator.label);
     const ui::View icon = ui::Image::system(std::string(indicator.kind.symbolName()))
                               .symbolEffect(ui::SymbolEffect::pulse, animates)
@@ -49,18 +47,18 @@ ui::View plain(const PelyxThinkingIndicator& indicator, const ResolvedPelyxTheme
         .foregroundStyle(theme.color(PelyxColorToken::textSecondary));
 }
 
-} // namespace
+}  // namespace
 
-ui::View PelyxThinkingIndicator::body(ui::Context& cx) const
-{
+ui::View PelyxThinkingIndicator::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const bool animates = !PelyxAccessibility::resolve(cx).reduceMotion;
-    const ui::View content = style == PelyxThinkingIndicatorStyle::chip ? chip(*this, theme, animates) : plain(*this, theme, animates);
+    const ui::View content =
+        style == PelyxThinkingIndicatorStyle::chip ? chip(*this, theme, animates) : plain(*this, theme, animates);
     return content.accessibilityElement(ui::AccessibilityChildBehavior::combine)
         .accessibilityAddTraits(ui::AccessibilityTraits::updatesFrequently)
-        .onChange(label, [announces = announcesChanges](const std::optional<std::string>& old, const std::optional<std::string>& now) {
-            if (!announces || !PelyxActivityAnnouncement::shouldAnnounce(old, now))
-                return;
+        .onChange(label, [announces = announcesChanges](const std::optional<std::string>& old,
+                                                        const std::optional<std::string>& now) {
+            if (!announces || !PelyxActivityAnnouncement::shouldAnnounce(old, now)) return;
             const PelyxAnnouncement announcement = PelyxActivityAnnouncement::attributed(now);
             ui::announce(announcement.text, announcement.priority);
         });

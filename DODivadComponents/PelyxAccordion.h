@@ -46,8 +46,7 @@ struct PelyxAccordion : ui::Component<PelyxAccordion> {
     template <std::ranges::input_range Data, class ID, class MakeLabel, class MakeContent>
     static PelyxAccordion over(const Data& data, ui::Binding<std::unordered_set<ID>> expanded, MakeLabel label,
                                MakeContent content, PelyxAccordionMode mode = PelyxAccordionMode::multiple,
-                               PelyxAccordionStyle style = PelyxAccordionStyle::plain)
-    {
+                               PelyxAccordionStyle style = PelyxAccordionStyle::plain) {
         std::vector<Section> sections;
         std::vector<ID> ids;
         for (const auto& element : data) {
@@ -57,20 +56,19 @@ struct PelyxAccordion : ui::Component<PelyxAccordion> {
         ui::Binding<std::unordered_set<ui::AnyHashable>> erased(
             [expanded] {
                 std::unordered_set<ui::AnyHashable> open;
-                for (const ID& id : expanded.get())
-                    open.insert(ui::AnyHashable(id));
+                for (const ID& id : expanded.get()) open.insert(ui::AnyHashable(id));
                 return open;
             },
             // The accordion writes only identifiers of its own sections.
             [expanded, ids = std::move(ids)](const std::unordered_set<ui::AnyHashable>& next) {
                 std::unordered_set<ID> typed;
                 for (const ID& id : ids) {
-                    if (next.contains(ui::AnyHashable(id)))
-                        typed.insert(id);
+                    if (next.contains(ui::AnyHashable(id))) typed.insert(id);
                 }
                 expanded.set(typed);
             });
-        return PelyxAccordion{.expanded = std::move(erased), .sections = std::move(sections), .mode = mode, .style = style};
+        return PelyxAccordion{
+            .expanded = std::move(erased), .sections = std::move(sections), .mode = mode, .style = style};
     }
 
     ui::View body(ui::Context& cx) const;

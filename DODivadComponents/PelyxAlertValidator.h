@@ -24,4 +24,4 @@ std::vector<PelyxAlertButton> normalizedButtons(std::span<const PelyxAlertButton
 /// none.
 std::optional<std::size_t> defaultButtonIndex(std::span<const PelyxAlertButton> buttons);
 
-} // namespace PelyxAlertValidator
+}  // namespace PelyxAlertValidator

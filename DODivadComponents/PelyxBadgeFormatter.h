@@ -20,4 +20,4 @@ std::optional<std::string> text(std::int64_t count, std::int64_t maximum, bool s
 /// else its count text with the count (at least 0).
 std::string accessibilityLabel(std::int64_t count, std::int64_t maximum);
 
-} // namespace PelyxBadgeFormatter
+}  // namespace PelyxBadgeFormatter

@@ -14,8 +14,7 @@ namespace {
 // The share of the severity's colour in the banner's background.
 constexpr double backgroundIntensity = 0.07;
 
-ui::View symbolTile(PelyxBannerSeverity severity, const ui::Color& accent)
-{
+ui::View symbolTile(PelyxBannerSeverity severity, const ui::Color& accent) {
     return ui::View(ui::Image::system(std::string(systemImage(severity))))
         .font(ui::Font::textStyle(ui::TextStyle::subheadline, std::nullopt, ui::FontWeight::semibold))
         .foregroundStyle(accent)
@@ -24,30 +23,30 @@ ui::View symbolTile(PelyxBannerSeverity severity, const ui::Color& accent)
         .accessibilityHidden(true);
 }
 
-ui::View texts(const PelyxBanner& banner, const PelyxTintedSwatch& swatch, const ResolvedPelyxTheme& theme)
-{
+ui::View texts(const PelyxBanner& banner, const PelyxTintedSwatch& swatch, const ResolvedPelyxTheme& theme) {
     const ui::Color secondary = theme.color(PelyxColorToken::textSecondary);
-    return ui::VStack(ui::HorizontalAlignment::leading, 2,
-                      {
-                          ui::Text(label(banner.severity))
-                              .font(ui::Font::textStyle(ui::TextStyle::caption2, std::nullopt, ui::FontWeight::semibold))
-                              .textCase(ui::TextCase::uppercase)
-                              .tracking(0.7)
-                              .foregroundStyle(secondary),
-                          ui::View(banner.title).font(theme.font(PelyxTextRole::headline)).foregroundStyle(swatch.foreground),
-                          ui::when(banner.message.has_value(),
-                                   [&] {
-                                       return ui::View(*banner.message)
-                                           .font(theme.font(PelyxTextRole::callout))
-                                           .foregroundStyle(secondary)
-                                           .padding(ui::EdgeSet::top, 1);
-                                   }),
-                      })
+    return ui::VStack(
+               ui::HorizontalAlignment::leading, 2,
+               {
+                   ui::Text(label(banner.severity))
+                       .font(ui::Font::textStyle(ui::TextStyle::caption2, std::nullopt, ui::FontWeight::semibold))
+                       .textCase(ui::TextCase::uppercase)
+                       .tracking(0.7)
+                       .foregroundStyle(secondary),
+                   ui::View(banner.title).font(theme.font(PelyxTextRole::headline)).foregroundStyle(swatch.foreground),
+                   ui::when(banner.message.has_value(),
+                            [&] {
+                                return ui::View(*banner.message)
+                                    .font(theme.font(PelyxTextRole::callout))
+                                    .foregroundStyle(secondary)
+                                    .padding(ui::EdgeSet::top, 1);
+                            }),
+               })
         .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }
 
-ui::View actionButton(const PelyxBannerAction& action, const PelyxTintedSwatch& swatch, const ResolvedPelyxTheme& theme)
-{
+ui::View actionButton(const PelyxBannerAction& action, const PelyxTintedSwatch& swatch,
+                      const ResolvedPelyxTheme& theme) {
     const PelyxSpacing& spacing = theme.spacing();
     const ui::Capsule capsule(ui::RoundedCornerStyle::continuous);
     ui::View label = ui::View(action.title)
@@ -60,10 +59,9 @@ ui::View actionButton(const PelyxBannerAction& action, const PelyxTintedSwatch& 
     return ui::Button(label, action.handler).buttonStyle(ui::PlainButtonStyle{}).modifier(pelyxHitTarget());
 }
 
-} // namespace
+}  // namespace
 
-ui::View PelyxBanner::body(ui::Context& cx) const
-{
+ui::View PelyxBanner::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const PelyxSpacing& spacing = theme.spacing();
     const PelyxTintedSwatch swatch(role(severity), theme, backgroundIntensity);
@@ -80,9 +78,14 @@ ui::View PelyxBanner::body(ui::Context& cx) const
     });
 
     return ui::HStack(ui::VerticalAlignment::top, spacing.sm, {symbolTile(severity, swatch.accent), column, dismiss})
-        .padding(ui::EdgeInsets{.top = spacing.sm, .leading = spacing.sm + 4, .bottom = spacing.sm, .trailing = spacing.md})
+        .padding(
+            ui::EdgeInsets{.top = spacing.sm, .leading = spacing.sm + 4, .bottom = spacing.sm, .trailing = spacing.md})
         .background(swatch.background)
-        .overlay(ui::Rectangle().fill(swatch.accent).frame(4, std::nullopt).accessibilityHidden(true).allowsHitTesting(false),
+        .overlay(ui::Rectangle()
+                     .fill(swatch.accent)
+                     .frame(4, std::nullopt)
+                     .accessibilityHidden(true)
+                     .allowsHitTesting(false),
                  ui::Alignment::leading)
         .clipShape(shape)
         // Decoration only: the outline must not catch the clicks meant for the buttons beneath.

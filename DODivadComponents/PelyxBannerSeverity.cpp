@@ -16,29 +16,14 @@ constexpr std::array<SeverityLook, 4> looks{{
     {"xmark.octagon.fill", PelyxColorToken::destructive, PelyxL10n::Key::error},
 }};
 
-const SeverityLook& lookOf(PelyxBannerSeverity severity)
-{
-    return looks[static_cast<std::size_t>(severity)];
-}
+const SeverityLook& lookOf(PelyxBannerSeverity severity) { return looks[static_cast<std::size_t>(severity)]; }
 
-} // namespace
+}  // namespace
 
-std::string_view systemImage(PelyxBannerSeverity severity)
-{
-    return lookOf(severity).systemImage;
-}
+std::string_view systemImage(PelyxBannerSeverity severity) { return lookOf(severity).systemImage; }
 
-PelyxColorToken role(PelyxBannerSeverity severity)
-{
-    return lookOf(severity).role;
-}
+PelyxColorToken role(PelyxBannerSeverity severity) { return lookOf(severity).role; }
 
-PelyxL10n::Key labelKey(PelyxBannerSeverity severity)
-{
-    return lookOf(severity).labelKey;
-}
+PelyxL10n::Key labelKey(PelyxBannerSeverity severity) { return lookOf(severity).labelKey; }
 
-std::string label(PelyxBannerSeverity severity)
-{
-    return PelyxL10n::string(labelKey(severity));
-}
+std::string label(PelyxBannerSeverity severity) { return PelyxL10n::string(labelKey(severity)); }

@@ -38,4 +38,5 @@ struct PelyxButtonLabelContrastModifier : ui::ViewModifier<PelyxButtonLabelContr
 
 PelyxButtonChromeModifier pelyxButtonChrome(PelyxButtonVariant variant, std::optional<ui::ButtonRole> role,
                                             PelyxControlSize size);
-PelyxButtonLabelContrastModifier pelyxButtonLabelContrast(PelyxButtonVariant variant, std::optional<ui::ButtonRole> role);
+PelyxButtonLabelContrastModifier pelyxButtonLabelContrast(PelyxButtonVariant variant,
+                                                          std::optional<ui::ButtonRole> role);

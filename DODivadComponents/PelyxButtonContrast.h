@@ -19,4 +19,4 @@ struct Preference {
 /// be near-black (white contrast below 2.5; exactly 2.5 keeps white) and white's contrast.
 Preference prefersDarkLabel(double red, double green, double blue);
 
-} // namespace PelyxButtonContrast
+}  // namespace PelyxButtonContrast

@@ -14,10 +14,9 @@ namespace {
 // Room around the glyph so its optical size does not touch the circle.
 constexpr double glyphFrameAllowance = 4;
 
-} // namespace
+}  // namespace
 
-ui::View PelyxIconButton::body(ui::Context& cx) const
-{
+ui::View PelyxIconButton::body(ui::Context& cx) const {
     const double glyphFrame =
         PelyxControlMetrics(PelyxThemed::resolve(cx).platform()).iconSize(size) + glyphFrameAllowance;
     const ui::View glyph = ui::Label(label, ui::Image::system(systemImage))

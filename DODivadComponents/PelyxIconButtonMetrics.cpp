@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-double PelyxIconButtonMetrics::size(PelyxControlSize controlSize, PelyxPlatform platform)
-{
+double PelyxIconButtonMetrics::size(PelyxControlSize controlSize, PelyxPlatform platform) {
     const PelyxControlMetrics metrics(platform);
     return std::max(metrics.controlHeight(controlSize), metrics.minimumHitTarget());
 }

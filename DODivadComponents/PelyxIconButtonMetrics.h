@@ -10,4 +10,4 @@ namespace PelyxIconButtonMetrics {
 
 double size(PelyxControlSize controlSize, PelyxPlatform platform);
 
-} // namespace PelyxIconButtonMetrics
+}  // namespace PelyxIconButtonMetrics

@@ -15,15 +15,14 @@ constexpr double neutralFillOpacity = 0.08;
 constexpr double symbolShare = 0.46;
 constexpr double cornerShare = 0.3;
 
-} // namespace
+}  // namespace
 
 PelyxIconTile::PelyxIconTile(std::string systemImage, PelyxBadgeTone tone, double size)
-    : systemImage(std::move(systemImage)), tone(tone), size(std::isfinite(size) ? std::fmax(size, minimumSide) : minimumSide)
-{
-}
+    : systemImage(std::move(systemImage)),
+      tone(tone),
+      size(std::isfinite(size) ? std::fmax(size, minimumSide) : minimumSide) {}
 
-ui::View PelyxIconTile::body(ui::Context& cx) const
-{
+ui::View PelyxIconTile::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     ui::Color fill = theme.color(PelyxColorToken::textPrimary).opacity(neutralFillOpacity);
     ui::Color symbol = theme.color(PelyxColorToken::textSecondary);

@@ -15,13 +15,12 @@
 
 namespace {
 
-ui::View header(const PelyxPanel& panel, const ResolvedPelyxTheme& theme)
-{
+ui::View header(const PelyxPanel& panel, const ResolvedPelyxTheme& theme) {
     const PelyxSpacing& spacing = theme.spacing();
-    ui::View trailing = panel.onClose
-                            ? pelyx_components::iconOnlyButton({.label = PelyxL10n::Key::close, .side = 28, .circleOpacity = 0.1},
-                                                               theme, panel.onClose)
-                            : ui::Color::clear.frame(1, 44).accessibilityHidden(true);
+    ui::View trailing =
+        panel.onClose ? pelyx_components::iconOnlyButton(
+                            {.label = PelyxL10n::Key::close, .side = 28, .circleOpacity = 0.1}, theme, panel.onClose)
+                      : ui::Color::clear.frame(1, 44).accessibilityHidden(true);
     return ui::HStack(ui::VerticalAlignment::center, spacing.xs,
                       {
                           ui::View(panel.title)
@@ -32,13 +31,13 @@ ui::View header(const PelyxPanel& panel, const ResolvedPelyxTheme& theme)
                           ui::Spacer(spacing.xs),
                           trailing,
                       })
-        .padding(ui::EdgeInsets{.top = spacing.xxs, .leading = spacing.md, .bottom = spacing.xxs, .trailing = spacing.xs});
+        .padding(
+            ui::EdgeInsets{.top = spacing.xxs, .leading = spacing.md, .bottom = spacing.xxs, .trailing = spacing.xs});
 }
 
 // The bottom trailing handle that resizes the panel by pointer, keyboard and accessibility
 // actions. Every write is the clamped result of the act, without an animation of its own.
-ui::View resizeHandle(const PelyxPanel& panel, const ResolvedPelyxTheme& theme, ui::Context& cx)
-{
+ui::View resizeHandle(const PelyxPanel& panel, const ResolvedPelyxTheme& theme, ui::Context& cx) {
     const ui::Binding<ui::Size> size = *panel.size;
     const PelyxPanelSizeLimits limits = panel.limits;
     const ui::Size current = limits.clamped(size.get());
@@ -48,26 +47,17 @@ ui::View resizeHandle(const PelyxPanel& panel, const ResolvedPelyxTheme& theme, 
 
     const auto drag = ui::DragGesture(1)
                           .onChanged([=](const ui::DragValue& value) {
-                              if (!dragStart.get())
-                                  dragStart.set(limits.clamped(size.get()));
+                              if (!dragStart.get()) dragStart.set(limits.clamped(size.get()));
                               size.set(limits.resized(*dragStart.get(), value.translation, isRightToLeft));
                           })
                           .onEnded([=](const ui::DragValue&) { dragStart.set(std::nullopt); });
     const auto move = [=](ui::MoveCommandDirection direction) {
         ui::Size next = limits.clamped(size.get());
         switch (direction) {
-        case ui::MoveCommandDirection::up:
-            next.height -= step;
-            break;
-        case ui::MoveCommandDirection::down:
-            next.height += step;
-            break;
-        case ui::MoveCommandDirection::left:
-            next.width -= step;
-            break;
-        case ui::MoveCommandDirection::right:
-            next.width += step;
-            break;
+            case ui::MoveCommandDirection::up: next.height -= step; break;
+            case ui::MoveCommandDirection::down: next.height += step; break;
+            case ui::MoveCommandDirection::left: next.width -= step; break;
+            case ui::MoveCommandDirection::right: next.width += step; break;
         }
         size.set(limits.clamped(next));
     };
@@ -87,15 +77,14 @@ ui::View resizeHandle(const PelyxPanel& panel, const ResolvedPelyxTheme& theme, 
         .onMoveCommand(move)
         .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
         .accessibilityLabel(PelyxL10n::string(PelyxL10n::Key::resizePanel))
-        .accessibilityValue(PelyxL10n::format(PelyxL10n::Key::panelSize, {static_cast<long long>(current.width),
-                                                                        static_cast<long long>(current.height)}))
+        .accessibilityValue(PelyxL10n::format(
+            PelyxL10n::Key::panelSize, {static_cast<long long>(current.width), static_cast<long long>(current.height)}))
         .accessibilityAdjustableAction(adjust);
 }
 
-} // namespace
+}  // namespace
 
-ui::View PelyxPanel::body(ui::Context& cx) const
-{
+ui::View PelyxPanel::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const PelyxSpacing& spacing = theme.spacing();
     const ui::Shape shape = theme.shape(&PelyxRadii::large);
@@ -117,10 +106,8 @@ ui::View PelyxPanel::body(ui::Context& cx) const
         column = column.frame(shown.width, shown.height, ui::Alignment::topLeading);
     }
     ui::View panel = column.modifier(pelyxSurface(PelyxSurfaceStyle::standard(), shape));
-    if (size)
-        panel = panel.overlay(resizeHandle(*this, theme, cx), ui::Alignment::bottomTrailing);
+    if (size) panel = panel.overlay(resizeHandle(*this, theme, cx), ui::Alignment::bottomTrailing);
     panel = panel.focusScope(cx.namespace_("panel")).focusSection();
-    if (onClose)
-        panel = panel.onExitCommand(onClose);
+    if (onClose) panel = panel.onExitCommand(onClose);
     return panel.accessibilityElement(ui::AccessibilityChildBehavior::contain).accessibilityLabel(title);
 }

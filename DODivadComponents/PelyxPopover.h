@@ -33,5 +33,6 @@ struct PelyxPopoverModifier : ui::ViewModifier<PelyxPopoverModifier> {
     ui::View body(ui::Context& cx, ui::View presenter) const;
 };
 
-PelyxPopoverModifier pelyxPopover(ui::Binding<bool> isPresented, PelyxPopoverOptions options, std::function<ui::View()> content);
+PelyxPopoverModifier pelyxPopover(ui::Binding<bool> isPresented, PelyxPopoverOptions options,
+                                  std::function<ui::View()> content);
 PelyxPopoverModifier pelyxPopover(ui::Binding<bool> isPresented, std::function<ui::View()> content);

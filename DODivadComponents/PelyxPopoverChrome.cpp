@@ -11,15 +11,13 @@
 namespace {
 
 // A popover adapts only where a size class is compact; a window without one is regular.
-bool isCompact(const ui::EnvironmentValues& environment)
-{
+bool isCompact(const ui::EnvironmentValues& environment) {
     return environment.get<ui::HorizontalSizeClassKey>() == ui::UserInterfaceSizeClass::compact;
 }
 
-} // namespace
+}  // namespace
 
-ui::View PelyxPopoverChrome::body(ui::Context& cx) const
-{
+ui::View PelyxPopoverChrome::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const PelyxSpacing& spacing = theme.spacing();
     const bool hasCloseButton = showsCloseButton(adaptation, isCompact(cx.environment()), theme.platform());
@@ -38,7 +36,8 @@ ui::View PelyxPopoverChrome::body(ui::Context& cx) const
                               ui::Spacer(spacing.xs),
                               ui::when(hasCloseButton,
                                        [&] {
-                                           return ui::Button(ui::EmptyView(), [dismiss] { dismiss(); }, ui::ButtonRole::close)
+                                           return ui::Button(
+                                                      ui::EmptyView(), [dismiss] { dismiss(); }, ui::ButtonRole::close)
                                                .keyboardShortcut(ui::KeyboardShortcut::cancelAction);
                                        }),
                           })

@@ -28,4 +28,4 @@ int clampedStep(int step, int count);
 /// How many of max(1, count) segments a fraction fills, halves away from zero.
 int filledSegments(int count, double fraction);
 
-} // namespace PelyxProgressMath
+}  // namespace PelyxProgressMath

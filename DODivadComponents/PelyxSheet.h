@@ -36,17 +36,19 @@ struct PelyxSheetModifier : ui::ViewModifier<PelyxSheetModifier> {
 /// The chrome of a sheet for `options` around `content`.
 ui::View pelyxSheetChrome(const PelyxSheetOptions& options, ui::View content);
 
-PelyxSheetModifier pelyxSheet(ui::Binding<bool> isPresented, PelyxSheetOptions options, std::function<ui::View()> content);
+PelyxSheetModifier pelyxSheet(ui::Binding<bool> isPresented, PelyxSheetOptions options,
+                              std::function<ui::View()> content);
 PelyxSheetModifier pelyxSheet(ui::Binding<bool> isPresented, std::function<ui::View()> content);
 
 /// The item form: shown while the binding holds an item (T has an `id` member); a new item
 /// replaces the sheet with a fresh one.
 template <class T>
 PelyxSheetModifier pelyxSheet(ui::Binding<std::optional<T>> item, PelyxSheetOptions options,
-                              std::function<ui::View(const T&)> content)
-{
-    return {.present = [item = std::move(item), options = std::move(options), content = std::move(content)](const ui::View& presenter) {
-        return ui::applySheet<T>(presenter, item, options.onDismiss,
-                                 [options, content](const T& shown) { return pelyxSheetChrome(options, content(shown)); });
+                              std::function<ui::View(const T&)> content) {
+    return {.present = [item = std::move(item), options = std::move(options),
+                        content = std::move(content)](const ui::View& presenter) {
+        return ui::applySheet<T>(presenter, item, options.onDismiss, [options, content](const T& shown) {
+            return pelyxSheetChrome(options, content(shown));
+        });
     }};
 }

@@ -27,8 +27,7 @@ public:
     /// The platform detent of the normalised detent.
     ui::PresentationDetent presentationDetent() const;
 
-    friend bool operator==(const PelyxSheetDetent& a, const PelyxSheetDetent& b)
-    {
+    friend bool operator==(const PelyxSheetDetent& a, const PelyxSheetDetent& b) {
         return a.kind_ == b.kind_ && a.value_ == b.value_;
     }
 

@@ -6,8 +6,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 
-ui::View PelyxSplitButton::body(ui::Context&) const
-{
+ui::View PelyxSplitButton::body(ui::Context&) const {
     const ui::View face = systemImage ? ui::View(ui::Label(title, ui::Image::system(*systemImage))) : ui::View(title);
     const std::string indicatorLabel =
         menuLabel ? menuLabel->plainText() : PelyxL10n::string(PelyxL10n::Key::moreActions);

@@ -4,9 +4,7 @@
 #include "DODivadThemes/ResolvedPelyxTheme.h"
 #include "Platform/UI/Environment.h"
 
-
-PelyxTintedSwatch::PelyxTintedSwatch(PelyxColorToken role, const ResolvedPelyxTheme& theme, double intensity)
-{
+PelyxTintedSwatch::PelyxTintedSwatch(PelyxColorToken role, const ResolvedPelyxTheme& theme, double intensity) {
     const auto tint = theme.rgba(role);
     const auto surface = theme.rgba(PelyxColorToken::surface);
     const auto text = theme.rgba(PelyxColorToken::textPrimary);
@@ -25,10 +23,8 @@ PelyxTintedSwatch::PelyxTintedSwatch(PelyxColorToken role, const ResolvedPelyxTh
 }
 
 PelyxTintedSwatch::Solid PelyxTintedSwatch::solid(PelyxColorToken role, const ResolvedPelyxTheme& theme,
-                                                  const ui::EnvironmentValues& environment)
-{
+                                                  const ui::EnvironmentValues& environment) {
     const ui::Color fill = theme.color(role);
-    if (theme.rgba(role))
-        return {fill, theme.labelColor(role)};
+    if (theme.rgba(role)) return {fill, theme.labelColor(role)};
     return {fill, ResolvedPelyxTheme::labelOnFill(PelyxThemeResolver::rgba(fill, environment))};
 }

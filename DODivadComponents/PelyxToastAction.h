@@ -11,7 +11,5 @@ struct PelyxToastAction {
     std::function<void()> handler;
 
     PelyxToastAction(std::string title, std::function<void()> handler)
-        : title(std::move(title)), handler(std::move(handler))
-    {
-    }
+        : title(std::move(title)), handler(std::move(handler)) {}
 };

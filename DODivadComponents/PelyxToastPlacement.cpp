@@ -1,11 +1,9 @@
 #include "DODivadComponents/PelyxToastPlacement.h"
 
-ui::Alignment alignment(PelyxToastPlacement placement)
-{
+ui::Alignment alignment(PelyxToastPlacement placement) {
     return placement == PelyxToastPlacement::top ? ui::Alignment::top : ui::Alignment::bottom;
 }
 
-ui::Edge edge(PelyxToastPlacement placement)
-{
+ui::Edge edge(PelyxToastPlacement placement) {
     return placement == PelyxToastPlacement::top ? ui::Edge::top : ui::Edge::bottom;
 }

@@ -13,8 +13,7 @@
 
 namespace {
 
-ui::View symbol(const std::string& name, const ui::Color& textPrimary)
-{
+ui::View symbol(const std::string& name, const ui::Color& textPrimary) {
     return ui::View(ui::Image::system(name))
         .font(ui::Font::textStyle(ui::TextStyle::subheadline, std::nullopt, ui::FontWeight::semibold))
         .foregroundStyle(textPrimary)
@@ -23,8 +22,7 @@ ui::View symbol(const std::string& name, const ui::Color& textPrimary)
         .accessibilityHidden(true);
 }
 
-ui::View textBlock(const PelyxToast& toast, const ResolvedPelyxTheme& theme)
-{
+ui::View textBlock(const PelyxToast& toast, const ResolvedPelyxTheme& theme) {
     const ui::Font callout = theme.font(PelyxTextRole::callout);
     const bool hasTitle = toast.title() && !toast.title()->empty();
     ui::View lines = hasTitle ? ui::VStack(ui::HorizontalAlignment::leading, 1,
@@ -37,8 +35,7 @@ ui::View textBlock(const PelyxToast& toast, const ResolvedPelyxTheme& theme)
         .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }
 
-ui::View actionButton(const PelyxToastAction& action, const ResolvedPelyxTheme& theme, std::function<void()> onAction)
-{
+ui::View actionButton(const PelyxToastAction& action, const ResolvedPelyxTheme& theme, std::function<void()> onAction) {
     const PelyxSpacing& spacing = theme.spacing();
     const ui::Color textPrimary = theme.color(PelyxColorToken::textPrimary);
     ui::View label = ui::Text(action.title)
@@ -50,24 +47,27 @@ ui::View actionButton(const PelyxToastAction& action, const ResolvedPelyxTheme& 
     return ui::Button(label, std::move(onAction)).buttonStyle(ui::PlainButtonStyle{}).modifier(pelyxHitTarget());
 }
 
-} // namespace
+}  // namespace
 
-ui::View PelyxToastView::body(ui::Context& cx) const
-{
+ui::View PelyxToastView::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const PelyxSpacing& spacing = theme.spacing();
     const bool hasAction = toast.action().has_value();
     const bool hasDismiss = static_cast<bool>(onDismiss);
 
-    return ui::HStack(ui::VerticalAlignment::center, spacing.sm,
-                      {
-                          ui::when(toast.systemImage().has_value(),
-                                   [&] { return symbol(*toast.systemImage(), theme.color(PelyxColorToken::textPrimary)); }),
-                          textBlock(toast, theme),
-                          ui::when(hasAction, [&] { return actionButton(*toast.action(), theme, onAction); }),
-                          ui::when(hasDismiss,
-                                   [&] { return pelyx_components::iconOnlyButton({.label = PelyxL10n::Key::dismiss}, theme, onDismiss); }),
-                      })
+    return ui::HStack(
+               ui::VerticalAlignment::center, spacing.sm,
+               {
+                   ui::when(toast.systemImage().has_value(),
+                            [&] { return symbol(*toast.systemImage(), theme.color(PelyxColorToken::textPrimary)); }),
+                   textBlock(toast, theme),
+                   ui::when(hasAction, [&] { return actionButton(*toast.action(), theme, onAction); }),
+                   ui::when(hasDismiss,
+                            [&] {
+                                return pelyx_components::iconOnlyButton({.label = PelyxL10n::Key::dismiss}, theme,
+                                                                        onDismiss);
+                            }),
+               })
         .padding(ui::EdgeInsets{.top = spacing.xxs,
                                 .leading = spacing.sm,
                                 .bottom = spacing.xxs,

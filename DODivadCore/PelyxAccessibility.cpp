@@ -4,14 +4,10 @@
 #include "Platform/UI/Context.h"
 #include "Platform/UI/Environment.h"
 
-PelyxAccessibility::Values PelyxAccessibility::resolve(const ui::EnvironmentValues& environment)
-{
+PelyxAccessibility::Values PelyxAccessibility::resolve(const ui::EnvironmentValues& environment) {
     const auto& overrides = environment.get<PelyxAccessibilityOverridesKey>();
     return {overrides.reduceTransparency.value_or(environment.get<ui::ReduceTransparencyKey>()),
             overrides.reduceMotion.value_or(environment.get<ui::ReduceMotionKey>())};
 }
 
-PelyxAccessibility::Values PelyxAccessibility::resolve(const ui::Context& cx)
-{
-    return resolve(cx.environment());
-}
+PelyxAccessibility::Values PelyxAccessibility::resolve(const ui::Context& cx) { return resolve(cx.environment()); }

@@ -3,7 +3,7 @@
 namespace ui {
 class Context;
 class EnvironmentValues;
-} // namespace ui
+}  // namespace ui
 
 /// The effective Reduce Transparency and Reduce Motion settings at a view's position: the
 /// kit's environment override of each setting when present, else the system's own flag. Each

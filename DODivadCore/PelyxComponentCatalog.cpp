@@ -16,7 +16,7 @@ struct ComponentEntry {
     Category category;
     Kind kind;
     const char* module;
-    const char* framework; // the one framework a component needs beyond the UI framework, or null
+    const char* framework;  // the one framework a component needs beyond the UI framework, or null
     const char* summary;
 };
 
@@ -129,18 +129,15 @@ constexpr ComponentEntry entries[] = {
 // not when raised; a lower-case one the other way round.
 enum class LetterCase { upper, lower, neither };
 
-LetterCase letterCase(const std::string& character)
-{
+LetterCase letterCase(const std::string& character) {
     const auto root = fnd::Locale::posix();
     const bool changesWhenLowered = fnd::lowercased(character, root) != character;
     const bool changesWhenRaised = fnd::uppercased(character, root) != character;
-    if (changesWhenLowered != changesWhenRaised)
-        return changesWhenLowered ? LetterCase::upper : LetterCase::lower;
+    if (changesWhenLowered != changesWhenRaised) return changesWhenLowered ? LetterCase::upper : LetterCase::lower;
     return LetterCase::neither;
 }
 
-std::vector<PelyxComponentInfo> buildRecords()
-{
+std::vector<PelyxComponentInfo> buildRecords() {
     std::vector<PelyxComponentInfo> records;
     for (const auto& entry : entries) {
         PelyxComponentInfo info;
@@ -150,60 +147,50 @@ std::vector<PelyxComponentInfo> buildRecords()
         info.kind = entry.kind;
         info.module = entry.module;
         info.summary = entry.summary;
-        if (entry.framework)
-            info.frameworks.push_back(entry.framework);
+        if (entry.framework) info.frameworks.push_back(entry.framework);
         info.number = static_cast<std::int64_t>(records.size() + 1);
         records.push_back(std::move(info));
     }
     return records;
 }
 
-} // namespace
+}  // namespace
 
-const std::vector<PelyxComponentInfo>& PelyxComponentCatalog::all()
-{
+const std::vector<PelyxComponentInfo>& PelyxComponentCatalog::all() {
     static const std::vector<PelyxComponentInfo> records = buildRecords();
     return records;
 }
 
-std::optional<PelyxComponentInfo> PelyxComponentCatalog::info(std::string_view id)
-{
+std::optional<PelyxComponentInfo> PelyxComponentCatalog::info(std::string_view id) {
     const auto& records = all();
-    const auto match = std::find_if(records.begin(), records.end(), [id](const auto& record) { return record.id == id; });
-    if (match == records.end())
-        return std::nullopt;
+    const auto match =
+        std::find_if(records.begin(), records.end(), [id](const auto& record) { return record.id == id; });
+    if (match == records.end()) return std::nullopt;
     return *match;
 }
 
-std::vector<PelyxComponentInfo> PelyxComponentCatalog::components(PelyxComponentCategory category)
-{
+std::vector<PelyxComponentInfo> PelyxComponentCatalog::components(PelyxComponentCategory category) {
     std::vector<PelyxComponentInfo> records;
     std::copy_if(all().begin(), all().end(), std::back_inserter(records),
                  [category](const auto& record) { return record.category == category; });
     return records;
 }
 
-std::string PelyxComponentCatalog::identifier(std::string_view typeName)
-{
+std::string PelyxComponentCatalog::identifier(std::string_view typeName) {
     const auto characters = fnd::graphemes(typeName);
     std::vector<LetterCase> cases;
-    for (const auto& character : characters)
-        cases.push_back(letterCase(character));
+    for (const auto& character : characters) cases.push_back(letterCase(character));
     std::string result;
     for (std::size_t index = 0; index < characters.size(); ++index) {
         if (index > 0 && cases[index] == LetterCase::upper) {
             const bool followsLowercase = cases[index - 1] == LetterCase::lower;
             const bool endsUppercaseRun = cases[index - 1] == LetterCase::upper && index + 1 < characters.size() &&
                                           cases[index + 1] == LetterCase::lower;
-            if (followsLowercase || endsUppercaseRun)
-                result += '-';
+            if (followsLowercase || endsUppercaseRun) result += '-';
         }
         result += fnd::lowercased(characters[index], fnd::Locale::posix());
     }
     return result;
 }
 
-const std::array<PelyxPlatform, 3>& PelyxComponentCatalog::platforms()
-{
-    return PelyxComponentInfo::platforms();
-}
+const std::array<PelyxPlatform, 3>& PelyxComponentCatalog::platforms() { return PelyxComponentInfo::platforms(); }

@@ -30,4 +30,4 @@ std::string identifier(std::string_view typeName);
 /// The platforms the studio's platform filter offers: iOS, iPadOS, macOS.
 const std::array<PelyxPlatform, 3>& platforms();
 
-} // namespace PelyxComponentCatalog
+}  // namespace PelyxComponentCatalog

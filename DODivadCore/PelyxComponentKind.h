@@ -8,6 +8,6 @@ enum class PelyxComponentKind { nativeWrapper, customGlass, contentComponent, pr
 
 template <>
 struct PelyxRawEnumTraits<PelyxComponentKind> {
-    static constexpr std::array<std::string_view, 4> rawValues{
-        "native-wrapper", "custom-glass", "content-component", "primitive"};
+    static constexpr std::array<std::string_view, 4> rawValues{"native-wrapper", "custom-glass", "content-component",
+                                                               "primitive"};
 };

@@ -2,15 +2,11 @@
 
 #include "Platform/UI/ViewTypes.h"
 
-ui::ControlSize controlSize(PelyxControlSize size)
-{
+ui::ControlSize controlSize(PelyxControlSize size) {
     switch (size) {
-    case PelyxControlSize::small:
-        return ui::ControlSize::small;
-    case PelyxControlSize::regular:
-        return ui::ControlSize::regular;
-    case PelyxControlSize::large:
-        return ui::ControlSize::large;
+        case PelyxControlSize::small: return ui::ControlSize::small;
+        case PelyxControlSize::regular: return ui::ControlSize::regular;
+        case PelyxControlSize::large: return ui::ControlSize::large;
     }
     return ui::ControlSize::regular;
 }

@@ -12,15 +12,11 @@ struct PelyxRawEnumTraits<PelyxDensity> {
 };
 
 /// The factor applied to every spacing value: compact 0.8, regular 1.0, comfortable 1.2.
-constexpr double spacingScale(PelyxDensity density)
-{
+constexpr double spacingScale(PelyxDensity density) {
     switch (density) {
-    case PelyxDensity::compact:
-        return 0.8;
-    case PelyxDensity::regular:
-        return 1.0;
-    case PelyxDensity::comfortable:
-        return 1.2;
+        case PelyxDensity::compact: return 0.8;
+        case PelyxDensity::regular: return 1.0;
+        case PelyxDensity::comfortable: return 1.2;
     }
     return 1.0;
 }

@@ -22,11 +22,9 @@ std::string pelyxUnknownRawValueMessage(std::string_view text, std::span<const s
 /// The node's text as a case of the enumeration; an unknown text records a data-corrupted
 /// failure naming the accepted values, and gives the first case.
 template <PelyxRawEnum Enum>
-Enum pelyxDecodeRawEnum(const fnd::JsonDecoder::Node& node)
-{
+Enum pelyxDecodeRawEnum(const fnd::JsonDecoder::Node& node) {
     const std::string text = node.string();
-    if (const auto value = fromRawValue<Enum>(text))
-        return *value;
+    if (const auto value = fromRawValue<Enum>(text)) return *value;
     // After a type mismatch this records nothing new: the decoder keeps its first failure.
     node.fail(pelyxUnknownRawValueMessage(text, PelyxRawEnumTraits<Enum>::rawValues));
     return static_cast<Enum>(0);
@@ -38,17 +36,13 @@ void pelyxDecodeIfPresent(const fnd::JsonDecoder::Node& node, std::string_view k
 void pelyxDecodeIfPresent(const fnd::JsonDecoder::Node& node, std::string_view key, std::string& field);
 
 template <PelyxRawEnum Enum>
-void pelyxDecodeIfPresent(const fnd::JsonDecoder::Node& node, std::string_view key, Enum& field)
-{
-    if (const auto member = node.optionalMember(key))
-        field = pelyxDecodeRawEnum<Enum>(*member);
+void pelyxDecodeIfPresent(const fnd::JsonDecoder::Node& node, std::string_view key, Enum& field) {
+    if (const auto member = node.optionalMember(key)) field = pelyxDecodeRawEnum<Enum>(*member);
 }
 
 /// Reads `key` with Value::fromJson when the member is present and not null.
 template <class Value>
-    requires requires(const fnd::JsonDecoder::Node& node) { Value::fromJson(node); }
-void pelyxDecodeIfPresent(const fnd::JsonDecoder::Node& node, std::string_view key, Value& field)
-{
-    if (const auto member = node.optionalMember(key))
-        field = Value::fromJson(*member);
+requires requires(const fnd::JsonDecoder::Node& node) { Value::fromJson(node); }
+void pelyxDecodeIfPresent(const fnd::JsonDecoder::Node& node, std::string_view key, Value& field) {
+    if (const auto member = node.optionalMember(key)) field = Value::fromJson(*member);
 }

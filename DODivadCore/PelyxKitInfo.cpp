@@ -2,8 +2,7 @@
 
 #include "DODivadCore/internal/KitBundle.h"
 
-const fnd::Bundle& PelyxKitInfo::bundle()
-{
+const fnd::Bundle& PelyxKitInfo::bundle() {
     static const fnd::Bundle kitBundle = pelyx_core::openKitBundle(pelyx_core::kitBundleCandidateFolders());
     return kitBundle;
 }

@@ -19,4 +19,4 @@ inline constexpr std::string_view documentationURL = "https://docs.pelyx.dev/pel
 /// stops at once with "unable to find bundle named kv-pelyxkit_DODivadCore".
 const fnd::Bundle& bundle();
 
-} // namespace PelyxKitInfo
+}  // namespace PelyxKitInfo

@@ -25,18 +25,14 @@ public:
     Case kind() const { return static_cast<Case>(state_.index()); }
 
     /// The loaded value; none in every other case.
-    std::optional<Value> value() const
-    {
-        if (const auto* loaded = std::get_if<Loaded>(&state_))
-            return loaded->value;
+    std::optional<Value> value() const {
+        if (const auto* loaded = std::get_if<Loaded>(&state_)) return loaded->value;
         return std::nullopt;
     }
 
     /// The failure's message; none in every other case.
-    std::optional<std::string> failureMessage() const
-    {
-        if (const auto* failed = std::get_if<Failed>(&state_))
-            return failed->message;
+    std::optional<std::string> failureMessage() const {
+        if (const auto* failed = std::get_if<Failed>(&state_)) return failed->message;
         return std::nullopt;
     }
 

@@ -16,32 +16,30 @@
 #include <string_view>
 
 template <class Enum>
-struct PelyxRawEnumTraits; // specialise with: static constexpr std::array<std::string_view, N> rawValues
+struct PelyxRawEnumTraits;  // specialise with: static constexpr std::array<std::string_view, N> rawValues
 
 template <class Enum>
-concept PelyxRawEnum = requires { PelyxRawEnumTraits<Enum>::rawValues; };
+concept PelyxRawEnum = requires {
+    PelyxRawEnumTraits<Enum>::rawValues;
+};
 
 template <PelyxRawEnum Enum>
-constexpr std::string_view rawValue(Enum value)
-{
+constexpr std::string_view rawValue(Enum value) {
     return PelyxRawEnumTraits<Enum>::rawValues[static_cast<std::size_t>(value)];
 }
 
 template <PelyxRawEnum Enum>
 inline constexpr auto allCases = [] {
     std::array<Enum, PelyxRawEnumTraits<Enum>::rawValues.size()> cases{};
-    for (std::size_t index = 0; index < cases.size(); ++index)
-        cases[index] = static_cast<Enum>(index);
+    for (std::size_t index = 0; index < cases.size(); ++index) cases[index] = static_cast<Enum>(index);
     return cases;
 }();
 
 template <PelyxRawEnum Enum>
-constexpr std::optional<Enum> fromRawValue(std::string_view text)
-{
+constexpr std::optional<Enum> fromRawValue(std::string_view text) {
     const auto& names = PelyxRawEnumTraits<Enum>::rawValues;
     for (std::size_t index = 0; index < names.size(); ++index) {
-        if (names[index] == text)
-            return static_cast<Enum>(index);
+        if (names[index] == text) return static_cast<Enum>(index);
     }
     return std::nullopt;
 }

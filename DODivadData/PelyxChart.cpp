@@ -15,13 +15,10 @@
 
 namespace {
 
-std::string subtitle(const std::optional<std::string>& yTitle, const std::optional<std::string>& unit)
-{
+std::string subtitle(const std::optional<std::string>& yTitle, const std::optional<std::string>& unit) {
     const bool hasUnit = unit && !unit->empty();
-    if (yTitle && hasUnit)
-        return *yTitle + " (" + *unit + ")";
-    if (yTitle)
-        return *yTitle;
+    if (yTitle && hasUnit) return *yTitle + " (" + *unit + ")";
+    if (yTitle) return *yTitle;
     return hasUnit ? *unit : std::string();
 }
 
@@ -32,8 +29,7 @@ struct Environment {
 };
 
 ui::View header(const ui::Text& title, const std::string& subtitleText, const std::optional<PelyxChartReadout>& readout,
-                const std::optional<std::string>& unit, const Environment& env)
-{
+                const std::optional<std::string>& unit, const Environment& env) {
     const ResolvedPelyxTheme& theme = env.theme;
     const ui::Color secondary = theme.color(PelyxColorToken::textSecondary);
     ui::View titleBlock = ui::VStack(ui::HorizontalAlignment::leading, 2,
@@ -53,60 +49,63 @@ ui::View header(const ui::Text& title, const std::string& subtitleText, const st
         for (const PelyxChartPoint& point : readout->values) {
             rows.push_back(ui::HStack(ui::VerticalAlignment::firstTextBaseline, theme.spacing().xxs,
                                       {ui::when(point.series.has_value(),
-                                                [&] { return ui::Text(*point.series).font(theme.font(PelyxTextRole::caption)).foregroundStyle(secondary); }),
+                                                [&] {
+                                                    return ui::Text(*point.series)
+                                                        .font(theme.font(PelyxTextRole::caption))
+                                                        .foregroundStyle(secondary);
+                                                }),
                                        ui::Text(PelyxChartLogic::formattedValue(point.value, unit, env.locale))
                                            .font(theme.font(PelyxTextRole::headline).monospacedDigit())
                                            .foregroundStyle(theme.color(PelyxColorToken::textPrimary))})
                                .id(point.id));
         }
-        rows.push_back(ui::Text(readout->x.label(env.locale, env.timeZone)).font(theme.font(PelyxTextRole::caption)).foregroundStyle(secondary));
+        rows.push_back(ui::Text(readout->x.label(env.locale, env.timeZone))
+                           .font(theme.font(PelyxTextRole::caption))
+                           .foregroundStyle(secondary));
         readoutBlock = ui::VStack(ui::HorizontalAlignment::trailing, 2, std::move(rows))
                            .lineLimit(1)
                            .accessibilityElement(ui::AccessibilityChildBehavior::combine);
     }
-    return ui::HStack(ui::VerticalAlignment::top, theme.spacing().sm, {titleBlock, ui::Spacer(theme.spacing().xs), readoutBlock});
+    return ui::HStack(ui::VerticalAlignment::top, theme.spacing().sm,
+                      {titleBlock, ui::Spacer(theme.spacing().xs), readoutBlock});
 }
 
-ui::View summaryRow(const std::string& text, bool showsSummary, const ResolvedPelyxTheme& theme)
-{
+ui::View summaryRow(const std::string& text, bool showsSummary, const ResolvedPelyxTheme& theme) {
     if (!showsSummary)
-        return ui::Color::clear.frame(std::nullopt, 1).accessibilityElement(ui::AccessibilityChildBehavior::ignore).accessibilityLabel(text);
+        return ui::Color::clear.frame(std::nullopt, 1)
+            .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
+            .accessibilityLabel(text);
     return ui::VStack(ui::HorizontalAlignment::leading, theme.spacing().xs,
-                      {ui::Rectangle().fill(theme.color(PelyxColorToken::separator).opacity(0.7)).frame(std::nullopt, 1).accessibilityHidden(true),
+                      {ui::Rectangle()
+                           .fill(theme.color(PelyxColorToken::separator).opacity(0.7))
+                           .frame(std::nullopt, 1)
+                           .accessibilityHidden(true),
                        ui::Text(text)
                            .font(theme.font(PelyxTextRole::caption))
                            .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
                            .fixedSize(false, true)});
 }
 
-ui::View accessory(const std::optional<ui::View>& overlay, const ResolvedPelyxTheme& theme)
-{
-    if (!overlay)
-        return ui::View();
+ui::View accessory(const std::optional<ui::View>& overlay, const ResolvedPelyxTheme& theme) {
+    if (!overlay) return ui::View();
     return overlay->padding(ui::EdgeSet::horizontal, theme.spacing().xs)
         .padding(ui::EdgeSet::vertical, theme.spacing().xxs)
         .modifier(pelyxSurface(PelyxSurfaceStyle::standard(), ui::Capsule(ui::RoundedCornerStyle::continuous)))
         .padding(theme.spacing().xs);
 }
 
-} // namespace
+}  // namespace
 
 PelyxChart::PelyxChart(ui::LocalizedStringKey title, std::vector<PelyxChartPoint> points, Options options)
-    : title_(ui::Text(title))
-    , points_(PelyxChartLogic::sanitized(points))
-    , options_(std::move(options))
-{
-}
+    : title_(ui::Text(title)), points_(PelyxChartLogic::sanitized(points)), options_(std::move(options)) {}
 
-ui::View PelyxChart::body(ui::Context& cx) const
-{
+ui::View PelyxChart::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const Environment env{theme, cx.environment().get<ui::LocaleKey>(), cx.environment().get<ui::TimeZoneKey>()};
     ui::State<std::optional<PelyxChartX>> own = cx.state<std::optional<PelyxChartX>>("selection", std::nullopt);
     const std::optional<ui::Binding<std::optional<PelyxChartX>>> binding = options_.selection;
     std::optional<PelyxChartX> selection = binding ? binding->get() : std::nullopt;
-    if (!selection)
-        selection = own.get();
+    if (!selection) selection = own.get();
     const auto select = [binding, own](std::optional<PelyxChartX> x) {
         if (binding)
             binding->set(x);
@@ -114,8 +113,8 @@ ui::View PelyxChart::body(ui::Context& cx) const
             own.set(x);
     };
 
-    std::vector<ui::View> content{header(title_, subtitle(options_.yAxisTitle, options_.unit), PelyxChartLogic::readout(points_, selection),
-                                         options_.unit, env)};
+    std::vector<ui::View> content{header(title_, subtitle(options_.yAxisTitle, options_.unit),
+                                         PelyxChartLogic::readout(points_, selection), options_.unit, env)};
     if (points_.empty()) {
         content.push_back(ui::ContentUnavailableView(PelyxL10n::string(PelyxL10n::Key::noData), "chart.xyaxis.line"));
     } else {
@@ -132,8 +131,9 @@ ui::View PelyxChart::body(ui::Context& cx) const
                                         .title = title_});
         content.push_back(plot.frame({.minHeight = 180, .idealHeight = 220, .maxHeight = 260})
                               .overlay(accessory(options_.overlay, theme), ui::Alignment::topTrailing));
-        content.push_back(summaryRow(PelyxChartLogic::accessibilitySummary(points_, options_.unit, env.locale, env.timeZone),
-                                     options_.showsSummary, theme));
+        content.push_back(
+            summaryRow(PelyxChartLogic::accessibilitySummary(points_, options_.unit, env.locale, env.timeZone),
+                       options_.showsSummary, theme));
     }
     return ui::VStack(ui::HorizontalAlignment::leading, theme.spacing().sm, std::move(content))
         .padding(theme.spacing().md)

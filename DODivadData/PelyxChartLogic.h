@@ -51,18 +51,20 @@ std::vector<std::string> seriesNames(const std::vector<PelyxChartPoint>& points)
 /// unit when there is one.
 std::string formattedValue(double value, const std::optional<std::string>& unit, const fnd::Locale& locale);
 /// The points at the selected x, or at the last point's x when nothing (or no point) is there.
-std::optional<PelyxChartReadout> readout(const std::vector<PelyxChartPoint>& points, const std::optional<PelyxChartX>& selection);
+std::optional<PelyxChartReadout> readout(const std::vector<PelyxChartPoint>& points,
+                                         const std::optional<PelyxChartX>& selection);
 /// The date x nearest `date` (the earlier in the list on ties); none without date points.
 std::optional<PelyxChartX> nearestX(fnd::Date date, const std::vector<PelyxChartPoint>& points);
 std::vector<PelyxChartSummary> summaries(const std::vector<PelyxChartPoint>& points);
 /// One series' sentence: "<series>: " (when named) and the kit's summary filled with the
 /// count, first and last x, lowest and highest value and the trend word. A language looks
 /// the kit's texts up in that language.
-std::string summaryText(const PelyxChartSummary& summary, const std::optional<std::string>& unit, const fnd::Locale& locale,
-                        const std::string& timeZone, const std::optional<std::string>& language = std::nullopt);
+std::string summaryText(const PelyxChartSummary& summary, const std::optional<std::string>& unit,
+                        const fnd::Locale& locale, const std::string& timeZone,
+                        const std::optional<std::string>& language = std::nullopt);
 /// The sentences of all series joined by a space; "" without points.
 std::string accessibilitySummary(const std::vector<PelyxChartPoint>& points, const std::optional<std::string>& unit,
                                  const fnd::Locale& locale, const std::string& timeZone,
                                  const std::optional<std::string>& language = std::nullopt);
 
-} // namespace PelyxChartLogic
+}  // namespace PelyxChartLogic

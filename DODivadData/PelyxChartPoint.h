@@ -42,7 +42,8 @@ struct PelyxChartPoint {
     double value = 0;
     std::optional<std::string> series;
 
-    PelyxChartPoint(std::optional<std::string> id, PelyxChartX x, double value, std::optional<std::string> series = std::nullopt);
+    PelyxChartPoint(std::optional<std::string> id, PelyxChartX x, double value,
+                    std::optional<std::string> series = std::nullopt);
     static PelyxChartPoint labelled(std::string label, double value, std::optional<std::string> series = std::nullopt,
                                     std::optional<std::string> id = std::nullopt);
     static PelyxChartPoint dated(fnd::Date date, double value, std::optional<std::string> series = std::nullopt,

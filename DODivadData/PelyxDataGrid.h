@@ -27,7 +27,7 @@ ui::View grid(const Look& look, bool isEmpty, const std::optional<ui::LocalizedS
 /// A selectable cell: a plain button toggling the element, with the check mark when selected.
 ui::View selectableCell(ui::View cell, bool isSelected, std::function<void()> toggle);
 
-} // namespace PelyxDataGridParts
+}  // namespace PelyxDataGridParts
 
 /// Elements of a random-access collection (each with an `id` member) as cells of a lazily
 /// built scrolling grid, vertical or horizontal, with fixed or adaptive tracks spaced by a
@@ -52,17 +52,14 @@ public:
         std::optional<ui::LocalizedStringKey> emptyTitle;
     };
 
-    PelyxDataGrid(std::shared_ptr<const Data> data, std::function<ui::View(const Element&, bool isSelected)> cell, Options options = {})
-        : data_(std::move(data))
-        , cell_(std::move(cell))
-        , options_(std::move(options))
-    {
-    }
+    PelyxDataGrid(std::shared_ptr<const Data> data, std::function<ui::View(const Element&, bool isSelected)> cell,
+                  Options options = {})
+        : data_(std::move(data)), cell_(std::move(cell)), options_(std::move(options)) {}
 
-    ui::View body(ui::Context&) const
-    {
+    ui::View body(ui::Context&) const {
         const auto count = std::size_t(std::ranges::size(*data_));
-        return PelyxDataGridParts::grid({options_.layout, options_.axis, options_.spacing}, count == 0, options_.emptyTitle,
+        return PelyxDataGridParts::grid({options_.layout, options_.axis, options_.spacing}, count == 0,
+                                        options_.emptyTitle,
                                         ui::ForEach(std::make_shared<const Source>(data_, cell_, options_.selection)));
     }
 
@@ -72,23 +69,20 @@ private:
     public:
         Source(std::shared_ptr<const Data> data, std::function<ui::View(const Element&, bool)> cell,
                std::optional<ui::Binding<std::set<ID>>> selection)
-            : data_(std::move(data))
-            , cell_(std::move(cell))
-            , selection_(std::move(selection))
-            , selected_(selection_ ? selection_->get() : std::set<ID>{})
-        {
-        }
+            : data_(std::move(data)),
+              cell_(std::move(cell)),
+              selection_(std::move(selection)),
+              selected_(selection_ ? selection_->get() : std::set<ID>{}) {}
         std::size_t count() const override { return std::size_t(std::ranges::size(*data_)); }
         ui::AnyHashable id(std::size_t index) const override { return ui::AnyHashable(element(index).id); }
-        ui::View view(std::size_t index) const override
-        {
+        ui::View view(std::size_t index) const override {
             const Element& item = element(index);
-            if (!selection_)
-                return cell_(item, false);
+            if (!selection_) return cell_(item, false);
             const bool isSelected = selected_.contains(item.id);
-            return PelyxDataGridParts::selectableCell(cell_(item, isSelected), isSelected, [selection = *selection_, id = item.id] {
-                selection.set(PelyxTableLogic::toggled(id, selection.get()));
-            });
+            return PelyxDataGridParts::selectableCell(cell_(item, isSelected), isSelected,
+                                                      [selection = *selection_, id = item.id] {
+                                                          selection.set(PelyxTableLogic::toggled(id, selection.get()));
+                                                      });
         }
 
     private:

@@ -37,6 +37,7 @@ std::vector<ui::Point> sparklinePoints(const std::vector<double>& values);
 /// "<trend word> 8.2%, vs last week" (the percentage only when not flat, the period only
 /// when given); none when the change is not finite.
 std::optional<std::string> accessibilityDescription(double change, const std::optional<std::string>& period,
-                                                    const fnd::Locale& locale, const std::optional<std::string>& language = std::nullopt);
+                                                    const fnd::Locale& locale,
+                                                    const std::optional<std::string>& language = std::nullopt);
 
-} // namespace PelyxMetricFormatter
+}  // namespace PelyxMetricFormatter

@@ -26,40 +26,37 @@ public:
     using ID = std::decay_t<decltype(std::declval<const Row&>().id)>;
 
     struct Options {
-        ui::Binding<std::optional<PelyxTableSort>> sort = ui::Binding<std::optional<PelyxTableSort>>::constant(std::nullopt);
+        ui::Binding<std::optional<PelyxTableSort>> sort =
+            ui::Binding<std::optional<PelyxTableSort>>::constant(std::nullopt);
         PelyxTableSelection<ID> selection = PelyxTableSelection<ID>::none();
         std::optional<ui::LocalizedStringKey> emptyTitle;
     };
 
     PelyxTable(std::vector<Row> rows, std::vector<PelyxTableColumn<Row>> columns, Options options = {})
-        : rows_(std::move(rows))
-        , columns_(std::move(columns))
-        , options_(std::move(options))
-    {
-    }
+        : rows_(std::move(rows)), columns_(std::move(columns)), options_(std::move(options)) {}
 
-    ui::View body(ui::Context&) const
-    {
-        if (rows_.empty())
-            return PelyxTableCells::emptyCard(options_.emptyTitle);
+    ui::View body(ui::Context&) const {
+        if (rows_.empty()) return PelyxTableCells::emptyCard(options_.emptyTitle);
         const std::vector<Row> shown = PelyxTableLogic::sorted(rows_, columns_, options_.sort.get());
         std::vector<ui::TableColumn<Row>> columns;
         for (const PelyxTableColumn<Row>& column : columns_) {
-            columns.push_back({.id = column.id,
-                               .title = column.title,
-                               .cell = [column](const Row& row) {
-                                   return PelyxTableCells::cell(column.cellText(row), column.badgeTone ? column.badgeTone(row) : std::nullopt,
-                                                                column.alignment);
-                               },
-                               .ascending = [comparator = column.comparator](const Row& a, const Row& b) {
-                                   return comparator(a, b) == PelyxOrdering::ascending;
-                               },
-                               .alignment = column.alignment == PelyxTableColumnAlignment::trailing ? ui::HorizontalAlignment::trailing
-                                                                                                   : ui::HorizontalAlignment::leading});
+            columns.push_back(
+                {.id = column.id,
+                 .title = column.title,
+                 .cell =
+                     [column](const Row& row) {
+                         return PelyxTableCells::cell(column.cellText(row),
+                                                      column.badgeTone ? column.badgeTone(row) : std::nullopt,
+                                                      column.alignment);
+                     },
+                 .ascending = [comparator = column.comparator](
+                                  const Row& a, const Row& b) { return comparator(a, b) == PelyxOrdering::ascending; },
+                 .alignment = column.alignment == PelyxTableColumnAlignment::trailing
+                                  ? ui::HorizontalAlignment::trailing
+                                  : ui::HorizontalAlignment::leading});
         }
         const ui::Binding<std::vector<ui::SortDescriptor>> order = sortOrder();
-        if (const auto* single = options_.selection.singleBinding())
-            return ui::Table(shown, columns, *single, order);
+        if (const auto* single = options_.selection.singleBinding()) return ui::Table(shown, columns, *single, order);
         if (const auto* multiple = options_.selection.multipleBinding())
             return ui::Table(shown, columns, *multiple, order);
         return ui::Table(shown, columns, order);
@@ -68,23 +65,24 @@ public:
 private:
     // The platform table's sort descriptors seen through the owner's sort: one descriptor
     // for a sort on a known column, none otherwise; a written list sorts by its first.
-    ui::Binding<std::vector<ui::SortDescriptor>> sortOrder() const
-    {
-        return {[sort = options_.sort, columns = columns_] {
-                    const std::optional<PelyxTableSort> current = sort.get();
-                    const bool known = current && std::any_of(columns.begin(), columns.end(), [&](const auto& c) { return c.id == current->columnID; });
-                    if (!known)
-                        return std::vector<ui::SortDescriptor>{};
-                    return std::vector<ui::SortDescriptor>{{current->columnID, current->order == PelyxSortOrder::forward}};
-                },
-                [sort = options_.sort](const std::vector<ui::SortDescriptor>& descriptors) {
-                    if (descriptors.empty()) {
-                        sort.set(std::nullopt);
-                        return;
-                    }
-                    const ui::SortDescriptor& first = descriptors.front();
-                    sort.set(PelyxTableSort{first.columnId, first.isAscending ? PelyxSortOrder::forward : PelyxSortOrder::reverse});
-                }};
+    ui::Binding<std::vector<ui::SortDescriptor>> sortOrder() const {
+        return {
+            [sort = options_.sort, columns = columns_] {
+                const std::optional<PelyxTableSort> current = sort.get();
+                const bool known = current && std::any_of(columns.begin(), columns.end(),
+                                                          [&](const auto& c) { return c.id == current->columnID; });
+                if (!known) return std::vector<ui::SortDescriptor>{};
+                return std::vector<ui::SortDescriptor>{{current->columnID, current->order == PelyxSortOrder::forward}};
+            },
+            [sort = options_.sort](const std::vector<ui::SortDescriptor>& descriptors) {
+                if (descriptors.empty()) {
+                    sort.set(std::nullopt);
+                    return;
+                }
+                const ui::SortDescriptor& first = descriptors.front();
+                sort.set(PelyxTableSort{first.columnId,
+                                        first.isAscending ? PelyxSortOrder::forward : PelyxSortOrder::reverse});
+            }};
     }
 
     std::vector<Row> rows_;

@@ -14,8 +14,7 @@ namespace {
 struct EmptyCard : ui::Component<EmptyCard> {
     std::optional<ui::LocalizedStringKey> title;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
         const ui::Text shown = title ? ui::Text(*title) : ui::Text(PelyxL10n::string(PelyxL10n::Key::noData));
         return ui::VStack(ui::HorizontalAlignment::center, theme.spacing().xs,
@@ -33,22 +32,21 @@ struct EmptyCard : ui::Component<EmptyCard> {
     }
 };
 
-} // namespace
+}  // namespace
 
 namespace PelyxTableCells {
 
-ui::View cell(std::string text, std::optional<PelyxBadgeTone> tone, PelyxTableColumnAlignment alignment)
-{
+ui::View cell(std::string text, std::optional<PelyxBadgeTone> tone, PelyxTableColumnAlignment alignment) {
     const bool trailing = alignment == PelyxTableColumnAlignment::trailing;
     const ui::Alignment placement = trailing ? ui::Alignment::trailing : ui::Alignment::leading;
     if (tone && !text.empty())
-        return ui::View(PelyxBadge(std::move(text), *tone, PelyxBadgeStyle::soft)).frame({.maxWidth = ui::infinity, .alignment = placement});
+        return ui::View(PelyxBadge(std::move(text), *tone, PelyxBadgeStyle::soft))
+            .frame({.maxWidth = ui::infinity, .alignment = placement});
     ui::View shown = ui::Text(std::move(text));
-    if (trailing)
-        shown = shown.monospacedDigit();
+    if (trailing) shown = shown.monospacedDigit();
     return shown.frame({.maxWidth = ui::infinity, .alignment = placement});
 }
 
 ui::View emptyCard(const std::optional<ui::LocalizedStringKey>& title) { return EmptyCard{.title = title}; }
 
-} // namespace PelyxTableCells
+}  // namespace PelyxTableCells

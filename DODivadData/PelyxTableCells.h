@@ -19,4 +19,4 @@ ui::View cell(std::string text, std::optional<PelyxBadgeTone> tone, PelyxTableCo
 /// "no data" text without one) on the kit's opaque surface.
 ui::View emptyCard(const std::optional<ui::LocalizedStringKey>& title);
 
-} // namespace PelyxTableCells
+}  // namespace PelyxTableCells

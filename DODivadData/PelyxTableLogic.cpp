@@ -10,8 +10,7 @@
 
 namespace PelyxTableLogic {
 
-std::vector<std::size_t> standardTextOrder(const std::vector<std::string>& texts, PelyxSortOrder order)
-{
+std::vector<std::size_t> standardTextOrder(const std::vector<std::string>& texts, PelyxSortOrder order) {
     const fnd::Locale locale = fnd::Locale::current();
     // Columns repeat their texts (a status, a city): each distinct text is collated once.
     std::unordered_map<std::string_view, std::uint32_t> distinctIndex;
@@ -21,34 +20,33 @@ std::vector<std::size_t> standardTextOrder(const std::vector<std::string>& texts
     distinctOfRow.reserve(texts.size());
     for (const std::string& text : texts) {
         const auto [found, isNew] = distinctIndex.try_emplace(text, std::uint32_t(distinct.size()));
-        if (isNew)
-            distinct.push_back(text);
+        if (isNew) distinct.push_back(text);
         distinctOfRow.push_back(found->second);
     }
 
     // Their collation keys in one buffer.
     std::size_t distinctBytes = 0;
-    for (const std::string_view text : distinct)
-        distinctBytes += text.size();
+    for (const std::string_view text : distinct) distinctBytes += text.size();
     std::string keys;
     // About what the keys of short Latin texts take, so the buffer seldom grows.
     keys.reserve(distinctBytes * 2 + distinct.size() * 8);
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans; // offset, length
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;  // offset, length
     spans.reserve(distinct.size());
     for (const std::string_view text : distinct) {
         const std::size_t offset = keys.size();
         const std::size_t length = fnd::appendLocalizedStandardSortKey(keys, text, locale);
         spans.emplace_back(std::uint32_t(offset), std::uint32_t(length));
     }
-    const auto key = [&](std::uint32_t index) { return std::string_view(keys.data() + spans[index].first, spans[index].second); };
+    const auto key = [&](std::uint32_t index) {
+        return std::string_view(keys.data() + spans[index].first, spans[index].second);
+    };
 
     // The distinct texts in order. Equal keys are texts that differ at most in case or width:
     // the full comparison gives them the fixed order the column's comparator gives.
     std::vector<std::uint32_t> ranked(distinct.size());
     std::iota(ranked.begin(), ranked.end(), std::uint32_t{0});
     std::sort(ranked.begin(), ranked.end(), [&](std::uint32_t a, std::uint32_t b) {
-        if (const int comparison = key(a).compare(key(b)))
-            return comparison < 0;
+        if (const int comparison = key(a).compare(key(b))) return comparison < 0;
         return fnd::localizedStandardCompare(distinct[a], distinct[b], locale) < 0;
     });
     std::vector<std::uint32_t> rank(distinct.size());
@@ -57,30 +55,23 @@ std::vector<std::size_t> standardTextOrder(const std::vector<std::string>& texts
 
     // The rows by rank, counted into place: rows of one rank keep their input order.
     std::vector<std::size_t> start(distinct.size() + 1, 0);
-    for (const std::uint32_t index : distinctOfRow)
-        ++start[rank[index] + 1];
-    for (std::size_t i = 1; i < start.size(); ++i)
-        start[i] += start[i - 1];
+    for (const std::uint32_t index : distinctOfRow) ++start[rank[index] + 1];
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
     std::vector<std::size_t> positions(texts.size());
-    for (std::size_t row = 0; row < texts.size(); ++row)
-        positions[start[rank[distinctOfRow[row]]]++] = row;
+    for (std::size_t row = 0; row < texts.size(); ++row) positions[start[rank[distinctOfRow[row]]]++] = row;
     return positions;
 }
 
-PelyxTableSort nextSort(const std::string& columnID, const std::optional<PelyxTableSort>& current)
-{
-    if (!current || current->columnID != columnID)
-        return {columnID, PelyxSortOrder::forward};
+PelyxTableSort nextSort(const std::string& columnID, const std::optional<PelyxTableSort>& current) {
+    if (!current || current->columnID != columnID) return {columnID, PelyxSortOrder::forward};
     return current->flipped();
 }
 
-std::vector<double> weights(int count)
-{
-    if (count <= 0)
-        return {};
+std::vector<double> weights(int count) {
+    if (count <= 0) return {};
     std::vector<double> result(std::size_t(count), 1.0);
     result.front() = 1.5;
     return result;
 }
 
-} // namespace PelyxTableLogic
+}  // namespace PelyxTableLogic

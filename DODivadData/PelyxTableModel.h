@@ -26,20 +26,19 @@ namespace PelyxTableLogic {
 /// equal keys keep their positions' order. Each key is read where it lies, next to its
 /// position, so sorting many rows costs no trips through the rows themselves.
 template <class Key>
-std::vector<std::size_t> stableOrder(std::vector<Key> keys, PelyxSortOrder order)
-{
+std::vector<std::size_t> stableOrder(std::vector<Key> keys, PelyxSortOrder order) {
     std::vector<std::pair<Key, std::size_t>> entries;
     entries.reserve(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        entries.emplace_back(std::move(keys[i]), i);
+    for (std::size_t i = 0; i < keys.size(); ++i) entries.emplace_back(std::move(keys[i]), i);
     if (order == PelyxSortOrder::forward)
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
     else
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& a, const auto& b) { return b.first < a.first; });
     std::vector<std::size_t> positions;
     positions.reserve(entries.size());
-    for (const auto& entry : entries)
-        positions.push_back(entry.second);
+    for (const auto& entry : entries) positions.push_back(entry.second);
     return positions;
 }
 
@@ -47,7 +46,7 @@ std::vector<std::size_t> stableOrder(std::vector<Key> keys, PelyxSortOrder order
 /// (`fnd::localizedStandardCompare`), each text's collation key made once.
 std::vector<std::size_t> standardTextOrder(const std::vector<std::string>& texts, PelyxSortOrder order);
 
-} // namespace PelyxTableLogic
+}  // namespace PelyxTableLogic
 
 /// How a column's cells align: text leading, figures trailing.
 enum class PelyxTableColumnAlignment { leading, trailing };
@@ -65,8 +64,7 @@ struct PelyxTableSort {
     std::string columnID;
     PelyxSortOrder order = PelyxSortOrder::forward;
 
-    PelyxTableSort flipped() const
-    {
+    PelyxTableSort flipped() const {
         return {columnID, order == PelyxSortOrder::forward ? PelyxSortOrder::reverse : PelyxSortOrder::forward};
     }
     friend bool operator==(const PelyxTableSort&, const PelyxTableSort&) = default;
@@ -97,17 +95,11 @@ struct PelyxTableColumn {
     RowOrder rowOrder;
 
     PelyxTableColumn(std::string title, std::string id, Text text, Comparator comparator)
-        : id(std::move(id))
-        , title(std::move(title))
-        , cellText(std::move(text))
-        , comparator(std::move(comparator))
-    {
-    }
+        : id(std::move(id)), title(std::move(title)), cellText(std::move(text)), comparator(std::move(comparator)) {}
 
     /// Sorted by the cell texts as people sort them in the current locale: numbers inside by
     /// value ("Line 2" before "Line 10"), letter case ignored.
-    static PelyxTableColumn text(std::string title, std::string id, Text text)
-    {
+    static PelyxTableColumn text(std::string title, std::string id, Text text) {
         Comparator compare = [text](const Row& a, const Row& b) {
             const int order = fnd::localizedStandardCompare(text(a), text(b));
             return order < 0 ? PelyxOrdering::ascending : order > 0 ? PelyxOrdering::descending : PelyxOrdering::same;
@@ -115,8 +107,7 @@ struct PelyxTableColumn {
         RowOrder order = [text](const std::vector<Row>& rows, PelyxSortOrder direction) {
             std::vector<std::string> texts;
             texts.reserve(rows.size());
-            for (const Row& row : rows)
-                texts.push_back(text(row));
+            for (const Row& row : rows) texts.push_back(text(row));
             return PelyxTableLogic::standardTextOrder(texts, direction);
         };
         PelyxTableColumn column(std::move(title), std::move(id), std::move(text), std::move(compare));
@@ -126,18 +117,18 @@ struct PelyxTableColumn {
 
     /// Sorted by a comparable key of the row (a number sorts by value).
     template <class KeyFunction>
-    static PelyxTableColumn sortingBy(std::string title, std::string id, KeyFunction key, Text text)
-    {
+    static PelyxTableColumn sortingBy(std::string title, std::string id, KeyFunction key, Text text) {
         Comparator compare = [key](const Row& a, const Row& b) {
             const auto left = key(a);
             const auto right = key(b);
-            return left < right ? PelyxOrdering::ascending : right < left ? PelyxOrdering::descending : PelyxOrdering::same;
+            return left < right   ? PelyxOrdering::ascending
+                   : right < left ? PelyxOrdering::descending
+                                  : PelyxOrdering::same;
         };
         RowOrder order = [key](const std::vector<Row>& rows, PelyxSortOrder direction) {
             std::vector<std::decay_t<decltype(key(rows.front()))>> keys;
             keys.reserve(rows.size());
-            for (const Row& row : rows)
-                keys.push_back(key(row));
+            for (const Row& row : rows) keys.push_back(key(row));
             return PelyxTableLogic::stableOrder(std::move(keys), direction);
         };
         PelyxTableColumn column(std::move(title), std::move(id), std::move(text), std::move(compare));
@@ -145,14 +136,12 @@ struct PelyxTableColumn {
         return column;
     }
 
-    [[nodiscard]] PelyxTableColumn aligned(PelyxTableColumnAlignment value) const
-    {
+    [[nodiscard]] PelyxTableColumn aligned(PelyxTableColumnAlignment value) const {
         PelyxTableColumn copy = *this;
         copy.alignment = value;
         return copy;
     }
-    [[nodiscard]] PelyxTableColumn badged(BadgeTone tone) const
-    {
+    [[nodiscard]] PelyxTableColumn badged(BadgeTone tone) const {
         PelyxTableColumn copy = *this;
         copy.badgeTone = std::move(tone);
         return copy;
@@ -167,15 +156,12 @@ struct PelyxTableColumnComparator {
     PelyxSortOrder order = PelyxSortOrder::forward;
     typename PelyxTableColumn<Row>::Comparator comparator;
 
-    PelyxOrdering compare(const Row& a, const Row& b) const
-    {
+    PelyxOrdering compare(const Row& a, const Row& b) const {
         const PelyxOrdering result = comparator(a, b);
-        if (order == PelyxSortOrder::forward || result == PelyxOrdering::same)
-            return result;
+        if (order == PelyxSortOrder::forward || result == PelyxOrdering::same) return result;
         return result == PelyxOrdering::ascending ? PelyxOrdering::descending : PelyxOrdering::ascending;
     }
-    friend bool operator==(const PelyxTableColumnComparator& a, const PelyxTableColumnComparator& b)
-    {
+    friend bool operator==(const PelyxTableColumnComparator& a, const PelyxTableColumnComparator& b) {
         return a.columnID == b.columnID && a.order == b.order;
     }
 };
@@ -186,10 +172,16 @@ template <class ID>
 class PelyxTableSelection {
 public:
     static PelyxTableSelection none() { return PelyxTableSelection(std::monostate{}); }
-    static PelyxTableSelection single(ui::Binding<std::optional<ID>> binding) { return PelyxTableSelection(std::move(binding)); }
-    static PelyxTableSelection multiple(ui::Binding<std::set<ID>> binding) { return PelyxTableSelection(std::move(binding)); }
+    static PelyxTableSelection single(ui::Binding<std::optional<ID>> binding) {
+        return PelyxTableSelection(std::move(binding));
+    }
+    static PelyxTableSelection multiple(ui::Binding<std::set<ID>> binding) {
+        return PelyxTableSelection(std::move(binding));
+    }
 
-    const ui::Binding<std::optional<ID>>* singleBinding() const { return std::get_if<ui::Binding<std::optional<ID>>>(&value_); }
+    const ui::Binding<std::optional<ID>>* singleBinding() const {
+        return std::get_if<ui::Binding<std::optional<ID>>>(&value_);
+    }
     const ui::Binding<std::set<ID>>* multipleBinding() const { return std::get_if<ui::Binding<std::set<ID>>>(&value_); }
 
 private:
@@ -204,13 +196,12 @@ namespace PelyxTableLogic {
 /// The rows in the sort's order, stably: rows that compare the same keep their input order
 /// in both directions. No sort, or a sort naming no column, keeps the input order.
 template <class Row>
-std::vector<Row> sorted(const std::vector<Row>& rows, const std::vector<PelyxTableColumn<Row>>& columns, const std::optional<PelyxTableSort>& sort)
-{
-    if (!sort)
-        return rows;
-    const auto column = std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.id == sort->columnID; });
-    if (column == columns.end())
-        return rows;
+std::vector<Row> sorted(const std::vector<Row>& rows, const std::vector<PelyxTableColumn<Row>>& columns,
+                        const std::optional<PelyxTableSort>& sort) {
+    if (!sort) return rows;
+    const auto column =
+        std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.id == sort->columnID; });
+    if (column == columns.end()) return rows;
     // Sorting positions and copying each row once, straight to its place, keeps large rows
     // cheap to sort.
     std::vector<std::size_t> order;
@@ -219,30 +210,26 @@ std::vector<Row> sorted(const std::vector<Row>& rows, const std::vector<PelyxTab
     } else {
         order.resize(rows.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
-        const PelyxOrdering first = sort->order == PelyxSortOrder::forward ? PelyxOrdering::ascending : PelyxOrdering::descending;
+        const PelyxOrdering first =
+            sort->order == PelyxSortOrder::forward ? PelyxOrdering::ascending : PelyxOrdering::descending;
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return column->comparator(rows[a], rows[b]) == first; });
     }
     std::vector<Row> result;
     result.reserve(rows.size());
-    for (std::size_t index : order)
-        result.push_back(rows[index]);
+    for (std::size_t index : order) result.push_back(rows[index]);
     return result;
 }
 
 template <class ID>
-std::set<ID> toggled(const ID& id, std::set<ID> selection)
-{
-    if (!selection.erase(id))
-        selection.insert(id);
+std::set<ID> toggled(const ID& id, std::set<ID> selection) {
+    if (!selection.erase(id)) selection.insert(id);
     return selection;
 }
 
 template <class ID>
-std::optional<ID> toggled(const ID& id, const std::optional<ID>& selection)
-{
-    if (selection && *selection == id)
-        return std::nullopt;
+std::optional<ID> toggled(const ID& id, const std::optional<ID>& selection) {
+    if (selection && *selection == id) return std::nullopt;
     return id;
 }
 
@@ -252,4 +239,4 @@ PelyxTableSort nextSort(const std::string& columnID, const std::optional<PelyxTa
 /// Column weights: the first column 1.5, the others 1; none for a count of 0 or less.
 std::vector<double> weights(int count);
 
-} // namespace PelyxTableLogic
+}  // namespace PelyxTableLogic

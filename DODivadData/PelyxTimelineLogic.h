@@ -41,10 +41,11 @@ namespace PelyxTimelineLogic {
 /// By date in the order; events at the same instant keep their input order either way.
 std::vector<PelyxTimelineEvent> sorted(std::vector<PelyxTimelineEvent> events, PelyxTimelineOrder order);
 /// The sorted events grouped by the calendar's days (in its time zone), days in sort order.
-std::vector<PelyxTimelineDay> days(std::vector<PelyxTimelineEvent> events, PelyxTimelineOrder order, const fnd::Calendar& calendar);
+std::vector<PelyxTimelineDay> days(std::vector<PelyxTimelineEvent> events, PelyxTimelineOrder order,
+                                   const fnd::Calendar& calendar);
 /// The date in the complete style without time ("Friday, January 5, 2024").
 std::string dayTitle(fnd::Date date, const fnd::Calendar& calendar, const fnd::Locale& locale);
 /// The time in the shortened style without date ("3:04 PM").
 std::string timeText(fnd::Date date, const fnd::Calendar& calendar, const fnd::Locale& locale);
 
-} // namespace PelyxTimelineLogic
+}  // namespace PelyxTimelineLogic

@@ -31,4 +31,4 @@ std::string localizedName(PelyxTrend trend);
 std::string localizedName(PelyxTrend trend, std::string_view language);
 std::string_view symbolName(PelyxTrend trend);
 
-} // namespace PelyxTrends
+}  // namespace PelyxTrends

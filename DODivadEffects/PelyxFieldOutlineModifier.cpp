@@ -3,8 +3,7 @@
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/StrokeStyle.h"
 
-ui::View PelyxFieldOutlineModifier::body(ui::Context& cx, ui::View content) const
-{
+ui::View PelyxFieldOutlineModifier::body(ui::Context& cx, ui::View content) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     PelyxColorToken role = PelyxColorToken::separator;
     double lineWidth = 1;
@@ -17,7 +16,6 @@ ui::View PelyxFieldOutlineModifier::body(ui::Context& cx, ui::View content) cons
     return content.overlay(shape.strokeBorder(theme.color(role), stroke));
 }
 
-PelyxFieldOutlineModifier pelyxFieldOutline(bool isFocused, bool hasError, ui::Shape shape)
-{
+PelyxFieldOutlineModifier pelyxFieldOutline(bool isFocused, bool hasError, ui::Shape shape) {
     return PelyxFieldOutlineModifier{.isFocused = isFocused, .hasError = hasError, .shape = std::move(shape)};
 }

@@ -5,31 +5,24 @@
 
 namespace {
 
-ui::GlassEffectTransition glassTransition(PelyxSurfaceTransition transition)
-{
+ui::GlassEffectTransition glassTransition(PelyxSurfaceTransition transition) {
     switch (transition) {
-    case PelyxSurfaceTransition::morph:
-        return ui::GlassEffectTransition::matchedGeometry;
-    case PelyxSurfaceTransition::materialize:
-        return ui::GlassEffectTransition::materialize;
-    case PelyxSurfaceTransition::none:
-        return ui::GlassEffectTransition::identity;
+        case PelyxSurfaceTransition::morph: return ui::GlassEffectTransition::matchedGeometry;
+        case PelyxSurfaceTransition::materialize: return ui::GlassEffectTransition::materialize;
+        case PelyxSurfaceTransition::none: return ui::GlassEffectTransition::identity;
     }
     return ui::GlassEffectTransition::identity;
 }
 
-} // namespace
+}  // namespace
 
-ui::View PelyxMorphModifier::body(ui::Context& cx, ui::View content) const
-{
+ui::View PelyxMorphModifier::body(ui::Context& cx, ui::View content) const {
     const PelyxAccessibility::Values accessibility = PelyxAccessibility::resolve(cx);
-    if (accessibility.reduceTransparency)
-        return content;
+    if (accessibility.reduceTransparency) return content;
     return content.glassEffectID(id, ns).glassEffectTransition(
         glassTransition(resolved(transition, accessibility.reduceMotion)));
 }
 
-PelyxMorphModifier pelyxMorph(ui::AnyHashable id, ui::Namespace ns, PelyxSurfaceTransition transition)
-{
+PelyxMorphModifier pelyxMorph(ui::AnyHashable id, ui::Namespace ns, PelyxSurfaceTransition transition) {
     return PelyxMorphModifier{.id = std::move(id), .ns = ns, .transition = transition};
 }

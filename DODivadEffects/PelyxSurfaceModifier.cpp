@@ -9,10 +9,9 @@ namespace {
 // the way to the surface.
 constexpr double opaqueSurfaceShare = 0.8;
 
-} // namespace
+}  // namespace
 
-ui::View PelyxSurfaceModifier::body(ui::Context& cx, ui::View content) const
-{
+ui::View PelyxSurfaceModifier::body(ui::Context& cx, ui::View content) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     if (!PelyxAccessibility::resolve(cx).reduceTransparency)
         return content.glassEffect(style.resolvedMaterial(theme), shape);
@@ -23,7 +22,6 @@ ui::View PelyxSurfaceModifier::body(ui::Context& cx, ui::View content) const
     return content.background(fill, shape).overlay(shape.stroke(theme.color(PelyxColorToken::separator), 1));
 }
 
-PelyxSurfaceModifier pelyxSurface(PelyxSurfaceStyle style, ui::Shape shape)
-{
+PelyxSurfaceModifier pelyxSurface(PelyxSurfaceStyle style, ui::Shape shape) {
     return PelyxSurfaceModifier{.style = std::move(style), .shape = std::move(shape)};
 }

@@ -38,7 +38,6 @@ struct PelyxSurfaceStyle {
 enum class PelyxRendering { liquidGlass, opaque };
 
 /// `opaque` when Reduce Transparency is on, `liquidGlass` otherwise.
-constexpr PelyxRendering pelyxRendering(bool reduceTransparency)
-{
+constexpr PelyxRendering pelyxRendering(bool reduceTransparency) {
     return reduceTransparency ? PelyxRendering::opaque : PelyxRendering::liquidGlass;
 }

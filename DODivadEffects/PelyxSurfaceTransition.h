@@ -13,8 +13,7 @@ struct PelyxRawEnumTraits<PelyxSurfaceTransition> {
 
 /// The transition actually used: under Reduce Motion a morph materialises instead; every
 /// other case stays as it is.
-constexpr PelyxSurfaceTransition resolved(PelyxSurfaceTransition transition, bool reduceMotion)
-{
+constexpr PelyxSurfaceTransition resolved(PelyxSurfaceTransition transition, bool reduceMotion) {
     return reduceMotion && transition == PelyxSurfaceTransition::morph ? PelyxSurfaceTransition::materialize
-                                                                        : transition;
+                                                                       : transition;
 }

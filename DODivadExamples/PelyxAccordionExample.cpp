@@ -30,7 +30,8 @@ const std::vector<Question>& questions() {
         {"delivery", "How long does delivery take?", "Two to four working days for this sample shop."},
         {"returns", "Can I return an item?", "Yes, within 30 days, in its original packaging."},
         {"unicode", "Les accents et les émojis passent-ils ? 🎉",
-         "Oui : « é », « ñ », « 日本語 » et le texte de droite à gauche (مرحبا) s'affichent sans casser la mise en page."},
+         "Oui : « é », « ñ », « 日本語 » et le texte de droite à gauche (مرحبا) s'affichent sans casser la mise en "
+         "page."},
     };
     return list;
 }

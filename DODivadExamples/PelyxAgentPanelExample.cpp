@@ -87,22 +87,23 @@ PelyxAgentPanelExample::PelyxAgentPanelExample() : tasks_(sampleTasks()) {}
 ui::View PelyxAgentPanelExample::body(ui::Context& cx) const {
     const auto tasks = cx.state("tasks", tasks_);
 
-    return ui::View(ui::ScrollView(
-        ui::View(ui::VStack(
-                     ui::HorizontalAlignment::leading, 12,
-                     {
-                         example_texts::caption("Sample data · simulated tasks, no agent is running"),
-                         PelyxAgentPanel{.tasks = tasks.get(),
-                                         .onCancel =
-                                             [tasks](const PelyxAgentTask& task) {
-                                                 tasks.set(cancelled(tasks.get(), task.id));
-                                             }},
-                         PelyxButton(ui::LocalizedStringKey{"Advance the running task"},
-                                     [tasks] { tasks.set(advanced(tasks.get())); }, {.systemImage = "forward.frame"}),
-                         ui::Divider(),
-                         example_texts::heading("No task"),
-                         PelyxAgentPanel{},
-                     }))
-            .padding()))
+    return ui::View(
+               ui::ScrollView(
+                   ui::View(ui::VStack(ui::HorizontalAlignment::leading, 12,
+                                       {
+                                           example_texts::caption("Sample data · simulated tasks, no agent is running"),
+                                           PelyxAgentPanel{.tasks = tasks.get(),
+                                                           .onCancel =
+                                                               [tasks](const PelyxAgentTask& task) {
+                                                                   tasks.set(cancelled(tasks.get(), task.id));
+                                                               }},
+                                           PelyxButton(ui::LocalizedStringKey{"Advance the running task"},
+                                                       [tasks] { tasks.set(advanced(tasks.get())); },
+                                                       {.systemImage = "forward.frame"}),
+                                           ui::Divider(),
+                                           example_texts::heading("No task"),
+                                           PelyxAgentPanel{},
+                                       }))
+                       .padding()))
         .background(ui::Color::windowBackground);
 }

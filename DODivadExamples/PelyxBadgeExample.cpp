@@ -21,9 +21,7 @@ namespace {
 
 constexpr std::int64_t maximumShown = 99;
 
-ui::View row(std::vector<ui::View> badges) {
-    return ui::HStack(ui::VerticalAlignment::center, 12, std::move(badges));
-}
+ui::View row(std::vector<ui::View> badges) { return ui::HStack(ui::VerticalAlignment::center, 12, std::move(badges)); }
 
 ui::View inboxRow(const ui::State<int>& unread) {
     return row({

@@ -35,11 +35,11 @@ ui::View PelyxBannerExample::body(ui::Context& cx) const {
     }
     // Put together on every evaluation, so the title is shown as it stands.
     const std::string attempt = "Synchronisation failed (attempt " + std::to_string(retryCount.get() + 1) + ")";
-    banners.push_back(PelyxBanner{
-        .severity = PelyxBannerSeverity::error,
-        .title = ui::Text(attempt),
-        .message = ui::Text(std::string("The server did not answer.")),
-        .action = PelyxBannerAction{ui::Text::localized("Retry"), [retryCount] { retryCount.set(retryCount.get() + 1); }}});
+    banners.push_back(PelyxBanner{.severity = PelyxBannerSeverity::error,
+                                  .title = ui::Text(attempt),
+                                  .message = ui::Text(std::string("The server did not answer.")),
+                                  .action = PelyxBannerAction{ui::Text::localized("Retry"),
+                                                              [retryCount] { retryCount.set(retryCount.get() + 1); }}});
 
     return ui::ScrollView(ui::VStack(ui::HorizontalAlignment::center, 12, std::move(banners)).padding());
 }

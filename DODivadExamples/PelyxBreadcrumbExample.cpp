@@ -22,8 +22,8 @@ using Crumb = PelyxBreadcrumbItem<int>;
 
 const std::vector<Crumb>& fullPath() {
     static const std::vector<Crumb> path{
-        Crumb(0, "Home", "house"), Crumb(1, "Projects"), Crumb(2, "2026"),
-        Crumb(3, "Client workshop — été"), Crumb(4, "Photos"), Crumb(5, "Selected 📷"),
+        Crumb(0, "Home", "house"),         Crumb(1, "Projects"), Crumb(2, "2026"),
+        Crumb(3, "Client workshop — été"), Crumb(4, "Photos"),   Crumb(5, "Selected 📷"),
     };
     return path;
 }
@@ -45,7 +45,8 @@ ui::View PelyxBreadcrumbExample::body(ui::Context& cx) const {
                                    PelyxBreadcrumb<int>(shown, 4, goBack),
                                    PelyxBreadcrumb<int>(shown, 2, goBack),
                                    PelyxBreadcrumb<int>({fullPath().front()}, 4, [](const int&) {}),
-                                   ui::View(ui::localizedFormat("Current: %@", {shown.empty() ? std::string("—") : shown.back().title})
+                                   ui::View(ui::localizedFormat("Current: %@",
+                                                                {shown.empty() ? std::string("—") : shown.back().title})
                                                 .font(ui::Font::callout)
                                                 .foregroundStyle(ui::ShapeStyle::secondary)),
                                    ui::View(ui::Button(ui::Text(ui::LocalizedStringKey{"Go deeper"}),

@@ -31,9 +31,8 @@ ui::View PelyxButtonExample::body(ui::Context& cx) const {
                                              {.systemImage = "trash", .role = ui::ButtonRole::destructive});
     const ui::View unavailable =
         ui::View(PelyxButton(key("Unavailable"), [] {}, {.size = PelyxControlSize::small})).disabled();
-    const ui::View resetLabel =
-        ui::VStack({ui::Text(key("Reset")),
-                    ui::localizedFormat("Saved %lld times", {saveCount.get()}).font(ui::Font::caption)});
+    const ui::View resetLabel = ui::VStack(
+        {ui::Text(key("Reset")), ui::localizedFormat("Saved %lld times", {saveCount.get()}).font(ui::Font::caption)});
     const ui::View reset =
         PelyxButton([isSaving] { isSaving.set(false); }, resetLabel, {.size = PelyxControlSize::large});
 

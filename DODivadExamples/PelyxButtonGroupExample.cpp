@@ -42,23 +42,23 @@ ui::View PelyxButtonGroupExample::body(ui::Context& cx) const {
             .systemImage = name,
             .label = ui::Text(capitalised(style)),
             .variant = switchedOn.contains(name) ? PelyxButtonVariant::prominent : PelyxButtonVariant::regular,
-            .action =
-                [styles, name] {
-                    std::set<std::string> next = styles.get();
-                    if (!next.erase(name)) next.insert(name);
-                    styles.set(next);
-                }};
+            .action = [styles, name] {
+                std::set<std::string> next = styles.get();
+                if (!next.erase(name)) next.insert(name);
+                styles.set(next);
+            }};
     };
-    const ui::View textStyle = PelyxButtonGroup{
-        .axis = ui::Axis::horizontal,
-        .spacing = PelyxSpacingStep::xs,
-        .accessibilityLabel = ui::Text::localized("Text style"),
-        .content = ui::ForEach(styleList, [](std::string_view style) { return std::string(style); }, styleButton)};
-    const ui::View zoom = PelyxButtonGroup{.axis = ui::Axis::vertical,
-                                           .spacing = PelyxSpacingStep::sm,
-                                           .accessibilityLabel = ui::Text::localized("Zoom"),
-                                           .content = ui::Group({zoomButton("plus", "Zoom in"),
-                                                                 zoomButton("minus", "Zoom out")})};
+    const ui::View textStyle =
+        PelyxButtonGroup{.axis = ui::Axis::horizontal,
+                         .spacing = PelyxSpacingStep::xs,
+                         .accessibilityLabel = ui::Text::localized("Text style"),
+                         .content = ui::ForEach(
+                             styleList, [](std::string_view style) { return std::string(style); }, styleButton)};
+    const ui::View zoom =
+        PelyxButtonGroup{.axis = ui::Axis::vertical,
+                         .spacing = PelyxSpacingStep::sm,
+                         .accessibilityLabel = ui::Text::localized("Zoom"),
+                         .content = ui::Group({zoomButton("plus", "Zoom in"), zoomButton("minus", "Zoom out")})};
 
     return ui::VStack(24, {textStyle, zoom}).padding();
 }

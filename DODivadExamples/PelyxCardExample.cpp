@@ -26,10 +26,10 @@ ui::View label(const char* key, const char* systemImage) {
 ui::View secondary(const char* key) { return localized(key).foregroundStyle(ui::ShapeStyle::secondary); }
 
 ui::View rentCard() {
-    return PelyxCard{.header = localized("Monthly rent"),
-                     .content = ui::VStack(ui::HorizontalAlignment::leading,
-                                           {localized("1,450 $").font(ui::Font::title2),
-                                            secondary("Sample listing · 4½ · Plateau")})};
+    return PelyxCard{
+        .header = localized("Monthly rent"),
+        .content = ui::VStack(ui::HorizontalAlignment::leading, {localized("1,450 $").font(ui::Font::title2),
+                                                                 secondary("Sample listing · 4½ · Plateau")})};
 }
 
 // Dense text sits on the opaque style: it never lies over glass.
@@ -42,13 +42,12 @@ ui::View descriptionCard() {
 
 // The picture stands for a photo: decoration only, so assistive technologies skip it.
 ui::View listingCard() {
-    const ui::View media = ui::Rectangle()
-                               .fill(ui::ShapeStyle::tint.opacity(0.25))
-                               .frame(std::nullopt, 120)
-                               .overlay(ui::Image::system("building.2")
-                                            .font(ui::Font::largeTitle)
-                                            .foregroundStyle(ui::ShapeStyle::tint))
-                               .accessibilityHidden();
+    const ui::View media =
+        ui::Rectangle()
+            .fill(ui::ShapeStyle::tint.opacity(0.25))
+            .frame(std::nullopt, 120)
+            .overlay(ui::Image::system("building.2").font(ui::Font::largeTitle).foregroundStyle(ui::ShapeStyle::tint))
+            .accessibilityHidden();
     return PelyxCard{.media = media,
                      .header = localized("Loft on the canal"),
                      .content = secondary("Two bedrooms · 74 m² · Balcony"),
@@ -64,10 +63,10 @@ ui::View PelyxCardExample::body(ui::Context& cx) const {
     const ui::View nearby =
         ui::View(PelyxCard{.style = PelyxCardStyle::floating,
                            .action = [openCount] { openCount.set(openCount.get() + 1); },
-                           .content = ui::VStack(ui::HorizontalAlignment::leading,
-                                                 {label("3 listings nearby", "mappin.and.ellipse"),
-                                                  ui::localizedFormat("Opened %lld times", {openCount.get()})
-                                                      .font(ui::Font::caption)})})
+                           .content = ui::VStack(
+                               ui::HorizontalAlignment::leading,
+                               {label("3 listings nearby", "mappin.and.ellipse"),
+                                ui::localizedFormat("Opened %lld times", {openCount.get()}).font(ui::Font::caption)})})
             .accessibilityHint(localized("Opens the list"));
 
     return ui::ScrollView(

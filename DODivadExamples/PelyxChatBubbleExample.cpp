@@ -84,12 +84,12 @@ ui::View PelyxChatBubbleExample::body(ui::Context& cx) const {
                                             .onCopy = copy,
                                             .onRetry = retry});
         });
-    const ui::View status =
-        ui::View(ui::localizedFormat("%@ · retried %lld times",
-                                     {lastCopied.get(), static_cast<long long>(retryCount.get())}))
-            .font(ui::Font::caption)
-            .foregroundStyle(ui::ShapeStyle::secondary);
+    const ui::View status = ui::View(ui::localizedFormat("%@ · retried %lld times",
+                                                         {lastCopied.get(), static_cast<long long>(retryCount.get())}))
+                                .font(ui::Font::caption)
+                                .foregroundStyle(ui::ShapeStyle::secondary);
 
-    return ui::View(ui::ScrollView(ui::View(ui::LazyVStack(ui::HorizontalAlignment::center, 12, {bubbles, status})).padding()))
+    return ui::View(ui::ScrollView(
+                        ui::View(ui::LazyVStack(ui::HorizontalAlignment::center, 12, {bubbles, status})).padding()))
         .background(ui::Color::windowBackground);
 }

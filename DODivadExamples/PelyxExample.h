@@ -33,7 +33,7 @@
 ///   (`fnd::sleep`) and stops when its task is cancelled.
 /// - A screen's helpers (sample data, actions, sub-views) stay private to its source file.
 template <class Screen>
-concept PelyxExample = std::default_initializable<Screen> && std::is_convertible_v<const Screen&, ui::View> &&
-                       requires {
-                           { Screen::id } -> std::convertible_to<std::string_view>;
-                       };
+concept PelyxExample =
+    std::default_initializable<Screen> && std::is_convertible_v<const Screen&, ui::View> && requires {
+    { Screen::id } -> std::convertible_to<std::string_view>;
+};

@@ -125,7 +125,8 @@ const std::vector<Entry>& entries() {
 
 std::optional<Entry> entry(std::string_view id) {
     const std::vector<Entry>& list = entries();
-    const auto found = std::find_if(list.begin(), list.end(), [id](const Entry& candidate) { return candidate.id == id; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [id](const Entry& candidate) { return candidate.id == id; });
     if (found == list.end()) return std::nullopt;
     return *found;
 }

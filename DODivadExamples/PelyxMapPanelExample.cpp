@@ -63,8 +63,8 @@ ui::View PelyxMapPanelExample::body(ui::Context& cx) const {
     const auto detent = cx.state("detent", detent_);
     const auto selection = cx.state("selection", selection_);
     const auto query = cx.state("query", query_);
-    const auto engine = cx.lazyState<std::shared_ptr<SampleMapEngine>>(
-        "engine", [] { return std::make_shared<SampleMapEngine>(); });
+    const auto engine =
+        cx.lazyState<std::shared_ptr<SampleMapEngine>>("engine", [] { return std::make_shared<SampleMapEngine>(); });
 
     const PelyxButton toggle(ui::LocalizedStringKey{isPresented.get() ? "Hide results" : "Show results"},
                              [isPresented] { isPresented.set(!isPresented.get()); }, {.systemImage = "list.bullet"});
@@ -74,16 +74,16 @@ ui::View PelyxMapPanelExample::body(ui::Context& cx) const {
             .overlay(ui::View(toggle).padding(), ui::Alignment::bottomTrailing);
 
     const std::string placeholder = ui::Text(ui::LocalizedStringKey{"Search sample places"}).plainText();
-    const ui::View content = ui::VStack(
-        ui::HorizontalAlignment::leading, 12,
-        {
-            ui::TextField(placeholder, query.binding()).textFieldStyle(ui::TextFieldStyle::roundedBorder),
-            PelyxMapResultList(matching(query.get()), selection.get(),
-                               [selection, detent](const PelyxMapResult& place) {
-                                   selection.set(place.id);
-                                   detent.set(PelyxMapPanelDetent::peek);
-                               }),
-        });
+    const ui::View content =
+        ui::VStack(ui::HorizontalAlignment::leading, 12,
+                   {
+                       ui::TextField(placeholder, query.binding()).textFieldStyle(ui::TextFieldStyle::roundedBorder),
+                       PelyxMapResultList(matching(query.get()), selection.get(),
+                                          [selection, detent](const PelyxMapResult& place) {
+                                              selection.set(place.id);
+                                              detent.set(PelyxMapPanelDetent::peek);
+                                          }),
+                   });
 
     return PelyxMapPanel(ui::Text(ui::LocalizedStringKey{"Nearby"}), isPresented.binding(), detent.binding(), true,
                          std::nullopt, map, content);

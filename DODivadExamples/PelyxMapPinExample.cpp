@@ -30,11 +30,21 @@ struct Place {
 
 const std::vector<Place>& samplePlaces() {
     static const std::vector<Place> places{
-        {"cafe", "Café Exemple", PelyxMapPinContent::symbol("cup.and.saucer.fill"), PelyxColorToken::primary, {0.25, 0.3}},
-        {"museum", "Musée fictif des très longs noms de lieux", PelyxMapPinContent::symbol("building.columns.fill"),
-         PelyxColorToken::accent, {0.7, 0.25}},
+        {"cafe",
+         "Café Exemple",
+         PelyxMapPinContent::symbol("cup.and.saucer.fill"),
+         PelyxColorToken::primary,
+         {0.25, 0.3}},
+        {"museum",
+         "Musée fictif des très longs noms de lieux",
+         PelyxMapPinContent::symbol("building.columns.fill"),
+         PelyxColorToken::accent,
+         {0.7, 0.25}},
         {"price", "Listing A-12", PelyxMapPinContent::text("$1.2M"), PelyxColorToken::success, {0.5, 0.55}},
-        {"warning", "Road works", PelyxMapPinContent::symbol("exclamationmark.triangle.fill"), PelyxColorToken::warning,
+        {"warning",
+         "Road works",
+         PelyxMapPinContent::symbol("exclamationmark.triangle.fill"),
+         PelyxColorToken::warning,
          {0.2, 0.75}},
     };
     return places;

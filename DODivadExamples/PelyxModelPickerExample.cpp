@@ -67,21 +67,21 @@ ui::View PelyxModelPickerExample::body(ui::Context& cx) const {
         for (ui::View& row : chosenModelRows(*chosen)) chosenRows.push_back(std::move(row));
     }
 
-    return ui::Form(ui::Group({
-                        ui::Section(localized("Sample data · fictitious models"), ui::Group(std::move(chosenRows))),
-                        ui::Section(localized("As a list"),
-                                    ui::View(PelyxModelPicker{.models = sampleModels(),
-                                                              .selection = selection.binding(),
-                                                              .style = PelyxModelPickerStyle::list})
-                                        // Edge to edge across the box, with room above the
-                                        // first provider's heading so the box does not cut it.
-                                        .listRowInsets(ui::EdgeInsets{.top = 8, .bottom = 8})),
-                        ui::Section(localized("No selection yet"),
-                                    PelyxModelPicker{.title = ui::LocalizedStringKey{"Choose a sample model"},
-                                                     .models = sampleModels(),
-                                                     .selection = emptySelection.binding()}),
-                        // Nothing to choose, so the selection can stay a constant.
-                        ui::Section(localized("Empty list"), PelyxModelPicker{}),
-                    }))
+    return ui::Form(
+               ui::Group({
+                   ui::Section(localized("Sample data · fictitious models"), ui::Group(std::move(chosenRows))),
+                   ui::Section(localized("As a list"), ui::View(PelyxModelPicker{.models = sampleModels(),
+                                                                                 .selection = selection.binding(),
+                                                                                 .style = PelyxModelPickerStyle::list})
+                                                           // Edge to edge across the box, with room above the
+                                                           // first provider's heading so the box does not cut it.
+                                                           .listRowInsets(ui::EdgeInsets{.top = 8, .bottom = 8})),
+                   ui::Section(localized("No selection yet"),
+                               PelyxModelPicker{.title = ui::LocalizedStringKey{"Choose a sample model"},
+                                                .models = sampleModels(),
+                                                .selection = emptySelection.binding()}),
+                   // Nothing to choose, so the selection can stay a constant.
+                   ui::Section(localized("Empty list"), PelyxModelPicker{}),
+               }))
         .formStyle(ui::FormStyle::grouped);
 }

@@ -51,8 +51,8 @@ void shuffleNotes(const Notes& notes) {
 // A note pushed onto the bar's stack: its title, and the one flag every note shares.
 ui::View noteDetail(const std::string& title, const ui::State<bool>& isFlagged) {
     const bool flagged = isFlagged.get();
-    PelyxToolbarAction flag("flag", ui::LocalizedStringKey{flagged ? "Remove flag" : "Flag"}, flagged ? "flag.fill" : "flag",
-                            [isFlagged] { isFlagged.set(!isFlagged.get()); });
+    PelyxToolbarAction flag("flag", ui::LocalizedStringKey{flagged ? "Remove flag" : "Flag"},
+                            flagged ? "flag.fill" : "flag", [isFlagged] { isFlagged.set(!isFlagged.get()); });
     return ui::ScrollView(ui::View(ui::Text(title).font(ui::Font::title3))
                               .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
                               .padding())
@@ -61,11 +61,14 @@ ui::View noteDetail(const std::string& title, const ui::State<bool>& isFlagged) 
 }
 
 ui::View notesList(const std::vector<std::string>& notes, const ui::State<bool>& isFlagged) {
-    const ui::View emptyState = notes.empty() ? ui::View(ui::ContentUnavailableView(fnd::localized("No notes"), "note.text")) : ui::View();
-    return ui::View(ui::List(ui::ForEach(notes, [](const std::string& title) { return title; },
-                                         [](const std::string& title) { return ui::NavigationLink(title, ui::AnyHashable(title)); })))
+    const ui::View emptyState =
+        notes.empty() ? ui::View(ui::ContentUnavailableView(fnd::localized("No notes"), "note.text")) : ui::View();
+    return ui::View(ui::List(ui::ForEach(
+                        notes, [](const std::string& title) { return title; },
+                        [](const std::string& title) { return ui::NavigationLink(title, ui::AnyHashable(title)); })))
         .overlay(emptyState)
-        .navigationDestination<std::string>([isFlagged](const std::string& title) { return noteDetail(title, isFlagged); });
+        .navigationDestination<std::string>(
+            [isFlagged](const std::string& title) { return noteDetail(title, isFlagged); });
 }
 
 }  // namespace
@@ -79,17 +82,18 @@ ui::View PelyxNavigationBarExample::body(ui::Context& cx) const {
     const auto isFlagged = cx.state("isFlagged", isFlagged_);
     const std::vector<std::string> shown = notes.get();
 
-    const PelyxToolbarAction sort("sort", ui::LocalizedStringKey{"Sort"}, "arrow.up.arrow.down", [notes] { sortNotes(notes); });
+    const PelyxToolbarAction sort("sort", ui::LocalizedStringKey{"Sort"}, "arrow.up.arrow.down",
+                                  [notes] { sortNotes(notes); });
     const PelyxToolbarAction compose(
         "new", ui::LocalizedStringKey{"New note"}, "square.and.pencil",
         {.shortcut = ui::KeyboardShortcut{ui::KeyEquivalent{U'n'}}, .priority = PelyxToolbarActionPriority::high},
         [notes] { appendNote(notes); });
-    const PelyxToolbarAction shuffle("shuffle", ui::LocalizedStringKey{"Shuffle"}, "shuffle", [notes] { shuffleNotes(notes); });
-    const PelyxToolbarAction clear("clear", ui::LocalizedStringKey{"Delete all"}, "trash",
-                                   {.role = ui::ButtonRole::destructive,
-                                    .isEnabled = !shown.empty(),
-                                    .priority = PelyxToolbarActionPriority::low},
-                                   [notes] { notes.set({}); });
+    const PelyxToolbarAction shuffle("shuffle", ui::LocalizedStringKey{"Shuffle"}, "shuffle",
+                                     [notes] { shuffleNotes(notes); });
+    const PelyxToolbarAction clear(
+        "clear", ui::LocalizedStringKey{"Delete all"}, "trash",
+        {.role = ui::ButtonRole::destructive, .isEnabled = !shown.empty(), .priority = PelyxToolbarActionPriority::low},
+        [notes] { notes.set({}); });
 
     return PelyxNavigationBar(
         PelyxNavigationBarConfiguration{

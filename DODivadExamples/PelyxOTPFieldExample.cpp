@@ -57,9 +57,10 @@ ui::View PelyxOTPFieldExample::body(ui::Context& cx) const {
     const ui::View demoField =
         ui::View(PelyxOTPField(code.binding(), {.length = demoLength,
                                                 .hasError = rejected.get(),
-                                                .onComplete = [status, rejected](const std::string& completed) {
-                                                    verify(completed, status, rejected);
-                                                }}))
+                                                .onComplete =
+                                                    [status, rejected](const std::string& completed) {
+                                                        verify(completed, status, rejected);
+                                                    }}))
             // Taking digits away ends the error look; the message stays until the next code.
             .onChange<std::string>(code.get(), [rejected](const std::string&, const std::string& changed) {
                 if (fnd::graphemeCount(changed) <= demoLength - 1) rejected.set(false);
@@ -74,7 +75,8 @@ ui::View PelyxOTPFieldExample::body(ui::Context& cx) const {
                                        [code] { code.set(PelyxOTPSanitizer::sanitize(pastedCode, demoLength)); }),
                             ui::Button(key("Clear"), [code] { code.set(""); })}),
                 example_texts::heading("Four digits"),
-                PelyxOTPField(shortCode.binding(), {.length = 4, .label = key("PIN"), .onComplete = [](const std::string&) {}}),
+                PelyxOTPField(shortCode.binding(),
+                              {.length = 4, .label = key("PIN"), .onComplete = [](const std::string&) {}}),
                 example_texts::heading("Disabled"),
                 ui::View(PelyxOTPField(ui::Binding<std::string>::constant("12"),
                                        {.length = 4, .onComplete = [](const std::string&) {}}))

@@ -36,8 +36,8 @@ ui::View PelyxPopoverExample::body(ui::Context& cx) const {
                              {.systemImage = "questionmark.circle"}))
             .modifier(pelyxPopover(
                 showsHelp.binding(), {.title = "Help", .compactAdaptation = PelyxPopoverAdaptation::sheet}, [] {
-                    return ui::Text(
-                               ui::LocalizedStringKey{"On a compact width this popover becomes a sheet with a close button."})
+                    return ui::Text(ui::LocalizedStringKey{
+                                        "On a compact width this popover becomes a sheet with a close button."})
                         .padding()
                         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading});
                 }));

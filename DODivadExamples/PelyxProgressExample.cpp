@@ -35,24 +35,23 @@ ui::View PelyxProgressExample::body(ui::Context& cx) const {
             : ui::View(PelyxProgress::determinate("Uploading sample.pdf", uploaded.get(), uploadSize,
                                                   PelyxProgressStyle::linear, true,
                                                   [isCancelled] { isCancelled.set(true); }));
-    return ui::VStack(
-               ui::HorizontalAlignment::leading, 20,
-               {
-                   upload,
-                   PelyxProgress::determinate("Storage used", 0.82, 1, PelyxProgressStyle::circular),
-                   PelyxProgress::indeterminate("Connecting", PelyxProgressStyle::linear),
-                   PelyxProgress::indeterminate(std::nullopt, PelyxProgressStyle::circular),
-                   ui::HStack(ui::VerticalAlignment::center, 24, {ring("Storage", 0.82), ring("Battery", 0.46)}),
-                   PelyxProgress::stepped("Shipping address", 2, 4),
-                   ui::HStack({
-                       PelyxButton(ui::LocalizedStringKey{"Add 30 MB"},
-                                   [uploaded] { uploaded.set(uploaded.get() + uploadStep); }),
-                       PelyxButton(ui::LocalizedStringKey{"Restart"},
-                                   [uploaded, isCancelled] {
-                                       uploaded.set(0);
-                                       isCancelled.set(false);
-                                   }),
-                   }),
-               })
+    return ui::VStack(ui::HorizontalAlignment::leading, 20,
+                      {
+                          upload,
+                          PelyxProgress::determinate("Storage used", 0.82, 1, PelyxProgressStyle::circular),
+                          PelyxProgress::indeterminate("Connecting", PelyxProgressStyle::linear),
+                          PelyxProgress::indeterminate(std::nullopt, PelyxProgressStyle::circular),
+                          ui::HStack(ui::VerticalAlignment::center, 24, {ring("Storage", 0.82), ring("Battery", 0.46)}),
+                          PelyxProgress::stepped("Shipping address", 2, 4),
+                          ui::HStack({
+                              PelyxButton(ui::LocalizedStringKey{"Add 30 MB"},
+                                          [uploaded] { uploaded.set(uploaded.get() + uploadStep); }),
+                              PelyxButton(ui::LocalizedStringKey{"Restart"},
+                                          [uploaded, isCancelled] {
+                                              uploaded.set(0);
+                                              isCancelled.set(false);
+                                          }),
+                          }),
+                      })
         .padding();
 }

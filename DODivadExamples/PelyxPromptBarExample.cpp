@@ -66,9 +66,9 @@ ui::View PelyxPromptBarExample::body(ui::Context& cx) const {
                                  }),
             ui::when(isResponding.get(),
                      [] {
-                         return PelyxThinkingIndicator{.kind = PelyxActivityKind::writing,
-                                                       .label = ui::Text(ui::LocalizedStringKey{"Simulating a response"})
-                                                                    .plainText()};
+                         return PelyxThinkingIndicator{
+                             .kind = PelyxActivityKind::writing,
+                             .label = ui::Text(ui::LocalizedStringKey{"Simulating a response"}).plainText()};
                      }),
         }));
 

@@ -44,8 +44,8 @@ using SearchAnswer = fnd::Result<Drinks, PelyxSearchError>;
 // The last name's apostrophe is the typographic one (U+2019), so "d'orange" typed with the
 // ASCII one finds nothing.
 const Drinks& drinks() {
-    static const Drinks names{"Café crème",       "Cafetière italienne", "Thé vert",       "Théière en fonte",
-                              "Chocolat chaud",   "Citronnade",          "Eau pétillante", "Jus d\u2019orange"};
+    static const Drinks names{"Café crème",     "Cafetière italienne", "Thé vert",       "Théière en fonte",
+                              "Chocolat chaud", "Citronnade",          "Eau pétillante", "Jus d\u2019orange"};
     return names;
 }
 
@@ -63,8 +63,8 @@ const std::vector<PelyxSearchSuggestion>& suggestions() {
 bool passesInlineFilter(const std::string& drink, const std::string& query) {
     if (query.empty()) return true;
     using fnd::FoldingOptions;
-    const auto options = FoldingOptions::caseInsensitive | FoldingOptions::diacriticInsensitive |
-                         FoldingOptions::widthInsensitive;
+    const auto options =
+        FoldingOptions::caseInsensitive | FoldingOptions::diacriticInsensitive | FoldingOptions::widthInsensitive;
     const fnd::Locale locale = fnd::Locale::current();
     return fnd::folded(drink, options, locale).find(fnd::folded(query, options, locale)) != std::string::npos;
 }
@@ -125,8 +125,9 @@ ui::View debouncedHeader(bool isPending) {
 
 ui::View debouncedRows(const Drinks& results) {
     if (results.empty()) return ui::View(key("No results")).foregroundStyle(ui::ShapeStyle::secondary);
-    return ui::ForEach(results, [](const std::string& drink) { return drink; },
-                       [](const std::string& drink) { return ui::View(ui::Text(drink)); });
+    return ui::ForEach(
+        results, [](const std::string& drink) { return drink; },
+        [](const std::string& drink) { return ui::View(ui::Text(drink)); });
 }
 
 }  // namespace
@@ -137,12 +138,12 @@ ui::View PelyxSearchFieldExample::body(ui::Context& cx) const {
     const auto query = cx.state("query", query_);
     const auto inlineQuery = cx.state("inlineQuery", inlineQuery_);
     const auto results = cx.state("results", results_);
-    const auto search = cx.lazyState<std::shared_ptr<DrinkSearch>>("search", [] { return std::make_shared<DrinkSearch>(); });
+    const auto search =
+        cx.lazyState<std::shared_ptr<DrinkSearch>>("search", [] { return std::make_shared<DrinkSearch>(); });
     const std::shared_ptr<DrinkSearch> session = search.get();
 
-    std::vector<ui::View> inlineRows{PelyxSearchField(inlineQuery.binding(), {.prompt = key("Filter this section"),
-                                                                              .onSubmit = [] {},
-                                                                              .onCancel = [] {}})};
+    std::vector<ui::View> inlineRows{PelyxSearchField(
+        inlineQuery.binding(), {.prompt = key("Filter this section"), .onSubmit = [] {}, .onCancel = [] {}})};
     for (const std::string& drink : drinks())
         if (passesInlineFilter(drink, inlineQuery.get())) inlineRows.push_back(ui::Text(drink));
 
@@ -154,15 +155,16 @@ ui::View PelyxSearchFieldExample::body(ui::Context& cx) const {
             .navigationTitle(key("Drinks"));
 
     return ui::NavigationStack(
-        list.modifier(pelyxSearchable(query.binding(), {.prompt = key("Search drinks"),
-                                                        .suggestions = query.get().empty()
-                                                                           ? suggestions()
-                                                                           : std::vector<PelyxSearchSuggestion>{},
-                                                        .onSubmit = [] {}}))
+        list.modifier(pelyxSearchable(
+                          query.binding(),
+                          {.prompt = key("Search drinks"),
+                           .suggestions = query.get().empty() ? suggestions() : std::vector<PelyxSearchSuggestion>{},
+                           .onSubmit = [] {}}))
             .onChange<std::string>(query.get(),
                                    [session, results](const std::string&, const std::string& changed) {
-                                       DrinkSearch::schedule(session, changed,
-                                                             [results](Drinks found) { results.set(std::move(found)); });
+                                       DrinkSearch::schedule(session, changed, [results](Drinks found) {
+                                           results.set(std::move(found));
+                                       });
                                    })
             .onDisappear([session] { session->cancel(); }));
 }

@@ -30,26 +30,27 @@ ui::View PelyxSecureFieldExample::body(ui::Context& cx) const {
     const auto length = static_cast<long long>(fnd::graphemeCount(fresh.get()));
 
     return exampleColumn(
-        20, {
-                PelyxSecureField(key("Current password"), current.binding(),
-                                 {.validation = PelyxFieldValidation({PelyxFieldRule::required()})}),
-                PelyxSecureField(key("New password"), fresh.binding(),
-                                 {.prompt = key("At least 12 characters"),
-                                  .helper = key("Use a phrase you can remember."),
-                                  .content = PelyxSecureContent::newPassword,
-                                  .allowsReveal = true,
-                                  .validation = PelyxFieldValidation(
-                                      {PelyxFieldRule::required(), PelyxFieldRule::minLength(12)}),
-                                  .trigger = PelyxValidationTrigger::always}),
-                PelyxSecureField(key("Device PIN"), pin.binding(),
-                                 {.allowsReveal = true,
-                                  .validation = PelyxFieldValidation::none(),
-                                  // Nothing is compared: the demo turns every PIN down.
-                                  .errorMessage = pin.get().empty()
-                                                      ? std::nullopt
-                                                      : std::optional<std::string>("Demo: this PIN is always rejected.")}),
-                ui::View(ui::localizedFormat("New password length: %lld", {length}))
-                    .font(ui::Font::callout)
-                    .foregroundStyle(ui::ShapeStyle::secondary),
-            });
+        20,
+        {
+            PelyxSecureField(key("Current password"), current.binding(),
+                             {.validation = PelyxFieldValidation({PelyxFieldRule::required()})}),
+            PelyxSecureField(
+                key("New password"), fresh.binding(),
+                {.prompt = key("At least 12 characters"),
+                 .helper = key("Use a phrase you can remember."),
+                 .content = PelyxSecureContent::newPassword,
+                 .allowsReveal = true,
+                 .validation = PelyxFieldValidation({PelyxFieldRule::required(), PelyxFieldRule::minLength(12)}),
+                 .trigger = PelyxValidationTrigger::always}),
+            PelyxSecureField(
+                key("Device PIN"), pin.binding(),
+                {.allowsReveal = true,
+                 .validation = PelyxFieldValidation::none(),
+                 // Nothing is compared: the demo turns every PIN down.
+                 .errorMessage = pin.get().empty() ? std::nullopt
+                                                   : std::optional<std::string>("Demo: this PIN is always rejected.")}),
+            ui::View(ui::localizedFormat("New password length: %lld", {length}))
+                .font(ui::Font::callout)
+                .foregroundStyle(ui::ShapeStyle::secondary),
+        });
 }

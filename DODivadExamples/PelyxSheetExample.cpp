@@ -27,16 +27,15 @@ PelyxSheetConfiguration termsConfiguration() {
 
 ui::View terms() {
     return ui::ScrollView(
-        ui::Text(ui::LocalizedStringKey{
-                     "Sample terms. This sheet cannot be swiped away: the close button is the way out."})
+        ui::Text(
+            ui::LocalizedStringKey{"Sample terms. This sheet cannot be swiped away: the close button is the way out."})
             .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
             .padding());
 }
 
 }  // namespace
 
-PelyxSheetExample::PelyxSheetExample()
-    : showsFilters_(false), showsTerms_(false), keyword_(), onlyAvailable_(true) {}
+PelyxSheetExample::PelyxSheetExample() : showsFilters_(false), showsTerms_(false), keyword_(), onlyAvailable_(true) {}
 
 ui::View PelyxSheetExample::body(ui::Context& cx) const {
     const auto showsFilters = cx.state("showsFilters", showsFilters_);
@@ -51,14 +50,14 @@ ui::View PelyxSheetExample::body(ui::Context& cx) const {
             ui::Toggle(ui::Text(ui::LocalizedStringKey{"Only available"}), onlyAvailable.binding()),
         })));
     };
-    const ui::View buttons = ui::VStack(
-        16, {PelyxButton(ui::LocalizedStringKey{"Filters"}, [showsFilters] { showsFilters.set(true); },
-                         {.systemImage = "line.3.horizontal.decrease"}),
-             PelyxButton(ui::LocalizedStringKey{"Terms of use"}, [showsTerms] { showsTerms.set(true); })});
+    const ui::View buttons =
+        ui::VStack(16, {PelyxButton(ui::LocalizedStringKey{"Filters"}, [showsFilters] { showsFilters.set(true); },
+                                    {.systemImage = "line.3.horizontal.decrease"}),
+                        PelyxButton(ui::LocalizedStringKey{"Terms of use"}, [showsTerms] { showsTerms.set(true); })});
 
     return buttons.padding()
         .modifier(pelyxSheet(showsFilters.binding(),
                              {.title = "Filters", .configuration = PelyxSheetConfiguration::halfAndFull()}, filters))
-        .modifier(pelyxSheet(showsTerms.binding(), {.title = "Terms of use", .configuration = termsConfiguration()},
-                             terms));
+        .modifier(
+            pelyxSheet(showsTerms.binding(), {.title = "Terms of use", .configuration = termsConfiguration()}, terms));
 }

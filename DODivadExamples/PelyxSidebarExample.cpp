@@ -50,13 +50,16 @@ std::string titleOf(const std::string& id) {
 
 ui::View mailbox(const std::string& title, const ui::State<Visibility>& visibility) {
     const bool isSidebarHidden = visibility.get() == Visibility::detailOnly;
-    return ui::View(ui::VStack(12, {
-                                       ui::Text(title).font(ui::Font::title2),
-                                       ui::Button(ui::Text(ui::LocalizedStringKey{isSidebarHidden ? "Show sidebar" : "Hide sidebar"}),
-                                                  [visibility, isSidebarHidden] {
-                                                      visibility.set(isSidebarHidden ? Visibility::all : Visibility::detailOnly);
-                                                  }),
-                                   }))
+    return ui::View(
+               ui::VStack(
+                   12,
+                   {
+                       ui::Text(title).font(ui::Font::title2),
+                       ui::Button(ui::Text(ui::LocalizedStringKey{isSidebarHidden ? "Show sidebar" : "Hide sidebar"}),
+                                  [visibility, isSidebarHidden] {
+                                      visibility.set(isSidebarHidden ? Visibility::all : Visibility::detailOnly);
+                                  }),
+                   }))
         .padding()
         .navigationTitle(ui::Text(title));
 }
@@ -68,12 +71,13 @@ PelyxSidebarExample::PelyxSidebarExample() : selection_("inbox"), columnVisibili
 ui::View PelyxSidebarExample::body(ui::Context& cx) const {
     const auto selection = cx.state("selection", selection_);
     const auto visibility = cx.state("columnVisibility", columnVisibility_);
-    return PelyxSidebar<std::string>(ui::LocalizedStringKey{"Mail"}, mailSections(), selection.binding(),
-                                     {.columnVisibility = visibility.binding(),
-                                      .isSearchable = true,
-                                      .searchPrompt = ui::LocalizedStringKey{"Search mailboxes"}},
-                                     [visibility](const std::optional<std::string>& id) {
-                                         if (!id) return ui::View(ui::ContentUnavailableView(fnd::localized("Select a mailbox"), "sidebar.left"));
-                                         return mailbox(titleOf(*id), visibility);
-                                     });
+    return PelyxSidebar<std::string>(
+        ui::LocalizedStringKey{"Mail"}, mailSections(), selection.binding(),
+        {.columnVisibility = visibility.binding(),
+         .isSearchable = true,
+         .searchPrompt = ui::LocalizedStringKey{"Search mailboxes"}},
+        [visibility](const std::optional<std::string>& id) {
+            if (!id) return ui::View(ui::ContentUnavailableView(fnd::localized("Select a mailbox"), "sidebar.left"));
+            return mailbox(titleOf(*id), visibility);
+        });
 }

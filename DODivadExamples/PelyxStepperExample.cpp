@@ -37,12 +37,12 @@ ui::View PelyxStepperExample::body(ui::Context& cx) const {
     const auto zoom = cx.state("zoom", zoom_);
     const auto fixed = cx.state("fixed", fixed_);
 
-    return exampleColumn(20, {
-                                 PelyxStepper(key("Guests"), guests.binding(), 1, 12),
-                                 PelyxStepper(key("Dose"), dose.binding(), {0, 2.5}, 0.25, milligrams),
-                                 // 1.0 lies between the grid points 0.5 and 1.25.
-                                 PelyxStepper(key("Zoom"), zoom.binding(), {0.5, 4.0}, 0.75, wholePercent),
-                                 ui::View(PelyxStepper(key("Seats (fixed by your plan)"), fixed.binding(), 1, 5))
-                                     .disabled(true),
-                             });
+    return exampleColumn(
+        20, {
+                PelyxStepper(key("Guests"), guests.binding(), 1, 12),
+                PelyxStepper(key("Dose"), dose.binding(), {0, 2.5}, 0.25, milligrams),
+                // 1.0 lies between the grid points 0.5 and 1.25.
+                PelyxStepper(key("Zoom"), zoom.binding(), {0.5, 4.0}, 0.75, wholePercent),
+                ui::View(PelyxStepper(key("Seats (fixed by your plan)"), fixed.binding(), 1, 5)).disabled(true),
+            });
 }

@@ -54,10 +54,11 @@ const Router& router() {
                       [](const std::vector<std::string>& rest,
                          const std::vector<fnd::QueryItem>&) -> std::optional<std::vector<DemoRoute>> {
                           switch (rest.size()) {
-                          case 0: return std::vector<DemoRoute>{};
-                          case 1: return std::vector<DemoRoute>{DemoRoute::album(rest[0])};
-                          case 2: return std::vector<DemoRoute>{DemoRoute::album(rest[0]), DemoRoute::track(rest[1])};
-                          default: return std::nullopt;
+                              case 0: return std::vector<DemoRoute>{};
+                              case 1: return std::vector<DemoRoute>{DemoRoute::album(rest[0])};
+                              case 2:
+                                  return std::vector<DemoRoute>{DemoRoute::album(rest[0]), DemoRoute::track(rest[1])};
+                              default: return std::nullopt;
                           }
                       });
     }();
@@ -91,7 +92,8 @@ std::vector<DemoTab> presentTabs(bool showsInbox) {
 }
 
 std::vector<PelyxTabItem<DemoTab>> tabItems(bool showsInbox, std::int64_t unread) {
-    std::vector<PelyxTabItem<DemoTab>> items{{DemoTab::today, "Today", "sun.max"}, {DemoTab::library, "Library", "square.stack"}};
+    std::vector<PelyxTabItem<DemoTab>> items{{DemoTab::today, "Today", "sun.max"},
+                                             {DemoTab::library, "Library", "square.stack"}};
     if (showsInbox) items.emplace_back(DemoTab::inbox, "Inbox", "tray", PelyxTabBadge::count(unread));
     items.emplace_back(DemoTab::search, "Search", "magnifyingglass", std::nullopt, true);
     return items;
@@ -113,13 +115,16 @@ ui::View todayRoot(const TabState& tabState) {
     return ui::View(ui::List(ui::Group({
                         ui::Section(localized("Deep links"),
                                     ui::Group({
-                                        ui::Button(localized("Open “Aurora” in Library"), [navigation] { follow(auroraLink, navigation); }),
-                                        ui::Button(localized("Open track 4 of “Tides”"), [navigation] { follow(tidesTrackLink, navigation); }),
+                                        ui::Button(localized("Open “Aurora” in Library"),
+                                                   [navigation] { follow(auroraLink, navigation); }),
+                                        ui::Button(localized("Open track 4 of “Tides”"),
+                                                   [navigation] { follow(tidesTrackLink, navigation); }),
                                     })),
                         ui::Section(localized("Dynamic tabs"),
                                     ui::Group({
                                         ui::Toggle(localized("Show the Inbox tab"), tabState.showsInbox.binding()),
-                                        ui::Stepper(ui::View(ui::localizedFormat("Unread: %lld", {static_cast<long long>(unread.get())})),
+                                        ui::Stepper(ui::View(ui::localizedFormat(
+                                                        "Unread: %lld", {static_cast<long long>(unread.get())})),
                                                     unreadCount, {0, 99}, 1),
                                     })),
                     })))
@@ -127,32 +132,40 @@ ui::View todayRoot(const TabState& tabState) {
 }
 
 ui::View libraryRoot() {
-    return ui::View(ui::List(ui::ForEach(albums(), [](const std::string& name) { return name; },
-                                         [](const std::string& name) {
-                                             return ui::NavigationLink(name, ui::AnyHashable(DemoRoute::album(name)));
-                                         })))
+    return ui::View(ui::List(ui::ForEach(
+                        albums(), [](const std::string& name) { return name; },
+                        [](const std::string& name) {
+                            return ui::NavigationLink(name, ui::AnyHashable(DemoRoute::album(name)));
+                        })))
         .navigationTitle(localized("Library"));
 }
 
 ui::View inboxRoot(std::int64_t unread) {
-    const ui::View emptyState = unread == 0 ? ui::View(ui::ContentUnavailableView(fnd::localized("No messages"), "tray")) : ui::View();
-    return ui::View(ui::List(ui::ForEach::indices(static_cast<int>(unread), [](int index) {
-               return ui::localizedFormat("Sample message %lld", {static_cast<long long>(index + 1)});
-           })))
+    const ui::View emptyState =
+        unread == 0 ? ui::View(ui::ContentUnavailableView(fnd::localized("No messages"), "tray")) : ui::View();
+    return ui::View(ui::List(ui::ForEach::indices(static_cast<int>(unread),
+                                                  [](int index) {
+                                                      return ui::localizedFormat("Sample message %lld",
+                                                                                 {static_cast<long long>(index + 1)});
+                                                  })))
         .overlay(emptyState)
         .navigationTitle(localized("Inbox"));
 }
 
 ui::View searchRoot() {
-    return ui::View(localized("Search results appear here.").foregroundStyle(ui::ShapeStyle::secondary)).navigationTitle(localized("Search"));
+    return ui::View(localized("Search results appear here.").foregroundStyle(ui::ShapeStyle::secondary))
+        .navigationTitle(localized("Search"));
 }
 
 ui::View album(const std::string& name) {
-    return ui::View(ui::List(ui::ForEach::indices(tracksPerAlbum, [name](int index) {
-               const long long number = index + 1;
-               return ui::NavigationLink(ui::View(ui::localizedFormat("Track %lld", {number})),
-                                         ui::AnyHashable(DemoRoute::track(name + " · " + std::to_string(number))));
-           })))
+    return ui::View(ui::List(ui::ForEach::indices(tracksPerAlbum,
+                                                  [name](int index) {
+                                                      const long long number = index + 1;
+                                                      return ui::NavigationLink(
+                                                          ui::View(ui::localizedFormat("Track %lld", {number})),
+                                                          ui::AnyHashable(
+                                                              DemoRoute::track(name + " · " + std::to_string(number))));
+                                                  })))
         .navigationTitle(ui::Text(name));
 }
 
@@ -174,10 +187,10 @@ ui::View PelyxTabBarExample::body(ui::Context& cx) const {
                         PelyxTabBarMinimizeBehavior::onScrollDown,
                         [tabState](const DemoTab& tab) {
                             switch (tab) {
-                            case DemoTab::today: return todayRoot(tabState);
-                            case DemoTab::library: return libraryRoot();
-                            case DemoTab::inbox: return inboxRoot(tabState.unread.get());
-                            case DemoTab::search: return searchRoot();
+                                case DemoTab::today: return todayRoot(tabState);
+                                case DemoTab::library: return libraryRoot();
+                                case DemoTab::inbox: return inboxRoot(tabState.unread.get());
+                                case DemoTab::search: return searchRoot();
                             }
                             return ui::View();
                         },

@@ -56,8 +56,7 @@ struct PelyxRawEnumTraits<PelyxTabBarExample::DemoTab> {
 
 template <>
 struct std::hash<PelyxTabBarExample::DemoRoute> {
-    std::size_t operator()(const PelyxTabBarExample::DemoRoute& route) const noexcept
-    {
+    std::size_t operator()(const PelyxTabBarExample::DemoRoute& route) const noexcept {
         return std::hash<std::string>{}(route.name) * 31 + static_cast<std::size_t>(route.kind);
     }
 };

@@ -25,9 +25,7 @@ constexpr std::size_t feedbackMinimum = 20;
 
 // The bio's last emoji carries a variation selector: 45 bytes, 33 characters.
 PelyxTextAreaExample::PelyxTextAreaExample()
-    : notes_(),
-      bio_("Hiking \U0001F97E, bread \U0001F35E and old maps \U0001F5FA\uFE0F."),
-      feedback_("Too short") {}
+    : notes_(), bio_("Hiking \U0001F97E, bread \U0001F35E and old maps \U0001F5FA\uFE0F."), feedback_("Too short") {}
 
 ui::View PelyxTextAreaExample::body(ui::Context& cx) const {
     const auto notes = cx.state("notes", notes_);

@@ -29,9 +29,10 @@ constexpr const char* takenHandle = "taken";
 // An address needs an at sign and a full stop, wherever they stand; an empty text is left to
 // the required rule.
 PelyxFieldRule looksLikeAnAddress() {
-    return PelyxFieldRule::predicate(std::string("Enter an address such as ") + sampleAddress, [](const std::string& text) {
-        return text.find('@') != std::string::npos && text.find('.') != std::string::npos;
-    });
+    return PelyxFieldRule::predicate(
+        std::string("Enter an address such as ") + sampleAddress, [](const std::string& text) {
+            return text.find('@') != std::string::npos && text.find('.') != std::string::npos;
+        });
 }
 
 }  // namespace
@@ -48,30 +49,29 @@ ui::View PelyxTextFieldExample::body(ui::Context& cx) const {
     const auto focusEmail = [emailFocused] { emailFocused.set(true); };
 
     return exampleColumn(
-        20,
-        {
-            ui::View(PelyxTextField(key("Full name"), name.binding(),
-                                    {.prompt = key(sampleName),
-                                     .validation = PelyxFieldValidation(
-                                         {PelyxFieldRule::required(), PelyxFieldRule::minLength(2)}),
-                                     .input = PelyxTextInputConfiguration::name()}))
-                .onSubmit(focusEmail),
-            PelyxTextField(key("Email"), email.binding(),
-                           {.prompt = key(sampleAddress),
-                            .helper = key("Used only for the receipt."),
-                            .systemImage = "envelope",
-                            .validation = PelyxFieldValidation({PelyxFieldRule::required(), looksLikeAnAddress()}),
-                            .input = PelyxTextInputConfiguration::email(),
-                            .focus = emailFocused.binding()}),
-            PelyxTextField(key("Username"), handle.binding(),
-                           {.validation = PelyxFieldValidation({PelyxFieldRule::maxLength(12)}),
-                            .trigger = PelyxValidationTrigger::always,
-                            .errorMessage = handle.get() == takenHandle
-                                                ? std::optional<std::string>("This username is already taken.")
-                                                : std::nullopt,
-                            .input = PelyxTextInputConfiguration::username()}),
-            ui::View(PelyxTextField(key("Account"), locked.binding(), {.validation = PelyxFieldValidation::none()}))
-                .disabled(true),
-            ui::Button(key("Focus the email field"), focusEmail),
-        });
+        20, {
+                ui::View(PelyxTextField(key("Full name"), name.binding(),
+                                        {.prompt = key(sampleName),
+                                         .validation = PelyxFieldValidation(
+                                             {PelyxFieldRule::required(), PelyxFieldRule::minLength(2)}),
+                                         .input = PelyxTextInputConfiguration::name()}))
+                    .onSubmit(focusEmail),
+                PelyxTextField(key("Email"), email.binding(),
+                               {.prompt = key(sampleAddress),
+                                .helper = key("Used only for the receipt."),
+                                .systemImage = "envelope",
+                                .validation = PelyxFieldValidation({PelyxFieldRule::required(), looksLikeAnAddress()}),
+                                .input = PelyxTextInputConfiguration::email(),
+                                .focus = emailFocused.binding()}),
+                PelyxTextField(key("Username"), handle.binding(),
+                               {.validation = PelyxFieldValidation({PelyxFieldRule::maxLength(12)}),
+                                .trigger = PelyxValidationTrigger::always,
+                                .errorMessage = handle.get() == takenHandle
+                                                    ? std::optional<std::string>("This username is already taken.")
+                                                    : std::nullopt,
+                                .input = PelyxTextInputConfiguration::username()}),
+                ui::View(PelyxTextField(key("Account"), locked.binding(), {.validation = PelyxFieldValidation::none()}))
+                    .disabled(true),
+                ui::Button(key("Focus the email field"), focusEmail),
+            });
 }

@@ -59,16 +59,16 @@ ui::View PelyxTimelineExample::body(ui::Context& cx) const {
     const auto showsEmpty = cx.state("showsEmpty", showsEmpty_);
 
     return ui::ScrollView(
-        ui::VStack(ui::HorizontalAlignment::leading, 16,
-                   {
-                       ui::Picker(ui::Text(ui::LocalizedStringKey{"Order"}), order.binding(),
-                                  {localizedPickerOption(PelyxTimelineOrder::descending, "Newest first"),
-                                   localizedPickerOption(PelyxTimelineOrder::ascending, "Oldest first")})
-                           .pickerStyle(ui::PickerStyle::segmented),
-                       ui::Toggle(ui::Text(ui::LocalizedStringKey{"Show the empty state"}), showsEmpty.binding()),
-                       PelyxTimeline(showsEmpty.get() ? std::vector<PelyxTimelineEvent>{} : orderEvents(),
-                                     {.order = order.get(),
-                                      .emptyTitle = ui::LocalizedStringKey{"Nothing has happened yet"}}),
-                   })
+        ui::VStack(
+            ui::HorizontalAlignment::leading, 16,
+            {
+                ui::Picker(ui::Text(ui::LocalizedStringKey{"Order"}), order.binding(),
+                           {localizedPickerOption(PelyxTimelineOrder::descending, "Newest first"),
+                            localizedPickerOption(PelyxTimelineOrder::ascending, "Oldest first")})
+                    .pickerStyle(ui::PickerStyle::segmented),
+                ui::Toggle(ui::Text(ui::LocalizedStringKey{"Show the empty state"}), showsEmpty.binding()),
+                PelyxTimeline(showsEmpty.get() ? std::vector<PelyxTimelineEvent>{} : orderEvents(),
+                              {.order = order.get(), .emptyTitle = ui::LocalizedStringKey{"Nothing has happened yet"}}),
+            })
             .padding());
 }

@@ -28,9 +28,9 @@ PelyxToast savedToast(int count) {
 }
 
 PelyxToast deletedToast(std::function<void()> undo) {
-    return PelyxToast("Message deleted", {.systemImage = "trash",
-                                          .duration = deletedLife,
-                                          .action = PelyxToastAction("Undo", std::move(undo))});
+    return PelyxToast(
+        "Message deleted",
+        {.systemImage = "trash", .duration = deletedLife, .action = PelyxToastAction("Undo", std::move(undo))});
 }
 
 PelyxToast offlineToast() {
@@ -54,29 +54,28 @@ ui::View PelyxToastExample::body(ui::Context& cx) const {
     const std::shared_ptr<PelyxToastCenter>& toasts = *center;
 
     const ui::View status =
-        restored.get() ? ui::View(ui::Text(ui::LocalizedStringKey{"Message restored"}))
-                       : ui::View(ui::localizedFormat("%lld toasts on screen",
-                                                      {static_cast<long long>(toasts->toasts().size())}));
-    return ui::VStack(
-               ui::HorizontalAlignment::center, 16,
-               {
-                   PelyxButton(ui::LocalizedStringKey{"Save draft"},
-                               [toasts, savedCount] {
-                                   savedCount.set(savedCount.get() + 1);
-                                   toasts->show(savedToast(savedCount.get()));
-                               },
-                               {.systemImage = "tray.and.arrow.down"}),
-                   PelyxButton(ui::LocalizedStringKey{"Delete message"},
-                               [toasts, restored] {
-                                   restored.set(false);
-                                   toasts->show(deletedToast([restored] { restored.set(true); }));
-                               },
-                               {.systemImage = "trash", .role = ui::ButtonRole::destructive}),
-                   PelyxButton(ui::LocalizedStringKey{"Show offline notice"}, [toasts] { toasts->show(offlineToast()); },
-                               {.systemImage = "wifi.slash"}),
-                   PelyxButton(ui::LocalizedStringKey{"Dismiss all"}, [toasts] { toasts->dismissAll(); }),
-                   status.font(ui::Font::callout).foregroundStyle(ui::ShapeStyle::secondary),
-               })
+        restored.get()
+            ? ui::View(ui::Text(ui::LocalizedStringKey{"Message restored"}))
+            : ui::View(ui::localizedFormat("%lld toasts on screen", {static_cast<long long>(toasts->toasts().size())}));
+    return ui::VStack(ui::HorizontalAlignment::center, 16,
+                      {
+                          PelyxButton(ui::LocalizedStringKey{"Save draft"},
+                                      [toasts, savedCount] {
+                                          savedCount.set(savedCount.get() + 1);
+                                          toasts->show(savedToast(savedCount.get()));
+                                      },
+                                      {.systemImage = "tray.and.arrow.down"}),
+                          PelyxButton(ui::LocalizedStringKey{"Delete message"},
+                                      [toasts, restored] {
+                                          restored.set(false);
+                                          toasts->show(deletedToast([restored] { restored.set(true); }));
+                                      },
+                                      {.systemImage = "trash", .role = ui::ButtonRole::destructive}),
+                          PelyxButton(ui::LocalizedStringKey{"Show offline notice"},
+                                      [toasts] { toasts->show(offlineToast()); }, {.systemImage = "wifi.slash"}),
+                          PelyxButton(ui::LocalizedStringKey{"Dismiss all"}, [toasts] { toasts->dismissAll(); }),
+                          status.font(ui::Font::callout).foregroundStyle(ui::ShapeStyle::secondary),
+                      })
         .padding()
         .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
         .modifier(pelyxToastHost(toasts, PelyxToastPlacement::bottom));

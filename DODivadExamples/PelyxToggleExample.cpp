@@ -21,15 +21,16 @@ ui::View PelyxToggleExample::body(ui::Context& cx) const {
     const auto terms = cx.state("terms", terms_);
 
     return exampleColumn(
-        20, {
-                PelyxToggle(key("Notifications"), notifications.binding()),
-                PelyxToggle(key("Weekly summary"), summary.binding(),
-                            {.description = key("A digest every Monday morning with the activity of the previous week, "
-                                                "sent to the address of your account."),
-                             .systemImage = "envelope"}),
-                ui::View(PelyxToggle(key("Share usage statistics"), analytics.binding(),
-                                     {.description = key("Managed by your organisation.")}))
-                    .disabled(true),
-                PelyxToggle(key("I accept the terms"), terms.binding(), {.appearance = PelyxToggleAppearance::checkbox}),
-            });
+        20,
+        {
+            PelyxToggle(key("Notifications"), notifications.binding()),
+            PelyxToggle(key("Weekly summary"), summary.binding(),
+                        {.description = key("A digest every Monday morning with the activity of the previous week, "
+                                            "sent to the address of your account."),
+                         .systemImage = "envelope"}),
+            ui::View(PelyxToggle(key("Share usage statistics"), analytics.binding(),
+                                 {.description = key("Managed by your organisation.")}))
+                .disabled(true),
+            PelyxToggle(key("I accept the terms"), terms.binding(), {.appearance = PelyxToggleAppearance::checkbox}),
+        });
 }

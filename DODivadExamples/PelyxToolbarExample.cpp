@@ -39,23 +39,27 @@ PelyxToolbarAction logging(const Log& log, std::string id, const char* title, st
 std::vector<PelyxToolbarGroup> groups(const Log& log, const ui::State<bool>& isPinned) {
     const bool pinned = isPinned.get();
     const bool hasLogged = log.get().size() > 1;
-    PelyxToolbarAction pin("pin", ui::LocalizedStringKey{pinned ? "Unpin" : "Pin"}, pinned ? "pin.fill" : "pin", [log, isPinned] {
-        isPinned.set(!isPinned.get());
-        record(log, isPinned.get() ? "Pinned" : "Unpinned");
-    });
+    PelyxToolbarAction pin("pin", ui::LocalizedStringKey{pinned ? "Unpin" : "Pin"}, pinned ? "pin.fill" : "pin",
+                           [log, isPinned] {
+                               isPinned.set(!isPinned.get());
+                               record(log, isPinned.get() ? "Pinned" : "Unpinned");
+                           });
     PelyxToolbarAction clear("delete", ui::LocalizedStringKey{"Delete"}, "trash",
                              {.role = ui::ButtonRole::destructive, .priority = Priority::low},
                              [log] { log.set({nothingYet}); });
     return {
-        PelyxToolbarGroup("document", PelyxToolbarPlacement::trailing, 3,
-                          {
-                              logging(log, "share", "Share", "square.and.arrow.up", "Shared",
-                                      {.shortcut = command(U's', ui::EventModifiers::shift), .priority = Priority::high}),
-                              pin,
-                              logging(log, "duplicate", "Duplicate", "plus.square.on.square", "Duplicated", {.shortcut = command(U'd')}),
-                              logging(log, "archive", "Archive", "archivebox", "Archived", {.isEnabled = hasLogged, .priority = Priority::low}),
-                              clear,
-                          }),
+        PelyxToolbarGroup(
+            "document", PelyxToolbarPlacement::trailing, 3,
+            {
+                logging(log, "share", "Share", "square.and.arrow.up", "Shared",
+                        {.shortcut = command(U's', ui::EventModifiers::shift), .priority = Priority::high}),
+                pin,
+                logging(log, "duplicate", "Duplicate", "plus.square.on.square", "Duplicated",
+                        {.shortcut = command(U'd')}),
+                logging(log, "archive", "Archive", "archivebox", "Archived",
+                        {.isEnabled = hasLogged, .priority = Priority::low}),
+                clear,
+            }),
         PelyxToolbarGroup("export", PelyxToolbarPlacement::secondary, std::nullopt,
                           {
                               logging(log, "pdf", "Export as PDF", "doc.richtext", "Exported as PDF"),
@@ -76,8 +80,10 @@ PelyxToolbarExample::PelyxToolbarExample() : log_{nothingYet}, isPinned_(false) 
 ui::View PelyxToolbarExample::body(ui::Context& cx) const {
     const auto log = cx.state("log", log_);
     const auto isPinned = cx.state("isPinned", isPinned_);
-    const ui::View entries = ui::List(ui::ForEach::indices(static_cast<int>(log->size()), [shown = log.get()](int index) {
-        return ui::Text(shown[static_cast<std::size_t>(index)]);
-    }));
-    return ui::NavigationStack(entries.navigationTitle(ui::Text(ui::LocalizedStringKey{"Document"})).modifier(pelyxToolbar(groups(log, isPinned))));
+    const ui::View entries =
+        ui::List(ui::ForEach::indices(static_cast<int>(log->size()), [shown = log.get()](int index) {
+            return ui::Text(shown[static_cast<std::size_t>(index)]);
+        }));
+    return ui::NavigationStack(entries.navigationTitle(ui::Text(ui::LocalizedStringKey{"Document"}))
+                                   .modifier(pelyxToolbar(groups(log, isPinned))));
 }

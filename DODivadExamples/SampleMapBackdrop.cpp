@@ -12,40 +12,32 @@
 
 namespace {
 
-constexpr double pitch = 62;     // the street grid's spacing, in map units
+constexpr double pitch = 62;  // the street grid's spacing, in map units
 constexpr double blockSide = 48;
 constexpr ui::Rect largePark(44, -212, 150, 118);
 constexpr ui::Rect smallPark(-222, -24, 54, 54);
 
-double riverY(double x)
-{
-    return 176 + 34 * std::sin(x / 150) + 0.08 * x;
-}
+double riverY(double x) { return 176 + 34 * std::sin(x / 150) + 0.08 * x; }
 
-bool intersects(const ui::Rect& a, const ui::Rect& b)
-{
+bool intersects(const ui::Rect& a, const ui::Rect& b) {
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
-bool isSkipped(const ui::Rect& block)
-{
+bool isSkipped(const ui::Rect& block) {
     return intersects(block, largePark.insetBy(-6, -6)) || intersects(block, smallPark.insetBy(-4, -4)) ||
            std::abs(riverY(block.midX()) - block.midY()) < pitch;
 }
 
-void addBuilding(ui::Path& path, double x, double y, double width, double height)
-{
+void addBuilding(ui::Path& path, double x, double y, double width, double height) {
     ui::Path building;
     building.addRoundedRect(ui::Rect(x, y, width, height), 2, ui::RoundedCornerStyle::continuous);
     path.addPath(building);
 }
 
 // The buildings of the block at (x, y), as its random values choose them.
-void addBlock(ui::Path& path, std::int64_t i, std::int64_t j, double x, double y)
-{
+void addBlock(ui::Path& path, std::int64_t i, std::int64_t j, double x, double y) {
     const double kind = SampleMapBackdrop::blockRandom(i, j, 1);
-    if (kind < 0.12)
-        return;  // an empty plot
+    if (kind < 0.12) return;  // an empty plot
     if (kind < 0.45) {
         const double f = 0.38 + 0.2 * SampleMapBackdrop::blockRandom(i, j, 2);
         addBuilding(path, x, y, blockSide, blockSide * f - 3);
@@ -63,24 +55,22 @@ void addBlock(ui::Path& path, std::int64_t i, std::int64_t j, double x, double y
     addBuilding(path, x + d, y + 2, blockSide - 2 * d, blockSide - 4);
 }
 
-ui::StrokeStyle stroke(double width, ui::LineCap cap = ui::LineCap::butt, ui::LineJoin join = ui::LineJoin::miter)
-{
+ui::StrokeStyle stroke(double width, ui::LineCap cap = ui::LineCap::butt, ui::LineJoin join = ui::LineJoin::miter) {
     return {.lineWidth = width, .lineCap = cap, .lineJoin = join};
 }
 
-} // namespace
+}  // namespace
 
 SampleMapBackdrop::SampleMapBackdrop(double heading, double zoom, std::optional<std::string> caption)
-    : heading_(std::isfinite(heading) ? heading : 0)
-    , zoom_(std::isfinite(zoom) ? std::clamp(zoom, 0.25, 6.0) : 1)
-    , caption_(std::move(caption))
-{
-}
+    : heading_(std::isfinite(heading) ? heading : 0),
+      zoom_(std::isfinite(zoom) ? std::clamp(zoom, 0.25, 6.0) : 1),
+      caption_(std::move(caption)) {}
 
-double SampleMapBackdrop::blockRandom(std::int64_t i, std::int64_t j, std::uint32_t k)
-{
+double SampleMapBackdrop::blockRandom(std::int64_t i, std::int64_t j, std::uint32_t k) {
     // Wrapping products of the cell's indices, mixed by shifts and a multiplication.
-    const auto product = [](std::int64_t a, std::int64_t b) { return static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b); };
+    const auto product = [](std::int64_t a, std::int64_t b) {
+        return static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b);
+    };
     const auto seed = static_cast<std::uint32_t>(product(i, 73856093) ^ product(j, 19349663));
     std::uint32_t v = seed ^ (k * 83492791u);
     v ^= v >> 13;
@@ -90,8 +80,7 @@ double SampleMapBackdrop::blockRandom(std::int64_t i, std::int64_t j, std::uint3
 }
 
 void SampleMapBackdrop::draw(ui::GraphicsContext& context, ui::Size size, double heading, double zoom,
-                             const SampleMapPalette& palette)
-{
+                             const SampleMapPalette& palette) {
     context.fill(ui::Path(ui::Rect(0, 0, size.width, size.height)), palette.land);
     context.translateBy(size.width / 2, size.height / 2);
     context.rotate(ui::Angle::degrees(-heading));
@@ -105,8 +94,7 @@ void SampleMapBackdrop::draw(ui::GraphicsContext& context, ui::Size size, double
         for (std::int64_t j = -n; j < n; ++j) {
             const double x = pitch * double(i) + 7;
             const double y = pitch * double(j) + 7;
-            if (!isSkipped(ui::Rect(x, y, blockSide, blockSide)))
-                addBlock(buildings, i, j, x, y);
+            if (!isSkipped(ui::Rect(x, y, blockSide, blockSide))) addBlock(buildings, i, j, x, y);
         }
     context.fill(buildings, palette.block);
 
@@ -173,8 +161,7 @@ void SampleMapBackdrop::draw(ui::GraphicsContext& context, ui::Size size, double
     context.stroke(avenue, palette.avenue, stroke(10.5, ui::LineCap::round));
 }
 
-ui::View SampleMapBackdrop::body(ui::Context& cx) const
-{
+ui::View SampleMapBackdrop::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const SampleMapPalette palette(theme.isDark(), theme.color(PelyxColorToken::background));
     const double heading = heading_;
@@ -188,7 +175,8 @@ ui::View SampleMapBackdrop::body(ui::Context& cx) const
                               .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
                               .padding(ui::EdgeSet::horizontal, 8)
                               .padding(ui::EdgeSet::vertical, 4)
-                              .background(ui::Capsule(ui::RoundedCornerStyle::continuous).fill(theme.color(PelyxColorToken::surface).opacity(0.86)))
+                              .background(ui::Capsule(ui::RoundedCornerStyle::continuous)
+                                              .fill(theme.color(PelyxColorToken::surface).opacity(0.86)))
                               .padding(8),
                           ui::Alignment::bottomLeading);
     return map.accessibilityElement(ui::AccessibilityChildBehavior::ignore)

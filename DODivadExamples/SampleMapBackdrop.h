@@ -9,7 +9,7 @@
 
 namespace ui {
 class GraphicsContext;
-} // namespace ui
+}  // namespace ui
 
 /// A drawn stand-in for a city map under the map components of previews and example screens:
 /// a street grid with building blocks, a large park with paths and a pond, a small square, a
@@ -30,7 +30,8 @@ public:
     ui::View body(ui::Context& cx) const;
 
     /// Draws the map into a canvas of `size` points.
-    static void draw(ui::GraphicsContext& context, ui::Size size, double heading, double zoom, const SampleMapPalette& palette);
+    static void draw(ui::GraphicsContext& context, ui::Size size, double heading, double zoom,
+                     const SampleMapPalette& palette);
 
     /// The deterministic value (0…0.999) number `k` of the block in column `i`, row `j`.
     static double blockRandom(std::int64_t i, std::int64_t j, std::uint32_t k);

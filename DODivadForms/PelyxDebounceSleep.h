@@ -25,11 +25,7 @@ public:
 private:
     enum class Outcome { asWaited, succeeds, fails };
     PelyxDebounceSleep(fnd::Duration duration, Outcome outcome, PelyxSearchError error = {})
-        : wait_(duration)
-        , outcome_(outcome)
-        , error_(std::move(error))
-    {
-    }
+        : wait_(duration), outcome_(outcome), error_(std::move(error)) {}
 
     fnd::TrySleepAwaiter wait_;
     Outcome outcome_;

@@ -5,23 +5,17 @@
 
 namespace PelyxFieldChrome {
 
-ui::RoundedRectangle shape(const ResolvedPelyxTheme& theme)
-{
+ui::RoundedRectangle shape(const ResolvedPelyxTheme& theme) {
     const PelyxRadii& radii = theme.theme().radii;
     return ui::RoundedRectangle((radii.small + radii.medium) * 0.5, ui::RoundedCornerStyle::continuous);
 }
 
-double minimumHeight(const ResolvedPelyxTheme& theme)
-{
-    return theme.platform() == PelyxPlatform::macOS ? 30 : 44;
-}
+double minimumHeight(const ResolvedPelyxTheme& theme) { return theme.platform() == PelyxPlatform::macOS ? 30 : 44; }
 
-} // namespace PelyxFieldChrome
+}  // namespace PelyxFieldChrome
 
-std::string pelyxFieldAccessibilityLabel(const std::optional<std::string>& label, bool isRequired)
-{
+std::string pelyxFieldAccessibilityLabel(const std::optional<std::string>& label, bool isRequired) {
     std::string spoken = label.value_or("");
-    if (isRequired)
-        spoken += ", " + PelyxL10n::string(PelyxL10n::Key::required);
+    if (isRequired) spoken += ", " + PelyxL10n::string(PelyxL10n::Key::required);
     return spoken;
 }

@@ -19,7 +19,7 @@ ui::RoundedRectangle shape(const ResolvedPelyxTheme& theme);
 /// The minimum height of a single-line field: 30 points on the desktop, 44 on touch platforms.
 double minimumHeight(const ResolvedPelyxTheme& theme);
 
-} // namespace PelyxFieldChrome
+}  // namespace PelyxFieldChrome
 
 /// What a field speaks as its label: the label (empty when there is none) and, when the field
 /// is required, ", " and the kit text "pelyx.required" ("Email, required").

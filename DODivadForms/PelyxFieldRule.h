@@ -35,7 +35,8 @@ public:
     static PelyxFieldRule required(std::optional<std::string> message = std::nullopt);
     static PelyxFieldRule minLength(int count, std::optional<std::string> message = std::nullopt);
     static PelyxFieldRule maxLength(int count, std::optional<std::string> message = std::nullopt);
-    static PelyxFieldRule predicate(std::optional<std::string> message, std::function<bool(const std::string&)> accepts);
+    static PelyxFieldRule predicate(std::optional<std::string> message,
+                                    std::function<bool(const std::string&)> accepts);
 
     const Kind& kind() const { return kind_; }
     /// The message that replaces the rule's default one (an empty message included).

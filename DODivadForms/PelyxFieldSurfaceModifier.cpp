@@ -9,20 +9,17 @@
 
 namespace {
 
-ui::View statusSymbol(PelyxFieldStatus status, const ResolvedPelyxTheme& theme)
-{
-    if (status == PelyxFieldStatus::normal)
-        return ui::EmptyView();
+ui::View statusSymbol(PelyxFieldStatus status, const ResolvedPelyxTheme& theme) {
+    if (status == PelyxFieldStatus::normal) return ui::EmptyView();
     const bool isError = status == PelyxFieldStatus::error;
     return ui::Image::system(isError ? "exclamationmark.circle.fill" : "checkmark.circle.fill")
         .foregroundStyle(theme.color(isError ? PelyxColorToken::destructive : PelyxColorToken::success))
         .accessibilityHidden(true);
 }
 
-} // namespace
+}  // namespace
 
-ui::View PelyxFieldSurfaceModifier::body(ui::Context& cx, ui::View content) const
-{
+ui::View PelyxFieldSurfaceModifier::body(ui::Context& cx, ui::View content) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const bool isEnabled = cx.environment().get<ui::IsEnabledKey>();
     const ui::RoundedRectangle shape = PelyxFieldChrome::shape(theme);
@@ -34,7 +31,8 @@ ui::View PelyxFieldSurfaceModifier::body(ui::Context& cx, ui::View content) cons
             .frame({.minWidth = isDesktop ? 14.0 : 18.0})
             .accessibilityHidden(true);
     });
-    ui::View field = content.font(theme.font(PelyxTextRole::body)).foregroundStyle(theme.color(PelyxColorToken::textPrimary));
+    ui::View field =
+        content.font(theme.font(PelyxTextRole::body)).foregroundStyle(theme.color(PelyxColorToken::textPrimary));
     return ui::HStack(ui::VerticalAlignment::center, theme.spacing().xs, {leading, field, statusSymbol(status, theme)})
         .padding(ui::EdgeSet::horizontal, theme.spacing().sm)
         .padding(ui::EdgeSet::vertical, theme.spacing().xs)

@@ -19,7 +19,7 @@ std::optional<int> activeIndex(const std::string& text, int length);
 /// Whether `text` is a whole clean code: `length` > 0 digits and nothing else.
 bool isComplete(const std::string& text, int length);
 
-} // namespace PelyxOTPSanitizer
+}  // namespace PelyxOTPSanitizer
 
 /// Where a code's boxes split into two halves.
 namespace PelyxOTPLayout {
@@ -27,4 +27,4 @@ namespace PelyxOTPLayout {
 /// Half the length for six- and eight-digit codes (3 or 4); nothing for any other length.
 std::optional<int> groupSize(int length);
 
-} // namespace PelyxOTPLayout
+}  // namespace PelyxOTPLayout

@@ -32,26 +32,21 @@ public:
     /// Each option shows `optionTitle` (verbatim), or the view `optionLabel` draws, spoken as its title.
     PelyxPicker(ui::Text title, ui::Binding<Option> selection, std::vector<Option> options,
                 PelyxPickerPresentation presentation, Title optionTitle, LabelView optionLabel = nullptr)
-        : title_(std::move(title))
-        , selection_(std::move(selection))
-        , options_(std::move(options))
-        , presentation_(presentation)
-        , optionTitle_(std::move(optionTitle))
-        , optionLabel_(std::move(optionLabel))
-    {
-    }
+        : title_(std::move(title)),
+          selection_(std::move(selection)),
+          options_(std::move(options)),
+          presentation_(presentation),
+          optionTitle_(std::move(optionTitle)),
+          optionLabel_(std::move(optionLabel)) {}
 
     /// Options that are their own titles.
     PelyxPicker(ui::Text title, ui::Binding<Option> selection, std::vector<Option> options,
-                PelyxPickerPresentation presentation = PelyxPickerPresentation::menu)
-        requires std::convertible_to<Option, std::string>
+                PelyxPickerPresentation presentation =
+                    PelyxPickerPresentation::menu) requires std::convertible_to<Option, std::string>
         : PelyxPicker(std::move(title), std::move(selection), std::move(options), presentation,
-                      [](const Option& option) { return std::string(option); })
-    {
-    }
+                      [](const Option& option) { return std::string(option); }) {}
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         std::vector<ui::PickerOption<Option>> rows;
         for (const Option& option : options_) {
             const std::string title = optionTitle_(option);

@@ -1,18 +1,13 @@
 #include "DODivadForms/PelyxSearchDebouncer.h"
 
-std::shared_ptr<PelyxSearchDebouncer> PelyxSearchDebouncer::make(fnd::Duration delay, SleepFunction sleep)
-{
+std::shared_ptr<PelyxSearchDebouncer> PelyxSearchDebouncer::make(fnd::Duration delay, SleepFunction sleep) {
     return std::make_shared<PelyxSearchDebouncer>(Passkey{}, delay, std::move(sleep));
 }
 
 PelyxSearchDebouncer::PelyxSearchDebouncer(Passkey, fnd::Duration delay, SleepFunction sleep)
-    : delay_(delay)
-    , sleep_(std::move(sleep))
-{
-}
+    : delay_(delay), sleep_(std::move(sleep)) {}
 
-void PelyxSearchDebouncer::schedule(std::string query, Action action)
-{
+void PelyxSearchDebouncer::schedule(std::string query, Action action) {
     scheduleRun(
         std::move(query),
         [action = std::move(action)](const std::string& q, Completion completed) {
@@ -21,8 +16,7 @@ void PelyxSearchDebouncer::schedule(std::string query, Action action)
         nullptr);
 }
 
-void PelyxSearchDebouncer::scheduleRun(std::string query, Start start, ErrorHandler onError)
-{
+void PelyxSearchDebouncer::scheduleRun(std::string query, Start start, ErrorHandler onError) {
     cancelRunInFlight();
     const std::uint64_t generation = ++generation_;
     setPending(true);
@@ -30,8 +24,7 @@ void PelyxSearchDebouncer::scheduleRun(std::string query, Start start, ErrorHand
     task_ = run(shared_from_this(), generation, flags_, std::move(query), std::move(start), std::move(onError));
 }
 
-void PelyxSearchDebouncer::cancel()
-{
+void PelyxSearchDebouncer::cancel() {
     cancelRunInFlight();
     task_.reset();
     flags_.reset();
@@ -39,52 +32,45 @@ void PelyxSearchDebouncer::cancel()
     setPending(false);
 }
 
-void PelyxSearchDebouncer::cancelRunInFlight()
-{
-    if (task_)
-        task_->cancel();
-    if (flags_)
-        flags_->isCancelled = true;
+void PelyxSearchDebouncer::cancelRunInFlight() {
+    if (task_) task_->cancel();
+    if (flags_) flags_->isCancelled = true;
 }
 
 fnd::Task PelyxSearchDebouncer::run(std::shared_ptr<PelyxSearchDebouncer> self, std::uint64_t generation,
-                                    std::shared_ptr<RunFlags> flags, std::string query, Start start, ErrorHandler onError)
-{
+                                    std::shared_ptr<RunFlags> flags, std::string query, Start start,
+                                    ErrorHandler onError) {
     std::optional<PelyxSearchError> failed = co_await self->sleep_(self->delay_);
     if (!failed) {
         const bool taskCancelled = co_await fnd::isCancelled();
-        if (taskCancelled || flags->isCancelled)
-            failed = PelyxSearchError::cancellation();
+        if (taskCancelled || flags->isCancelled) failed = PelyxSearchError::cancellation();
     }
     if (failed) {
         self->complete(generation, *flags, *failed, onError);
         co_return;
     }
     // The work answers later, or at once; either way the run ends in complete().
-    start(query, [self, generation, flags, onError](Outcome outcome) { self->complete(generation, *flags, outcome, onError); });
+    start(query, [self, generation, flags, onError](Outcome outcome) {
+        self->complete(generation, *flags, outcome, onError);
+    });
 }
 
-void PelyxSearchDebouncer::complete(std::uint64_t generation, RunFlags& flags, const Outcome& outcome, const ErrorHandler& onError)
-{
-    if (flags.hasCompleted)
-        return;
+void PelyxSearchDebouncer::complete(std::uint64_t generation, RunFlags& flags, const Outcome& outcome,
+                                    const ErrorHandler& onError) {
+    if (flags.hasCompleted) return;
     flags.hasCompleted = true;
     const bool delivers = generation == generation_ && !flags.isCancelled;
     if (const auto* apply = std::get_if<std::function<void()>>(&outcome)) {
-        if (delivers && *apply)
-            (*apply)();
+        if (delivers && *apply) (*apply)();
     } else {
         const auto& error = std::get<PelyxSearchError>(outcome);
-        if (delivers && onError && !error.isCancellation())
-            onError(error);
+        if (delivers && onError && !error.isCancellation()) onError(error);
     }
     finish(generation);
 }
 
-void PelyxSearchDebouncer::finish(std::uint64_t generation)
-{
-    if (generation != generation_)
-        return;
+void PelyxSearchDebouncer::finish(std::uint64_t generation) {
+    if (generation != generation_) return;
     task_.reset();
     flags_.reset();
     setPending(false);

@@ -57,18 +57,18 @@ public:
     /// cancellation) to `onError`, while the run is still the current one and not cancelled.
     template <class T>
     void schedule(std::string query, Operation<T> operation, std::function<void(T)> apply,
-                  std::function<void(const PelyxSearchError&)> onError)
-    {
-        scheduleRun(std::move(query),
-                    [operation = std::move(operation), apply = std::move(apply)](const std::string& q, Completion completed) {
-                        operation(q, [completed, apply](fnd::Result<T, PelyxSearchError> result) {
-                            if (result.ok())
-                                completed([apply, value = std::move(result.value())] { apply(value); });
-                            else
-                                completed(result.error());
-                        });
-                    },
-                    std::move(onError));
+                  std::function<void(const PelyxSearchError&)> onError) {
+        scheduleRun(
+            std::move(query),
+            [operation = std::move(operation), apply = std::move(apply)](const std::string& q, Completion completed) {
+                operation(q, [completed, apply](fnd::Result<T, PelyxSearchError> result) {
+                    if (result.ok())
+                        completed([apply, value = std::move(result.value())] { apply(value); });
+                    else
+                        completed(result.error());
+                });
+            },
+            std::move(onError));
     }
 
     /// Stops the run in flight and clears the pending state at once; the stopped run delivers

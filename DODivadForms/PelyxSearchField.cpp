@@ -22,16 +22,12 @@ const PelyxTextInputConfiguration searchInput{.autocorrectionDisabled = true,
                                               .keyboard = PelyxKeyboardKind::standard,
                                               .contentKind = std::nullopt};
 
-} // namespace
+}  // namespace
 
 PelyxSearchField::PelyxSearchField(ui::Binding<std::string> text, Options options)
-    : text_(std::move(text))
-    , options_(std::move(options))
-{
-}
+    : text_(std::move(text)), options_(std::move(options)) {}
 
-ui::View PelyxSearchField::body(ui::Context& cx) const
-{
+ui::View PelyxSearchField::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const bool reduceMotion = PelyxAccessibility::resolve(cx).reduceMotion;
     const ui::FocusState<bool> focus = cx.focusState("focus");
@@ -41,17 +37,16 @@ ui::View PelyxSearchField::body(ui::Context& cx) const
     const auto cancel = [text, focus, onCancel = options_.onCancel] {
         text.set("");
         focus.set(false);
-        if (onCancel)
-            onCancel();
+        if (onCancel) onCancel();
     };
 
-    ui::View entry = forms_internal::plainEntry(ui::TextField(searchWord, text, options_.prompt.value_or(ui::Text(searchWord))),
-                                                searchInput, focus)
-                         .onSubmit([onSubmit = options_.onSubmit] {
-                             if (onSubmit)
-                                 onSubmit();
-                         })
-                         .accessibilityAddTraits(ui::AccessibilityTraits::isSearchField);
+    ui::View entry =
+        forms_internal::plainEntry(ui::TextField(searchWord, text, options_.prompt.value_or(ui::Text(searchWord))),
+                                   searchInput, focus)
+            .onSubmit([onSubmit = options_.onSubmit] {
+                if (onSubmit) onSubmit();
+            })
+            .accessibilityAddTraits(ui::AccessibilityTraits::isSearchField);
     ui::View clear = ui::when(!text.get().empty(), [&] {
         return ui::Button(ui::Label(PelyxL10n::string(PelyxL10n::Key::clear), "xmark.circle.fill"),
                           [text, focus] {
@@ -64,12 +59,15 @@ ui::View PelyxSearchField::body(ui::Context& cx) const
             .modifier(pelyxHitTarget());
     });
     const ui::Capsule capsule(ui::RoundedCornerStyle::continuous);
-    ui::View row = ui::HStack(ui::VerticalAlignment::center, theme.spacing().xs,
-                              {ui::Image::system("magnifyingglass").foregroundStyle(secondary).accessibilityHidden(true), entry, clear})
-                       .padding(ui::EdgeSet::horizontal, theme.spacing().sm)
-                       .frame({.minHeight = PelyxFieldChrome::minimumHeight(theme)})
-                       .background(theme.color(PelyxColorToken::surface), capsule)
-                       .modifier(PelyxFieldRingModifier{.isFocused = focus.get(), .status = PelyxFieldStatus::normal, .shape = capsule});
+    ui::View row =
+        ui::HStack(
+            ui::VerticalAlignment::center, theme.spacing().xs,
+            {ui::Image::system("magnifyingglass").foregroundStyle(secondary).accessibilityHidden(true), entry, clear})
+            .padding(ui::EdgeSet::horizontal, theme.spacing().sm)
+            .frame({.minHeight = PelyxFieldChrome::minimumHeight(theme)})
+            .background(theme.color(PelyxColorToken::surface), capsule)
+            .modifier(
+                PelyxFieldRingModifier{.isFocused = focus.get(), .status = PelyxFieldStatus::normal, .shape = capsule});
     ui::View cancelButton = ui::when(options_.showsCancel && focus.get(), [&] {
         return ui::Button(PelyxL10n::string(PelyxL10n::Key::cancel), cancel)
             .tint(theme.color(PelyxColorToken::primary))

@@ -10,7 +10,8 @@
 struct PelyxSearchSuggestion {
     /// An absent id or completion becomes the title.
     PelyxSearchSuggestion(std::string title, std::optional<std::string> systemImage = std::nullopt,
-                          std::optional<std::string> id = std::nullopt, std::optional<std::string> completion = std::nullopt);
+                          std::optional<std::string> id = std::nullopt,
+                          std::optional<std::string> completion = std::nullopt);
 
     std::string id;
     std::string title;
@@ -22,7 +23,8 @@ struct PelyxSearchSuggestion {
     /// blank query keeps every suggestion; a limit of 0 or less gives none. Only titles are
     /// compared. Callers narrow with it; the searchable modifier offers what it is given.
     static std::vector<PelyxSearchSuggestion> matching(const std::string& query,
-                                                       const std::vector<PelyxSearchSuggestion>& suggestions, int limit);
+                                                       const std::vector<PelyxSearchSuggestion>& suggestions,
+                                                       int limit);
 
     friend bool operator==(const PelyxSearchSuggestion&, const PelyxSearchSuggestion&) = default;
 };

@@ -15,8 +15,7 @@
 
 namespace {
 
-PelyxTextInputConfiguration secureInput(PelyxSecureContent content)
-{
+PelyxTextInputConfiguration secureInput(PelyxSecureContent content) {
     return {.autocorrectionDisabled = true,
             .capitalization = PelyxTextCapitalization::never,
             .keyboard = PelyxKeyboardKind::asciiCapable,
@@ -24,17 +23,12 @@ PelyxTextInputConfiguration secureInput(PelyxSecureContent content)
                                                                       : PelyxTextContentKind::password};
 }
 
-} // namespace
+}  // namespace
 
 PelyxSecureField::PelyxSecureField(ui::Text label, ui::Binding<std::string> text, Options options)
-    : label_(std::move(label))
-    , text_(std::move(text))
-    , options_(std::move(options))
-{
-}
+    : label_(std::move(label)), text_(std::move(text)), options_(std::move(options)) {}
 
-ui::View PelyxSecureField::body(ui::Context& cx) const
-{
+ui::View PelyxSecureField::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const bool isEnabled = cx.environment().get<ui::IsEnabledKey>();
     const ui::FocusState<bool> focus = cx.focusState("focus");
@@ -46,7 +40,8 @@ ui::View PelyxSecureField::body(ui::Context& cx) const
 
     // One secure control whether revealed or not, so the focus and the caret stay where they
     // are when the button is pressed, and the secret keeps every protection while shown.
-    const bool showsPlainText = PelyxSecureFieldReveal::showsPlainText(options_.allowsReveal, isRevealed.get(), isEnabled);
+    const bool showsPlainText =
+        PelyxSecureFieldReveal::showsPlainText(options_.allowsReveal, isRevealed.get(), isEnabled);
     ui::View entry = forms_internal::plainEntry(
         ui::View(ui::SecureField(pelyxFieldAccessibilityLabel(label_.plainText(), isRequired), text_,
                                  forms_internal::promptOrEmpty(options_.prompt)))
@@ -59,22 +54,22 @@ ui::View PelyxSecureField::body(ui::Context& cx) const
                                     std::string(PelyxSecureFieldReveal::symbolName(revealed))),
                           [isRevealed, focus, wasFocused = focus.get()] {
                               isRevealed.set(!isRevealed.get());
-                              if (wasFocused)
-                                  focus.set(true);
+                              if (wasFocused) focus.set(true);
                           })
             .buttonStyle(ui::PlainButtonStyle{})
             .labelStyle(ui::LabelStyle::iconOnly)
             .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
             .modifier(pelyxHitTarget());
     });
-    ui::View field = forms_internal::finishesEditing(
-        ui::HStack(ui::VerticalAlignment::center, theme.spacing().xs, {entry, reveal}), focus.get(), focus, hasFinishedEditing);
-    return PelyxFieldScaffold{
-        .label = label_,
-        .isRequired = isRequired,
-        .helper = options_.helper,
-        .error = error,
-        .field = field.modifier(PelyxFieldSurfaceModifier{.isFocused = focus.get(),
-                                                          .status = error ? PelyxFieldStatus::error : PelyxFieldStatus::normal,
-                                                          .systemImage = options_.systemImage})};
+    ui::View field =
+        forms_internal::finishesEditing(ui::HStack(ui::VerticalAlignment::center, theme.spacing().xs, {entry, reveal}),
+                                        focus.get(), focus, hasFinishedEditing);
+    return PelyxFieldScaffold{.label = label_,
+                              .isRequired = isRequired,
+                              .helper = options_.helper,
+                              .error = error,
+                              .field = field.modifier(PelyxFieldSurfaceModifier{
+                                  .isFocused = focus.get(),
+                                  .status = error ? PelyxFieldStatus::error : PelyxFieldStatus::normal,
+                                  .systemImage = options_.systemImage})};
 }

@@ -25,4 +25,4 @@ PelyxL10n::Key labelKey(bool isRevealed);
 /// Plain text is drawn only when revealing is allowed, asked for and the field is enabled.
 bool showsPlainText(bool allowsReveal, bool isRevealed, bool isEnabled);
 
-} // namespace PelyxSecureFieldReveal
+}  // namespace PelyxSecureFieldReveal

@@ -6,10 +6,10 @@
 #include "Platform/UI/Font.h"
 #include "Platform/UI/ViewThatFits.h"
 
-ui::View pelyxSegmentedBody(ui::Context& cx, ui::View picker, int optionCount, int maximumSegments)
-{
+ui::View pelyxSegmentedBody(ui::Context& cx, ui::View picker, int optionCount, int maximumSegments) {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
-    const bool isAccessibilitySize = cx.environment().get<ui::DynamicTypeSizeKey>() >= ui::DynamicTypeSize::accessibility1;
+    const bool isAccessibilitySize =
+        cx.environment().get<ui::DynamicTypeSizeKey>() >= ui::DynamicTypeSize::accessibility1;
     const ui::View menu = picker.pickerStyle(ui::PickerStyle::menu);
     ui::View shown = menu;
     if (PelyxSegmentedLayout::presentation(optionCount, isAccessibilitySize, maximumSegments) ==

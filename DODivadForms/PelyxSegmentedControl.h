@@ -27,29 +27,24 @@ public:
 
     PelyxSegmentedControl(ui::Text title, ui::Binding<Option> selection, std::vector<Option> options, Title optionTitle,
                           int maximumSegments = 5)
-        : title_(std::move(title))
-        , selection_(std::move(selection))
-        , options_(std::move(options))
-        , maximumSegments_(maximumSegments)
-        , optionTitle_(std::move(optionTitle))
-    {
-    }
+        : title_(std::move(title)),
+          selection_(std::move(selection)),
+          options_(std::move(options)),
+          maximumSegments_(maximumSegments),
+          optionTitle_(std::move(optionTitle)) {}
 
     /// Options that are their own titles.
-    PelyxSegmentedControl(ui::Text title, ui::Binding<Option> selection, std::vector<Option> options, int maximumSegments = 5)
-        requires std::convertible_to<Option, std::string>
-        : PelyxSegmentedControl(std::move(title), std::move(selection), std::move(options),
-                                [](const Option& option) { return std::string(option); }, maximumSegments)
-    {
-    }
+    PelyxSegmentedControl(ui::Text title, ui::Binding<Option> selection, std::vector<Option> options,
+                          int maximumSegments = 5) requires std::convertible_to<Option, std::string>
+        : PelyxSegmentedControl(
+              std::move(title), std::move(selection), std::move(options),
+              [](const Option& option) { return std::string(option); }, maximumSegments) {}
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         std::vector<ui::PickerOption<Option>> rows;
-        for (const Option& option : options_)
-            rows.emplace_back(option, optionTitle_(option));
-        return pelyxSegmentedBody(cx, ui::Picker(title_, selection_, std::move(rows)), static_cast<int>(options_.size()),
-                                  maximumSegments_);
+        for (const Option& option : options_) rows.emplace_back(option, optionTitle_(option));
+        return pelyxSegmentedBody(cx, ui::Picker(title_, selection_, std::move(rows)),
+                                  static_cast<int>(options_.size()), maximumSegments_);
     }
 
 private:

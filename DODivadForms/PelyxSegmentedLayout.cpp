@@ -2,11 +2,9 @@
 
 namespace PelyxSegmentedLayout {
 
-Presentation presentation(int optionCount, bool isAccessibilitySize, int maximumSegments)
-{
-    if (optionCount < 2 || optionCount > maximumSegments || isAccessibilitySize)
-        return Presentation::menu;
+Presentation presentation(int optionCount, bool isAccessibilitySize, int maximumSegments) {
+    if (optionCount < 2 || optionCount > maximumSegments || isAccessibilitySize) return Presentation::menu;
     return Presentation::segmentedIfFits;
 }
 
-} // namespace PelyxSegmentedLayout
+}  // namespace PelyxSegmentedLayout

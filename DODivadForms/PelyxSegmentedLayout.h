@@ -11,7 +11,7 @@ enum class Presentation { segmentedIfFits, menu };
 /// size; else `segmentedIfFits` (segments when they fit the width, else a menu).
 Presentation presentation(int optionCount, bool isAccessibilitySize, int maximumSegments);
 
-} // namespace PelyxSegmentedLayout
+}  // namespace PelyxSegmentedLayout
 
 template <>
 struct PelyxRawEnumTraits<PelyxSegmentedLayout::Presentation> {

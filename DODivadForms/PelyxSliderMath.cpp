@@ -9,70 +9,54 @@ namespace {
 
 constexpr double tolerance = 1e-9;
 
-double powerOfTen(int places)
-{
-    return std::pow(10.0, places);
-}
+double powerOfTen(int places) { return std::pow(10.0, places); }
 
-} // namespace
+}  // namespace
 
-int decimalPlaces(double value)
-{
+int decimalPlaces(double value) {
     for (int places = 0; places <= 8; ++places) {
         const double scaled = powerOfTen(places) * value;
         const double distance = std::abs(scaled - std::round(scaled));
         const bool isWhole = std::abs(scaled) >= 1 ? distance < std::abs(scaled) * tolerance : distance < tolerance;
-        if (isWhole)
-            return places;
+        if (isWhole) return places;
     }
     return 9;
 }
 
-double rounded(double value, int places)
-{
+double rounded(double value, int places) {
     const double p = powerOfTen(std::clamp(places, 0, 9));
     return std::round(value * p) / p;
 }
 
-double snapped(double value, std::optional<double> step, ui::ClosedRange bounds)
-{
+double snapped(double value, std::optional<double> step, ui::ClosedRange bounds) {
     double v = std::isnan(value) ? 0 : value;
-    if (v <= bounds.lower)
-        v = bounds.lower;
-    if (bounds.upper < v)
-        v = bounds.upper;
-    if (!step || !(*step > 0))
-        return v;
+    if (v <= bounds.lower) v = bounds.lower;
+    if (bounds.upper < v) v = bounds.upper;
+    if (!step || !(*step > 0)) return v;
     const double s = *step;
     const double k = std::round((v - bounds.lower) / s);
     const double r = rounded(k * s + bounds.lower, std::max(decimalPlaces(s), decimalPlaces(bounds.lower)));
     return r > bounds.upper ? bounds.upper : r;
 }
 
-double fraction(double value, ui::ClosedRange bounds)
-{
+double fraction(double value, ui::ClosedRange bounds) {
     const double span = bounds.upper - bounds.lower;
-    if (!(span > 0))
-        return 0;
+    if (!(span > 0)) return 0;
     const double v = std::isnan(value) ? 0 : value;
     return std::clamp((v - bounds.lower) / span, 0.0, 1.0);
 }
 
-std::vector<double> tickFractions(std::optional<double> step, ui::ClosedRange bounds)
-{
+std::vector<double> tickFractions(std::optional<double> step, ui::ClosedRange bounds) {
     const double span = bounds.upper - bounds.lower;
-    if (!(span > 0))
-        return {};
+    if (!(span > 0)) return {};
     if (step && *step > 0) {
         const double ratio = span / *step + tolerance;
         if (std::isfinite(ratio) && ratio < maximumTickCount) {
             const int count = static_cast<int>(std::floor(ratio));
             if (count >= 1) {
                 std::vector<double> ticks;
-                for (int index = 0; index <= count; ++index)
-                    ticks.push_back(std::min(1.0, index * *step / span));
-                if (ticks.back() < 0.999999999)
-                    ticks.push_back(1);
+                for (int index = 0; index <= count; ++index) ticks.push_back(std::min(1.0, index * *step / span));
+                if (ticks.back() < 0.999999999) ticks.push_back(1);
                 return ticks;
             }
         }
@@ -80,4 +64,4 @@ std::vector<double> tickFractions(std::optional<double> step, ui::ClosedRange bo
     return {0, 0.25, 0.5, 0.75, 1};
 }
 
-} // namespace PelyxSliderMath
+}  // namespace PelyxSliderMath

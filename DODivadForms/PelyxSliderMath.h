@@ -27,4 +27,4 @@ int decimalPlaces(double value);
 /// `value` rounded half away from zero to `places` decimals (0...9).
 double rounded(double value, int places);
 
-} // namespace PelyxSliderMath
+}  // namespace PelyxSliderMath

@@ -12,29 +12,21 @@
 
 PelyxStepper::PelyxStepper(ui::Text title, ui::Binding<double> value, ui::ClosedRange bounds, double step,
                            std::function<std::string(double)> format)
-    : title_(std::move(title))
-    , value_(std::move(value))
-    , bounds_(bounds)
-    , step_(step)
-    , format_(std::move(format))
-{
-}
+    : title_(std::move(title)), value_(std::move(value)), bounds_(bounds), step_(step), format_(std::move(format)) {}
 
 PelyxStepper::PelyxStepper(ui::Text title, ui::Binding<std::int64_t> value, std::int64_t lower, std::int64_t upper,
                            std::int64_t step, std::function<std::string(std::int64_t)> format)
-    : PelyxStepper(std::move(title),
-                   value.transformed<double>([](const std::int64_t& whole) { return static_cast<double>(whole); },
-                                             [](const double& number) { return static_cast<std::int64_t>(std::round(number)); }),
-                   {static_cast<double>(lower), static_cast<double>(upper)}, static_cast<double>(std::max<std::int64_t>(1, step)),
-                   [format = std::move(format)](double number) {
-                       const auto whole = static_cast<std::int64_t>(std::round(number));
-                       return format ? format(whole) : fnd::NumberFormat::number().format(whole);
-                   })
-{
-}
+    : PelyxStepper(
+          std::move(title),
+          value.transformed<double>([](const std::int64_t& whole) { return static_cast<double>(whole); },
+                                    [](const double& number) { return static_cast<std::int64_t>(std::round(number)); }),
+          {static_cast<double>(lower), static_cast<double>(upper)},
+          static_cast<double>(std::max<std::int64_t>(1, step)), [format = std::move(format)](double number) {
+              const auto whole = static_cast<std::int64_t>(std::round(number));
+              return format ? format(whole) : fnd::NumberFormat::number().format(whole);
+          }) {}
 
-ui::View PelyxStepper::body(ui::Context& cx) const
-{
+ui::View PelyxStepper::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const double value = value_.get();
     const std::string formatted = format_ ? format_(value) : fnd::NumberFormat::number().format(value);
@@ -55,9 +47,8 @@ ui::View PelyxStepper::body(ui::Context& cx) const
         // A disabled stepper refuses assistive adjustments as its buttons refuse clicks.
         .accessibilityAdjustableAction([step, isEnabled = cx.environment().get<ui::IsEnabledKey>()](
                                            ui::AccessibilityAdjustmentDirection direction) {
-            if (!isEnabled)
-                return;
+            if (!isEnabled) return;
             step(direction == ui::AccessibilityAdjustmentDirection::increment ? PelyxStepperMath::Direction::increment
-                                                                               : PelyxStepperMath::Direction::decrement);
+                                                                              : PelyxStepperMath::Direction::decrement);
         });
 }

@@ -9,27 +9,21 @@ namespace PelyxStepperMath {
 
 namespace {
 
-int gridPlaces(double lower, double step)
-{
+int gridPlaces(double lower, double step) {
     return std::max(PelyxSliderMath::decimalPlaces(step), PelyxSliderMath::decimalPlaces(lower));
 }
 
-} // namespace
+}  // namespace
 
-double value(double index, double lower, double step)
-{
+double value(double index, double lower, double step) {
     return PelyxSliderMath::rounded(index * step + lower, gridPlaces(lower, step));
 }
 
-double stepped(double value, Direction direction, double step, ui::ClosedRange bounds)
-{
+double stepped(double value, Direction direction, double step, ui::ClosedRange bounds) {
     double c = std::isnan(value) ? 0 : value;
-    if (c <= bounds.lower)
-        c = bounds.lower;
-    if (bounds.upper < c)
-        c = bounds.upper;
-    if (!(step > 0))
-        return c;
+    if (c <= bounds.lower) c = bounds.lower;
+    if (bounds.upper < c) c = bounds.upper;
+    if (!(step > 0)) return c;
     const double f = (c - bounds.lower) / step;
     const double g = std::round(f);
     double index = 0;
@@ -38,19 +32,12 @@ double stepped(double value, Direction direction, double step, ui::ClosedRange b
     else
         index = direction == Direction::increment ? std::ceil(f) : std::floor(f);
     double r = PelyxStepperMath::value(index, bounds.lower, step);
-    if (r <= bounds.lower)
-        r = bounds.lower;
+    if (r <= bounds.lower) r = bounds.lower;
     return r > bounds.upper ? bounds.upper : r;
 }
 
-bool canIncrement(double value, ui::ClosedRange bounds)
-{
-    return bounds.upper > value;
-}
+bool canIncrement(double value, ui::ClosedRange bounds) { return bounds.upper > value; }
 
-bool canDecrement(double value, ui::ClosedRange bounds)
-{
-    return value > bounds.lower;
-}
+bool canDecrement(double value, ui::ClosedRange bounds) { return value > bounds.lower; }
 
-} // namespace PelyxStepperMath
+}  // namespace PelyxStepperMath

@@ -20,4 +20,4 @@ bool canIncrement(double value, ui::ClosedRange bounds);
 /// Whether `value` lies above the lower bound.
 bool canDecrement(double value, ui::ClosedRange bounds);
 
-} // namespace PelyxStepperMath
+}  // namespace PelyxStepperMath

@@ -11,14 +11,9 @@
 #include "Platform/UI/Font.h"
 
 PelyxTextArea::PelyxTextArea(ui::Text label, ui::Binding<std::string> text, Options options)
-    : label_(std::move(label))
-    , text_(std::move(text))
-    , options_(std::move(options))
-{
-}
+    : label_(std::move(label)), text_(std::move(text)), options_(std::move(options)) {}
 
-ui::View PelyxTextArea::counter(const std::string& text, const ResolvedPelyxTheme& theme) const
-{
+ui::View PelyxTextArea::counter(const std::string& text, const ResolvedPelyxTheme& theme) const {
     const std::optional<int> remaining = PelyxTextLimit::remaining(text, options_.limit);
     const bool isExhausted = remaining && *remaining <= 0;
     return ui::Text(PelyxTextLimit::counterText(text, options_.limit, fnd::Locale::current()))
@@ -27,8 +22,7 @@ ui::View PelyxTextArea::counter(const std::string& text, const ResolvedPelyxThem
         .accessibilityLabel(PelyxTextLimit::accessibilityLabel(text, options_.limit));
 }
 
-ui::View PelyxTextArea::body(ui::Context& cx) const
-{
+ui::View PelyxTextArea::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const ui::FocusState<bool> focus = cx.focusState("focus");
     const std::string text = text_.get();
@@ -58,17 +52,16 @@ ui::View PelyxTextArea::body(ui::Context& cx) const
                           .padding(ui::EdgeSet::horizontal, theme.spacing().xs)
                           .padding(ui::EdgeSet::vertical, theme.spacing().xxs)
                           .background(theme.color(PelyxColorToken::surface), shape)
-                          .modifier(PelyxFieldRingModifier{.isFocused = focus.get(),
-                                                           .status = options_.errorMessage ? PelyxFieldStatus::error
-                                                                                           : PelyxFieldStatus::normal,
-                                                           .shape = shape})
+                          .modifier(PelyxFieldRingModifier{
+                              .isFocused = focus.get(),
+                              .status = options_.errorMessage ? PelyxFieldStatus::error : PelyxFieldStatus::normal,
+                              .shape = shape})
                           // Every change is cut back to the limit at once, so the owner never
                           // keeps more than the limit once a change has been handled.
-                          .onChange<std::string>(text, [binding = text_, limit = options_.limit](const std::string&,
-                                                                                                  const std::string& now) {
+                          .onChange<std::string>(text, [binding = text_, limit = options_.limit](
+                                                           const std::string&, const std::string& now) {
                               const std::string clamped = PelyxTextLimit::clamp(now, limit);
-                              if (clamped != now)
-                                  binding.set(clamped);
+                              if (clamped != now) binding.set(clamped);
                           });
     return PelyxFieldScaffold{.label = label_,
                               .isRequired = false,

@@ -28,6 +28,7 @@ using PelyxTextContentKind = ui::TextContentType;
 template <>
 struct PelyxRawEnumTraits<ui::TextContentType> {
     static constexpr std::array<std::string_view, 13> rawValues{
-        "name",     "givenName", "familyName",      "emailAddress", "username",   "password",         "newPassword",
-        "oneTimeCode", "telephoneNumber", "url", "postalCode", "fullStreetAddress", "organizationName"};
+        "name",       "givenName",         "familyName",      "emailAddress",    "username",
+        "password",   "newPassword",       "oneTimeCode",     "telephoneNumber", "url",
+        "postalCode", "fullStreetAddress", "organizationName"};
 };

@@ -2,8 +2,7 @@
 
 #include "Platform/UI/TextInputTraits.h"
 
-ui::View PelyxTextInputModifier::body(ui::Context&, ui::View content) const
-{
+ui::View PelyxTextInputModifier::body(ui::Context&, ui::View content) const {
     const ui::TextInputTraits traits{.autocorrectionDisabled = configuration.autocorrectionDisabled,
                                      .contentType = configuration.contentKind};
     return content.transformEnvironment<ui::TextInputTraitsKey>([traits](ui::TextInputTraits& current) {

@@ -22,4 +22,4 @@ std::string counterText(const std::string& text, std::optional<int> limit, const
 /// else "pelyx.characters_of_limit" (count, limit).
 std::string accessibilityLabel(const std::string& text, std::optional<int> limit);
 
-} // namespace PelyxTextLimit
+}  // namespace PelyxTextLimit

@@ -1,7 +1,6 @@
 #include "DODivadForms/PelyxToggleAppearance.h"
 
-PelyxToggleAppearance resolved(PelyxToggleAppearance appearance, PelyxPlatform platform)
-{
+PelyxToggleAppearance resolved(PelyxToggleAppearance appearance, PelyxPlatform platform) {
     if (appearance == PelyxToggleAppearance::checkbox && platform != PelyxPlatform::macOS)
         return PelyxToggleAppearance::switch_;
     return appearance;

@@ -7,14 +7,12 @@ namespace {
 
 class NeedleImpl final : public ui::ShapeImpl {
 public:
-    explicit NeedleImpl(PelyxCompassNeedle::Half half)
-        : half_(half)
-    {
+    explicit NeedleImpl(PelyxCompassNeedle::Half half) : half_(half) {}
+    ui::Path path(const ui::Rect& rect, ui::LayoutDirection) const override {
+        return PelyxCompassNeedle::path(rect, half_);
     }
-    ui::Path path(const ui::Rect& rect, ui::LayoutDirection) const override { return PelyxCompassNeedle::path(rect, half_); }
     std::string name() const override { return "compassNeedle"; }
-    bool equals(const ui::ShapeImpl& other) const override
-    {
+    bool equals(const ui::ShapeImpl& other) const override {
         const auto* needle = dynamic_cast<const NeedleImpl*>(&other);
         return needle && needle->half_ == half_;
     }
@@ -23,15 +21,11 @@ private:
     PelyxCompassNeedle::Half half_;
 };
 
-} // namespace
+}  // namespace
 
-PelyxCompassNeedle::PelyxCompassNeedle(Half half)
-    : ui::Shape(std::make_shared<const NeedleImpl>(half))
-{
-}
+PelyxCompassNeedle::PelyxCompassNeedle(Half half) : ui::Shape(std::make_shared<const NeedleImpl>(half)) {}
 
-ui::Path PelyxCompassNeedle::path(const ui::Rect& rect, Half half)
-{
+ui::Path PelyxCompassNeedle::path(const ui::Rect& rect, Half half) {
     const double s = std::min(rect.width(), rect.height());
     const double cx = rect.midX();
     const double cy = rect.midY();
@@ -41,15 +35,9 @@ ui::Path PelyxCompassNeedle::path(const ui::Rect& rect, Half half)
     const ui::Point left{cx - 0.095 * s, cy};
     ui::Path outline;
     switch (half) {
-    case Half::north:
-        outline.addLines({top, right, left});
-        break;
-    case Half::south:
-        outline.addLines({bottom, left, right});
-        break;
-    case Half::both:
-        outline.addLines({top, right, bottom, left});
-        break;
+        case Half::north: outline.addLines({top, right, left}); break;
+        case Half::south: outline.addLines({bottom, left, right}); break;
+        case Half::both: outline.addLines({top, right, bottom, left}); break;
     }
     outline.closeSubpath();
     return outline;

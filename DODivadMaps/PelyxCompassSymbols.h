@@ -6,9 +6,6 @@
 namespace PelyxCompassSymbols {
 
 /// "location.north.fill" when a heading is known, "location.north" when not.
-inline std::string needle(bool isAvailable)
-{
-    return isAvailable ? "location.north.fill" : "location.north";
-}
+inline std::string needle(bool isAvailable) { return isAvailable ? "location.north.fill" : "location.north"; }
 
-} // namespace PelyxCompassSymbols
+}  // namespace PelyxCompassSymbols

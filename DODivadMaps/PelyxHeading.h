@@ -28,4 +28,4 @@ double needleRotation(double current, double heading);
 /// displayed degrees, or "Heading unavailable" without a finite heading (kit texts).
 std::string accessibilityValue(std::optional<double> heading);
 
-} // namespace PelyxHeading
+}  // namespace PelyxHeading

@@ -12,8 +12,7 @@
 
 namespace {
 
-ui::View busyRing(const ResolvedPelyxTheme& theme)
-{
+ui::View busyRing(const ResolvedPelyxTheme& theme) {
     return ui::Circle()
         .trim(0.02, 0.3)
         .stroke(theme.color(PelyxColorToken::primary),
@@ -22,8 +21,7 @@ ui::View busyRing(const ResolvedPelyxTheme& theme)
         .padding(3);
 }
 
-ui::View deniedBadge(const ResolvedPelyxTheme& theme, double side)
-{
+ui::View deniedBadge(const ResolvedPelyxTheme& theme, double side) {
     return ui::Image::system("exclamationmark")
         .font(ui::Font::system(0.2 * side, ui::FontWeight::heavy))
         .foregroundStyle(theme.labelColor(PelyxColorToken::destructive))
@@ -34,24 +32,16 @@ ui::View deniedBadge(const ResolvedPelyxTheme& theme, double side)
         .accessibilityHidden(true);
 }
 
-} // namespace
+}  // namespace
 
 PelyxLocationButton::PelyxLocationButton(PelyxLocationState state, std::function<void()> action)
-    : PelyxLocationButton(state, std::nullopt, PelyxControlSize::regular, std::move(action))
-{
-}
+    : PelyxLocationButton(state, std::nullopt, PelyxControlSize::regular, std::move(action)) {}
 
-PelyxLocationButton::PelyxLocationButton(PelyxLocationState state, std::optional<std::string> hint, PelyxControlSize size,
-                                         std::function<void()> action)
-    : state_(state)
-    , hint_(std::move(hint))
-    , size_(size)
-    , action_(std::move(action))
-{
-}
+PelyxLocationButton::PelyxLocationButton(PelyxLocationState state, std::optional<std::string> hint,
+                                         PelyxControlSize size, std::function<void()> action)
+    : state_(state), hint_(std::move(hint)), size_(size), action_(std::move(action)) {}
 
-ui::View PelyxLocationButton::body(ui::Context& cx) const
-{
+ui::View PelyxLocationButton::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const bool reduceMotion = PelyxAccessibility::resolve(cx).reduceMotion;
     const PelyxLocationPresentation look(state_);
@@ -66,19 +56,18 @@ ui::View PelyxLocationButton::body(ui::Context& cx) const
                          .foregroundStyle(color)
                          .offset(-0.02 * side, 0.02 * side)
                          .frame(side, side);
-    if (look.isBusy)
-        label = label.overlay(busyRing(theme));
+    if (look.isBusy) label = label.overlay(busyRing(theme));
     label = label.modifier(pelyxSurface(PelyxSurfaceStyle::interactive(), ui::Circle()));
     if (state_ == PelyxLocationState::denied)
         label = label.overlay(deniedBadge(theme, side), ui::Alignment::topTrailing);
     const std::string text = look.label();
-    ui::View button = ui::Button(label.contentShape(ui::Circle()), action_ ? action_ : [] {})
+    ui::View button = ui::Button(
+                          label.contentShape(ui::Circle()), action_ ? action_ : [] {})
                           .buttonStyle(ui::PlainButtonStyle{})
                           .disabled(!look.isEnabled)
                           .help(hint_.value_or(text))
                           .accessibilityLabel(text)
                           .accessibilityHint(hint_.value_or(std::string()));
-    if (look.isBusy)
-        button = button.accessibilityAddTraits(ui::AccessibilityTraits::updatesFrequently);
+    if (look.isBusy) button = button.accessibilityAddTraits(ui::AccessibilityTraits::updatesFrequently);
     return button;
 }

@@ -9,5 +9,6 @@ enum class PelyxLocationState { idle, locating, following, denied, unavailable }
 
 template <>
 struct PelyxRawEnumTraits<PelyxLocationState> {
-    static constexpr std::array<std::string_view, 5> rawValues{"idle", "locating", "following", "denied", "unavailable"};
+    static constexpr std::array<std::string_view, 5> rawValues{"idle", "locating", "following", "denied",
+                                                               "unavailable"};
 };

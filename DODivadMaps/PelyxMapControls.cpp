@@ -15,10 +15,8 @@
 
 namespace {
 
-ui::View stack(ui::Axis axis, double spacing, std::vector<ui::View> children)
-{
-    if (axis == ui::Axis::vertical)
-        return ui::VStack(ui::HorizontalAlignment::center, spacing, std::move(children));
+ui::View stack(ui::Axis axis, double spacing, std::vector<ui::View> children) {
+    if (axis == ui::Axis::vertical) return ui::VStack(ui::HorizontalAlignment::center, spacing, std::move(children));
     return ui::HStack(ui::VerticalAlignment::center, spacing, std::move(children));
 }
 
@@ -29,8 +27,7 @@ struct ZoomButton {
     std::function<void()> action;
 };
 
-ui::View zoomButton(const ZoomButton& button, const ResolvedPelyxTheme& theme, double side, double glyph)
-{
+ui::View zoomButton(const ZoomButton& button, const ResolvedPelyxTheme& theme, double side, double glyph) {
     const ui::Color color = button.isEnabled ? theme.color(PelyxColorToken::textPrimary)
                                              : theme.color(PelyxColorToken::textSecondary).opacity(0.45);
     const ui::View label = ui::Image::system(button.symbol)
@@ -39,42 +36,39 @@ ui::View zoomButton(const ZoomButton& button, const ResolvedPelyxTheme& theme, d
                                .frame(side, side)
                                .contentShape(ui::Rectangle());
     const std::string text = PelyxL10n::string(button.key);
-    return ui::Button(label, button.action ? button.action : [] {})
+    return ui::Button(
+               label, button.action ? button.action : [] {})
         .buttonStyle(PelyxMapPressStyle{})
         .disabled(!button.isEnabled)
         .accessibilityLabel(text)
         .help(text);
 }
 
-} // namespace
+}  // namespace
 
 PelyxMapControls::PelyxMapControls(bool canZoomIn, bool canZoomOut, ui::Axis axis, PelyxControlSize size,
                                    std::function<void()> onZoomIn, std::function<void()> onZoomOut, ui::View extra)
-    : canZoomIn_(canZoomIn)
-    , canZoomOut_(canZoomOut)
-    , axis_(axis)
-    , size_(size)
-    , onZoomIn_(std::move(onZoomIn))
-    , onZoomOut_(std::move(onZoomOut))
-    , extra_(std::move(extra))
-{
-}
+    : canZoomIn_(canZoomIn),
+      canZoomOut_(canZoomOut),
+      axis_(axis),
+      size_(size),
+      onZoomIn_(std::move(onZoomIn)),
+      onZoomOut_(std::move(onZoomOut)),
+      extra_(std::move(extra)) {}
 
 PelyxMapControls PelyxMapControls::bound(std::shared_ptr<PelyxMapEngine> engine, ui::Axis axis, PelyxControlSize size,
-                                         ui::View extra)
-{
-    return PelyxMapControls(engine->canZoomIn(), engine->canZoomOut(), axis, size, [engine] { engine->zoomIn(); },
-                            [engine] { engine->zoomOut(); }, std::move(extra));
+                                         ui::View extra) {
+    return PelyxMapControls(
+        engine->canZoomIn(), engine->canZoomOut(), axis, size, [engine] { engine->zoomIn(); },
+        [engine] { engine->zoomOut(); }, std::move(extra));
 }
 
-PelyxMapControls PelyxMapControls::bound(std::shared_ptr<PelyxMapEngine> engine, ui::Axis axis, PelyxControlSize size)
-{
+PelyxMapControls PelyxMapControls::bound(std::shared_ptr<PelyxMapEngine> engine, ui::Axis axis, PelyxControlSize size) {
     const PelyxCompass compass(engine->heading(), size, [engine] { engine->resetNorth(); });
     return bound(engine, axis, size, compass);
 }
 
-ui::View PelyxMapControls::body(ui::Context& cx) const
-{
+ui::View PelyxMapControls::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const double side = PelyxIconButtonMetrics::size(size_, theme.platform());
     const double glyph = PelyxControlMetrics(theme.platform()).iconSize(size_);
@@ -88,7 +82,8 @@ ui::View PelyxMapControls::body(ui::Context& cx) const
         stack(axis_, 0,
               {zoomButton({"plus", PelyxL10n::Key::zoomIn, canZoomIn_, onZoomIn_}, theme, side, glyph), separator,
                zoomButton({"minus", PelyxL10n::Key::zoomOut, canZoomOut_, onZoomOut_}, theme, side, glyph)})
-            .modifier(pelyxSurface(PelyxSurfaceStyle::standard(), ui::RoundedRectangle(side / 2, ui::RoundedCornerStyle::continuous)));
+            .modifier(pelyxSurface(PelyxSurfaceStyle::standard(),
+                                   ui::RoundedRectangle(side / 2, ui::RoundedCornerStyle::continuous)));
     return ui::View(PelyxGroup(spacing, stack(axis_, spacing, {extra_, pill})))
         .accessibilityElement(ui::AccessibilityChildBehavior::contain)
         .accessibilityLabel(PelyxL10n::string(PelyxL10n::Key::mapControls));

@@ -22,11 +22,12 @@ class PelyxMapEngine;
 /// them in a body that reads the engine, so they are built again when it changes.
 class PelyxMapControls : public ui::Component<PelyxMapControls> {
 public:
-    PelyxMapControls(bool canZoomIn, bool canZoomOut, ui::Axis axis, PelyxControlSize size, std::function<void()> onZoomIn,
-                     std::function<void()> onZoomOut, ui::View extra = ui::View());
+    PelyxMapControls(bool canZoomIn, bool canZoomOut, ui::Axis axis, PelyxControlSize size,
+                     std::function<void()> onZoomIn, std::function<void()> onZoomOut, ui::View extra = ui::View());
 
     /// Zooms `engine` with its own flags, after `extra`. The actions keep the engine alive.
-    static PelyxMapControls bound(std::shared_ptr<PelyxMapEngine> engine, ui::Axis axis, PelyxControlSize size, ui::View extra);
+    static PelyxMapControls bound(std::shared_ptr<PelyxMapEngine> engine, ui::Axis axis, PelyxControlSize size,
+                                  ui::View extra);
     /// The same with a compass of the engine's heading that turns it back to north.
     static PelyxMapControls bound(std::shared_ptr<PelyxMapEngine> engine, ui::Axis axis = ui::Axis::vertical,
                                   PelyxControlSize size = PelyxControlSize::regular);

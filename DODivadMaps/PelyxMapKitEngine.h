@@ -10,7 +10,7 @@
 
 namespace ui {
 class View;
-} // namespace ui
+}  // namespace ui
 
 /// The kit's map engine over the platform's map view: the host binds the view's position to
 /// `position` and reports every camera the view settles on to `cameraChanged`; the engine

@@ -17,64 +17,57 @@ namespace {
 constexpr double halfContentHeight = 360;
 
 // Glass of the theme's variant, without tint, not interactive.
-PelyxSurfaceModifier panelSurface(double radius)
-{
+PelyxSurfaceModifier panelSurface(double radius) {
     return pelyxSurface(PelyxSurfaceStyle::standard().tinted(PelyxTint::none()),
                         ui::RoundedRectangle(radius, ui::RoundedCornerStyle::continuous));
 }
 
-} // namespace
+}  // namespace
 
 PelyxMapPanel::PelyxMapPanel(ui::Text title, ui::Binding<bool> isPresented, ui::Binding<PelyxMapPanelDetent> detent,
                              bool isDismissable, std::optional<PelyxMapPanelForm> form, ui::View map, ui::View content)
-    : title_(std::move(title))
-    , isPresented_(std::move(isPresented))
-    , detent_(std::move(detent))
-    , isDismissable_(isDismissable)
-    , requestedForm_(form)
-    , map_(std::move(map))
-    , content_(std::move(content))
-{
-}
+    : title_(std::move(title)),
+      isPresented_(std::move(isPresented)),
+      detent_(std::move(detent)),
+      isDismissable_(isDismissable),
+      requestedForm_(form),
+      map_(std::move(map)),
+      content_(std::move(content)) {}
 
-ui::View PelyxMapPanel::body(ui::Context& cx) const
-{
+ui::View PelyxMapPanel::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
-    const bool isCompactWidth = cx.environment().get<ui::HorizontalSizeClassKey>() == ui::UserInterfaceSizeClass::compact;
+    const bool isCompactWidth =
+        cx.environment().get<ui::HorizontalSizeClassKey>() == ui::UserInterfaceSizeClass::compact;
     switch (requestedForm_.value_or(PelyxMapPanelLayout::form(isCompactWidth, theme.platform()))) {
-    case PelyxMapPanelForm::sheet:
-        return sheetForm(theme);
-    case PelyxMapPanelForm::side:
-        return sideForm(theme);
-    case PelyxMapPanelForm::docked:
-        return dockedForm(theme, PelyxAccessibility::resolve(cx).reduceMotion);
+        case PelyxMapPanelForm::sheet: return sheetForm(theme);
+        case PelyxMapPanelForm::side: return sideForm(theme);
+        case PelyxMapPanelForm::docked: return dockedForm(theme, PelyxAccessibility::resolve(cx).reduceMotion);
     }
     return map_;
 }
 
-ui::View PelyxMapPanel::sheetForm(const ResolvedPelyxTheme& theme) const
-{
+ui::View PelyxMapPanel::sheetForm(const ResolvedPelyxTheme& theme) const {
     const ui::View sheetContent =
-        ui::VStack(ui::HorizontalAlignment::leading, theme.spacing().sm,
-                   {pelyx_maps::panelHeader(title_, theme, {}, isPresented_, detent_),
-                    content_.frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top})})
+        ui::VStack(
+            ui::HorizontalAlignment::leading, theme.spacing().sm,
+            {pelyx_maps::panelHeader(title_, theme, {}, isPresented_, detent_),
+             content_.frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top})})
             .padding(ui::EdgeSet::horizontal, theme.spacing().md)
             .padding(ui::EdgeSet::top, theme.spacing().lg)
-            .presentationDetents(std::vector<ui::PresentationDetent>{ui::PresentationDetent::height(PelyxMapPanelLayout::peekHeight),
-                                                                     ui::PresentationDetent::medium(), ui::PresentationDetent::large()})
+            .presentationDetents(
+                std::vector<ui::PresentationDetent>{ui::PresentationDetent::height(PelyxMapPanelLayout::peekHeight),
+                                                    ui::PresentationDetent::medium(), ui::PresentationDetent::large()})
             .presentationDragIndicator(ui::Visibility::visible)
             .interactiveDismissDisabled(!isDismissable_);
     return map_.sheet(isPresented_, [sheetContent] { return sheetContent; });
 }
 
-ui::View PelyxMapPanel::sideForm(const ResolvedPelyxTheme& theme) const
-{
-    if (!isPresented_.get())
-        return map_;
+ui::View PelyxMapPanel::sideForm(const ResolvedPelyxTheme& theme) const {
+    if (!isPresented_.get()) return map_;
     const PelyxMapPanelDetent detent = detent_.get();
     const double margin = theme.spacing().md;
-    std::vector<ui::View> rows{pelyx_maps::panelHeader(title_, theme, {.showsDetentButton = true, .showsCloseButton = isDismissable_},
-                                                       isPresented_, detent_)};
+    std::vector<ui::View> rows{pelyx_maps::panelHeader(
+        title_, theme, {.showsDetentButton = true, .showsCloseButton = isDismissable_}, isPresented_, detent_)};
     if (detent != PelyxMapPanelDetent::peek)
         rows.push_back(content_.frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::top})
                            .frame({.maxHeight = detent == PelyxMapPanelDetent::full ? ui::infinity : halfContentHeight,
@@ -92,32 +85,36 @@ ui::View PelyxMapPanel::sideForm(const ResolvedPelyxTheme& theme) const
     });
 }
 
-ui::View PelyxMapPanel::dockedForm(const ResolvedPelyxTheme& theme, bool reduceMotion) const
-{
+ui::View PelyxMapPanel::dockedForm(const ResolvedPelyxTheme& theme, bool reduceMotion) const {
     const PelyxMapPanelDetent detent = detent_.get();
     const bool isPresented = isPresented_.get();
     const double margin = theme.spacing().xs;
     const double radius = theme.theme().radii.extraLarge;
-    std::vector<ui::View> rows{pelyx_maps::panelGrabber(theme, detent_),
-                               pelyx_maps::panelHeader(title_, theme, {.showsCloseButton = isDismissable_}, isPresented_, detent_)
-                                   .padding(ui::EdgeSet::bottom, margin)};
+    std::vector<ui::View> rows{
+        pelyx_maps::panelGrabber(theme, detent_),
+        pelyx_maps::panelHeader(title_, theme, {.showsCloseButton = isDismissable_}, isPresented_, detent_)
+            .padding(ui::EdgeSet::bottom, margin)};
     if (detent != PelyxMapPanelDetent::peek)
-        rows.push_back(content_.frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top}));
-    const ui::View panel = ui::VStack(ui::HorizontalAlignment::leading, 0, std::move(rows))
-                               .padding(ui::EdgeSet::horizontal, theme.spacing().md)
-                               .padding(ui::EdgeSet::bottom, margin)
-                               .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top})
-                               .clipShape(ui::RoundedRectangle(radius, ui::RoundedCornerStyle::continuous))
-                               .modifier(panelSurface(radius));
+        rows.push_back(
+            content_.frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top}));
+    const ui::View panel =
+        ui::VStack(ui::HorizontalAlignment::leading, 0, std::move(rows))
+            .padding(ui::EdgeSet::horizontal, theme.spacing().md)
+            .padding(ui::EdgeSet::bottom, margin)
+            .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top})
+            .clipShape(ui::RoundedRectangle(radius, ui::RoundedCornerStyle::continuous))
+            .modifier(panelSurface(radius));
     const ui::Animation motion = theme.animation(PelyxMotionSpeed::standard, reduceMotion);
     return ui::GeometryReader([map = map_, panel, margin, detent, isPresented](const ui::GeometryProxy& geometry) {
                ui::View overlay;
                if (isPresented)
-                   overlay = panel.frame({.minHeight = PelyxMapPanelLayout::dockedHeight(detent, geometry.size.height, margin),
-                                          .maxHeight = PelyxMapPanelLayout::dockedHeight(detent, geometry.size.height, margin),
-                                          .alignment = ui::Alignment::top})
-                                 .padding(margin)
-                                 .transition(ui::Transition::move(ui::Edge::bottom).combined(ui::Transition::opacity()));
+                   overlay =
+                       panel
+                           .frame({.minHeight = PelyxMapPanelLayout::dockedHeight(detent, geometry.size.height, margin),
+                                   .maxHeight = PelyxMapPanelLayout::dockedHeight(detent, geometry.size.height, margin),
+                                   .alignment = ui::Alignment::top})
+                           .padding(margin)
+                           .transition(ui::Transition::move(ui::Edge::bottom).combined(ui::Transition::opacity()));
                return map.overlay(overlay, ui::Alignment::bottom);
            })
         .animation(motion, detent)

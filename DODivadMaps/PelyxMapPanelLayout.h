@@ -37,4 +37,4 @@ PelyxMapPanelDetent toggled(PelyxMapPanelDetent detent);
 /// or non-finite drags. Only the final translation counts.
 PelyxMapPanelDetent detentAfter(PelyxMapPanelDetent detent, double translation, double threshold);
 
-} // namespace PelyxMapPanelLayout
+}  // namespace PelyxMapPanelLayout

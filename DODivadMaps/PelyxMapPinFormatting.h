@@ -26,4 +26,4 @@ std::string clusterText(int count, int cap, const fnd::Locale& locale);
 /// "Places: N" with the real count (not capped), after the trimmed title and ", " when there is one.
 std::string accessibilityLabel(const PelyxMapPinContent& content, const std::optional<std::string>& title);
 
-} // namespace PelyxMapPinFormatting
+}  // namespace PelyxMapPinFormatting

@@ -2,7 +2,4 @@
 
 #include <algorithm>
 
-double PelyxMapPinLayout::tailHeight(double side)
-{
-    return std::max(0.24 * side, 5.0);
-}
+double PelyxMapPinLayout::tailHeight(double side) { return std::max(0.24 * side, 5.0); }

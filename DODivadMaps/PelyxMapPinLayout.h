@@ -9,4 +9,4 @@ inline constexpr double selectedScale = 1.3;
 /// The height of a marker pin's tail below its bubble: 0.24 of the side, at least 5 points.
 double tailHeight(double side);
 
-} // namespace PelyxMapPinLayout
+}  // namespace PelyxMapPinLayout

@@ -19,4 +19,4 @@ bool canZoomOut(double distance, const ui::ClosedRange& range);
 /// is finite and above 1), clamped into the range.
 double distanceAfter(Direction direction, double distance, double factor, const ui::ClosedRange& range);
 
-} // namespace PelyxMapZoom
+}  // namespace PelyxMapZoom

@@ -11,57 +11,44 @@
 namespace {
 
 fnd::Task loadProperties(std::weak_ptr<PelyxAVAudioPlayback> weakPlayback, std::string url,
-                         std::function<void(PelyxAVAudioPlayback&, const ui::MediaLoadResult&)> apply)
-{
+                         std::function<void(PelyxAVAudioPlayback&, const ui::MediaLoadResult&)> apply) {
     ui::MediaLoadResult loaded = co_await ui::loadMediaProperties(url);
     const bool cancelled = co_await fnd::isCancelled();
-    if (cancelled)
-        co_return;
-    if (auto playback = weakPlayback.lock())
-        apply(*playback, loaded);
+    if (cancelled) co_return;
+    if (auto playback = weakPlayback.lock()) apply(*playback, loaded);
 }
 
-} // namespace
+}  // namespace
 
-std::shared_ptr<PelyxAVAudioPlayback> PelyxAVAudioPlayback::make(std::shared_ptr<ui::MediaPlayer> player, double updateInterval)
-{
+std::shared_ptr<PelyxAVAudioPlayback> PelyxAVAudioPlayback::make(std::shared_ptr<ui::MediaPlayer> player,
+                                                                 double updateInterval) {
     std::shared_ptr<PelyxAVAudioPlayback> playback(new PelyxAVAudioPlayback(std::move(player)));
     playback->installObservers(updateInterval);
     playback->loadAsset();
     return playback;
 }
 
-std::shared_ptr<PelyxAVAudioPlayback> PelyxAVAudioPlayback::make(const std::string& url, double updateInterval)
-{
+std::shared_ptr<PelyxAVAudioPlayback> PelyxAVAudioPlayback::make(const std::string& url, double updateInterval) {
     return make(ui::MediaPlayer::make(ui::MediaItem::make(url)), updateInterval);
 }
 
-PelyxAVAudioPlayback::PelyxAVAudioPlayback(std::shared_ptr<ui::MediaPlayer> player)
-    : player_(std::move(player))
-{
-}
+PelyxAVAudioPlayback::PelyxAVAudioPlayback(std::shared_ptr<ui::MediaPlayer> player) : player_(std::move(player)) {}
 
-PelyxAVAudioPlayback::~PelyxAVAudioPlayback()
-{
+PelyxAVAudioPlayback::~PelyxAVAudioPlayback() {
     loadTask_.cancel();
-    if (statusObservation_)
-        player_->removeStatusObserver(*statusObservation_);
-    if (timeObserver_)
-        player_->removeTimeObserver(*timeObserver_);
-    for (const auto token : notificationTokens_)
-        ui::MediaNotifications::removeObserver(token);
+    if (statusObservation_) player_->removeStatusObserver(*statusObservation_);
+    if (timeObserver_) player_->removeTimeObserver(*timeObserver_);
+    for (const auto token : notificationTokens_) ui::MediaNotifications::removeObserver(token);
 }
 
-void PelyxAVAudioPlayback::installObservers(double updateInterval)
-{
+void PelyxAVAudioPlayback::installObservers(double updateInterval) {
     const std::weak_ptr<PelyxAVAudioPlayback> weak = weak_from_this();
     timeObserver_ = player_->addPeriodicTimeObserver(std::max(0.05, updateInterval), [weak](double seconds) {
         const auto playback = weak.lock();
-        if (!playback || !std::isfinite(seconds))
-            return;
+        if (!playback || !std::isfinite(seconds)) return;
         // While the duration is unknown the position still moves, unclamped above.
-        const double position =
-            playback->duration_ > 0 ? PelyxPlaybackMath::clampedTime(seconds, playback->duration_) : std::max(seconds, 0.0);
+        const double position = playback->duration_ > 0 ? PelyxPlaybackMath::clampedTime(seconds, playback->duration_)
+                                                        : std::max(seconds, 0.0);
         playback->setProperty(playback->currentTime_, position);
     });
     statusObservation_ = player_->observeTimeControlStatus(
@@ -72,49 +59,44 @@ void PelyxAVAudioPlayback::installObservers(double updateInterval)
             });
         },
         true);
-    notificationTokens_.push_back(
-        ui::MediaNotifications::addObserver(ui::MediaNotification::didPlayToEnd, [weak](const std::shared_ptr<ui::MediaItem>& item) {
+    notificationTokens_.push_back(ui::MediaNotifications::addObserver(
+        ui::MediaNotification::didPlayToEnd, [weak](const std::shared_ptr<ui::MediaItem>& item) {
             const auto playback = weak.lock();
-            if (!playback || !item || item != playback->player_->currentItem())
-                return;
+            if (!playback || !item || item != playback->player_->currentItem()) return;
             playback->player_->pause();
             playback->reachedEnd_ = true;
-            if (playback->duration_ > 0)
-                playback->setProperty(playback->currentTime_, playback->duration_);
+            if (playback->duration_ > 0) playback->setProperty(playback->currentTime_, playback->duration_);
         }));
     notificationTokens_.push_back(ui::MediaNotifications::addObserver(
         ui::MediaNotification::failedToPlayToEnd, [weak](const std::shared_ptr<ui::MediaItem>& item) {
             const auto playback = weak.lock();
-            if (!playback || !item || item != playback->player_->currentItem())
-                return;
+            if (!playback || !item || item != playback->player_->currentItem()) return;
             playback->player_->pause();
             playback->setProperty(playback->isAvailable_, false);
         }));
 }
 
-void PelyxAVAudioPlayback::loadAsset()
-{
+void PelyxAVAudioPlayback::loadAsset() {
     loadTask_.cancel();
     const auto item = player_->currentItem();
     if (!item) {
         setProperty(isAvailable_, false);
         return;
     }
-    loadTask_ = loadProperties(weak_from_this(), item->url(), [](PelyxAVAudioPlayback& playback, const ui::MediaLoadResult& loaded) {
-        if (loaded.ok()) {
-            playback.setProperty(playback.isAvailable_, loaded->isPlayable);
-            playback.setProperty(playback.duration_, PelyxPlaybackMath::sanitizedDuration(loaded->duration));
-        } else {
-            playback.setProperty(playback.isAvailable_, false);
-            playback.setProperty(playback.duration_, 0.0);
-        }
-    });
+    loadTask_ = loadProperties(
+        weak_from_this(), item->url(), [](PelyxAVAudioPlayback& playback, const ui::MediaLoadResult& loaded) {
+            if (loaded.ok()) {
+                playback.setProperty(playback.isAvailable_, loaded->isPlayable);
+                playback.setProperty(playback.duration_, PelyxPlaybackMath::sanitizedDuration(loaded->duration));
+            } else {
+                playback.setProperty(playback.isAvailable_, false);
+                playback.setProperty(playback.duration_, 0.0);
+            }
+        });
 }
 
-void PelyxAVAudioPlayback::play()
-{
-    if (!isAvailable_)
-        return;
+void PelyxAVAudioPlayback::play() {
+    if (!isAvailable_) return;
     if (reachedEnd_) {
         reachedEnd_ = false;
         setProperty(currentTime_, 0.0);
@@ -123,23 +105,17 @@ void PelyxAVAudioPlayback::play()
     player_->play();
 }
 
-void PelyxAVAudioPlayback::pause()
-{
-    player_->pause();
-}
+void PelyxAVAudioPlayback::pause() { player_->pause(); }
 
-void PelyxAVAudioPlayback::seek(double time)
-{
-    if (!isAvailable_)
-        return;
+void PelyxAVAudioPlayback::seek(double time) {
+    if (!isAvailable_) return;
     const double target = PelyxPlaybackMath::clampedTime(time, duration_);
     reachedEnd_ = false;
     setProperty(currentTime_, target);
     player_->seek(ui::MediaTime::fromSeconds(target, 600));
 }
 
-void PelyxAVAudioPlayback::replaceItem(const std::optional<std::string>& url)
-{
+void PelyxAVAudioPlayback::replaceItem(const std::optional<std::string>& url) {
     player_->pause();
     player_->replaceCurrentItem(url ? ui::MediaItem::make(*url) : nullptr);
     setProperty(currentTime_, 0.0);

@@ -27,10 +27,12 @@
 ///
 /// Made through `make` (it observes its player with weak references to itself, so none of
 /// them keeps it alive). Main actor only.
-class PelyxAVAudioPlayback final : public PelyxAudioPlayback, public std::enable_shared_from_this<PelyxAVAudioPlayback> {
+class PelyxAVAudioPlayback final : public PelyxAudioPlayback,
+                                   public std::enable_shared_from_this<PelyxAVAudioPlayback> {
 public:
     /// The update interval is floored at 0.05 s.
-    static std::shared_ptr<PelyxAVAudioPlayback> make(std::shared_ptr<ui::MediaPlayer> player, double updateInterval = 0.25);
+    static std::shared_ptr<PelyxAVAudioPlayback> make(std::shared_ptr<ui::MediaPlayer> player,
+                                                      double updateInterval = 0.25);
     /// A player of the current media backend on an item of `url`.
     static std::shared_ptr<PelyxAVAudioPlayback> make(const std::string& url, double updateInterval = 0.25);
     ~PelyxAVAudioPlayback() override;

@@ -2,12 +2,11 @@
 
 namespace PelyxAudioInterruptionPolicy {
 
-PelyxAudioInterruptionAction action(const PelyxAudioInterruptionEvent& event, bool wasPlaying, bool resumesAfterInterruption)
-{
-    if (!event.isEnded())
-        return PelyxAudioInterruptionAction::pause;
+PelyxAudioInterruptionAction action(const PelyxAudioInterruptionEvent& event, bool wasPlaying,
+                                    bool resumesAfterInterruption) {
+    if (!event.isEnded()) return PelyxAudioInterruptionAction::pause;
     return event.shouldResume() && wasPlaying && resumesAfterInterruption ? PelyxAudioInterruptionAction::resume
-                                                                           : PelyxAudioInterruptionAction::none;
+                                                                          : PelyxAudioInterruptionAction::none;
 }
 
-} // namespace PelyxAudioInterruptionPolicy
+}  // namespace PelyxAudioInterruptionPolicy

@@ -7,7 +7,9 @@
 class PelyxAudioInterruptionEvent {
 public:
     static PelyxAudioInterruptionEvent began() { return PelyxAudioInterruptionEvent(false, false); }
-    static PelyxAudioInterruptionEvent ended(bool shouldResume) { return PelyxAudioInterruptionEvent(true, shouldResume); }
+    static PelyxAudioInterruptionEvent ended(bool shouldResume) {
+        return PelyxAudioInterruptionEvent(true, shouldResume);
+    }
 
     bool isEnded() const { return isEnded_; }
     /// The system's suggestion; false for `began`.
@@ -30,6 +32,7 @@ namespace PelyxAudioInterruptionPolicy {
 
 /// `began` always pauses; `ended` resumes only when the system suggests it, something was
 /// playing and the owner allows it; otherwise nothing.
-PelyxAudioInterruptionAction action(const PelyxAudioInterruptionEvent& event, bool wasPlaying, bool resumesAfterInterruption);
+PelyxAudioInterruptionAction action(const PelyxAudioInterruptionEvent& event, bool wasPlaying,
+                                    bool resumesAfterInterruption);
 
-} // namespace PelyxAudioInterruptionPolicy
+}  // namespace PelyxAudioInterruptionPolicy

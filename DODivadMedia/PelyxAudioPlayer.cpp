@@ -41,17 +41,16 @@ struct Frame {
     double shownTime;
 
     ui::Color color(PelyxColorToken role) const { return theme.color(role); }
-    pelyx_media::Timeline timeline() const
-    {
+    pelyx_media::Timeline timeline() const {
         const auto held = playback;
         return {playback->currentTime(), duration, scrubTime.binding(), [held](double time) { held->seek(time); }};
     }
 };
 
-ui::View artwork(const Frame& f)
-{
+ui::View artwork(const Frame& f) {
     const double side = f.isCompact ? 44 : 60;
-    const ui::RoundedRectangle shape(std::min(0.28 * side, f.theme.theme().radii.medium), ui::RoundedCornerStyle::continuous);
+    const ui::RoundedRectangle shape(std::min(0.28 * side, f.theme.theme().radii.medium),
+                                     ui::RoundedCornerStyle::continuous);
     ui::View content = f.options.artwork
                            ? ui::View(f.options.artwork->resizable().aspectRatio(std::nullopt, ui::ContentMode::fill))
                            : ui::ZStack({f.color(PelyxColorToken::primary).opacity(f.theme.isDark() ? 0.28 : 0.14),
@@ -66,33 +65,32 @@ ui::View artwork(const Frame& f)
         .accessibilityHidden(true);
 }
 
-ui::View titleBlock(const Frame& f)
-{
+ui::View titleBlock(const Frame& f) {
     const auto& title = f.options.title;
     const auto& subtitle = f.options.subtitle;
-    if (!title && !subtitle)
-        return ui::EmptyView();
+    if (!title && !subtitle) return ui::EmptyView();
     const int lines = f.isCompact ? 1 : 2;
-    return ui::VStack(ui::HorizontalAlignment::leading, 2,
-                      {ui::when(title.has_value(),
-                                [&] {
-                                    return ui::View(ui::Text(*title))
-                                        .font(f.theme.font(PelyxTextRole::headline))
-                                        .foregroundStyle(f.color(PelyxColorToken::textPrimary))
-                                        .lineLimit(lines);
-                                }),
-                       ui::when(subtitle.has_value(), [&] {
-                           return ui::View(ui::Text(*subtitle))
-                               .font(f.theme.font(f.isCompact ? PelyxTextRole::caption : PelyxTextRole::callout))
-                               .foregroundStyle(f.color(PelyxColorToken::textSecondary))
-                               .lineLimit(lines);
-                       })})
+    return ui::VStack(
+               ui::HorizontalAlignment::leading, 2,
+               {ui::when(title.has_value(),
+                         [&] {
+                             return ui::View(ui::Text(*title))
+                                 .font(f.theme.font(PelyxTextRole::headline))
+                                 .foregroundStyle(f.color(PelyxColorToken::textPrimary))
+                                 .lineLimit(lines);
+                         }),
+                ui::when(subtitle.has_value(),
+                         [&] {
+                             return ui::View(ui::Text(*subtitle))
+                                 .font(f.theme.font(f.isCompact ? PelyxTextRole::caption : PelyxTextRole::callout))
+                                 .foregroundStyle(f.color(PelyxColorToken::textSecondary))
+                                 .lineLimit(lines);
+                         })})
         .multilineTextAlignment(ui::TextAlignment::leading)
         .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }
 
-ui::View playButton(const Frame& f)
-{
+ui::View playButton(const Frame& f) {
     const double circle = f.isCompact ? 40 : 56;
     const double glyph = f.isCompact ? 16 : 22;
     const bool isPlaying = f.playback->isPlaying();
@@ -111,8 +109,7 @@ ui::View playButton(const Frame& f)
         .help(label);
 }
 
-ui::View skipButton(const Frame& f, bool forward)
-{
+ui::View skipButton(const Frame& f, bool forward) {
     const std::string label = PelyxL10n::string(forward ? Key::skipForward : Key::skipBack);
     const auto playback = f.playback;
     const double interval = f.options.skipInterval;
@@ -126,16 +123,15 @@ ui::View skipButton(const Frame& f, bool forward)
         .help(label);
 }
 
-ui::View scrubberTimeline(const Frame& f, double trackHeight)
-{
+ui::View scrubberTimeline(const Frame& f, double trackHeight) {
     const auto timeline = f.timeline();
     return ui::View(PelyxScrubber(timeline.currentTime, f.duration, f.color(PelyxColorToken::primary),
-                                  f.color(PelyxColorToken::textSecondary).opacity(0.28), trackHeight, timeline.scrubTime, timeline.onSeek))
+                                  f.color(PelyxColorToken::textSecondary).opacity(0.28), trackHeight,
+                                  timeline.scrubTime, timeline.onSeek))
         .disabled(f.duration <= 0);
 }
 
-ui::View waveformTimeline(const Frame& f)
-{
+ui::View waveformTimeline(const Frame& f) {
     const auto timeline = f.timeline();
     const bool isDraggable = f.duration > 0;
     const bool isRightToLeft = f.isRightToLeft;
@@ -148,8 +144,7 @@ ui::View waveformTimeline(const Frame& f)
     return timeline.accessible(drawn.frame(std::nullopt, 44), true);
 }
 
-ui::View timesRow(const Frame& f)
-{
+ui::View timesRow(const Frame& f) {
     const std::string elapsed = PelyxPlaybackMath::formattedTime(f.shownTime);
     return ui::HStack(ui::VerticalAlignment::center,
                       {ui::View(ui::Text(elapsed))
@@ -158,21 +153,19 @@ ui::View timesRow(const Frame& f)
                        ui::Spacer(f.theme.spacing().xs),
                        ui::View(ui::Text(PelyxPlaybackMath::remainingTimeText(f.shownTime, f.duration)))
                            .accessibilityLabel(PelyxL10n::string(Key::remainingTime))
-                           .accessibilityValue(
-                               PelyxPlaybackMath::formattedTime(PelyxPlaybackMath::remainingTime(f.shownTime, f.duration)))})
+                           .accessibilityValue(PelyxPlaybackMath::formattedTime(
+                               PelyxPlaybackMath::remainingTime(f.shownTime, f.duration)))})
         .font(f.theme.font(PelyxTextRole::caption).monospacedDigit())
         .foregroundStyle(f.color(PelyxColorToken::textSecondary));
 }
 
-ui::View unavailableNotice(const Frame& f)
-{
+ui::View unavailableNotice(const Frame& f) {
     return ui::View(ui::Label(PelyxL10n::string(Key::mediaUnavailable), "exclamationmark.circle"))
         .font(f.theme.font(PelyxTextRole::callout))
         .foregroundStyle(f.color(PelyxColorToken::textSecondary));
 }
 
-ui::View expandedLayout(const Frame& f)
-{
+ui::View expandedLayout(const Frame& f) {
     const auto& spacing = f.theme.spacing();
     const bool hasWaveform = f.options.waveform && !f.options.waveform->buckets.empty();
     std::vector<ui::View> rows{
@@ -189,8 +182,7 @@ ui::View expandedLayout(const Frame& f)
     return ui::View(ui::VStack(ui::HorizontalAlignment::leading, spacing.md, std::move(rows))).padding(spacing.md);
 }
 
-ui::View compactLayout(const Frame& f)
-{
+ui::View compactLayout(const Frame& f) {
     const auto& spacing = f.theme.spacing();
     std::vector<ui::View> header{artwork(f), titleBlock(f), ui::Spacer(0)};
     if (f.isAvailable) {
@@ -207,22 +199,17 @@ ui::View compactLayout(const Frame& f)
         .padding(ui::EdgeInsets{spacing.xs, spacing.sm, f.isAvailable ? 0.0 : spacing.xs, spacing.sm});
 }
 
-} // namespace
+}  // namespace
 
 PelyxAudioPlayer::PelyxAudioPlayer(std::shared_ptr<PelyxAudioPlayback> playback)
-    : PelyxAudioPlayer(std::move(playback), Options{})
-{
-}
+    : PelyxAudioPlayer(std::move(playback), Options{}) {}
 
 PelyxAudioPlayer::PelyxAudioPlayer(std::shared_ptr<PelyxAudioPlayback> playback, Options options)
-    : playback_(std::move(playback))
-    , options_(std::move(options))
-{
+    : playback_(std::move(playback)), options_(std::move(options)) {
     options_.skipInterval = std::max(1.0, options_.skipInterval);
 }
 
-ui::View PelyxAudioPlayer::body(ui::Context& cx) const
-{
+ui::View PelyxAudioPlayer::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const auto scrubTime = cx.state<std::optional<double>>("scrubTime", std::nullopt);
     const double duration = playback_->duration();
@@ -237,6 +224,6 @@ ui::View PelyxAudioPlayer::body(ui::Context& cx) const
                       PelyxPlaybackMath::clampedTime(scrubTime.get().value_or(playback_->currentTime()), duration)};
     ui::View layout = frame.isCompact ? compactLayout(frame) : expandedLayout(frame);
     return pelyx_media::playbackKeys(
-        layout.modifier(pelyxSurface(PelyxSurfaceStyle::standard(), theme.shape(&PelyxRadii::large))).focusable(), playback_,
-        options_.skipInterval);
+        layout.modifier(pelyxSurface(PelyxSurfaceStyle::standard(), theme.shape(&PelyxRadii::large))).focusable(),
+        playback_, options_.skipInterval);
 }

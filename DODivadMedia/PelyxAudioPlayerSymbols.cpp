@@ -5,16 +5,13 @@
 
 namespace PelyxAudioPlayerSymbols {
 
-std::string skipSymbol(bool forward, double interval)
-{
+std::string skipSymbol(bool forward, double interval) {
     std::string base = forward ? "goforward" : "gobackward";
-    if (!std::isfinite(interval))
-        return base;
-    const double rounded = std::round(interval); // halves away from zero
+    if (!std::isfinite(interval)) return base;
+    const double rounded = std::round(interval);  // halves away from zero
     const auto found = std::find(numberedIntervals.begin(), numberedIntervals.end(), rounded);
-    if (found == numberedIntervals.end())
-        return base;
+    if (found == numberedIntervals.end()) return base;
     return base + "." + std::to_string(*found);
 }
 
-} // namespace PelyxAudioPlayerSymbols
+}  // namespace PelyxAudioPlayerSymbols

@@ -14,4 +14,4 @@ inline constexpr std::array<int, 8> numberedIntervals{5, 10, 15, 30, 45, 60, 75,
 /// A non-finite interval has no number and gives the plain base.
 std::string skipSymbol(bool forward, double interval);
 
-} // namespace PelyxAudioPlayerSymbols
+}  // namespace PelyxAudioPlayerSymbols

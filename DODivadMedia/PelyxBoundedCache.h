@@ -31,20 +31,17 @@ public:
     int capacity() const { return capacity_; }
 
     /// The stored value, now the most recently used; none (and nothing changes) when absent.
-    std::optional<Value> value(const Key& key)
-    {
+    std::optional<Value> value(const Key& key) {
         std::lock_guard lock(mutex_);
         const auto found = storage_.find(key);
-        if (found == storage_.end())
-            return std::nullopt;
+        if (found == storage_.end()) return std::nullopt;
         touch(key);
         return found->second;
     }
 
     /// Stores or replaces the value, marks the key most recently used, then evicts the least
     /// recently used entries beyond the capacity (never this key).
-    void insert(Value value, const Key& key)
-    {
+    void insert(Value value, const Key& key) {
         std::lock_guard lock(mutex_);
         storage_.insert_or_assign(key, std::move(value));
         touch(key);
@@ -55,37 +52,32 @@ public:
     }
 
     /// Removes the entry; an absent key changes nothing.
-    void removeValue(const Key& key)
-    {
+    void removeValue(const Key& key) {
         std::lock_guard lock(mutex_);
         storage_.erase(key);
         std::erase(order_, key);
     }
 
     /// Removes every entry and releases their memory.
-    void removeAll()
-    {
+    void removeAll() {
         std::lock_guard lock(mutex_);
         std::unordered_map<Key, Value>().swap(storage_);
         std::vector<Key>().swap(order_);
     }
 
-    std::size_t count() const
-    {
+    std::size_t count() const {
         std::lock_guard lock(mutex_);
         return storage_.size();
     }
 
     /// The keys from least to most recently used.
-    std::vector<Key> keys() const
-    {
+    std::vector<Key> keys() const {
         std::lock_guard lock(mutex_);
         return order_;
     }
 
 private:
-    void touch(const Key& key)
-    {
+    void touch(const Key& key) {
         std::erase(order_, key);
         order_.push_back(key);
     }

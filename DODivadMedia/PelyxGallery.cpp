@@ -31,8 +31,7 @@ struct Thumbnails {
     ui::State<int> viewerIndex;
     ui::State<bool> isViewerPresented;
 
-    ui::View make(int position, bool isSquare) const
-    {
+    ui::View make(int position, bool isSquare) const {
         const PelyxGalleryItem& item = (*items)[static_cast<std::size_t>(position)];
         const ui::RoundedRectangle shape = theme.shape(&PelyxRadii::small);
         const bool isSelected = selection && *selection == item.id;
@@ -47,7 +46,8 @@ struct Thumbnails {
                         .overlay(ui::View(ui::Image::system("checkmark.circle.fill"))
                                      .font(ui::Font::system(20, ui::FontWeight::semibold))
                                      .symbolRenderingMode(ui::SymbolRenderingMode::palette)
-                                     .foregroundStyle(theme.labelColor(PelyxColorToken::primary), theme.color(PelyxColorToken::primary))
+                                     .foregroundStyle(theme.labelColor(PelyxColorToken::primary),
+                                                      theme.color(PelyxColorToken::primary))
                                      .padding(8)
                                      .accessibilityHidden(true),
                                  ui::Alignment::bottomTrailing);
@@ -60,46 +60,41 @@ struct Thumbnails {
                                          presented.set(true);
                                      })
                               .buttonStyle(ui::PlainButtonStyle{})
-                              .accessibilityLabel(PelyxGalleryItem::accessibilityLabel(position, static_cast<int>(items->size()), item.description))
+                              .accessibilityLabel(PelyxGalleryItem::accessibilityLabel(
+                                  position, static_cast<int>(items->size()), item.description))
                               .accessibilityAddTraits(ui::AccessibilityTraits::isImage);
         return isSelected ? button.accessibilityAddTraits(ui::AccessibilityTraits::isSelected) : button;
     }
 
     // The thumbnails from `first` on, identified by their item's id, made only when shown.
-    ui::View grid(std::vector<ui::GridItem> columns, int first) const
-    {
-        std::vector<int> positions(items->size() > static_cast<std::size_t>(first) ? items->size() - static_cast<std::size_t>(first) : 0);
+    ui::View grid(std::vector<ui::GridItem> columns, int first) const {
+        std::vector<int> positions(
+            items->size() > static_cast<std::size_t>(first) ? items->size() - static_cast<std::size_t>(first) : 0);
         for (std::size_t offset = 0; offset < positions.size(); ++offset)
             positions[offset] = first + static_cast<int>(offset);
         const Thumbnails copy = *this;
         const auto list = items;
-        return ui::LazyVGrid(std::move(columns), ui::HorizontalAlignment::center, gap,
-                             {ui::ForEach(
-                                 positions, [list](int position) { return (*list)[static_cast<std::size_t>(position)].id; },
-                                 [copy](int position) { return copy.make(position, true); })});
+        return ui::LazyVGrid(
+            std::move(columns), ui::HorizontalAlignment::center, gap,
+            {ui::ForEach(
+                positions, [list](int position) { return (*list)[static_cast<std::size_t>(position)].id; },
+                [copy](int position) { return copy.make(position, true); })});
     }
 };
 
-} // namespace
+}  // namespace
 
-PelyxGallery::PelyxGallery(std::vector<PelyxGalleryItem> items)
-    : PelyxGallery(std::move(items), Options{})
-{
-}
+PelyxGallery::PelyxGallery(std::vector<PelyxGalleryItem> items) : PelyxGallery(std::move(items), Options{}) {}
 
 PelyxGallery::PelyxGallery(std::vector<PelyxGalleryItem> items, Options options)
-    : items_(std::make_shared<const std::vector<PelyxGalleryItem>>(std::move(items)))
-    , options_(std::move(options))
-{
+    : items_(std::make_shared<const std::vector<PelyxGalleryItem>>(std::move(items))), options_(std::move(options)) {
     options_.minimumCellWidth = std::max(44.0, options_.minimumCellWidth);
 }
 
-ui::View PelyxGallery::body(ui::Context& cx) const
-{
+ui::View PelyxGallery::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const auto ownedCache = cx.state<std::shared_ptr<PelyxImageCache>>("ownedCache", nullptr);
-    if (!ownedCache.get())
-        ownedCache.set(std::make_shared<PelyxImageCache>(options_.cacheCapacity));
+    if (!ownedCache.get()) ownedCache.set(std::make_shared<PelyxImageCache>(options_.cacheCapacity));
     const std::shared_ptr<PelyxImageCache> cache = options_.cache ? options_.cache : ownedCache.get();
     const auto viewerIndex = cx.state<int>("viewerIndex", 0);
     const auto isViewerPresented = cx.state<bool>("isViewerPresented", false);
@@ -112,12 +107,14 @@ ui::View PelyxGallery::body(ui::Context& cx) const
         const Thumbnails thumbnails{theme, items_, cache, options_.selection, viewerIndex, isViewerPresented};
         ui::View arrangement = ui::EmptyView();
         if (usesFeaturedArrangement(options_.layout, count)) {
-            arrangement = ui::VStack(ui::HorizontalAlignment::center, gap,
-                                     {ui::CustomLayout(PelyxGalleryFeaturedLayout(gap),
-                                                       {thumbnails.make(0, false), thumbnails.make(1, false), thumbnails.make(2, false)}),
-                                      thumbnails.grid({ui::GridItem::flexible(10, ui::infinity, gap), ui::GridItem::flexible(10, ui::infinity, gap),
-                                                       ui::GridItem::flexible(10, ui::infinity, gap)},
-                                                      featuredItemCount)});
+            arrangement = ui::VStack(
+                ui::HorizontalAlignment::center, gap,
+                {ui::CustomLayout(PelyxGalleryFeaturedLayout(gap),
+                                  {thumbnails.make(0, false), thumbnails.make(1, false), thumbnails.make(2, false)}),
+                 thumbnails.grid(
+                     {ui::GridItem::flexible(10, ui::infinity, gap), ui::GridItem::flexible(10, ui::infinity, gap),
+                      ui::GridItem::flexible(10, ui::infinity, gap)},
+                     featuredItemCount)});
         } else {
             arrangement = thumbnails.grid({ui::GridItem::adaptive(options_.minimumCellWidth, ui::infinity, gap)}, 0);
         }
@@ -125,7 +122,8 @@ ui::View PelyxGallery::body(ui::Context& cx) const
     }
     const auto items = items_;
     return content.sheet(isViewerPresented.binding(), [items, cache, viewerIndex, isViewerPresented] {
-        return ui::View(PelyxGalleryViewer(*items, cache, viewerIndex.binding(), [isViewerPresented] { isViewerPresented.set(false); }))
+        return ui::View(PelyxGalleryViewer(*items, cache, viewerIndex.binding(),
+                                           [isViewerPresented] { isViewerPresented.set(false); }))
             .frame({.minWidth = 520, .minHeight = 400});
     });
 }

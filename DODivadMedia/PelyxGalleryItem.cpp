@@ -2,63 +2,52 @@
 
 #include "DODivadCore/PelyxL10n.h"
 
-PelyxGalleryItem PelyxGalleryItem::withImage(std::string id, std::string description, ui::Image image)
-{
+PelyxGalleryItem PelyxGalleryItem::withImage(std::string id, std::string description, ui::Image image) {
     return {std::move(id), std::move(description), std::move(image), nullptr};
 }
 
-PelyxGalleryItem PelyxGalleryItem::withLoader(std::string id, std::string description, Loader load)
-{
+PelyxGalleryItem PelyxGalleryItem::withLoader(std::string id, std::string description, Loader load) {
     return {std::move(id), std::move(description), std::nullopt, std::move(load)};
 }
 
-PelyxGalleryItem PelyxGalleryItem::withBitmapLoader(std::string id, std::string description, BitmapLoader load)
-{
+PelyxGalleryItem PelyxGalleryItem::withBitmapLoader(std::string id, std::string description, BitmapLoader load) {
     return withLoader(std::move(id), std::move(description),
                       [load = std::move(load)]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
                           auto pixels = load();
-                          if (!pixels)
-                              return pixels.error();
+                          if (!pixels) return pixels.error();
                           return ui::Image::decorative(std::move(pixels).value(), 1);
                       });
 }
 
-std::string PelyxGalleryItem::accessibilityLabel(int index, int count, const std::string& description)
-{
+std::string PelyxGalleryItem::accessibilityLabel(int index, int count, const std::string& description) {
     std::string label = PelyxL10n::format(PelyxL10n::Key::imageOfCount, {index + 1, count});
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
     std::size_t first = 0;
     std::size_t last = description.size();
-    while (first < last && isSpace(description[first]))
-        ++first;
-    while (last > first && isSpace(description[last - 1]))
-        --last;
-    if (first < last)
-        label += ", " + description.substr(first, last - first);
+    while (first < last && isSpace(description[first])) ++first;
+    while (last > first && isSpace(description[last - 1])) --last;
+    if (first < last) label += ", " + description.substr(first, last - first);
     return label;
 }
 
 namespace PelyxGalleryLoading {
 
-PelyxLoadState<ui::Image> load(const PelyxGalleryItem& item, PelyxImageCache& cache, const std::function<bool()>& isCancelled)
-{
+PelyxLoadState<ui::Image> load(const PelyxGalleryItem& item, PelyxImageCache& cache,
+                               const std::function<bool()>& isCancelled) {
     using State = PelyxLoadState<ui::Image>;
-    if (item.localImage)
-        return State::loaded(*item.localImage);
-    if (!item.loader)
-        return State::empty();
-    if (auto cached = cache.value(item.id))
-        return State::loaded(std::move(*cached));
+    if (item.localImage) return State::loaded(*item.localImage);
+    if (!item.loader) return State::empty();
+    if (auto cached = cache.value(item.id)) return State::loaded(std::move(*cached));
     auto loaded = item.loader();
     if (!loaded) {
-        if (loaded.error().kind == PelyxGalleryLoadError::Kind::cancelled)
-            return State::idle();
+        if (loaded.error().kind == PelyxGalleryLoadError::Kind::cancelled) return State::idle();
         return State::failed(PelyxL10n::string(PelyxL10n::Key::mediaUnavailable));
     }
-    if (isCancelled && isCancelled())
-        return State::idle();
+    if (isCancelled && isCancelled()) return State::idle();
     cache.insert(loaded.value(), item.id);
     return State::loaded(std::move(loaded).value());
 }
 
-} // namespace PelyxGalleryLoading
+}  // namespace PelyxGalleryLoading

@@ -59,6 +59,7 @@ namespace PelyxGalleryLoading {
 /// used); otherwise the loader runs: a cancellation gives idle, a failure the kit's
 /// "pelyx.media_unavailable", and a success is cached under the item's id and returned, unless
 /// `isCancelled` became true meanwhile (then idle, nothing cached).
-PelyxLoadState<ui::Image> load(const PelyxGalleryItem& item, PelyxImageCache& cache, const std::function<bool()>& isCancelled);
+PelyxLoadState<ui::Image> load(const PelyxGalleryItem& item, PelyxImageCache& cache,
+                               const std::function<bool()>& isCancelled);
 
-} // namespace PelyxGalleryLoading
+}  // namespace PelyxGalleryLoading

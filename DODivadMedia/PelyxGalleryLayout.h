@@ -16,8 +16,7 @@ struct PelyxRawEnumTraits<PelyxGalleryLayout> {
 inline constexpr int featuredItemCount = 3;
 
 /// Featured needs more than two items; with fewer the plain grid is used.
-constexpr bool usesFeaturedArrangement(PelyxGalleryLayout layout, int itemCount)
-{
+constexpr bool usesFeaturedArrangement(PelyxGalleryLayout layout, int itemCount) {
     return layout == PelyxGalleryLayout::featured && itemCount > 2;
 }
 
@@ -30,5 +29,6 @@ struct PelyxGalleryFeaturedLayout : ui::Layout {
 
     explicit PelyxGalleryFeaturedLayout(double spacing) : spacing(spacing) {}
     ui::Size sizeThatFits(const ui::ProposedSize& proposal, const ui::LayoutSubviews& subviews) const override;
-    void placeSubviews(const ui::Rect& bounds, const ui::ProposedSize& proposal, const ui::LayoutSubviews& subviews) const override;
+    void placeSubviews(const ui::Rect& bounds, const ui::ProposedSize& proposal,
+                       const ui::LayoutSubviews& subviews) const override;
 };

@@ -30,25 +30,22 @@ struct Zoom {
     ui::State<std::optional<ui::Size>> gestureStartOffset;
     ui::State<ui::Size> offset;
 
-    void set(double target, ui::Size page, std::optional<ui::Animation> animation) const
-    {
+    void set(double target, ui::Size page, std::optional<ui::Animation> animation) const {
         const double next = PelyxGalleryZoom::clampedScale(target);
         ui::withAnimation(animation, [&] {
             scale.set(next);
             offset.set(PelyxGalleryZoom::clampedOffset(offset.get(), next, page));
         });
     }
-    void reset() const
-    {
+    void reset() const {
         scale.set(1);
         offset.set({0, 0});
         gestureStartOffset.set(std::nullopt);
     }
 };
 
-ui::View page(const PelyxGalleryItem& item, int position, int count, const std::shared_ptr<PelyxImageCache>& cache, const Zoom& zoom,
-              ui::Size size, const ui::Animation& animation)
-{
+ui::View page(const PelyxGalleryItem& item, int position, int count, const std::shared_ptr<PelyxImageCache>& cache,
+              const Zoom& zoom, ui::Size size, const ui::Animation& animation) {
     const double scale = zoom.scale.get();
     ui::View picture = ui::View(PelyxGalleryImage(item, cache, ui::ContentMode::fit))
                            .id(ui::AnyHashable(item.id))
@@ -61,39 +58,40 @@ ui::View page(const PelyxGalleryItem& item, int position, int count, const std::
                              const ui::Size start = zoom.gestureStartOffset.get().value_or(zoom.offset.get());
                              zoom.gestureStartOffset.set(start);
                              zoom.offset.set(PelyxGalleryZoom::clampedOffset(
-                                 {start.width + value.translation.width, start.height + value.translation.height}, zoom.scale.get(), size));
+                                 {start.width + value.translation.width, start.height + value.translation.height},
+                                 zoom.scale.get(), size));
                          })
                          .onEnded([zoom](const ui::DragValue&) { zoom.gestureStartOffset.set(std::nullopt); });
-    if (scale > 1)
-        picture = picture.simultaneousGesture(pan);
+    if (scale > 1) picture = picture.simultaneousGesture(pan);
     return picture
-        .onTapGesture(2, [zoom, size, animation] { zoom.set(PelyxGalleryZoom::toggledScale(zoom.scale.get()), size, animation); })
+        .onTapGesture(
+            2, [zoom, size, animation] { zoom.set(PelyxGalleryZoom::toggledScale(zoom.scale.get()), size, animation); })
         .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
         .accessibilityLabel(PelyxGalleryItem::accessibilityLabel(position, count, item.description))
         .accessibilityAddTraits(ui::AccessibilityTraits::isImage)
-        .accessibilityAction(PelyxL10n::string(Key::zoomIn),
-                             [zoom, size] { zoom.set(zoom.scale.get() * PelyxGalleryZoom::zoomStep, size, std::nullopt); })
-        .accessibilityAction(PelyxL10n::string(Key::zoomOut),
-                             [zoom, size] { zoom.set(zoom.scale.get() / PelyxGalleryZoom::zoomStep, size, std::nullopt); });
+        .accessibilityAction(
+            PelyxL10n::string(Key::zoomIn),
+            [zoom, size] { zoom.set(zoom.scale.get() * PelyxGalleryZoom::zoomStep, size, std::nullopt); })
+        .accessibilityAction(PelyxL10n::string(Key::zoomOut), [zoom, size] {
+            zoom.set(zoom.scale.get() / PelyxGalleryZoom::zoomStep, size, std::nullopt);
+        });
 }
 
-} // namespace
+}  // namespace
 
 PelyxGalleryViewer::PelyxGalleryViewer(std::vector<PelyxGalleryItem> items, std::shared_ptr<PelyxImageCache> cache,
                                        ui::Binding<int> index, std::function<void()> onClose)
-    : items_(std::make_shared<const std::vector<PelyxGalleryItem>>(std::move(items)))
-    , cache_(std::move(cache))
-    , index_(std::move(index))
-    , onClose_(std::move(onClose))
-{
-}
+    : items_(std::make_shared<const std::vector<PelyxGalleryItem>>(std::move(items))),
+      cache_(std::move(cache)),
+      index_(std::move(index)),
+      onClose_(std::move(onClose)) {}
 
-ui::View PelyxGalleryViewer::body(ui::Context& cx) const
-{
+ui::View PelyxGalleryViewer::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const bool reduceMotion = PelyxAccessibility::resolve(cx).reduceMotion;
     const ui::Animation animation = theme.animation(PelyxMotionSpeed::standard, reduceMotion);
-    const Zoom zoom{cx.state<double>("scale", 1.0), cx.state<std::optional<ui::Size>>("gestureStartOffset", std::nullopt),
+    const Zoom zoom{cx.state<double>("scale", 1.0),
+                    cx.state<std::optional<ui::Size>>("gestureStartOffset", std::nullopt),
                     cx.state<ui::Size>("offset", ui::Size{0, 0})};
     const auto items = items_;
     const int count = static_cast<int>(items->size());
@@ -104,45 +102,54 @@ ui::View PelyxGalleryViewer::body(ui::Context& cx) const
     const ui::Binding<int> binding = index_;
     const auto pageSize = cx.state<ui::Size>("pageSize", ui::Size{0, 0});
 
-    ui::View content = ui::ZStack(
-        {theme.color(PelyxColorToken::background), ui::when(count > 0, [&] {
-             const PelyxGalleryItem item = (*items)[static_cast<std::size_t>(position)];
-             return ui::View(ui::GeometryReader([=](const ui::GeometryProxy& proxy) {
-                        return page(item, position, count, cache, zoom, proxy.size, animation)
-                            .onAppear([pageSize, size = proxy.size] { pageSize.set(size); })
-                            .onChange(proxy.size, [pageSize](const ui::Size&, const ui::Size& size) { pageSize.set(size); });
-                    }))
-                 .clipped();
-         })});
+    ui::View content =
+        ui::ZStack({theme.color(PelyxColorToken::background), ui::when(count > 0, [&] {
+                        const PelyxGalleryItem item = (*items)[static_cast<std::size_t>(position)];
+                        return ui::View(ui::GeometryReader([=](const ui::GeometryProxy& proxy) {
+                                   return page(item, position, count, cache, zoom, proxy.size, animation)
+                                       .onAppear([pageSize, size = proxy.size] { pageSize.set(size); })
+                                       .onChange(proxy.size, [pageSize](const ui::Size&, const ui::Size& size) {
+                                           pageSize.set(size);
+                                       });
+                               }))
+                            .clipped();
+                    })});
 
-    std::vector<ui::View> labels{ui::View(ui::Text(PelyxL10n::format(Key::imageOfCount, {count > 0 ? position + 1 : 1, count})))
-                                     .font(theme.font(PelyxTextRole::headline))
-                                     .foregroundStyle(theme.color(PelyxColorToken::textPrimary))};
+    std::vector<ui::View> labels{
+        ui::View(ui::Text(PelyxL10n::format(Key::imageOfCount, {count > 0 ? position + 1 : 1, count})))
+            .font(theme.font(PelyxTextRole::headline))
+            .foregroundStyle(theme.color(PelyxColorToken::textPrimary))};
     if (count > 0 && !(*items)[static_cast<std::size_t>(position)].description.empty())
         labels.push_back(ui::View(ui::Text((*items)[static_cast<std::size_t>(position)].description))
                              .font(theme.font(PelyxTextRole::callout))
                              .foregroundStyle(theme.color(PelyxColorToken::textSecondary)));
-    ui::View top = ui::View(ui::HStack(ui::VerticalAlignment::top, spacing.sm,
-                                       {ui::View(ui::VStack(ui::HorizontalAlignment::leading, spacing.xxs, std::move(labels)))
-                                            .accessibilityHidden(true),
-                                        ui::Spacer(spacing.xs),
-                                        ui::View(PelyxIconButton{.systemImage = "xmark",
-                                                                 .label = ui::Text(PelyxL10n::string(Key::close)),
-                                                                 .action = onClose_})
-                                            .keyboardShortcut(ui::KeyboardShortcut::cancelAction)}))
-                       .padding(spacing.md);
+    ui::View top =
+        ui::View(ui::HStack(ui::VerticalAlignment::top, spacing.sm,
+                            {ui::View(ui::VStack(ui::HorizontalAlignment::leading, spacing.xxs, std::move(labels)))
+                                 .accessibilityHidden(true),
+                             ui::Spacer(spacing.xs),
+                             ui::View(PelyxIconButton{.systemImage = "xmark",
+                                                      .label = ui::Text(PelyxL10n::string(Key::close)),
+                                                      .action = onClose_})
+                                 .keyboardShortcut(ui::KeyboardShortcut::cancelAction)}))
+            .padding(spacing.md);
 
-    const auto step = [binding, position, count](int by) { binding.set(PelyxGalleryZoom::steppedIndex(position, by, count)); };
+    const auto step = [binding, position, count](int by) {
+        binding.set(PelyxGalleryZoom::steppedIndex(position, by, count));
+    };
     ui::View previous = ui::View(PelyxIconButton{.systemImage = "chevron.backward",
                                                  .label = ui::Text(PelyxL10n::string(Key::previous)),
                                                  .action = [step] { step(-1); }})
                             .keyboardShortcut(ui::KeyEquivalent::leftArrow, ui::EventModifiers::none)
                             .disabled(count < 2 || index < 1);
-    ui::View next = ui::View(PelyxIconButton{
-                                 .systemImage = "chevron.forward", .label = ui::Text(PelyxL10n::string(Key::next)), .action = [step] { step(1); }})
+    ui::View next = ui::View(PelyxIconButton{.systemImage = "chevron.forward",
+                                             .label = ui::Text(PelyxL10n::string(Key::next)),
+                                             .action = [step] { step(1); }})
                         .keyboardShortcut(ui::KeyEquivalent::rightArrow, ui::EventModifiers::none)
                         .disabled(position >= count - 1);
-    ui::View bottom = PelyxGroup(spacing.sm, ui::View(ui::HStack(ui::VerticalAlignment::center, spacing.sm, {previous, next})).padding(spacing.md));
+    ui::View bottom = PelyxGroup(
+        spacing.sm,
+        ui::View(ui::HStack(ui::VerticalAlignment::center, spacing.sm, {previous, next})).padding(spacing.md));
 
     return content.safeAreaInset(ui::Edge::top, std::nullopt, top)
         .safeAreaInset(ui::Edge::bottom, std::nullopt, bottom)

@@ -21,8 +21,8 @@
 ///   PelyxGalleryViewer(items, cache, index.binding(), [=] { isPresented.set(false); })
 class PelyxGalleryViewer : public ui::Component<PelyxGalleryViewer> {
 public:
-    PelyxGalleryViewer(std::vector<PelyxGalleryItem> items, std::shared_ptr<PelyxImageCache> cache, ui::Binding<int> index,
-                       std::function<void()> onClose);
+    PelyxGalleryViewer(std::vector<PelyxGalleryItem> items, std::shared_ptr<PelyxImageCache> cache,
+                       ui::Binding<int> index, std::function<void()> onClose);
 
     ui::View body(ui::Context& cx) const;
 

@@ -21,4 +21,4 @@ ui::Size clampedOffset(ui::Size offset, double scale, ui::Size size);
 /// The index moved by `step` and kept within 0...count − 1 (0 without items).
 int steppedIndex(int index, int step, int count);
 
-} // namespace PelyxGalleryZoom
+}  // namespace PelyxGalleryZoom

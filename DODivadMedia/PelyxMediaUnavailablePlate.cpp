@@ -7,8 +7,7 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 
-ui::View PelyxMediaUnavailablePlate::body(ui::Context& cx) const
-{
+ui::View PelyxMediaUnavailablePlate::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const ui::Color secondary = theme.color(PelyxColorToken::textSecondary);
     return ui::View(ui::VStack(ui::HorizontalAlignment::center, theme.spacing().sm,

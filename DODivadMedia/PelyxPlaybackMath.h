@@ -26,8 +26,10 @@ double skippedTime(double from, double delta, double duration);
 std::string formattedTime(double seconds, const fnd::Locale& locale = fnd::Locale::autoupdatingCurrent());
 /// The time left, rounded up to whole seconds, after a minus sign U+2212 ("−0:50"); the sign
 /// is always there, also at the end ("−0:00").
-std::string remainingTimeText(double time, double duration, const fnd::Locale& locale = fnd::Locale::autoupdatingCurrent());
+std::string remainingTimeText(double time, double duration,
+                              const fnd::Locale& locale = fnd::Locale::autoupdatingCurrent());
 /// The kit text "pelyx.time_of_duration" filled with the clamped time and the duration.
-std::string accessibilityValue(double time, double duration, const fnd::Locale& locale = fnd::Locale::autoupdatingCurrent());
+std::string accessibilityValue(double time, double duration,
+                               const fnd::Locale& locale = fnd::Locale::autoupdatingCurrent());
 
-} // namespace PelyxPlaybackMath
+}  // namespace PelyxPlaybackMath

@@ -11,18 +11,15 @@
 
 PelyxScrubber::PelyxScrubber(double currentTime, double duration, ui::Color tint, ui::Color rail, double trackHeight,
                              ui::Binding<std::optional<double>> scrubTime, std::function<void(double)> onSeek)
-    : currentTime_(currentTime)
-    , duration_(duration)
-    , tint_(tint)
-    , rail_(rail)
-    , trackHeight_(trackHeight)
-    , scrubTime_(std::move(scrubTime))
-    , onSeek_(std::move(onSeek))
-{
-}
+    : currentTime_(currentTime),
+      duration_(duration),
+      tint_(tint),
+      rail_(rail),
+      trackHeight_(trackHeight),
+      scrubTime_(std::move(scrubTime)),
+      onSeek_(std::move(onSeek)) {}
 
-ui::View PelyxScrubber::body(ui::Context& cx) const
-{
+ui::View PelyxScrubber::body(ui::Context& cx) const {
     const pelyx_media::Timeline timeline{currentTime_, duration_, scrubTime_, onSeek_};
     const bool isEnabled = cx.environment().get<ui::IsEnabledKey>();
     const bool isRightToLeft = cx.environment().get<ui::LayoutDirectionKey>() == ui::LayoutDirection::rightToLeft;
@@ -39,15 +36,16 @@ ui::View PelyxScrubber::body(ui::Context& cx) const
         const double thumbX = std::min(std::max(width - thumb, 0.0), std::max(width * progress - thumb / 2, 0.0));
         const ui::Capsule capsule(ui::RoundedCornerStyle::continuous);
         ui::View stack =
-            ui::ZStack(ui::Alignment::leading,
-                       {capsule.fill(rail).frame({.maxWidth = ui::infinity, .minHeight = height, .maxHeight = height}),
-                        capsule.fill(tint).frame(std::max(width * progress, height), height).opacity(progress > 0 ? 1 : 0),
-                        ui::Circle()
-                            .fill(tint)
-                            .frame(thumb, thumb)
-                            .shadow(ui::Color::black.opacity(0.18), 2, 0, 1)
-                            .offset(thumbX, 0)
-                            .opacity(isEnabled ? 1 : 0)})
+            ui::ZStack(
+                ui::Alignment::leading,
+                {capsule.fill(rail).frame({.maxWidth = ui::infinity, .minHeight = height, .maxHeight = height}),
+                 capsule.fill(tint).frame(std::max(width * progress, height), height).opacity(progress > 0 ? 1 : 0),
+                 ui::Circle()
+                     .fill(tint)
+                     .frame(thumb, thumb)
+                     .shadow(ui::Color::black.opacity(0.18), 2, 0, 1)
+                     .offset(thumbX, 0)
+                     .opacity(isEnabled ? 1 : 0)})
                 .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::leading})
                 .contentShape(ui::Rectangle());
         return isDraggable ? stack.gesture(timeline.drag(width, isRightToLeft)) : stack;

@@ -12,4 +12,4 @@ double time(double fraction, double duration);
 /// 5 % of the item, at least one second; 1 when the duration is unusable.
 double step(double duration);
 
-} // namespace PelyxScrubberMath
+}  // namespace PelyxScrubberMath

@@ -9,11 +9,8 @@ enum class PelyxVideoAvailability : std::uint8_t { available, checking, unavaila
 
 /// Unavailable without a player or an item; with both, checking while `isPlayable` is unknown,
 /// then available or unavailable by its answer.
-constexpr PelyxVideoAvailability videoAvailability(bool hasPlayer, bool hasItem, std::optional<bool> isPlayable)
-{
-    if (!hasPlayer || !hasItem)
-        return PelyxVideoAvailability::unavailable;
-    if (!isPlayable)
-        return PelyxVideoAvailability::checking;
+constexpr PelyxVideoAvailability videoAvailability(bool hasPlayer, bool hasItem, std::optional<bool> isPlayable) {
+    if (!hasPlayer || !hasItem) return PelyxVideoAvailability::unavailable;
+    if (!isPlayable) return PelyxVideoAvailability::checking;
     return *isPlayable ? PelyxVideoAvailability::available : PelyxVideoAvailability::unavailable;
 }

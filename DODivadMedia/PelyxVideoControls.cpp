@@ -32,9 +32,8 @@ namespace {
 
 using Key = PelyxL10n::Key;
 
-ui::View controlButton(const ResolvedPelyxTheme& theme, const std::string& symbol, double iconSize, double diameter, Key key,
-                       std::function<void()> action)
-{
+ui::View controlButton(const ResolvedPelyxTheme& theme, const std::string& symbol, double iconSize, double diameter,
+                       Key key, std::function<void()> action) {
     const std::string label = PelyxL10n::string(key);
     return ui::Button(ui::View(ui::Image::system(symbol))
                           .font(ui::Font::system(iconSize, ui::FontWeight::semibold))
@@ -50,9 +49,9 @@ ui::View controlButton(const ResolvedPelyxTheme& theme, const std::string& symbo
 }
 
 // The drawn controls: the buttons in the middle, the title pill and the time row.
-ui::View controlLayer(ui::Context& cx, const ResolvedPelyxTheme& theme, const std::shared_ptr<PelyxAudioPlayback>& playback,
-                      const std::optional<std::string>& title, double skipInterval, const std::function<void()>& onInteraction)
-{
+ui::View controlLayer(ui::Context& cx, const ResolvedPelyxTheme& theme,
+                      const std::shared_ptr<PelyxAudioPlayback>& playback, const std::optional<std::string>& title,
+                      double skipInterval, const std::function<void()>& onInteraction) {
     const auto scrubTime = cx.state<std::optional<double>>("scrubTime", std::nullopt);
     const auto& spacing = theme.spacing();
     const bool isPlaying = playback->isPlaying();
@@ -62,39 +61,43 @@ ui::View controlLayer(ui::Context& cx, const ResolvedPelyxTheme& theme, const st
 
     ui::View buttons = PelyxGroup(
         spacing.lg,
-        ui::HStack(ui::VerticalAlignment::center, spacing.lg,
-                   {controlButton(theme, PelyxAudioPlayerSymbols::skipSymbol(false, skipInterval), 18, 44, Key::skipBack,
-                                  [=] {
-                                      pelyx_media::skip(*playback, skipInterval, false);
-                                      onInteraction();
-                                  }),
-                    controlButton(theme, isPlaying ? "pause.fill" : "play.fill", 26, 64, isPlaying ? Key::pause : Key::play,
-                                  [=] {
-                                      pelyx_media::togglePlayback(*playback);
-                                      onInteraction();
-                                  }),
-                    controlButton(theme, PelyxAudioPlayerSymbols::skipSymbol(true, skipInterval), 18, 44, Key::skipForward, [=] {
-                        pelyx_media::skip(*playback, skipInterval, true);
-                        onInteraction();
-                    })}));
+        ui::HStack(
+            ui::VerticalAlignment::center, spacing.lg,
+            {controlButton(theme, PelyxAudioPlayerSymbols::skipSymbol(false, skipInterval), 18, 44, Key::skipBack,
+                           [=] {
+                               pelyx_media::skip(*playback, skipInterval, false);
+                               onInteraction();
+                           }),
+             controlButton(theme, isPlaying ? "pause.fill" : "play.fill", 26, 64, isPlaying ? Key::pause : Key::play,
+                           [=] {
+                               pelyx_media::togglePlayback(*playback);
+                               onInteraction();
+                           }),
+             controlButton(theme, PelyxAudioPlayerSymbols::skipSymbol(true, skipInterval), 18, 44, Key::skipForward,
+                           [=] {
+                               pelyx_media::skip(*playback, skipInterval, true);
+                               onInteraction();
+                           })}));
 
-    const ui::Binding<std::optional<double>> scrubBinding([scrubTime] { return scrubTime.get(); },
-                                                          [scrubTime, onInteraction](const std::optional<double>& value) {
-                                                              scrubTime.set(value);
-                                                              onInteraction();
-                                                          });
+    const ui::Binding<std::optional<double>> scrubBinding(
+        [scrubTime] { return scrubTime.get(); },
+        [scrubTime, onInteraction](const std::optional<double>& value) {
+            scrubTime.set(value);
+            onInteraction();
+        });
     const std::string elapsed = PelyxPlaybackMath::formattedTime(shown);
     ui::View timeRow =
         ui::View(ui::HStack(ui::VerticalAlignment::center, spacing.sm,
                             {ui::View(ui::Text(elapsed))
                                  .accessibilityLabel(PelyxL10n::string(Key::elapsedTime))
                                  .accessibilityValue(elapsed),
-                             ui::View(PelyxScrubber(playback->currentTime(), duration, text, text.opacity(0.3), 4, scrubBinding,
-                                                    [playback](double time) { playback->seek(time); }))
+                             ui::View(PelyxScrubber(playback->currentTime(), duration, text, text.opacity(0.3), 4,
+                                                    scrubBinding, [playback](double time) { playback->seek(time); }))
                                  .disabled(duration <= 0),
                              ui::View(ui::Text(PelyxPlaybackMath::remainingTimeText(shown, duration)))
                                  .accessibilityLabel(PelyxL10n::string(Key::remainingTime))
-                                 .accessibilityValue(PelyxPlaybackMath::formattedTime(PelyxPlaybackMath::remainingTime(shown, duration)))}))
+                                 .accessibilityValue(PelyxPlaybackMath::formattedTime(
+                                     PelyxPlaybackMath::remainingTime(shown, duration)))}))
             .font(theme.font(PelyxTextRole::caption).monospacedDigit())
             .foregroundStyle(text)
             .padding(ui::EdgeSet::horizontal, spacing.md)
@@ -102,39 +105,35 @@ ui::View controlLayer(ui::Context& cx, const ResolvedPelyxTheme& theme, const st
             .modifier(pelyxSurface(PelyxSurfaceStyle::standard(), ui::Capsule(ui::RoundedCornerStyle::continuous)));
 
     const bool hasTitle = title && !title->empty();
-    ui::View column = ui::View(ui::VStack(
-                                   ui::HorizontalAlignment::center, 0,
-                                   {ui::when(hasTitle,
-                                             [&] {
-                                                 return ui::View(ui::Text(*title))
-                                                     .font(theme.font(PelyxTextRole::caption).weight(ui::FontWeight::semibold))
-                                                     .foregroundStyle(text)
-                                                     .lineLimit(1)
-                                                     .padding(ui::EdgeSet::horizontal, spacing.sm)
-                                                     .padding(ui::EdgeSet::vertical, spacing.xs)
-                                                     .modifier(pelyxSurface(PelyxSurfaceStyle::standard(),
-                                                                            ui::Capsule(ui::RoundedCornerStyle::continuous)))
-                                                     .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
-                                                     .accessibilityHidden(true);
-                                             }),
-                                    ui::Spacer(0), timeRow}))
-                          .padding(spacing.sm);
+    ui::View column =
+        ui::View(ui::VStack(ui::HorizontalAlignment::center, 0,
+                            {ui::when(hasTitle,
+                                      [&] {
+                                          return ui::View(ui::Text(*title))
+                                              .font(theme.font(PelyxTextRole::caption).weight(ui::FontWeight::semibold))
+                                              .foregroundStyle(text)
+                                              .lineLimit(1)
+                                              .padding(ui::EdgeSet::horizontal, spacing.sm)
+                                              .padding(ui::EdgeSet::vertical, spacing.xs)
+                                              .modifier(pelyxSurface(PelyxSurfaceStyle::standard(),
+                                                                     ui::Capsule(ui::RoundedCornerStyle::continuous)))
+                                              .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
+                                              .accessibilityHidden(true);
+                                      }),
+                             ui::Spacer(0), timeRow}))
+            .padding(spacing.sm);
     return ui::ZStack({buttons, column});
 }
 
-} // namespace
+}  // namespace
 
 PelyxVideoControls::PelyxVideoControls(std::shared_ptr<PelyxAudioPlayback> playback, Options options, ui::View surface)
-    : playback_(std::move(playback))
-    , options_(std::move(options))
-    , surface_(std::move(surface))
-{
+    : playback_(std::move(playback)), options_(std::move(options)), surface_(std::move(surface)) {
     options_.aspectRatio = PelyxVideoLayout::clampedAspectRatio(options_.aspectRatio);
     options_.skipInterval = std::max(1.0, options_.skipInterval);
 }
 
-ui::View PelyxVideoControls::body(ui::Context& cx) const
-{
+ui::View PelyxVideoControls::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const bool reduceMotion = PelyxAccessibility::resolve(cx).reduceMotion;
     const bool isVoiceOverRunning = cx.environment().get<ui::VoiceOverEnabledKey>();
@@ -149,14 +148,15 @@ ui::View PelyxVideoControls::body(ui::Context& cx) const
         interactionCount.set(interactionCount.get() + 1);
     };
 
-    ui::View overlay = playback->isAvailable()
-                           ? ui::View(controlLayer(cx, theme, playback, options_.title, options_.skipInterval, interact))
-                                 .opacity(isVisible ? 1 : 0)
-                                 .allowsHitTesting(isVisible)
-                                 .accessibilityHidden(!isVisible)
-                                 .animation(fade, isVisible)
-                                 .environment<ui::ColorSchemeKey>(ui::ColorScheme::dark)
-                           : ui::View(PelyxMediaUnavailablePlate{.systemImage = "video.slash"});
+    ui::View overlay =
+        playback->isAvailable()
+            ? ui::View(controlLayer(cx, theme, playback, options_.title, options_.skipInterval, interact))
+                  .opacity(isVisible ? 1 : 0)
+                  .allowsHitTesting(isVisible)
+                  .accessibilityHidden(!isVisible)
+                  .animation(fade, isVisible)
+                  .environment<ui::ColorSchemeKey>(ui::ColorScheme::dark)
+            : ui::View(PelyxMediaUnavailablePlate{.systemImage = "video.slash"});
 
     const auto shape = theme.shape(&PelyxRadii::large);
     const PelyxVideoControlsVisibility::HideTrigger trigger{isPlaying, interactionCount.get()};
@@ -173,14 +173,14 @@ ui::View PelyxVideoControls::body(ui::Context& cx) const
                           .overlay(shape.strokeBorder(theme.color(PelyxColorToken::separator).opacity(0.6), 0.5))
                           .accessibilityElement(ui::AccessibilityChildBehavior::contain)
                           .accessibilityLabel(title.empty() ? PelyxL10n::string(Key::videoPlayer) : title)
-                          .task(ui::AnyHashable(std::string(trigger.isPlaying ? "playing-" : "paused-") + std::to_string(trigger.interaction)),
+                          .task(ui::AnyHashable(std::string(trigger.isPlaying ? "playing-" : "paused-") +
+                                                std::to_string(trigger.interaction)),
                                 [playback, showsControls]() -> fnd::Task {
-                                    return [](std::shared_ptr<PelyxAudioPlayback> playback, ui::State<bool> showsControls) -> fnd::Task {
-                                        if (!playback->isPlaying() || !showsControls.get())
-                                            co_return;
+                                    return [](std::shared_ptr<PelyxAudioPlayback> playback,
+                                              ui::State<bool> showsControls) -> fnd::Task {
+                                        if (!playback->isPlaying() || !showsControls.get()) co_return;
                                         co_await fnd::sleep(PelyxVideoControlsVisibility::hideDelay);
-                                        if (playback->isPlaying())
-                                            showsControls.set(false);
+                                        if (playback->isPlaying()) showsControls.set(false);
                                     }(playback, showsControls);
                                 });
     return pelyx_media::playbackKeys(framed.focusable(), playback, options_.skipInterval);

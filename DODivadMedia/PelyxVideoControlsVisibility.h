@@ -7,8 +7,7 @@ namespace PelyxVideoControlsVisibility {
 
 inline constexpr double hideDelay = 3;
 
-constexpr bool isVisible(bool showsControls, bool isPlaying, bool isVoiceOverRunning)
-{
+constexpr bool isVisible(bool showsControls, bool isPlaying, bool isVoiceOverRunning) {
     return showsControls || isVoiceOverRunning || !isPlaying;
 }
 
@@ -20,4 +19,4 @@ struct HideTrigger {
     friend bool operator==(const HideTrigger&, const HideTrigger&) = default;
 };
 
-} // namespace PelyxVideoControlsVisibility
+}  // namespace PelyxVideoControlsVisibility

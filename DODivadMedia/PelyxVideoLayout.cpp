@@ -5,11 +5,9 @@
 
 namespace PelyxVideoLayout {
 
-std::optional<double> clampedAspectRatio(std::optional<double> ratio)
-{
-    if (!ratio || !std::isfinite(*ratio) || *ratio <= 0)
-        return std::nullopt;
+std::optional<double> clampedAspectRatio(std::optional<double> ratio) {
+    if (!ratio || !std::isfinite(*ratio) || *ratio <= 0) return std::nullopt;
     return std::min(4.0, std::max(0.25, *ratio));
 }
 
-} // namespace PelyxVideoLayout
+}  // namespace PelyxVideoLayout

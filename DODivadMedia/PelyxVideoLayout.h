@@ -9,4 +9,4 @@ namespace PelyxVideoLayout {
 /// any other ratio is kept within 0.25...4.
 std::optional<double> clampedAspectRatio(std::optional<double> ratio);
 
-} // namespace PelyxVideoLayout
+}  // namespace PelyxVideoLayout

@@ -24,7 +24,8 @@
 ///   PelyxVideoPlayer::player(myPlayer, 4.0 / 3, "Studio tour")
 class PelyxVideoPlayer : public ui::Component<PelyxVideoPlayer> {
 public:
-    static PelyxVideoPlayer player(std::shared_ptr<ui::MediaPlayer> player, std::optional<double> aspectRatio = 16.0 / 9,
+    static PelyxVideoPlayer player(std::shared_ptr<ui::MediaPlayer> player,
+                                   std::optional<double> aspectRatio = 16.0 / 9,
                                    std::optional<std::string> accessibilityLabel = std::nullopt);
     static PelyxVideoPlayer url(std::optional<std::string> url, std::optional<double> aspectRatio = 16.0 / 9,
                                 std::optional<std::string> accessibilityLabel = std::nullopt);

@@ -17,27 +17,18 @@
 
 namespace {
 
-std::string percentText(double level)
-{
-    return fnd::NumberFormat::percent().fractionLength(0, 0).format(level);
-}
+std::string percentText(double level) { return fnd::NumberFormat::percent().fractionLength(0, 0).format(level); }
 
-} // namespace
+}  // namespace
 
-PelyxVolumeControl::PelyxVolumeControl(ui::Binding<double> volume)
-    : PelyxVolumeControl(std::move(volume), Options{})
-{
-}
+PelyxVolumeControl::PelyxVolumeControl(ui::Binding<double> volume) : PelyxVolumeControl(std::move(volume), Options{}) {}
 
 PelyxVolumeControl::PelyxVolumeControl(ui::Binding<double> volume, Options options)
-    : volume_(std::move(volume))
-    , unmuteLevel_(PelyxVolumeState::clampedLevel(options.unmuteLevel))
-    , showsValue_(options.showsValue)
-{
-}
+    : volume_(std::move(volume)),
+      unmuteLevel_(PelyxVolumeState::clampedLevel(options.unmuteLevel)),
+      showsValue_(options.showsValue) {}
 
-ui::View PelyxVolumeControl::body(ui::Context& cx) const
-{
+ui::View PelyxVolumeControl::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const bool isEnabled = cx.environment().get<ui::IsEnabledKey>();
     const ui::State<double> remembered = cx.state<double>("rememberedLevel", unmuteLevel_);
@@ -49,8 +40,11 @@ ui::View PelyxVolumeControl::body(ui::Context& cx) const
     ui::View muteButton =
         ui::Button(ui::View(ui::Image::system(PelyxVolumeState::symbolName(level))
                                 .font(ui::Font::system(isMac ? 14 : 18, ui::FontWeight::medium))
-                                .foregroundStyle(theme.color(level > 0 ? PelyxColorToken::textPrimary : PelyxColorToken::textSecondary))
-                                .frame({.minWidth = isMac ? 25.0 : 30.0, .maxWidth = isMac ? 25.0 : 30.0, .alignment = ui::Alignment::leading})
+                                .foregroundStyle(theme.color(level > 0 ? PelyxColorToken::textPrimary
+                                                                       : PelyxColorToken::textSecondary))
+                                .frame({.minWidth = isMac ? 25.0 : 30.0,
+                                        .maxWidth = isMac ? 25.0 : 30.0,
+                                        .alignment = ui::Alignment::leading})
                                 .modifier(pelyxHitTarget())
                                 .contentShape(ui::Rectangle())),
                    [volume, remembered] {
@@ -79,18 +73,23 @@ ui::View PelyxVolumeControl::body(ui::Context& cx) const
                                               volume.set(clamped);
                                           });
     const std::string volumeText = PelyxL10n::string(PelyxL10n::Key::volume);
-    ui::View slider = ui::Slider(sliderValue, {0, 1})
-                          .accessibilityLabel(volumeText)
-                          .accessibilityValue(level <= 0 ? PelyxL10n::string(PelyxL10n::Key::muted) : percentText(level));
+    ui::View slider =
+        ui::Slider(sliderValue, {0, 1})
+            .accessibilityLabel(volumeText)
+            .accessibilityValue(level <= 0 ? PelyxL10n::string(PelyxL10n::Key::muted) : percentText(level));
 
-    return ui::HStack(ui::VerticalAlignment::center, theme.spacing().xs,
-                      {muteButton, slider, ui::when(showsValue_, [&] {
-                           return ui::View(ui::Text(percentText(level)))
-                               .font(theme.font(PelyxTextRole::caption).monospacedDigit().weight(ui::FontWeight::medium))
-                               .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
-                               .frame({.minWidth = 44, .alignment = ui::Alignment::trailing})
-                               .accessibilityHidden(true);
-                       })})
+    return ui::HStack(
+               ui::VerticalAlignment::center, theme.spacing().xs,
+               {muteButton, slider,
+                ui::when(
+                    showsValue_,
+                    [&] {
+                        return ui::View(ui::Text(percentText(level)))
+                            .font(theme.font(PelyxTextRole::caption).monospacedDigit().weight(ui::FontWeight::medium))
+                            .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
+                            .frame({.minWidth = 44, .alignment = ui::Alignment::trailing})
+                            .accessibilityHidden(true);
+                    })})
         .tint(theme.color(PelyxColorToken::primary))
         .opacity(isEnabled ? 1 : 0.55);
 }

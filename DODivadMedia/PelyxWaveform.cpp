@@ -16,13 +16,12 @@ struct WaveformColors {
     ui::Color playhead;
 };
 
-void drawWaveform(ui::GraphicsContext& context, ui::Size size, const PelyxWaveformData& data, std::optional<double> progress,
-                  bool showsPlayhead, bool isRightToLeft, const WaveformColors& colors)
-{
+void drawWaveform(ui::GraphicsContext& context, ui::Size size, const PelyxWaveformData& data,
+                  std::optional<double> progress, bool showsPlayhead, bool isRightToLeft,
+                  const WaveformColors& colors) {
     const double width = size.width;
     const double height = size.height;
-    if (data.buckets.empty() || width <= 0 || height <= 0)
-        return;
+    if (data.buckets.empty() || width <= 0 || height <= 0) return;
     if (isRightToLeft) {
         context.translateBy(width, 0);
         context.scaleBy(-1, 1);
@@ -42,8 +41,7 @@ void drawWaveform(ui::GraphicsContext& context, ui::Size size, const PelyxWavefo
             path.addRect(bar);
         else
             path.addRoundedRect(bar, radius, ui::RoundedCornerStyle::continuous);
-        context.fill(path,
-                     static_cast<int>(index) < played ? colors.played : colors.upcoming);
+        context.fill(path, static_cast<int>(index) < played ? colors.played : colors.upcoming);
     }
     const auto clamped = PelyxWaveformLayout::clampedProgress(progress);
     if (showsPlayhead && clamped) {
@@ -54,24 +52,20 @@ void drawWaveform(ui::GraphicsContext& context, ui::Size size, const PelyxWavefo
     }
 }
 
-} // namespace
+}  // namespace
 
 PelyxWaveform::PelyxWaveform(std::span<const float> samples, const Options& options)
-    : PelyxWaveform(PelyxWaveformData(samples, options.maxBuckets, options.aggregation), options.progress, options.minimumHeight,
-                    options.showsPlayhead)
-{
-}
+    : PelyxWaveform(PelyxWaveformData(samples, options.maxBuckets, options.aggregation), options.progress,
+                    options.minimumHeight, options.showsPlayhead) {}
 
-PelyxWaveform::PelyxWaveform(PelyxWaveformData data, std::optional<double> progress, double minimumHeight, bool showsPlayhead)
-    : data_(std::make_shared<const PelyxWaveformData>(std::move(data)))
-    , progress_(progress)
-    , minimumHeight_(std::max(8.0, minimumHeight))
-    , showsPlayhead_(showsPlayhead)
-{
-}
+PelyxWaveform::PelyxWaveform(PelyxWaveformData data, std::optional<double> progress, double minimumHeight,
+                             bool showsPlayhead)
+    : data_(std::make_shared<const PelyxWaveformData>(std::move(data))),
+      progress_(progress),
+      minimumHeight_(std::max(8.0, minimumHeight)),
+      showsPlayhead_(showsPlayhead) {}
 
-ui::View PelyxWaveform::body(ui::Context& cx) const
-{
+ui::View PelyxWaveform::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const bool hasProgress = progress_.has_value();
     const WaveformColors colors{
@@ -81,9 +75,10 @@ ui::View PelyxWaveform::body(ui::Context& cx) const
         theme.color(PelyxColorToken::textPrimary)};
     const bool isRightToLeft = cx.environment().get<ui::LayoutDirectionKey>() == ui::LayoutDirection::rightToLeft;
     const auto clamped = PelyxWaveformLayout::clampedProgress(progress_);
-    const std::string value = clamped ? fnd::NumberFormat::percent().fractionLength(0, 0).format(*clamped) : std::string();
-    return ui::Canvas([data = data_, progress = progress_, showsPlayhead = showsPlayhead_, isRightToLeft,
-                       colors](ui::GraphicsContext& context, ui::Size size) {
+    const std::string value =
+        clamped ? fnd::NumberFormat::percent().fractionLength(0, 0).format(*clamped) : std::string();
+    return ui::Canvas([data = data_, progress = progress_, showsPlayhead = showsPlayhead_, isRightToLeft, colors](
+                          ui::GraphicsContext& context, ui::Size size) {
                drawWaveform(context, size, *data, progress, showsPlayhead, isRightToLeft, colors);
            })
         .frame({.minHeight = minimumHeight_})

@@ -28,7 +28,7 @@ float normalizedSample(float sample);
 /// samples than buckets; nothing for no samples.
 std::vector<float> downsample(std::span<const float> samples, int maxBuckets, PelyxWaveformAggregation aggregation);
 
-} // namespace PelyxWaveformDownsampler
+}  // namespace PelyxWaveformDownsampler
 
 /// A waveform ready to draw: the bar levels, how many samples they came from and the largest
 /// bar. Made once from the samples, never while drawing.
@@ -67,4 +67,4 @@ double barWidth(double slotWidth);
 /// The normalized level times the height, at least 2 points and at most the height.
 double barHeight(float level, double height);
 
-} // namespace PelyxWaveformLayout
+}  // namespace PelyxWaveformLayout

@@ -16,27 +16,21 @@
 template <class ID>
 class PelyxBreadcrumb : public ui::View {
 public:
-    PelyxBreadcrumb(std::vector<PelyxBreadcrumbItem<ID>> items, int maxVisibleItems, std::function<void(const ID&)> onSelect)
-        : ui::View(makeBar(std::move(items), maxVisibleItems, std::move(onSelect)))
-    {
-    }
+    PelyxBreadcrumb(std::vector<PelyxBreadcrumbItem<ID>> items, int maxVisibleItems,
+                    std::function<void(const ID&)> onSelect)
+        : ui::View(makeBar(std::move(items), maxVisibleItems, std::move(onSelect))) {}
     PelyxBreadcrumb(std::vector<PelyxBreadcrumbItem<ID>> items, std::function<void(const ID&)> onSelect)
-        : PelyxBreadcrumb(std::move(items), 4, std::move(onSelect))
-    {
-    }
+        : PelyxBreadcrumb(std::move(items), 4, std::move(onSelect)) {}
 
 private:
     static ui::View makeBar(std::vector<PelyxBreadcrumbItem<ID>> items, int maxVisibleItems,
-                            std::function<void(const ID&)> onSelect)
-    {
+                            std::function<void(const ID&)> onSelect) {
         PelyxBreadcrumbBar bar;
         bar.maxVisibleItems = maxVisibleItems;
-        for (const PelyxBreadcrumbItem<ID>& item : items)
-            bar.crumbs.push_back({item.title, item.systemImage});
+        for (const PelyxBreadcrumbItem<ID>& item : items) bar.crumbs.push_back({item.title, item.systemImage});
         auto shared = std::make_shared<const std::vector<PelyxBreadcrumbItem<ID>>>(std::move(items));
         bar.onSelect = [shared, onSelect = std::move(onSelect)](std::size_t position) {
-            if (onSelect && position < shared->size())
-                onSelect((*shared)[position].id());
+            if (onSelect && position < shared->size()) onSelect((*shared)[position].id());
         };
         return bar;
     }

@@ -23,10 +23,8 @@ namespace {
 
 using Crumb = PelyxBreadcrumbBar::Crumb;
 
-ui::View baseLabel(const Crumb& crumb)
-{
-    if (crumb.systemImage)
-        return ui::Label(crumb.title, *crumb.systemImage);
+ui::View baseLabel(const Crumb& crumb) {
+    if (crumb.systemImage) return ui::Label(crumb.title, *crumb.systemImage);
     return ui::Text(crumb.title);
 }
 
@@ -34,22 +32,18 @@ ui::View baseLabel(const Crumb& crumb)
 class CrumbRow {
 public:
     CrumbRow(const PelyxBreadcrumbBar& bar, const ResolvedPelyxTheme& theme, int maxVisible)
-        : bar_(bar)
-        , theme_(theme)
-        , layout_(static_cast<int>(bar.crumbs.size()), maxVisible)
-        , isSingleForm_(maxVisible <= 1)
-    {
-    }
+        : bar_(bar),
+          theme_(theme),
+          layout_(static_cast<int>(bar.crumbs.size()), maxVisible),
+          isSingleForm_(maxVisible <= 1) {}
 
-    ui::View view() const
-    {
+    ui::View view() const {
         const int count = static_cast<int>(bar_.crumbs.size());
         std::vector<ui::View> parts;
         const auto addCrumbs = [&](PelyxBreadcrumbLayout::Range range) {
             for (int position = range.lowerBound; position < range.upperBound; ++position) {
                 parts.push_back(crumb(position).id(position));
-                if (position != count - 1)
-                    parts.push_back(separator().id(-1 - position));
+                if (position != count - 1) parts.push_back(separator().id(-1 - position));
             }
         };
         addCrumbs(layout_.leading);
@@ -62,33 +56,31 @@ public:
     }
 
 private:
-    ui::View crumb(int position) const
-    {
+    ui::View crumb(int position) const {
         const bool isCurrent = position == static_cast<int>(bar_.crumbs.size()) - 1;
         ui::View label = baseLabel(bar_.crumbs[position])
                              .font(theme_.font(isCurrent ? PelyxTextRole::headline : PelyxTextRole::callout))
-                             .foregroundStyle(theme_.color(isCurrent ? PelyxColorToken::textPrimary : PelyxColorToken::textSecondary))
+                             .foregroundStyle(theme_.color(isCurrent ? PelyxColorToken::textPrimary
+                                                                     : PelyxColorToken::textSecondary))
                              .lineLimit(1)
                              .truncationMode(ui::TruncationMode::middle);
-        if (!isSingleForm_)
-            label = label.fixedSize(true, false);
-        ui::View button = ui::Button(label, select(position)).buttonStyle(ui::PlainButtonStyle{}).modifier(pelyxHitTarget());
+        if (!isSingleForm_) label = label.fixedSize(true, false);
+        ui::View button =
+            ui::Button(label, select(position)).buttonStyle(ui::PlainButtonStyle{}).modifier(pelyxHitTarget());
         if (isCurrent)
             return button.accessibilityValue(PelyxL10n::string(PelyxL10n::Key::currentLocation))
                 .accessibilityAddTraits(ui::AccessibilityTraits::isSelected);
         return button;
     }
 
-    ui::View separator() const
-    {
+    ui::View separator() const {
         return ui::Image::system("chevron.forward")
             .font(theme_.font(PelyxTextRole::caption))
             .foregroundStyle(theme_.color(PelyxColorToken::textSecondary))
             .accessibilityHidden(true);
     }
 
-    ui::View hiddenLevelsMenu() const
-    {
+    ui::View hiddenLevelsMenu() const {
         std::vector<ui::View> entries;
         for (int position = layout_.hidden.lowerBound; position < layout_.hidden.upperBound; ++position)
             entries.push_back(ui::Button(baseLabel(bar_.crumbs[position]), select(position)).id(position));
@@ -105,11 +97,9 @@ private:
             .fixedSize();
     }
 
-    std::function<void()> select(int position) const
-    {
+    std::function<void()> select(int position) const {
         return [onSelect = bar_.onSelect, position] {
-            if (onSelect)
-                onSelect(static_cast<std::size_t>(position));
+            if (onSelect) onSelect(static_cast<std::size_t>(position));
         };
     }
 
@@ -119,19 +109,19 @@ private:
     bool isSingleForm_;
 };
 
-} // namespace
+}  // namespace
 
-ui::View PelyxBreadcrumbBar::body(ui::Context& cx) const
-{
-    if (crumbs.empty())
-        return ui::EmptyView();
+ui::View PelyxBreadcrumbBar::body(ui::Context& cx) const {
+    if (crumbs.empty()) return ui::EmptyView();
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const int widest = std::max(std::min(static_cast<int>(crumbs.size()), maxVisibleItems), 1);
     std::vector<ui::View> candidates;
     for (int visible = widest; visible >= 1; --visible)
         candidates.push_back(CrumbRow(*this, theme, visible).view().id(visible));
-    const ui::View row = candidates.size() == 1 ? candidates.front()
-                                                : ui::View(ui::ViewThatFits(ui::AxisSet::only(ui::Axis::horizontal), std::move(candidates)));
+    const ui::View row =
+        candidates.size() == 1
+            ? candidates.front()
+            : ui::View(ui::ViewThatFits(ui::AxisSet::only(ui::Axis::horizontal), std::move(candidates)));
     return row.padding(ui::EdgeSet::horizontal, theme.spacing().sm)
         .padding(ui::EdgeSet::vertical, theme.spacing().xxs)
         .modifier(pelyxSurface(PelyxSurfaceStyle::standard().tinted(PelyxTint::none()),

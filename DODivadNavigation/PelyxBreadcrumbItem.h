@@ -12,19 +12,14 @@
 template <class ID>
 struct PelyxBreadcrumbItem {
     PelyxBreadcrumbItem(ID id, std::string title, std::optional<std::string> systemImage = std::nullopt)
-        : title(std::move(title))
-        , systemImage(std::move(systemImage))
-        , id_(std::move(id))
-    {
-    }
+        : title(std::move(title)), systemImage(std::move(systemImage)), id_(std::move(id)) {}
 
     const ID& id() const { return id_; }
 
     std::string title;
     std::optional<std::string> systemImage;
 
-    friend bool operator==(const PelyxBreadcrumbItem& a, const PelyxBreadcrumbItem& b)
-    {
+    friend bool operator==(const PelyxBreadcrumbItem& a, const PelyxBreadcrumbItem& b) {
         return a.id_ == b.id_ && a.title == b.title && a.systemImage == b.systemImage;
     }
 
@@ -34,8 +29,7 @@ private:
 
 template <class ID>
 struct std::hash<PelyxBreadcrumbItem<ID>> {
-    std::size_t operator()(const PelyxBreadcrumbItem<ID>& item) const
-    {
+    std::size_t operator()(const PelyxBreadcrumbItem<ID>& item) const {
         std::size_t seed = std::hash<ID>{}(item.id());
         pelyxHashCombine(seed, item.title);
         pelyxHashCombine(seed, item.systemImage);

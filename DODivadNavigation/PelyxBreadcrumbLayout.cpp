@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-PelyxBreadcrumbLayout::PelyxBreadcrumbLayout(int count, int maxVisible)
-{
+PelyxBreadcrumbLayout::PelyxBreadcrumbLayout(int count, int maxVisible) {
     const int n = std::max(count, 0);
     const Range empty{n, n};
     leading = {0, n};
@@ -22,11 +21,9 @@ PelyxBreadcrumbLayout::PelyxBreadcrumbLayout(int count, int maxVisible)
     }
 }
 
-std::vector<int> PelyxBreadcrumbLayout::visibleIndices() const
-{
+std::vector<int> PelyxBreadcrumbLayout::visibleIndices() const {
     std::vector<int> indices;
     for (const Range& range : {leading, trailing})
-        for (int position = range.lowerBound; position < range.upperBound; ++position)
-            indices.push_back(position);
+        for (int position = range.lowerBound; position < range.upperBound; ++position) indices.push_back(position);
     return indices;
 }

@@ -28,11 +28,7 @@ struct PelyxBreadcrumbLayout {
     /// A negative count counts as 0.
     PelyxBreadcrumbLayout(int count, int maxVisible);
     PelyxBreadcrumbLayout(Range leading, Range hidden, Range trailing)
-        : leading(leading)
-        , hidden(hidden)
-        , trailing(trailing)
-    {
-    }
+        : leading(leading), hidden(hidden), trailing(trailing) {}
 
     /// The positions of `leading`, then those of `trailing`.
     std::vector<int> visibleIndices() const;

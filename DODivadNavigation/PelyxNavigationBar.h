@@ -44,4 +44,5 @@ struct PelyxNavigationBarModifier : ui::ViewModifier<PelyxNavigationBarModifier>
 };
 
 PelyxNavigationBarModifier pelyxNavigationBar(PelyxNavigationBarConfiguration configuration);
-PelyxNavigationBarModifier pelyxNavigationBar(const ui::LocalizedStringKey& title, const PelyxNavigationBarOptions& options = {});
+PelyxNavigationBarModifier pelyxNavigationBar(const ui::LocalizedStringKey& title,
+                                              const PelyxNavigationBarOptions& options = {});

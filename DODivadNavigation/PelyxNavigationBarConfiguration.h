@@ -27,8 +27,7 @@ struct PelyxNavigationBarOptions {
     std::vector<PelyxToolbarAction> trailing;
 
     /// The configuration with `title` (a key of the main text table) and these options.
-    PelyxNavigationBarConfiguration configuration(const ui::LocalizedStringKey& title) const
-    {
+    PelyxNavigationBarConfiguration configuration(const ui::LocalizedStringKey& title) const {
         return {.title = ui::Text(title),
                 .subtitle = subtitle ? std::optional<ui::Text>(ui::Text(*subtitle)) : std::nullopt,
                 .titleDisplay = titleDisplay,

@@ -13,4 +13,4 @@ int trailingCapacity(bool isCompact, bool isAccessibilitySize);
 /// calls it on this desktop platform, where titles are always inline.
 PelyxNavigationTitleDisplay resolvedTitleDisplay(PelyxNavigationTitleDisplay display, bool first, bool second);
 
-} // namespace PelyxNavigationBarLayout
+}  // namespace PelyxNavigationBarLayout

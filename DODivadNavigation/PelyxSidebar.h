@@ -33,20 +33,16 @@ public:
     PelyxSidebar(const ui::LocalizedStringKey& title, std::vector<PelyxSidebarSection<ID>> sections,
                  ui::Binding<std::optional<ID>> selection, Options options,
                  std::function<ui::View(const std::optional<ID>&)> detail)
-        : ui::View(makeColumns(ui::Text(title), std::move(sections), std::move(selection), std::move(options), std::move(detail)))
-    {
-    }
+        : ui::View(makeColumns(ui::Text(title), std::move(sections), std::move(selection), std::move(options),
+                               std::move(detail))) {}
     PelyxSidebar(const ui::LocalizedStringKey& title, std::vector<PelyxSidebarSection<ID>> sections,
                  ui::Binding<std::optional<ID>> selection, std::function<ui::View(const std::optional<ID>&)> detail)
-        : PelyxSidebar(title, std::move(sections), std::move(selection), Options{}, std::move(detail))
-    {
-    }
+        : PelyxSidebar(title, std::move(sections), std::move(selection), Options{}, std::move(detail)) {}
 
 private:
     static ui::View makeColumns(ui::Text title, std::vector<PelyxSidebarSection<ID>> sections,
                                 ui::Binding<std::optional<ID>> selection, Options options,
-                                std::function<ui::View(const std::optional<ID>&)> detail)
-    {
+                                std::function<ui::View(const std::optional<ID>&)> detail) {
         PelyxSidebarColumns columns{.title = std::move(title),
                                     .sections = {},
                                     .selection = erased(selection),
@@ -56,8 +52,7 @@ private:
                                     .searchPrompt = options.searchPrompt ? ui::Text(*options.searchPrompt) : ui::Text(),
                                     .detail = [detail = std::move(detail)](const std::optional<ui::AnyHashable>& id) {
                                         std::optional<ID> typed;
-                                        if (id)
-                                            typed = ui::hashableValue<ID>(*id);
+                                        if (id) typed = ui::hashableValue<ID>(*id);
                                         return detail ? detail(typed) : ui::View();
                                     }};
         columns.sections.reserve(sections.size());
@@ -65,20 +60,18 @@ private:
             PelyxSidebarSection<ui::AnyHashable> erasedSection(section.id(), std::move(section.title), {});
             erasedSection.items.reserve(section.items.size());
             for (PelyxSidebarItem<ID>& item : section.items)
-                erasedSection.items.emplace_back(ui::AnyHashable(item.id()), std::move(item.title), std::move(item.systemImage),
-                                                 item.badge, std::move(item.keywords));
+                erasedSection.items.emplace_back(ui::AnyHashable(item.id()), std::move(item.title),
+                                                 std::move(item.systemImage), item.badge, std::move(item.keywords));
             columns.sections.push_back(std::move(erasedSection));
         }
         return columns;
     }
 
-    static ui::Binding<std::optional<ui::AnyHashable>> erased(ui::Binding<std::optional<ID>> selection)
-    {
+    static ui::Binding<std::optional<ui::AnyHashable>> erased(ui::Binding<std::optional<ID>> selection) {
         return ui::Binding<std::optional<ui::AnyHashable>>(
             [selection]() -> std::optional<ui::AnyHashable> {
                 const std::optional<ID> current = selection.get();
-                if (!current)
-                    return std::nullopt;
+                if (!current) return std::nullopt;
                 return ui::AnyHashable(*current);
             },
             [selection](const std::optional<ui::AnyHashable>& value) {
@@ -86,8 +79,7 @@ private:
                     selection.set(std::nullopt);
                     return;
                 }
-                if (std::optional<ID> typed = ui::hashableValue<ID>(*value))
-                    selection.set(std::move(typed));
+                if (std::optional<ID> typed = ui::hashableValue<ID>(*value)) selection.set(std::move(typed));
             });
     }
 };

@@ -5,17 +5,15 @@
 
 namespace PelyxSidebarFilter {
 
-std::string normalized(std::string_view text, const std::optional<fnd::Locale>& locale)
-{
+std::string normalized(std::string_view text, const std::optional<fnd::Locale>& locale) {
     using fnd::FoldingOptions;
-    return fnd::folded(fnd::trimmingWhitespaceAndNewlines(text),
-                       FoldingOptions::caseInsensitive | FoldingOptions::diacriticInsensitive |
-                           FoldingOptions::widthInsensitive,
-                       locale);
+    return fnd::folded(
+        fnd::trimmingWhitespaceAndNewlines(text),
+        FoldingOptions::caseInsensitive | FoldingOptions::diacriticInsensitive | FoldingOptions::widthInsensitive,
+        locale);
 }
 
-std::vector<std::string> words(std::string_view normalizedQuery)
-{
+std::vector<std::string> words(std::string_view normalizedQuery) {
     std::vector<std::string> result;
     std::u32string current;
     for (char32_t scalar : fnd::scalars(normalizedQuery)) {
@@ -23,25 +21,20 @@ std::vector<std::string> words(std::string_view normalizedQuery)
             current += scalar;
             continue;
         }
-        if (!current.empty())
-            result.push_back(fnd::encodeUtf8(current));
+        if (!current.empty()) result.push_back(fnd::encodeUtf8(current));
         current.clear();
     }
-    if (!current.empty())
-        result.push_back(fnd::encodeUtf8(current));
+    if (!current.empty()) result.push_back(fnd::encodeUtf8(current));
     return result;
 }
 
-bool containsAll(const std::string& title, const std::vector<std::string>& keywords, const std::vector<std::string>& words,
-                 const std::optional<fnd::Locale>& locale)
-{
-    if (words.empty())
-        return true;
+bool containsAll(const std::string& title, const std::vector<std::string>& keywords,
+                 const std::vector<std::string>& words, const std::optional<fnd::Locale>& locale) {
+    if (words.empty()) return true;
     std::vector<std::string> fields;
     fields.reserve(keywords.size() + 1);
     fields.push_back(normalized(title, locale));
-    for (const std::string& keyword : keywords)
-        fields.push_back(normalized(keyword, locale));
+    for (const std::string& keyword : keywords) fields.push_back(normalized(keyword, locale));
     for (const std::string& word : words) {
         bool isFound = false;
         for (const std::string& field : fields)
@@ -49,10 +42,9 @@ bool containsAll(const std::string& title, const std::vector<std::string>& keywo
                 isFound = true;
                 break;
             }
-        if (!isFound)
-            return false;
+        if (!isFound) return false;
     }
     return true;
 }
 
-} // namespace PelyxSidebarFilter
+}  // namespace PelyxSidebarFilter

@@ -24,22 +24,21 @@ std::string normalized(std::string_view text, const std::optional<fnd::Locale>& 
 std::vector<std::string> words(std::string_view normalizedQuery);
 
 /// Whether a title and keywords contain every word (no words: true).
-bool containsAll(const std::string& title, const std::vector<std::string>& keywords, const std::vector<std::string>& words,
-                 const std::optional<fnd::Locale>& locale);
+bool containsAll(const std::string& title, const std::vector<std::string>& keywords,
+                 const std::vector<std::string>& words, const std::optional<fnd::Locale>& locale);
 
 template <class ID>
-bool matches(const PelyxSidebarItem<ID>& item, std::string_view query, const std::optional<fnd::Locale>& locale = std::nullopt)
-{
+bool matches(const PelyxSidebarItem<ID>& item, std::string_view query,
+             const std::optional<fnd::Locale>& locale = std::nullopt) {
     return containsAll(item.title, item.keywords, words(normalized(query, locale)), locale);
 }
 
 template <class ID>
-std::vector<PelyxSidebarSection<ID>> filter(const std::vector<PelyxSidebarSection<ID>>& sections, std::string_view query,
-                                            const std::optional<fnd::Locale>& locale = std::nullopt)
-{
+std::vector<PelyxSidebarSection<ID>> filter(const std::vector<PelyxSidebarSection<ID>>& sections,
+                                            std::string_view query,
+                                            const std::optional<fnd::Locale>& locale = std::nullopt) {
     const std::string whole = normalized(query, locale);
-    if (whole.empty())
-        return sections;
+    if (whole.empty()) return sections;
     const std::vector<std::string> queryWords = words(whole);
     std::vector<PelyxSidebarSection<ID>> kept;
     for (const PelyxSidebarSection<ID>& section : sections) {
@@ -49,12 +48,10 @@ std::vector<PelyxSidebarSection<ID>> filter(const std::vector<PelyxSidebarSectio
         }
         PelyxSidebarSection<ID> matching(section.id(), section.title, {});
         for (const PelyxSidebarItem<ID>& item : section.items)
-            if (containsAll(item.title, item.keywords, queryWords, locale))
-                matching.items.push_back(item);
-        if (!matching.items.empty())
-            kept.push_back(std::move(matching));
+            if (containsAll(item.title, item.keywords, queryWords, locale)) matching.items.push_back(item);
+        if (!matching.items.empty()) kept.push_back(std::move(matching));
     }
     return kept;
 }
 
-} // namespace PelyxSidebarFilter
+}  // namespace PelyxSidebarFilter

@@ -16,13 +16,11 @@ template <class ID>
 struct PelyxSidebarItem {
     PelyxSidebarItem(ID id, std::string title, std::optional<std::string> systemImage = std::nullopt,
                      std::optional<std::int64_t> badge = std::nullopt, std::vector<std::string> keywords = {})
-        : title(std::move(title))
-        , systemImage(std::move(systemImage))
-        , badge(badge)
-        , keywords(std::move(keywords))
-        , id_(std::move(id))
-    {
-    }
+        : title(std::move(title)),
+          systemImage(std::move(systemImage)),
+          badge(badge),
+          keywords(std::move(keywords)),
+          id_(std::move(id)) {}
 
     const ID& id() const { return id_; }
 
@@ -31,8 +29,7 @@ struct PelyxSidebarItem {
     std::optional<std::int64_t> badge;
     std::vector<std::string> keywords;
 
-    friend bool operator==(const PelyxSidebarItem& a, const PelyxSidebarItem& b)
-    {
+    friend bool operator==(const PelyxSidebarItem& a, const PelyxSidebarItem& b) {
         return a.id_ == b.id_ && a.title == b.title && a.systemImage == b.systemImage && a.badge == b.badge &&
                a.keywords == b.keywords;
     }
@@ -43,14 +40,12 @@ private:
 
 template <class ID>
 struct std::hash<PelyxSidebarItem<ID>> {
-    std::size_t operator()(const PelyxSidebarItem<ID>& item) const
-    {
+    std::size_t operator()(const PelyxSidebarItem<ID>& item) const {
         std::size_t seed = std::hash<ID>{}(item.id());
         pelyxHashCombine(seed, item.title);
         pelyxHashCombine(seed, item.systemImage);
         pelyxHashCombine(seed, item.badge);
-        for (const std::string& keyword : item.keywords)
-            pelyxHashCombine(seed, keyword);
+        for (const std::string& keyword : item.keywords) pelyxHashCombine(seed, keyword);
         return seed;
     }
 };

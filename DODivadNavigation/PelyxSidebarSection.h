@@ -11,19 +11,14 @@
 template <class ID>
 struct PelyxSidebarSection {
     PelyxSidebarSection(std::string id, std::optional<std::string> title, std::vector<PelyxSidebarItem<ID>> items)
-        : title(std::move(title))
-        , items(std::move(items))
-        , id_(std::move(id))
-    {
-    }
+        : title(std::move(title)), items(std::move(items)), id_(std::move(id)) {}
 
     const std::string& id() const { return id_; }
 
     std::optional<std::string> title;
     std::vector<PelyxSidebarItem<ID>> items;
 
-    friend bool operator==(const PelyxSidebarSection& a, const PelyxSidebarSection& b)
-    {
+    friend bool operator==(const PelyxSidebarSection& a, const PelyxSidebarSection& b) {
         return a.id_ == b.id_ && a.title == b.title && a.items == b.items;
     }
 
@@ -33,12 +28,10 @@ private:
 
 template <class ID>
 struct std::hash<PelyxSidebarSection<ID>> {
-    std::size_t operator()(const PelyxSidebarSection<ID>& section) const
-    {
+    std::size_t operator()(const PelyxSidebarSection<ID>& section) const {
         std::size_t seed = std::hash<std::string>{}(section.id());
         pelyxHashCombine(seed, section.title);
-        for (const PelyxSidebarItem<ID>& item : section.items)
-            pelyxHashCombine(seed, item);
+        for (const PelyxSidebarItem<ID>& item : section.items) pelyxHashCombine(seed, item);
         return seed;
     }
 };

@@ -22,10 +22,7 @@ public:
     friend bool operator==(const PelyxTabBadge&, const PelyxTabBadge&) = default;
 
 private:
-    explicit PelyxTabBadge(std::variant<std::int64_t, std::string> value)
-        : value_(std::move(value))
-    {
-    }
+    explicit PelyxTabBadge(std::variant<std::int64_t, std::string> value) : value_(std::move(value)) {}
 
     std::variant<std::int64_t, std::string> value_;
 
@@ -34,8 +31,7 @@ private:
 
 template <>
 struct std::hash<PelyxTabBadge> {
-    std::size_t operator()(const PelyxTabBadge& badge) const
-    {
+    std::size_t operator()(const PelyxTabBadge& badge) const {
         return std::hash<std::variant<std::int64_t, std::string>>{}(badge.value_);
     }
 };

@@ -13,4 +13,4 @@ namespace PelyxTabBadgeFormatter {
 
 std::optional<std::string> text(const std::optional<PelyxTabBadge>& badge, const fnd::Locale& locale);
 
-} // namespace PelyxTabBadgeFormatter
+}  // namespace PelyxTabBadgeFormatter

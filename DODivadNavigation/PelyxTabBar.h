@@ -24,31 +24,29 @@ class PelyxTabBar : public ui::View {
 public:
     using State = PelyxTabNavigationState<Tab, Element>;
 
-    PelyxTabBar(std::vector<PelyxTabItem<Tab>> tabs, ui::Binding<State> state, PelyxTabBarMinimizeBehavior minimizeBehavior,
-                std::function<ui::View(const Tab&)> root, std::function<ui::View(const Element&)> destination,
-                ui::View bottomAccessory = ui::View())
-        : ui::View(makeTabs(std::move(tabs), std::move(state), minimizeBehavior, root, destination, std::move(bottomAccessory)))
-    {
-    }
+    PelyxTabBar(std::vector<PelyxTabItem<Tab>> tabs, ui::Binding<State> state,
+                PelyxTabBarMinimizeBehavior minimizeBehavior, std::function<ui::View(const Tab&)> root,
+                std::function<ui::View(const Element&)> destination, ui::View bottomAccessory = ui::View())
+        : ui::View(makeTabs(std::move(tabs), std::move(state), minimizeBehavior, root, destination,
+                            std::move(bottomAccessory))) {}
 
 private:
     static PelyxTabBarTabs makeTabs(std::vector<PelyxTabItem<Tab>> items, ui::Binding<State> state,
-                                    PelyxTabBarMinimizeBehavior minimizeBehavior, const std::function<ui::View(const Tab&)>& root,
-                                    const std::function<ui::View(const Element&)>& destination, ui::View accessory)
-    {
-        PelyxTabBarTabs tabs{.tabs = {},
-                             .selection = ui::Binding<ui::AnyHashable>(
-                                 [state] { return ui::AnyHashable(state.get().selection); },
-                                 [state](const ui::AnyHashable& value) {
-                                     std::optional<Tab> tab = ui::hashableValue<Tab>(value);
-                                     if (!tab)
-                                         return;
-                                     State changed = state.get();
-                                     changed.selection = std::move(*tab);
-                                     state.set(changed);
-                                 }),
-                             .minimizeBehavior = minimizeBehavior,
-                             .accessory = std::move(accessory)};
+                                    PelyxTabBarMinimizeBehavior minimizeBehavior,
+                                    const std::function<ui::View(const Tab&)>& root,
+                                    const std::function<ui::View(const Element&)>& destination, ui::View accessory) {
+        PelyxTabBarTabs tabs{
+            .tabs = {},
+            .selection = ui::Binding<ui::AnyHashable>([state] { return ui::AnyHashable(state.get().selection); },
+                                                      [state](const ui::AnyHashable& value) {
+                                                          std::optional<Tab> tab = ui::hashableValue<Tab>(value);
+                                                          if (!tab) return;
+                                                          State changed = state.get();
+                                                          changed.selection = std::move(*tab);
+                                                          state.set(changed);
+                                                      }),
+            .minimizeBehavior = minimizeBehavior,
+            .accessory = std::move(accessory)};
         tabs.tabs.reserve(items.size());
         for (PelyxTabItem<Tab>& item : items) {
             const Tab id = item.id();
@@ -59,8 +57,7 @@ private:
                                                        state.set(changed);
                                                    });
             ui::View screen = root ? root(id) : ui::View();
-            if (destination)
-                screen = screen.template navigationDestination<Element>(destination);
+            if (destination) screen = screen.template navigationDestination<Element>(destination);
             tabs.tabs.push_back({.value = ui::AnyHashable(id),
                                  .title = std::move(item.title),
                                  .systemImage = std::move(item.systemImage),

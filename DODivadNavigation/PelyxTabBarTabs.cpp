@@ -5,8 +5,7 @@
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/Navigation/TabView.h"
 
-ui::View PelyxTabBarTabs::body(ui::Context& cx) const
-{
+ui::View PelyxTabBarTabs::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const fnd::Locale& locale = cx.environment().platform().locale;
     std::vector<ui::Tab> shown;

@@ -15,13 +15,11 @@ template <class Tab>
 struct PelyxTabItem {
     PelyxTabItem(Tab id, std::string title, std::string systemImage, std::optional<PelyxTabBadge> badge = std::nullopt,
                  bool isSearch = false)
-        : title(std::move(title))
-        , systemImage(std::move(systemImage))
-        , badge(std::move(badge))
-        , isSearch(isSearch)
-        , id_(std::move(id))
-    {
-    }
+        : title(std::move(title)),
+          systemImage(std::move(systemImage)),
+          badge(std::move(badge)),
+          isSearch(isSearch),
+          id_(std::move(id)) {}
 
     const Tab& id() const { return id_; }
 
@@ -38,8 +36,7 @@ private:
 
 template <class Tab>
 struct std::hash<PelyxTabItem<Tab>> {
-    std::size_t operator()(const PelyxTabItem<Tab>& item) const
-    {
+    std::size_t operator()(const PelyxTabItem<Tab>& item) const {
         std::size_t seed = std::hash<Tab>{}(item.id());
         pelyxHashCombine(seed, item.title);
         pelyxHashCombine(seed, item.systemImage);

@@ -23,22 +23,18 @@ struct PelyxTabNavigationState {
 
     /// Entries with an empty path are dropped.
     explicit PelyxTabNavigationState(Tab selection, std::unordered_map<Tab, std::vector<Element>> initialPaths = {})
-        : selection(std::move(selection))
-        , paths(std::move(initialPaths))
-    {
+        : selection(std::move(selection)), paths(std::move(initialPaths)) {
         std::erase_if(paths, [](const auto& entry) { return entry.second.empty(); });
     }
 
     /// The tab's path, empty when the tab is at its root.
-    std::vector<Element> path(const Tab& tab) const
-    {
+    std::vector<Element> path(const Tab& tab) const {
         const auto found = paths.find(tab);
         return found == paths.end() ? std::vector<Element>{} : found->second;
     }
 
     /// Stores the tab's path; an empty path returns the tab to its root (removes its entry).
-    void setPath(std::vector<Element> path, const Tab& tab)
-    {
+    void setPath(std::vector<Element> path, const Tab& tab) {
         if (path.empty())
             paths.erase(tab);
         else
@@ -46,8 +42,7 @@ struct PelyxTabNavigationState {
     }
 
     /// Pushes one screen onto the tab's path (the selected tab's when none is named).
-    void append(Element element, const std::optional<Tab>& tab = std::nullopt)
-    {
+    void append(Element element, const std::optional<Tab>& tab = std::nullopt) {
         paths[tab.value_or(selection)].push_back(std::move(element));
     }
 
@@ -55,20 +50,17 @@ struct PelyxTabNavigationState {
     void popToRoot(const std::optional<Tab>& tab = std::nullopt) { paths.erase(tab.value_or(selection)); }
 
     /// Selects the destination's tab and sets its path; the other tabs keep theirs.
-    void apply(const PelyxTabDestination<Tab, Element>& destination)
-    {
+    void apply(const PelyxTabDestination<Tab, Element>& destination) {
         selection = destination.tab;
         setPath(destination.path, destination.tab);
     }
 
     /// Keeps only the paths of `tabs`; a selection outside them becomes `fallback` (which is
     /// taken as given, even when it is not among `tabs`).
-    void prune(const std::vector<Tab>& tabs, const Tab& fallback)
-    {
+    void prune(const std::vector<Tab>& tabs, const Tab& fallback) {
         const auto isKept = [&tabs](const Tab& tab) { return std::find(tabs.begin(), tabs.end(), tab) != tabs.end(); };
         std::erase_if(paths, [&isKept](const auto& entry) { return !isKept(entry.first); });
-        if (!isKept(selection))
-            selection = fallback;
+        if (!isKept(selection)) selection = fallback;
     }
 
     friend bool operator==(const PelyxTabNavigationState&, const PelyxTabNavigationState&) = default;

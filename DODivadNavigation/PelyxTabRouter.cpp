@@ -4,19 +4,13 @@
 
 namespace PelyxTabRouting {
 
-std::string lowercased(std::string_view name)
-{
-    return fnd::lowercased(name, fnd::Locale::posix());
-}
+std::string lowercased(std::string_view name) { return fnd::lowercased(name, fnd::Locale::posix()); }
 
-std::optional<Request> request(const fnd::Url& url, const std::set<std::string>& schemes)
-{
+std::optional<Request> request(const fnd::Url& url, const std::set<std::string>& schemes) {
     const fnd::UrlComponents components(url);
-    if (!components.scheme)
-        return std::nullopt;
+    if (!components.scheme) return std::nullopt;
     const std::string scheme = lowercased(*components.scheme);
-    if (!schemes.empty() && !schemes.contains(scheme))
-        return std::nullopt;
+    if (!schemes.empty() && !schemes.contains(scheme)) return std::nullopt;
 
     std::vector<std::string> segments;
     if (scheme != "http" && scheme != "https" && components.host && !components.host->empty())
@@ -25,14 +19,11 @@ std::optional<Request> request(const fnd::Url& url, const std::set<std::string>&
     while (!rest.empty()) {
         const std::size_t slash = rest.find('/');
         const std::string_view segment = rest.substr(0, slash);
-        if (!segment.empty())
-            segments.emplace_back(segment);
-        if (slash == std::string_view::npos)
-            break;
+        if (!segment.empty()) segments.emplace_back(segment);
+        if (slash == std::string_view::npos) break;
         rest.remove_prefix(slash + 1);
     }
-    if (segments.empty())
-        return std::nullopt;
+    if (segments.empty()) return std::nullopt;
 
     Request result;
     result.routeName = lowercased(segments.front());
@@ -41,4 +32,4 @@ std::optional<Request> request(const fnd::Url& url, const std::set<std::string>&
     return result;
 }
 
-} // namespace PelyxTabRouting
+}  // namespace PelyxTabRouting

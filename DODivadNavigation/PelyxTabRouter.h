@@ -33,7 +33,7 @@ std::optional<Request> request(const fnd::Url& url, const std::set<std::string>&
 /// A scheme or route name as the router compares it: lower-cased, without locale.
 std::string lowercased(std::string_view name);
 
-} // namespace PelyxTabRouting
+}  // namespace PelyxTabRouting
 
 /// Turns deep-link URLs into tab destinations: the route name picks the tab, and the caller's
 /// `path` function turns the rest of the URL (segments after the route name, query items) into
@@ -51,20 +51,18 @@ std::string lowercased(std::string_view name);
 template <class Tab, class Element>
 class PelyxTabRouter {
 public:
-    using PathBuilder = std::function<std::optional<std::vector<Element>>(const std::vector<std::string>& segments,
-                                                                         const std::vector<fnd::QueryItem>& queryItems)>;
+    using PathBuilder = std::function<std::optional<std::vector<Element>>(
+        const std::vector<std::string>& segments, const std::vector<fnd::QueryItem>& queryItems)>;
 
-    PelyxTabRouter(const std::set<std::string>& schemes, const std::unordered_map<std::string, Tab>& tabs, PathBuilder path)
-        : path_(std::move(path))
-    {
-        for (const std::string& scheme : schemes)
-            schemes_.insert(PelyxTabRouting::lowercased(scheme));
+    PelyxTabRouter(const std::set<std::string>& schemes, const std::unordered_map<std::string, Tab>& tabs,
+                   PathBuilder path)
+        : path_(std::move(path)) {
+        for (const std::string& scheme : schemes) schemes_.insert(PelyxTabRouting::lowercased(scheme));
         std::unordered_map<std::string, std::string> chosenNames;
         for (const auto& [name, tab] : tabs) {
             const std::string key = PelyxTabRouting::lowercased(name);
             const auto chosen = chosenNames.find(key);
-            if (chosen != chosenNames.end() && chosen->second <= name)
-                continue;
+            if (chosen != chosenNames.end() && chosen->second <= name) continue;
             chosenNames[key] = name;
             tabs_.insert_or_assign(key, tab);
         }
@@ -77,26 +75,21 @@ public:
 
     /// The destination a URL names, or none (see PelyxTabRouting::request; an unknown route
     /// name, or a rest the path function refuses, also gives none).
-    std::optional<PelyxTabDestination<Tab, Element>> route(const fnd::Url& url) const
-    {
+    std::optional<PelyxTabDestination<Tab, Element>> route(const fnd::Url& url) const {
         std::optional<PelyxTabRouting::Request> request = PelyxTabRouting::request(url, schemes_);
-        if (!request)
-            return std::nullopt;
+        if (!request) return std::nullopt;
         const auto tab = tabs_.find(request->routeName);
-        if (tab == tabs_.end() || !path_)
-            return std::nullopt;
+        if (tab == tabs_.end() || !path_) return std::nullopt;
         std::optional<std::vector<Element>> path = path_(request->segments, request->queryItems);
-        if (!path)
-            return std::nullopt;
+        if (!path) return std::nullopt;
         return PelyxTabDestination<Tab, Element>{tab->second, std::move(*path)};
     }
 
     /// A destination for `tab` and `path` when the tab is one of the router's, else none.
-    std::optional<PelyxTabDestination<Tab, Element>> destination(const Tab& tab, std::vector<Element> path) const
-    {
-        const bool isKnown = std::any_of(tabs_.begin(), tabs_.end(), [&tab](const auto& entry) { return entry.second == tab; });
-        if (!isKnown)
-            return std::nullopt;
+    std::optional<PelyxTabDestination<Tab, Element>> destination(const Tab& tab, std::vector<Element> path) const {
+        const bool isKnown =
+            std::any_of(tabs_.begin(), tabs_.end(), [&tab](const auto& entry) { return entry.second == tab; });
+        if (!isKnown) return std::nullopt;
         return PelyxTabDestination<Tab, Element>{tab, std::move(path)};
     }
 

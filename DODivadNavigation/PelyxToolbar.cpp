@@ -11,22 +11,21 @@ namespace {
 struct PelyxToolbarGroupControls : ui::Component<PelyxToolbarGroupControls> {
     PelyxToolbarGroup group;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         int capacity = 0;
         if (isSecondary(group.placement))
             capacity = static_cast<int>(group.actions.size());
         else if (group.capacity)
             capacity = *group.capacity;
         else
-            capacity = PelyxToolbarLayout::defaultCapacity(navigation_internal::isCompactWidth(cx.environment()),
-                                                           navigation_internal::isAccessibilityTextSize(cx.environment()));
+            capacity =
+                PelyxToolbarLayout::defaultCapacity(navigation_internal::isCompactWidth(cx.environment()),
+                                                    navigation_internal::isAccessibilityTextSize(cx.environment()));
         return PelyxToolbarActionControls(group.actions, capacity);
     }
 };
 
-ui::View toolbarContent(const std::vector<PelyxToolbarGroup>& groups)
-{
+ui::View toolbarContent(const std::vector<PelyxToolbarGroup>& groups) {
     std::vector<ui::View> items;
     items.reserve(groups.size());
     for (const PelyxToolbarGroup& group : groups)
@@ -35,19 +34,12 @@ ui::View toolbarContent(const std::vector<PelyxToolbarGroup>& groups)
     return ui::Group(std::move(items));
 }
 
-} // namespace
+}  // namespace
 
-PelyxToolbar::PelyxToolbar(std::vector<PelyxToolbarGroup> groups)
-    : ui::View(toolbarContent(groups))
-{
-}
+PelyxToolbar::PelyxToolbar(std::vector<PelyxToolbarGroup> groups) : ui::View(toolbarContent(groups)) {}
 
-ui::View PelyxToolbarModifier::body(ui::Context&, ui::View content) const
-{
+ui::View PelyxToolbarModifier::body(ui::Context&, ui::View content) const {
     return content.toolbar(PelyxToolbar(groups));
 }
 
-PelyxToolbarModifier pelyxToolbar(std::vector<PelyxToolbarGroup> groups)
-{
-    return {.groups = std::move(groups)};
-}
+PelyxToolbarModifier pelyxToolbar(std::vector<PelyxToolbarGroup> groups) { return {.groups = std::move(groups)}; }

@@ -9,10 +9,7 @@
 struct PelyxToolbarActionButton : ui::Component<PelyxToolbarActionButton> {
     PelyxToolbarAction action;
 
-    explicit PelyxToolbarActionButton(PelyxToolbarAction action)
-        : action(std::move(action))
-    {
-    }
+    explicit PelyxToolbarActionButton(PelyxToolbarAction action) : action(std::move(action)) {}
 
     ui::View body(ui::Context& cx) const;
 };

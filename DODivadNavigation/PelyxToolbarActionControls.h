@@ -20,10 +20,7 @@ struct PelyxToolbarActionControls : ui::Component<PelyxToolbarActionControls> {
     int capacity = 0;
 
     PelyxToolbarActionControls(std::vector<PelyxToolbarAction> actions, int capacity)
-        : actions(std::move(actions))
-        , capacity(capacity)
-    {
-    }
+        : actions(std::move(actions)), capacity(capacity) {}
 
     ui::View body(ui::Context& cx) const;
 };

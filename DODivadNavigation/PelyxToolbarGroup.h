@@ -15,12 +15,7 @@
 struct PelyxToolbarGroup {
     PelyxToolbarGroup(std::string id, PelyxToolbarPlacement placement = PelyxToolbarPlacement::automatic,
                       std::optional<int> capacity = std::nullopt, std::vector<PelyxToolbarAction> actions = {})
-        : placement(placement)
-        , actions(std::move(actions))
-        , capacity(capacity)
-        , id_(std::move(id))
-    {
-    }
+        : placement(placement), actions(std::move(actions)), capacity(capacity), id_(std::move(id)) {}
 
     const std::string& id() const { return id_; }
 

@@ -40,4 +40,4 @@ ActionSplit split(const std::vector<PelyxToolbarAction>& actions, int capacity);
 /// at an accessibility text size, 5 otherwise.
 int defaultCapacity(bool isCompact, bool isAccessibilitySize);
 
-} // namespace PelyxToolbarLayout
+}  // namespace PelyxToolbarLayout

@@ -13,4 +13,4 @@ namespace PelyxSystemColors {
 
 ui::Color color(PelyxColorToken role);
 
-} // namespace PelyxSystemColors
+}  // namespace PelyxSystemColors

@@ -19,26 +19,20 @@ PelyxTheme::PelyxTheme(PelyxThemeID id, std::string name, std::string summary, P
       motion(motion),
       density(density),
       glass(glass),
-      hapticsEnabled(hapticsEnabled)
-{
-}
+      hapticsEnabled(hapticsEnabled) {}
 
-PelyxTheme PelyxTheme::copy(PelyxThemeID newID, std::string newName) const
-{
+PelyxTheme PelyxTheme::copy(PelyxThemeID newID, std::string newName) const {
     PelyxTheme result = *this;
     result.id = std::move(newID);
     result.name = std::move(newName);
     return result;
 }
 
-PelyxTheme PelyxTheme::fromJson(const fnd::JsonDecoder::Node& node)
-{
+PelyxTheme PelyxTheme::fromJson(const fnd::JsonDecoder::Node& node) {
     PelyxTheme theme("", "");
-    if (!pelyxRequireObject(node))
-        return theme;
+    if (!pelyxRequireObject(node)) return theme;
     // Field order decides which failure a file with several problems reports.
-    if (const auto version = node.optionalInteger("schemaVersion"))
-        theme.schemaVersion = *version;
+    if (const auto version = node.optionalInteger("schemaVersion")) theme.schemaVersion = *version;
     theme.id = node.string("id");
     theme.name = node.string("name");
     pelyxDecodeIfPresent(node, "summary", theme.summary);
@@ -55,8 +49,7 @@ PelyxTheme PelyxTheme::fromJson(const fnd::JsonDecoder::Node& node)
     return theme;
 }
 
-fnd::JsonValue PelyxTheme::toJson() const
-{
+fnd::JsonValue PelyxTheme::toJson() const {
     return fnd::JsonObject{
         {"schemaVersion", schemaVersion},
         {"id", id.rawValue},
@@ -75,8 +68,7 @@ fnd::JsonValue PelyxTheme::toJson() const
     };
 }
 
-std::size_t std::hash<PelyxTheme>::operator()(const PelyxTheme& theme) const noexcept
-{
+std::size_t std::hash<PelyxTheme>::operator()(const PelyxTheme& theme) const noexcept {
     std::size_t seed = std::hash<std::int64_t>{}(theme.schemaVersion);
     pelyxHashCombine(seed, theme.id);
     pelyxHashCombine(seed, theme.name);

@@ -32,4 +32,4 @@ fnd::Result<PelyxTheme, PelyxThemeError> decode(std::string_view bytes);
 /// not finite.
 fnd::Result<std::string, PelyxThemeError> encode(const PelyxTheme& theme);
 
-} // namespace PelyxThemeCodec
+}  // namespace PelyxThemeCodec

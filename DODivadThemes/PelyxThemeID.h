@@ -22,8 +22,7 @@ struct PelyxThemeID {
 
 template <>
 struct std::hash<PelyxThemeID> {
-    std::size_t operator()(const PelyxThemeID& identifier) const noexcept
-    {
+    std::size_t operator()(const PelyxThemeID& identifier) const noexcept {
         return std::hash<std::string>{}(identifier.rawValue);
     }
 };

@@ -45,9 +45,9 @@ struct PelyxRawEnumTraits<PelyxThemeIssue::Severity> {
 template <>
 struct PelyxRawEnumTraits<PelyxThemeIssue::Code> {
     static constexpr std::array<std::string_view, 12> rawValues{
-        "invalidIdentifier", "emptyName", "nameTooLong", "summaryTooLong",
-        "unsupportedSchema", "spacingOutOfRange", "spacingNotAscending", "radiusOutOfRange",
-        "durationOutOfRange", "lowTextContrast", "lowStatusContrast", "translucentText"};
+        "invalidIdentifier",  "emptyName",         "nameTooLong",         "summaryTooLong",
+        "unsupportedSchema",  "spacingOutOfRange", "spacingNotAscending", "radiusOutOfRange",
+        "durationOutOfRange", "lowTextContrast",   "lowStatusContrast",   "translucentText"};
 };
 
 template <>

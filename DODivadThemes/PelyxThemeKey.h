@@ -15,8 +15,7 @@ public:
     const PelyxTheme& theme() const { return *theme_; }
     const std::shared_ptr<const PelyxTheme>& shared() const { return theme_; }
 
-    friend bool operator==(const PelyxThemeEntry& a, const PelyxThemeEntry& b)
-    {
+    friend bool operator==(const PelyxThemeEntry& a, const PelyxThemeEntry& b) {
         return a.theme_ == b.theme_ || *a.theme_ == *b.theme_;
     }
 

@@ -12,4 +12,4 @@ ui::Color color(const PelyxRGBA& rgba);
 /// (each clamped to 0...1).
 PelyxRGBA rgba(const ui::Color& color, const ui::EnvironmentValues& environment);
 
-} // namespace PelyxThemeResolver
+}  // namespace PelyxThemeResolver

@@ -27,4 +27,4 @@ std::string identifier(std::string_view text);
 /// everything else, non-ASCII text included, as it is.
 std::string stringLiteral(std::string_view text);
 
-} // namespace PelyxThemeSwiftExporter
+}  // namespace PelyxThemeSwiftExporter

@@ -20,51 +20,40 @@ constexpr double maximumRadius = 64;
 constexpr double maximumDuration = 2;
 
 // More user-perceived characters than `limit`? (A text of at most `limit` bytes never has.)
-bool hasMoreCharacters(const std::string& text, std::size_t limit)
-{
+bool hasMoreCharacters(const std::string& text, std::size_t limit) {
     return text.size() > limit && fnd::graphemeCount(text) > limit;
 }
 
 // Finite and from 0 to the maximum inclusive; negative zero counts as 0.
-bool isInRange(double value, double maximum)
-{
-    return std::isfinite(value) && value >= 0 && value <= maximum;
-}
+bool isInRange(double value, double maximum) { return std::isfinite(value) && value >= 0 && value <= maximum; }
 
-bool allInRange(std::span<const double> values, double maximum)
-{
+bool allInRange(std::span<const double> values, double maximum) {
     return std::all_of(values.begin(), values.end(), [maximum](double value) { return isInRange(value, maximum); });
 }
 
 // Ratios in messages never depend on the user's locale: two decimals, a full stop.
-std::string ratioText(double ratio)
-{
+std::string ratioText(double ratio) {
     return fnd::format("%.2f", {ratio}, fnd::Locale::posix()).valueOr(std::string("?"));
 }
 
 class PaletteContrastCheck {
 public:
     PaletteContrastCheck(const PelyxPalette& palette, std::string_view paletteName, std::vector<Issue>& issues)
-        : palette_(palette), paletteName_(paletteName), issues_(issues)
-    {
-    }
+        : palette_(palette), paletteName_(paletteName), issues_(issues) {}
 
-    void run()
-    {
+    void run() {
         checkText();
         checkStatus();
     }
 
 private:
-    void checkText()
-    {
+    void checkText() {
         for (const auto textRole : {PelyxColorToken::textPrimary, PelyxColorToken::textSecondary}) {
             const auto text = palette_[textRole];
-            if (!text)
-                continue;
+            if (!text) continue;
             if (!text->isOpaque()) {
-                warn(Code::translucentText, std::string(rawValue(textRole)) +
-                                                " is translucent; its contrast depends on what is behind it.");
+                warn(Code::translucentText,
+                     std::string(rawValue(textRole)) + " is translucent; its contrast depends on what is behind it.");
             }
             for (const auto surfaceRole : {PelyxColorToken::background, PelyxColorToken::surface}) {
                 if (const auto surface = palette_[surfaceRole])
@@ -74,11 +63,9 @@ private:
         }
     }
 
-    void checkStatus()
-    {
+    void checkStatus() {
         const auto background = palette_[PelyxColorToken::background];
-        if (!background)
-            return;
+        if (!background) return;
         for (const auto role : {PelyxColorToken::primary, PelyxColorToken::accent, PelyxColorToken::destructive,
                                 PelyxColorToken::success, PelyxColorToken::warning, PelyxColorToken::focusRing}) {
             if (const auto color = palette_[role])
@@ -88,17 +75,14 @@ private:
     }
 
     void checkRatio(Code code, PelyxColorToken role, const PelyxRGBA& color, PelyxColorToken surfaceRole,
-                    const PelyxRGBA& surface, double threshold)
-    {
+                    const PelyxRGBA& surface, double threshold) {
         const double ratio = color.contrastRatio(surface);
-        if (ratio >= threshold)
-            return;
+        if (ratio >= threshold) return;
         warn(code, std::string(rawValue(role)) + " on " + std::string(rawValue(surfaceRole)) + " has a contrast of " +
                        ratioText(ratio) + ":1, below " + ratioText(threshold) + ":1.");
     }
 
-    void warn(Code code, const std::string& text)
-    {
+    void warn(Code code, const std::string& text) {
         issues_.push_back({Severity::warning, code, std::string(paletteName_) + ": " + text});
     }
 
@@ -107,10 +91,9 @@ private:
     std::vector<Issue>& issues_;
 };
 
-} // namespace
+}  // namespace
 
-std::vector<PelyxThemeIssue> PelyxThemeValidator::validate(const PelyxTheme& theme)
-{
+std::vector<PelyxThemeIssue> PelyxThemeValidator::validate(const PelyxTheme& theme) {
     std::vector<Issue> issues;
     const auto error = [&issues](Code code, std::string message) {
         issues.push_back({Severity::error, code, std::move(message)});
@@ -122,8 +105,7 @@ std::vector<PelyxThemeIssue> PelyxThemeValidator::validate(const PelyxTheme& the
     }
     if (!theme.id.isValid())
         error(Code::invalidIdentifier, "The identifier must be 1 to 64 lower-case letters, digits or hyphens.");
-    if (fnd::trimmingWhitespaceAndNewlines(theme.name).empty())
-        error(Code::emptyName, "The theme has no name.");
+    if (fnd::trimmingWhitespaceAndNewlines(theme.name).empty()) error(Code::emptyName, "The theme has no name.");
     if (hasMoreCharacters(theme.name, maximumNameCharacters))
         error(Code::nameTooLong, "The name exceeds 80 characters.");
     if (hasMoreCharacters(theme.summary, maximumSummaryCharacters))
@@ -146,8 +128,7 @@ std::vector<PelyxThemeIssue> PelyxThemeValidator::validate(const PelyxTheme& the
     return issues;
 }
 
-bool PelyxThemeValidator::isValid(const PelyxTheme& theme)
-{
+bool PelyxThemeValidator::isValid(const PelyxTheme& theme) {
     const auto issues = validate(theme);
     return std::none_of(issues.begin(), issues.end(),
                         [](const Issue& issue) { return issue.severity == Severity::error; });

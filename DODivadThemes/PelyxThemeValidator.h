@@ -24,4 +24,4 @@ std::vector<PelyxThemeIssue> validate(const PelyxTheme& theme);
 /// True when no issue is an error; warnings do not count.
 bool isValid(const PelyxTheme& theme);
 
-} // namespace PelyxThemeValidator
+}  // namespace PelyxThemeValidator

@@ -11,17 +11,15 @@ namespace {
 
 std::uint64_t systemColorResolutions = 0;
 
-constexpr std::array darkLabelCandidates{PelyxColorToken::primary,     PelyxColorToken::secondary,
-                                         PelyxColorToken::accent,      PelyxColorToken::destructive,
-                                         PelyxColorToken::success,     PelyxColorToken::warning};
+constexpr std::array darkLabelCandidates{PelyxColorToken::primary, PelyxColorToken::secondary,
+                                         PelyxColorToken::accent,  PelyxColorToken::destructive,
+                                         PelyxColorToken::success, PelyxColorToken::warning};
 
 std::set<PelyxColorToken> systemRolesNeedingDarkLabel(const PelyxPalette& palette,
-                                                      const ui::EnvironmentValues& environment)
-{
+                                                      const ui::EnvironmentValues& environment) {
     std::set<PelyxColorToken> roles;
     for (const PelyxColorToken role : darkLabelCandidates) {
-        if (palette[role])
-            continue;
+        if (palette[role]) continue;
         ++systemColorResolutions;
         const ui::ResolvedColor system = PelyxSystemColors::color(role).resolve(environment);
         if (ResolvedPelyxTheme::prefersNearBlackLabel(PelyxRGBA(system.red, system.green, system.blue, 1)))
@@ -30,10 +28,9 @@ std::set<PelyxColorToken> systemRolesNeedingDarkLabel(const PelyxPalette& palett
     return roles;
 }
 
-} // namespace
+}  // namespace
 
-ResolvedPelyxTheme PelyxThemed::resolve(const ui::EnvironmentValues& environment)
-{
+ResolvedPelyxTheme PelyxThemed::resolve(const ui::EnvironmentValues& environment) {
     ResolvedPelyxTheme resolved(environment.get<PelyxThemeKey>().shared(), environment.get<ui::ColorSchemeKey>(),
                                 environment.get<ui::ColorSchemeContrastKey>(), PelyxPlatform::macOS);
     resolved.setSystemRolesNeedingDarkLabel(
@@ -41,12 +38,6 @@ ResolvedPelyxTheme PelyxThemed::resolve(const ui::EnvironmentValues& environment
     return resolved;
 }
 
-ResolvedPelyxTheme PelyxThemed::resolve(const ui::Context& cx)
-{
-    return resolve(cx.environment());
-}
+ResolvedPelyxTheme PelyxThemed::resolve(const ui::Context& cx) { return resolve(cx.environment()); }
 
-std::uint64_t PelyxThemed::systemColorResolutionCount()
-{
-    return systemColorResolutions;
-}
+std::uint64_t PelyxThemed::systemColorResolutionCount() { return systemColorResolutions; }

@@ -7,7 +7,7 @@
 namespace ui {
 class Context;
 class EnvironmentValues;
-} // namespace ui
+}  // namespace ui
 
 /// How every kit component reads its theme: the environment's theme (PelyxThemeKey) resolved
 /// for the colour scheme and contrast at the component's position, on this desktop platform,

@@ -54,7 +54,9 @@ public:
     const PelyxSpacing& spacing() const { return spacing_; }
     /// Roles on whose system colour a near-black label reads better than white.
     const std::set<PelyxColorToken>& systemRolesNeedingDarkLabel() const { return systemRolesNeedingDarkLabel_; }
-    void setSystemRolesNeedingDarkLabel(std::set<PelyxColorToken> roles) { systemRolesNeedingDarkLabel_ = std::move(roles); }
+    void setSystemRolesNeedingDarkLabel(std::set<PelyxColorToken> roles) {
+        systemRolesNeedingDarkLabel_ = std::move(roles);
+    }
 
     /// The theme's own colour of a role in the active palette, or none. Under increased
     /// contrast, textSecondary and separator take the palette's textPrimary when it has one.

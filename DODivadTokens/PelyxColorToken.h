@@ -23,6 +23,6 @@ enum class PelyxColorToken {
 template <>
 struct PelyxRawEnumTraits<PelyxColorToken> {
     static constexpr std::array<std::string_view, 12> rawValues{
-        "primary", "secondary", "accent", "destructive", "success", "warning",
-        "background", "surface", "textPrimary", "textSecondary", "separator", "focusRing"};
+        "primary",    "secondary", "accent",      "destructive",   "success",   "warning",
+        "background", "surface",   "textPrimary", "textSecondary", "separator", "focusRing"};
 };

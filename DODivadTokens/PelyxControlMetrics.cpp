@@ -8,15 +8,11 @@ struct SizeColumn {
     double regular;
     double large;
 
-    double operator()(PelyxControlSize size) const
-    {
+    double operator()(PelyxControlSize size) const {
         switch (size) {
-        case PelyxControlSize::small:
-            return small;
-        case PelyxControlSize::regular:
-            return regular;
-        case PelyxControlSize::large:
-            return large;
+            case PelyxControlSize::small: return small;
+            case PelyxControlSize::regular: return regular;
+            case PelyxControlSize::large: return large;
         }
         return regular;
     }
@@ -29,24 +25,18 @@ constexpr SizeColumn desktopPaddings{8, 12, 16};
 constexpr SizeColumn touchIcons{15, 18, 22};
 constexpr SizeColumn desktopIcons{12, 14, 17};
 
-} // namespace
+}  // namespace
 
-double PelyxControlMetrics::minimumHitTarget() const
-{
-    return isTouch() ? 44 : 24;
-}
+double PelyxControlMetrics::minimumHitTarget() const { return isTouch() ? 44 : 24; }
 
-double PelyxControlMetrics::controlHeight(PelyxControlSize size) const
-{
+double PelyxControlMetrics::controlHeight(PelyxControlSize size) const {
     return (isTouch() ? touchHeights : desktopHeights)(size);
 }
 
-double PelyxControlMetrics::padding(PelyxControlSize size) const
-{
+double PelyxControlMetrics::padding(PelyxControlSize size) const {
     return (isTouch() ? touchPaddings : desktopPaddings)(size);
 }
 
-double PelyxControlMetrics::iconSize(PelyxControlSize size) const
-{
+double PelyxControlMetrics::iconSize(PelyxControlSize size) const {
     return (isTouch() ? touchIcons : desktopIcons)(size);
 }

@@ -3,24 +3,18 @@
 #include "DODivadCore/PelyxHashing.h"
 #include "DODivadCore/PelyxJsonCoding.h"
 
-double PelyxMotion::duration(PelyxMotionSpeed speed) const
-{
+double PelyxMotion::duration(PelyxMotionSpeed speed) const {
     switch (speed) {
-    case PelyxMotionSpeed::fast:
-        return fast;
-    case PelyxMotionSpeed::standard:
-        return standard;
-    case PelyxMotionSpeed::slow:
-        return slow;
+        case PelyxMotionSpeed::fast: return fast;
+        case PelyxMotionSpeed::standard: return standard;
+        case PelyxMotionSpeed::slow: return slow;
     }
     return standard;
 }
 
-PelyxMotion PelyxMotion::fromJson(const fnd::JsonDecoder::Node& node)
-{
+PelyxMotion PelyxMotion::fromJson(const fnd::JsonDecoder::Node& node) {
     PelyxMotion motion;
-    if (!pelyxRequireObject(node))
-        return motion;
+    if (!pelyxRequireObject(node)) return motion;
     pelyxDecodeIfPresent(node, "style", motion.style);
     pelyxDecodeIfPresent(node, "fast", motion.fast);
     pelyxDecodeIfPresent(node, "standard", motion.standard);
@@ -28,8 +22,7 @@ PelyxMotion PelyxMotion::fromJson(const fnd::JsonDecoder::Node& node)
     return motion;
 }
 
-fnd::JsonValue PelyxMotion::toJson() const
-{
+fnd::JsonValue PelyxMotion::toJson() const {
     return fnd::JsonObject{
         {"style", rawValue(style)},
         {"fast", fast},
@@ -38,8 +31,7 @@ fnd::JsonValue PelyxMotion::toJson() const
     };
 }
 
-std::size_t std::hash<PelyxMotion>::operator()(const PelyxMotion& motion) const noexcept
-{
+std::size_t std::hash<PelyxMotion>::operator()(const PelyxMotion& motion) const noexcept {
     std::size_t seed = std::hash<PelyxMotionStyle>{}(motion.style);
     pelyxHashCombine(seed, pelyxHashDouble(motion.fast));
     pelyxHashCombine(seed, pelyxHashDouble(motion.standard));

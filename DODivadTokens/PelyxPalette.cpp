@@ -4,44 +4,35 @@
 #include "DODivadCore/PelyxJsonCoding.h"
 #include "Platform/Foundation/Unicode.h"
 
-std::optional<PelyxRGBA> PelyxPalette::operator[](PelyxColorToken role) const
-{
+std::optional<PelyxRGBA> PelyxPalette::operator[](PelyxColorToken role) const {
     const auto entry = storage_.find(role);
-    if (entry == storage_.end())
-        return std::nullopt;
+    if (entry == storage_.end()) return std::nullopt;
     return entry->second;
 }
 
-void PelyxPalette::set(PelyxColorToken role, std::optional<PelyxRGBA> color)
-{
+void PelyxPalette::set(PelyxColorToken role, std::optional<PelyxRGBA> color) {
     if (color)
         storage_.insert_or_assign(role, *color);
     else
         storage_.erase(role);
 }
 
-std::vector<PelyxColorToken> PelyxPalette::definedTokens() const
-{
+std::vector<PelyxColorToken> PelyxPalette::definedTokens() const {
     std::vector<PelyxColorToken> roles;
     roles.reserve(storage_.size());
-    for (const auto& entry : storage_)
-        roles.push_back(entry.first);
+    for (const auto& entry : storage_) roles.push_back(entry.first);
     return roles;
 }
 
-PelyxPalette PelyxPalette::merging(const PelyxPalette& other) const
-{
+PelyxPalette PelyxPalette::merging(const PelyxPalette& other) const {
     PelyxPalette merged = *this;
-    for (const auto& [role, color] : other.storage_)
-        merged.storage_.insert_or_assign(role, color);
+    for (const auto& [role, color] : other.storage_) merged.storage_.insert_or_assign(role, color);
     return merged;
 }
 
-PelyxPalette PelyxPalette::fromJson(const fnd::JsonDecoder::Node& node)
-{
+PelyxPalette PelyxPalette::fromJson(const fnd::JsonDecoder::Node& node) {
     PelyxPalette palette;
-    if (!pelyxRequireObject(node))
-        return palette;
+    if (!pelyxRequireObject(node)) return palette;
     for (const auto& key : node.keys()) {
         const auto entry = node.member(key);
         const auto role = fromRawValue<PelyxColorToken>(key);
@@ -54,16 +45,13 @@ PelyxPalette PelyxPalette::fromJson(const fnd::JsonDecoder::Node& node)
     return palette;
 }
 
-fnd::JsonValue PelyxPalette::toJson() const
-{
+fnd::JsonValue PelyxPalette::toJson() const {
     fnd::JsonObject object;
-    for (const auto& [role, color] : storage_)
-        object.emplace(std::string(rawValue(role)), color.toJson());
+    for (const auto& [role, color] : storage_) object.emplace(std::string(rawValue(role)), color.toJson());
     return object;
 }
 
-std::size_t std::hash<PelyxPalette>::operator()(const PelyxPalette& palette) const noexcept
-{
+std::size_t std::hash<PelyxPalette>::operator()(const PelyxPalette& palette) const noexcept {
     std::size_t seed = palette.storage().size();
     for (const auto& [role, color] : palette.storage()) {
         pelyxHashCombine(seed, role);

@@ -22,9 +22,7 @@ public:
     static const PelyxRGBA black;
 
     constexpr PelyxRGBA(double red, double green, double blue, double alpha)
-        : red_(clamped(red)), green_(clamped(green)), blue_(clamped(blue)), alpha_(clamped(alpha))
-    {
-    }
+        : red_(clamped(red)), green_(clamped(green)), blue_(clamped(blue)), alpha_(clamped(alpha)) {}
 
     /// From a 24-bit 0xRRGGBB value; the bits above 23 are ignored.
     static PelyxRGBA fromRgb(std::uint32_t rgb, double alpha = 1);
@@ -71,12 +69,10 @@ public:
     friend constexpr bool operator==(const PelyxRGBA&, const PelyxRGBA&) = default;
 
 private:
-    static constexpr double clamped(double value)
-    {
+    static constexpr double clamped(double value) {
         const bool isFinite = value == value && value <= std::numeric_limits<double>::max() &&
                               value >= std::numeric_limits<double>::lowest();
-        if (!isFinite || value <= 0)
-            return 0;
+        if (!isFinite || value <= 0) return 0;
         return value > 1 ? 1 : value;
     }
 

@@ -11,24 +11,16 @@ constexpr std::array<pelyx_tokens::NumberField<PelyxRadii>, 4> fields{{
     {"extraLarge", &PelyxRadii::extraLarge},
 }};
 
-} // namespace
+}  // namespace
 
-std::array<double, 4> PelyxRadii::values() const
-{
-    return pelyx_tokens::numberValues(*this, fields);
-}
+std::array<double, 4> PelyxRadii::values() const { return pelyx_tokens::numberValues(*this, fields); }
 
-PelyxRadii PelyxRadii::fromJson(const fnd::JsonDecoder::Node& node)
-{
+PelyxRadii PelyxRadii::fromJson(const fnd::JsonDecoder::Node& node) {
     return pelyx_tokens::decodeNumbers(node, fields);
 }
 
-fnd::JsonValue PelyxRadii::toJson() const
-{
-    return pelyx_tokens::encodeNumbers(*this, fields);
-}
+fnd::JsonValue PelyxRadii::toJson() const { return pelyx_tokens::encodeNumbers(*this, fields); }
 
-std::size_t std::hash<PelyxRadii>::operator()(const PelyxRadii& radii) const noexcept
-{
+std::size_t std::hash<PelyxRadii>::operator()(const PelyxRadii& radii) const noexcept {
     return pelyx_tokens::hashNumbers(radii, fields);
 }

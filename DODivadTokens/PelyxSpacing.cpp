@@ -17,37 +17,27 @@ constexpr std::array<pelyx_tokens::NumberField<PelyxSpacing>, 7> fields{{
     {"xxl", &PelyxSpacing::xxl},
 }};
 
-} // namespace
+}  // namespace
 
-double PelyxSpacing::value(PelyxSpacingStep step) const
-{
+double PelyxSpacing::value(PelyxSpacingStep step) const {
     return this->*(fields[static_cast<std::size_t>(step)].second);
 }
 
-std::array<double, 7> PelyxSpacing::values() const
-{
-    return pelyx_tokens::numberValues(*this, fields);
-}
+std::array<double, 7> PelyxSpacing::values() const { return pelyx_tokens::numberValues(*this, fields); }
 
-PelyxSpacing PelyxSpacing::scaled(double factor) const
-{
+PelyxSpacing PelyxSpacing::scaled(double factor) const {
     PelyxSpacing result = *this;
     for (const auto& field : fields)
-        result.*(field.second) = std::round(this->*(field.second) * factor); // halves away from zero
+        result.*(field.second) = std::round(this->*(field.second) * factor);  // halves away from zero
     return result;
 }
 
-PelyxSpacing PelyxSpacing::fromJson(const fnd::JsonDecoder::Node& node)
-{
+PelyxSpacing PelyxSpacing::fromJson(const fnd::JsonDecoder::Node& node) {
     return pelyx_tokens::decodeNumbers(node, fields);
 }
 
-fnd::JsonValue PelyxSpacing::toJson() const
-{
-    return pelyx_tokens::encodeNumbers(*this, fields);
-}
+fnd::JsonValue PelyxSpacing::toJson() const { return pelyx_tokens::encodeNumbers(*this, fields); }
 
-std::size_t std::hash<PelyxSpacing>::operator()(const PelyxSpacing& spacing) const noexcept
-{
+std::size_t std::hash<PelyxSpacing>::operator()(const PelyxSpacing& spacing) const noexcept {
     return pelyx_tokens::hashNumbers(spacing, fields);
 }

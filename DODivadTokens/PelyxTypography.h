@@ -24,8 +24,8 @@ enum class PelyxTextRole { largeTitle, title, headline, body, callout, caption, 
 
 template <>
 struct PelyxRawEnumTraits<PelyxTextRole> {
-    static constexpr std::array<std::string_view, 7> rawValues{
-        "largeTitle", "title", "headline", "body", "callout", "caption", "monospacedValue"};
+    static constexpr std::array<std::string_view, 7> rawValues{"largeTitle", "title",   "headline",       "body",
+                                                               "callout",    "caption", "monospacedValue"};
 };
 
 /// A theme's typography: one design for every font, a weight for headings and one for body text.

@@ -16,4 +16,4 @@ ui::View errorBanner(const std::string& message, const ResolvedPelyxTheme& theme
 /// next step, beside its title, status line and error.
 ui::View stepRow(const PelyxAgentStep& step, bool isLast, const ResolvedPelyxTheme& theme);
 
-} // namespace pelyx_ai
+}  // namespace pelyx_ai

@@ -24,4 +24,4 @@ ui::View wholeText(const std::string& text, const ui::Font& font);
 /// One block of a message.
 ui::View blockView(const PelyxChatBlock& block, const BubbleText& look);
 
-} // namespace pelyx_ai
+}  // namespace pelyx_ai

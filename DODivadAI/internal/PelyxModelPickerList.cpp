@@ -21,11 +21,12 @@ namespace pelyx_ai {
 
 namespace {
 
-ui::View availabilityBadge(const PelyxModelInfo& model, const ResolvedPelyxTheme& theme)
-{
-    const ui::Color color = theme.color(model.availability.isSelectable() ? PelyxColorToken::primary : PelyxColorToken::textSecondary);
+ui::View availabilityBadge(const PelyxModelInfo& model, const ResolvedPelyxTheme& theme) {
+    const ui::Color color =
+        theme.color(model.availability.isSelectable() ? PelyxColorToken::primary : PelyxColorToken::textSecondary);
     return ui::HStack(ui::VerticalAlignment::center, 4,
-                      {ui::Image::system(std::string(model.availability.symbolName())).font(ui::Font::system(10, ui::FontWeight::bold)),
+                      {ui::Image::system(std::string(model.availability.symbolName()))
+                           .font(ui::Font::system(10, ui::FontWeight::bold)),
                        ui::Text(PelyxL10n::string(model.availability.labelKey()))
                            .font(theme.font(PelyxTextRole::caption).weight(ui::FontWeight::semibold))})
         .foregroundStyle(color)
@@ -34,23 +35,24 @@ ui::View availabilityBadge(const PelyxModelInfo& model, const ResolvedPelyxTheme
         .overlay(ui::Capsule(ui::RoundedCornerStyle::continuous).strokeBorder(color.opacity(0.45), 1));
 }
 
-ui::View capabilityChips(const PelyxModelInfo& model, const ResolvedPelyxTheme& theme)
-{
+ui::View capabilityChips(const PelyxModelInfo& model, const ResolvedPelyxTheme& theme) {
     const ui::Color secondary = theme.color(PelyxColorToken::textSecondary);
     std::vector<ui::View> chips;
     for (const auto& row : model.capabilities.descriptors())
-        chips.push_back(ui::HStack(ui::VerticalAlignment::center, 4,
-                                   {ui::Image::system(std::string(row.symbolName())).font(ui::Font::system(10, ui::FontWeight::semibold)),
-                                    ui::Text(row.label()).font(theme.font(PelyxTextRole::caption).weight(ui::FontWeight::medium))})
-                            .foregroundStyle(secondary)
-                            .padding(ui::EdgeSet::horizontal, 8)
-                            .padding(ui::EdgeSet::vertical, 4)
-                            .background(secondary.opacity(0.12), ui::Capsule(ui::RoundedCornerStyle::continuous)));
-    return ui::CustomLayout(PelyxModelChipFlow(6), std::move(chips)).opacity(model.availability.isSelectable() ? 1 : 0.6);
+        chips.push_back(
+            ui::HStack(
+                ui::VerticalAlignment::center, 4,
+                {ui::Image::system(std::string(row.symbolName())).font(ui::Font::system(10, ui::FontWeight::semibold)),
+                 ui::Text(row.label()).font(theme.font(PelyxTextRole::caption).weight(ui::FontWeight::medium))})
+                .foregroundStyle(secondary)
+                .padding(ui::EdgeSet::horizontal, 8)
+                .padding(ui::EdgeSet::vertical, 4)
+                .background(secondary.opacity(0.12), ui::Capsule(ui::RoundedCornerStyle::continuous)));
+    return ui::CustomLayout(PelyxModelChipFlow(6), std::move(chips))
+        .opacity(model.availability.isSelectable() ? 1 : 0.6);
 }
 
-ui::View modelRow(const PelyxModelInfo& model, const PickerModel& picker)
-{
+ui::View modelRow(const PelyxModelInfo& model, const PickerModel& picker) {
     const ResolvedPelyxTheme& theme = picker.theme;
     const PelyxSpacing& spacing = theme.spacing();
     const bool isSelectable = model.availability.isSelectable();
@@ -58,22 +60,28 @@ ui::View modelRow(const PelyxModelInfo& model, const PickerModel& picker)
     const ui::Color secondary = theme.color(PelyxColorToken::textSecondary);
     const bool showsReason = !isSelectable && !fnd::trimmingWhitespaceAndNewlines(model.availability.reason()).empty();
 
-    const ui::View nameLine = ui::HStack(ui::VerticalAlignment::center, spacing.xs,
-                                         {ui::Text(model.name)
-                                              .font(theme.font(PelyxTextRole::body).weight(ui::FontWeight::semibold))
-                                              .foregroundStyle(isSelectable ? theme.color(PelyxColorToken::textPrimary) : secondary),
-                                          availabilityBadge(model, theme)});
+    const ui::View nameLine =
+        ui::HStack(ui::VerticalAlignment::center, spacing.xs,
+                   {ui::Text(model.name)
+                        .font(theme.font(PelyxTextRole::body).weight(ui::FontWeight::semibold))
+                        .foregroundStyle(isSelectable ? theme.color(PelyxColorToken::textPrimary) : secondary),
+                    availabilityBadge(model, theme)});
     const ui::View column = ui::VStack(ui::HorizontalAlignment::leading, spacing.xs,
-                                       {nameLine, ui::when(showsReason, [&] {
-                                            return ui::Text(model.availability.reason()).font(theme.font(PelyxTextRole::caption)).foregroundStyle(secondary);
-                                        }),
+                                       {nameLine,
+                                        ui::when(showsReason,
+                                                 [&] {
+                                                     return ui::Text(model.availability.reason())
+                                                         .font(theme.font(PelyxTextRole::caption))
+                                                         .foregroundStyle(secondary);
+                                                 }),
                                         capabilityChips(model, theme)});
     // An unavailable row keeps the mark's space, so names line up across the card.
-    const ui::View mark = ui::Image::system(isSelected ? "checkmark.circle.fill" : "circle")
-                              .font(ui::Font::system(22, ui::FontWeight::regular))
-                              .foregroundStyle(theme.color(isSelected ? PelyxColorToken::primary : PelyxColorToken::separator))
-                              .opacity(isSelectable ? 1 : 0)
-                              .accessibilityHidden(true);
+    const ui::View mark =
+        ui::Image::system(isSelected ? "checkmark.circle.fill" : "circle")
+            .font(ui::Font::system(22, ui::FontWeight::regular))
+            .foregroundStyle(theme.color(isSelected ? PelyxColorToken::primary : PelyxColorToken::separator))
+            .opacity(isSelectable ? 1 : 0)
+            .accessibilityHidden(true);
     const ui::View face = ui::HStack(ui::VerticalAlignment::center, spacing.sm, {column, ui::Spacer(0), mark})
                               .padding(ui::EdgeSet::horizontal, spacing.md)
                               .padding(ui::EdgeSet::vertical, spacing.sm)
@@ -87,8 +95,7 @@ ui::View modelRow(const PelyxModelInfo& model, const PickerModel& picker)
     return isSelected ? row.accessibilityAddTraits(ui::AccessibilityTraits::isSelected) : row;
 }
 
-ui::View groupBlock(const PelyxModelGroup& group, const PickerModel& picker)
-{
+ui::View groupBlock(const PelyxModelGroup& group, const PickerModel& picker) {
     const ResolvedPelyxTheme& theme = picker.theme;
     const PelyxSpacing& spacing = theme.spacing();
     std::vector<ui::View> rows;
@@ -111,10 +118,9 @@ ui::View groupBlock(const PelyxModelGroup& group, const PickerModel& picker)
     return ui::VStack(ui::HorizontalAlignment::leading, spacing.xs, {header, card});
 }
 
-} // namespace
+}  // namespace
 
-ui::View modelList(const PickerModel& picker)
-{
+ui::View modelList(const PickerModel& picker) {
     const ResolvedPelyxTheme& theme = picker.theme;
     if (picker.groups.empty()) {
         const std::string noData = PelyxL10n::string(PelyxL10n::Key::noData);
@@ -136,4 +142,4 @@ ui::View modelList(const PickerModel& picker)
         .accessibilityLabel(picker.title);
 }
 
-} // namespace pelyx_ai
+}  // namespace pelyx_ai

@@ -29,4 +29,4 @@ struct PickerModel {
 /// The list form: a card of rows per provider, or the "no data" card.
 ui::View modelList(const PickerModel& picker);
 
-} // namespace pelyx_ai
+}  // namespace pelyx_ai

@@ -4,11 +4,10 @@
 
 namespace pelyx_ai {
 
-void copyToPasteboard(const std::string& text)
-{
+void copyToPasteboard(const std::string& text) {
     ui::Pasteboard& pasteboard = ui::WindowServices::current().pasteboard();
     pasteboard.clearContents();
     pasteboard.setString(text);
 }
 
-} // namespace pelyx_ai
+}  // namespace pelyx_ai

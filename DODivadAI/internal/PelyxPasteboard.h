@@ -8,4 +8,4 @@ namespace pelyx_ai {
 /// current window services is cleared, then given `text` as plain text. Main thread only.
 void copyToPasteboard(const std::string& text);
 
-} // namespace pelyx_ai
+}  // namespace pelyx_ai

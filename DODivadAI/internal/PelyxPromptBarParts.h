@@ -13,6 +13,7 @@ namespace pelyx_ai {
 /// The prompt bar's strip of attachment chips, scrolling sideways; each chip has a remove
 /// button when `onRemove` is given.
 ui::View attachmentStrip(const std::vector<PelyxPromptAttachment>& attachments,
-                         const std::function<void(const PelyxPromptAttachment&)>& onRemove, const ResolvedPelyxTheme& theme);
+                         const std::function<void(const PelyxPromptAttachment&)>& onRemove,
+                         const ResolvedPelyxTheme& theme);
 
-} // namespace pelyx_ai
+}  // namespace pelyx_ai

@@ -6,8 +6,7 @@
 
 namespace pelyx_ai {
 
-ui::View roundSymbol(const RoundSymbol& symbol)
-{
+ui::View roundSymbol(const RoundSymbol& symbol) {
     return ui::Image::system(symbol.systemImage)
         .font(ui::Font::system(symbol.symbolSize, symbol.weight))
         .foregroundStyle(symbol.symbolColor)
@@ -15,4 +14,4 @@ ui::View roundSymbol(const RoundSymbol& symbol)
         .background(symbol.circleColor, ui::Circle());
 }
 
-} // namespace pelyx_ai
+}  // namespace pelyx_ai

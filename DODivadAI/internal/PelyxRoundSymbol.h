@@ -21,4 +21,4 @@ struct RoundSymbol {
 
 ui::View roundSymbol(const RoundSymbol& symbol);
 
-} // namespace pelyx_ai
+}  // namespace pelyx_ai

@@ -13,4 +13,4 @@ std::string_view trimmedWhitespace(std::string_view text);
 /// U+2029); spaces and tabs stay.
 std::string_view trimmedNewlines(std::string_view text);
 
-} // namespace pelyx_ai
+}  // namespace pelyx_ai

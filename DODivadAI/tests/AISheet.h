@@ -14,4 +14,4 @@ inline constexpr ui::Size sheetSize{1280, 860};
 /// Every AI component in a few typical configurations.
 ui::View aiSheet();
 
-} // namespace ai_sheet
+}  // namespace ai_sheet

@@ -22,13 +22,13 @@ struct Shot {
 
 class AISheetScreenshot : public ::testing::TestWithParam<Shot> {};
 
-TEST_P(AISheetScreenshot, IsDrawnForAPersonToJudge)
-{
+TEST_P(AISheetScreenshot, IsDrawnForAPersonToJudge) {
     const Shot& shot = GetParam();
     const component_test::Conditions conditions = shot.conditions;
     const std::string path = render::screenshotPath("ai", shot.name, PELYX_BINARY_DIR);
     ui::TestHost host(component_test::placed(ai_sheet::aiSheet(), conditions),
-                      render::withQtText({.size = {ai_sheet::sheetSize.width, shot.height}, .environment = [conditions](ui::EnvironmentValues& environment) {
+                      render::withQtText({.size = {ai_sheet::sheetSize.width, shot.height},
+                                          .environment = [conditions](ui::EnvironmentValues& environment) {
                                               environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
                                               environment.set<ui::LayoutDirectionKey>(conditions.layoutDirection);
                                               environment.set<ui::DynamicTypeSizeKey>(conditions.textSize);
@@ -36,18 +36,20 @@ TEST_P(AISheetScreenshot, IsDrawnForAPersonToJudge)
     ASSERT_TRUE(render::capture(host, path).ok()) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10'000u) << "a sheet of components is not a blank picture";
     // The prompt bars are the sheet's only glass; everything else is opaque by design.
-    EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(), conditions.reduceTransparency.value_or(false));
+    EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(),
+              conditions.reduceTransparency.value_or(false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, AISheetScreenshot,
-                         ::testing::Values(Shot{"ai-light", {}}, Shot{"ai-dark", {.colorScheme = ui::ColorScheme::dark}},
-                                           Shot{"ai-opaque", {.reduceTransparency = true}},
-                                           Shot{"ai-rtl", {.layoutDirection = ui::LayoutDirection::rightToLeft}},
-                                           Shot{"ai-largest-text", {.textSize = ui::DynamicTypeSize::accessibility5}, 2000}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, AISheetScreenshot,
+    ::testing::Values(Shot{"ai-light", {}}, Shot{"ai-dark", {.colorScheme = ui::ColorScheme::dark}},
+                      Shot{"ai-opaque", {.reduceTransparency = true}},
+                      Shot{"ai-rtl", {.layoutDirection = ui::LayoutDirection::rightToLeft}},
+                      Shot{"ai-largest-text", {.textSize = ui::DynamicTypeSize::accessibility5}, 2000}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::erase(name, '-');
+        return name;
+    });
 
-} // namespace
+}  // namespace

@@ -11,39 +11,34 @@ using component_test::Conditions;
 
 namespace {
 
-std::string kit(PelyxL10n::Key key)
-{
-    return PelyxL10n::string(key);
-}
+std::string kit(PelyxL10n::Key key) { return PelyxL10n::string(key); }
 
-PelyxAgentTask task(std::string id, PelyxAgentStatus status, std::vector<PelyxAgentStatus> stepStatuses = {})
-{
+PelyxAgentTask task(std::string id, PelyxAgentStatus status, std::vector<PelyxAgentStatus> stepStatuses = {}) {
     PelyxAgentTask made{.id = id, .title = "Task " + id, .status = status};
     for (std::size_t index = 0; index < stepStatuses.size(); ++index)
-        made.steps.push_back({.id = id + "-s" + std::to_string(index + 1), .title = id + " step " + std::to_string(index + 1),
+        made.steps.push_back({.id = id + "-s" + std::to_string(index + 1),
+                              .title = id + " step " + std::to_string(index + 1),
                               .status = stepStatuses[index]});
     return made;
 }
 
-std::unique_ptr<ui::TestHost> show(PelyxAgentPanel panel, Conditions conditions = {})
-{
+std::unique_ptr<ui::TestHost> show(PelyxAgentPanel panel, Conditions conditions = {}) {
     conditions.windowSize = {480, 900};
     return component_test::host(ui::VStack({ui::View(std::move(panel)), ui::Spacer()}), conditions);
 }
 
 using S = PelyxAgentStatus;
 
-TEST(AgentPanel, WithoutTasksShowsOnlyTheNoDataLine)
-{
+TEST(AgentPanel, WithoutTasksShowsOnlyTheNoDataLine) {
     auto host = show({});
     EXPECT_TRUE(host->find(ui::byText(kit(PelyxL10n::Key::noData))).exists());
     EXPECT_TRUE(host->find(ui::bySymbol("tray")).exists());
 }
 
-TEST(AgentPanel, OpensRunningAndFailedTasksAtFirst)
-{
+TEST(AgentPanel, OpensRunningAndFailedTasksAtFirst) {
     std::vector<PelyxAgentTask> tasks;
-    for (auto [id, status] : {std::pair{"p", S::pending}, {"r", S::running}, {"ok", S::succeeded}, {"f", S::failed}, {"c", S::cancelled}})
+    for (auto [id, status] :
+         {std::pair{"p", S::pending}, {"r", S::running}, {"ok", S::succeeded}, {"f", S::failed}, {"c", S::cancelled}})
         tasks.push_back(task(id, status, {S::succeeded, S::pending}));
     auto host = show({.tasks = tasks});
     for (const PelyxAgentTask& shown : tasks) {
@@ -57,8 +52,7 @@ struct ExpansionOwner : ui::Component<ExpansionOwner> {
     PelyxAgentTask shown;
     std::set<std::string>* mirror = nullptr;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const ui::State<std::set<std::string>> open = cx.state<std::set<std::string>>("open", *mirror);
         const ui::Binding<std::set<std::string>> binding([open] { return open.get(); },
                                                          [open, mirror = mirror](const std::set<std::string>& next) {
@@ -69,10 +63,10 @@ struct ExpansionOwner : ui::Component<ExpansionOwner> {
     }
 };
 
-TEST(AgentPanel, AnExternalSetDecidesAndReceivesEachToggle)
-{
+TEST(AgentPanel, AnExternalSetDecidesAndReceivesEachToggle) {
     std::set<std::string> open;
-    auto host = component_test::host(ExpansionOwner{.shown = task("r", S::running, {S::succeeded, S::running}), .mirror = &open});
+    auto host = component_test::host(
+        ExpansionOwner{.shown = task("r", S::running, {S::succeeded, S::running}), .mirror = &open});
     EXPECT_FALSE(host->find(ui::byText("r step 1")).exists()) << "the caller's empty set keeps every card closed";
 
     const std::string summary = PelyxAgentProgress(1, 2).summary();
@@ -85,24 +79,24 @@ TEST(AgentPanel, AnExternalSetDecidesAndReceivesEachToggle)
     EXPECT_TRUE(open.empty());
 }
 
-TEST(AgentPanel, ATaskWithoutStepsHasNoProgressNorDisclosureEvenWhenOpen)
-{
+TEST(AgentPanel, ATaskWithoutStepsHasNoProgressNorDisclosureEvenWhenOpen) {
     PelyxAgentTask lone = task("r", S::running);
     lone.errorMessage = "   ";
     std::set<std::string> open{"r"};
-    const ui::Binding<std::set<std::string>> binding([&] { return open; }, [&](const std::set<std::string>& next) { open = next; });
+    const ui::Binding<std::set<std::string>> binding([&] { return open; },
+                                                     [&](const std::set<std::string>& next) { open = next; });
     auto host = show({.tasks = {lone}, .expandedTaskIDs = binding});
     EXPECT_FALSE(host->find(ui::byText(PelyxAgentProgress(0, 0).summary())).exists());
     EXPECT_FALSE(host->find(ui::bySymbol("chevron.down")).exists());
-    EXPECT_TRUE(host->find(ui::byLabel(kit(PelyxL10n::Key::error) + ":    ")).exists()) << "a blank message is shown as it is";
+    EXPECT_TRUE(host->find(ui::byLabel(kit(PelyxL10n::Key::error) + ":    ")).exists())
+        << "a blank message is shown as it is";
 
     lone.errorMessage = "";
     auto quiet = show({.tasks = {lone}});
     EXPECT_FALSE(quiet->find(ui::bySymbol("exclamationmark.triangle.fill")).exists());
 }
 
-TEST(AgentPanel, CancelsOnlyWhatCanBeCancelledAndOnlyReportsIt)
-{
+TEST(AgentPanel, CancelsOnlyWhatCanBeCancelledAndOnlyReportsIt) {
     std::vector<PelyxAgentTask> cancelled;
     const PelyxAgentTask pending = task("p", S::pending, {S::pending});
     auto host = show({.tasks = {pending, task("ok", S::succeeded), task("f", S::failed), task("c", S::cancelled)},
@@ -111,14 +105,14 @@ TEST(AgentPanel, CancelsOnlyWhatCanBeCancelledAndOnlyReportsIt)
     host->find(ui::byLabel(kit(PelyxL10n::Key::cancel) + ", Task p")).tap();
     ASSERT_EQ(cancelled.size(), 1u);
     EXPECT_EQ(cancelled[0], pending);
-    EXPECT_TRUE(host->find(ui::byLabel(kit(PelyxL10n::Key::cancel) + ", Task p")).exists()) << "the panel changes nothing itself";
+    EXPECT_TRUE(host->find(ui::byLabel(kit(PelyxL10n::Key::cancel) + ", Task p")).exists())
+        << "the panel changes nothing itself";
 
     auto silent = show({.tasks = {pending}});
     EXPECT_FALSE(silent->find(ui::byText(kit(PelyxL10n::Key::cancel))).exists());
 }
 
-TEST(AgentPanel, ProgressRowReadsTheTitleAndSummaryAndShowsThePercentage)
-{
+TEST(AgentPanel, ProgressRowReadsTheTitleAndSummaryAndShowsThePercentage) {
     struct Case {
         std::vector<S> steps;
         std::string percent;
@@ -133,8 +127,7 @@ TEST(AgentPanel, ProgressRowReadsTheTitleAndSummaryAndShowsThePercentage)
     }
 }
 
-TEST(AgentPanel, AStartedBarShowsAtLeastASliver)
-{
+TEST(AgentPanel, AStartedBarShowsAtLeastASliver) {
     std::vector<S> steps(40, S::pending);
     steps[0] = S::succeeded;
     const auto fillWidths = [&](double windowWidth) {
@@ -144,8 +137,7 @@ TEST(AgentPanel, AStartedBarShowsAtLeastASliver)
         std::vector<double> widths;
         for (const auto* fill : host->displayList().all<ui::display::FillPath>()) {
             const ui::Rect bounds = fill->path.boundingRect();
-            if (bounds.height() == 6)
-                widths.push_back(bounds.width());
+            if (bounds.height() == 6) widths.push_back(bounds.width());
         }
         return widths;
     };
@@ -157,8 +149,7 @@ TEST(AgentPanel, AStartedBarShowsAtLeastASliver)
     EXPECT_DOUBLE_EQ(wide[1], wide[0] * 0.025);
 }
 
-TEST(AgentPanel, StepsShowTheirStatusAndTrimmedDetail)
-{
+TEST(AgentPanel, StepsShowTheirStatusAndTrimmedDetail) {
     PelyxAgentTask shown = task("t", S::running, {S::succeeded, S::running, S::pending});
     shown.steps[0].detail = "  12 notes found \n";
     shown.steps[1].detail = "   ";
@@ -166,23 +157,27 @@ TEST(AgentPanel, StepsShowTheirStatusAndTrimmedDetail)
     auto host = show({.tasks = {shown}});
     EXPECT_TRUE(host->find(ui::byText(label(S::succeeded) + " \u00B7 12 notes found")).exists());
     EXPECT_TRUE(host->find(ui::byText(label(S::running))).exists());
-    EXPECT_TRUE(host->find(ui::byLabel("t step 3, " + label(S::pending) + ", " + kit(PelyxL10n::Key::error) + ": Disk full")).exists())
+    EXPECT_TRUE(
+        host->find(ui::byLabel("t step 3, " + label(S::pending) + ", " + kit(PelyxL10n::Key::error) + ": Disk full"))
+            .exists())
         << "each step is read as one element, its error included";
-    EXPECT_TRUE(host->find(ui::byLabel("t step 2, " + label(S::running))).traits().contains(ui::AccessibilityTraits::updatesFrequently));
+    EXPECT_TRUE(host->find(ui::byLabel("t step 2, " + label(S::running)))
+                    .traits()
+                    .contains(ui::AccessibilityTraits::updatesFrequently));
     EXPECT_FALSE(host->find(ui::byLabel("t step 1, " + label(S::succeeded) + " \u00B7 12 notes found"))
                      .traits()
                      .contains(ui::AccessibilityTraits::updatesFrequently));
 }
 
-TEST(AgentPanel, TheRunningTileStopsPulsingUnderReduceMotion)
-{
+TEST(AgentPanel, TheRunningTileStopsPulsingUnderReduceMotion) {
     for (bool reduceMotion : {false, true}) {
         auto host = show({.tasks = {task("r", S::running)}}, {.reduceMotion = reduceMotion});
         const auto symbols = host->displayList().all<ui::display::DrawSymbol>();
-        const auto tile = std::ranges::find(symbols, std::string(symbolName(S::running)), &ui::display::DrawSymbol::name);
+        const auto tile =
+            std::ranges::find(symbols, std::string(symbolName(S::running)), &ui::display::DrawSymbol::name);
         ASSERT_NE(tile, symbols.end());
         EXPECT_EQ((*tile)->effect.has_value(), !reduceMotion);
     }
 }
 
-} // namespace
+}  // namespace

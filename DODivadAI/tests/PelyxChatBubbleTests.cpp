@@ -17,24 +17,19 @@ namespace {
 
 const std::string answerWithCode = "Here it is:\n```swift\nlet growth = rent\n```\n> from the note";
 
-std::string kit(PelyxL10n::Key key)
-{
-    return PelyxL10n::string(key);
-}
+std::string kit(PelyxL10n::Key key) { return PelyxL10n::string(key); }
 
-PelyxChatMessage assistant(std::string text, PelyxChatMessageState state = PelyxChatMessageState::complete())
-{
+PelyxChatMessage assistant(std::string text, PelyxChatMessageState state = PelyxChatMessageState::complete()) {
     return PelyxChatMessage("m1", PelyxChatRole::assistant, std::move(text), std::move(state));
 }
 
-std::unique_ptr<ui::TestHost> show(PelyxChatBubble bubble, Conditions conditions = {})
-{
+std::unique_ptr<ui::TestHost> show(PelyxChatBubble bubble, Conditions conditions = {}) {
     conditions.windowSize = {500, 400};
-    return component_test::host(ui::VStack({ui::View(std::move(bubble)).accessibilityIdentifier("bubble"), ui::Spacer()}), conditions);
+    return component_test::host(
+        ui::VStack({ui::View(std::move(bubble)).accessibilityIdentifier("bubble"), ui::Spacer()}), conditions);
 }
 
-TEST(ChatBubble, CopiesTheWholeRawTextAndConfirmsForOneAndAHalfSecondsAfterTheLastCopy)
-{
+TEST(ChatBubble, CopiesTheWholeRawTextAndConfirmsForOneAndAHalfSecondsAfterTheLastCopy) {
     auto host = show({.message = assistant(answerWithCode)});
     host->find(ui::byLabel(kit(PelyxL10n::Key::copy))).tap();
     EXPECT_EQ(host->fakePasteboard().string(), answerWithCode) << "fences and quote markers are copied too";
@@ -51,25 +46,23 @@ TEST(ChatBubble, CopiesTheWholeRawTextAndConfirmsForOneAndAHalfSecondsAfterTheLa
     EXPECT_EQ(host->fakePasteboard().changeCount(), 4u) << "each copy clears, then writes";
 }
 
-TEST(ChatBubble, ACopyCallbackReplacesThePasteboard)
-{
+TEST(ChatBubble, ACopyCallbackReplacesThePasteboard) {
     std::vector<std::string> copied;
-    auto host = show({.message = assistant(answerWithCode), .onCopy = [&](const std::string& text) { copied.push_back(text); }});
+    auto host = show(
+        {.message = assistant(answerWithCode), .onCopy = [&](const std::string& text) { copied.push_back(text); }});
     host->find(ui::byLabel(kit(PelyxL10n::Key::copy))).tap();
     EXPECT_EQ(copied, std::vector{answerWithCode});
     EXPECT_EQ(host->fakePasteboard().changeCount(), 0u);
 }
 
-TEST(ChatBubble, TheUsersMessageHasNoCopyButtonButItsContextMenuCopies)
-{
+TEST(ChatBubble, TheUsersMessageHasNoCopyButtonButItsContextMenuCopies) {
     auto host = show({.message = PelyxChatMessage("u1", PelyxChatRole::user, "Sum up the note")});
     EXPECT_FALSE(host->find(ui::byLabel(kit(PelyxL10n::Key::copy))).exists());
     ui::chooseMenuItem(*host, ui::byText("Sum up the note"), {kit(PelyxL10n::Key::copy)}, true);
     EXPECT_EQ(host->fakePasteboard().string(), "Sum up the note");
 }
 
-TEST(ChatBubble, OffersNoCopyWhileStreamingOrWithoutText)
-{
+TEST(ChatBubble, OffersNoCopyWhileStreamingOrWithoutText) {
     auto streaming = show({.message = assistant("Occupancy held", PelyxChatMessageState::streaming())});
     EXPECT_FALSE(streaming->find(ui::byLabel(kit(PelyxL10n::Key::copy))).exists());
     auto empty = show({.message = assistant("")});
@@ -78,10 +71,11 @@ TEST(ChatBubble, OffersNoCopyWhileStreamingOrWithoutText)
     EXPECT_TRUE(ui::openMenuItems(*empty).empty()) << "no copy command without text";
 }
 
-TEST(ChatBubble, SitsAtItsRolesEdgeWithinItsShareOfTheWidth)
-{
-    auto user = show({.message = PelyxChatMessage("u1", PelyxChatRole::user, "Can you sum up the Harbour Yard note in two points, please?")});
-    const ui::Rect userText = user->find(ui::byText("Can you sum up the Harbour Yard note in two points, please?")).frame();
+TEST(ChatBubble, SitsAtItsRolesEdgeWithinItsShareOfTheWidth) {
+    auto user = show({.message = PelyxChatMessage("u1", PelyxChatRole::user,
+                                                  "Can you sum up the Harbour Yard note in two points, please?")});
+    const ui::Rect userText =
+        user->find(ui::byText("Can you sum up the Harbour Yard note in two points, please?")).frame();
     EXPECT_LE(userText.width(), 400);
     EXPECT_GT(userText.x(), 100) << "the user's bubble hugs the trailing edge";
 
@@ -91,14 +85,13 @@ TEST(ChatBubble, SitsAtItsRolesEdgeWithinItsShareOfTheWidth)
     EXPECT_LE(answerText.maxX(), 250);
 }
 
-TEST(ChatBubble, MirrorsTheEdgesRightToLeft)
-{
-    auto user = show({.message = PelyxChatMessage("u1", PelyxChatRole::user, "Hi")}, {.layoutDirection = ui::LayoutDirection::rightToLeft});
+TEST(ChatBubble, MirrorsTheEdgesRightToLeft) {
+    auto user = show({.message = PelyxChatMessage("u1", PelyxChatRole::user, "Hi")},
+                     {.layoutDirection = ui::LayoutDirection::rightToLeft});
     EXPECT_LT(user->find(ui::byText("Hi")).frame().x(), 100);
 }
 
-TEST(ChatBubble, ReadsTheTextIntoBlocksOrShowsItLiterally)
-{
+TEST(ChatBubble, ReadsTheTextIntoBlocksOrShowsItLiterally) {
     auto blocks = show({.message = assistant(answerWithCode)});
     EXPECT_TRUE(blocks->find(ui::byText("Here it is:")).exists());
     EXPECT_TRUE(blocks->find(ui::byText("let growth = rent")).exists());
@@ -106,7 +99,8 @@ TEST(ChatBubble, ReadsTheTextIntoBlocksOrShowsItLiterally)
     EXPECT_TRUE(blocks->find(ui::byText("let growth = rent")).font().design == ui::FontDesign::monospaced);
 
     for (bool rendersBlocks : {true, false}) {
-        auto literal = show({.message = assistant(answerWithCode), .usesMonospacedFont = true, .rendersBlocks = rendersBlocks});
+        auto literal =
+            show({.message = assistant(answerWithCode), .usesMonospacedFont = true, .rendersBlocks = rendersBlocks});
         EXPECT_TRUE(literal->find(ui::byText(answerWithCode)).exists());
     }
     auto plain = show({.message = assistant(answerWithCode), .rendersBlocks = false});
@@ -114,10 +108,10 @@ TEST(ChatBubble, ReadsTheTextIntoBlocksOrShowsItLiterally)
     EXPECT_FALSE(plain->find(ui::byText(answerWithCode)).font().design == ui::FontDesign::monospaced);
 }
 
-TEST(ChatBubble, StreamsWithAnEllipsisThatStandsStillUnderReduceMotion)
-{
+TEST(ChatBubble, StreamsWithAnEllipsisThatStandsStillUnderReduceMotion) {
     for (bool reduceMotion : {false, true}) {
-        auto host = show({.message = assistant("", PelyxChatMessageState::streaming())}, {.reduceMotion = reduceMotion});
+        auto host =
+            show({.message = assistant("", PelyxChatMessageState::streaming())}, {.reduceMotion = reduceMotion});
         EXPECT_TRUE(host->find(ui::byText(kit(PelyxL10n::Key::streaming))).exists());
         const auto symbols = host->displayList().all<ui::display::DrawSymbol>();
         const auto ellipsis = std::ranges::find(symbols, std::string("ellipsis"), &ui::display::DrawSymbol::name);
@@ -127,21 +121,20 @@ TEST(ChatBubble, StreamsWithAnEllipsisThatStandsStillUnderReduceMotion)
     }
 }
 
-TEST(ChatBubble, AFailureShowsItsReasonOrTheErrorTitleAndRetriesOnlyWhenAsked)
-{
+TEST(ChatBubble, AFailureShowsItsReasonOrTheErrorTitleAndRetriesOnlyWhenAsked) {
     auto blank = show({.message = assistant("Occupancy", PelyxChatMessageState::failed("   "))});
     EXPECT_TRUE(blank->find(ui::byText(kit(PelyxL10n::Key::errorTitle))).exists());
     EXPECT_FALSE(blank->find(ui::byLabel(kit(PelyxL10n::Key::retry))).exists());
 
     int retries = 0;
-    auto reasoned = show({.message = assistant("Occupancy", PelyxChatMessageState::failed(" Connection lost ")), .onRetry = [&] { ++retries; }});
+    auto reasoned = show({.message = assistant("Occupancy", PelyxChatMessageState::failed(" Connection lost ")),
+                          .onRetry = [&] { ++retries; }});
     EXPECT_TRUE(reasoned->find(ui::byText("Connection lost")).exists());
     reasoned->find(ui::byLabel(kit(PelyxL10n::Key::retry))).tap();
     EXPECT_EQ(retries, 1);
 }
 
-TEST(ChatBubble, IsReadAsOneElementThatUpdatesWhileStreaming)
-{
+TEST(ChatBubble, IsReadAsOneElementThatUpdatesWhileStreaming) {
     auto streaming = show({.message = assistant("Occupancy", PelyxChatMessageState::streaming())});
     const std::string dump = streaming->dumpAccessibility();
     EXPECT_NE(dump.find("updatesFrequently"), std::string::npos) << dump;
@@ -149,4 +142,4 @@ TEST(ChatBubble, IsReadAsOneElementThatUpdatesWhileStreaming)
     EXPECT_EQ(complete->dumpAccessibility().find("updatesFrequently"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -7,27 +7,23 @@ namespace {
 using Caps = PelyxModelCapabilities;
 
 PelyxModelInfo model(std::string id, std::string name, std::string provider,
-                     PelyxModelAvailability availability = PelyxModelAvailability::remote(), Caps capabilities = Caps::text)
-{
+                     PelyxModelAvailability availability = PelyxModelAvailability::remote(),
+                     Caps capabilities = Caps::text) {
     return {std::move(id), std::move(name), std::move(provider), capabilities, std::move(availability)};
 }
 
 // "Provider: id id, Provider: id" for comparing groupings at a glance.
-std::string outline(const std::vector<PelyxModelGroup>& groups)
-{
+std::string outline(const std::vector<PelyxModelGroup>& groups) {
     std::string text;
     for (const PelyxModelGroup& group : groups) {
-        if (!text.empty())
-            text += ", ";
+        if (!text.empty()) text += ", ";
         text += group.provider + ":";
-        for (const PelyxModelInfo& member : group.models)
-            text += " " + member.id;
+        for (const PelyxModelInfo& member : group.models) text += " " + member.id;
     }
     return text;
 }
 
-TEST(ModelCatalogGrouping, DeduplicatesGroupsAndOrders)
-{
+TEST(ModelCatalogGrouping, DeduplicatesGroupsAndOrders) {
     struct Case {
         const char* what;
         std::vector<PelyxModelInfo> models;
@@ -37,51 +33,57 @@ TEST(ModelCatalogGrouping, DeduplicatesGroupsAndOrders)
         {"nothing", {}, ""},
         {"one model", {model("x", "X", "P")}, "P: x"},
         {"the first duplicate wins, whatever its provider",
-         {model("x", "A1", "P"), model("y", "B", "Q"), model("x", "A2", "Q")}, "P: x, Q: y"},
-        {"providers differing in case are two groups", {model("a", "A", "cloud"), model("b", "B", "Cloud")}, "cloud: a, Cloud: b"},
+         {model("x", "A1", "P"), model("y", "B", "Q"), model("x", "A2", "Q")},
+         "P: x, Q: y"},
+        {"providers differing in case are two groups",
+         {model("a", "A", "cloud"), model("b", "B", "Cloud")},
+         "cloud: a, Cloud: b"},
         {"selectable models come first",
-         {model("alpha", "Alpha", "P", PelyxModelAvailability::unavailable("Not downloaded")), model("zeta", "Zeta", "P")},
+         {model("alpha", "Alpha", "P", PelyxModelAvailability::unavailable("Not downloaded")),
+          model("zeta", "Zeta", "P")},
          "P: zeta alpha"},
-        {"numbers inside names sort by value", {model("s10", "Sample 10", "P"), model("s2", "Sample 2", "P")}, "P: s2 s10"},
-        {"providers sort as a file browser does", {model("b", "B", "Beta"), model("a", "A", "alpha")}, "alpha: a, Beta: b"},
+        {"numbers inside names sort by value",
+         {model("s10", "Sample 10", "P"), model("s2", "Sample 2", "P")},
+         "P: s2 s10"},
+        {"providers sort as a file browser does",
+         {model("b", "B", "Beta"), model("a", "A", "alpha")},
+         "alpha: a, Beta: b"},
         {"equal names go by id", {model("z", "Same", "P"), model("m", "Same", "P")}, "P: m z"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(outline(PelyxModelCatalog::grouped(c.models)), c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(outline(PelyxModelCatalog::grouped(c.models)), c.expected) << c.what;
 }
 
-TEST(ModelCatalogGrouping, DoesNotDependOnTheInputOrder)
-{
-    std::vector<PelyxModelInfo> models{model("c", "Code", "Cloud"), model("n", "Nano", "Device", PelyxModelAvailability::local()),
-                                       model("v", "Vision", "Device", PelyxModelAvailability::unavailable("")),
-                                       model("l", "Large", "Cloud")};
+TEST(ModelCatalogGrouping, DoesNotDependOnTheInputOrder) {
+    std::vector<PelyxModelInfo> models{
+        model("c", "Code", "Cloud"), model("n", "Nano", "Device", PelyxModelAvailability::local()),
+        model("v", "Vision", "Device", PelyxModelAvailability::unavailable("")), model("l", "Large", "Cloud")};
     const auto expected = PelyxModelCatalog::grouped(models);
     std::ranges::reverse(models);
     EXPECT_EQ(PelyxModelCatalog::grouped(models), expected);
     EXPECT_EQ(outline(expected), "Cloud: c l, Device: n v");
 }
 
-TEST(ModelCatalogLookup, FindsTheFirstModelWithTheId)
-{
-    const std::vector<PelyxModelInfo> models{model("", "Nameless", "P"), model("x", "First", "P"), model("x", "Second", "Q")};
+TEST(ModelCatalogLookup, FindsTheFirstModelWithTheId) {
+    const std::vector<PelyxModelInfo> models{model("", "Nameless", "P"), model("x", "First", "P"),
+                                             model("x", "Second", "Q")};
     EXPECT_EQ(PelyxModelCatalog::model(std::nullopt, models), std::nullopt);
     EXPECT_EQ(PelyxModelCatalog::model(std::string("x"), models)->name, "First");
     EXPECT_EQ(PelyxModelCatalog::model(std::string("missing"), models), std::nullopt);
     EXPECT_EQ(PelyxModelCatalog::grouped(models)[0].models[0].name, "First") << "grouping keeps the same duplicate";
 }
 
-TEST(ModelCatalogPicking, NeverSelectsAnUnavailableModel)
-{
+TEST(ModelCatalogPicking, NeverSelectsAnUnavailableModel) {
     const PelyxModelInfo unavailable = model("v", "Vision", "P", PelyxModelAvailability::unavailable("Not downloaded"));
     EXPECT_EQ(PelyxModelCatalog::selectionAfterPicking(unavailable, std::nullopt), std::nullopt);
     EXPECT_EQ(PelyxModelCatalog::selectionAfterPicking(unavailable, std::string("n")), "n");
     EXPECT_EQ(PelyxModelCatalog::selectionAfterPicking(model("r", "R", "P"), std::string("n")), "r");
     EXPECT_EQ(PelyxModelCatalog::selectionAfterPicking(model("r", "R", "P"), std::string("r")), "r");
-    EXPECT_EQ(PelyxModelCatalog::selectionAfterPicking(model("l", "L", "P", PelyxModelAvailability::local()), std::nullopt), "l");
+    EXPECT_EQ(
+        PelyxModelCatalog::selectionAfterPicking(model("l", "L", "P", PelyxModelAvailability::local()), std::nullopt),
+        "l");
 }
 
-TEST(ModelCatalogSubtitle, NamesWhereTheModelRunsAndWhatItCanDo)
-{
+TEST(ModelCatalogSubtitle, NamesWhereTheModelRunsAndWhatItCanDo) {
     const std::string local = PelyxL10n::string(PelyxL10n::Key::modelLocal);
     const std::string remote = PelyxL10n::string(PelyxL10n::Key::modelRemote);
     const std::string unavailable = PelyxL10n::string(PelyxL10n::Key::modelUnavailable);
@@ -94,19 +96,19 @@ TEST(ModelCatalogSubtitle, NamesWhereTheModelRunsAndWhatItCanDo)
     };
     const std::vector<Case> cases{
         {model("a", "A", "P", PelyxModelAvailability::unavailable(" \n"), Caps::code), unavailable},
-        {model("a", "A", "P", PelyxModelAvailability::unavailable("  Not downloaded "), Caps::code), unavailable + " · Not downloaded"},
+        {model("a", "A", "P", PelyxModelAvailability::unavailable("  Not downloaded "), Caps::code),
+         unavailable + " · Not downloaded"},
         {model("a", "A", "P", PelyxModelAvailability::local(), Caps{}), local},
-        {model("a", "A", "P", PelyxModelAvailability::local(), Caps{Caps::code, Caps::text}), local + " · " + text + ", " + code},
+        {model("a", "A", "P", PelyxModelAvailability::local(), Caps{Caps::code, Caps::text}),
+         local + " · " + text + ", " + code},
         {model("a", "A", "P", PelyxModelAvailability::remote(), Caps::text), remote + " · " + text},
         {model("a", "A", "P", PelyxModelAvailability::remote(), Caps{Caps::text, Caps::vision, Caps::code}),
          remote + " · " + text + ", " + vision + ", " + code},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(PelyxModelCatalog::subtitle(c.model), c.expected);
+    for (const Case& c : cases) EXPECT_EQ(PelyxModelCatalog::subtitle(c.model), c.expected);
 }
 
-TEST(ModelCapabilities, ListsRowsInTheTablesOrder)
-{
+TEST(ModelCapabilities, ListsRowsInTheTablesOrder) {
     EXPECT_TRUE(Caps(64).descriptors().empty()) << "bits without a row are ignored";
     const auto rows = Caps{Caps::code, Caps::text, Caps(64)}.descriptors();
     ASSERT_EQ(rows.size(), 2u);
@@ -119,8 +121,7 @@ TEST(ModelCapabilities, ListsRowsInTheTablesOrder)
     EXPECT_EQ((Caps{Caps::text, Caps::tools}).rawValue(), 5);
 }
 
-TEST(ModelAvailability, IsEqualByCaseAndReason)
-{
+TEST(ModelAvailability, IsEqualByCaseAndReason) {
     EXPECT_EQ(PelyxModelAvailability::unavailable("a"), PelyxModelAvailability::unavailable("a"));
     EXPECT_NE(PelyxModelAvailability::unavailable("a"), PelyxModelAvailability::unavailable("b"));
     EXPECT_NE(PelyxModelAvailability::local(), PelyxModelAvailability::remote());
@@ -128,4 +129,4 @@ TEST(ModelAvailability, IsEqualByCaseAndReason)
     EXPECT_FALSE(PelyxModelAvailability::unavailable("").isSelectable());
 }
 
-} // namespace
+}  // namespace

@@ -18,15 +18,13 @@ namespace {
 using Caps = PelyxModelCapabilities;
 using Selection = std::optional<std::string>;
 
-std::string kit(PelyxL10n::Key key)
-{
-    return PelyxL10n::string(key);
-}
+std::string kit(PelyxL10n::Key key) { return PelyxL10n::string(key); }
 
 const std::vector<PelyxModelInfo> models{
     {"nano", "Sample Nano", "On this device", Caps::text, PelyxModelAvailability::local()},
     {"large", "Sample Large", "Example Cloud", Caps{Caps::text, Caps::vision}, PelyxModelAvailability::remote()},
-    {"vision", "Sample Vision", "On this device", Caps{Caps::text, Caps::vision}, PelyxModelAvailability::unavailable("  ")},
+    {"vision", "Sample Vision", "On this device", Caps{Caps::text, Caps::vision},
+     PelyxModelAvailability::unavailable("  ")},
     {"voice", "Sample Voice", "Example Cloud", Caps::audio, PelyxModelAvailability::unavailable("Sign-in required")},
 };
 
@@ -36,27 +34,28 @@ struct SelectionOwner : ui::Component<SelectionOwner> {
     PelyxModelPickerStyle style = PelyxModelPickerStyle::list;
     Selection* mirror = nullptr;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const ui::State<Selection> chosen = cx.state<Selection>("chosen", *mirror);
-        const ui::Binding<Selection> binding([chosen] { return chosen.get(); }, [chosen, mirror = mirror](const Selection& next) {
-            *mirror = next;
-            chosen.set(next);
-        });
-        return ui::VStack({PelyxModelPicker{.models = offered, .selection = binding, .style = style}.accessibilityIdentifier("picker"),
-                           ui::Spacer()})
+        const ui::Binding<Selection> binding([chosen] { return chosen.get(); },
+                                             [chosen, mirror = mirror](const Selection& next) {
+                                                 *mirror = next;
+                                                 chosen.set(next);
+                                             });
+        return ui::VStack(
+                   {PelyxModelPicker{.models = offered, .selection = binding, .style = style}.accessibilityIdentifier(
+                        "picker"),
+                    ui::Spacer()})
             .padding(16);
     }
 };
 
-std::unique_ptr<ui::TestHost> show(Selection& selection, PelyxModelPickerStyle style, std::vector<PelyxModelInfo> offered = models)
-{
+std::unique_ptr<ui::TestHost> show(Selection& selection, PelyxModelPickerStyle style,
+                                   std::vector<PelyxModelInfo> offered = models) {
     return component_test::host(SelectionOwner{.offered = std::move(offered), .style = style, .mirror = &selection},
                                 Conditions{.windowSize = {520, 700}});
 }
 
-TEST(ModelPickerList, PicksSelectableModelsOnly)
-{
+TEST(ModelPickerList, PicksSelectableModelsOnly) {
     Selection selection = "nano";
     auto host = show(selection, PelyxModelPickerStyle::list);
     EXPECT_TRUE(host->find(ui::byLabel("Sample Nano")).traits().contains(ui::AccessibilityTraits::isSelected));
@@ -70,20 +69,19 @@ TEST(ModelPickerList, PicksSelectableModelsOnly)
     EXPECT_EQ(selection, "large");
 }
 
-TEST(ModelPickerList, ReadsEachRowAsItsNameAndSubtitleUnderTheTitle)
-{
+TEST(ModelPickerList, ReadsEachRowAsItsNameAndSubtitleUnderTheTitle) {
     Selection selection;
     auto host = show(selection, PelyxModelPickerStyle::list);
     EXPECT_EQ(host->find(ui::byLabel("Sample Large")).value(), PelyxModelCatalog::subtitle(models[1]));
     EXPECT_TRUE(host->find(ui::byLabel(kit(PelyxL10n::Key::model))).exists()) << "the kit's title labels the list";
     EXPECT_TRUE(host->find(ui::byText("EXAMPLE CLOUD")).traits().contains(ui::AccessibilityTraits::isHeader));
     EXPECT_TRUE(host->find(ui::byText("Sign-in required")).exists());
-    EXPECT_EQ(host->count(ui::byText(kit(PelyxL10n::Key::modelUnavailable))), 2u) << "a blank reason still has its badge";
+    EXPECT_EQ(host->count(ui::byText(kit(PelyxL10n::Key::modelUnavailable))), 2u)
+        << "a blank reason still has its badge";
     EXPECT_EQ(host->count(ui::bySymbol("checkmark.circle.fill")), 0u);
 }
 
-TEST(ModelPickerList, ShowsAPlaceholderWithoutModels)
-{
+TEST(ModelPickerList, ShowsAPlaceholderWithoutModels) {
     Selection selection;
     auto host = show(selection, PelyxModelPickerStyle::list, {});
     const auto placeholder = host->find(ui::byLabel(kit(PelyxL10n::Key::model)));
@@ -91,8 +89,7 @@ TEST(ModelPickerList, ShowsAPlaceholderWithoutModels)
     EXPECT_TRUE(host->find(ui::bySymbol("cpu")).exists());
 }
 
-TEST(ModelPickerMenu, ShowsTheChoiceAndPicksFromSectionsByProvider)
-{
+TEST(ModelPickerMenu, ShowsTheChoiceAndPicksFromSectionsByProvider) {
     Selection selection = "missing";
     auto host = show(selection, PelyxModelPickerStyle::menu);
     const auto menu = host->find(ui::byId("picker"));
@@ -117,8 +114,7 @@ TEST(ModelPickerMenu, ShowsTheChoiceAndPicksFromSectionsByProvider)
     EXPECT_EQ(selection, "large") << "choosing the checked item again keeps it";
 }
 
-TEST(ModelPickerMenu, IsDisabledWithoutModels)
-{
+TEST(ModelPickerMenu, IsDisabledWithoutModels) {
     Selection selection;
     auto host = show(selection, PelyxModelPickerStyle::menu, {});
     EXPECT_FALSE(host->find(ui::byId("picker")).isEnabled());
@@ -126,16 +122,16 @@ TEST(ModelPickerMenu, IsDisabledWithoutModels)
 }
 
 // Chips of fixed sizes in a flow, to read where the flow puts them.
-ui::View chips(std::vector<ui::Size> sizes)
-{
+ui::View chips(std::vector<ui::Size> sizes) {
     std::vector<ui::View> views;
     for (std::size_t index = 0; index < sizes.size(); ++index)
-        views.push_back(ui::Rectangle().frame(sizes[index].width, sizes[index].height).accessibilityIdentifier("chip" + std::to_string(index)));
+        views.push_back(ui::Rectangle()
+                            .frame(sizes[index].width, sizes[index].height)
+                            .accessibilityIdentifier("chip" + std::to_string(index)));
     return ui::CustomLayout(PelyxModelChipFlow(6), std::move(views)).accessibilityIdentifier("flow");
 }
 
-TEST(ModelChipFlow, WrapsChipsIntoTopAlignedLines)
-{
+TEST(ModelChipFlow, WrapsChipsIntoTopAlignedLines) {
     struct Case {
         const char* what;
         double width;
@@ -145,34 +141,44 @@ TEST(ModelChipFlow, WrapsChipsIntoTopAlignedLines)
     };
     const std::vector<Case> cases{
         {"all on one line", 300, {{50, 20}, {60, 30}}, {{0, 0}, {56, 0}}, {116, 30}},
-        {"a new line below the tallest chip", 120, {{50, 20}, {60, 30}, {40, 10}}, {{0, 0}, {56, 0}, {0, 36}}, {116, 46}},
-        {"a chip wider than the width stands alone", 100, {{30, 20}, {150, 20}, {30, 20}}, {{0, 0}, {0, 26}, {0, 52}}, {150, 72}},
+        {"a new line below the tallest chip",
+         120,
+         {{50, 20}, {60, 30}, {40, 10}},
+         {{0, 0}, {56, 0}, {0, 36}},
+         {116, 46}},
+        {"a chip wider than the width stands alone",
+         100,
+         {{30, 20}, {150, 20}, {30, 20}},
+         {{0, 0}, {0, 26}, {0, 52}},
+         {150, 72}},
         {"no chips", 100, {}, {}, {0, 0}},
     };
     for (const Case& c : cases) {
-        ui::TestHost host(ui::VStack(ui::HorizontalAlignment::leading, 0, {chips(c.sizes), ui::Spacer()}).frame(c.width, 400, ui::Alignment::topLeading),
+        ui::TestHost host(ui::VStack(ui::HorizontalAlignment::leading, 0, {chips(c.sizes), ui::Spacer()})
+                              .frame(c.width, 400, ui::Alignment::topLeading),
                           {.size = {c.width, 400}});
         for (std::size_t index = 0; index < c.origins.size(); ++index)
-            EXPECT_EQ(host.find(ui::byId("chip" + std::to_string(index))).frame().origin, c.origins[index]) << c.what << ", chip " << index;
-        if (!c.sizes.empty())
-            EXPECT_EQ(host.find(ui::byId("flow")).frame().size, c.size) << c.what;
+            EXPECT_EQ(host.find(ui::byId("chip" + std::to_string(index))).frame().origin, c.origins[index])
+                << c.what << ", chip " << index;
+        if (!c.sizes.empty()) EXPECT_EQ(host.find(ui::byId("flow")).frame().size, c.size) << c.what;
     }
 }
 
-TEST(ModelChipFlow, StandsOnOneLineAtItsIdealSizeAndMirrorsRightToLeft)
-{
-    ui::TestHost ideal(ui::VStack(ui::HorizontalAlignment::leading, 0, {chips({{50, 20}, {60, 30}, {40, 10}}).fixedSize(), ui::Spacer()}),
+TEST(ModelChipFlow, StandsOnOneLineAtItsIdealSizeAndMirrorsRightToLeft) {
+    ui::TestHost ideal(ui::VStack(ui::HorizontalAlignment::leading, 0,
+                                  {chips({{50, 20}, {60, 30}, {40, 10}}).fixedSize(), ui::Spacer()}),
                        {.size = {100, 400}});
     const ui::Rect first = ideal.find(ui::byId("chip0")).frame();
     const ui::Rect last = ideal.find(ui::byId("chip2")).frame();
     EXPECT_EQ(last.x() - first.x(), 122);
     EXPECT_EQ(last.y(), first.y());
 
-    ui::TestHost mirrored(ui::VStack(ui::HorizontalAlignment::leading, 0, {chips({{50, 20}, {60, 30}}), ui::Spacer()}).frame(300, 400, ui::Alignment::topLeading),
+    ui::TestHost mirrored(ui::VStack(ui::HorizontalAlignment::leading, 0, {chips({{50, 20}, {60, 30}}), ui::Spacer()})
+                              .frame(300, 400, ui::Alignment::topLeading),
                           {.size = {300, 400}, .environment = [](ui::EnvironmentValues& environment) {
                                environment.set<ui::LayoutDirectionKey>(ui::LayoutDirection::rightToLeft);
                            }});
     EXPECT_EQ(mirrored.find(ui::byId("chip0")).frame().maxX(), 300);
 }
 
-} // namespace
+}  // namespace

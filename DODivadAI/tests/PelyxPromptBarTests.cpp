@@ -12,10 +12,7 @@ using component_test::Conditions;
 
 namespace {
 
-std::string kit(PelyxL10n::Key key)
-{
-    return PelyxL10n::string(key);
-}
+std::string kit(PelyxL10n::Key key) { return PelyxL10n::string(key); }
 
 // What the caller of a prompt bar sees: its draft and the intents it received.
 struct Caller {
@@ -36,45 +33,42 @@ struct DraftOwner : ui::Component<DraftOwner> {
     bool removes = false;
     PelyxPromptInput::LineRange lineLimit{1, 6};
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const ui::State<std::string> draft = cx.state<std::string>("draft", caller->draft);
-        const ui::Binding<std::string> text([draft] { return draft.get(); }, [draft, caller = caller](const std::string& next) {
-            caller->draft = next;
-            draft.set(next);
-        });
+        const ui::Binding<std::string> text([draft] { return draft.get(); },
+                                            [draft, caller = caller](const std::string& next) {
+                                                caller->draft = next;
+                                                draft.set(next);
+                                            });
         Caller* c = caller;
         PelyxPromptBar bar{.text = text,
                            .isResponding = isResponding,
                            .attachments = attachments,
                            .lineLimit = lineLimit,
-                           .onSend = [c](const std::string& prompt) {
-                               c->sent.push_back(prompt);
-                               c->draftWhenSent.push_back(c->draft);
-                           },
+                           .onSend =
+                               [c](const std::string& prompt) {
+                                   c->sent.push_back(prompt);
+                                   c->draftWhenSent.push_back(c->draft);
+                               },
                            .onStop = [c] { ++c->stops; },
                            .accessory = ui::Text("Sample Large")};
-        if (attaches)
-            bar.onAttach = [c] { ++c->attaches; };
+        if (attaches) bar.onAttach = [c] { ++c->attaches; };
         if (removes)
-            bar.onRemoveAttachment = [c](const PelyxPromptAttachment& attachment) { c->removed.push_back(attachment.id); };
+            bar.onRemoveAttachment = [c](const PelyxPromptAttachment& attachment) {
+                c->removed.push_back(attachment.id);
+            };
         return ui::VStack({ui::Spacer(), bar}).padding(12);
     }
 };
 
-std::unique_ptr<ui::TestHost> show(DraftOwner owner, Conditions conditions = {})
-{
+std::unique_ptr<ui::TestHost> show(DraftOwner owner, Conditions conditions = {}) {
     conditions.windowSize = {520, 360};
     return component_test::host(std::move(owner), conditions);
 }
 
-ui::TestElement field(ui::TestHost& host)
-{
-    return host.find(ui::byRole(ui::AccessibilityRole::textField));
-}
+ui::TestElement field(ui::TestHost& host) { return host.find(ui::byRole(ui::AccessibilityRole::textField)); }
 
-TEST(PromptBar, ReturnSendsTheTrimmedDraftAfterEmptyingIt)
-{
+TEST(PromptBar, ReturnSendsTheTrimmedDraftAfterEmptyingIt) {
     Caller caller;
     auto host = show({.caller = &caller});
     field(*host).typeText("  Compare the  two options \t");
@@ -84,8 +78,7 @@ TEST(PromptBar, ReturnSendsTheTrimmedDraftAfterEmptyingIt)
     EXPECT_EQ(field(*host).value(), "");
 }
 
-TEST(PromptBar, TheSendButtonSendsAndIsDisabledForABlankDraft)
-{
+TEST(PromptBar, TheSendButtonSendsAndIsDisabledForABlankDraft) {
     Caller caller{.draft = " \n "};
     auto host = show({.caller = &caller});
     EXPECT_FALSE(host->find(ui::byLabel(kit(PelyxL10n::Key::send))).isEnabled());
@@ -97,8 +90,7 @@ TEST(PromptBar, TheSendButtonSendsAndIsDisabledForABlankDraft)
     EXPECT_EQ(caller.sent, std::vector<std::string>{"Go"});
 }
 
-TEST(PromptBar, ShiftReturnBreaksTheLineAtTheCaretInsteadOfSending)
-{
+TEST(PromptBar, ShiftReturnBreaksTheLineAtTheCaretInsteadOfSending) {
     Caller caller;
     auto host = show({.caller = &caller});
     field(*host).typeText("abcd");
@@ -110,8 +102,7 @@ TEST(PromptBar, ShiftReturnBreaksTheLineAtTheCaretInsteadOfSending)
     EXPECT_EQ(caller.draft, "abc\nXd") << "typing goes on after the new line";
 }
 
-TEST(PromptBar, OptionReturnBreaksTheLineToo)
-{
+TEST(PromptBar, OptionReturnBreaksTheLineToo) {
     Caller caller;
     auto host = show({.caller = &caller});
     field(*host).typeText("ab");
@@ -120,8 +111,7 @@ TEST(PromptBar, OptionReturnBreaksTheLineToo)
     EXPECT_EQ(caller.draft, "ab\nc");
 }
 
-TEST(PromptBar, WhileRespondingStopReplacesSendAndReturnIsSwallowed)
-{
+TEST(PromptBar, WhileRespondingStopReplacesSendAndReturnIsSwallowed) {
     Caller caller;
     auto host = show({.caller = &caller, .isResponding = true});
     EXPECT_FALSE(host->find(ui::byLabel(kit(PelyxL10n::Key::send))).exists());
@@ -134,9 +124,9 @@ TEST(PromptBar, WhileRespondingStopReplacesSendAndReturnIsSwallowed)
     EXPECT_EQ(caller.stops, 2);
 }
 
-TEST(PromptBar, ShowsAttachmentControlsOnlyWithTheirCallbacks)
-{
-    const std::vector<PelyxPromptAttachment> files{{"a1", "facade-options.pdf", "doc.richtext"}, {"a2", "site-plan.png", "photo"}};
+TEST(PromptBar, ShowsAttachmentControlsOnlyWithTheirCallbacks) {
+    const std::vector<PelyxPromptAttachment> files{{"a1", "facade-options.pdf", "doc.richtext"},
+                                                   {"a2", "site-plan.png", "photo"}};
     Caller caller;
     auto bare = show({.caller = &caller, .attachments = files});
     EXPECT_TRUE(bare->find(ui::byText("facade-options.pdf")).exists());
@@ -155,8 +145,7 @@ TEST(PromptBar, ShowsAttachmentControlsOnlyWithTheirCallbacks)
     EXPECT_FALSE(none->find(ui::byLabel(kit(PelyxL10n::Key::attachments))).exists());
 }
 
-TEST(PromptBar, GrowsUpToItsLineLimitAndShowsTheKitsPlaceholder)
-{
+TEST(PromptBar, GrowsUpToItsLineLimitAndShowsTheKitsPlaceholder) {
     Caller caller;
     auto host = show({.caller = &caller, .lineLimit = {0, 3}});
     EXPECT_TRUE(host->find(ui::byLabel(kit(PelyxL10n::Key::message))).exists());
@@ -175,8 +164,7 @@ TEST(PromptBar, GrowsUpToItsLineLimitAndShowsTheKitsPlaceholder)
     EXPECT_EQ(caller.sent, std::vector<std::string>{"1\n2\n3\n4\n5"});
 }
 
-TEST(PromptBar, CountsTheCaretInUserPerceivedCharacters)
-{
+TEST(PromptBar, CountsTheCaretInUserPerceivedCharacters) {
     const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
     Caller caller;
     auto host = show({.caller = &caller});
@@ -188,4 +176,4 @@ TEST(PromptBar, CountsTheCaretInUserPerceivedCharacters)
     EXPECT_EQ(caller.draft, family + "\ncab");
 }
 
-} // namespace
+}  // namespace

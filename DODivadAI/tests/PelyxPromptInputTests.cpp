@@ -6,21 +6,21 @@ namespace {
 
 using PelyxPromptInput::ReturnKeyAction;
 
-TEST(PromptInput, ReturnKeyFollowsTheModifiersThenWhetherSendingIsAllowed)
-{
+TEST(PromptInput, ReturnKeyFollowsTheModifiersThenWhetherSendingIsAllowed) {
     struct Case {
         bool shift, option, canSend;
         ReturnKeyAction expected;
     };
-    for (const Case& c : {Case{true, false, false, ReturnKeyAction::insertNewline}, Case{false, true, false, ReturnKeyAction::insertNewline},
-                          Case{true, true, true, ReturnKeyAction::insertNewline}, Case{false, false, true, ReturnKeyAction::submit},
-                          Case{false, false, false, ReturnKeyAction::ignore}})
+    for (const Case& c :
+         {Case{true, false, false, ReturnKeyAction::insertNewline},
+          Case{false, true, false, ReturnKeyAction::insertNewline},
+          Case{true, true, true, ReturnKeyAction::insertNewline}, Case{false, false, true, ReturnKeyAction::submit},
+          Case{false, false, false, ReturnKeyAction::ignore}})
         EXPECT_EQ(PelyxPromptInput::returnKeyAction(c.shift, c.option, c.canSend), c.expected)
             << "shift " << c.shift << " option " << c.option << " canSend " << c.canSend;
 }
 
-TEST(PromptInput, SendsOnlyAVisibleDraftWhenNotResponding)
-{
+TEST(PromptInput, SendsOnlyAVisibleDraftWhenNotResponding) {
     EXPECT_FALSE(PelyxPromptInput::canSend("", false));
     EXPECT_FALSE(PelyxPromptInput::canSend(" \t\n \u2003", false));
     EXPECT_FALSE(PelyxPromptInput::canSend("Summarise", true));
@@ -28,8 +28,7 @@ TEST(PromptInput, SendsOnlyAVisibleDraftWhenNotResponding)
     EXPECT_EQ(PelyxPromptInput::trimmed("  two  words \n"), "two  words");
 }
 
-TEST(PromptInput, SanitisesTheLineRange)
-{
+TEST(PromptInput, SanitisesTheLineRange) {
     using Range = PelyxPromptInput::LineRange;
     EXPECT_EQ(PelyxPromptInput::sanitizedLineLimit({0, 0}), (Range{1, 1}));
     EXPECT_EQ(PelyxPromptInput::sanitizedLineLimit({-3, 4}), (Range{1, 4}));
@@ -39,8 +38,7 @@ TEST(PromptInput, SanitisesTheLineRange)
     EXPECT_EQ(PelyxPromptInput::sanitizedLineLimit({3, 1}), (Range{3, 3}));
 }
 
-TEST(PromptInput, InsertsANewlineInPlaceOfTheSelection)
-{
+TEST(PromptInput, InsertsANewlineInPlaceOfTheSelection) {
     using Range = PelyxPromptInput::TextRange;
     struct Case {
         const char* what;
@@ -55,7 +53,8 @@ TEST(PromptInput, InsertsANewlineInPlaceOfTheSelection)
         {"a span is replaced", "abcd", Range{1, 3}, "a\nd", 2},
         {"an insertion point at the start", "ab", Range{0, 0}, "\nab", 1},
         {"a stale range past the end appends", "ab", Range{4, 6}, "ab\n", 3},
-        {"the cursor counts user-perceived characters", thumbs + "x", Range{thumbs.size(), thumbs.size()}, thumbs + "\nx", 2},
+        {"the cursor counts user-perceived characters", thumbs + "x", Range{thumbs.size(), thumbs.size()},
+         thumbs + "\nx", 2},
         {"an offset inside a character moves to its start", thumbs + "x", Range{3, 3}, "\n" + thumbs + "x", 1},
     };
     for (const Case& c : cases) {
@@ -65,4 +64,4 @@ TEST(PromptInput, InsertsANewlineInPlaceOfTheSelection)
     }
 }
 
-} // namespace
+}  // namespace

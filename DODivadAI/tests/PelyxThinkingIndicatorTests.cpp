@@ -9,38 +9,32 @@ using component_test::Conditions;
 
 namespace {
 
-std::string working()
-{
-    return PelyxL10n::string(PelyxL10n::Key::working);
-}
+std::string working() { return PelyxL10n::string(PelyxL10n::Key::working); }
 
-std::vector<std::string> spoken(const ui::TestHost& host)
-{
+std::vector<std::string> spoken(const ui::TestHost& host) {
     std::vector<std::string> texts;
-    for (const ui::Announcement& announcement : host.announcements())
-        texts.push_back(announcement.text);
+    for (const ui::Announcement& announcement : host.announcements()) texts.push_back(announcement.text);
     return texts;
 }
 
-TEST(ThinkingIndicator, ShowsTheWorkingTextForAMissingOrBlankLabel)
-{
-    for (const std::optional<std::string>& label : {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("   ")}) {
+TEST(ThinkingIndicator, ShowsTheWorkingTextForAMissingOrBlankLabel) {
+    for (const std::optional<std::string>& label :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("   ")}) {
         auto host = component_test::host(PelyxThinkingIndicator{.label = label});
         EXPECT_TRUE(host->find(ui::byText(working())).exists()) << "'" << label.value_or("(none)") << "'";
     }
 }
 
-TEST(ThinkingIndicator, ShowsTheSymbolOfItsKind)
-{
+TEST(ThinkingIndicator, ShowsTheSymbolOfItsKind) {
     auto custom = component_test::host(PelyxThinkingIndicator{.kind = PelyxActivityKind::custom("arrow.down.circle")});
     EXPECT_TRUE(custom->find(ui::bySymbol("arrow.down.circle")).exists());
-    auto reading = component_test::host(PelyxThinkingIndicator{.kind = PelyxActivityKind::reading, .style = PelyxThinkingIndicatorStyle::plain});
+    auto reading = component_test::host(
+        PelyxThinkingIndicator{.kind = PelyxActivityKind::reading, .style = PelyxThinkingIndicatorStyle::plain});
     EXPECT_TRUE(reading->find(ui::bySymbol("doc.text.magnifyingglass")).exists());
     EXPECT_FALSE(reading->find(ui::bySymbol("ellipsis")).exists()) << "the plain style has no ellipsis";
 }
 
-TEST(ThinkingIndicator, AnnouncesOnlyLabelChangesThatChangeTheShownText)
-{
+TEST(ThinkingIndicator, AnnouncesOnlyLabelChangesThatChangeTheShownText) {
     PelyxThinkingIndicator indicator{.label = "Reading the notes"};
     auto host = component_test::host(indicator);
     EXPECT_TRUE(host->announcements().empty()) << "appearing announces nothing";
@@ -63,8 +57,7 @@ TEST(ThinkingIndicator, AnnouncesOnlyLabelChangesThatChangeTheShownText)
     EXPECT_EQ(host->announcements().size(), 2u) << "from nothing to blank shows the same text";
 }
 
-TEST(ThinkingIndicator, StaysQuietWhenAskedTo)
-{
+TEST(ThinkingIndicator, StaysQuietWhenAskedTo) {
     PelyxThinkingIndicator indicator{.label = "Reading", .announcesChanges = false};
     auto host = component_test::host(indicator);
     indicator.label = "Writing";
@@ -73,16 +66,16 @@ TEST(ThinkingIndicator, StaysQuietWhenAskedTo)
     EXPECT_TRUE(host->announcements().empty());
 }
 
-TEST(ThinkingIndicator, ItsSymbolsStandStillUnderReduceMotionInBothStyles)
-{
+TEST(ThinkingIndicator, ItsSymbolsStandStillUnderReduceMotionInBothStyles) {
     struct Case {
         PelyxThinkingIndicatorStyle style;
         Conditions conditions;
         bool animates;
     };
-    for (const Case& c : {Case{PelyxThinkingIndicatorStyle::chip, {}, true}, Case{PelyxThinkingIndicatorStyle::plain, {}, true},
-                          Case{PelyxThinkingIndicatorStyle::chip, {.reduceMotion = true}, false},
-                          Case{PelyxThinkingIndicatorStyle::plain, {.systemReducesMotion = true}, false}}) {
+    for (const Case& c :
+         {Case{PelyxThinkingIndicatorStyle::chip, {}, true}, Case{PelyxThinkingIndicatorStyle::plain, {}, true},
+          Case{PelyxThinkingIndicatorStyle::chip, {.reduceMotion = true}, false},
+          Case{PelyxThinkingIndicatorStyle::plain, {.systemReducesMotion = true}, false}}) {
         auto host = component_test::host(PelyxThinkingIndicator{.style = c.style}, c.conditions);
         const auto symbols = host->displayList().all<ui::display::DrawSymbol>();
         ASSERT_FALSE(symbols.empty());
@@ -91,22 +84,22 @@ TEST(ThinkingIndicator, ItsSymbolsStandStillUnderReduceMotionInBothStyles)
     }
 }
 
-TEST(ThinkingIndicator, IsOneElementThatUpdatesFrequently)
-{
+TEST(ThinkingIndicator, IsOneElementThatUpdatesFrequently) {
     auto host = component_test::host(PelyxThinkingIndicator{.label = "Comparing the two options"});
     const auto element = host->find(ui::byLabel("Comparing the two options"));
     EXPECT_TRUE(element.traits().contains(ui::AccessibilityTraits::updatesFrequently));
 }
 
-TEST(ThinkingIndicator, TheChipWrapsALongLabelToTwoLinesAndThePlainLabelDoesNot)
-{
-    const std::string longLabel = "Comparing the two facade options line by line, with the maintenance costs of each over ten years";
+TEST(ThinkingIndicator, TheChipWrapsALongLabelToTwoLinesAndThePlainLabelDoesNot) {
+    const std::string longLabel =
+        "Comparing the two facade options line by line, with the maintenance costs of each over ten years";
     Conditions narrow{.windowSize = {220, 400}};
     auto chip = component_test::host(PelyxThinkingIndicator{.label = longLabel}, narrow);
-    auto plain = component_test::host(PelyxThinkingIndicator{.label = longLabel, .style = PelyxThinkingIndicatorStyle::plain}, narrow);
+    auto plain = component_test::host(
+        PelyxThinkingIndicator{.label = longLabel, .style = PelyxThinkingIndicatorStyle::plain}, narrow);
     const double chipHeight = chip->find(ui::byText(longLabel)).frame().height();
     const double plainHeight = plain->find(ui::byText(longLabel)).frame().height();
     EXPECT_GT(plainHeight, chipHeight * 1.4) << "the plain label takes every line it needs";
 }
 
-} // namespace
+}  // namespace

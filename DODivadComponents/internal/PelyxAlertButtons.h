@@ -18,4 +18,4 @@ struct PelyxAlertButtons : ui::Component<PelyxAlertButtons> {
     ui::View body(ui::Context& cx) const;
 };
 
-} // namespace pelyx_components
+}  // namespace pelyx_components

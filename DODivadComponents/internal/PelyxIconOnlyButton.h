@@ -30,4 +30,4 @@ struct IconOnlyButtonLook {
 
 ui::View iconOnlyButton(const IconOnlyButtonLook& look, const ResolvedPelyxTheme& theme, std::function<void()> action);
 
-} // namespace pelyx_components
+}  // namespace pelyx_components

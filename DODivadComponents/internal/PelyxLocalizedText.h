@@ -10,9 +10,8 @@
 namespace pelyx_components {
 
 /// The application's text for `key`, or none without a key.
-inline std::optional<ui::Text> localizedText(const std::optional<std::string>& key)
-{
+inline std::optional<ui::Text> localizedText(const std::optional<std::string>& key) {
     return key ? std::optional(ui::Text::localized(*key)) : std::nullopt;
 }
 
-} // namespace pelyx_components
+}  // namespace pelyx_components

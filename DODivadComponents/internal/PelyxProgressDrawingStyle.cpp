@@ -23,7 +23,7 @@ constexpr double barHeight = 6;
 struct Span {
     double start = 0;
     double length = 0;
-    double minimumWidth = 0; // points; keeps a small determinate fill visible
+    double minimumWidth = 0;  // points; keeps a small determinate fill visible
 };
 
 // A capsule over part of the track, measured from the leading edge (the trailing side of the
@@ -31,20 +31,19 @@ struct Span {
 class BarFill final : public ui::ShapeImpl {
 public:
     explicit BarFill(Span span) : span_(span) {}
-    ui::Path path(const ui::Rect& rect, ui::LayoutDirection direction) const override
-    {
+    ui::Path path(const ui::Rect& rect, ui::LayoutDirection direction) const override {
         ui::Path path;
-        if (span_.length <= 0)
-            return path;
+        if (span_.length <= 0) return path;
         const double width = std::max(rect.width() * span_.length, span_.minimumWidth);
         const double offset = rect.width() * span_.start;
-        const double x = direction == ui::LayoutDirection::rightToLeft ? rect.maxX() - offset - width : rect.minX() + offset;
-        path.addRoundedRect({x, rect.minY(), width, rect.height()}, rect.height() / 2, ui::RoundedCornerStyle::continuous);
+        const double x =
+            direction == ui::LayoutDirection::rightToLeft ? rect.maxX() - offset - width : rect.minX() + offset;
+        path.addRoundedRect({x, rect.minY(), width, rect.height()}, rect.height() / 2,
+                            ui::RoundedCornerStyle::continuous);
         return path;
     }
     std::string name() const override { return "progressFill"; }
-    bool equals(const ui::ShapeImpl& other) const override
-    {
+    bool equals(const ui::ShapeImpl& other) const override {
         const auto* fill = dynamic_cast<const BarFill*>(&other);
         return fill && fill->span_.start == span_.start && fill->span_.length == span_.length &&
                fill->span_.minimumWidth == span_.minimumWidth;
@@ -55,13 +54,11 @@ private:
 };
 
 // The phase (0 up to 1) of a motion that repeats every `period` seconds.
-double phase(const ui::TimelineContext& context, double period)
-{
+double phase(const ui::TimelineContext& context, double period) {
     return std::fmod(context.date.timeIntervalSinceReferenceDate(), period) / period;
 }
 
-ui::View bar(const PelyxProgressLook& look, Span span)
-{
+ui::View bar(const PelyxProgressLook& look, Span span) {
     const ui::Capsule capsule(ui::RoundedCornerStyle::continuous);
     return capsule.fill(look.track)
         .overlay(ui::Shape(std::make_shared<const BarFill>(span)).fill(look.fill))
@@ -69,32 +66,29 @@ ui::View bar(const PelyxProgressLook& look, Span span)
         .frame(std::nullopt, barHeight);
 }
 
-ui::View linear(const PelyxProgressLook& look, std::optional<double> fraction)
-{
-    if (fraction)
-        return bar(look, {.start = 0, .length = *fraction, .minimumWidth = *fraction > 0 ? barHeight : 0});
-    if (look.reduceMotion)
-        return bar(look, {.start = 0.32, .length = 0.36});
+ui::View linear(const PelyxProgressLook& look, std::optional<double> fraction) {
+    if (fraction) return bar(look, {.start = 0, .length = *fraction, .minimumWidth = *fraction > 0 ? barHeight : 0});
+    if (look.reduceMotion) return bar(look, {.start = 0.32, .length = 0.36});
     // Enters from beyond the leading edge and leaves beyond the trailing edge every 1.5 s.
     return ui::TimelineView(ui::TimelineSchedule::animation(0), [look](const ui::TimelineContext& context) {
         return bar(look, {.start = phase(context, 1.5) * 1.36 - 0.36, .length = 0.36});
     });
 }
 
-ui::View arc(const PelyxProgressLook& look, double lineWidth, double length, double rotation)
-{
-    return ui::ZStack({
-                          ui::Circle().stroke(look.track, lineWidth),
-                          ui::Circle()
-                              .trim(0, length)
-                              .stroke(look.fill, ui::StrokeStyle{.lineWidth = lineWidth, .lineCap = ui::LineCap::round, .miterLimit = 10})
-                              .rotationEffect(ui::Angle::degrees(rotation)),
-                      })
+ui::View arc(const PelyxProgressLook& look, double lineWidth, double length, double rotation) {
+    return ui::ZStack(
+               {
+                   ui::Circle().stroke(look.track, lineWidth),
+                   ui::Circle()
+                       .trim(0, length)
+                       .stroke(look.fill,
+                               ui::StrokeStyle{.lineWidth = lineWidth, .lineCap = ui::LineCap::round, .miterLimit = 10})
+                       .rotationEffect(ui::Angle::degrees(rotation)),
+               })
         .padding(lineWidth / 2);
 }
 
-ui::View circle(const PelyxProgressLook& look, std::optional<double> fraction)
-{
+ui::View circle(const PelyxProgressLook& look, std::optional<double> fraction) {
     const bool isRing = look.style == PelyxProgressStyle::ring;
     const double lineWidth = isRing ? 7 : 3.5;
     const double side = isRing ? 72 : 24;
@@ -105,9 +99,10 @@ ui::View circle(const PelyxProgressLook& look, std::optional<double> fraction)
         drawing = arc(look, lineWidth, 0.28, -90);
     } else {
         // One full turn every 1.1 s.
-        drawing = ui::TimelineView(ui::TimelineSchedule::animation(0), [look, lineWidth](const ui::TimelineContext& context) {
-            return arc(look, lineWidth, 0.28, phase(context, 1.1) * 360 - 90);
-        });
+        drawing =
+            ui::TimelineView(ui::TimelineSchedule::animation(0), [look, lineWidth](const ui::TimelineContext& context) {
+                return arc(look, lineWidth, 0.28, phase(context, 1.1) * 360 - 90);
+            });
     }
     if (isRing && fraction && look.showsPercent) {
         const fnd::Locale locale = fnd::Locale::current();
@@ -121,8 +116,7 @@ ui::View circle(const PelyxProgressLook& look, std::optional<double> fraction)
     return drawing.frame(side, side);
 }
 
-ui::View segmentRow(const PelyxProgressLook& look, std::optional<double> fraction)
-{
+ui::View segmentRow(const PelyxProgressLook& look, std::optional<double> fraction) {
     const int count = std::max(1, look.segments);
     const int filled = PelyxProgressMath::filledSegments(count, fraction.value_or(0));
     return ui::HStack(ui::VerticalAlignment::center, 4, {ui::ForEach::indices(count, [look, filled](int index) {
@@ -132,23 +126,19 @@ ui::View segmentRow(const PelyxProgressLook& look, std::optional<double> fractio
                       })});
 }
 
-} // namespace
+}  // namespace
 
-ui::View PelyxProgressDrawingStyle::makeBody(ui::Context&, const ui::ProgressViewStyleConfiguration& configuration) const
-{
+ui::View PelyxProgressDrawingStyle::makeBody(ui::Context&,
+                                             const ui::ProgressViewStyleConfiguration& configuration) const {
     std::optional<double> fraction = configuration.fractionCompleted;
-    if (fraction)
-        fraction = PelyxProgressMath::unitClamp(*fraction);
+    if (fraction) fraction = PelyxProgressMath::unitClamp(*fraction);
     switch (look.style) {
-    case PelyxProgressStyle::linear:
-        return linear(look, fraction);
-    case PelyxProgressStyle::circular:
-    case PelyxProgressStyle::ring:
-        return circle(look, fraction);
-    case PelyxProgressStyle::steps:
-        return segmentRow(look, fraction);
+        case PelyxProgressStyle::linear: return linear(look, fraction);
+        case PelyxProgressStyle::circular:
+        case PelyxProgressStyle::ring: return circle(look, fraction);
+        case PelyxProgressStyle::steps: return segmentRow(look, fraction);
     }
     return {};
 }
 
-} // namespace pelyx_components
+}  // namespace pelyx_components

@@ -32,4 +32,4 @@ struct PelyxProgressDrawingStyle : ui::ProgressViewStyle {
     ui::View makeBody(ui::Context& cx, const ui::ProgressViewStyleConfiguration& configuration) const override;
 };
 
-} // namespace pelyx_components
+}  // namespace pelyx_components

@@ -41,11 +41,11 @@ constexpr double gutter = 28;
 constexpr double columnWidth = (sheetSize.width - 2 * margin - 2 * gutter) / 3;
 
 // Saturated colour fields under the glass, so the glass shows what it blurs and tints.
-ui::View backdrop()
-{
-    const ui::LinearGradient wash{ui::Gradient::evenlySpaced({ui::Color::fromHex(0xFF6B9A), ui::Color::fromHex(0xFFB457),
-                                                              ui::Color::fromHex(0x4FD1C5), ui::Color::fromHex(0x5B7CFA)}),
-                                  ui::UnitPoint::topLeading, ui::UnitPoint::bottomTrailing};
+ui::View backdrop() {
+    const ui::LinearGradient wash{
+        ui::Gradient::evenlySpaced({ui::Color::fromHex(0xFF6B9A), ui::Color::fromHex(0xFFB457),
+                                    ui::Color::fromHex(0x4FD1C5), ui::Color::fromHex(0x5B7CFA)}),
+        ui::UnitPoint::topLeading, ui::UnitPoint::bottomTrailing};
     const auto blob = [](std::uint32_t rgb, double side, double x, double y) {
         return ui::Circle().fill(ui::Color::fromHex(rgb, 0.85)).frame(side, side).position(x, y);
     };
@@ -59,21 +59,22 @@ ui::View backdrop()
     });
 }
 
-ui::View heading(std::string title)
-{
-    return ui::Text(std::move(title)).font(ui::Font::title3.bold()).foregroundStyle(ui::Color::white).shadow(ui::Color(0, 0, 0, 0.25), 3, 0, 1);
+ui::View heading(std::string title) {
+    return ui::Text(std::move(title))
+        .font(ui::Font::title3.bold())
+        .foregroundStyle(ui::Color::white)
+        .shadow(ui::Color(0, 0, 0, 0.25), 3, 0, 1);
 }
 
-ui::View column(std::string title, std::vector<ui::View> items)
-{
+ui::View column(std::string title, std::vector<ui::View> items) {
     items.insert(items.begin(), heading(std::move(title)));
-    return ui::VStack(ui::HorizontalAlignment::leading, 16, std::move(items)).frame(columnWidth, std::nullopt, ui::Alignment::topLeading);
+    return ui::VStack(ui::HorizontalAlignment::leading, 16, std::move(items))
+        .frame(columnWidth, std::nullopt, ui::Alignment::topLeading);
 }
 
-ui::View buttons()
-{
+ui::View buttons() {
     const std::array<PelyxBadgeTone, 5> tones{PelyxBadgeTone::neutral, PelyxBadgeTone::accent, PelyxBadgeTone::success,
-                                             PelyxBadgeTone::warning, PelyxBadgeTone::critical};
+                                              PelyxBadgeTone::warning, PelyxBadgeTone::critical};
     const std::array<std::string, 5> toneWords{"Draft", "Info", "Online", "Degraded", "Offline"};
     std::vector<ui::View> tiles;
     std::vector<ui::View> statuses;
@@ -81,36 +82,41 @@ ui::View buttons()
         tiles.push_back(PelyxIconTile(std::string(systemImage(tones[index])), tones[index], 36));
         statuses.push_back(PelyxBadge::status(toneWords[index], tones[index], true, PelyxBadgeStyle::soft));
     }
-    const auto icon = [](const char* symbol, const char* label, PelyxButtonVariant variant = PelyxButtonVariant::regular) {
+    const auto icon = [](const char* symbol, const char* label,
+                         PelyxButtonVariant variant = PelyxButtonVariant::regular) {
         return PelyxIconButton{.systemImage = symbol, .label = ui::Text(label), .variant = variant, .action = [] {}};
     };
-    return column("Buttons",
-                  {
-                      ui::HStack(10, {PelyxButton("Share", [] {}, {.systemImage = "square.and.arrow.up"}),
-                                      PelyxButton("Save changes", [] {},
-                                                  {.systemImage = "checkmark", .variant = PelyxButtonVariant::prominent})}),
-                      ui::HStack(10, {PelyxButton("Delete", [] {},
-                                                  {.variant = PelyxButtonVariant::prominent, .role = ui::ButtonRole::destructive}),
-                                      PelyxButton("Uploading", [] {}, {.isLoading = true}),
-                                      PelyxButton("Small", [] {}, {.size = PelyxControlSize::small})}),
-                      ui::HStack(10, {icon("square.and.arrow.up", "Share"), icon("plus", "Add", PelyxButtonVariant::prominent),
-                                      PelyxSplitButton{.title = ui::Text("Send"),
-                                                       .systemImage = "paperplane",
-                                                       .variant = PelyxButtonVariant::prominent,
-                                                       .action = [] {},
-                                                       .menu = ui::Group({ui::Button("Schedule", [] {}), ui::Button("Save as draft", [] {})})}}),
-                      PelyxButtonGroup{.accessibilityLabel = ui::Text("Post actions"),
-                                       .content = ui::Group({icon("heart", "Like"), icon("bookmark", "Save"), icon("ellipsis", "More")})},
-                      ui::HStack(10, std::move(tiles)),
-                      ui::VStack(ui::HorizontalAlignment::leading, 8,
-                                 {ui::HStack(6, {statuses[0], statuses[1], statuses[2]}), ui::HStack(6, {statuses[3], statuses[4]})}),
-                  });
+    return column(
+        "Buttons",
+        {
+            ui::HStack(10, {PelyxButton("Share", [] {}, {.systemImage = "square.and.arrow.up"}),
+                            PelyxButton("Save changes", [] {},
+                                        {.systemImage = "checkmark", .variant = PelyxButtonVariant::prominent})}),
+            ui::HStack(10,
+                       {PelyxButton("Delete", [] {},
+                                    {.variant = PelyxButtonVariant::prominent, .role = ui::ButtonRole::destructive}),
+                        PelyxButton("Uploading", [] {}, {.isLoading = true}),
+                        PelyxButton("Small", [] {}, {.size = PelyxControlSize::small})}),
+            ui::HStack(10, {icon("square.and.arrow.up", "Share"), icon("plus", "Add", PelyxButtonVariant::prominent),
+                            PelyxSplitButton{.title = ui::Text("Send"),
+                                             .systemImage = "paperplane",
+                                             .variant = PelyxButtonVariant::prominent,
+                                             .action = [] {},
+                                             .menu = ui::Group({ui::Button("Schedule", [] {}),
+                                                                ui::Button("Save as draft", [] {})})}}),
+            PelyxButtonGroup{
+                .accessibilityLabel = ui::Text("Post actions"),
+                .content = ui::Group({icon("heart", "Like"), icon("bookmark", "Save"), icon("ellipsis", "More")})},
+            ui::HStack(10, std::move(tiles)),
+            ui::VStack(
+                ui::HorizontalAlignment::leading, 8,
+                {ui::HStack(6, {statuses[0], statuses[1], statuses[2]}), ui::HStack(6, {statuses[3], statuses[4]})}),
+        });
 }
 
 // Presentations are drawn by the platform around the kit's chrome; here a plain material
 // panel stands in for the platform's popover, sheet and dialog surfaces.
-ui::View presented(ui::View chrome, double cornerRadius)
-{
+ui::View presented(ui::View chrome, double cornerRadius) {
     const ui::RoundedRectangle shape(cornerRadius, ui::RoundedCornerStyle::continuous);
     return chrome.background(ui::ShapeStyle::material(ui::Material::regular), shape)
         .clipShape(shape)
@@ -124,8 +130,7 @@ struct Section {
     std::string body;
 };
 
-ui::View containers()
-{
+ui::View containers() {
     const std::vector<Section> sections{
         {"shipping", "Shipping", "shippingbox", "Orders leave our workshop within two days."},
         {"returns", "Returns", "arrow.uturn.backward", "Send it back within 30 days."},
@@ -142,11 +147,11 @@ ui::View containers()
                                      .header = ui::Text("Loft on the canal"),
                                      .content = ui::Text("2 guests · 1 bedroom"),
                                      .footer = ui::Text("€180 a night")},
-                           PelyxCard{.header = ui::Text("Opaque card"), .content = ui::Text("Dense content reads\nbetter here.")},
+                           PelyxCard{.header = ui::Text("Opaque card"),
+                                     .content = ui::Text("Dense content reads\nbetter here.")},
                        }),
             PelyxAccordion::over(
-                sections, open,
-                [](const Section& section) { return ui::Label(section.title, section.symbol); },
+                sections, open, [](const Section& section) { return ui::Label(section.title, section.symbol); },
                 [](const Section& section) { return ui::Text(section.body); }, PelyxAccordionMode::single,
                 PelyxAccordionStyle::grouped),
             PelyxPanel{.title = ui::Text("Layers"),
@@ -173,19 +178,20 @@ ui::View containers()
 }
 
 // A confirmation as its dialog shows it: title, message and the buttons in the kit's order.
-ui::View alertPicture()
-{
+ui::View alertPicture() {
     const PelyxAlert alert("Discard this draft?", "Your changes will be lost.", PelyxAlertStyle::confirmation,
                            {PelyxAlertButton::destructive("Discard"), PelyxAlertButton("Keep editing")});
-    return presented(ui::VStack(ui::HorizontalAlignment::center, 6,
-                                {ui::Text(alert.title()).font(ui::Font::headline), ui::Text(*alert.message()).font(ui::Font::callout),
-                                 ui::HStack(8, {pelyx_components::PelyxAlertButtons{.buttons = alert.normalizedButtons()}}).padding(ui::EdgeSet::top, 8)})
-                         .padding(18),
-                     14);
+    return presented(
+        ui::VStack(
+            ui::HorizontalAlignment::center, 6,
+            {ui::Text(alert.title()).font(ui::Font::headline), ui::Text(*alert.message()).font(ui::Font::callout),
+             ui::HStack(8, {pelyx_components::PelyxAlertButtons{.buttons = alert.normalizedButtons()}})
+                 .padding(ui::EdgeSet::top, 8)})
+            .padding(18),
+        14);
 }
 
-ui::View feedback()
-{
+ui::View feedback() {
     return column(
         "Feedback",
         {
@@ -194,20 +200,27 @@ ui::View feedback()
                         .message = ui::Text("Version 1.1 brings faster sync."),
                         .action = PelyxBannerAction{ui::Text("Install"), [] {}},
                         .onDismiss = [] {}},
-            PelyxBanner{.severity = PelyxBannerSeverity::error, .title = ui::Text("Sync failed"),
+            PelyxBanner{.severity = PelyxBannerSeverity::error,
+                        .title = ui::Text("Sync failed"),
                         .message = ui::Text("The server did not answer.")},
             ui::HStack(ui::VerticalAlignment::center, 8,
                        {PelyxBadge::count(3), PelyxBadge::count(120), PelyxBadge("New", PelyxBadgeTone::accent),
                         PelyxBadge("Beta", PelyxBadgeTone::warning, PelyxBadgeStyle::soft),
                         PelyxBadge("Draft", PelyxBadgeTone::neutral, PelyxBadgeStyle::outline),
                         PelyxBadge::status("Online", PelyxBadgeTone::success),
-                        ui::Image::system("bell.fill").font(ui::Font::title).foregroundStyle(ui::Color::white).padding(4).modifier(pelyxBadge(8))}),
-            PelyxToastView{.toast = PelyxToast("3 files are ready to share.",
-                                               {.title = "Upload finished", .systemImage = "checkmark.circle",
-                                                .action = PelyxToastAction("Undo", [] {})}),
-                           .onAction = [] {},
-                           .onDismiss = [] {}},
-            PelyxToastView{.toast = PelyxToast("Copied to the clipboard", {.systemImage = "doc.on.doc"}), .onAction = [] {}},
+                        ui::Image::system("bell.fill")
+                            .font(ui::Font::title)
+                            .foregroundStyle(ui::Color::white)
+                            .padding(4)
+                            .modifier(pelyxBadge(8))}),
+            PelyxToastView{
+                .toast = PelyxToast("3 files are ready to share.", {.title = "Upload finished",
+                                                                    .systemImage = "checkmark.circle",
+                                                                    .action = PelyxToastAction("Undo", [] {})}),
+                .onAction = [] {},
+                .onDismiss = [] {}},
+            PelyxToastView{.toast = PelyxToast("Copied to the clipboard", {.systemImage = "doc.on.doc"}),
+                           .onAction = [] {}},
             PelyxProgress::determinate("Uploading sample.pdf", 42, 100, PelyxProgressStyle::linear, true, [] {}),
             ui::HStack(ui::VerticalAlignment::center, 20,
                        {PelyxProgress::determinate("Syncing", 68, 100, PelyxProgressStyle::ring),
@@ -219,24 +232,19 @@ ui::View feedback()
         });
 }
 
-} // namespace
+}  // namespace
 
-ui::View componentBackdrop()
-{
-    return backdrop();
-}
+ui::View componentBackdrop() { return backdrop(); }
 
-ui::View componentSheet()
-{
-    return componentSheet(backdrop());
-}
+ui::View componentSheet() { return componentSheet(backdrop()); }
 
-ui::View componentSheet(ui::View behind)
-{
-    ui::View columns = ui::HStack(ui::VerticalAlignment::top, gutter, {buttons(), containers(), feedback()}).padding(margin);
+ui::View componentSheet(ui::View behind) {
+    ui::View columns =
+        ui::HStack(ui::VerticalAlignment::top, gutter, {buttons(), containers(), feedback()}).padding(margin);
     return ui::ZStack(ui::Alignment::topLeading, {std::move(behind), columns})
-        .modifier(pelyxFloatingButton(ui::Text("New note"), "square.and.pencil", [] {}, PelyxFloatingPosition::bottomTrailing, true))
+        .modifier(pelyxFloatingButton(
+            ui::Text("New note"), "square.and.pencil", [] {}, PelyxFloatingPosition::bottomTrailing, true))
         .frame(sheetSize.width, sheetSize.height);
 }
 
-} // namespace component_sheet
+}  // namespace component_sheet

@@ -19,4 +19,4 @@ ui::View componentSheet(ui::View behind);
 /// The sheet's colourful backdrop alone, filling the space offered.
 ui::View componentBackdrop();
 
-} // namespace component_sheet
+}  // namespace component_sheet

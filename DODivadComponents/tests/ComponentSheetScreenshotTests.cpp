@@ -30,8 +30,7 @@ struct Shot {
 
 class ComponentSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 
-TEST_P(ComponentSheetScreenshot, IsDrawnForAPersonToJudge)
-{
+TEST_P(ComponentSheetScreenshot, IsDrawnForAPersonToJudge) {
     const Shot& shot = GetParam();
     const component_test::Conditions conditions = shot.conditions;
     const std::filesystem::path folder = std::filesystem::path(PELYX_BINARY_DIR) / "screenshots";
@@ -39,12 +38,14 @@ TEST_P(ComponentSheetScreenshot, IsDrawnForAPersonToJudge)
     const std::string path = (folder / (std::string(shot.name) + ".png")).string();
 
     ui::TestHost host(component_test::placed(component_sheet::componentSheet(), conditions),
-                      render::withQtText({.size = component_sheet::sheetSize, .environment = [conditions](ui::EnvironmentValues& environment) {
+                      render::withQtText({.size = component_sheet::sheetSize,
+                                          .environment = [conditions](ui::EnvironmentValues& environment) {
                                               environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
                                           }}));
     ASSERT_TRUE(render::capture(host, path).ok()) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10'000u) << "a sheet of components is not a blank picture";
-    EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(), conditions.reduceTransparency.value_or(false));
+    EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(),
+              conditions.reduceTransparency.value_or(false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, ComponentSheetScreenshot,
@@ -58,18 +59,18 @@ INSTANTIATE_TEST_SUITE_P(Schemes, ComponentSheetScreenshot,
                          });
 
 // A screen presenting the kit's popover, sheet or dialog over a card, with toasts at the bottom.
-ui::View presentingScreen(const std::string& presentation, const std::shared_ptr<PelyxToastCenter>& toasts)
-{
+ui::View presentingScreen(const std::string& presentation, const std::shared_ptr<PelyxToastCenter>& toasts) {
     const ui::Binding<bool> shown = ui::Binding<bool>::constant(true);
     const ui::Binding<bool> hidden = ui::Binding<bool>::constant(false);
     ui::View anchor = ui::Button(ui::Label("Price", "info.circle"), [] {});
-    anchor = anchor.modifier(pelyxPopover(presentation == "popover" ? shown : hidden,
-                                          {.title = "Price details", .arrowEdge = ui::Edge::bottom},
-                                          [] { return ui::Text("€180 a night, cleaning included.").padding(16).frame({.minWidth = 220}); }));
-    ui::View card = PelyxCard{.style = PelyxCardStyle::floating,
-                              .header = ui::Text("Loft on the canal"),
-                              .content = ui::VStack(ui::HorizontalAlignment::leading, 10, {ui::Text("2 guests · 1 bedroom"), anchor}),
-                              .footer = ui::Text("Free cancellation until Friday")};
+    anchor = anchor.modifier(pelyxPopover(
+        presentation == "popover" ? shown : hidden, {.title = "Price details", .arrowEdge = ui::Edge::bottom},
+        [] { return ui::Text("€180 a night, cleaning included.").padding(16).frame({.minWidth = 220}); }));
+    ui::View card = PelyxCard{
+        .style = PelyxCardStyle::floating,
+        .header = ui::Text("Loft on the canal"),
+        .content = ui::VStack(ui::HorizontalAlignment::leading, 10, {ui::Text("2 guests · 1 bedroom"), anchor}),
+        .footer = ui::Text("Free cancellation until Friday")};
     const PelyxAlert alert("Discard this draft?", "Your changes will be lost.", PelyxAlertStyle::confirmation,
                            {PelyxAlertButton::destructive("Discard"), PelyxAlertButton("Keep editing")});
     return ui::ZStack({component_sheet::componentBackdrop(), card.frame(340, std::nullopt)})
@@ -77,21 +78,23 @@ ui::View presentingScreen(const std::string& presentation, const std::shared_ptr
                              {.title = "Filters", .configuration = PelyxSheetConfiguration::halfAndFull()},
                              [] {
                                  return ui::VStack(ui::HorizontalAlignment::leading, 10,
-                                                   {ui::Label("Pets allowed", "pawprint.fill"), ui::Label("Free parking", "car.fill")})
+                                                   {ui::Label("Pets allowed", "pawprint.fill"),
+                                                    ui::Label("Free parking", "car.fill")})
                                      .padding(20);
                              }))
-        .modifier(pelyxAlert(ui::Binding<std::optional<PelyxAlert>>::constant(presentation == "alert" ? std::optional(alert) : std::nullopt)))
+        .modifier(pelyxAlert(ui::Binding<std::optional<PelyxAlert>>::constant(
+            presentation == "alert" ? std::optional(alert) : std::nullopt)))
         .modifier(pelyxToastHost(toasts));
 }
 
 class PresentationScreenshot : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(PresentationScreenshot, IsDrawnForAPersonToJudge)
-{
+TEST_P(PresentationScreenshot, IsDrawnForAPersonToJudge) {
     const std::string presentation = GetParam();
     auto toasts = std::make_shared<PelyxToastCenter>(3, PelyxToastCenter::defaultSleep(), [](const std::string&) {});
-    toasts->show(PelyxToast("3 files are ready to share.", {.title = "Upload finished", .systemImage = "checkmark.circle",
-                                                            .action = PelyxToastAction("Undo", [] {})}));
+    toasts->show(PelyxToast(
+        "3 files are ready to share.",
+        {.title = "Upload finished", .systemImage = "checkmark.circle", .action = PelyxToastAction("Undo", [] {})}));
     const std::filesystem::path folder = std::filesystem::path(PELYX_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / ("presented-" + presentation + ".png")).string();
@@ -102,4 +105,4 @@ TEST_P(PresentationScreenshot, IsDrawnForAPersonToJudge)
 
 INSTANTIATE_TEST_SUITE_P(Presentations, PresentationScreenshot, ::testing::Values("popover", "sheet", "alert"));
 
-} // namespace
+}  // namespace

@@ -23,19 +23,18 @@ struct Named {
     std::function<ui::View()> make;
 };
 
-std::vector<Named> glassComponents()
-{
+std::vector<Named> glassComponents() {
     return {
-        {"floating card", [] { return ui::View(PelyxCard{.style = PelyxCardStyle::floating, .content = ui::Text("Loft")}); }},
+        {"floating card",
+         [] { return ui::View(PelyxCard{.style = PelyxCardStyle::floating, .content = ui::Text("Loft")}); }},
         {"panel", [] { return ui::View(PelyxPanel{.title = ui::Text("Layers"), .content = ui::Text("Transit")}); }},
         {"toast", [] { return ui::View(PelyxToastView{.toast = PelyxToast("Saved"), .onAction = [] {}}); }},
     };
 }
 
-} // namespace
+}  // namespace
 
-TEST(ComponentSurfacesTests, GlassSurfacesTurnOpaqueUnderReduceTransparency)
-{
+TEST(ComponentSurfacesTests, GlassSurfacesTurnOpaqueUnderReduceTransparency) {
     const Conditions reduced[] = {{.reduceTransparency = true}, {.systemReducesTransparency = true}};
     for (const Named& component : glassComponents()) {
         auto glass = component_test::host(component.make());
@@ -46,13 +45,13 @@ TEST(ComponentSurfacesTests, GlassSurfacesTurnOpaqueUnderReduceTransparency)
             EXPECT_FALSE(opaque->displayList().all<ui::display::StrokePath>().empty()) << component.name << ": outline";
         }
         // The kit's override wins over the system setting both ways.
-        auto overridden = component_test::host(component.make(), {.reduceTransparency = false, .systemReducesTransparency = true});
+        auto overridden =
+            component_test::host(component.make(), {.reduceTransparency = false, .systemReducesTransparency = true});
         EXPECT_EQ(overridden->displayList().all<ui::display::GlassRegion>().size(), 1u) << component.name;
     }
 }
 
-TEST(ComponentSurfacesTests, GroupedAccordionAndOpaqueCardNeverUseGlass)
-{
+TEST(ComponentSurfacesTests, GroupedAccordionAndOpaqueCardNeverUseGlass) {
     struct Item {
         std::string id;
     };
@@ -65,12 +64,12 @@ TEST(ComponentSurfacesTests, GroupedAccordionAndOpaqueCardNeverUseGlass)
     EXPECT_TRUE(card->displayList().all<ui::display::GlassRegion>().empty());
 }
 
-TEST(ComponentSurfacesTests, ProgressTrackIsStrongerInTheDark)
-{
+TEST(ComponentSurfacesTests, ProgressTrackIsStrongerInTheDark) {
     const PelyxTheme theme = component_test::paletteTheme();
     for (auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
         auto shown = component_test::host(
-            ui::View(PelyxProgress::determinate(std::nullopt, 0, 100, PelyxProgressStyle::linear, false)).frame(300, std::nullopt),
+            ui::View(PelyxProgress::determinate(std::nullopt, 0, 100, PelyxProgressStyle::linear, false))
+                .frame(300, std::nullopt),
             {.colorScheme = scheme, .theme = theme});
         const auto fills = shown->displayList().all<ui::display::FillPath>();
         ASSERT_FALSE(fills.empty());
@@ -81,12 +80,13 @@ TEST(ComponentSurfacesTests, ProgressTrackIsStrongerInTheDark)
     }
 }
 
-TEST(ComponentSurfacesTests, TextsFollowTheUsersTextSize)
-{
+TEST(ComponentSurfacesTests, TextsFollowTheUsersTextSize) {
     for (auto textSize : {ui::DynamicTypeSize::small, ui::DynamicTypeSize::accessibility2}) {
-        auto shown = component_test::host(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("2 guests")}, {.textSize = textSize});
+        auto shown = component_test::host(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("2 guests")},
+                                          {.textSize = textSize});
         const double expected = ui::pointSize(ui::TextStyle::headline, textSize);
         EXPECT_DOUBLE_EQ(shown->find(ui::byText("Loft")).font().pointSize, expected);
-        EXPECT_DOUBLE_EQ(shown->find(ui::byText("2 guests")).font().pointSize, ui::pointSize(ui::TextStyle::body, textSize));
+        EXPECT_DOUBLE_EQ(shown->find(ui::byText("2 guests")).font().pointSize,
+                         ui::pointSize(ui::TextStyle::body, textSize));
     }
 }

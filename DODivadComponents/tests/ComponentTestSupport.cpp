@@ -5,20 +5,18 @@
 
 namespace component_test {
 
-ui::View placed(ui::View view, const Conditions& conditions)
-{
+ui::View placed(ui::View view, const Conditions& conditions) {
     if (conditions.reduceTransparency || conditions.reduceMotion)
         view = view.modifier(pelyxAccessibilityOverrides(conditions.reduceTransparency, conditions.reduceMotion));
-    if (conditions.theme)
-        view = view.modifier(pelyxTheme(*conditions.theme));
+    if (conditions.theme) view = view.modifier(pelyxTheme(*conditions.theme));
     return view;
 }
 
-std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions)
-{
+std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions) {
     auto shown = std::make_unique<ui::TestHost>(
         placed(std::move(view), conditions),
-        ui::TestHost::Options{.size = conditions.windowSize, .environment = [conditions](ui::EnvironmentValues& environment) {
+        ui::TestHost::Options{.size = conditions.windowSize,
+                              .environment = [conditions](ui::EnvironmentValues& environment) {
                                   environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
                                   environment.set<ui::ColorSchemeContrastKey>(conditions.contrast);
                                   environment.set<ui::ReduceTransparencyKey>(conditions.systemReducesTransparency);
@@ -30,35 +28,30 @@ std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions)
     return shown;
 }
 
-PelyxTheme themeWithDensity(PelyxDensity density)
-{
+PelyxTheme themeWithDensity(PelyxDensity density) {
     PelyxTheme theme = PelyxTheme::system();
     theme.density = density;
     return theme;
 }
 
-PelyxTheme paletteTheme()
-{
+PelyxTheme paletteTheme() {
     PelyxTheme theme = PelyxTheme::ocean();
     for (PelyxPalette* palette : {&theme.light, &theme.dark}) {
         const PelyxPalette filled = *palette;
         for (PelyxColorToken role : allCases<PelyxColorToken>) {
-            if (!filled[role])
-                palette->set(role, PelyxRGBA::fromRgb(0x808080));
+            if (!filled[role]) palette->set(role, PelyxRGBA::fromRgb(0x808080));
         }
     }
     return theme;
 }
 
 ui::ResolvedColor roleColor(const PelyxTheme& theme, PelyxColorToken role, ui::ColorScheme scheme,
-                            ui::ColorSchemeContrast contrast)
-{
+                            ui::ColorSchemeContrast contrast) {
     const ResolvedPelyxTheme resolved(theme, scheme, contrast, PelyxPlatform::macOS);
     return resolved.color(role).resolve(scheme, contrast);
 }
 
-std::optional<DrawnText> drawnText(const ui::DisplayList& list, const std::string& text)
-{
+std::optional<DrawnText> drawnText(const ui::DisplayList& list, const std::string& text) {
     struct Level {
         ui::AffineTransform transform;
         double opacity = 1;
@@ -73,17 +66,14 @@ std::optional<DrawnText> drawnText(const ui::DisplayList& list, const std::strin
         } else if (std::holds_alternative<ui::display::PushClip>(operation)) {
             levels.push_back(current);
         } else if (std::holds_alternative<ui::display::Pop>(operation)) {
-            if (levels.size() > 1)
-                levels.pop_back();
+            if (levels.size() > 1) levels.pop_back();
         } else if (const auto* draw = std::get_if<ui::display::DrawText>(&operation)) {
             std::string drawn;
-            for (const auto& run : draw->layout->request.runs)
-                drawn += run.text;
-            if (drawn == text)
-                return DrawnText{current.transform.apply(draw->origin), current.opacity};
+            for (const auto& run : draw->layout->request.runs) drawn += run.text;
+            if (drawn == text) return DrawnText{current.transform.apply(draw->origin), current.opacity};
         }
     }
     return std::nullopt;
 }
 
-} // namespace component_test
+}  // namespace component_test

@@ -53,4 +53,4 @@ struct DrawnText {
 };
 std::optional<DrawnText> drawnText(const ui::DisplayList& list, const std::string& text);
 
-} // namespace component_test
+}  // namespace component_test

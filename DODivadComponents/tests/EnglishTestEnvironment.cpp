@@ -8,13 +8,11 @@ namespace {
 // whatever language the machine running them uses.
 class EnglishTestEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"en"});
         fnd::Locale::overrideCurrent("en_US");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         fnd::Locale::overridePreferredLanguages(std::nullopt);
         fnd::Locale::overrideCurrent(std::nullopt);
     }
@@ -22,4 +20,4 @@ public:
 
 [[maybe_unused]] const auto* const installed = ::testing::AddGlobalTestEnvironment(new EnglishTestEnvironment);
 
-} // namespace
+}  // namespace

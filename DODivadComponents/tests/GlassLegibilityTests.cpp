@@ -19,27 +19,31 @@
 
 namespace {
 
-ui::View checkerboard()
-{
+ui::View checkerboard() {
     std::vector<ui::View> rows;
     for (int row = 0; row < 40; ++row) {
         std::vector<ui::View> squares;
         for (int column = 0; column < 64; ++column)
-            squares.push_back(ui::Rectangle().fill((row + column) % 2 ? ui::Color::white : ui::Color::fromHex(0xC8C8C8)).frame(20, 20));
+            squares.push_back(ui::Rectangle()
+                                  .fill((row + column) % 2 ? ui::Color::white : ui::Color::fromHex(0xC8C8C8))
+                                  .frame(20, 20));
         rows.push_back(ui::HStack(0, std::move(squares)));
     }
     return ui::VStack(0, std::move(rows));
 }
 
 // A bright sky over a dark ground, with high-contrast stripes: light and dark under one glass.
-ui::View scene()
-{
-    const ui::LinearGradient sky{ui::Gradient::evenlySpaced({ui::Color::fromHex(0xBFE3FF), ui::Color::fromHex(0xFFF4D6)}),
-                                 ui::UnitPoint::top, ui::UnitPoint::bottom};
+ui::View scene() {
+    const ui::LinearGradient sky{
+        ui::Gradient::evenlySpaced({ui::Color::fromHex(0xBFE3FF), ui::Color::fromHex(0xFFF4D6)}), ui::UnitPoint::top,
+        ui::UnitPoint::bottom};
     std::vector<ui::View> stripes;
     for (int index = 0; index < 32; ++index)
-        stripes.push_back(ui::Rectangle().fill(index % 2 ? ui::Color::fromHex(0x101418) : ui::Color::fromHex(0xF5F5F0)).frame(40, std::nullopt));
-    return ui::VStack(0, {ui::Rectangle().fill(sky), ui::HStack(0, std::move(stripes)), ui::Rectangle().fill(ui::Color::fromHex(0x1E2B1A))});
+        stripes.push_back(ui::Rectangle()
+                              .fill(index % 2 ? ui::Color::fromHex(0x101418) : ui::Color::fromHex(0xF5F5F0))
+                              .frame(40, std::nullopt));
+    return ui::VStack(0, {ui::Rectangle().fill(sky), ui::HStack(0, std::move(stripes)),
+                          ui::Rectangle().fill(ui::Color::fromHex(0x1E2B1A))});
 }
 
 struct Backdrop {
@@ -56,18 +60,20 @@ const Backdrop backdrops[] = {
     {"scene", scene},
 };
 
-TEST(GlassLegibility, LabelsOnTheKitsGlassKeepTheirContrastOverEveryBackdrop)
-{
+TEST(GlassLegibility, LabelsOnTheKitsGlassKeepTheirContrastOverEveryBackdrop) {
     for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
         for (const Backdrop& backdrop : backdrops) {
-            const std::string where = std::string(backdrop.name) + (scheme == ui::ColorScheme::dark ? " dark" : " light");
+            const std::string where =
+                std::string(backdrop.name) + (scheme == ui::ColorScheme::dark ? " dark" : " light");
             ui::TestHost host(component_sheet::componentSheet(backdrop.make()),
-                              render::withQtText({.size = component_sheet::sheetSize, .environment = [scheme](ui::EnvironmentValues& environment) {
+                              render::withQtText({.size = component_sheet::sheetSize,
+                                                  .environment = [scheme](ui::EnvironmentValues& environment) {
                                                       environment.set<ui::ColorSchemeKey>(scheme);
                                                   }}));
             host.update();
             int measured = 0;
-            for (const render::LabelContrast& label : render::labelContrasts(host.displayList(), component_sheet::sheetSize)) {
+            for (const render::LabelContrast& label :
+                 render::labelContrasts(host.displayList(), component_sheet::sheetSize)) {
                 if (!label.isOnGlass || label.attainable < 4.5) continue;
                 ++measured;
                 EXPECT_GE(label.contrast, 4.5) << label.text << " over " << where;
@@ -77,22 +83,24 @@ TEST(GlassLegibility, LabelsOnTheKitsGlassKeepTheirContrastOverEveryBackdrop)
     }
 }
 
-} // namespace
+}  // namespace
 
 // A bar of symbols where one accent-coloured symbol marks the selection and the others are
 // secondary grey: the accent alone could reach 4.5:1 only on nearly black glass, where the grey
 // ones would vanish. The glass keeps its own light shade and every symbol stays visible.
-TEST(GlassLegibility, AnAccentSymbolAmongSecondaryOnesDoesNotDarkenTheGlass)
-{
+TEST(GlassLegibility, AnAccentSymbolAmongSecondaryOnesDoesNotDarkenTheGlass) {
     std::vector<ui::View> symbols;
     for (const char* name : {"house.fill", "tray.full", "books.vertical", "person"}) {
         const bool isSelected = std::string(name) == "house.fill";
-        symbols.push_back(ui::Image::system(name)
-                              .font(ui::Font::title3)
-                              .foregroundStyle(isSelected ? ui::Color::fromHex(0x007AFF) : ui::Color::black.opacity(0.5))
-                              .frame({.maxWidth = ui::infinity, .minHeight = 52}));
+        symbols.push_back(
+            ui::Image::system(name)
+                .font(ui::Font::title3)
+                .foregroundStyle(isSelected ? ui::Color::fromHex(0x007AFF) : ui::Color::black.opacity(0.5))
+                .frame({.maxWidth = ui::infinity, .minHeight = 52}));
     }
-    const ui::View bar = ui::HStack(0, std::move(symbols)).padding(ui::EdgeSet::horizontal, 10).glassEffect(ui::Glass::regular(), ui::Capsule());
+    const ui::View bar = ui::HStack(0, std::move(symbols))
+                             .padding(ui::EdgeSet::horizontal, 10)
+                             .glassEffect(ui::Glass::regular(), ui::Capsule());
     ui::TestHost host(ui::ZStack({ui::Color::white, bar.padding(20)}), render::withQtText({.size = {360, 120}}));
     host.update();
     int secondary = 0;

@@ -11,10 +11,9 @@ using IDs = std::unordered_set<std::string>;
 constexpr auto single = PelyxAccordionMode::single;
 constexpr auto multiple = PelyxAccordionMode::multiple;
 
-} // namespace
+}  // namespace
 
-TEST(PelyxAccordionReducerTests, SetOpensAndClosesByMode)
-{
+TEST(PelyxAccordionReducerTests, SetOpensAndClosesByMode) {
     struct Case {
         const char* name;
         std::string id;
@@ -36,15 +35,13 @@ TEST(PelyxAccordionReducerTests, SetOpensAndClosesByMode)
         EXPECT_EQ(PelyxAccordionReducer::set(c.id, c.isExpanded, c.current, c.mode), c.expected) << c.name;
 }
 
-TEST(PelyxAccordionReducerTests, ToggleOpensWhatIsClosedAndClosesWhatIsOpen)
-{
+TEST(PelyxAccordionReducerTests, ToggleOpensWhatIsClosedAndClosesWhatIsOpen) {
     EXPECT_EQ(PelyxAccordionReducer::toggle<std::string>("a", {"a", "b"}, multiple), IDs{"b"});
     EXPECT_EQ(PelyxAccordionReducer::toggle<std::string>("c", {"a", "b"}, single), IDs{"c"});
     EXPECT_EQ(PelyxAccordionReducer::toggle<std::string>("c", {"a", "b"}, multiple), (IDs{"a", "b", "c"}));
 }
 
-TEST(PelyxAccordionReducerTests, NormalizeKeepsKnownIdsAndInSingleModeOnlyTheEarliest)
-{
+TEST(PelyxAccordionReducerTests, NormalizeKeepsKnownIdsAndInSingleModeOnlyTheEarliest) {
     const std::vector<std::string> order{"a", "b", "c"};
     EXPECT_EQ(PelyxAccordionReducer::normalize<std::string>({"c", "a", "z"}, order, single), IDs{"a"});
     EXPECT_EQ(PelyxAccordionReducer::normalize<std::string>({"c", "a", "z"}, order, multiple), (IDs{"a", "c"}));
@@ -52,9 +49,9 @@ TEST(PelyxAccordionReducerTests, NormalizeKeepsKnownIdsAndInSingleModeOnlyTheEar
     EXPECT_EQ(PelyxAccordionReducer::normalize<std::string>({"z"}, order, single), IDs{});
 }
 
-TEST(PelyxAccordionReducerTests, WorksForIntegerIdentifiers)
-{
+TEST(PelyxAccordionReducerTests, WorksForIntegerIdentifiers) {
     const std::vector<int> order{3, 1, 2};
     EXPECT_EQ(PelyxAccordionReducer::normalize<int>({1, 2}, order, single), std::unordered_set<int>{1});
-    EXPECT_EQ(PelyxAccordionReducer::set(2, true, std::unordered_set<int>{1}, multiple), (std::unordered_set<int>{1, 2}));
+    EXPECT_EQ(PelyxAccordionReducer::set(2, true, std::unordered_set<int>{1}, multiple),
+              (std::unordered_set<int>{1, 2}));
 }

@@ -31,8 +31,7 @@ struct SeenTransaction {
 struct TransactionProbe : ui::Component<TransactionProbe> {
     std::shared_ptr<SeenTransaction> seen;
     std::string text;
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         if (!seen->wasSeen) {
             seen->wasSeen = true;
             seen->hasAnimation = cx.transaction().animation.has_value();
@@ -55,41 +54,41 @@ struct FaqScreen : ui::Component<FaqScreen> {
     PelyxAccordionMode mode = PelyxAccordionMode::multiple;
     PelyxAccordionStyle style = PelyxAccordionStyle::plain;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         auto open = cx.state<IDs>("open", caller->initial);
-        ui::Binding<IDs> recorded([open] { return open.get(); }, [open, caller = caller](const IDs& next) {
-            caller->writes.push_back(next);
-            open.set(next);
-        });
+        ui::Binding<IDs> recorded([open] { return open.get(); },
+                                  [open, caller = caller](const IDs& next) {
+                                      caller->writes.push_back(next);
+                                      open.set(next);
+                                  });
         const auto seen = caller->seen;
-        return ui::View(PelyxAccordion::over(
-                            items, recorded, [](const Faq& faq) { return ui::Text(faq.question); },
-                            [seen](const Faq& faq) { return TransactionProbe{.seen = seen, .text = "Answer " + faq.id}; }, mode,
-                            style))
+        return ui::View(
+                   PelyxAccordion::over(
+                       items, recorded, [](const Faq& faq) { return ui::Text(faq.question); },
+                       [seen](const Faq& faq) { return TransactionProbe{.seen = seen, .text = "Answer " + faq.id}; },
+                       mode, style))
             .accessibilityIdentifier("accordion");
     }
 };
 
 std::unique_ptr<ui::TestHost> showFaqs(const std::shared_ptr<Caller>& caller, PelyxAccordionMode mode,
-                                       Conditions conditions = {}, PelyxAccordionStyle style = PelyxAccordionStyle::plain,
-                                       std::vector<Faq> items = faqs)
-{
-    return component_test::host(FaqScreen{.caller = caller, .items = std::move(items), .mode = mode, .style = style}, conditions);
+                                       Conditions conditions = {},
+                                       PelyxAccordionStyle style = PelyxAccordionStyle::plain,
+                                       std::vector<Faq> items = faqs) {
+    return component_test::host(FaqScreen{.caller = caller, .items = std::move(items), .mode = mode, .style = style},
+                                conditions);
 }
 
-std::size_t hairlines(ui::TestHost& host)
-{
+std::size_t hairlines(ui::TestHost& host) {
     std::size_t count = 0;
     for (const auto* fill : host.displayList().all<ui::display::FillPath>())
         count += fill->path.boundingRect().height() == 1 ? 1 : 0;
     return count;
 }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxAccordionTests, ShowsTheNormalisedSetWithoutWritingItBack)
-{
+TEST(PelyxAccordionTests, ShowsTheNormalisedSetWithoutWritingItBack) {
     auto caller = std::make_shared<Caller>(Caller{.initial = {"c", "a", "z"}});
     auto shown = showFaqs(caller, PelyxAccordionMode::single);
     EXPECT_TRUE(shown->find(ui::byText("Answer a")).exists());
@@ -99,8 +98,7 @@ TEST(PelyxAccordionTests, ShowsTheNormalisedSetWithoutWritingItBack)
     EXPECT_TRUE(caller->writes.empty());
 }
 
-TEST(PelyxAccordionTests, TheFirstChangeStartsFromTheNormalisedSet)
-{
+TEST(PelyxAccordionTests, TheFirstChangeStartsFromTheNormalisedSet) {
     auto single = std::make_shared<Caller>(Caller{.initial = {"c", "a", "z"}});
     auto shown = showFaqs(single, PelyxAccordionMode::single);
     shown->find(ui::byLabel("Returns")).tap();
@@ -119,8 +117,7 @@ TEST(PelyxAccordionTests, TheFirstChangeStartsFromTheNormalisedSet)
     EXPECT_EQ(multiple->writes.size(), 2u);
 }
 
-TEST(PelyxAccordionTests, SectionsAreSeparatedByHairlinesButTheLastHasNone)
-{
+TEST(PelyxAccordionTests, SectionsAreSeparatedByHairlinesButTheLastHasNone) {
     auto caller = std::make_shared<Caller>();
     auto shown = showFaqs(caller, PelyxAccordionMode::multiple, {.theme = component_test::paletteTheme()});
     EXPECT_EQ(hairlines(*shown), 2u);
@@ -129,8 +126,7 @@ TEST(PelyxAccordionTests, SectionsAreSeparatedByHairlinesButTheLastHasNone)
     EXPECT_EQ(hairlines(*one), 0u);
 }
 
-TEST(PelyxAccordionTests, OpeningAnimatesWithTheThemeUnlessMotionIsReduced)
-{
+TEST(PelyxAccordionTests, OpeningAnimatesWithTheThemeUnlessMotionIsReduced) {
     struct Case {
         const char* name;
         Conditions conditions;
@@ -151,11 +147,11 @@ TEST(PelyxAccordionTests, OpeningAnimatesWithTheThemeUnlessMotionIsReduced)
     }
 }
 
-TEST(PelyxAccordionTests, GroupedStyleInsetsTheSectionsOnTheOpaqueSurface)
-{
+TEST(PelyxAccordionTests, GroupedStyleInsetsTheSectionsOnTheOpaqueSurface) {
     auto caller = std::make_shared<Caller>();
     auto empty = showFaqs(caller, PelyxAccordionMode::multiple, {}, PelyxAccordionStyle::grouped, {});
-    EXPECT_EQ(empty->find(ui::byId("accordion")).frame().size, (ui::Size{32, 8})); // md on the sides, xxs above and below
+    EXPECT_EQ(empty->find(ui::byId("accordion")).frame().size,
+              (ui::Size{32, 8}));  // md on the sides, xxs above and below
 
     for (Conditions conditions : {Conditions{}, Conditions{.reduceTransparency = false}}) {
         auto grouped = showFaqs(caller, PelyxAccordionMode::multiple, conditions, PelyxAccordionStyle::grouped);
@@ -167,8 +163,7 @@ TEST(PelyxAccordionTests, GroupedStyleInsetsTheSectionsOnTheOpaqueSurface)
     }
 }
 
-TEST(PelyxAccordionTests, LabelsAreHeadlinesAtLeast28PointsHigh)
-{
+TEST(PelyxAccordionTests, LabelsAreHeadlinesAtLeast28PointsHigh) {
     auto caller = std::make_shared<Caller>();
     auto shown = showFaqs(caller, PelyxAccordionMode::multiple);
     EXPECT_EQ(shown->find(ui::byText("Shipping")).font().weight, 600);

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(PelyxBadgeFormatterTests, TextFollowsTheCountRules)
-{
+TEST(PelyxBadgeFormatterTests, TextFollowsTheCountRules) {
     const fnd::Locale english("en_US");
     struct Case {
         const char* name;
@@ -32,16 +31,14 @@ TEST(PelyxBadgeFormatterTests, TextFollowsTheCountRules)
         EXPECT_EQ(PelyxBadgeFormatter::text(c.count, c.maximum, c.showsZero, english), c.expected) << c.name;
 }
 
-TEST(PelyxBadgeFormatterTests, TextUsesTheLocalesGrouping)
-{
+TEST(PelyxBadgeFormatterTests, TextUsesTheLocalesGrouping) {
     const fnd::Locale french("fr_FR");
     std::string expected = "1";
     expected.append(french.groupingSeparator()).append("234");
     EXPECT_EQ(PelyxBadgeFormatter::text(1234, 9999, false, french), expected);
 }
 
-TEST(PelyxBadgeFormatterTests, AccessibilityLabelSaysTheCountOrMoreThanTheMaximum)
-{
+TEST(PelyxBadgeFormatterTests, AccessibilityLabelSaysTheCountOrMoreThanTheMaximum) {
     using PelyxL10n::Key;
     EXPECT_EQ(PelyxBadgeFormatter::accessibilityLabel(7, 99), PelyxL10n::format(Key::badgeCount, {7}));
     EXPECT_EQ(PelyxBadgeFormatter::accessibilityLabel(-4, 99), PelyxL10n::format(Key::badgeCount, {0}));

@@ -15,8 +15,7 @@ const PelyxRGBA violet = PelyxRGBA::fromRgb(0x6B3FD9);
 const PelyxRGBA crimson = PelyxRGBA::fromRgb(0xC0182B);
 const ui::ResolvedColor nearBlackLabel{0.043f, 0.043f, 0.059f, 1};
 
-PelyxTheme themeWithFills(std::optional<PelyxRGBA> primary, std::optional<PelyxRGBA> destructive = crimson)
-{
+PelyxTheme themeWithFills(std::optional<PelyxRGBA> primary, std::optional<PelyxRGBA> destructive = crimson) {
     PelyxTheme theme("fills", "Fills");
     for (PelyxPalette* palette : {&theme.light, &theme.dark}) {
         palette->set(PelyxColorToken::primary, primary);
@@ -34,8 +33,7 @@ struct ChromeSeen {
 struct ChromeProbe : ui::Component<ChromeProbe> {
     std::shared_ptr<ChromeSeen> seen;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         seen->tint = cx.environment().get<ui::TintKey>();
         seen->controlSize = cx.environment().get<ui::ControlSizeKey>();
         return ui::Text("Save");
@@ -43,9 +41,9 @@ struct ChromeProbe : ui::Component<ChromeProbe> {
 };
 
 ui::View chromedButton(ui::View label, PelyxButtonVariant variant, std::optional<ui::ButtonRole> role,
-                       PelyxControlSize size = PelyxControlSize::regular)
-{
-    return ui::Button(label.modifier(pelyxButtonLabelContrast(variant, role)), [] {}, role)
+                       PelyxControlSize size = PelyxControlSize::regular) {
+    return ui::Button(
+               label.modifier(pelyxButtonLabelContrast(variant, role)), [] {}, role)
         .modifier(pelyxButtonChrome(variant, role, size));
 }
 
@@ -60,8 +58,7 @@ struct StyleCase {
 class ChromeStyle : public testing::TestWithParam<StyleCase> {};
 
 // Only the kit's own override swaps the glass styles for bordered ones.
-TEST_P(ChromeStyle, IsGlassUnlessTheKitOverrideReducesTransparency)
-{
+TEST_P(ChromeStyle, IsGlassUnlessTheKitOverrideReducesTransparency) {
     const StyleCase& example = GetParam();
     const auto shown = component_test::host(chromedButton(ui::Text("Save"), example.variant, std::nullopt),
                                             {.reduceTransparency = example.kitOverride,
@@ -72,17 +69,17 @@ TEST_P(ChromeStyle, IsGlassUnlessTheKitOverrideReducesTransparency)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChromeStyle,
-    testing::Values(StyleCase{"prominentUnderSystemSettingStaysGlass", PelyxButtonVariant::prominent, true, std::nullopt,
-                              "glassProminent"},
+    testing::Values(StyleCase{"prominentUnderSystemSettingStaysGlass", PelyxButtonVariant::prominent, true,
+                              std::nullopt, "glassProminent"},
                     StyleCase{"prominentUnderKitOverrideIsBordered", PelyxButtonVariant::prominent, false, true,
                               "borderedProminent"},
                     StyleCase{"overrideOffKeepsGlass", PelyxButtonVariant::prominent, true, false, "glassProminent"},
                     StyleCase{"regularGlass", PelyxButtonVariant::regular, false, std::nullopt, "glass"},
-                    StyleCase{"regularUnderKitOverrideIsBordered", PelyxButtonVariant::regular, false, true, "bordered"}),
+                    StyleCase{"regularUnderKitOverrideIsBordered", PelyxButtonVariant::regular, false, true,
+                              "bordered"}),
     [](const testing::TestParamInfo<StyleCase>& info) { return info.param.name; });
 
-TEST(PelyxButtonChrome, ProminentGlassIsTintedWithThePrimaryColourAndRegularGlassIsNot)
-{
+TEST(PelyxButtonChrome, ProminentGlassIsTintedWithThePrimaryColourAndRegularGlassIsNot) {
     const auto glassTint = [](PelyxButtonVariant variant) {
         const auto shown = component_test::host(chromedButton(ui::Text("Save"), variant, std::nullopt),
                                                 {.theme = themeWithFills(violet)});
@@ -101,13 +98,13 @@ struct TintCase {
 
 class ChromeTint : public testing::TestWithParam<TintCase> {};
 
-TEST_P(ChromeTint, ComesFromTheRoleAndVariant)
-{
+TEST_P(ChromeTint, ComesFromTheRoleAndVariant) {
     const TintCase& example = GetParam();
     auto seen = std::make_shared<ChromeSeen>();
     // A parent's tint must not leak into a regular button.
-    const ui::View button = chromedButton(ChromeProbe{.seen = seen}, example.variant, example.role, PelyxControlSize::large)
-                                .tint(ui::Color::orange);
+    const ui::View button =
+        chromedButton(ChromeProbe{.seen = seen}, example.variant, example.role, PelyxControlSize::large)
+            .tint(ui::Color::orange);
     component_test::host(button, {.theme = themeWithFills(violet)});
     EXPECT_EQ(seen->tint, example.expected);
     EXPECT_EQ(seen->controlSize, ui::ControlSize::large);
@@ -117,22 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChromeTint,
     testing::Values(TintCase{"regularHasNone", PelyxButtonVariant::regular, std::nullopt, std::nullopt},
                     TintCase{"regularCancelHasNone", PelyxButtonVariant::regular, ui::ButtonRole::cancel, std::nullopt},
-                    TintCase{"regularDestructive", PelyxButtonVariant::regular, ui::ButtonRole::destructive, ui::Color::fromHex(0xC0182B)},
+                    TintCase{"regularDestructive", PelyxButtonVariant::regular, ui::ButtonRole::destructive,
+                             ui::Color::fromHex(0xC0182B)},
                     TintCase{"prominent", PelyxButtonVariant::prominent, std::nullopt, ui::Color::fromHex(0x6B3FD9)},
-                    TintCase{"prominentCancelIsPrimary", PelyxButtonVariant::prominent, ui::ButtonRole::cancel, ui::Color::fromHex(0x6B3FD9)},
+                    TintCase{"prominentCancelIsPrimary", PelyxButtonVariant::prominent, ui::ButtonRole::cancel,
+                             ui::Color::fromHex(0x6B3FD9)},
                     TintCase{"prominentDestructive", PelyxButtonVariant::prominent, ui::ButtonRole::destructive,
                              ui::Color::fromHex(0xC0182B)}),
     [](const testing::TestParamInfo<TintCase>& info) { return info.param.name; });
 
-ui::ResolvedColor labelColour(PelyxButtonVariant variant, std::optional<ui::ButtonRole> role, const Conditions& conditions,
-                              bool isDisabled = false)
-{
-    const auto shown = component_test::host(chromedButton(ui::Text("Save"), variant, role).disabled(isDisabled), conditions);
+ui::ResolvedColor labelColour(PelyxButtonVariant variant, std::optional<ui::ButtonRole> role,
+                              const Conditions& conditions, bool isDisabled = false) {
+    const auto shown =
+        component_test::host(chromedButton(ui::Text("Save"), variant, role).disabled(isDisabled), conditions);
     return shown->find(ui::byText("Save")).foregroundColor();
 }
 
-TEST(PelyxButtonLabelContrast, ProminentLabelIsNearBlackOnlyWhereWhiteFallsBelowTwoAndAHalf)
-{
+TEST(PelyxButtonLabelContrast, ProminentLabelIsNearBlackOnlyWhereWhiteFallsBelowTwoAndAHalf) {
     EXPECT_EQ(labelColour(PelyxButtonVariant::prominent, std::nullopt, {.theme = themeWithFills(PelyxRGBA::white)}),
               nearBlackLabel);
     EXPECT_EQ(labelColour(PelyxButtonVariant::prominent, std::nullopt, {.theme = themeWithFills(PelyxRGBA::black)}),
@@ -143,25 +141,23 @@ TEST(PelyxButtonLabelContrast, ProminentLabelIsNearBlackOnlyWhereWhiteFallsBelow
               nearBlackLabel);
 }
 
-TEST(PelyxButtonLabelContrast, LeavesRegularAndDisabledLabelsToThePlatform)
-{
+TEST(PelyxButtonLabelContrast, LeavesRegularAndDisabledLabelsToThePlatform) {
     const Conditions whiteFill{.theme = themeWithFills(PelyxRGBA::white, PelyxRGBA::white)};
     EXPECT_NE(labelColour(PelyxButtonVariant::regular, ui::ButtonRole::destructive, whiteFill), nearBlackLabel);
     EXPECT_NE(labelColour(PelyxButtonVariant::prominent, std::nullopt, whiteFill, true), nearBlackLabel);
 }
 
-TEST(PelyxButtonLabelContrast, ResolvesTheFillInTheCurrentAppearance)
-{
+TEST(PelyxButtonLabelContrast, ResolvesTheFillInTheCurrentAppearance) {
     // A white primary in the light palette only: the dark appearance falls back to the system accent.
     PelyxTheme theme("half", "Half");
     theme.light.set(PelyxColorToken::primary, PelyxRGBA::white);
     EXPECT_EQ(labelColour(PelyxButtonVariant::prominent, std::nullopt, {.theme = theme}), nearBlackLabel);
-    EXPECT_EQ(labelColour(PelyxButtonVariant::prominent, std::nullopt, {.colorScheme = ui::ColorScheme::dark, .theme = theme}),
+    EXPECT_EQ(labelColour(PelyxButtonVariant::prominent, std::nullopt,
+                          {.colorScheme = ui::ColorScheme::dark, .theme = theme}),
               (ui::ResolvedColor{1, 1, 1, 1}));
 }
 
-TEST(PelyxButtonContrast, WhiteNeedsTwoAndAHalfToOneOnTheFill)
-{
+TEST(PelyxButtonContrast, WhiteNeedsTwoAndAHalfToOneOnTheFill) {
     EXPECT_EQ(PelyxButtonContrast::minimumWhiteContrast, 2.5);
     const auto white = PelyxButtonContrast::prefersDarkLabel(1, 1, 1);
     EXPECT_TRUE(white.prefersDarkLabel);
@@ -175,11 +171,10 @@ TEST(PelyxButtonContrast, WhiteNeedsTwoAndAHalfToOneOnTheFill)
     EXPECT_FALSE(boundary.prefersDarkLabel);
 }
 
-TEST(PelyxButtonVariant, HasTwoRawValues)
-{
+TEST(PelyxButtonVariant, HasTwoRawValues) {
     EXPECT_EQ(fromRawValue<PelyxButtonVariant>("prominent"), PelyxButtonVariant::prominent);
     EXPECT_FALSE(fromRawValue<PelyxButtonVariant>("Prominent"));
     EXPECT_EQ(allCases<PelyxButtonVariant>.size(), 2u);
 }
 
-} // namespace
+}  // namespace

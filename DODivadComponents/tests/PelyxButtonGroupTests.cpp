@@ -9,28 +9,27 @@
 
 namespace {
 
-ui::View actions()
-{
+ui::View actions() {
     const auto button = [](const char* symbol, const char* label) {
         return PelyxIconButton{.systemImage = symbol, .label = ui::Text(label), .action = [] {}};
     };
     return ui::Group({button("heart", "Like"), button("bookmark", "Save"), button("ellipsis", "More")});
 }
 
-PelyxButtonGroup group(ui::Axis axis, PelyxSpacingStep spacing = PelyxSpacingStep::xs)
-{
-    return PelyxButtonGroup{.axis = axis, .spacing = spacing, .accessibilityLabel = ui::Text("Post actions"), .content = actions()};
+PelyxButtonGroup group(ui::Axis axis, PelyxSpacingStep spacing = PelyxSpacingStep::xs) {
+    return PelyxButtonGroup{
+        .axis = axis, .spacing = spacing, .accessibilityLabel = ui::Text("Post actions"), .content = actions()};
 }
 
-TEST(PelyxButtonGroup, SpacesButtonsByTheDensityScaledStep)
-{
+TEST(PelyxButtonGroup, SpacesButtonsByTheDensityScaledStep) {
     const struct {
         PelyxDensity density;
         double gap;
     } table[] = {{PelyxDensity::compact, 6}, {PelyxDensity::regular, 8}, {PelyxDensity::comfortable, 10}};
     for (const auto& row : table) {
         SCOPED_TRACE(rawValue(row.density));
-        const auto shown = component_test::host(group(ui::Axis::horizontal), {.theme = component_test::themeWithDensity(row.density)});
+        const auto shown =
+            component_test::host(group(ui::Axis::horizontal), {.theme = component_test::themeWithDensity(row.density)});
         const ui::Rect like = shown->find(ui::byLabel("Like")).frame();
         const ui::Rect save = shown->find(ui::byLabel("Save")).frame();
         EXPECT_DOUBLE_EQ(save.minX() - like.maxX(), row.gap);
@@ -38,8 +37,7 @@ TEST(PelyxButtonGroup, SpacesButtonsByTheDensityScaledStep)
     }
 }
 
-TEST(PelyxButtonGroup, VerticalGroupCentresButtonsInAColumn)
-{
+TEST(PelyxButtonGroup, VerticalGroupCentresButtonsInAColumn) {
     const auto shown = component_test::host(group(ui::Axis::vertical, PelyxSpacingStep::md));
     const ui::Rect like = shown->find(ui::byLabel("Like")).frame();
     const ui::Rect save = shown->find(ui::byLabel("Save")).frame();
@@ -47,8 +45,7 @@ TEST(PelyxButtonGroup, VerticalGroupCentresButtonsInAColumn)
     EXPECT_DOUBLE_EQ(save.minY() - like.maxY(), 16);
 }
 
-TEST(PelyxButtonGroup, IsOneLabelledContainerWithReachableButtons)
-{
+TEST(PelyxButtonGroup, IsOneLabelledContainerWithReachableButtons) {
     const auto shown = component_test::host(group(ui::Axis::horizontal));
     const ui::TestElement container = shown->find(ui::byLabel("Post actions"));
     EXPECT_EQ(container.role(), ui::AccessibilityRole::group);
@@ -56,8 +53,7 @@ TEST(PelyxButtonGroup, IsOneLabelledContainerWithReachableButtons)
         EXPECT_TRUE(shown->find(ui::byLabel(label).within(ui::byLabel("Post actions"))).exists()) << label;
 }
 
-TEST(PelyxButtonGroup, BlendsItsGlassInOneContainerUnlessTransparencyIsReduced)
-{
+TEST(PelyxButtonGroup, BlendsItsGlassInOneContainerUnlessTransparencyIsReduced) {
     const auto glass = component_test::host(group(ui::Axis::horizontal));
     const auto regions = glass->displayList().all<ui::display::GlassRegion>();
     ASSERT_EQ(regions.size(), 3u);
@@ -70,11 +66,10 @@ TEST(PelyxButtonGroup, BlendsItsGlassInOneContainerUnlessTransparencyIsReduced)
     EXPECT_EQ(ui::buttonStyleName(*opaque, ui::byLabel("Like")), "bordered");
 }
 
-TEST(PelyxButtonGroup, WithoutALabelSpeaksNothingForTheGroup)
-{
+TEST(PelyxButtonGroup, WithoutALabelSpeaksNothingForTheGroup) {
     const auto shown = component_test::host(PelyxButtonGroup{.content = actions()});
     EXPECT_TRUE(shown->find(ui::byLabel("Like")).exists());
     EXPECT_EQ(shown->count(ui::byLabel("Post actions")), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -12,22 +12,20 @@ using component_test::Conditions;
 
 struct Clicks {
     std::shared_ptr<int> count = std::make_shared<int>(0);
-    std::function<void()> action() const
-    {
+    std::function<void()> action() const {
         return [count = count] { ++*count; };
     }
 };
 
-std::size_t spinnerArcs(ui::TestHost& host)
-{
+std::size_t spinnerArcs(ui::TestHost& host) {
     // The glass bezel draws no strokes: the only one is the spinner's arc.
     return host.displayList().all<ui::display::StrokePath>().size();
 }
 
-TEST(PelyxButton, LoadingShowsASpinnerInPlaceOfTheSymbolAndBlocksClicks)
-{
+TEST(PelyxButton, LoadingShowsASpinnerInPlaceOfTheSymbolAndBlocksClicks) {
     Clicks clicks;
-    const auto loading = component_test::host(PelyxButton("Save", clicks.action(), {.systemImage = "checkmark", .isLoading = true}));
+    const auto loading =
+        component_test::host(PelyxButton("Save", clicks.action(), {.systemImage = "checkmark", .isLoading = true}));
     EXPECT_EQ(loading->count(ui::bySymbol("checkmark")), 0u);
     EXPECT_EQ(spinnerArcs(*loading), 1u);
     const ui::TestElement button = loading->find(ui::byRole(ui::AccessibilityRole::button));
@@ -45,8 +43,7 @@ TEST(PelyxButton, LoadingShowsASpinnerInPlaceOfTheSymbolAndBlocksClicks)
     EXPECT_EQ(*clicks.count, 1);
 }
 
-TEST(PelyxButton, CallersDisabledStateBlocksClicks)
-{
+TEST(PelyxButton, CallersDisabledStateBlocksClicks) {
     Clicks clicks;
     const auto shown = component_test::host(PelyxButton("Save", clicks.action()).disabled(true));
     shown->find(ui::byLabel("Save")).tap();
@@ -54,8 +51,7 @@ TEST(PelyxButton, CallersDisabledStateBlocksClicks)
     EXPECT_FALSE(shown->find(ui::byLabel("Save")).isEnabled());
 }
 
-TEST(PelyxButton, KeyTitlesAreLookedUpAndStringTitlesShownVerbatim)
-{
+TEST(PelyxButton, KeyTitlesAreLookedUpAndStringTitlesShownVerbatim) {
     // A looked-up title reads inline Markdown; a verbatim one shows its asterisks.
     const auto keyed = component_test::host(PelyxButton(ui::LocalizedStringKey{"*Save*"}, [] {}));
     EXPECT_TRUE(keyed->find(ui::byText("Save")).exists());
@@ -63,18 +59,17 @@ TEST(PelyxButton, KeyTitlesAreLookedUpAndStringTitlesShownVerbatim)
     EXPECT_TRUE(verbatim->find(ui::byText("*Save*")).exists());
 }
 
-TEST(PelyxButton, LongTitleStaysOnOneLine)
-{
+TEST(PelyxButton, LongTitleStaysOnOneLine) {
     const std::string title = "Export every selected layer as a separate file";
-    const auto shown = component_test::host(PelyxButton(title, [] {}, {.systemImage = "square.and.arrow.up"}).frame(160, std::nullopt));
+    const auto shown = component_test::host(
+        PelyxButton(title, [] {}, {.systemImage = "square.and.arrow.up"}).frame(160, std::nullopt));
     const ui::TestElement text = shown->find(ui::byRole(ui::AccessibilityRole::button));
     EXPECT_EQ(text.label(), title);
     // One line of 13-point body text.
     EXPECT_NEAR(shown->find(ui::byText(title)).frame().height(), 15.6, 0.01);
 }
 
-TEST(PelyxButton, LargerSizesAreTaller)
-{
+TEST(PelyxButton, LargerSizesAreTaller) {
     const auto height = [](PelyxControlSize size) {
         return component_test::host(PelyxButton("Go", [] {}, {.size = size}))->find(ui::byLabel("Go")).frame().height();
     };
@@ -82,8 +77,7 @@ TEST(PelyxButton, LargerSizesAreTaller)
     EXPECT_LT(height(PelyxControlSize::regular), height(PelyxControlSize::large));
 }
 
-TEST(PelyxButton, ProminentDestructiveIsFilledWithTheDestructiveColour)
-{
+TEST(PelyxButton, ProminentDestructiveIsFilledWithTheDestructiveColour) {
     PelyxTheme theme("warm", "Warm");
     theme.light.set(PelyxColorToken::destructive, PelyxRGBA::fromRgb(0xFFC2C2));
     const auto shown = component_test::host(
@@ -96,8 +90,7 @@ TEST(PelyxButton, ProminentDestructiveIsFilledWithTheDestructiveColour)
     EXPECT_EQ(shown->find(ui::byText("Delete")).foregroundColor(), (ui::ResolvedColor{0.043f, 0.043f, 0.059f, 1}));
 }
 
-TEST(PelyxButton, SymbolLeadsTheTitleInBothDirections)
-{
+TEST(PelyxButton, SymbolLeadsTheTitleInBothDirections) {
     for (const auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
         const auto shown = component_test::host(PelyxButton("Save", [] {}, {.systemImage = "checkmark"}),
                                                 {.layoutDirection = direction});
@@ -107,12 +100,14 @@ TEST(PelyxButton, SymbolLeadsTheTitleInBothDirections)
     }
 }
 
-TEST(PelyxButton, GrowsWithTheTextSize)
-{
+TEST(PelyxButton, GrowsWithTheTextSize) {
     const auto width = [](ui::DynamicTypeSize size) {
-        return component_test::host(PelyxButton("Save", [] {}), {.textSize = size})->find(ui::byLabel("Save")).frame().width();
+        return component_test::host(PelyxButton("Save", [] {}), {.textSize = size})
+            ->find(ui::byLabel("Save"))
+            .frame()
+            .width();
     };
     EXPECT_LT(width(ui::DynamicTypeSize::large), width(ui::DynamicTypeSize::accessibility3));
 }
 
-} // namespace
+}  // namespace

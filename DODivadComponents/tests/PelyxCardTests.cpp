@@ -14,19 +14,16 @@ namespace {
 constexpr double bodyLine = 15.6;
 constexpr double calloutLine = 14.4;
 
-ui::View identified(PelyxCard card)
-{
-    return ui::View(std::move(card)).accessibilityIdentifier("card");
-}
+ui::View identified(PelyxCard card) { return ui::View(std::move(card)).accessibilityIdentifier("card"); }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxCardTests, ContentBlockHugsItsTextUnlessAFooterOrMediaStretchesIt)
-{
+TEST(PelyxCardTests, ContentBlockHugsItsTextUnlessAFooterOrMediaStretchesIt) {
     auto bare = component_test::host(identified(PelyxCard{.content = ui::Text("abcd")}));
     EXPECT_EQ(bare->find(ui::byId("card")).frame().size, (ui::Size{26 + 32, bodyLine + 32}));
 
-    auto withFooter = component_test::host(identified(PelyxCard{.content = ui::Text("abcd"), .footer = ui::Text("ef")}));
+    auto withFooter =
+        component_test::host(identified(PelyxCard{.content = ui::Text("abcd"), .footer = ui::Text("ef")}));
     EXPECT_EQ(withFooter->find(ui::byId("card")).frame().width(), 600);
 
     auto withMedia = component_test::host(
@@ -36,12 +33,11 @@ TEST(PelyxCardTests, ContentBlockHugsItsTextUnlessAFooterOrMediaStretchesIt)
     EXPECT_EQ(withMedia->find(ui::byText("abcd")).frame().minY(), card.minY() + 40 + 16);
 }
 
-TEST(PelyxCardTests, FooterSitsBelowAHairlineWithItsOwnVerticalPadding)
-{
+TEST(PelyxCardTests, FooterSitsBelowAHairlineWithItsOwnVerticalPadding) {
     struct Case {
         PelyxSpacingStep padding;
         double inset;
-        double footerPadding; // the larger of xs (8) and three quarters of the inset
+        double footerPadding;  // the larger of xs (8) and three quarters of the inset
     };
     for (const Case& c : {Case{PelyxSpacingStep::md, 16, 12}, Case{PelyxSpacingStep::xxs, 4, 8}}) {
         auto shown = component_test::host(
@@ -55,40 +51,42 @@ TEST(PelyxCardTests, FooterSitsBelowAHairlineWithItsOwnVerticalPadding)
     }
 }
 
-TEST(PelyxCardTests, HeaderIsAHeadingAboveTheContentAndAnEmptyHeaderIsAbsent)
-{
-    auto titled = component_test::host(identified(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("2 guests")}));
+TEST(PelyxCardTests, HeaderIsAHeadingAboveTheContentAndAnEmptyHeaderIsAbsent) {
+    auto titled =
+        component_test::host(identified(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("2 guests")}));
     EXPECT_TRUE(titled->find(ui::byText("Loft")).traits().contains(ui::AccessibilityTraits::isHeader));
-    const double gap = titled->find(ui::byText("2 guests")).frame().minY() - titled->find(ui::byText("Loft")).frame().maxY();
-    EXPECT_DOUBLE_EQ(gap, 8); // the theme's xs spacing
+    const double gap =
+        titled->find(ui::byText("2 guests")).frame().minY() - titled->find(ui::byText("Loft")).frame().maxY();
+    EXPECT_DOUBLE_EQ(gap, 8);  // the theme's xs spacing
     EXPECT_EQ(titled->find(ui::byText("Loft")).font().weight, 600);
 
-    auto untitled = component_test::host(identified(PelyxCard{.header = ui::EmptyView(), .content = ui::Text("2 guests")}));
+    auto untitled =
+        component_test::host(identified(PelyxCard{.header = ui::EmptyView(), .content = ui::Text("2 guests")}));
     EXPECT_EQ(untitled->find(ui::byId("card")).frame().height(), bodyLine + 32);
-    EXPECT_EQ(untitled->find(ui::byText("2 guests")).frame().minY() - untitled->find(ui::byId("card")).frame().minY(), 16);
+    EXPECT_EQ(untitled->find(ui::byText("2 guests")).frame().minY() - untitled->find(ui::byId("card")).frame().minY(),
+              16);
 }
 
-TEST(PelyxCardTests, PaddingsFollowTheThemesDensity)
-{
+TEST(PelyxCardTests, PaddingsFollowTheThemesDensity) {
     Conditions compact{.theme = component_test::themeWithDensity(PelyxDensity::compact)};
-    auto shown = component_test::host(
-        identified(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("abcd")}), compact);
+    auto shown =
+        component_test::host(identified(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("abcd")}), compact);
     const ui::Rect card = shown->find(ui::byId("card")).frame();
     const ui::Rect header = shown->find(ui::byText("Loft")).frame();
     const ui::Rect content = shown->find(ui::byText("abcd")).frame();
-    EXPECT_DOUBLE_EQ(header.minX() - card.minX(), 13); // 16 x 0.8, rounded
-    EXPECT_DOUBLE_EQ(content.minY() - header.maxY(), 6); // 8 x 0.8, rounded
+    EXPECT_DOUBLE_EQ(header.minX() - card.minX(), 13);    // 16 x 0.8, rounded
+    EXPECT_DOUBLE_EQ(content.minY() - header.maxY(), 6);  // 8 x 0.8, rounded
 }
 
-TEST(PelyxCardTests, FloatingCardsAreOnGlassThatReactsOnlyWhenTheCardIsAButton)
-{
+TEST(PelyxCardTests, FloatingCardsAreOnGlassThatReactsOnlyWhenTheCardIsAButton) {
     auto still = component_test::host(PelyxCard{.style = PelyxCardStyle::floating, .content = ui::Text("a")});
     auto glass = still->displayList().all<ui::display::GlassRegion>();
     ASSERT_EQ(glass.size(), 1u);
     EXPECT_FALSE(glass.front()->isInteractive);
     EXPECT_FALSE(glass.front()->tint.has_value());
 
-    auto tappable = component_test::host(PelyxCard{.style = PelyxCardStyle::floating, .action = [] {}, .content = ui::Text("a")});
+    auto tappable =
+        component_test::host(PelyxCard{.style = PelyxCardStyle::floating, .action = [] {}, .content = ui::Text("a")});
     glass = tappable->displayList().all<ui::display::GlassRegion>();
     ASSERT_EQ(glass.size(), 1u);
     EXPECT_TRUE(glass.front()->isInteractive);
@@ -96,14 +94,15 @@ TEST(PelyxCardTests, FloatingCardsAreOnGlassThatReactsOnlyWhenTheCardIsAButton)
     auto opaque = component_test::host(PelyxCard{.content = ui::Text("a")});
     EXPECT_TRUE(opaque->displayList().all<ui::display::GlassRegion>().empty());
 
-    for (Conditions conditions : {Conditions{.reduceTransparency = true}, Conditions{.systemReducesTransparency = true}}) {
-        auto reduced = component_test::host(PelyxCard{.style = PelyxCardStyle::floating, .content = ui::Text("a")}, conditions);
+    for (Conditions conditions :
+         {Conditions{.reduceTransparency = true}, Conditions{.systemReducesTransparency = true}}) {
+        auto reduced =
+            component_test::host(PelyxCard{.style = PelyxCardStyle::floating, .content = ui::Text("a")}, conditions);
         EXPECT_TRUE(reduced->displayList().all<ui::display::GlassRegion>().empty());
     }
 }
 
-TEST(PelyxCardTests, TappableCardDimsWhilePressedAndRunsOnlyWhenReleasedInside)
-{
+TEST(PelyxCardTests, TappableCardDimsWhilePressedAndRunsOnlyWhenReleasedInside) {
     int runs = 0;
     auto shown = component_test::host(identified(PelyxCard{.action = [&] { ++runs; }, .content = ui::Text("Open")}));
     const ui::Rect card = shown->find(ui::byId("card")).frame();
@@ -122,9 +121,9 @@ TEST(PelyxCardTests, TappableCardDimsWhilePressedAndRunsOnlyWhenReleasedInside)
     EXPECT_TRUE(shown->find(ui::byId("card")).traits().contains(ui::AccessibilityTraits::isButton));
 }
 
-TEST(PelyxCardTests, CardWithoutActionIsAContainerOfItsParts)
-{
-    auto shown = component_test::host(identified(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("2 guests")}));
+TEST(PelyxCardTests, CardWithoutActionIsAContainerOfItsParts) {
+    auto shown =
+        component_test::host(identified(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("2 guests")}));
     EXPECT_FALSE(shown->find(ui::byId("card")).traits().contains(ui::AccessibilityTraits::isButton));
     EXPECT_TRUE(shown->find(ui::byText("Loft").within(ui::byId("card"))).exists());
     EXPECT_TRUE(shown->find(ui::byText("2 guests").within(ui::byId("card"))).exists());

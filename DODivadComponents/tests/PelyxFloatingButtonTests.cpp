@@ -18,27 +18,23 @@ struct Board : ui::Component<Board> {
     std::shared_ptr<int> created = std::make_shared<int>(0);
     std::shared_ptr<int> toggles = std::make_shared<int>(0);
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         auto shown = cx.state<bool>("shown", startsPresented);
-        return ui::VStack({ui::Button("Toggle", [shown, toggles = toggles] {
-                               ++*toggles;
-                               shown.set(!shown.get());
-                           }),
+        return ui::VStack({ui::Button("Toggle",
+                                      [shown, toggles = toggles] {
+                                          ++*toggles;
+                                          shown.set(!shown.get());
+                                      }),
                            ui::Spacer()})
             .frame(400, 300, ui::Alignment::topLeading)
-            .modifier(pelyxFloatingButton(ui::Text("New note"), "plus", [created = created] { ++*created; }, position,
-                                          isExtended, shown.get()));
+            .modifier(pelyxFloatingButton(
+                ui::Text("New note"), "plus", [created = created] { ++*created; }, position, isExtended, shown.get()));
     }
 };
 
-ui::Rect floatingFrame(ui::TestHost& host)
-{
-    return host.find(ui::byLabel("New note")).frame();
-}
+ui::Rect floatingFrame(ui::TestHost& host) { return host.find(ui::byLabel("New note")).frame(); }
 
-TEST(PelyxFloatingButton, SitsMediumSpacingInsideTheContentAtItsPosition)
-{
+TEST(PelyxFloatingButton, SitsMediumSpacingInsideTheContentAtItsPosition) {
     const ui::Rect content(100, 50, 400, 300);
     const struct {
         PelyxFloatingPosition position;
@@ -67,14 +63,13 @@ TEST(PelyxFloatingButton, SitsMediumSpacingInsideTheContentAtItsPosition)
     }
 }
 
-TEST(PelyxFloatingButton, ComfortableDensityMovesItNineteenPointsIn)
-{
-    const auto shown = component_test::host(Board{}, {.theme = component_test::themeWithDensity(PelyxDensity::comfortable)});
+TEST(PelyxFloatingButton, ComfortableDensityMovesItNineteenPointsIn) {
+    const auto shown =
+        component_test::host(Board{}, {.theme = component_test::themeWithDensity(PelyxDensity::comfortable)});
     EXPECT_EQ(floatingFrame(*shown).maxX(), 500 - 19);
 }
 
-TEST(PelyxFloatingButton, ExtendedIsACapsuleWithTitleOtherwiseACircleThatOnlySpeaksIt)
-{
+TEST(PelyxFloatingButton, ExtendedIsACapsuleWithTitleOtherwiseACircleThatOnlySpeaksIt) {
     const auto circle = component_test::host(Board{});
     EXPECT_EQ(circle->count(ui::byText("New note")), 0u);
     EXPECT_EQ(circle->find(ui::byLabel("New note")).hint(), "New note");
@@ -88,16 +83,14 @@ TEST(PelyxFloatingButton, ExtendedIsACapsuleWithTitleOtherwiseACircleThatOnlySpe
     EXPECT_GT(bezel.width(), bezel.height());
 }
 
-TEST(PelyxFloatingButton, IsProminentGlassTintedWithThePrimaryColour)
-{
+TEST(PelyxFloatingButton, IsProminentGlassTintedWithThePrimaryColour) {
     const auto shown = component_test::host(Board{}, {.theme = component_test::paletteTheme()});
     const auto glass = shown->displayList().all<ui::display::GlassRegion>();
     ASSERT_EQ(glass.size(), 1u);
     EXPECT_EQ(glass.front()->tint, component_test::roleColor(component_test::paletteTheme(), PelyxColorToken::primary));
 }
 
-TEST(PelyxFloatingButton, RunsItsActionAndLeavesTheContentInteractive)
-{
+TEST(PelyxFloatingButton, RunsItsActionAndLeavesTheContentInteractive) {
     const Board board;
     const auto shown = component_test::host(board);
     shown->find(ui::byLabel("New note")).tap();
@@ -113,8 +106,7 @@ struct Frame {
 };
 
 // How the floating button is drawn at this moment: scaled and how opaque.
-Frame appearance(ui::TestHost& host)
-{
+Frame appearance(ui::TestHost& host) {
     Frame frame;
     for (const auto* transform : host.displayList().all<ui::display::PushTransform>())
         frame.isScaled = frame.isScaled || transform->transform.a < 0.999;
@@ -123,8 +115,7 @@ Frame appearance(ui::TestHost& host)
     return frame;
 }
 
-TEST(PelyxFloatingButton, ScalesAndFadesInWithASpringOrOnlyFadesUnderReduceMotion)
-{
+TEST(PelyxFloatingButton, ScalesAndFadesInWithASpringOrOnlyFadesUnderReduceMotion) {
     for (const bool reduceMotion : {false, true}) {
         SCOPED_TRACE(reduceMotion);
         const auto shown = component_test::host(Board{.startsPresented = false}, {.reduceMotion = reduceMotion});
@@ -140,12 +131,11 @@ TEST(PelyxFloatingButton, ScalesAndFadesInWithASpringOrOnlyFadesUnderReduceMotio
     }
 }
 
-TEST(PelyxFloatingPosition, ListsItsPositionsInPickerOrder)
-{
+TEST(PelyxFloatingPosition, ListsItsPositionsInPickerOrder) {
     EXPECT_EQ(allCases<PelyxFloatingPosition>.front(), PelyxFloatingPosition::bottomTrailing);
     EXPECT_EQ(fromRawValue<PelyxFloatingPosition>("bottomCenter"), PelyxFloatingPosition::bottomCenter);
     EXPECT_EQ(alignment(PelyxFloatingPosition::bottomCenter), ui::Alignment::bottom);
     EXPECT_FALSE(fromRawValue<PelyxFloatingPosition>("center"));
 }
 
-} // namespace
+}  // namespace

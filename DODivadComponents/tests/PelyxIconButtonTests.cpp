@@ -9,13 +9,13 @@
 
 namespace {
 
-PelyxIconButton trashButton(PelyxControlSize size = PelyxControlSize::regular, std::function<void()> action = [] {})
-{
-    return PelyxIconButton{.systemImage = "trash", .label = ui::Text("Delete"), .size = size, .action = std::move(action)};
+PelyxIconButton trashButton(
+    PelyxControlSize size = PelyxControlSize::regular, std::function<void()> action = [] {}) {
+    return PelyxIconButton{
+        .systemImage = "trash", .label = ui::Text("Delete"), .size = size, .action = std::move(action)};
 }
 
-TEST(PelyxIconButton, SpeaksAndShowsItsLabelNotTheSymbolName)
-{
+TEST(PelyxIconButton, SpeaksAndShowsItsLabelNotTheSymbolName) {
     int deleted = 0;
     const auto shown = component_test::host(trashButton(PelyxControlSize::regular, [&deleted] { ++deleted; }));
     const ui::TestElement button = shown->find(ui::byRole(ui::AccessibilityRole::button));
@@ -27,8 +27,7 @@ TEST(PelyxIconButton, SpeaksAndShowsItsLabelNotTheSymbolName)
     EXPECT_EQ(deleted, 1);
 }
 
-TEST(PelyxIconButton, KeepsTheGlyphFrameAndTheMinimumHitTarget)
-{
+TEST(PelyxIconButton, KeepsTheGlyphFrameAndTheMinimumHitTarget) {
     const struct {
         PelyxControlSize size;
         double glyphFrame;  // icon size + 4 on macOS
@@ -47,8 +46,7 @@ TEST(PelyxIconButton, KeepsTheGlyphFrameAndTheMinimumHitTarget)
     }
 }
 
-TEST(PelyxIconButton, TakesClicksAcrossTheHitTargetWhereTheBezelIsSmaller)
-{
+TEST(PelyxIconButton, TakesClicksAcrossTheHitTargetWhereTheBezelIsSmaller) {
     int deleted = 0;
     // The bordered small bezel is 20 points: the 24-point target frame leaves 2 points each side.
     const auto shown = component_test::host(
@@ -61,16 +59,15 @@ TEST(PelyxIconButton, TakesClicksAcrossTheHitTargetWhereTheBezelIsSmaller)
     EXPECT_EQ(deleted, 1);
 }
 
-TEST(PelyxIconButton, UnderTheKitOverrideIsABorderedCircle)
-{
+TEST(PelyxIconButton, UnderTheKitOverrideIsABorderedCircle) {
     const auto shown = component_test::host(trashButton(), {.reduceTransparency = true});
     EXPECT_EQ(ui::buttonStyleName(*shown, ui::byLabel("Delete")), "bordered");
     EXPECT_TRUE(shown->displayList().all<ui::display::GlassRegion>().empty());
-    EXPECT_EQ(shown->displayList().all<ui::display::FillPath>().front()->path.primitive(), ui::Path::Primitive::ellipse);
+    EXPECT_EQ(shown->displayList().all<ui::display::FillPath>().front()->path.primitive(),
+              ui::Path::Primitive::ellipse);
 }
 
-TEST(PelyxIconButton, ProminentDestructiveSymbolReadsOnTheDestructiveFill)
-{
+TEST(PelyxIconButton, ProminentDestructiveSymbolReadsOnTheDestructiveFill) {
     PelyxTheme theme("pale", "Pale");
     theme.light.set(PelyxColorToken::destructive, PelyxRGBA::fromRgb(0xFFD0D0));
     const auto shown = component_test::host(PelyxIconButton{.systemImage = "trash",
@@ -83,19 +80,18 @@ TEST(PelyxIconButton, ProminentDestructiveSymbolReadsOnTheDestructiveFill)
               (ui::ResolvedColor{0.043f, 0.043f, 0.059f, 1}));
 }
 
-TEST(PelyxIconButtonMetrics, SideIsTheLargerOfControlHeightAndHitTarget)
-{
+TEST(PelyxIconButtonMetrics, SideIsTheLargerOfControlHeightAndHitTarget) {
     const struct {
         PelyxControlSize size;
         PelyxPlatform platform;
         double side;
     } table[] = {
-        {PelyxControlSize::small, PelyxPlatform::macOS, 24},   {PelyxControlSize::regular, PelyxPlatform::macOS, 30},
-        {PelyxControlSize::large, PelyxPlatform::macOS, 38},   {PelyxControlSize::small, PelyxPlatform::iOS, 44},
+        {PelyxControlSize::small, PelyxPlatform::macOS, 24},    {PelyxControlSize::regular, PelyxPlatform::macOS, 30},
+        {PelyxControlSize::large, PelyxPlatform::macOS, 38},    {PelyxControlSize::small, PelyxPlatform::iOS, 44},
         {PelyxControlSize::regular, PelyxPlatform::iPadOS, 44}, {PelyxControlSize::large, PelyxPlatform::iOS, 54},
     };
     for (const auto& row : table)
         EXPECT_EQ(PelyxIconButtonMetrics::size(row.size, row.platform), row.side) << rawValue(row.size);
 }
 
-} // namespace
+}  // namespace

@@ -7,10 +7,9 @@
 namespace {
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-} // namespace
+}  // namespace
 
-TEST(PelyxPanelSizeLimitsTests, ConstructionRepairsUnusableNumbers)
-{
+TEST(PelyxPanelSizeLimitsTests, ConstructionRepairsUnusableNumbers) {
     PelyxPanelSizeLimits broken({-10, notANumber}, {100, -5});
     EXPECT_EQ(broken.minimum, (ui::Size{0, 0}));
     EXPECT_EQ(broken.maximum, (ui::Size{100, 0}));
@@ -22,8 +21,7 @@ TEST(PelyxPanelSizeLimitsTests, ConstructionRepairsUnusableNumbers)
     EXPECT_EQ(unbounded.maximum, (ui::Size{10, 50}));
 }
 
-TEST(PelyxPanelSizeLimitsTests, ClampingKeepsEachDimensionInItsLimits)
-{
+TEST(PelyxPanelSizeLimitsTests, ClampingKeepsEachDimensionInItsLimits) {
     const auto& limits = PelyxPanelSizeLimits::standard;
     EXPECT_EQ(limits.clamped({notANumber, 1000}), (ui::Size{240, 640}));
     EXPECT_EQ(limits.clamped({500, 300}), (ui::Size{500, 300}));
@@ -31,8 +29,7 @@ TEST(PelyxPanelSizeLimitsTests, ClampingKeepsEachDimensionInItsLimits)
     EXPECT_EQ(limits.clamped({infinity, -infinity}), (ui::Size{240, 160}));
 }
 
-TEST(PelyxPanelSizeLimitsTests, ResizingFollowsTheLayoutDirection)
-{
+TEST(PelyxPanelSizeLimitsTests, ResizingFollowsTheLayoutDirection) {
     const auto& limits = PelyxPanelSizeLimits::standard;
     EXPECT_EQ(limits.resized({300, 200}, {50, 20}, false), (ui::Size{350, 220}));
     EXPECT_EQ(limits.resized({300, 200}, {-50, 20}, true), (ui::Size{350, 220}));

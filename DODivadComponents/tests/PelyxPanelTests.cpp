@@ -25,8 +25,7 @@ struct ResizablePanel : ui::Component<ResizablePanel> {
     std::shared_ptr<Caller> caller;
     bool isClosable = true;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         auto size = cx.state<ui::Size>("size", caller->initial);
         ui::Binding<ui::Size> recorded([size] { return size.get(); },
                                        [size, caller = caller](const ui::Size& value) {
@@ -34,35 +33,32 @@ struct ResizablePanel : ui::Component<ResizablePanel> {
                                            size.set(value);
                                        });
         std::function<void()> onClose;
-        if (isClosable)
-            onClose = [caller = caller] { ++caller->closes; };
-        return ui::View(PelyxPanel{.title = ui::Text("Layers"), .size = recorded, .onClose = onClose,
+        if (isClosable) onClose = [caller = caller] { ++caller->closes; };
+        return ui::View(PelyxPanel{.title = ui::Text("Layers"),
+                                   .size = recorded,
+                                   .onClose = onClose,
                                    .content = ui::Text("Transit")})
             .accessibilityIdentifier("panel");
     }
 };
 
 std::unique_ptr<ui::TestHost> showPanel(const std::shared_ptr<Caller>& caller, Conditions conditions = {},
-                                        bool isClosable = true)
-{
+                                        bool isClosable = true) {
     conditions.windowSize = {900, 800};
     return component_test::host(ResizablePanel{.caller = caller, .isClosable = isClosable}, conditions);
 }
 
-ui::TestElement handle(ui::TestHost& host)
-{
+ui::TestElement handle(ui::TestHost& host) {
     return host.find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::resizePanel)));
 }
 
-std::string sizeText(long long width, long long height)
-{
+std::string sizeText(long long width, long long height) {
     return PelyxL10n::format(PelyxL10n::Key::panelSize, {width, height});
 }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxPanelTests, ASizeOutsideTheLimitsIsDrawnAnnouncedAndResizedFromItsClampedValue)
-{
+TEST(PelyxPanelTests, ASizeOutsideTheLimitsIsDrawnAnnouncedAndResizedFromItsClampedValue) {
     auto caller = std::make_shared<Caller>(Caller{.initial = {100, 100}});
     auto shown = showPanel(caller);
     EXPECT_EQ(shown->find(ui::byId("panel")).frame().size, (ui::Size{240, 160}));
@@ -75,8 +71,7 @@ TEST(PelyxPanelTests, ASizeOutsideTheLimitsIsDrawnAnnouncedAndResizedFromItsClam
     EXPECT_EQ(shown->find(ui::byId("panel")).frame().size, (ui::Size{290, 180}));
 }
 
-TEST(PelyxPanelTests, RightToLeftDragWidensTowardTheLeftWhileArrowKeysKeepTheirMeaning)
-{
+TEST(PelyxPanelTests, RightToLeftDragWidensTowardTheLeftWhileArrowKeysKeepTheirMeaning) {
     auto caller = std::make_shared<Caller>(Caller{.initial = {300, 200}});
     auto shown = showPanel(caller, {.layoutDirection = ui::LayoutDirection::rightToLeft});
     handle(*shown).drag({-50, 0});
@@ -87,8 +82,7 @@ TEST(PelyxPanelTests, RightToLeftDragWidensTowardTheLeftWhileArrowKeysKeepTheirM
     EXPECT_EQ(caller->writes.back(), (ui::Size{334, 200}));
 }
 
-TEST(PelyxPanelTests, ArrowKeysResizeByTheMediumSpacing)
-{
+TEST(PelyxPanelTests, ArrowKeysResizeByTheMediumSpacing) {
     auto caller = std::make_shared<Caller>(Caller{.initial = {300, 200}});
     auto shown = showPanel(caller);
     handle(*shown).focus();
@@ -103,11 +97,10 @@ TEST(PelyxPanelTests, ArrowKeysResizeByTheMediumSpacing)
     auto compact = showPanel(caller, {.theme = component_test::themeWithDensity(PelyxDensity::compact)});
     handle(*compact).focus();
     compact->pressKey(ui::KeyEquivalent::downArrow);
-    EXPECT_EQ(caller->writes.back(), (ui::Size{300, 213})); // 16 x 0.8, rounded
+    EXPECT_EQ(caller->writes.back(), (ui::Size{300, 213}));  // 16 x 0.8, rounded
 }
 
-TEST(PelyxPanelTests, AccessibilityAdjustmentGrowsBothSidesUpToTheMaximum)
-{
+TEST(PelyxPanelTests, AccessibilityAdjustmentGrowsBothSidesUpToTheMaximum) {
     auto caller = std::make_shared<Caller>(Caller{.initial = {320.9, 240}});
     auto shown = showPanel(caller);
     EXPECT_EQ(handle(*shown).value(), sizeText(320, 240));
@@ -123,17 +116,15 @@ TEST(PelyxPanelTests, AccessibilityAdjustmentGrowsBothSidesUpToTheMaximum)
     EXPECT_EQ(atMaximum->writes.back(), (ui::Size{720, 640}));
 }
 
-TEST(PelyxPanelTests, WithoutASizeBindingThereIsNoHandleAndNoFixedFrame)
-{
-    auto shown = component_test::host(
-        ui::View(PelyxPanel{.title = ui::Text("Layers"), .content = ui::Text("Transit")}).accessibilityIdentifier("panel"));
+TEST(PelyxPanelTests, WithoutASizeBindingThereIsNoHandleAndNoFixedFrame) {
+    auto shown = component_test::host(ui::View(PelyxPanel{.title = ui::Text("Layers"), .content = ui::Text("Transit")})
+                                          .accessibilityIdentifier("panel"));
     EXPECT_FALSE(handle(*shown).exists());
     // Header (the 44-point placeholder and 4 points above and below), hairline, padded content.
     EXPECT_DOUBLE_EQ(shown->find(ui::byId("panel")).frame().height(), 52 + 1 + 15.6 + 32);
 }
 
-TEST(PelyxPanelTests, CloseButtonAndEscapeRunOnClose)
-{
+TEST(PelyxPanelTests, CloseButtonAndEscapeRunOnClose) {
     auto caller = std::make_shared<Caller>(Caller{.initial = {300, 200}});
     auto shown = showPanel(caller);
     auto close = shown->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::close)));
@@ -148,8 +139,7 @@ TEST(PelyxPanelTests, CloseButtonAndEscapeRunOnClose)
     EXPECT_TRUE(caller->writes.empty());
 }
 
-TEST(PelyxPanelTests, WithoutOnCloseThereIsNoCloseButtonAndEscapeDoesNothing)
-{
+TEST(PelyxPanelTests, WithoutOnCloseThereIsNoCloseButtonAndEscapeDoesNothing) {
     auto caller = std::make_shared<Caller>(Caller{.initial = {300, 200}});
     auto shown = showPanel(caller, {}, false);
     EXPECT_FALSE(shown->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::close))).exists());
@@ -162,8 +152,7 @@ TEST(PelyxPanelTests, WithoutOnCloseThereIsNoCloseButtonAndEscapeDoesNothing)
     EXPECT_DOUBLE_EQ(title.midY() - panel.minY(), 4 + 22);
 }
 
-TEST(PelyxPanelTests, PanelIsAContainerLabelledWithItsHeadingTitle)
-{
+TEST(PelyxPanelTests, PanelIsAContainerLabelledWithItsHeadingTitle) {
     auto caller = std::make_shared<Caller>(Caller{.initial = {300, 200}});
     auto shown = showPanel(caller);
     EXPECT_EQ(shown->find(ui::byId("panel")).label(), "Layers");

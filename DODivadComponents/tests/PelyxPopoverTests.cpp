@@ -7,8 +7,7 @@
 
 using component_test::Conditions;
 
-TEST(PelyxPopoverAdaptationTests, OnlyCompactTouchSpacesThatDoNotStayAPopoverGetACloseButton)
-{
+TEST(PelyxPopoverAdaptationTests, OnlyCompactTouchSpacesThatDoNotStayAPopoverGetACloseButton) {
     for (PelyxPopoverAdaptation adaptation : allCases<PelyxPopoverAdaptation>) {
         const bool staysPopover = adaptation == PelyxPopoverAdaptation::popover;
         EXPECT_EQ(showsCloseButton(adaptation, true, PelyxPlatform::iOS), !staysPopover) << rawValue(adaptation);
@@ -19,19 +18,18 @@ TEST(PelyxPopoverAdaptationTests, OnlyCompactTouchSpacesThatDoNotStayAPopoverGet
     EXPECT_EQ(fromRawValue<PelyxPopoverAdaptation>("FullScreenCover"), std::nullopt);
 }
 
-TEST(PelyxPopoverChromeTests, WithoutTitleTheContentStandsAlone)
-{
+TEST(PelyxPopoverChromeTests, WithoutTitleTheContentStandsAlone) {
     auto shown = component_test::host(
         ui::View(PelyxPopoverChrome{.content = ui::Color::blue.frame(220, 60).accessibilityIdentifier("content")})
             .accessibilityIdentifier("popover"));
     EXPECT_EQ(shown->find(ui::byId("popover")).frame(), shown->find(ui::byId("content")).frame());
 }
 
-TEST(PelyxPopoverChromeTests, ATitleIsAHeadingWithTheContentRightBelowIt)
-{
-    auto shown = component_test::host(ui::View(PelyxPopoverChrome{.title = ui::Text("Price details"),
-                                                                  .content = ui::Color::blue.frame(220, 60).accessibilityIdentifier("content")})
-                                          .accessibilityIdentifier("popover"));
+TEST(PelyxPopoverChromeTests, ATitleIsAHeadingWithTheContentRightBelowIt) {
+    auto shown = component_test::host(
+        ui::View(PelyxPopoverChrome{.title = ui::Text("Price details"),
+                                    .content = ui::Color::blue.frame(220, 60).accessibilityIdentifier("content")})
+            .accessibilityIdentifier("popover"));
     const ui::Rect popover = shown->find(ui::byId("popover")).frame();
     auto title = shown->find(ui::byText("Price details"));
     EXPECT_TRUE(title.traits().contains(ui::AccessibilityTraits::isHeader));
@@ -41,13 +39,14 @@ TEST(PelyxPopoverChromeTests, ATitleIsAHeadingWithTheContentRightBelowIt)
     EXPECT_DOUBLE_EQ(shown->find(ui::byId("content")).frame().minY(), title.frame().maxY());
 }
 
-TEST(PelyxPopoverChromeTests, TheDesktopNeverShowsACloseButtonEvenWhenCompact)
-{
+TEST(PelyxPopoverChromeTests, TheDesktopNeverShowsACloseButtonEvenWhenCompact) {
     for (auto adaptation : {PelyxPopoverAdaptation::sheet, PelyxPopoverAdaptation::fullScreenCover}) {
-        ui::TestHost shown(PelyxPopoverChrome{.title = ui::Text("Price details"), .adaptation = adaptation, .content = ui::Text("€12")},
-                           {.size = {400, 300}, .environment = [](ui::EnvironmentValues& environment) {
-                                environment.set<ui::HorizontalSizeClassKey>(ui::UserInterfaceSizeClass::compact);
-                            }});
+        ui::TestHost shown(
+            PelyxPopoverChrome{
+                .title = ui::Text("Price details"), .adaptation = adaptation, .content = ui::Text("€12")},
+            {.size = {400, 300}, .environment = [](ui::EnvironmentValues& environment) {
+                 environment.set<ui::HorizontalSizeClassKey>(ui::UserInterfaceSizeClass::compact);
+             }});
         EXPECT_EQ(shown.count(ui::byRole(ui::AccessibilityRole::button)), 0u);
     }
 }

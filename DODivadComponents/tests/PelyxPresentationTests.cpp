@@ -27,41 +27,38 @@ struct Presenter : ui::Component<Presenter> {
     std::shared_ptr<Caller> caller;
     std::function<ui::View(ui::View, ui::Binding<bool>)> attach;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         auto isPresented = cx.state<bool>("isPresented", true);
-        ui::Binding<bool> recorded([isPresented] { return isPresented.get(); }, [isPresented, caller = caller](const bool& value) {
-            caller->writes.push_back(value);
-            isPresented.set(value);
-        });
+        ui::Binding<bool> recorded([isPresented] { return isPresented.get(); },
+                                   [isPresented, caller = caller](const bool& value) {
+                                       caller->writes.push_back(value);
+                                       isPresented.set(value);
+                                   });
         return attach(ui::Text("Screen").frame(200, 60), recorded);
     }
 };
 
-std::unique_ptr<ui::TestHost> present(const std::shared_ptr<Caller>& caller, std::function<ui::View(ui::View, ui::Binding<bool>)> attach)
-{
+std::unique_ptr<ui::TestHost> present(const std::shared_ptr<Caller>& caller,
+                                      std::function<ui::View(ui::View, ui::Binding<bool>)> attach) {
     return component_test::host(Presenter{.caller = caller, .attach = std::move(attach)}, {.windowSize = {800, 600}});
 }
 
 std::function<ui::View(ui::View, ui::Binding<bool>)> sheetWith(PelyxSheetConfiguration configuration,
-                                                               std::optional<std::string> title, const std::shared_ptr<Caller>& caller)
-{
+                                                               std::optional<std::string> title,
+                                                               const std::shared_ptr<Caller>& caller) {
     return [configuration, title, caller](ui::View screen, ui::Binding<bool> isPresented) {
-        return screen.modifier(pelyxSheet(isPresented,
-                                          {.title = title, .configuration = configuration, .onDismiss = [caller] { ++caller->dismissals; }},
-                                          [] { return ui::Text("Sheet content"); }));
+        return screen.modifier(pelyxSheet(
+            isPresented,
+            {.title = title, .configuration = configuration, .onDismiss = [caller] { ++caller->dismissals; }},
+            [] { return ui::Text("Sheet content"); }));
     };
 }
 
-std::string closeLabel()
-{
-    return "Close";
-}
+std::string closeLabel() { return "Close"; }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxSheetTests, PresentsItsDetentsAndDragIndicator)
-{
+TEST(PelyxSheetTests, PresentsItsDetentsAndDragIndicator) {
     auto caller = std::make_shared<Caller>();
     auto shown = present(caller, sheetWith(PelyxSheetConfiguration::halfAndFull(), "Filters", caller));
     auto sheets = ui::presentedSheets(*shown);
@@ -82,8 +79,7 @@ TEST(PelyxSheetTests, PresentsItsDetentsAndDragIndicator)
     EXPECT_EQ(sheets[0].detents, std::vector{ui::PresentationDetent::large()});
 }
 
-TEST(PelyxSheetTests, TheCloseButtonAndEscapeEndItAndRunOnDismissOnce)
-{
+TEST(PelyxSheetTests, TheCloseButtonAndEscapeEndItAndRunOnDismissOnce) {
     auto caller = std::make_shared<Caller>();
     auto shown = present(caller, sheetWith(PelyxSheetConfiguration::standard(), std::nullopt, caller));
     shown->find(ui::byLabel(closeLabel())).tap();
@@ -98,8 +94,7 @@ TEST(PelyxSheetTests, TheCloseButtonAndEscapeEndItAndRunOnDismissOnce)
     EXPECT_EQ(other->dismissals, 1);
 }
 
-TEST(PelyxSheetTests, DisabledInteractiveDismissKeepsEscapeFromClosingButNotTheCloseButton)
-{
+TEST(PelyxSheetTests, DisabledInteractiveDismissKeepsEscapeFromClosingButNotTheCloseButton) {
     PelyxSheetConfiguration configuration;
     configuration.isInteractiveDismissDisabled = true;
     auto caller = std::make_shared<Caller>();
@@ -113,23 +108,23 @@ TEST(PelyxSheetTests, DisabledInteractiveDismissKeepsEscapeFromClosingButNotTheC
     EXPECT_EQ(caller->dismissals, 1);
 }
 
-TEST(PelyxSheetTests, TheItemFormShowsTheItemAndClearsItWhenClosed)
-{
+TEST(PelyxSheetTests, TheItemFormShowsTheItemAndClearsItWhenClosed) {
     struct Booking {
         std::string id;
     };
     struct BookingScreen : ui::Component<BookingScreen> {
         std::shared_ptr<std::optional<std::string>> closedWith;
-        ui::View body(ui::Context& cx) const
-        {
+        ui::View body(ui::Context& cx) const {
             auto booking = cx.state<std::optional<Booking>>("booking", Booking{"b-12"});
-            ui::Binding<std::optional<Booking>> item([booking] { return booking.get(); },
-                                                     [booking, closedWith = closedWith](const std::optional<Booking>& value) {
-                                                         *closedWith = value ? value->id : "none";
-                                                         booking.set(value);
-                                                     });
-            return ui::Text("Bookings").modifier(pelyxSheet<Booking>(
-                item, {.title = "Booking"}, [](const Booking& shown) { return ui::Text("Editing " + shown.id); }));
+            ui::Binding<std::optional<Booking>> item(
+                [booking] { return booking.get(); },
+                [booking, closedWith = closedWith](const std::optional<Booking>& value) {
+                    *closedWith = value ? value->id : "none";
+                    booking.set(value);
+                });
+            return ui::Text("Bookings")
+                .modifier(pelyxSheet<Booking>(item, {.title = "Booking"},
+                                              [](const Booking& shown) { return ui::Text("Editing " + shown.id); }));
         }
     };
     auto closedWith = std::make_shared<std::optional<std::string>>();
@@ -141,8 +136,7 @@ TEST(PelyxSheetTests, TheItemFormShowsTheItemAndClearsItWhenClosed)
     EXPECT_FALSE(shown.find(ui::byText("Editing b-12")).exists());
 }
 
-TEST(PelyxPopoverTests, ShowsItsTitledChromeAtTheArrowEdgeAndClosesOnEscape)
-{
+TEST(PelyxPopoverTests, ShowsItsTitledChromeAtTheArrowEdgeAndClosesOnEscape) {
     auto caller = std::make_shared<Caller>();
     auto shown = present(caller, [](ui::View screen, ui::Binding<bool> isPresented) {
         return screen.modifier(pelyxPopover(isPresented, {.title = "Price details", .arrowEdge = ui::Edge::top},
@@ -165,22 +159,21 @@ struct AlertScreen : ui::Component<AlertScreen> {
     std::shared_ptr<std::vector<std::optional<std::string>>> writes;
     PelyxAlert initial;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         auto alert = cx.state<std::optional<PelyxAlert>>("alert", initial);
-        ui::Binding<std::optional<PelyxAlert>> recorded([alert] { return alert.get(); },
-                                                        [alert, writes = writes](const std::optional<PelyxAlert>& value) {
-                                                            writes->push_back(value ? std::optional(value->id()) : std::nullopt);
-                                                            alert.set(value);
-                                                        });
+        ui::Binding<std::optional<PelyxAlert>> recorded(
+            [alert] { return alert.get(); },
+            [alert, writes = writes](const std::optional<PelyxAlert>& value) {
+                writes->push_back(value ? std::optional(value->id()) : std::nullopt);
+                alert.set(value);
+            });
         return ui::Text("Screen").frame(300, 100).modifier(pelyxAlert(recorded));
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(PelyxAlertModifierTests, ChoosingAButtonRunsItAndClearsTheBinding)
-{
+TEST(PelyxAlertModifierTests, ChoosingAButtonRunsItAndClearsTheBinding) {
     int deletions = 0;
     auto writes = std::make_shared<std::vector<std::optional<std::string>>>();
     const PelyxAlert confirmation("Delete the draft?", "It cannot be restored.", PelyxAlertStyle::confirmation,
@@ -197,10 +190,10 @@ TEST(PelyxAlertModifierTests, ChoosingAButtonRunsItAndClearsTheBinding)
     EXPECT_FALSE(shown.find(ui::byText("Delete the draft?")).exists());
 }
 
-TEST(PelyxAlertModifierTests, AnAlertWithoutButtonsClosesWithItsOkButtonOnReturn)
-{
+TEST(PelyxAlertModifierTests, AnAlertWithoutButtonsClosesWithItsOkButtonOnReturn) {
     auto writes = std::make_shared<std::vector<std::optional<std::string>>>();
-    ui::TestHost shown(AlertScreen{.writes = writes, .initial = PelyxAlert("Saved", std::nullopt, PelyxAlertStyle::alert, {}, "saved")},
+    ui::TestHost shown(AlertScreen{.writes = writes,
+                                   .initial = PelyxAlert("Saved", std::nullopt, PelyxAlertStyle::alert, {}, "saved")},
                        {.size = {800, 600}});
     shown.update();
     EXPECT_TRUE(shown.find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::ok))).exists());

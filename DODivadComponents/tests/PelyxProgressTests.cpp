@@ -15,21 +15,18 @@ namespace {
 // The primary colour of the theme used below, which fills bars, arcs and segments.
 constexpr ui::ResolvedColor fillColor{0.2f, 0.4f, 0.8f, 1};
 
-PelyxTheme progressTheme()
-{
+PelyxTheme progressTheme() {
     PelyxTheme theme = component_test::paletteTheme();
     theme.light.set(PelyxColorToken::primary, PelyxRGBA(0.2, 0.4, 0.8, 1));
     return theme;
 }
 
-std::unique_ptr<ui::TestHost> show(PelyxProgress progress, Conditions conditions = {}, double width = 300)
-{
+std::unique_ptr<ui::TestHost> show(PelyxProgress progress, Conditions conditions = {}, double width = 300) {
     conditions.theme = progressTheme();
     return component_test::host(ui::View(std::move(progress)).frame(width, std::nullopt), conditions);
 }
 
-std::vector<ui::Rect> filledRects(ui::TestHost& host)
-{
+std::vector<ui::Rect> filledRects(ui::TestHost& host) {
     std::vector<ui::Rect> rects;
     for (const auto* fill : host.displayList().all<ui::display::FillPath>()) {
         if (fill->paint.color == fillColor && fill->path.boundingRect().width() > 0)
@@ -38,15 +35,11 @@ std::vector<ui::Rect> filledRects(ui::TestHost& host)
     return rects;
 }
 
-std::string percentValue(int percent)
-{
-    return PelyxL10n::format(PelyxL10n::Key::progressPercent, {percent});
-}
+std::string percentValue(int percent) { return PelyxL10n::format(PelyxL10n::Key::progressPercent, {percent}); }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxProgressTests, ASmallDeterminateFillIsAtLeastAsWideAsTheBarIsHigh)
-{
+TEST(PelyxProgressTests, ASmallDeterminateFillIsAtLeastAsWideAsTheBarIsHigh) {
     auto tiny = show(PelyxProgress::determinate(std::nullopt, 1, 100));
     auto rects = filledRects(*tiny);
     ASSERT_EQ(rects.size(), 1u);
@@ -61,8 +54,7 @@ TEST(PelyxProgressTests, ASmallDeterminateFillIsAtLeastAsWideAsTheBarIsHigh)
     EXPECT_DOUBLE_EQ(filledRects(*half).front().width(), 150);
 }
 
-TEST(PelyxProgressTests, TheFillStartsAtTheLeadingEdge)
-{
+TEST(PelyxProgressTests, TheFillStartsAtTheLeadingEdge) {
     for (auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
         auto shown = show(PelyxProgress::determinate(std::nullopt, 25, 100, PelyxProgressStyle::linear, false),
                           {.layoutDirection = direction});
@@ -76,8 +68,7 @@ TEST(PelyxProgressTests, TheFillStartsAtTheLeadingEdge)
     }
 }
 
-TEST(PelyxProgressTests, StepProgressClampsItsStepAndShowsStepOfCount)
-{
+TEST(PelyxProgressTests, StepProgressClampsItsStepAndShowsStepOfCount) {
     struct Case {
         int step;
         int count;
@@ -100,18 +91,16 @@ TEST(PelyxProgressTests, StepProgressClampsItsStepAndShowsStepOfCount)
     }
 }
 
-TEST(PelyxProgressTests, AStepsDrawingFromAValueHasFourSegmentsAndAPercentage)
-{
+TEST(PelyxProgressTests, AStepsDrawingFromAValueHasFourSegmentsAndAPercentage) {
     auto half = show(PelyxProgress::determinate(std::nullopt, 50, 100, PelyxProgressStyle::steps));
     EXPECT_EQ(filledRects(*half).size(), 2u);
     auto threeEighths = show(PelyxProgress::determinate(std::nullopt, 37.5, 100, PelyxProgressStyle::steps));
-    EXPECT_EQ(filledRects(*threeEighths).size(), 2u); // 1.5 segments
+    EXPECT_EQ(filledRects(*threeEighths).size(), 2u);  // 1.5 segments
     EXPECT_TRUE(threeEighths->find(ui::byText("38%")).exists());
     EXPECT_EQ(threeEighths->displayList().all<ui::display::FillPath>().size(), 4u);
 }
 
-TEST(PelyxProgressTests, IndicatorIsReadAsItsLabelAndPercentage)
-{
+TEST(PelyxProgressTests, IndicatorIsReadAsItsLabelAndPercentage) {
     auto labelled = show(PelyxProgress::determinate("Uploading", 50, 100));
     auto element = labelled->find(ui::byLabel("Uploading"));
     EXPECT_EQ(element.value(), percentValue(50));
@@ -125,8 +114,7 @@ TEST(PelyxProgressTests, IndicatorIsReadAsItsLabelAndPercentage)
     EXPECT_EQ(steps->find(ui::byLabel("Setting up")).value(), percentValue(33));
 }
 
-TEST(PelyxProgressTests, IndeterminateDrawingsMoveUnlessMotionIsReduced)
-{
+TEST(PelyxProgressTests, IndeterminateDrawingsMoveUnlessMotionIsReduced) {
     for (auto style : {PelyxProgressStyle::linear, PelyxProgressStyle::circular, PelyxProgressStyle::ring}) {
         auto moving = show(PelyxProgress::indeterminate(std::nullopt, style));
         const std::string first = moving->displayList().dump();
@@ -142,16 +130,15 @@ TEST(PelyxProgressTests, IndeterminateDrawingsMoveUnlessMotionIsReduced)
     auto bar = show(PelyxProgress::indeterminate(), {.reduceMotion = true});
     auto rects = filledRects(*bar);
     ASSERT_EQ(rects.size(), 1u);
-    EXPECT_NEAR(rects.front().minX() - 150, 0.32 * 300, 1e-9); // a centred 36 % segment
+    EXPECT_NEAR(rects.front().minX() - 150, 0.32 * 300, 1e-9);  // a centred 36 % segment
     EXPECT_NEAR(rects.front().width(), 0.36 * 300, 1e-9);
 }
 
-TEST(PelyxProgressTests, RingShowsItsPercentageInsideAndCircularBesideIt)
-{
+TEST(PelyxProgressTests, RingShowsItsPercentageInsideAndCircularBesideIt) {
     auto ring = show(PelyxProgress::determinate("Sync", 42, 100, PelyxProgressStyle::ring));
     const ui::Rect percent = ring->find(ui::byText("42%")).frame();
     const ui::Rect label = ring->find(ui::byText("Sync")).frame();
-    EXPECT_LT(percent.maxY(), label.minY()); // inside the ring, above the label
+    EXPECT_LT(percent.maxY(), label.minY());  // inside the ring, above the label
 
     auto quiet = show(PelyxProgress::determinate("Sync", 42, 100, PelyxProgressStyle::ring, false));
     EXPECT_FALSE(quiet->find(ui::byText("42%")).exists());
@@ -160,13 +147,13 @@ TEST(PelyxProgressTests, RingShowsItsPercentageInsideAndCircularBesideIt)
     const ui::Rect besideText = circular->find(ui::byText("42%")).frame();
     const ui::Rect name = circular->find(ui::byText("Sync")).frame();
     EXPECT_LT(name.maxX(), besideText.minX());
-    EXPECT_DOUBLE_EQ(besideText.minX() - name.maxX(), 8); // xs, no flexible space
+    EXPECT_DOUBLE_EQ(besideText.minX() - name.maxX(), 8);  // xs, no flexible space
 }
 
-TEST(PelyxProgressTests, CancelButtonRunsOnCancel)
-{
+TEST(PelyxProgressTests, CancelButtonRunsOnCancel) {
     int cancels = 0;
-    auto shown = show(PelyxProgress::determinate("Uploading", 10, 100, PelyxProgressStyle::linear, true, [&] { ++cancels; }));
+    auto shown =
+        show(PelyxProgress::determinate("Uploading", 10, 100, PelyxProgressStyle::linear, true, [&] { ++cancels; }));
     auto cancel = shown->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::cancel)));
     EXPECT_EQ(cancel.symbolName(), "xmark");
     cancel.tap();

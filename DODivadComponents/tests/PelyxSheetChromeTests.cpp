@@ -7,8 +7,7 @@
 namespace {
 
 // The chrome as a presentation shows it: with a dismiss action that counts its calls.
-std::unique_ptr<ui::TestHost> showChrome(PelyxSheetChrome chrome, int& dismissals)
-{
+std::unique_ptr<ui::TestHost> showChrome(PelyxSheetChrome chrome, int& dismissals) {
     auto shown = std::make_unique<ui::TestHost>(
         ui::View(std::move(chrome)).accessibilityIdentifier("sheet"),
         ui::TestHost::Options{.size = {500, 400}, .environment = [&dismissals](ui::EnvironmentValues& environment) {
@@ -18,25 +17,23 @@ std::unique_ptr<ui::TestHost> showChrome(PelyxSheetChrome chrome, int& dismissal
     return shown;
 }
 
-PelyxSheetConfiguration withoutCloseButton()
-{
+PelyxSheetConfiguration withoutCloseButton() {
     PelyxSheetConfiguration configuration;
     configuration.showsCloseButton = false;
     return configuration;
 }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxSheetChromeTests, WithoutTitleOrCloseButtonTheContentStandsAlone)
-{
+TEST(PelyxSheetChromeTests, WithoutTitleOrCloseButtonTheContentStandsAlone) {
     int dismissals = 0;
-    auto shown = showChrome(PelyxSheetChrome{.configuration = withoutCloseButton(), .content = ui::Text("Filters")}, dismissals);
+    auto shown =
+        showChrome(PelyxSheetChrome{.configuration = withoutCloseButton(), .content = ui::Text("Filters")}, dismissals);
     EXPECT_EQ(shown->count(ui::byRole(ui::AccessibilityRole::button)), 0u);
     EXPECT_EQ(shown->find(ui::byId("sheet")).frame(), shown->find(ui::byText("Filters")).frame());
 }
 
-TEST(PelyxSheetChromeTests, TheCloseButtonDismissesTheSheet)
-{
+TEST(PelyxSheetChromeTests, TheCloseButtonDismissesTheSheet) {
     int dismissals = 0;
     auto shown = showChrome(PelyxSheetChrome{.content = ui::Text("Filters")}, dismissals);
     auto close = shown->find(ui::byRole(ui::AccessibilityRole::button));
@@ -49,13 +46,12 @@ TEST(PelyxSheetChromeTests, TheCloseButtonDismissesTheSheet)
     EXPECT_LT(close.frame().maxY(), shown->find(ui::byText("Filters")).frame().minY());
 }
 
-TEST(PelyxSheetChromeTests, ATitleShowsInTheBarWithoutACloseButtonWhenNoneIsWanted)
-{
+TEST(PelyxSheetChromeTests, ATitleShowsInTheBarWithoutACloseButtonWhenNoneIsWanted) {
     int dismissals = 0;
-    auto shown = showChrome(PelyxSheetChrome{.title = ui::Text("Sort by"),
-                                             .configuration = withoutCloseButton(),
-                                             .content = ui::Text("Newest first")},
-                            dismissals);
+    auto shown = showChrome(
+        PelyxSheetChrome{
+            .title = ui::Text("Sort by"), .configuration = withoutCloseButton(), .content = ui::Text("Newest first")},
+        dismissals);
     auto title = shown->find(ui::byText("Sort by"));
     EXPECT_TRUE(title.traits().contains(ui::AccessibilityTraits::isHeader));
     EXPECT_LT(title.frame().maxY(), shown->find(ui::byText("Newest first")).frame().minY());

@@ -8,10 +8,9 @@ namespace {
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 using Detent = PelyxSheetDetent;
-} // namespace
+}  // namespace
 
-TEST(PelyxSheetDetentTests, NormalizingBringsPayloadsIntoRange)
-{
+TEST(PelyxSheetDetentTests, NormalizingBringsPayloadsIntoRange) {
     struct Case {
         const char* name;
         Detent given;
@@ -27,20 +26,17 @@ TEST(PelyxSheetDetentTests, NormalizingBringsPayloadsIntoRange)
         {"infinite height", Detent::height(infinity), Detent::large()},
         {"medium", Detent::medium(), Detent::medium()},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.given.normalized(), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(c.given.normalized(), c.expected) << c.name;
 }
 
-TEST(PelyxSheetDetentTests, EqualityComparesKindAndPayloadAsNumbers)
-{
+TEST(PelyxSheetDetentTests, EqualityComparesKindAndPayloadAsNumbers) {
     EXPECT_EQ(Detent::fraction(0.5), Detent::fraction(0.5));
     EXPECT_NE(Detent::fraction(0.5), Detent::height(0.5));
     EXPECT_NE(Detent::fraction(notANumber), Detent::fraction(notANumber));
     EXPECT_EQ(std::hash<Detent>{}(Detent::height(0.0)), std::hash<Detent>{}(Detent::height(-0.0)));
 }
 
-TEST(PelyxSheetConfigurationTests, PresentationDetentsAreNormalisedWithoutRepeats)
-{
+TEST(PelyxSheetConfigurationTests, PresentationDetentsAreNormalisedWithoutRepeats) {
     PelyxSheetConfiguration configuration;
     configuration.detents = {};
     EXPECT_EQ(configuration.presentationDetents(), std::vector{ui::PresentationDetent::large()});
@@ -52,8 +48,7 @@ TEST(PelyxSheetConfigurationTests, PresentationDetentsAreNormalisedWithoutRepeat
               (std::vector{ui::PresentationDetent::fraction(0.1), ui::PresentationDetent::height(44)}));
 }
 
-TEST(PelyxSheetConfigurationTests, StandardIsEveryDefaultAndHalfAndFullDiffersOnlyInDetents)
-{
+TEST(PelyxSheetConfigurationTests, StandardIsEveryDefaultAndHalfAndFullDiffersOnlyInDetents) {
     EXPECT_EQ(PelyxSheetConfiguration::standard(), PelyxSheetConfiguration{});
     PelyxSheetConfiguration halfAndFull = PelyxSheetConfiguration::halfAndFull();
     EXPECT_EQ(halfAndFull.detents, (std::vector{Detent::medium(), Detent::large()}));
@@ -61,8 +56,7 @@ TEST(PelyxSheetConfigurationTests, StandardIsEveryDefaultAndHalfAndFullDiffersOn
     EXPECT_EQ(halfAndFull, PelyxSheetConfiguration::standard());
 }
 
-TEST(PelyxSheetConfigurationTests, NavigationChromeNeedsATitleOrACloseButton)
-{
+TEST(PelyxSheetConfigurationTests, NavigationChromeNeedsATitleOrACloseButton) {
     PelyxSheetConfiguration configuration;
     EXPECT_TRUE(configuration.usesNavigationChrome(false));
     configuration.showsCloseButton = false;

@@ -13,15 +13,13 @@ namespace {
 // Which actions ran, by name.
 struct Ran {
     std::shared_ptr<std::map<std::string, int>> counts = std::make_shared<std::map<std::string, int>>();
-    std::function<void()> action(const std::string& name) const
-    {
+    std::function<void()> action(const std::string& name) const {
         return [counts = counts, name] { ++(*counts)[name]; };
     }
     int operator[](const std::string& name) const { return counts->contains(name) ? counts->at(name) : 0; }
 };
 
-PelyxSplitButton sendButton(const Ran& ran, PelyxButtonVariant variant = PelyxButtonVariant::regular)
-{
+PelyxSplitButton sendButton(const Ran& ran, PelyxButtonVariant variant = PelyxButtonVariant::regular) {
     return PelyxSplitButton{.title = ui::Text("Send"),
                             .systemImage = "paperplane",
                             .variant = variant,
@@ -32,8 +30,7 @@ PelyxSplitButton sendButton(const Ran& ran, PelyxButtonVariant variant = PelyxBu
 
 const std::string moreActions = PelyxL10n::string(PelyxL10n::Key::moreActions);
 
-TEST(PelyxSplitButton, TitleRunsThePrimaryActionWithoutOpeningTheMenu)
-{
+TEST(PelyxSplitButton, TitleRunsThePrimaryActionWithoutOpeningTheMenu) {
     const Ran ran;
     const auto shown = component_test::host(sendButton(ran));
     shown->find(ui::byLabel("Send")).tap();
@@ -41,8 +38,7 @@ TEST(PelyxSplitButton, TitleRunsThePrimaryActionWithoutOpeningTheMenu)
     EXPECT_FALSE(shown->find(ui::byLabel("Send later")).exists());
 }
 
-TEST(PelyxSplitButton, IndicatorOpensTheMenuWhoseItemsRunOnlyTheirOwnAction)
-{
+TEST(PelyxSplitButton, IndicatorOpensTheMenuWhoseItemsRunOnlyTheirOwnAction) {
     const Ran ran;
     const auto shown = component_test::host(sendButton(ran));
     const ui::TestElement indicator = shown->find(ui::byLabel(moreActions));
@@ -55,8 +51,7 @@ TEST(PelyxSplitButton, IndicatorOpensTheMenuWhoseItemsRunOnlyTheirOwnAction)
     EXPECT_FALSE(shown->find(ui::byLabel("Send copy")).exists());
 }
 
-TEST(PelyxSplitButton, IndicatorSpeaksTheCallersMenuLabel)
-{
+TEST(PelyxSplitButton, IndicatorSpeaksTheCallersMenuLabel) {
     PelyxSplitButton button = sendButton(Ran());
     button.menuLabel = ui::Text("Sending options");
     const auto shown = component_test::host(button);
@@ -64,8 +59,7 @@ TEST(PelyxSplitButton, IndicatorSpeaksTheCallersMenuLabel)
     EXPECT_FALSE(shown->find(ui::byLabel(moreActions)).exists());
 }
 
-TEST(PelyxSplitButton, ProminentLabelFollowsTheButtonContrastRule)
-{
+TEST(PelyxSplitButton, ProminentLabelFollowsTheButtonContrastRule) {
     PelyxTheme theme("pale", "Pale");
     theme.light.set(PelyxColorToken::primary, PelyxRGBA::fromRgb(0xF2F2F2));
     const auto prominent = component_test::host(sendButton(Ran(), PelyxButtonVariant::prominent), {.theme = theme});
@@ -74,32 +68,27 @@ TEST(PelyxSplitButton, ProminentLabelFollowsTheButtonContrastRule)
     EXPECT_NE(regular->find(ui::byText("Send")).foregroundColor(), (ui::ResolvedColor{0.043f, 0.043f, 0.059f, 1}));
 }
 
-TEST(PelyxSplitButton, ProminentIsTintedWithThePrimaryColourAndRegularIsNot)
-{
+TEST(PelyxSplitButton, ProminentIsTintedWithThePrimaryColourAndRegularIsNot) {
     const PelyxTheme theme = component_test::paletteTheme();
     const auto tints = [&](PelyxButtonVariant variant) {
         const auto shown = component_test::host(sendButton(Ran(), variant), {.theme = theme});
         std::vector<std::optional<ui::ResolvedColor>> found;
-        for (const auto* region : shown->displayList().all<ui::display::GlassRegion>())
-            found.push_back(region->tint);
+        for (const auto* region : shown->displayList().all<ui::display::GlassRegion>()) found.push_back(region->tint);
         return found;
     };
     const auto prominent = tints(PelyxButtonVariant::prominent);
     ASSERT_FALSE(prominent.empty());
-    for (const auto& tint : prominent)
-        EXPECT_EQ(tint, component_test::roleColor(theme, PelyxColorToken::primary));
+    for (const auto& tint : prominent) EXPECT_EQ(tint, component_test::roleColor(theme, PelyxColorToken::primary));
     const auto regular = tints(PelyxButtonVariant::regular);
     ASSERT_FALSE(regular.empty());
-    for (const auto& tint : regular)
-        EXPECT_EQ(tint, std::nullopt);
+    for (const auto& tint : regular) EXPECT_EQ(tint, std::nullopt);
 }
 
-TEST(PelyxSplitButton, KeepsItsNaturalWidthInANarrowContainer)
-{
+TEST(PelyxSplitButton, KeepsItsNaturalWidthInANarrowContainer) {
     const auto natural = component_test::host(sendButton(Ran()));
     const auto narrow = component_test::host(sendButton(Ran()).frame(40, std::nullopt));
     EXPECT_EQ(narrow->find(ui::byText("Send")).frame().size, natural->find(ui::byText("Send")).frame().size);
     EXPECT_EQ(narrow->find(ui::byLabel("Send")).frame().width(), natural->find(ui::byLabel("Send")).frame().width());
 }
 
-} // namespace
+}  // namespace

@@ -19,8 +19,7 @@ const PelyxRGBA paper = PelyxRGBA::fromRgb(0xF4F4F6);
 const PelyxRGBA ink = PelyxRGBA::fromRgb(0x1A1A1F);
 const PelyxRGBA green = PelyxRGBA::fromRgb(0x1E9E50);
 
-TEST(PelyxBadgeTone, EachToneHasItsRoleSymbolAndRawValue)
-{
+TEST(PelyxBadgeTone, EachToneHasItsRoleSymbolAndRawValue) {
     struct Row {
         PelyxBadgeTone tone;
         std::optional<PelyxColorToken> role;
@@ -44,27 +43,22 @@ TEST(PelyxBadgeTone, EachToneHasItsRoleSymbolAndRawValue)
     EXPECT_FALSE(fromRawValue<PelyxBadgeTone>("Critical"));
 }
 
-TEST(PelyxTintedColors, IntensityIsClampedBetweenSurfaceAndTint)
-{
+TEST(PelyxTintedColors, IntensityIsClampedBetweenSurfaceAndTint) {
     const struct {
         double intensity;
         PelyxRGBA background;
     } table[] = {
-        {0, paper},
-        {-0.5, paper},
-        {std::numeric_limits<double>::quiet_NaN(), paper},
-        {1, green},
-        {3, green},
-        {0.5, paper.mixed(green, 0.5)},
+        {0, paper}, {-0.5, paper}, {std::numeric_limits<double>::quiet_NaN(), paper},
+        {1, green}, {3, green},    {0.5, paper.mixed(green, 0.5)},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.intensity);
-        EXPECT_EQ(PelyxTintedColors(green, paper, ink, row.intensity).background.hexString(), row.background.hexString());
+        EXPECT_EQ(PelyxTintedColors(green, paper, ink, row.intensity).background.hexString(),
+                  row.background.hexString());
     }
 }
 
-TEST(PelyxTintedColors, OnlyASurfaceThatIsNotAlreadyOpaqueIsMadeOpaque)
-{
+TEST(PelyxTintedColors, OnlyASurfaceThatIsNotAlreadyOpaqueIsMadeOpaque) {
     // An alpha that rounds to 255 is used as it is; a translucent surface is made opaque.
     EXPECT_EQ(PelyxTintedColors(green, paper.withAlpha(0.999), ink, 0).background, paper.withAlpha(0.999));
     EXPECT_EQ(PelyxTintedColors(green, paper.withAlpha(0.5), ink, 0).background, paper);
@@ -73,16 +67,14 @@ TEST(PelyxTintedColors, OnlyASurfaceThatIsNotAlreadyOpaqueIsMadeOpaque)
     EXPECT_EQ(PelyxTintedColors(green, paper, ink.withAlpha(0.3), 0.14).foreground, ink);
 }
 
-TEST(PelyxTintedColors, ReplacesUnreadableTextWithWhiteOrBlack)
-{
+TEST(PelyxTintedColors, ReplacesUnreadableTextWithWhiteOrBlack) {
     const PelyxRGBA lightGrey = PelyxRGBA::fromRgb(0xB0B0B0);
     EXPECT_EQ(PelyxTintedColors(green, paper, lightGrey, 0.14).foreground, PelyxRGBA::black);
     EXPECT_EQ(PelyxTintedColors(green, ink, lightGrey.withAlpha(1), 0.14).foreground, lightGrey);
     EXPECT_EQ(PelyxTintedColors(green, ink, PelyxRGBA::fromRgb(0x303030), 0.14).foreground, PelyxRGBA::white);
 }
 
-TEST(PelyxTintedColors, ReadableForegroundKeepsAColourExactlyAtTheMinimum)
-{
+TEST(PelyxTintedColors, ReadableForegroundKeepsAColourExactlyAtTheMinimum) {
     const PelyxRGBA grey = PelyxRGBA::fromRgb(0x767676);
     const double ratio = grey.contrastRatio(paper);
     EXPECT_EQ(PelyxTintedColors::readableForeground(grey, paper, ratio), grey);
@@ -90,8 +82,7 @@ TEST(PelyxTintedColors, ReadableForegroundKeepsAColourExactlyAtTheMinimum)
     EXPECT_EQ(PelyxTintedColors::readableForeground(grey, ink, 21), PelyxRGBA::white);
 }
 
-TEST(PelyxTintedColors, AccentIsTheTintOnlyWhereItStandsOut)
-{
+TEST(PelyxTintedColors, AccentIsTheTintOnlyWhereItStandsOut) {
     // A deep green reaches 3:1 on a faint tint of paper; a pale mint does not.
     const PelyxRGBA deepGreen = PelyxRGBA::fromRgb(0x167A3E);
     const PelyxTintedColors strong(deepGreen, paper, ink, 0.14);
@@ -101,29 +92,23 @@ TEST(PelyxTintedColors, AccentIsTheTintOnlyWhereItStandsOut)
     EXPECT_EQ(pale.accent, pale.foreground);
 }
 
-PelyxTheme paletteOnly(PelyxPalette palette)
-{
+PelyxTheme paletteOnly(PelyxPalette palette) {
     PelyxTheme theme("swatch", "Swatch");
     theme.light = palette;
     theme.dark = std::move(palette);
     return theme;
 }
 
-ResolvedPelyxTheme resolved(const PelyxTheme& theme, ui::ColorSchemeContrast contrast = ui::ColorSchemeContrast::standard)
-{
+ResolvedPelyxTheme resolved(const PelyxTheme& theme,
+                            ui::ColorSchemeContrast contrast = ui::ColorSchemeContrast::standard) {
     return ResolvedPelyxTheme(theme, ui::ColorScheme::light, contrast, PelyxPlatform::macOS);
 }
 
-ui::ResolvedColor inLight(const ui::Color& color)
-{
-    return color.resolve(ui::ColorScheme::light);
-}
+ui::ResolvedColor inLight(const ui::Color& color) { return color.resolve(ui::ColorScheme::light); }
 
-TEST(PelyxTintedSwatch, OnACompletePaletteIsTheTintedColoursInSRGB)
-{
-    const auto theme = resolved(paletteOnly({{PelyxColorToken::success, green},
-                                             {PelyxColorToken::surface, paper},
-                                             {PelyxColorToken::textPrimary, ink}}));
+TEST(PelyxTintedSwatch, OnACompletePaletteIsTheTintedColoursInSRGB) {
+    const auto theme = resolved(paletteOnly(
+        {{PelyxColorToken::success, green}, {PelyxColorToken::surface, paper}, {PelyxColorToken::textPrimary, ink}}));
     const PelyxTintedSwatch swatch(PelyxColorToken::success, theme, 0.2);
     const PelyxTintedColors expected(green, paper, ink, 0.2);
     EXPECT_EQ(swatch.background, PelyxThemeResolver::color(expected.background));
@@ -131,8 +116,7 @@ TEST(PelyxTintedSwatch, OnACompletePaletteIsTheTintedColoursInSRGB)
     EXPECT_EQ(swatch.accent, PelyxThemeResolver::color(expected.accent));
 }
 
-TEST(PelyxTintedSwatch, FallsBackToPerceptualMixingWhenThePaletteLacksSurfaceOrText)
-{
+TEST(PelyxTintedSwatch, FallsBackToPerceptualMixingWhenThePaletteLacksSurfaceOrText) {
     // The role has a colour, but the text colour is the system's.
     const auto theme = resolved(paletteOnly({{PelyxColorToken::success, green}, {PelyxColorToken::surface, paper}}));
     const PelyxTintedSwatch swatch(PelyxColorToken::success, theme, 0.2);
@@ -143,17 +127,16 @@ TEST(PelyxTintedSwatch, FallsBackToPerceptualMixingWhenThePaletteLacksSurfaceOrT
     EXPECT_EQ(swatch.accent, tint);
 }
 
-TEST(PelyxTintedSwatch, SeparatorUnderIncreasedContrastIsTintedWithThePrimaryText)
-{
+TEST(PelyxTintedSwatch, SeparatorUnderIncreasedContrastIsTintedWithThePrimaryText) {
     const auto palette = paletteOnly({{PelyxColorToken::separator, PelyxRGBA::fromRgb(0xD0D0D0)},
                                       {PelyxColorToken::surface, paper},
                                       {PelyxColorToken::textPrimary, ink}});
-    const PelyxTintedSwatch swatch(PelyxColorToken::separator, resolved(palette, ui::ColorSchemeContrast::increased), 0.3);
+    const PelyxTintedSwatch swatch(PelyxColorToken::separator, resolved(palette, ui::ColorSchemeContrast::increased),
+                                   0.3);
     EXPECT_EQ(swatch.background, PelyxThemeResolver::color(PelyxTintedColors(ink, paper, ink, 0.3).background));
 }
 
-TEST(PelyxTintedSwatch, SolidLabelOnAPaletteColourIsTheThemesLabel)
-{
+TEST(PelyxTintedSwatch, SolidLabelOnAPaletteColourIsTheThemesLabel) {
     const auto theme = resolved(paletteOnly({{PelyxColorToken::warning, PelyxRGBA::fromRgb(0xFFD60A)}}));
     const ui::EnvironmentValues environment;
     const auto solid = PelyxTintedSwatch::solid(PelyxColorToken::warning, theme, environment);
@@ -162,8 +145,7 @@ TEST(PelyxTintedSwatch, SolidLabelOnAPaletteColourIsTheThemesLabel)
     EXPECT_EQ(solid.label, PelyxThemeResolver::color(ResolvedPelyxTheme::nearBlackLabel));
 }
 
-TEST(PelyxTintedSwatch, SolidLabelOnASystemColourIsDecidedFromTheResolvedFill)
-{
+TEST(PelyxTintedSwatch, SolidLabelOnASystemColourIsDecidedFromTheResolvedFill) {
     // The public constructor knows no system colour wants a dark label; solid resolves the fill itself.
     const auto theme = resolved(PelyxTheme::system());
     const ui::EnvironmentValues light;
@@ -173,12 +155,14 @@ TEST(PelyxTintedSwatch, SolidLabelOnASystemColourIsDecidedFromTheResolvedFill)
     EXPECT_EQ(PelyxTintedSwatch::solid(PelyxColorToken::secondary, theme, light).label, ui::Color::white);
 }
 
-TEST(PelyxIconTile, KeepsAtLeastSixteenPointsAndScalesGlyphAndCorner)
-{
+TEST(PelyxIconTile, KeepsAtLeastSixteenPointsAndScalesGlyphAndCorner) {
     const struct {
         double size;
         double side;
-    } table[] = {{10, 16}, {std::numeric_limits<double>::quiet_NaN(), 16}, {std::numeric_limits<double>::infinity(), 16}, {40, 40}};
+    } table[] = {{10, 16},
+                 {std::numeric_limits<double>::quiet_NaN(), 16},
+                 {std::numeric_limits<double>::infinity(), 16},
+                 {40, 40}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.size);
         const auto shown = component_test::host(PelyxIconTile("bolt.fill", PelyxBadgeTone::warning, row.size));
@@ -196,8 +180,7 @@ TEST(PelyxIconTile, KeepsAtLeastSixteenPointsAndScalesGlyphAndCorner)
     }
 }
 
-TEST(PelyxIconTile, ColoursComeFromTheTonesSwatchOrTheNeutralGreys)
-{
+TEST(PelyxIconTile, ColoursComeFromTheTonesSwatchOrTheNeutralGreys) {
     const PelyxTheme theme = component_test::paletteTheme();
     const auto colours = [&](PelyxBadgeTone tone) {
         const auto shown = component_test::host(PelyxIconTile("star.fill", tone, 32), {.theme = theme});
@@ -213,11 +196,11 @@ TEST(PelyxIconTile, ColoursComeFromTheTonesSwatchOrTheNeutralGreys)
                         inLight(resolvedTheme.color(PelyxColorToken::textSecondary))));
 }
 
-TEST(PelyxIconTile, IsHiddenFromAccessibility)
-{
-    const auto shown = component_test::host(
-        ui::HStack({PelyxIconTile("bolt.fill", PelyxBadgeTone::accent, 24), ui::Text("Power")}).accessibilityElement(ui::AccessibilityChildBehavior::combine));
+TEST(PelyxIconTile, IsHiddenFromAccessibility) {
+    const auto shown =
+        component_test::host(ui::HStack({PelyxIconTile("bolt.fill", PelyxBadgeTone::accent, 24), ui::Text("Power")})
+                                 .accessibilityElement(ui::AccessibilityChildBehavior::combine));
     EXPECT_EQ(shown->accessibilityTree().dump().find("bolt"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

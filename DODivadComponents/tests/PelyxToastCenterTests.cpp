@@ -10,24 +10,20 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::vector<std::string> idsOf(const PelyxToastCenter& center)
-{
+std::vector<std::string> idsOf(const PelyxToastCenter& center) {
     std::vector<std::string> ids;
-    for (const PelyxToast& toast : center.toasts())
-        ids.push_back(toast.id());
+    for (const PelyxToast& toast : center.toasts()) ids.push_back(toast.id());
     return ids;
 }
 
-PelyxToast toast(std::string id, std::optional<fnd::Duration> duration = std::nullopt)
-{
+PelyxToast toast(std::string id, std::optional<fnd::Duration> duration = std::nullopt) {
     return PelyxToast("Message " + id, {.id = id, .duration = duration});
 }
 
 class PelyxToastCenterTests : public ::testing::Test {
 protected:
     std::unique_ptr<PelyxToastCenter> makeCenter(int capacity = 3,
-                                                 PelyxToastCenter::Sleep sleep = PelyxToastCenter::defaultSleep())
-    {
+                                                 PelyxToastCenter::Sleep sleep = PelyxToastCenter::defaultSleep()) {
         return std::make_unique<PelyxToastCenter>(capacity, std::move(sleep),
                                                   [this](const std::string& text) { announcements.push_back(text); });
     }
@@ -36,10 +32,9 @@ protected:
     std::vector<std::string> announcements;
 };
 
-} // namespace
+}  // namespace
 
-TEST(PelyxToastTests, DurationsAreDefaultedAndNeverShorterThanTwoSeconds)
-{
+TEST(PelyxToastTests, DurationsAreDefaultedAndNeverShorterThanTwoSeconds) {
     const PelyxToastAction action("Undo", [] {});
     struct Case {
         const char* name;
@@ -57,15 +52,13 @@ TEST(PelyxToastTests, DurationsAreDefaultedAndNeverShorterThanTwoSeconds)
         {"long", 30s, false, 30s},
     };
     for (const Case& c : cases) {
-        PelyxToast made("Saved", {.duration = c.given,
-                                  .action = c.hasAction ? std::optional(action) : std::nullopt});
+        PelyxToast made("Saved", {.duration = c.given, .action = c.hasAction ? std::optional(action) : std::nullopt});
         EXPECT_EQ(made.duration(), c.expected) << c.name;
     }
     EXPECT_EQ(PelyxToast::persistent("Saved", {.duration = 3s}).duration(), std::nullopt);
 }
 
-TEST(PelyxToastTests, AnnouncementJoinsThePresentPartsWithAComma)
-{
+TEST(PelyxToastTests, AnnouncementJoinsThePresentPartsWithAComma) {
     struct Case {
         std::optional<std::string> title;
         std::string message;
@@ -82,16 +75,14 @@ TEST(PelyxToastTests, AnnouncementJoinsThePresentPartsWithAComma)
         EXPECT_EQ(PelyxToast(c.message, {.title = c.title}).announcement(), c.expected) << c.expected;
 }
 
-TEST(PelyxToastTests, MadeWithoutIdGetsAFreshUuid)
-{
+TEST(PelyxToastTests, MadeWithoutIdGetsAFreshUuid) {
     PelyxToast first("a");
     PelyxToast second("a");
     EXPECT_EQ(first.id().size(), 36u);
     EXPECT_NE(first.id(), second.id());
 }
 
-TEST_F(PelyxToastCenterTests, TimedToastsExpireAfterTheirDuration)
-{
+TEST_F(PelyxToastCenterTests, TimedToastsExpireAfterTheirDuration) {
     auto center = makeCenter();
     center->show(PelyxToast("Short", {.id = "short", .duration = 500ms}));
     center->show(PelyxToast("Default", {.id = "default"}));
@@ -110,8 +101,7 @@ TEST_F(PelyxToastCenterTests, TimedToastsExpireAfterTheirDuration)
     EXPECT_EQ(center->timerCount(), 0u);
 }
 
-TEST_F(PelyxToastCenterTests, CapacityBelowOneHoldsOneToast)
-{
+TEST_F(PelyxToastCenterTests, CapacityBelowOneHoldsOneToast) {
     for (int capacity : {0, -5}) {
         auto center = makeCenter(capacity);
         EXPECT_EQ(center->capacity(), 1);
@@ -123,11 +113,9 @@ TEST_F(PelyxToastCenterTests, CapacityBelowOneHoldsOneToast)
     }
 }
 
-TEST_F(PelyxToastCenterTests, ShowingPastCapacityPushesOutTheOldestAndOnlyItsTimer)
-{
+TEST_F(PelyxToastCenterTests, ShowingPastCapacityPushesOutTheOldestAndOnlyItsTimer) {
     auto center = makeCenter(3);
-    for (const char* id : {"a", "b", "c"})
-        center->show(toast(id, 10s));
+    for (const char* id : {"a", "b", "c"}) center->show(toast(id, 10s));
     const auto notificationsBefore = center->notificationCount();
     center->show(toast("d", 10s));
 
@@ -138,8 +126,7 @@ TEST_F(PelyxToastCenterTests, ShowingPastCapacityPushesOutTheOldestAndOnlyItsTim
     EXPECT_EQ(center->notificationCount() - notificationsBefore, 2u);
 }
 
-TEST_F(PelyxToastCenterTests, ShowingTheSameIdReplacesInPlaceAndRestartsItsLife)
-{
+TEST_F(PelyxToastCenterTests, ShowingTheSameIdReplacesInPlaceAndRestartsItsLife) {
     auto center = makeCenter();
     center->show(toast("first", 10s));
     center->show(PelyxToast("Saving", {.id = "saved", .duration = 4s}));
@@ -154,14 +141,13 @@ TEST_F(PelyxToastCenterTests, ShowingTheSameIdReplacesInPlaceAndRestartsItsLife)
     EXPECT_EQ(announcements,
               (std::vector<std::string>{"Message first", "Saving", "Message last", "Saving again", "Saved"}));
 
-    clock.advance(3999ms); // the first "saved" would have expired 3 seconds ago
+    clock.advance(3999ms);  // the first "saved" would have expired 3 seconds ago
     EXPECT_EQ(center->toasts().size(), 3u);
     clock.advance(1ms);
     EXPECT_EQ(idsOf(*center), (std::vector<std::string>{"first", "last"}));
 }
 
-TEST_F(PelyxToastCenterTests, ATimedToastReplacedByAPersistentOneStays)
-{
+TEST_F(PelyxToastCenterTests, ATimedToastReplacedByAPersistentOneStays) {
     auto center = makeCenter();
     center->show(toast("a", 2s));
     center->show(PelyxToast::persistent("Still here", {.id = "a"}));
@@ -170,11 +156,10 @@ TEST_F(PelyxToastCenterTests, ATimedToastReplacedByAPersistentOneStays)
     EXPECT_FALSE(center->hasTimer("a"));
 }
 
-TEST_F(PelyxToastCenterTests, ACancelledTimerWhoseSleepIgnoresCancellationRemovesNothing)
-{
+TEST_F(PelyxToastCenterTests, ACancelledTimerWhoseSleepIgnoresCancellationRemovesNothing) {
     auto center = makeCenter(3, [](fnd::Duration duration) { return PelyxToastSleep::ignoringCancellation(duration); });
     center->show(toast("a", 2s));
-    center->show(toast("a", 10s)); // replaced before the first timer even started
+    center->show(toast("a", 10s));  // replaced before the first timer even started
     clock.runUntilIdle();
     EXPECT_EQ(idsOf(*center), std::vector<std::string>{"a"});
     clock.advance(9999ms);
@@ -183,27 +168,25 @@ TEST_F(PelyxToastCenterTests, ACancelledTimerWhoseSleepIgnoresCancellationRemove
     EXPECT_TRUE(center->toasts().empty());
 }
 
-TEST_F(PelyxToastCenterTests, AFailingSleepLeavesItsToastUntilDismissed)
-{
+TEST_F(PelyxToastCenterTests, AFailingSleepLeavesItsToastUntilDismissed) {
     auto center = makeCenter(3, [](fnd::Duration) { return PelyxToastSleep::failing(); });
     center->show(toast("a", 2s));
     clock.advance(1min);
     EXPECT_EQ(idsOf(*center), std::vector<std::string>{"a"});
-    EXPECT_TRUE(center->hasTimer("a")); // the failed timer keeps its entry until the toast leaves
+    EXPECT_TRUE(center->hasTimer("a"));  // the failed timer keeps its entry until the toast leaves
     center->dismiss("a");
     EXPECT_TRUE(center->toasts().empty());
     EXPECT_EQ(center->timerCount(), 0u);
 }
 
-TEST_F(PelyxToastCenterTests, PerformActionDismissesBeforeRunningTheHandler)
-{
+TEST_F(PelyxToastCenterTests, PerformActionDismissesBeforeRunningTheHandler) {
     auto center = makeCenter();
     std::vector<std::string> seenByHandler;
     int runs = 0;
     center->show(PelyxToast("Deleted", {.id = "undo", .action = PelyxToastAction("Undo", [&] {
-                                            ++runs;
-                                            seenByHandler = idsOf(*center);
-                                        })}));
+                                                          ++runs;
+                                                          seenByHandler = idsOf(*center);
+                                                      })}));
     center->show(toast("plain"));
     center->show(toast("other"));
 
@@ -220,8 +203,7 @@ TEST_F(PelyxToastCenterTests, PerformActionDismissesBeforeRunningTheHandler)
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(PelyxToastCenterTests, DismissingAnUnknownIdChangesNothing)
-{
+TEST_F(PelyxToastCenterTests, DismissingAnUnknownIdChangesNothing) {
     auto center = makeCenter();
     center->show(toast("a"));
     const auto notificationsBefore = center->notificationCount();
@@ -231,8 +213,7 @@ TEST_F(PelyxToastCenterTests, DismissingAnUnknownIdChangesNothing)
     EXPECT_TRUE(center->hasTimer("a"));
 }
 
-TEST_F(PelyxToastCenterTests, DismissAllCancelsEveryTimer)
-{
+TEST_F(PelyxToastCenterTests, DismissAllCancelsEveryTimer) {
     auto center = makeCenter(3, [](fnd::Duration duration) { return PelyxToastSleep::ignoringCancellation(duration); });
     center->show(toast("a", 2s));
     center->show(toast("b", 3s));
@@ -246,16 +227,14 @@ TEST_F(PelyxToastCenterTests, DismissAllCancelsEveryTimer)
     EXPECT_EQ(idsOf(*center), std::vector<std::string>{"a"});
 }
 
-TEST_F(PelyxToastCenterTests, EmptyToastsAreShownAndAnnouncedAsEmptyText)
-{
+TEST_F(PelyxToastCenterTests, EmptyToastsAreShownAndAnnouncedAsEmptyText) {
     auto center = makeCenter();
     center->show(PelyxToast("", {.title = ""}));
     EXPECT_EQ(center->toasts().size(), 1u);
     EXPECT_EQ(announcements, std::vector<std::string>{""});
 }
 
-TEST_F(PelyxToastCenterTests, ShowWithSymbolMakesAFourSecondToast)
-{
+TEST_F(PelyxToastCenterTests, ShowWithSymbolMakesAFourSecondToast) {
     auto center = makeCenter();
     std::string id = center->show("Copied", "doc.on.doc");
     ASSERT_EQ(center->toasts().size(), 1u);
@@ -266,12 +245,11 @@ TEST_F(PelyxToastCenterTests, ShowWithSymbolMakesAFourSecondToast)
     EXPECT_FALSE(shown.title().has_value());
 }
 
-TEST_F(PelyxToastCenterTests, TimersOutlivingTheirCentreEndQuietly)
-{
+TEST_F(PelyxToastCenterTests, TimersOutlivingTheirCentreEndQuietly) {
     auto center = makeCenter();
     center->show(toast("a", 2s));
     center->show(toast("b", 3s));
     center.reset();
-    clock.advance(5s); // would touch a destroyed centre if the timers held it
+    clock.advance(5s);  // would touch a destroyed centre if the timers held it
     SUCCEED();
 }

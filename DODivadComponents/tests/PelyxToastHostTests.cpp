@@ -13,32 +13,26 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::string dismissLabel()
-{
-    return PelyxL10n::string(PelyxL10n::Key::dismiss);
-}
+std::string dismissLabel() { return PelyxL10n::string(PelyxL10n::Key::dismiss); }
 
-std::shared_ptr<PelyxToastCenter> quietCenter()
-{
+std::shared_ptr<PelyxToastCenter> quietCenter() {
     return std::make_shared<PelyxToastCenter>(3, PelyxToastCenter::defaultSleep(), [](const std::string&) {});
 }
 
-ui::View screen(const std::shared_ptr<PelyxToastCenter>& center, PelyxToastPlacement placement = PelyxToastPlacement::bottom)
-{
+ui::View screen(const std::shared_ptr<PelyxToastCenter>& center,
+                PelyxToastPlacement placement = PelyxToastPlacement::bottom) {
     return ui::Color::white.modifier(pelyxToastHost(center, placement));
 }
 
-ui::View identified(PelyxToastView view)
-{
-    return ui::View(std::move(view)).accessibilityIdentifier("toast");
-}
+ui::View identified(PelyxToastView view) { return ui::View(std::move(view)).accessibilityIdentifier("toast"); }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxToastHostTests, AFullToastShowsSymbolTextActionAndCloseButtonInOrder)
-{
+TEST(PelyxToastHostTests, AFullToastShowsSymbolTextActionAndCloseButtonInOrder) {
     auto center = quietCenter();
-    center->show(PelyxToast("3 files", {.title = "Uploaded", .systemImage = "checkmark.circle", .action = PelyxToastAction("Undo", [] {})}));
+    center->show(PelyxToast(
+        "3 files",
+        {.title = "Uploaded", .systemImage = "checkmark.circle", .action = PelyxToastAction("Undo", [] {})}));
     auto shown = component_test::host(screen(center));
     shown->advance(1s);
 
@@ -60,55 +54,54 @@ TEST(PelyxToastHostTests, AFullToastShowsSymbolTextActionAndCloseButtonInOrder)
     EXPECT_EQ(shown->find(ui::byLabel("Undo")).traits().contains(ui::AccessibilityTraits::isButton), true);
 }
 
-TEST(PelyxToastHostTests, TrailingPaddingDependsOnTheButtonsAToastHas)
-{
+TEST(PelyxToastHostTests, TrailingPaddingDependsOnTheButtonsAToastHas) {
     struct Case {
         const char* name;
         bool hasAction;
         bool hasDismiss;
         double trailing;
     };
-    for (const Case& c : {Case{"no buttons", false, false, 16}, Case{"action only", true, false, 4}, Case{"close only", false, true, 4}}) {
-        PelyxToast toast("Saved", {.action = c.hasAction ? std::optional(PelyxToastAction("Undo", [] {})) : std::nullopt});
+    for (const Case& c : {Case{"no buttons", false, false, 16}, Case{"action only", true, false, 4},
+                          Case{"close only", false, true, 4}}) {
+        PelyxToast toast("Saved",
+                         {.action = c.hasAction ? std::optional(PelyxToastAction("Undo", [] {})) : std::nullopt});
         PelyxToastView view{.toast = toast, .onAction = [] {}};
-        if (c.hasDismiss)
-            view.onDismiss = [] {};
+        if (c.hasDismiss) view.onDismiss = [] {};
         auto shown = component_test::host(identified(view));
         const ui::Rect frame = shown->find(ui::byId("toast")).frame();
         // Every button's hit target is at least 24 points wide around its centre.
         const double lastButtonEnd = c.hasDismiss ? shown->find(ui::byLabel(dismissLabel())).frame().midX() + 12
-                                     : c.hasAction ? shown->find(ui::byLabel("Undo")).frame().maxX()
-                                                   : shown->find(ui::byLabel("Saved")).frame().maxX(); // the text block
+                                     : c.hasAction
+                                         ? shown->find(ui::byLabel("Undo")).frame().maxX()
+                                         : shown->find(ui::byLabel("Saved")).frame().maxX();  // the text block
         EXPECT_EQ(shown->find(ui::byLabel(dismissLabel())).exists(), c.hasDismiss) << c.name;
         EXPECT_DOUBLE_EQ(frame.maxX() - lastButtonEnd, c.trailing) << c.name;
         EXPECT_GE(frame.height(), 52) << c.name;
     }
 }
 
-TEST(PelyxToastHostTests, AnEmptyTitleShowsTheMessageAloneAtMediumWeight)
-{
+TEST(PelyxToastHostTests, AnEmptyTitleShowsTheMessageAloneAtMediumWeight) {
     for (std::optional<std::string> title : {std::optional<std::string>(""), std::optional<std::string>()}) {
-        auto shown = component_test::host(identified(PelyxToastView{.toast = PelyxToast("Saved", {.title = title}), .onAction = [] {}}));
+        auto shown = component_test::host(
+            identified(PelyxToastView{.toast = PelyxToast("Saved", {.title = title}), .onAction = [] {}}));
         EXPECT_EQ(shown->find(ui::byText("Saved")).font().weight, 500);
         EXPECT_EQ(component_test::drawnText(shown->displayList(), "Saved")->opacity, 1);
         EXPECT_EQ(shown->count(ui::byRole(ui::AccessibilityRole::staticText)), 1u);
     }
 }
 
-TEST(PelyxToastHostTests, UnderATitleTheMessageIsDimmed)
-{
-    auto shown = component_test::host(identified(PelyxToastView{.toast = PelyxToast("3 files", {.title = "Uploaded"}), .onAction = [] {}}));
+TEST(PelyxToastHostTests, UnderATitleTheMessageIsDimmed) {
+    auto shown = component_test::host(
+        identified(PelyxToastView{.toast = PelyxToast("3 files", {.title = "Uploaded"}), .onAction = [] {}}));
     EXPECT_EQ(shown->find(ui::byText("3 files")).font().weight, 400);
     EXPECT_DOUBLE_EQ(component_test::drawnText(shown->displayList(), "3 files")->opacity, 0.8);
     EXPECT_EQ(component_test::drawnText(shown->displayList(), "Uploaded")->opacity, 1);
 }
 
-TEST(PelyxToastHostTests, NewestToastIsLowestForBothPlacements)
-{
+TEST(PelyxToastHostTests, NewestToastIsLowestForBothPlacements) {
     for (auto placement : {PelyxToastPlacement::bottom, PelyxToastPlacement::top}) {
         auto center = quietCenter();
-        for (const char* message : {"first", "second", "third"})
-            center->show(PelyxToast(message));
+        for (const char* message : {"first", "second", "third"}) center->show(PelyxToast(message));
         auto shown = component_test::host(screen(center, placement));
         shown->advance(1s);
         const double first = shown->find(ui::byText("first")).frame().minY();
@@ -117,7 +110,8 @@ TEST(PelyxToastHostTests, NewestToastIsLowestForBothPlacements)
         EXPECT_LT(first, second);
         EXPECT_LT(second, third);
         const ui::Rect lastToast = shown->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::notification)), 2).frame();
-        const ui::Rect firstToast = shown->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::notification)), 0).frame();
+        const ui::Rect firstToast =
+            shown->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::notification)), 0).frame();
         if (placement == PelyxToastPlacement::bottom)
             EXPECT_DOUBLE_EQ(400 - lastToast.maxY(), 16);
         else
@@ -125,13 +119,12 @@ TEST(PelyxToastHostTests, NewestToastIsLowestForBothPlacements)
     }
 }
 
-TEST(PelyxToastHostTests, ButtonsReportBackToTheCentre)
-{
+TEST(PelyxToastHostTests, ButtonsReportBackToTheCentre) {
     auto center = quietCenter();
     std::vector<std::size_t> visibleWhenHandled;
     center->show(PelyxToast("Deleted", {.id = "undo", .action = PelyxToastAction("Undo", [&] {
-                                            visibleWhenHandled.push_back(center->toasts().size());
-                                        })}));
+                                                          visibleWhenHandled.push_back(center->toasts().size());
+                                                      })}));
     center->show(PelyxToast("Saved", {.id = "saved"}));
     auto shown = component_test::host(screen(center));
     shown->advance(1s);
@@ -146,8 +139,7 @@ TEST(PelyxToastHostTests, ButtonsReportBackToTheCentre)
     EXPECT_FALSE(shown->find(ui::byText("Saved")).exists());
 }
 
-TEST(PelyxToastHostTests, ToastsSlideFromTheirEdgeUnlessMotionIsReduced)
-{
+TEST(PelyxToastHostTests, ToastsSlideFromTheirEdgeUnlessMotionIsReduced) {
     struct Case {
         PelyxToastPlacement placement;
         Conditions conditions;
@@ -174,15 +166,14 @@ TEST(PelyxToastHostTests, ToastsSlideFromTheirEdgeUnlessMotionIsReduced)
         if (!c.slides)
             EXPECT_EQ(shift, 0);
         else if (c.placement == PelyxToastPlacement::bottom)
-            EXPECT_GT(shift, 0); // still below its resting place
+            EXPECT_GT(shift, 0);  // still below its resting place
         else
-            EXPECT_LT(shift, 0); // still above it
+            EXPECT_LT(shift, 0);  // still above it
         EXPECT_EQ(arriving->origin.x, resting->origin.x);
     }
 }
 
-TEST(PelyxToastHostTests, ToastsAreAtMost480PointsWideOrTheWidthLeftByThePadding)
-{
+TEST(PelyxToastHostTests, ToastsAreAtMost480PointsWideOrTheWidthLeftByThePadding) {
     const std::string longMessage(200, 'a');
     auto wide = component_test::host(identified(PelyxToastView{.toast = PelyxToast(longMessage), .onAction = [] {}}),
                                      {.windowSize = {900, 400}});
@@ -195,14 +186,12 @@ TEST(PelyxToastHostTests, ToastsAreAtMost480PointsWideOrTheWidthLeftByThePadding
     EXPECT_EQ(narrow->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::notification))).frame().width(), 300 - 32);
 }
 
-TEST(PelyxToastHostTests, ContentReachesTheCentreThroughTheEnvironment)
-{
+TEST(PelyxToastHostTests, ContentReachesTheCentreThroughTheEnvironment) {
     auto center = quietCenter();
     std::shared_ptr<PelyxToastCenter> seen;
     struct Probe : ui::Component<Probe> {
         std::shared_ptr<PelyxToastCenter>* seen;
-        ui::View body(ui::Context& cx) const
-        {
+        ui::View body(ui::Context& cx) const {
             *seen = cx.environment().object<PelyxToastCenter>();
             return ui::Text("content");
         }

@@ -5,19 +5,15 @@
 
 namespace pelyx_core {
 
-std::vector<std::string> kitBundleCandidateFolders()
-{
+std::vector<std::string> kitBundleCandidateFolders() {
     const fnd::Bundle main = fnd::Bundle::main();
     return {main.resourcePath(), main.resourcePath(), main.bundlePath()};
 }
 
-fnd::Bundle openKitBundle(const std::vector<std::string>& candidateFolders)
-{
+fnd::Bundle openKitBundle(const std::vector<std::string>& candidateFolders) {
     for (const auto& folder : candidateFolders) {
-        if (folder.empty())
-            continue;
-        if (auto bundle = fnd::Bundle::at(folder + "/" + kitBundleName))
-            return *bundle;
+        if (folder.empty()) continue;
+        if (auto bundle = fnd::Bundle::at(folder + "/" + kitBundleName)) return *bundle;
     }
     // The kit cannot show a single word without its texts: a broken installation.
     std::fputs("unable to find bundle named kv-pelyxkit_DODivadCore\n", stderr);
@@ -25,4 +21,4 @@ fnd::Bundle openKitBundle(const std::vector<std::string>& candidateFolders)
     std::abort();
 }
 
-} // namespace pelyx_core
+}  // namespace pelyx_core

@@ -20,4 +20,4 @@ std::vector<std::string> kitBundleCandidateFolders();
 /// bundle named kv-pelyxkit_DODivadCore" when none does.
 fnd::Bundle openKitBundle(const std::vector<std::string>& candidateFolders);
 
-} // namespace pelyx_core
+}  // namespace pelyx_core

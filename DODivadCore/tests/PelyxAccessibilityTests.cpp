@@ -15,8 +15,7 @@ namespace {
 struct AccessibilityProbe : ui::Component<AccessibilityProbe> {
     std::shared_ptr<std::optional<PelyxAccessibility::Values>> seen;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         *seen = PelyxAccessibility::resolve(cx);
         return ui::Text("probe");
     }
@@ -27,8 +26,7 @@ struct SystemSettings {
     bool reduceMotion;
 };
 
-PelyxAccessibility::Values effectiveSettings(SystemSettings system, const std::function<ui::View(ui::View)>& wrap)
-{
+PelyxAccessibility::Values effectiveSettings(SystemSettings system, const std::function<ui::View(ui::View)>& wrap) {
     auto seen = std::make_shared<std::optional<PelyxAccessibility::Values>>();
     ui::TestHost host(wrap(AccessibilityProbe{.seen = seen}),
                       {.size = {200, 100}, .environment = [system](ui::EnvironmentValues& environment) {
@@ -39,8 +37,7 @@ PelyxAccessibility::Values effectiveSettings(SystemSettings system, const std::f
     return seen->value();
 }
 
-ui::View overriding(ui::View content, std::optional<bool> reduceTransparency, std::optional<bool> reduceMotion)
-{
+ui::View overriding(ui::View content, std::optional<bool> reduceTransparency, std::optional<bool> reduceMotion) {
     return content.modifier(pelyxAccessibilityOverrides(reduceTransparency, reduceMotion));
 }
 
@@ -53,8 +50,7 @@ struct OverrideCase {
 
 class EffectiveSettings : public testing::TestWithParam<OverrideCase> {};
 
-TEST_P(EffectiveSettings, TakeEachOverrideWhenPresentElseTheSystemSetting)
-{
+TEST_P(EffectiveSettings, TakeEachOverrideWhenPresentElseTheSystemSetting) {
     const OverrideCase& example = GetParam();
     EXPECT_EQ(effectiveSettings(example.system, example.wrap), example.expected);
 }
@@ -78,17 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {false, true}}),
     [](const testing::TestParamInfo<OverrideCase>& info) { return info.param.name; });
 
-TEST(PelyxAccessibilityOverrides, DefaultEntryFollowsTheSystemForBoth)
-{
+TEST(PelyxAccessibilityOverrides, DefaultEntryFollowsTheSystemForBoth) {
     const ui::EnvironmentValues environment;
     EXPECT_EQ(environment.get<PelyxAccessibilityOverridesKey>(), PelyxAccessibilityOverrides{});
 }
 
-TEST(PelyxControlSize, MapsToThePlatformSizeOfTheSameName)
-{
+TEST(PelyxControlSize, MapsToThePlatformSizeOfTheSameName) {
     EXPECT_EQ(controlSize(PelyxControlSize::small), ui::ControlSize::small);
     EXPECT_EQ(controlSize(PelyxControlSize::regular), ui::ControlSize::regular);
     EXPECT_EQ(controlSize(PelyxControlSize::large), ui::ControlSize::large);
 }
 
-} // namespace
+}  // namespace

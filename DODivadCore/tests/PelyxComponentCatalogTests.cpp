@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(PelyxComponentCatalog, NumbersAndIdentifiesEveryRecordFromItsPositionAndName)
-{
+TEST(PelyxComponentCatalog, NumbersAndIdentifiesEveryRecordFromItsPositionAndName) {
     const auto& all = PelyxComponentCatalog::all();
     ASSERT_EQ(all.size(), 50u);
     for (std::size_t index = 0; index < all.size(); ++index) {
@@ -21,8 +20,7 @@ TEST(PelyxComponentCatalog, NumbersAndIdentifiesEveryRecordFromItsPositionAndNam
     EXPECT_EQ(&PelyxComponentCatalog::all(), &all);
 }
 
-TEST(PelyxComponentCatalog, HoldsFivePerCategoryInCategoryOrder)
-{
+TEST(PelyxComponentCatalog, HoldsFivePerCategoryInCategoryOrder) {
     std::map<PelyxComponentKind, int> kinds;
     int position = 0;
     for (const auto category : allCases<PelyxComponentCategory>) {
@@ -39,13 +37,13 @@ TEST(PelyxComponentCatalog, HoldsFivePerCategoryInCategoryOrder)
     EXPECT_EQ(kinds[PelyxComponentKind::primitive], 0);
 }
 
-TEST(PelyxComponentCatalog, KeepsTheRecordsAsWritten)
-{
+TEST(PelyxComponentCatalog, KeepsTheRecordsAsWritten) {
     const auto first = PelyxComponentCatalog::all().front();
     EXPECT_EQ(first.id, "pelyx-tab-bar");
     EXPECT_EQ(first.module, "DODivadNavigation");
-    EXPECT_EQ(first.summary, "Typed wrapper around the system TabView with badges, dynamic tabs, per-tab navigation "
-                             "state and deep links.");
+    EXPECT_EQ(first.summary,
+              "Typed wrapper around the system TabView with badges, dynamic tabs, per-tab navigation "
+              "state and deep links.");
     const auto chart = PelyxComponentCatalog::info("pelyx-chart").value();
     EXPECT_EQ(chart.number, 32);
     EXPECT_EQ(chart.frameworks, std::vector<std::string>{"Charts"});
@@ -62,8 +60,7 @@ TEST(PelyxComponentCatalog, KeepsTheRecordsAsWritten)
     EXPECT_TRUE(last.frameworks.empty());
 }
 
-TEST(PelyxComponentCatalog, LooksRecordsUpByExactIdentifier)
-{
+TEST(PelyxComponentCatalog, LooksRecordsUpByExactIdentifier) {
     EXPECT_EQ(PelyxComponentCatalog::info("pelyx-otp-field")->number, 15);
     EXPECT_EQ(PelyxComponentCatalog::info("pelyx-otp-field")->name, "PelyxOTPField");
     EXPECT_FALSE(PelyxComponentCatalog::info("Pelyx-OTP-Field"));
@@ -76,8 +73,7 @@ TEST(PelyxComponentCatalog, LooksRecordsUpByExactIdentifier)
     EXPECT_EQ(numbers, (std::vector<std::int64_t>{46, 47, 48, 49, 50}));
 }
 
-TEST(PelyxComponentCatalog, DerivesIdentifiersFromTypeNames)
-{
+TEST(PelyxComponentCatalog, DerivesIdentifiersFromTypeNames) {
     const struct {
         const char* name;
         const char* identifier;
@@ -93,20 +89,17 @@ TEST(PelyxComponentCatalog, DerivesIdentifiersFromTypeNames)
         {"lowerUpper", "lower-upper"},
         {"PelyxÉcran", "pelyx-écran"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(PelyxComponentCatalog::identifier(c.name), c.identifier) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(PelyxComponentCatalog::identifier(c.name), c.identifier) << c.name;
 }
 
-TEST(PelyxComponentCatalog, EveryRecordRunsOnEveryPlatform)
-{
+TEST(PelyxComponentCatalog, EveryRecordRunsOnEveryPlatform) {
     EXPECT_EQ(PelyxComponentCatalog::platforms(),
               (std::array{PelyxPlatform::iOS, PelyxPlatform::iPadOS, PelyxPlatform::macOS}));
     EXPECT_EQ(PelyxComponentInfo::minimumVersions(),
               (std::map<std::string, std::string>{{"iOS", "26.0"}, {"iPadOS", "26.0"}, {"macOS", "26.0"}}));
 }
 
-TEST(PelyxComponentInfo, RoundTripsThroughJsonAndRequiresEveryKey)
-{
+TEST(PelyxComponentInfo, RoundTripsThroughJsonAndRequiresEveryKey) {
     const auto chart = PelyxComponentCatalog::info("pelyx-chart").value();
     const auto json = chart.toJson();
     EXPECT_EQ(fnd::writeJson(json).value(),
@@ -132,4 +125,4 @@ TEST(PelyxComponentInfo, RoundTripsThroughJsonAndRequiresEveryKey)
     EXPECT_TRUE(failing.failed());
 }
 
-} // namespace
+}  // namespace

@@ -9,8 +9,7 @@
 
 namespace {
 
-TEST(PelyxRawEnum, ReadsOnlyExactRawValues)
-{
+TEST(PelyxRawEnum, ReadsOnlyExactRawValues) {
     EXPECT_EQ(fromRawValue<PelyxDensity>("comfortable"), PelyxDensity::comfortable);
     EXPECT_EQ(fromRawValue<PelyxDensity>("Comfortable"), std::nullopt);
     EXPECT_EQ(fromRawValue<PelyxDensity>(" compact"), std::nullopt);
@@ -23,15 +22,13 @@ TEST(PelyxRawEnum, ReadsOnlyExactRawValues)
               (std::array{PelyxDensity::compact, PelyxDensity::regular, PelyxDensity::comfortable}));
 }
 
-TEST(PelyxDensity, ScalesSpacingByItsFactor)
-{
+TEST(PelyxDensity, ScalesSpacingByItsFactor) {
     EXPECT_EQ(spacingScale(PelyxDensity::compact), 0.8);
     EXPECT_EQ(spacingScale(PelyxDensity::regular), 1.0);
     EXPECT_EQ(spacingScale(PelyxDensity::comfortable), 1.2);
 }
 
-TEST(PelyxLoadState, ComparesCasesAndPayloads)
-{
+TEST(PelyxLoadState, ComparesCasesAndPayloads) {
     using State = PelyxLoadState<int>;
     EXPECT_EQ(State::loaded(1), State::loaded(1));
     EXPECT_NE(State::loaded(1), State::loaded(2));
@@ -48,4 +45,4 @@ TEST(PelyxLoadState, ComparesCasesAndPayloads)
     EXPECT_EQ(State::empty().kind(), State::Case::empty);
 }
 
-} // namespace
+}  // namespace

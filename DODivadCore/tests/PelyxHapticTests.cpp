@@ -12,8 +12,7 @@ struct Counter : ui::Component<Counter> {
     PelyxHaptic haptic = PelyxHaptic::success;
     bool enabled = true;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         auto count = cx.state<int>("count", 0);
         return ui::VStack({ui::Button("Bump", [count] { count.set(count.get() + 1); }),
                            ui::Button("Same", [count] { count.set(count.get()); })})
@@ -21,8 +20,7 @@ struct Counter : ui::Component<Counter> {
     }
 };
 
-TEST(PelyxHaptic, PlaysOncePerChangeOfTheTrigger)
-{
+TEST(PelyxHaptic, PlaysOncePerChangeOfTheTrigger) {
     ui::TestHost host(Counter{.haptic = PelyxHaptic::warning}, {.size = {200, 100}});
     EXPECT_TRUE(host.playedFeedback().empty());
     host.find(ui::byLabel("Bump")).tap();
@@ -31,16 +29,14 @@ TEST(PelyxHaptic, PlaysOncePerChangeOfTheTrigger)
     EXPECT_EQ(host.playedFeedback(), (std::vector{ui::SensoryFeedback::warning, ui::SensoryFeedback::warning}));
 }
 
-TEST(PelyxHaptic, NeverPlaysWhenDisabled)
-{
+TEST(PelyxHaptic, NeverPlaysWhenDisabled) {
     ui::TestHost host(Counter{.enabled = false}, {.size = {200, 100}});
     host.find(ui::byLabel("Bump")).tap();
     host.find(ui::byLabel("Bump")).tap();
     EXPECT_TRUE(host.playedFeedback().empty());
 }
 
-TEST(PelyxHaptic, MapsToThePlatformFeedbackOfTheSameName)
-{
+TEST(PelyxHaptic, MapsToThePlatformFeedbackOfTheSameName) {
     EXPECT_EQ(feedback(PelyxHaptic::selection), ui::SensoryFeedback::selection);
     EXPECT_EQ(feedback(PelyxHaptic::impact), ui::SensoryFeedback::impact);
     EXPECT_EQ(feedback(PelyxHaptic::success), ui::SensoryFeedback::success);
@@ -49,4 +45,4 @@ TEST(PelyxHaptic, MapsToThePlatformFeedbackOfTheSameName)
     EXPECT_EQ(fromRawValue<PelyxHaptic>("impact"), PelyxHaptic::impact);
 }
 
-} // namespace
+}  // namespace

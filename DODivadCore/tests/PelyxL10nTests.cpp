@@ -17,8 +17,7 @@ namespace {
 using Key = PelyxL10n::Key;
 
 // "pelyx." and the case name with every capital turned into "_" and its lower case.
-std::string ruleRawValue(std::string_view caseName)
-{
+std::string ruleRawValue(std::string_view caseName) {
     std::string raw = "pelyx.";
     for (const char character : caseName) {
         if (character >= 'A' && character <= 'Z') {
@@ -31,41 +30,156 @@ std::string ruleRawValue(std::string_view caseName)
     return raw;
 }
 
-TEST(PelyxL10n, KeysFollowTheSnakeCaseRuleExceptTheDottedGroups)
-{
+TEST(PelyxL10n, KeysFollowTheSnakeCaseRuleExceptTheDottedGroups) {
     // The case names, in declaration order, as they read in code.
-    const char* caseNames[] = {
-        "close", "cancel", "done", "ok", "retry", "clear", "copy", "copied", "more", "moreActions", "loading", "search",
-        "send", "stop", "attach", "showPassword", "hidePassword", "required", "charactersCount", "charactersOfLimit",
-        "codeDigitsEntered", "verificationCode", "selected", "expanded", "collapsed", "noData", "errorTitle", "info",
-        "success", "warning", "error", "dismiss", "progressPercent", "increase", "decrease", "sortAscending",
-        "sortDescending", "trendUp", "trendDown", "trendFlat", "play", "pause", "skipBack", "skipForward",
-        "elapsedTime", "remainingTime", "playbackPosition", "volume", "mute", "unmute", "previous", "next",
-        "imageOfCount", "waveform", "waveformSummary", "mediaUnavailable", "zoomIn", "zoomOut", "resetNorth",
-        "compassHeading", "compassUnavailable", "locate", "locationDenied", "locationUnavailable",
-        "locationFollowing", "mapControls", "results", "roleUser", "roleAssistant", "roleSystem", "roleTool",
-        "streaming", "working", "message", "modelLocal", "modelRemote", "modelUnavailable", "statusPending",
-        "statusRunning", "statusSucceeded", "statusFailed", "statusCancelled", "stepsCompleted", "breadcrumb",
-        "hiddenLevels", "sidebar", "notification", "badgeCount", "noEvents", "noResults", "currentLocation",
-        "fieldRequired", "fieldTooShort", "fieldTooLong", "navigationSection", "resizePanel", "panelSize",
-        "badgeMoreThan", "sortBy", "chartSeries", "chartSummary", "timeline", "contentSection", "expand",
-        "collapse", "videoPlayer", "timeOfDuration", "muted", "locating", "clusterCount", "attachments",
-        "removeAttachment", "model", "capabilityText", "capabilityVision", "capabilityTools",
-        "capabilityReasoning", "capabilityAudio", "capabilityCode", "mediaSection"};
-    const std::map<std::string, std::string> exceptions{
-        {"info", "pelyx.status.info"}, {"success", "pelyx.status.success"}, {"warning", "pelyx.status.warning"},
-        {"error", "pelyx.status.error"}, {"roleUser", "pelyx.role.user"}, {"roleAssistant", "pelyx.role.assistant"},
-        {"roleSystem", "pelyx.role.system"}, {"roleTool", "pelyx.role.tool"}, {"modelLocal", "pelyx.model.local"},
-        {"modelRemote", "pelyx.model.remote"}, {"modelUnavailable", "pelyx.model.unavailable"},
-        {"statusPending", "pelyx.task.pending"}, {"statusRunning", "pelyx.task.running"},
-        {"statusSucceeded", "pelyx.task.succeeded"}, {"statusFailed", "pelyx.task.failed"},
-        {"statusCancelled", "pelyx.task.cancelled"}, {"fieldRequired", "pelyx.field.required"},
-        {"fieldTooShort", "pelyx.field.too_short"}, {"fieldTooLong", "pelyx.field.too_long"},
-        {"navigationSection", "pelyx.section.navigation"}, {"contentSection", "pelyx.section.content"},
-        {"capabilityText", "pelyx.capability.text"}, {"capabilityVision", "pelyx.capability.vision"},
-        {"capabilityTools", "pelyx.capability.tools"}, {"capabilityReasoning", "pelyx.capability.reasoning"},
-        {"capabilityAudio", "pelyx.capability.audio"}, {"capabilityCode", "pelyx.capability.code"},
-        {"mediaSection", "pelyx.section.media"}};
+    const char* caseNames[] = {"close",
+                               "cancel",
+                               "done",
+                               "ok",
+                               "retry",
+                               "clear",
+                               "copy",
+                               "copied",
+                               "more",
+                               "moreActions",
+                               "loading",
+                               "search",
+                               "send",
+                               "stop",
+                               "attach",
+                               "showPassword",
+                               "hidePassword",
+                               "required",
+                               "charactersCount",
+                               "charactersOfLimit",
+                               "codeDigitsEntered",
+                               "verificationCode",
+                               "selected",
+                               "expanded",
+                               "collapsed",
+                               "noData",
+                               "errorTitle",
+                               "info",
+                               "success",
+                               "warning",
+                               "error",
+                               "dismiss",
+                               "progressPercent",
+                               "increase",
+                               "decrease",
+                               "sortAscending",
+                               "sortDescending",
+                               "trendUp",
+                               "trendDown",
+                               "trendFlat",
+                               "play",
+                               "pause",
+                               "skipBack",
+                               "skipForward",
+                               "elapsedTime",
+                               "remainingTime",
+                               "playbackPosition",
+                               "volume",
+                               "mute",
+                               "unmute",
+                               "previous",
+                               "next",
+                               "imageOfCount",
+                               "waveform",
+                               "waveformSummary",
+                               "mediaUnavailable",
+                               "zoomIn",
+                               "zoomOut",
+                               "resetNorth",
+                               "compassHeading",
+                               "compassUnavailable",
+                               "locate",
+                               "locationDenied",
+                               "locationUnavailable",
+                               "locationFollowing",
+                               "mapControls",
+                               "results",
+                               "roleUser",
+                               "roleAssistant",
+                               "roleSystem",
+                               "roleTool",
+                               "streaming",
+                               "working",
+                               "message",
+                               "modelLocal",
+                               "modelRemote",
+                               "modelUnavailable",
+                               "statusPending",
+                               "statusRunning",
+                               "statusSucceeded",
+                               "statusFailed",
+                               "statusCancelled",
+                               "stepsCompleted",
+                               "breadcrumb",
+                               "hiddenLevels",
+                               "sidebar",
+                               "notification",
+                               "badgeCount",
+                               "noEvents",
+                               "noResults",
+                               "currentLocation",
+                               "fieldRequired",
+                               "fieldTooShort",
+                               "fieldTooLong",
+                               "navigationSection",
+                               "resizePanel",
+                               "panelSize",
+                               "badgeMoreThan",
+                               "sortBy",
+                               "chartSeries",
+                               "chartSummary",
+                               "timeline",
+                               "contentSection",
+                               "expand",
+                               "collapse",
+                               "videoPlayer",
+                               "timeOfDuration",
+                               "muted",
+                               "locating",
+                               "clusterCount",
+                               "attachments",
+                               "removeAttachment",
+                               "model",
+                               "capabilityText",
+                               "capabilityVision",
+                               "capabilityTools",
+                               "capabilityReasoning",
+                               "capabilityAudio",
+                               "capabilityCode",
+                               "mediaSection"};
+    const std::map<std::string, std::string> exceptions{{"info", "pelyx.status.info"},
+                                                        {"success", "pelyx.status.success"},
+                                                        {"warning", "pelyx.status.warning"},
+                                                        {"error", "pelyx.status.error"},
+                                                        {"roleUser", "pelyx.role.user"},
+                                                        {"roleAssistant", "pelyx.role.assistant"},
+                                                        {"roleSystem", "pelyx.role.system"},
+                                                        {"roleTool", "pelyx.role.tool"},
+                                                        {"modelLocal", "pelyx.model.local"},
+                                                        {"modelRemote", "pelyx.model.remote"},
+                                                        {"modelUnavailable", "pelyx.model.unavailable"},
+                                                        {"statusPending", "pelyx.task.pending"},
+                                                        {"statusRunning", "pelyx.task.running"},
+                                                        {"statusSucceeded", "pelyx.task.succeeded"},
+                                                        {"statusFailed", "pelyx.task.failed"},
+                                                        {"statusCancelled", "pelyx.task.cancelled"},
+                                                        {"fieldRequired", "pelyx.field.required"},
+                                                        {"fieldTooShort", "pelyx.field.too_short"},
+                                                        {"fieldTooLong", "pelyx.field.too_long"},
+                                                        {"navigationSection", "pelyx.section.navigation"},
+                                                        {"contentSection", "pelyx.section.content"},
+                                                        {"capabilityText", "pelyx.capability.text"},
+                                                        {"capabilityVision", "pelyx.capability.vision"},
+                                                        {"capabilityTools", "pelyx.capability.tools"},
+                                                        {"capabilityReasoning", "pelyx.capability.reasoning"},
+                                                        {"capabilityAudio", "pelyx.capability.audio"},
+                                                        {"capabilityCode", "pelyx.capability.code"},
+                                                        {"mediaSection", "pelyx.section.media"}};
 
     const auto& keys = allCases<Key>;
     ASSERT_EQ(keys.size(), std::size(caseNames));
@@ -84,19 +198,17 @@ TEST(PelyxL10n, KeysFollowTheSnakeCaseRuleExceptTheDottedGroups)
 }
 
 // The printf conversions of a text, in order ("%%" is not one).
-std::vector<std::string> placeholders(const std::string& text)
-{
-    static const std::regex conversion(R"(%(?:\d+\$)?[-+ #0]*\d*(?:\.\d+)?(?:hh|h|ll|l|q|j|z|t|L)?[diouxXcfFeEgGaAs@%])");
+std::vector<std::string> placeholders(const std::string& text) {
+    static const std::regex conversion(
+        R"(%(?:\d+\$)?[-+ #0]*\d*(?:\.\d+)?(?:hh|h|ll|l|q|j|z|t|L)?[diouxXcfFeEgGaAs@%])");
     std::vector<std::string> found;
     for (std::sregex_iterator it(text.begin(), text.end(), conversion), end; it != end; ++it) {
-        if (it->str() != "%%")
-            found.push_back(it->str());
+        if (it->str() != "%%") found.push_back(it->str());
     }
     return found;
 }
 
-fnd::StringsTable readTable(const std::string& language)
-{
+fnd::StringsTable readTable(const std::string& language) {
     const auto path = PelyxKitInfo::bundle().path(language, "lproj");
     EXPECT_TRUE(path) << language;
     std::ifstream stream(*path + "/PelyxKit.strings", std::ios::binary);
@@ -107,8 +219,7 @@ fnd::StringsTable readTable(const std::string& language)
     return table;
 }
 
-TEST(PelyxL10n, BothTablesHoldEveryKeyWithTheArgumentsTheKitPasses)
-{
+TEST(PelyxL10n, BothTablesHoldEveryKeyWithTheArgumentsTheKitPasses) {
     // Keys used as formats and the arguments the kit passes; every other key is plain text.
     const std::map<Key, std::vector<std::string>> formats{
         {Key::charactersCount, {"%lld"}},
@@ -147,25 +258,22 @@ TEST(PelyxL10n, BothTablesHoldEveryKeyWithTheArgumentsTheKitPasses)
 
 class PelyxL10nLanguage : public testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         fnd::Locale::overridePreferredLanguages(std::nullopt);
         fnd::Locale::overrideCurrent(std::nullopt);
     }
 };
 
-TEST_F(PelyxL10nLanguage, FollowsThePreferredLanguage)
-{
+TEST_F(PelyxL10nLanguage, FollowsThePreferredLanguage) {
     fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"en"});
     EXPECT_EQ(PelyxL10n::string(Key::close), "Close");
     fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"fr-CA", "en"});
     EXPECT_EQ(PelyxL10n::string(Key::close), "Fermer");
     fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"de"});
-    EXPECT_EQ(PelyxL10n::string(Key::close), "Close"); // the development language answers
+    EXPECT_EQ(PelyxL10n::string(Key::close), "Close");  // the development language answers
 }
 
-TEST_F(PelyxL10nLanguage, ANamedLanguageWinsOverThePreferredOne)
-{
+TEST_F(PelyxL10nLanguage, ANamedLanguageWinsOverThePreferredOne) {
     fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"en"});
     EXPECT_EQ(PelyxL10n::string(Key::cancel, "fr"), "Annuler");
     EXPECT_EQ(PelyxL10n::string(Key::cancel, "en"), "Cancel");
@@ -174,8 +282,7 @@ TEST_F(PelyxL10nLanguage, ANamedLanguageWinsOverThePreferredOne)
         EXPECT_EQ(PelyxL10n::string(Key::cancel, language), "Cancel") << language;
 }
 
-TEST_F(PelyxL10nLanguage, FillsFormatsWithIntegersAndTexts)
-{
+TEST_F(PelyxL10nLanguage, FillsFormatsWithIntegersAndTexts) {
     fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"en"});
     fnd::Locale::overrideCurrent("en_US");
     EXPECT_EQ(PelyxL10n::format(Key::charactersOfLimit, {12, 80}), "12 of 80 characters");
@@ -187,8 +294,7 @@ TEST_F(PelyxL10nLanguage, FillsFormatsWithIntegersAndTexts)
     EXPECT_EQ(PelyxL10n::format(Key::progressPercent, {50}), "50\u00a0%");
 }
 
-TEST(PelyxKitInfo, FindsTheKitBundleBesideTheProgramOnce)
-{
+TEST(PelyxKitInfo, FindsTheKitBundleBesideTheProgramOnce) {
     const auto& bundle = PelyxKitInfo::bundle();
     EXPECT_EQ(std::filesystem::path(bundle.bundlePath()).filename(), "kv-pelyxkit_DODivadCore.bundle");
     EXPECT_EQ(&PelyxKitInfo::bundle(), &bundle);
@@ -196,4 +302,4 @@ TEST(PelyxKitInfo, FindsTheKitBundleBesideTheProgramOnce)
     EXPECT_EQ(PelyxKitInfo::license, "MIT");
 }
 
-} // namespace
+}  // namespace

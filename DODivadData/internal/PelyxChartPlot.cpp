@@ -15,55 +15,56 @@ constexpr ui::InterpolationMethod interpolation = ui::InterpolationMethod::monot
 
 const ui::StrokeStyle roundLine{.lineWidth = lineWidth, .lineCap = ui::LineCap::round, .lineJoin = ui::LineJoin::round};
 
-std::vector<ui::Color> palette(const ResolvedPelyxTheme& theme)
-{
+std::vector<ui::Color> palette(const ResolvedPelyxTheme& theme) {
     return {theme.color(PelyxColorToken::primary), theme.color(PelyxColorToken::textPrimary).opacity(0.45),
-            theme.color(PelyxColorToken::warning), theme.color(PelyxColorToken::success), theme.color(PelyxColorToken::destructive)};
+            theme.color(PelyxColorToken::warning), theme.color(PelyxColorToken::success),
+            theme.color(PelyxColorToken::destructive)};
 }
 
-ui::Plottable xValue(const PelyxChartX& x, bool datesMode, const PelyxChartPlotInput& input)
-{
-    if (datesMode && x.instant())
-        return ui::Plottable(input.xTitle, *x.instant());
+ui::Plottable xValue(const PelyxChartX& x, bool datesMode, const PelyxChartPlotInput& input) {
+    if (datesMode && x.instant()) return ui::Plottable(input.xTitle, *x.instant());
     return ui::Plottable(input.xTitle, x.label(input.locale, input.timeZone));
 }
 
 // The styled marks of one point, made once per chart: each point copies them and places
 // them, rather than styling a mark of its own through every modifier.
-std::vector<ui::ChartMark> markPrototypes(const PelyxChartPlotInput& input, bool datesMode, bool hasSeries, const std::string& seriesLabel)
-{
+std::vector<ui::ChartMark> markPrototypes(const PelyxChartPlotInput& input, bool datesMode, bool hasSeries,
+                                          const std::string& seriesLabel) {
     const ui::Plottable x(input.xTitle, 0.0);
     const ui::Plottable y(input.yTitle, 0.0);
     const ui::Plottable series(seriesLabel, "");
     const auto line = [&] {
-        return ui::ChartMark::line(x, y).foregroundStyleBy(series).interpolationMethod(interpolation).withLineStyle(roundLine);
+        return ui::ChartMark::line(x, y)
+            .foregroundStyleBy(series)
+            .interpolationMethod(interpolation)
+            .withLineStyle(roundLine);
     };
     switch (input.kind) {
-    case PelyxChartKind::line: {
-        const ui::ChartMark mark = hasSeries ? line().symbolBy(series) : line().symbol(ui::ChartSymbol::circle);
-        return {mark.withSymbolSize(symbolArea)};
-    }
-    case PelyxChartKind::bar: {
-        ui::ChartMark bar = ui::ChartMark::bar(x, y).foregroundStyleBy(series).positionBy(series).withCornerRadius(cornerRadius, ui::RoundedCornerStyle::continuous);
-        if (!datesMode)
-            bar = bar.withWidthRatio(hasSeries ? 0.8 : 0.56);
-        return {bar};
-    }
-    case PelyxChartKind::area:
-        // The fill and its outline read as one mark: the outline speaks.
-        return {ui::ChartMark::area(x, y, ui::MarkStacking::unstacked)
-                    .foregroundStyleBy(series)
-                    .interpolationMethod(interpolation)
-                    .withOpacity(areaOpacity)
-                    .withAccessibilityHidden(),
-                line()};
+        case PelyxChartKind::line: {
+            const ui::ChartMark mark = hasSeries ? line().symbolBy(series) : line().symbol(ui::ChartSymbol::circle);
+            return {mark.withSymbolSize(symbolArea)};
+        }
+        case PelyxChartKind::bar: {
+            ui::ChartMark bar = ui::ChartMark::bar(x, y).foregroundStyleBy(series).positionBy(series).withCornerRadius(
+                cornerRadius, ui::RoundedCornerStyle::continuous);
+            if (!datesMode) bar = bar.withWidthRatio(hasSeries ? 0.8 : 0.56);
+            return {bar};
+        }
+        case PelyxChartKind::area:
+            // The fill and its outline read as one mark: the outline speaks.
+            return {ui::ChartMark::area(x, y, ui::MarkStacking::unstacked)
+                        .foregroundStyleBy(series)
+                        .interpolationMethod(interpolation)
+                        .withOpacity(areaOpacity)
+                        .withAccessibilityHidden(),
+                    line()};
     }
     return {};
 }
 
-void appendPointMarks(std::vector<ui::ChartMark>& marks, const std::vector<ui::ChartMark>& prototypes, const PelyxChartPoint& point,
-                      const PelyxChartPlotInput& input, bool datesMode, bool speaksMarks)
-{
+void appendPointMarks(std::vector<ui::ChartMark>& marks, const std::vector<ui::ChartMark>& prototypes,
+                      const PelyxChartPoint& point, const PelyxChartPlotInput& input, bool datesMode,
+                      bool speaksMarks) {
     const ui::Plottable x = xValue(point.x, datesMode, input);
     const std::string series = point.series.value_or("");
     // Formatting a date per point is the dearest part of a large chart, and the charts read
@@ -78,8 +79,7 @@ void appendPointMarks(std::vector<ui::ChartMark>& marks, const std::vector<ui::C
         mark.x.value = x.value;
         mark.y.value = point.value;
         for (std::optional<ui::Plottable>* bySeries : {&mark.series, &mark.position, &mark.symbolSeries})
-            if (*bySeries)
-                (*bySeries)->value = series;
+            if (*bySeries) (*bySeries)->value = series;
         if (speaksMarks && !mark.isAccessibilityHidden) {
             mark.accessibilityLabel = label;
             mark.accessibilityValue = value;
@@ -87,10 +87,9 @@ void appendPointMarks(std::vector<ui::ChartMark>& marks, const std::vector<ui::C
     }
 }
 
-} // namespace
+}  // namespace
 
-ui::View pelyxChartPlot(const PelyxChartPlotInput& input)
-{
+ui::View pelyxChartPlot(const PelyxChartPlotInput& input) {
     const bool datesMode = PelyxChartLogic::usesDates(input.points);
     const std::vector<std::string> names = PelyxChartLogic::seriesNames(input.points);
     const bool hasSeries = !names.empty();
@@ -107,31 +106,35 @@ ui::View pelyxChartPlot(const PelyxChartPlotInput& input)
     for (const PelyxChartPoint& point : input.points)
         appendPointMarks(marks, prototypes, point, input, datesMode, speaksMarks);
     if (input.selection) {
-        const ui::Plottable x = datesMode && input.selection->instant() ? ui::Plottable(input.xTitle, *input.selection->instant())
-                                                                        : ui::Plottable(input.xTitle, input.selection->label(input.locale, input.timeZone));
-        marks.push_back(ui::ChartMark::ruleX(x)
-                            .foregroundStyle(theme.color(PelyxColorToken::textPrimary).opacity(0.35))
-                            .withLineStyle({.lineWidth = 1, .lineCap = ui::LineCap::butt, .lineJoin = ui::LineJoin::miter})
-                            .withAccessibilityHidden());
+        const ui::Plottable x = datesMode && input.selection->instant()
+                                    ? ui::Plottable(input.xTitle, *input.selection->instant())
+                                    : ui::Plottable(input.xTitle, input.selection->label(input.locale, input.timeZone));
+        marks.push_back(
+            ui::ChartMark::ruleX(x)
+                .foregroundStyle(theme.color(PelyxColorToken::textPrimary).opacity(0.35))
+                .withLineStyle({.lineWidth = 1, .lineCap = ui::LineCap::butt, .lineJoin = ui::LineJoin::miter})
+                .withAccessibilityHidden());
     }
 
     std::vector<ui::Color> colors = palette(theme);
     colors.resize(std::size_t(std::max<std::size_t>(1, std::min<std::size_t>(5, names.size()))));
-    ui::Chart chart = ui::Chart(std::move(marks))
-                          .chartForegroundStyleScale(hasSeries ? names : std::vector<std::string>{""}, std::move(colors))
-                          .chartYAxis({.position = ui::ChartEdge::leading,
-                                       .desiredCount = 4,
-                                       .gridLineWidth = 1,
-                                       .gridColor = grid,
-                                       .labelFont = labelFont,
-                                       .labelColor = labelColor})
-                          .chartXAxis({.showsGridLines = false, .labelFont = labelFont, .labelColor = labelColor})
-                          .chartLegend({.visibility = hasSeries ? ui::ChartVisibility::visible : ui::ChartVisibility::hidden,
-                                        .position = ui::ChartEdge::top,
-                                        .alignment = ui::HorizontalAlignment::leading,
-                                        .spacing = theme.spacing().xs});
+    ui::Chart chart =
+        ui::Chart(std::move(marks))
+            .chartForegroundStyleScale(hasSeries ? names : std::vector<std::string>{""}, std::move(colors))
+            .chartYAxis({.position = ui::ChartEdge::leading,
+                         .desiredCount = 4,
+                         .gridLineWidth = 1,
+                         .gridColor = grid,
+                         .labelFont = labelFont,
+                         .labelColor = labelColor})
+            .chartXAxis({.showsGridLines = false, .labelFont = labelFont, .labelColor = labelColor})
+            .chartLegend({.visibility = hasSeries ? ui::ChartVisibility::visible : ui::ChartVisibility::hidden,
+                          .position = ui::ChartEdge::top,
+                          .alignment = ui::HorizontalAlignment::leading,
+                          .spacing = theme.spacing().xs});
     if (!input.xTitle.empty())
-        chart = chart.chartXAxisLabel({.text = input.xTitle, .position = ui::ChartEdge::bottom, .font = labelFont, .color = labelColor});
+        chart = chart.chartXAxisLabel(
+            {.text = input.xTitle, .position = ui::ChartEdge::bottom, .font = labelFont, .color = labelColor});
 
     // The gesture writes an instant on a time axis (the selection lands on the nearest
     // point's date) and a category's text otherwise.
@@ -140,13 +143,18 @@ ui::View pelyxChartPlot(const PelyxChartPlotInput& input)
     if (datesMode) {
         auto points = std::make_shared<const std::vector<PelyxChartPoint>>(input.points);
         chart = chart.chartXSelection(ui::Binding<std::optional<fnd::Date>>(
-            [selection] { return selection && selection->instant() ? std::optional(*selection->instant()) : std::nullopt; },
+            [selection] {
+                return selection && selection->instant() ? std::optional(*selection->instant()) : std::nullopt;
+            },
             [select, points](const std::optional<fnd::Date>& date) {
                 select(date ? PelyxChartLogic::nearestX(*date, *points) : std::nullopt);
             }));
     } else {
         chart = chart.chartXSelection(ui::Binding<std::optional<std::string>>(
-            [selection] { return selection && selection->categoryName() ? std::optional(*selection->categoryName()) : std::nullopt; },
+            [selection] {
+                return selection && selection->categoryName() ? std::optional(*selection->categoryName())
+                                                              : std::nullopt;
+            },
             [select](const std::optional<std::string>& name) {
                 select(name ? std::optional(PelyxChartX::category(*name)) : std::nullopt);
             }));

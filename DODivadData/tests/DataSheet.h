@@ -11,4 +11,4 @@ namespace data_sheet {
 inline constexpr ui::Size sheetSize{1180, 1120};
 ui::View sheet();
 
-} // namespace data_sheet
+}  // namespace data_sheet

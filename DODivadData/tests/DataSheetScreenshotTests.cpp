@@ -8,8 +8,7 @@
 
 // Draws the data components in light, dark, opaque (Reduce Transparency) and right-to-left
 // to <build folder>/screenshots/data/, for a person to look at.
-TEST(DataSheetScreenshotTests, DrawsTheSheetInEveryAppearance)
-{
+TEST(DataSheetScreenshotTests, DrawsTheSheetInEveryAppearance) {
     struct Case {
         const char* name;
         ui::ColorScheme scheme;
@@ -21,8 +20,7 @@ TEST(DataSheetScreenshotTests, DrawsTheSheetInEveryAppearance)
                           Case{"data-opaque", ui::ColorScheme::light, true, ui::LayoutDirection::leftToRight},
                           Case{"data-rtl", ui::ColorScheme::dark, true, ui::LayoutDirection::rightToLeft}}) {
         ui::View view = data_sheet::sheet();
-        if (c.opaque)
-            view = view.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
+        if (c.opaque) view = view.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
         const std::string path = render::screenshotPath("data", c.name, PELYX_BINARY_DIR);
         const auto written = render::capture(view,
                                              {.size = data_sheet::sheetSize,

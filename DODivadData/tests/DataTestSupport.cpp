@@ -4,8 +4,7 @@
 
 namespace data_test {
 
-std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions)
-{
+std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions) {
     ui::TestHost::Options options;
     options.size = conditions.size;
     options.environment = [conditions](ui::EnvironmentValues& environment) {
@@ -18,4 +17,4 @@ std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions)
     return std::make_unique<ui::TestHost>(std::move(view), options);
 }
 
-} // namespace data_test
+}  // namespace data_test

@@ -25,13 +25,13 @@ struct Bound {
     std::shared_ptr<T> value;
     std::shared_ptr<int> writes = std::make_shared<int>(0);
     explicit Bound(T initial = T()) : value(std::make_shared<T>(std::move(initial))) {}
-    ui::Binding<T> binding() const
-    {
-        return {[v = value] { return *v; }, [v = value, w = writes](const T& next) {
+    ui::Binding<T> binding() const {
+        return {[v = value] { return *v; },
+                [v = value, w = writes](const T& next) {
                     *v = next;
                     ++*w;
                 }};
     }
 };
 
-} // namespace data_test
+}  // namespace data_test

@@ -8,28 +8,25 @@ namespace {
 
 const fnd::Locale english("en_US");
 
-PelyxChartPoint point(std::string label, double value, std::optional<std::string> series = std::nullopt)
-{
+PelyxChartPoint point(std::string label, double value, std::optional<std::string> series = std::nullopt) {
     return PelyxChartPoint::labelled(std::move(label), value, std::move(series));
 }
 
-PelyxChartPoint day(double days, double value)
-{
+PelyxChartPoint day(double days, double value) {
     return PelyxChartPoint::dated(fnd::Date::fromTimeIntervalSinceReferenceDate(days * 86400), value);
 }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxTrendTests, AChangeCountsOnlyAboveTheTolerance)
-{
+TEST(PelyxTrendTests, AChangeCountsOnlyAboveTheTolerance) {
     struct Case {
         double change, tolerance;
         PelyxTrend trend;
     };
     const Case cases[] = {
-        {0.01, 0.01, PelyxTrend::flat},   {0.0101, 0.01, PelyxTrend::up}, {-0.0101, 0.01, PelyxTrend::down},
-        {0.0000001, 0, PelyxTrend::up},   {-0.0, 0, PelyxTrend::flat},    {-1, -5, PelyxTrend::down},
-        {INFINITY, 0, PelyxTrend::flat},  {NAN, 0, PelyxTrend::flat},     {5, NAN, PelyxTrend::flat},
+        {0.01, 0.01, PelyxTrend::flat},  {0.0101, 0.01, PelyxTrend::up}, {-0.0101, 0.01, PelyxTrend::down},
+        {0.0000001, 0, PelyxTrend::up},  {-0.0, 0, PelyxTrend::flat},    {-1, -5, PelyxTrend::down},
+        {INFINITY, 0, PelyxTrend::flat}, {NAN, 0, PelyxTrend::flat},     {5, NAN, PelyxTrend::flat},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PelyxTrends::of(c.change, c.tolerance), c.trend) << c.change << " / " << c.tolerance;
@@ -38,8 +35,7 @@ TEST(PelyxTrendTests, AChangeCountsOnlyAboveTheTolerance)
     EXPECT_EQ(PelyxTrends::localizedName(PelyxTrend::up, "fr"), "En hausse");
 }
 
-TEST(PelyxChartLogicTests, PointsKnowTheirDefaultIdsAndLabels)
-{
+TEST(PelyxChartLogicTests, PointsKnowTheirDefaultIdsAndLabels) {
     EXPECT_EQ(point("Jan", 1, "North").id, "North|c:Jan");
     EXPECT_EQ(point("Jan", 1).id, "|c:Jan");
     EXPECT_EQ(day(1, 1).id, "|d:86400");
@@ -48,8 +44,7 @@ TEST(PelyxChartLogicTests, PointsKnowTheirDefaultIdsAndLabels)
     EXPECT_FALSE(PelyxChartX::category("Jan 1, 2001") == day(0, 1).x);
 }
 
-TEST(PelyxChartLogicTests, SanitizingSeriesAndDatesMode)
-{
+TEST(PelyxChartLogicTests, SanitizingSeriesAndDatesMode) {
     const auto kept = PelyxChartLogic::sanitized({point("a", 1), point("b", NAN), point("c", INFINITY), point("d", 2)});
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[1].value, 2);
@@ -60,9 +55,9 @@ TEST(PelyxChartLogicTests, SanitizingSeriesAndDatesMode)
               (std::vector<std::string>{"A", "B"}));
 }
 
-TEST(PelyxChartLogicTests, ReadoutFallsBackToTheLastXAndKeepsOnePointPerSeries)
-{
-    const std::vector<PelyxChartPoint> points{point("Jan", 1, "N"), point("Feb", 2, "N"), point("Feb", 3, "S"), point("Feb", 4, "N")};
+TEST(PelyxChartLogicTests, ReadoutFallsBackToTheLastXAndKeepsOnePointPerSeries) {
+    const std::vector<PelyxChartPoint> points{point("Jan", 1, "N"), point("Feb", 2, "N"), point("Feb", 3, "S"),
+                                              point("Feb", 4, "N")};
     const auto last = PelyxChartLogic::readout(points, std::nullopt);
     ASSERT_TRUE(last);
     EXPECT_EQ(last->x, PelyxChartX::category("Feb"));
@@ -74,19 +69,16 @@ TEST(PelyxChartLogicTests, ReadoutFallsBackToTheLastXAndKeepsOnePointPerSeries)
     EXPECT_EQ(PelyxChartLogic::readout({point("a", NAN)}, std::nullopt), std::nullopt);
 }
 
-TEST(PelyxChartLogicTests, NearestXPrefersTheEarlierPointOnATie)
-{
+TEST(PelyxChartLogicTests, NearestXPrefersTheEarlierPointOnATie) {
     const std::vector<PelyxChartPoint> points{day(2, 1), day(0, 1), point("x", 1)};
     EXPECT_EQ(PelyxChartLogic::nearestX(fnd::Date::fromTimeIntervalSinceReferenceDate(86400), points), day(2, 1).x);
     EXPECT_EQ(PelyxChartLogic::nearestX(fnd::Date(), {point("x", 1)}), std::nullopt);
 }
 
-TEST(PelyxChartLogicTests, SummariesGroupBySeriesAndJudgeTheTrendOnTheSeriesScale)
-{
+TEST(PelyxChartLogicTests, SummariesGroupBySeriesAndJudgeTheTrendOnTheSeriesScale) {
     const auto trend = [](std::vector<double> values) {
         std::vector<PelyxChartPoint> points;
-        for (double v : values)
-            points.push_back(point(std::to_string(points.size()), v));
+        for (double v : values) points.push_back(point(std::to_string(points.size()), v));
         return PelyxChartLogic::summaries(points).front().trend;
     };
     EXPECT_EQ(trend({10, 20, 10}), PelyxTrend::flat);
@@ -95,7 +87,8 @@ TEST(PelyxChartLogicTests, SummariesGroupBySeriesAndJudgeTheTrendOnTheSeriesScal
     EXPECT_EQ(trend({0, 0, 0}), PelyxTrend::flat);
     EXPECT_EQ(trend({7}), PelyxTrend::flat);
 
-    const auto summaries = PelyxChartLogic::summaries({point("a", 5, "A"), point("b", 1), point("c", 3, "A"), point("d", 5, "A")});
+    const auto summaries =
+        PelyxChartLogic::summaries({point("a", 5, "A"), point("b", 1), point("c", 3, "A"), point("d", 5, "A")});
     ASSERT_EQ(summaries.size(), 2u);
     EXPECT_EQ(summaries[0].series, "A");
     EXPECT_EQ(summaries[0].count, 3);
@@ -104,8 +97,7 @@ TEST(PelyxChartLogicTests, SummariesGroupBySeriesAndJudgeTheTrendOnTheSeriesScal
     EXPECT_EQ(summaries[1].series, std::nullopt);
 }
 
-TEST(PelyxChartLogicTests, ValueTextsAndSummarySentences)
-{
+TEST(PelyxChartLogicTests, ValueTextsAndSummarySentences) {
     EXPECT_EQ(PelyxChartLogic::formattedValue(2, "MWh", english), "2\u00A0MWh");
     EXPECT_EQ(PelyxChartLogic::formattedValue(2, "", english), "2");
     EXPECT_EQ(PelyxChartLogic::formattedValue(1.2345, std::nullopt, english), "1.23");
@@ -113,9 +105,11 @@ TEST(PelyxChartLogicTests, ValueTextsAndSummarySentences)
 
     const std::vector<PelyxChartPoint> points{point("Jan", 42, "North"), point("Jun", 70, "North"), point("Jan", 1)};
     const std::string sentence = PelyxChartLogic::accessibilitySummary(points, "MWh", english, "UTC");
-    EXPECT_EQ(sentence, "North: 2 points from Jan to Jun, ranging from 42\u00A0MWh to 70\u00A0MWh. Trend: Up. "
-                        "1 points from Jan to Jan, ranging from 1\u00A0MWh to 1\u00A0MWh. Trend: Steady.");
-    const std::string french = PelyxChartLogic::summaryText(PelyxChartLogic::summaries(points).front(), std::nullopt, fnd::Locale("fr_FR"), "UTC", "fr");
+    EXPECT_EQ(sentence,
+              "North: 2 points from Jan to Jun, ranging from 42\u00A0MWh to 70\u00A0MWh. Trend: Up. "
+              "1 points from Jan to Jan, ranging from 1\u00A0MWh to 1\u00A0MWh. Trend: Steady.");
+    const std::string french = PelyxChartLogic::summaryText(PelyxChartLogic::summaries(points).front(), std::nullopt,
+                                                            fnd::Locale("fr_FR"), "UTC", "fr");
     EXPECT_EQ(french, "North: 2 points de Jan à Jun, compris entre 42 et 70. Tendance\u00A0: En hausse.");
     EXPECT_EQ(PelyxChartLogic::accessibilitySummary({}, std::nullopt, english, "UTC"), "");
 }

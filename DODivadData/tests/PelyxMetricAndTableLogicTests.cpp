@@ -18,26 +18,23 @@ struct Station {
 
 const std::vector<PelyxTableColumn<Station>> stationColumns{
     PelyxTableColumn<Station>::text("Station", "name", [](const Station& s) { return s.name; }),
-    PelyxTableColumn<Station>::sortingBy("Riders", "riders", [](const Station& s) { return s.riders; }, [](const Station&) { return ""; }),
+    PelyxTableColumn<Station>::sortingBy(
+        "Riders", "riders", [](const Station& s) { return s.riders; }, [](const Station&) { return ""; }),
 };
 
-std::vector<std::string> ids(const std::vector<Station>& rows)
-{
+std::vector<std::string> ids(const std::vector<Station>& rows) {
     std::vector<std::string> result;
-    for (const Station& s : rows)
-        result.push_back(s.id);
+    for (const Station& s : rows) result.push_back(s.id);
     return result;
 }
 
-PelyxTimelineEvent event(std::string id, double seconds)
-{
+PelyxTimelineEvent event(std::string id, double seconds) {
     return {.id = std::move(id), .date = fnd::Date::fromTimeIntervalSinceReferenceDate(seconds), .title = "t"};
 }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxMetricFormatterTests, ValuesAndChanges)
-{
+TEST(PelyxMetricFormatterTests, ValuesAndChanges) {
     EXPECT_EQ(PelyxMetricFormatter::value(NAN, {0, 2}, english), "\u2014");
     EXPECT_EQ(PelyxMetricFormatter::value(-INFINITY, {3, 4}, english), "\u2014");
     EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {0, 0}, english), "1,234");
@@ -50,20 +47,23 @@ TEST(PelyxMetricFormatterTests, ValuesAndChanges)
     EXPECT_EQ(PelyxMetricFormatter::change(NAN, english), std::nullopt);
 }
 
-TEST(PelyxMetricFormatterTests, TrendsToneAndColour)
-{
+TEST(PelyxMetricFormatterTests, TrendsToneAndColour) {
     EXPECT_EQ(PelyxMetricFormatter::trend(0.0005), PelyxTrend::flat);
     EXPECT_EQ(PelyxMetricFormatter::trend(0.00051), PelyxTrend::up);
     EXPECT_EQ(PelyxMetricFormatter::trend(-0.0006), PelyxTrend::down);
-    EXPECT_EQ(PelyxMetricFormatter::badgeTone(PelyxTrend::down, PelyxMetricTone::negativeIsGood), PelyxBadgeTone::success);
-    EXPECT_EQ(PelyxMetricFormatter::badgeTone(PelyxTrend::down, PelyxMetricTone::positiveIsGood), PelyxBadgeTone::critical);
-    EXPECT_EQ(PelyxMetricFormatter::colorRole(PelyxTrend::up, PelyxMetricTone::neutral), PelyxColorToken::textSecondary);
-    EXPECT_EQ(PelyxMetricFormatter::colorRole(PelyxTrend::flat, PelyxMetricTone::positiveIsGood), PelyxColorToken::textSecondary);
-    EXPECT_EQ(PelyxMetricFormatter::colorRole(PelyxTrend::up, PelyxMetricTone::negativeIsGood), PelyxColorToken::destructive);
+    EXPECT_EQ(PelyxMetricFormatter::badgeTone(PelyxTrend::down, PelyxMetricTone::negativeIsGood),
+              PelyxBadgeTone::success);
+    EXPECT_EQ(PelyxMetricFormatter::badgeTone(PelyxTrend::down, PelyxMetricTone::positiveIsGood),
+              PelyxBadgeTone::critical);
+    EXPECT_EQ(PelyxMetricFormatter::colorRole(PelyxTrend::up, PelyxMetricTone::neutral),
+              PelyxColorToken::textSecondary);
+    EXPECT_EQ(PelyxMetricFormatter::colorRole(PelyxTrend::flat, PelyxMetricTone::positiveIsGood),
+              PelyxColorToken::textSecondary);
+    EXPECT_EQ(PelyxMetricFormatter::colorRole(PelyxTrend::up, PelyxMetricTone::negativeIsGood),
+              PelyxColorToken::destructive);
 }
 
-TEST(PelyxMetricFormatterTests, SparklinePointsAndSpokenChange)
-{
+TEST(PelyxMetricFormatterTests, SparklinePointsAndSpokenChange) {
     const auto two = PelyxMetricFormatter::sparklinePoints({3, NAN, 5});
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[0], (ui::Point{0, 0}));
@@ -77,26 +77,43 @@ TEST(PelyxMetricFormatterTests, SparklinePointsAndSpokenChange)
     EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(-0.2, std::nullopt, english, "fr"), "En baisse 20%");
 }
 
-TEST(PelyxTableLogicTests, SortingIsStableInBothOrdersAndIgnoresUnknownColumns)
-{
+TEST(PelyxTableLogicTests, SortingIsStableInBothOrdersAndIgnoresUnknownColumns) {
     const std::vector<Station> rows{{"s1", "Line 10", 5}, {"s2", "line 2", 9}, {"s3", "Abbey", 5}, {"s4", "Zed", 1}};
-    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, std::nullopt)), (std::vector<std::string>{"s1", "s2", "s3", "s4"}));
-    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"nope"})), (std::vector<std::string>{"s1", "s2", "s3", "s4"}));
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, std::nullopt)),
+              (std::vector<std::string>{"s1", "s2", "s3", "s4"}));
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"nope"})),
+              (std::vector<std::string>{"s1", "s2", "s3", "s4"}));
     // Numbers inside names by value, letter case ignored.
-    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"name"})), (std::vector<std::string>{"s3", "s2", "s1", "s4"}));
-    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"riders"})), (std::vector<std::string>{"s4", "s1", "s3", "s2"}));
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"name"})),
+              (std::vector<std::string>{"s3", "s2", "s1", "s4"}));
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"riders"})),
+              (std::vector<std::string>{"s4", "s1", "s3", "s2"}));
     // Reverse is not the mirror image: the tie s1, s3 keeps its input order.
     EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"riders", PelyxSortOrder::reverse})),
               (std::vector<std::string>{"s2", "s1", "s3", "s4"}));
 }
 
-TEST(PelyxTableLogicTests, SortingByPrecomputedKeysGivesTheComparatorsOrder)
-{
+TEST(PelyxTableLogicTests, SortingByPrecomputedKeysGivesTheComparatorsOrder) {
     // Case and accent variants, numbers inside, repeats, an empty text, a long one and
     // non-Latin scripts: the keyed sort must agree with the column's own comparator.
-    const std::vector<std::string> names{"abc", "ABC", "Abc", "\u00e9cole", "ecole", "Ecole", "item 10", "item 2", "Item 2",
-                                         "", "abc", std::string(80, 'z') + "a", std::string(80, 'z'), "\u0394\u03ad\u03bb\u03c4\u03b1",
-                                         "\u5317\u4eac", "Zed", "\uff21bc", "item 02"};
+    const std::vector<std::string> names{"abc",
+                                         "ABC",
+                                         "Abc",
+                                         "\u00e9cole",
+                                         "ecole",
+                                         "Ecole",
+                                         "item 10",
+                                         "item 2",
+                                         "Item 2",
+                                         "",
+                                         "abc",
+                                         std::string(80, 'z') + "a",
+                                         std::string(80, 'z'),
+                                         "\u0394\u03ad\u03bb\u03c4\u03b1",
+                                         "\u5317\u4eac",
+                                         "Zed",
+                                         "\uff21bc",
+                                         "item 02"};
     std::vector<Station> rows;
     for (std::size_t i = 0; i < names.size() * 3; ++i)
         rows.push_back({std::to_string(i), names[(i * 7) % names.size()], double(i % 4)});
@@ -106,14 +123,14 @@ TEST(PelyxTableLogicTests, SortingByPrecomputedKeysGivesTheComparatorsOrder)
         throughComparator.rowOrder = nullptr;
         for (const PelyxSortOrder order : {PelyxSortOrder::forward, PelyxSortOrder::reverse}) {
             const PelyxTableSort sort{column.id, order};
-            EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, {column}, sort)), ids(PelyxTableLogic::sorted(rows, {throughComparator}, sort)))
+            EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, {column}, sort)),
+                      ids(PelyxTableLogic::sorted(rows, {throughComparator}, sort)))
                 << column.id << (order == PelyxSortOrder::forward ? " forward" : " reverse");
         }
     }
 }
 
-TEST(PelyxTableLogicTests, TogglesHeaderRulesWeightsAndComparators)
-{
+TEST(PelyxTableLogicTests, TogglesHeaderRulesWeightsAndComparators) {
     EXPECT_EQ(PelyxTableLogic::toggled(std::string("a"), std::set<std::string>{}), (std::set<std::string>{"a"}));
     EXPECT_EQ(PelyxTableLogic::toggled(std::string("a"), std::set<std::string>{"a"}), (std::set<std::string>{}));
     EXPECT_EQ(PelyxTableLogic::toggled(std::string("a"), std::optional<std::string>("a")), std::nullopt);
@@ -130,8 +147,7 @@ TEST(PelyxTableLogicTests, TogglesHeaderRulesWeightsAndComparators)
     EXPECT_EQ(a.compare({"1", "A", 0}, {"2", "B", 0}), PelyxOrdering::descending);
 }
 
-TEST(PelyxGridLayoutTests, ItemsAndTrackCounts)
-{
+TEST(PelyxGridLayoutTests, ItemsAndTrackCounts) {
     EXPECT_EQ(PelyxGridLayout::fixed(0).gridItems(8).size(), 1u);
     const auto three = PelyxGridLayout::fixed(3).gridItems(8);
     ASSERT_EQ(three.size(), 3u);
@@ -147,8 +163,7 @@ TEST(PelyxGridLayoutTests, ItemsAndTrackCounts)
     EXPECT_EQ(PelyxGridLayout::adaptive(1).columnCount(1e300, 0), std::numeric_limits<int>::max());
 }
 
-TEST(PelyxTimelineLogicTests, SortingKeepsTiesAndGroupingFollowsTheTimeZone)
-{
+TEST(PelyxTimelineLogicTests, SortingKeepsTiesAndGroupingFollowsTheTimeZone) {
     const std::vector<PelyxTimelineEvent> same{event("B", 0), event("A", 0), event("C", 0)};
     for (PelyxTimelineOrder order : allCases<PelyxTimelineOrder>) {
         const auto sorted = PelyxTimelineLogic::sorted(same, order);
@@ -156,12 +171,19 @@ TEST(PelyxTimelineLogicTests, SortingKeepsTiesAndGroupingFollowsTheTimeZone)
     }
     // 23:30 and 00:30 UTC: two days in UTC, one in New York (18:30 and 19:30).
     const std::vector<PelyxTimelineEvent> night{event("late", 86400 - 1800), event("early", 86400 + 1800)};
-    EXPECT_EQ(PelyxTimelineLogic::days(night, PelyxTimelineOrder::ascending, fnd::Calendar("gregorian", "UTC")).size(), 2u);
-    EXPECT_EQ(PelyxTimelineLogic::days(night, PelyxTimelineOrder::ascending, fnd::Calendar("gregorian", "America/New_York")).size(), 1u);
-    const auto descending = PelyxTimelineLogic::days(night, PelyxTimelineOrder::descending, fnd::Calendar("gregorian", "UTC"));
+    EXPECT_EQ(PelyxTimelineLogic::days(night, PelyxTimelineOrder::ascending, fnd::Calendar("gregorian", "UTC")).size(),
+              2u);
+    EXPECT_EQ(
+        PelyxTimelineLogic::days(night, PelyxTimelineOrder::ascending, fnd::Calendar("gregorian", "America/New_York"))
+            .size(),
+        1u);
+    const auto descending =
+        PelyxTimelineLogic::days(night, PelyxTimelineOrder::descending, fnd::Calendar("gregorian", "UTC"));
     EXPECT_EQ(descending.front().events.front().id, "early");
     EXPECT_TRUE(PelyxTimelineLogic::days({}, PelyxTimelineOrder::ascending, fnd::Calendar()).empty());
     const fnd::Calendar utc("gregorian", "UTC");
     EXPECT_EQ(PelyxTimelineLogic::dayTitle(fnd::Date(), utc, english), "Monday, January 1, 2001");
-    EXPECT_EQ(PelyxTimelineLogic::timeText(fnd::Date::fromTimeIntervalSinceReferenceDate(15 * 3600 + 240), utc, english), "3:04\u202FPM");
+    EXPECT_EQ(
+        PelyxTimelineLogic::timeText(fnd::Date::fromTimeIntervalSinceReferenceDate(15 * 3600 + 240), utc, english),
+        "3:04\u202FPM");
 }

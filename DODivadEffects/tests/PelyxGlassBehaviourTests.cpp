@@ -12,18 +12,15 @@
 
 namespace {
 
-ui::View pill(const char* title)
-{
+ui::View pill(const char* title) {
     return ui::Text(title).padding(6).modifier(pelyxSurface(PelyxSurfaceStyle::interactive(), ui::Capsule()));
 }
 
-ui::View pillGroup(std::optional<double> spacing)
-{
+ui::View pillGroup(std::optional<double> spacing) {
     return PelyxGroup(spacing, ui::HStack({pill("Like"), pill("Save")}));
 }
 
-TEST(PelyxGroup, PutsItsMembersInOneGlassContainer)
-{
+TEST(PelyxGroup, PutsItsMembersInOneGlassContainer) {
     for (const auto& [spacing, expected] : {std::pair{std::optional<double>(), ui::defaultGlassContainerSpacing},
                                             std::pair{std::optional<double>(6), 6.0}}) {
         ui::TestHost host(pillGroup(spacing), {.size = {300, 100}});
@@ -35,21 +32,20 @@ TEST(PelyxGroup, PutsItsMembersInOneGlassContainer)
     }
 }
 
-TEST(PelyxGroup, UnderReduceTransparencyMembersAreSeparateOpaqueSurfaces)
-{
-    ui::TestHost host(pillGroup(std::nullopt).modifier(pelyxAccessibilityOverrides(true, std::nullopt)), {.size = {300, 100}});
+TEST(PelyxGroup, UnderReduceTransparencyMembersAreSeparateOpaqueSurfaces) {
+    ui::TestHost host(pillGroup(std::nullopt).modifier(pelyxAccessibilityOverrides(true, std::nullopt)),
+                      {.size = {300, 100}});
     EXPECT_TRUE(host.displayList().all<ui::display::GlassRegion>().empty());
     EXPECT_EQ(host.displayList().all<ui::display::FillPath>().size(), 2u);
 
     // Glass that stays glass is no longer merged into a container.
-    const ui::View rawGlass = PelyxGroup(std::nullopt, ui::HStack({ui::Text("A").glassEffect(), ui::Text("B").glassEffect()}));
+    const ui::View rawGlass =
+        PelyxGroup(std::nullopt, ui::HStack({ui::Text("A").glassEffect(), ui::Text("B").glassEffect()}));
     ui::TestHost raw(rawGlass.modifier(pelyxAccessibilityOverrides(true, std::nullopt)), {.size = {300, 100}});
-    for (const auto* region : raw.displayList().all<ui::display::GlassRegion>())
-        EXPECT_EQ(region->containerId, 0u);
+    for (const auto* region : raw.displayList().all<ui::display::GlassRegion>()) EXPECT_EQ(region->containerId, 0u);
 }
 
-TEST(PelyxSurfaceTransition, MorphMaterialisesUnderReduceMotion)
-{
+TEST(PelyxSurfaceTransition, MorphMaterialisesUnderReduceMotion) {
     EXPECT_EQ(resolved(PelyxSurfaceTransition::morph, true), PelyxSurfaceTransition::materialize);
     EXPECT_EQ(resolved(PelyxSurfaceTransition::morph, false), PelyxSurfaceTransition::morph);
     EXPECT_EQ(resolved(PelyxSurfaceTransition::materialize, true), PelyxSurfaceTransition::materialize);
@@ -57,13 +53,13 @@ TEST(PelyxSurfaceTransition, MorphMaterialisesUnderReduceMotion)
     EXPECT_EQ(fromRawValue<PelyxSurfaceTransition>("materialize"), PelyxSurfaceTransition::materialize);
 }
 
-TEST(PelyxMorphModifier, GivesTheGlassAnIdentityUnlessTransparencyIsReduced)
-{
+TEST(PelyxMorphModifier, GivesTheGlassAnIdentityUnlessTransparencyIsReduced) {
     const auto glassId = [](std::optional<bool> reduceTransparency) {
-        const ui::View view = ui::Text("Chip")
-                                  .glassEffect(ui::Glass::regular(), ui::Capsule())
-                                  .modifier(pelyxMorph(std::string("chip"), ui::Namespace{7}, PelyxSurfaceTransition::morph))
-                                  .modifier(pelyxAccessibilityOverrides(reduceTransparency, std::nullopt));
+        const ui::View view =
+            ui::Text("Chip")
+                .glassEffect(ui::Glass::regular(), ui::Capsule())
+                .modifier(pelyxMorph(std::string("chip"), ui::Namespace{7}, PelyxSurfaceTransition::morph))
+                .modifier(pelyxAccessibilityOverrides(reduceTransparency, std::nullopt));
         ui::TestHost host(view, {.size = {200, 100}});
         return host.displayList().all<ui::display::GlassRegion>().front()->glassId;
     };
@@ -81,8 +77,7 @@ struct OutlineCase {
 
 class FieldOutline : public testing::TestWithParam<OutlineCase> {};
 
-TEST_P(FieldOutline, StrokesInsideTheShapeByState)
-{
+TEST_P(FieldOutline, StrokesInsideTheShapeByState) {
     const OutlineCase& example = GetParam();
     PelyxTheme theme("field", "Field");
     theme.light = {{PelyxColorToken::destructive, PelyxRGBA::fromRgb(0xE02020)},
@@ -110,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldOutline,
                                          OutlineCase{"focusedInError", true, true, 0xE02020, 2}),
                          [](const testing::TestParamInfo<OutlineCase>& info) { return info.param.name; });
 
-TEST(PelyxHitTargetModifier, GrowsASmallControlTo24PointsAndTakesClicksAcrossIt)
-{
+TEST(PelyxHitTargetModifier, GrowsASmallControlTo24PointsAndTakesClicksAcrossIt) {
     int taps = 0;
     const ui::View icon = ui::Image::system("xmark")
                               .frame(16, 16)
@@ -126,11 +120,10 @@ TEST(PelyxHitTargetModifier, GrowsASmallControlTo24PointsAndTakesClicksAcrossIt)
     EXPECT_EQ(taps, 1);
 }
 
-TEST(PelyxHitTargetModifier, LeavesLargerControlsAtTheirSize)
-{
+TEST(PelyxHitTargetModifier, LeavesLargerControlsAtTheirSize) {
     const ui::View big = ui::Color::blue.frame(40, 30).modifier(pelyxHitTarget()).accessibilityIdentifier("big");
     ui::TestHost host(ui::VStack({big}), {.size = {200, 100}});
     EXPECT_EQ(host.find(ui::byId("big")).frame().size, (ui::Size{40, 30}));
 }
 
-} // namespace
+}  // namespace

@@ -16,19 +16,18 @@ struct Window {
     bool systemReduceTransparency = false;
 };
 
-ui::DisplayList drawn(ui::View view, Window window = {})
-{
-    ui::TestHost host(std::move(view), {.size = {200, 100}, .environment = [window](ui::EnvironmentValues& environment) {
-                                            environment.set<ui::ColorSchemeKey>(window.colorScheme);
-                                            environment.set<ui::ColorSchemeContrastKey>(window.contrast);
-                                            environment.set<ui::ReduceTransparencyKey>(window.systemReduceTransparency);
-                                        }});
+ui::DisplayList drawn(ui::View view, Window window = {}) {
+    ui::TestHost host(std::move(view),
+                      {.size = {200, 100}, .environment = [window](ui::EnvironmentValues& environment) {
+                           environment.set<ui::ColorSchemeKey>(window.colorScheme);
+                           environment.set<ui::ColorSchemeContrastKey>(window.contrast);
+                           environment.set<ui::ReduceTransparencyKey>(window.systemReduceTransparency);
+                       }});
     return host.displayList();
 }
 
 // A theme with exact colours so that fills and outlines can be compared byte for byte.
-PelyxTheme paletteTheme()
-{
+PelyxTheme paletteTheme() {
     PelyxTheme theme("slate", "Slate");
     const PelyxPalette palette{{PelyxColorToken::surface, PelyxRGBA::fromRgb(0x202830)},
                                {PelyxColorToken::separator, PelyxRGBA::fromRgb(0x808890)},
@@ -39,21 +38,18 @@ PelyxTheme paletteTheme()
     return theme;
 }
 
-ui::View surfaced(PelyxSurfaceStyle style, PelyxTheme theme = paletteTheme())
-{
+ui::View surfaced(PelyxSurfaceStyle style, PelyxTheme theme = paletteTheme()) {
     return ui::Text("Layers")
         .frame(100, 40)
         .modifier(pelyxSurface(std::move(style), ui::Capsule()))
         .modifier(pelyxTheme(std::move(theme)));
 }
 
-ui::ResolvedColor hex(std::uint32_t rgb, double opacity = 1)
-{
+ui::ResolvedColor hex(std::uint32_t rgb, double opacity = 1) {
     return ui::Color::fromHex(rgb, opacity).resolve(ui::ColorScheme::light);
 }
 
-TEST(PelyxSurfaceModifier, DrawsTheThemesGlassWhenTransparencyIsAllowed)
-{
+TEST(PelyxSurfaceModifier, DrawsTheThemesGlassWhenTransparencyIsAllowed) {
     PelyxTheme theme = paletteTheme();
     theme.glass = {PelyxVariant::clear, PelyxColorToken::accent};
     const ui::DisplayList list = drawn(surfaced(PelyxSurfaceStyle::standard(), theme));
@@ -74,14 +70,13 @@ struct TransparencyCase {
 
 class SurfaceTransparency : public testing::TestWithParam<TransparencyCase> {};
 
-TEST_P(SurfaceTransparency, IsOpaqueUnderTheEffectiveReduceTransparency)
-{
+TEST_P(SurfaceTransparency, IsOpaqueUnderTheEffectiveReduceTransparency) {
     const TransparencyCase& example = GetParam();
-    const ui::View view = surfaced(PelyxSurfaceStyle::interactive()).modifier(pelyxAccessibilityOverrides(example.kitOverride, std::nullopt));
+    const ui::View view = surfaced(PelyxSurfaceStyle::interactive())
+                              .modifier(pelyxAccessibilityOverrides(example.kitOverride, std::nullopt));
     const ui::DisplayList list = drawn(view, {.systemReduceTransparency = example.systemReduceTransparency});
     EXPECT_EQ(list.all<ui::display::GlassRegion>().empty(), example.isOpaque);
-    if (!example.isOpaque)
-        return;
+    if (!example.isOpaque) return;
     // The surface colour behind the content, the separator outline at 1 point over it.
     ASSERT_EQ(list.all<ui::display::FillPath>().size(), 1u);
     EXPECT_EQ(list.all<ui::display::FillPath>().front()->paint.color, hex(0x202830));
@@ -99,14 +94,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SurfaceTransparency,
                                          TransparencyCase{"neither", false, std::nullopt, false}),
                          [](const testing::TestParamInfo<TransparencyCase>& info) { return info.param.name; });
 
-TEST(PelyxSurfaceModifier, OpaqueFormOfATintedSurfaceIsFourFifthsSurface)
-{
+TEST(PelyxSurfaceModifier, OpaqueFormOfATintedSurfaceIsFourFifthsSurface) {
     const ui::View view = surfaced(PelyxSurfaceStyle::standard().tinted(PelyxTint::token(PelyxColorToken::success)))
                               .modifier(pelyxAccessibilityOverrides(true, std::nullopt));
     const ui::DisplayList list = drawn(view);
     ASSERT_EQ(list.all<ui::display::FillPath>().size(), 1u);
-    const ui::ResolvedColor expected =
-        ui::Color::fromHex(0x20C060).mix(ui::Color::fromHex(0x202830), 0.8, ui::ColorMixSpace::perceptual).resolve(ui::ColorScheme::light);
+    const ui::ResolvedColor expected = ui::Color::fromHex(0x20C060)
+                                           .mix(ui::Color::fromHex(0x202830), 0.8, ui::ColorMixSpace::perceptual)
+                                           .resolve(ui::ColorScheme::light);
     EXPECT_EQ(list.all<ui::display::FillPath>().front()->paint.color, expected);
 }
 
@@ -123,8 +118,7 @@ struct OpaqueCase {
 
 class OpaqueSurface : public testing::TestWithParam<OpaqueCase> {};
 
-TEST_P(OpaqueSurface, LayersFillHighlightOutlineAndShadows)
-{
+TEST_P(OpaqueSurface, LayersFillHighlightOutlineAndShadows) {
     const OpaqueCase& example = GetParam();
     const ui::View view = ui::Text("Row")
                               .frame(100, 40)
@@ -152,35 +146,35 @@ TEST_P(OpaqueSurface, LayersFillHighlightOutlineAndShadows)
 
     std::vector<ui::display::Shadow> shadows;
     for (const auto* layer : list.all<ui::display::PushLayer>())
-        if (layer->shadow && layer->shadow->color.opacity > 0)
-            shadows.push_back(*layer->shadow);
+        if (layer->shadow && layer->shadow->color.opacity > 0) shadows.push_back(*layer->shadow);
     std::vector<ui::display::Shadow> expected;
-    if (example.liftShadow > 0)
-        expected.push_back({ui::ResolvedColor{0, 0, 0, float(example.liftShadow)}, 18, 0, 8});
+    if (example.liftShadow > 0) expected.push_back({ui::ResolvedColor{0, 0, 0, float(example.liftShadow)}, 18, 0, 8});
     if (example.contactShadow > 0)
         expected.push_back({ui::ResolvedColor{0, 0, 0, float(example.contactShadow)}, 1.5, 0, 1});
     EXPECT_EQ(shadows, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OpaqueSurface,
-    testing::Values(
-        OpaqueCase{"darkResting", ui::ColorScheme::dark, ui::ColorSchemeContrast::standard, false, 0.9, 1, 0, 0},
-        OpaqueCase{"lightResting", ui::ColorScheme::light, ui::ColorSchemeContrast::standard, false, 0.75, 1, 0.045, 0},
-        OpaqueCase{"lightElevated", ui::ColorScheme::light, ui::ColorSchemeContrast::standard, true, 0.7, 0.5, 0.07, 0.11},
-        OpaqueCase{"darkElevated", ui::ColorScheme::dark, ui::ColorSchemeContrast::standard, true, 0.7, 0.5, 0.35, 0.45},
-        OpaqueCase{"increasedContrastElevated", ui::ColorScheme::light, ui::ColorSchemeContrast::increased, true, 1.0,
-                   1.5, 0.07, 0.11},
-        OpaqueCase{"increasedContrastDark", ui::ColorScheme::dark, ui::ColorSchemeContrast::increased, false, 1.0, 1.5,
-                   0, 0}),
-    [](const testing::TestParamInfo<OpaqueCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, OpaqueSurface,
+                         testing::Values(OpaqueCase{"darkResting", ui::ColorScheme::dark,
+                                                    ui::ColorSchemeContrast::standard, false, 0.9, 1, 0, 0},
+                                         OpaqueCase{"lightResting", ui::ColorScheme::light,
+                                                    ui::ColorSchemeContrast::standard, false, 0.75, 1, 0.045, 0},
+                                         OpaqueCase{"lightElevated", ui::ColorScheme::light,
+                                                    ui::ColorSchemeContrast::standard, true, 0.7, 0.5, 0.07, 0.11},
+                                         OpaqueCase{"darkElevated", ui::ColorScheme::dark,
+                                                    ui::ColorSchemeContrast::standard, true, 0.7, 0.5, 0.35, 0.45},
+                                         OpaqueCase{"increasedContrastElevated", ui::ColorScheme::light,
+                                                    ui::ColorSchemeContrast::increased, true, 1.0, 1.5, 0.07, 0.11},
+                                         OpaqueCase{"increasedContrastDark", ui::ColorScheme::dark,
+                                                    ui::ColorSchemeContrast::increased, false, 1.0, 1.5, 0, 0}),
+                         [](const testing::TestParamInfo<OpaqueCase>& info) { return info.param.name; });
 
-TEST(PelyxSurface, PadsByTheDensityScaledStepInA22PointRoundedRectangle)
-{
+TEST(PelyxSurface, PadsByTheDensityScaledStepInA22PointRoundedRectangle) {
     PelyxTheme comfortable = paletteTheme();
     comfortable.density = PelyxDensity::comfortable;
-    const ui::View view = PelyxSurface(PelyxSurfaceStyle::standard(), PelyxSpacingStep::md, ui::Text("ab").frame(40, 20))
-                              .modifier(pelyxTheme(comfortable));
+    const ui::View view =
+        PelyxSurface(PelyxSurfaceStyle::standard(), PelyxSpacingStep::md, ui::Text("ab").frame(40, 20))
+            .modifier(pelyxTheme(comfortable));
     const ui::DisplayList list = drawn(view);
     ASSERT_EQ(list.all<ui::display::GlassRegion>().size(), 1u);
     const ui::Path& shape = list.all<ui::display::GlassRegion>().front()->shape;
@@ -191,4 +185,4 @@ TEST(PelyxSurface, PadsByTheDensityScaledStepInA22PointRoundedRectangle)
     EXPECT_EQ(shape.primitiveCornerStyle(), ui::RoundedCornerStyle::continuous);
 }
 
-} // namespace
+}  // namespace

@@ -7,9 +7,7 @@
 
 namespace {
 
-ui::View scrolling(ui::View column) {
-    return ui::ScrollView({.showsIndicators = true}, std::move(column));
-}
+ui::View scrolling(ui::View column) { return ui::ScrollView({.showsIndicators = true}, std::move(column)); }
 
 }  // namespace
 

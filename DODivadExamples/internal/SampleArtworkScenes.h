@@ -12,4 +12,4 @@ const std::string& sceneTitle(int scene);
 /// Paints scene `scene` (0...11) into a picture of `size`; nothing for an empty size.
 void drawScene(int scene, ui::GraphicsContext& context, ui::Size size);
 
-} // namespace sample_artwork
+}  // namespace sample_artwork

@@ -111,8 +111,8 @@ TEST(PelyxChatBubbleExample, TheToolsLongKeyWrapsWithinTheBubblesShare) {
 }
 
 const std::vector<std::string> stageLabels{
-    "Preparing the sample answer", "Searching the sample library", "Reading 3 sample documents",
-    "Writing the summary", "Waiting for your confirmation",
+    "Preparing the sample answer", "Searching the sample library",  "Reading 3 sample documents",
+    "Writing the summary",         "Waiting for your confirmation",
 };
 
 // How many indicators show each stage's label: the row of all five shows each once, the
@@ -143,15 +143,15 @@ TEST(PelyxThinkingIndicatorExample, NextActivityCyclesThroughTheFiveStagesAndAnn
         EXPECT_EQ(labelCounts(*host), expected) << press;
     }
     EXPECT_EQ(spoken(*host), (std::vector<std::string>{stageLabels[1], stageLabels[2], stageLabels[3], stageLabels[4],
-                                                        stageLabels[0]}));
+                                                       stageLabels[0]}));
 }
 
 TEST(PelyxThinkingIndicatorExample, ShowsTheCustomActivityTheDefaultLabelAndThePlainStyle) {
     auto host = example_test::host(PelyxThinkingIndicatorExample(), {.size = {900, 900}});
     EXPECT_TRUE(host->find(ui::bySymbol("arrow.down.circle")).exists());
-    EXPECT_TRUE(host->find(ui::byLabel(
-                               "Downloading the sample model, which has a long label that wraps on narrow screens"))
-                    .exists());
+    EXPECT_TRUE(
+        host->find(ui::byLabel("Downloading the sample model, which has a long label that wraps on narrow screens"))
+            .exists());
     EXPECT_TRUE(host->find(ui::byLabel(kit(PelyxL10n::Key::working))).exists());
     EXPECT_TRUE(host->find(ui::byLabel("Plain style, for a status line")).exists());
 }
@@ -168,10 +168,10 @@ std::vector<bool> searchingSymbolsAnimate(ui::TestHost& host) {
 TEST(PelyxThinkingIndicatorExample, TheSimulatedReduceMotionHoldsOneIndicatorStill) {
     auto moving = example_test::host(PelyxThinkingIndicatorExample(), {.size = {900, 900}});
     EXPECT_EQ(searchingSymbolsAnimate(*moving), (std::vector<bool>{true, false}));
-    auto still = example_test::host(
-        PelyxThinkingIndicatorExample(),
-        {.size = {900, 900},
-         .environment = [](ui::EnvironmentValues& values) { values.set<ui::ReduceMotionKey>(true); }});
+    auto still = example_test::host(PelyxThinkingIndicatorExample(),
+                                    {.size = {900, 900}, .environment = [](ui::EnvironmentValues& values) {
+                                         values.set<ui::ReduceMotionKey>(true);
+                                     }});
     EXPECT_EQ(searchingSymbolsAnimate(*still), (std::vector<bool>{false, false}));
 }
 
@@ -342,8 +342,7 @@ bool showsTask(ui::TestHost& host, const std::string& title, PelyxAgentStatus st
     return host.find(ui::byLabel(title + ", " + label(status))).exists();
 }
 
-bool showsStep(ui::TestHost& host, const std::string& title, PelyxAgentStatus status,
-               const std::string& detail = {}) {
+bool showsStep(ui::TestHost& host, const std::string& title, PelyxAgentStatus status, const std::string& detail = {}) {
     return host.find(ui::byLabel(title + ", " + label(status) + (detail.empty() ? "" : " \u00B7 " + detail))).exists();
 }
 
@@ -389,9 +388,9 @@ TEST(PelyxAgentPanelExample, CancellingATaskCancelsItsUnfinishedStepsOnly) {
     EXPECT_TRUE(showsStep(*host, "Group by topic", cancelled, "Topic 3 of 5"));
     EXPECT_TRUE(showsStep(*host, "Write the digest", cancelled));
     // The failed task's steps, which share the cancelled one's step ids, are left alone.
-    EXPECT_TRUE(showsStep(*host, "Apply new names", failed,
-                          "4 of 9 renamed, " + kit(PelyxL10n::Key::error) +
-                              ": Sample failure: a file with this name already exists."));
+    EXPECT_TRUE(showsStep(
+        *host, "Apply new names", failed,
+        "4 of 9 renamed, " + kit(PelyxL10n::Key::error) + ": Sample failure: a file with this name already exists."));
     EXPECT_TRUE(showsStep(*host, "List files", succeeded));
 
     const std::string before = host->dumpAccessibility();
@@ -423,14 +422,20 @@ struct ScreenCase {
 
 std::vector<ScreenCase> screenCases() {
     return {
-        {"agent-panel", [] { return ui::View(PelyxAgentPanelExample()); },
-         [](ui::TestHost& host) { host.find(ui::byLabel(advance)).tap(); }, {900, 1400}},
-        {"chat-bubble", [] { return ui::View(PelyxChatBubbleExample()); },
-         [](ui::TestHost& host) { host.find(ui::byLabel(kit(PelyxL10n::Key::retry))).tap(); }, {900, 2200}},
+        {"agent-panel",
+         [] { return ui::View(PelyxAgentPanelExample()); },
+         [](ui::TestHost& host) { host.find(ui::byLabel(advance)).tap(); },
+         {900, 1400}},
+        {"chat-bubble",
+         [] { return ui::View(PelyxChatBubbleExample()); },
+         [](ui::TestHost& host) { host.find(ui::byLabel(kit(PelyxL10n::Key::retry))).tap(); },
+         {900, 2200}},
         {"thinking-indicator", [] { return ui::View(PelyxThinkingIndicatorExample()); },
          [](ui::TestHost& host) { host.find(ui::byLabel("Next activity")).tap(); }},
-        {"model-picker", [] { return ui::View(PelyxModelPickerExample()); },
-         [](ui::TestHost& host) { host.find(ui::byLabel("Sample Large")).tap(); }, {900, 1400}},
+        {"model-picker",
+         [] { return ui::View(PelyxModelPickerExample()); },
+         [](ui::TestHost& host) { host.find(ui::byLabel("Sample Large")).tap(); },
+         {900, 1400}},
         {"prompt-bar", [] { return ui::View(PelyxPromptBarExample()); },
          [](ui::TestHost& host) {
              send(host, "Hello");

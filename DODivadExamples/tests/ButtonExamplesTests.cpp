@@ -31,9 +31,7 @@ std::string savedCaption(int count) { return "Saved " + std::to_string(count) + 
 
 ui::TestElement saveButton(ui::TestHost& host) { return host.find(ui::byLabel("Save changes")); }
 
-bool isLoading(ui::TestHost& host) {
-    return saveButton(host).value() == PelyxL10n::string(PelyxL10n::Key::loading);
-}
+bool isLoading(ui::TestHost& host) { return saveButton(host).value() == PelyxL10n::string(PelyxL10n::Key::loading); }
 
 TEST(ButtonExample, SavingLoadsUntilResetWhileDuplicateAndDeleteOnlyMoveTheCount) {
     auto host = example_test::host(PelyxButtonExample());
@@ -300,7 +298,9 @@ INSTANTIATE_TEST_SUITE_P(
                          [] { return ui::View(PelyxButtonExample()); },
                          {480, 420},
                          [](ui::TestHost& host) { saveButton(host).tap(); },
-                         [](ui::TestHost& host) { return saveButton(host).value() + std::to_string(host.count(ui::byText(savedCaption(0)))); },
+                         [](ui::TestHost& host) {
+                             return saveButton(host).value() + std::to_string(host.count(ui::byText(savedCaption(0))));
+                         },
                          true},
         ButtonScreenCase{"button-group",
                          [] { return ui::View(PelyxButtonGroupExample()); },
@@ -312,11 +312,12 @@ INSTANTIATE_TEST_SUITE_P(
                          {600, 420},
                          [](ui::TestHost& host) { host.find(ui::byLabel("New note")).tap(); },
                          [](ui::TestHost& host) { return std::to_string(host.count(ui::byText("Note 4"))); }},
-        ButtonScreenCase{"icon-button",
-                         [] { return ui::View(PelyxIconButtonExample()); },
-                         {360, 160},
-                         [](ui::TestHost& host) { host.find(ui::byLabel("Add to favourites")).tap(); },
-                         [](ui::TestHost& host) { return host.find(ui::bySymbol("star.fill")).exists() ? "on" : "off"; }},
+        ButtonScreenCase{
+            "icon-button",
+            [] { return ui::View(PelyxIconButtonExample()); },
+            {360, 160},
+            [](ui::TestHost& host) { host.find(ui::byLabel("Add to favourites")).tap(); },
+            [](ui::TestHost& host) { return host.find(ui::bySymbol("star.fill")).exists() ? "on" : "off"; }},
         ButtonScreenCase{"split-button",
                          [] { return ui::View(PelyxSplitButtonExample()); },
                          {360, 200},

@@ -32,7 +32,8 @@ using namespace std::chrono_literals;
 const std::string delivery = "How long does delivery take?";
 const std::string returns = "Can I return an item?";
 const std::string unicodeQuestion = "Les accents et les émojis passent-ils ? 🎉";
-const std::string unicodeAnswer = "Oui : « é », « ñ », « 日本語 » et le texte de droite à gauche (مرحبا) s'affichent sans casser la mise en page.";
+const std::string unicodeAnswer =
+    "Oui : « é », « ñ », « 日本語 » et le texte de droite à gauche (مرحبا) s'affichent sans casser la mise en page.";
 const std::vector<std::string> questions{delivery, returns, unicodeQuestion};
 
 std::string openCaption(int count) { return std::to_string(count) + " open"; }
@@ -93,9 +94,10 @@ TEST(AccordionExample, SeveralModeCountsEveryOpenSectionAndSwitchingBackRewrites
 
 TEST(AccordionExample, TheQuestionInSeveralScriptsIsShownIntactInEitherDirection) {
     for (const auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
-        auto host = example_test::host(PelyxAccordionExample(), {.environment = [direction](ui::EnvironmentValues& values) {
-                                                                     values.set<ui::LayoutDirectionKey>(direction);
-                                                                 }});
+        auto host =
+            example_test::host(PelyxAccordionExample(), {.environment = [direction](ui::EnvironmentValues& values) {
+                                   values.set<ui::LayoutDirectionKey>(direction);
+                               }});
         toggleSection(*host, unicodeQuestion);
         EXPECT_EQ(host->find(ui::byText(unicodeQuestion)).text(), unicodeQuestion);
         EXPECT_EQ(host->find(ui::byText(unicodeAnswer)).text(), unicodeAnswer);
@@ -128,7 +130,8 @@ TEST(CardExample, TheMediaIsSilentAndTheFloatingCardAnnouncesItsHint) {
     auto host = example_test::host(PelyxCardExample(), {.size = {700, 900}});
     ASSERT_EQ(host->count(ui::byRole(ui::AccessibilityRole::button)), 1u);
     EXPECT_EQ(host->find(ui::byRole(ui::AccessibilityRole::button)).hint(), "Opens the list");
-    EXPECT_TRUE(host->find(ui::bySymbol("mappin.and.ellipse").within(ui::byRole(ui::AccessibilityRole::button))).exists());
+    EXPECT_TRUE(
+        host->find(ui::bySymbol("mappin.and.ellipse").within(ui::byRole(ui::AccessibilityRole::button))).exists());
     EXPECT_TRUE(host->find(ui::bySymbol("building.2")).isHiddenFromAccessibility());
     EXPECT_FALSE(host->find(ui::byText("Loft on the canal")).isHiddenFromAccessibility());
     EXPECT_TRUE(host->find(ui::bySymbol("text.alignleft")).exists());
@@ -203,7 +206,8 @@ TEST(PopoverExample, EachPopoverOpensAndClosesOnItsOwn) {
 
     host->find(ui::byLabel("Help")).tap();
     ASSERT_EQ(ui::presentedPopovers(*host).size(), 1u);
-    EXPECT_TRUE(host->find(ui::byText("On a compact width this popover becomes a sheet with a close button.")).exists());
+    EXPECT_TRUE(
+        host->find(ui::byText("On a compact width this popover becomes a sheet with a close button.")).exists());
     EXPECT_FALSE(host->find(ui::byText("Sample price, taxes included.")).exists());
     host->dismissPresentation();
     EXPECT_TRUE(ui::presentedPopovers(*host).empty());
@@ -213,7 +217,8 @@ TEST(PopoverExample, EachPopoverOpensAndClosesOnItsOwn) {
     EXPECT_TRUE(host->find(ui::byText("Sample price, taxes included.")).exists());
     host->dismissPresentation();
     host->find(ui::byLabel("Help")).tap();
-    EXPECT_TRUE(host->find(ui::byText("On a compact width this popover becomes a sheet with a close button.")).exists());
+    EXPECT_TRUE(
+        host->find(ui::byText("On a compact width this popover becomes a sheet with a close button.")).exists());
 }
 
 TEST(PopoverExample, AtACompactWidthOnlyTheHelpBecomesASheet) {
@@ -322,13 +327,12 @@ TEST_P(ContainerScreensTest, WithstandsEveryControlPressedInTurn) {
 
 TEST_P(ContainerScreensTest, DrawsInLightAndDark) {
     const ContainerScreenCase& c = GetParam();
-    example_test::screenshots(inWindow(c.make()), c.name, {.size = c.size},
-                              [&c](ui::TestHost& host) {
-                                  if (c.prepare) {
-                                      c.prepare(host);
-                                      host.advance(1s);
-                                  }
-                              });
+    example_test::screenshots(inWindow(c.make()), c.name, {.size = c.size}, [&c](ui::TestHost& host) {
+        if (c.prepare) {
+            c.prepare(host);
+            host.advance(1s);
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -349,7 +353,9 @@ INSTANTIATE_TEST_SUITE_P(
         ContainerScreenCase{"panel",
                             [] { return ui::View(PelyxPanelExample()); },
                             {600, 440},
-                            [](ui::TestHost& host) { resizeHandle(host).drag({30, 30}); },
+                            [](ui::TestHost& host) {
+                                resizeHandle(host).drag({30, 30});
+                            },
                             [](ui::TestHost& host) { return resizeHandle(host).value(); },
                             {}},
         ContainerScreenCase{"popover",
@@ -371,8 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ContainerExampleScreenshots, TheAccordionRightToLeft) {
-    example_test::screenshots(inWindow(PelyxAccordionExample()),
-                              "accordion-rtl",
+    example_test::screenshots(inWindow(PelyxAccordionExample()), "accordion-rtl",
                               {.size = {560, 520},
                                .environment =
                                    [](ui::EnvironmentValues& values) {

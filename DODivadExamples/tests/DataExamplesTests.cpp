@@ -228,7 +228,8 @@ TEST(DataGridExample, StartsWithTheThirdSampleSelectedAndShowsEachSamplesShare) 
         EXPECT_NEAR(shown.minX(), cell.minX(), 1) << title;
     }
     EXPECT_EQ(host->count(ui::byText("Selected")), 1u);
-    EXPECT_NEAR(host->find(ui::byText("Selected")).frame().minX(), host->find(ui::byText("Sample 3")).frame().minX(), 1);
+    EXPECT_NEAR(host->find(ui::byText("Selected")).frame().minX(), host->find(ui::byText("Sample 3")).frame().minX(),
+                1);
     EXPECT_EQ(host->count(ui::bySymbol("checkmark.circle.fill")), 1u);
 }
 
@@ -246,10 +247,12 @@ TEST(DataGridExample, CellsToggleTheSelectionWhichSurvivesTheLayoutSwitch) {
     EXPECT_EQ(host->find(ui::byText("Sample 4")).frame().minY(), firstRow);
     host->find(ui::byLabel("Three fixed columns")).tap();
     EXPECT_GT(host->find(ui::byText("Sample 4")).frame().minY(), firstRow);
-    EXPECT_NEAR(host->find(ui::byText("Sample 4")).frame().minX(), host->find(ui::byText("Sample 1")).frame().minX(), 1);
+    EXPECT_NEAR(host->find(ui::byText("Sample 4")).frame().minX(), host->find(ui::byText("Sample 1")).frame().minX(),
+                1);
     EXPECT_TRUE(host->find(ui::byText("1 of 30000 samples selected")).exists());
     EXPECT_EQ(host->count(ui::byText("Selected")), 1u);
-    EXPECT_NEAR(host->find(ui::byText("Selected")).frame().minX(), host->find(ui::byText("Sample 1")).frame().minX(), 1);
+    EXPECT_NEAR(host->find(ui::byText("Selected")).frame().minX(), host->find(ui::byText("Sample 1")).frame().minX(),
+                1);
 }
 
 TEST(DataGridExample, TheLastOfThirtyThousandSamplesIsReachedByScrolling) {
@@ -260,7 +263,8 @@ TEST(DataGridExample, TheLastOfThirtyThousandSamplesIsReachedByScrolling) {
     const ui::Rect last = host->find(ui::byText("Sample 30000")).frame();
     bool showsShare = false;
     for (const ui::TestElement& share : host->findAll(ui::byText("63%")))
-        showsShare = showsShare || (std::abs(share.frame().minX() - last.minX()) < 1 && share.frame().minY() > last.minY());
+        showsShare =
+            showsShare || (std::abs(share.frame().minX() - last.minX()) < 1 && share.frame().minY() > last.minY());
     EXPECT_TRUE(showsShare);
     EXPECT_FALSE(host->find(ui::byText("Sample 1")).exists());
 }
@@ -273,9 +277,8 @@ std::string asciiUppercased(std::string text) {
 }
 
 example_test::HostOptions inTimeZone(const std::string& zone) {
-    return {.size = {900, 1400}, .environment = [zone](ui::EnvironmentValues& environment) {
-                environment.set<ui::TimeZoneKey>(zone);
-            }};
+    return {.size = {900, 1400},
+            .environment = [zone](ui::EnvironmentValues& environment) { environment.set<ui::TimeZoneKey>(zone); }};
 }
 
 TEST(TimelineExample, ShowsNewestFirstAndOldestFirstOnRequest) {
@@ -297,12 +300,20 @@ TEST(TimelineExample, GroupsTheEventsByTheDaysOfTheWindowsTimeZone) {
     };
     const Case cases[] = {
         {"UTC",
-         {{"Order placed", "June 1,"}, {"Payment confirmed", "June 1,"}, {"Parcel packed", "June 2,"},
-          {"Handed to the carrier", "June 2,"}, {"In transit 🚚", "June 3,"}, {"Delivered", "June 4,"}}},
+         {{"Order placed", "June 1,"},
+          {"Payment confirmed", "June 1,"},
+          {"Parcel packed", "June 2,"},
+          {"Handed to the carrier", "June 2,"},
+          {"In transit 🚚", "June 3,"},
+          {"Delivered", "June 4,"}}},
         // Seven hours behind, the packing still falls on the first evening.
         {"America/Los_Angeles",
-         {{"Order placed", "June 1,"}, {"Payment confirmed", "June 1,"}, {"Parcel packed", "June 1,"},
-          {"Handed to the carrier", "June 2,"}, {"In transit 🚚", "June 3,"}, {"Delivered", "June 4,"}}},
+         {{"Order placed", "June 1,"},
+          {"Payment confirmed", "June 1,"},
+          {"Parcel packed", "June 1,"},
+          {"Handed to the carrier", "June 2,"},
+          {"In transit 🚚", "June 3,"},
+          {"Delivered", "June 4,"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zone);
@@ -321,7 +332,8 @@ TEST(TimelineExample, GroupsTheEventsByTheDaysOfTheWindowsTimeZone) {
                     nearest = text;
                 }
             }
-            EXPECT_NE(asciiUppercased(nearest).find(asciiUppercased(day)), std::string::npos) << title << " under " << nearest;
+            EXPECT_NE(asciiUppercased(nearest).find(asciiUppercased(day)), std::string::npos)
+                << title << " under " << nearest;
         }
     }
 }
@@ -367,7 +379,8 @@ const IndependenceCase independenceCases[] = {
     {"Timeline", [] { return ui::View(PelyxTimelineExample()); },
      [](ui::TestHost& host) { host.find(ui::byLabel("Oldest first")).tap(); },
      [](ui::TestHost& host) {
-         return host.find(ui::byText("Delivered")).frame().minY() < host.find(ui::byText("Order placed")).frame().minY();
+         return host.find(ui::byText("Delivered")).frame().minY() <
+                host.find(ui::byText("Order placed")).frame().minY();
      }},
 };
 

@@ -218,8 +218,11 @@ TEST(ExampleCatalog, EachEntryCarriesItsScreenTypesOwnIdentifier) {
     for (const Entry& entry : PelyxExampleCatalog::entries()) {
         // The component's type name without "Example" gives its identifier, whatever the screen.
         ASSERT_TRUE(entry.typeName.ends_with("Example")) << entry.typeName;
-        EXPECT_EQ(PelyxComponentCatalog::identifier(std::string_view(entry.typeName).substr(0, entry.typeName.size() - 7)), entry.id);
-        if (const auto found = staticIds.find(entry.typeName); found != staticIds.end()) EXPECT_EQ(entry.id, found->second);
+        EXPECT_EQ(
+            PelyxComponentCatalog::identifier(std::string_view(entry.typeName).substr(0, entry.typeName.size() - 7)),
+            entry.id);
+        if (const auto found = staticIds.find(entry.typeName); found != staticIds.end())
+            EXPECT_EQ(entry.id, found->second);
     }
 }
 
@@ -230,9 +233,10 @@ TEST(ExampleCatalog, LooksUpExactIdentifiersOnly) {
     const auto navigationBar = PelyxExampleCatalog::entry("pelyx-navigation-bar");
     ASSERT_TRUE(navigationBar);
     EXPECT_EQ(navigationBar->typeName, "PelyxNavigationBarExample");
-    if (const auto button = PelyxExampleCatalog::entry("pelyx-button")) EXPECT_EQ(button->typeName, "PelyxButtonExample");
-    for (const char* missing : {"Pelyx-compass", "PELYX-COMPASS", " pelyx-compass", "pelyx-compass ", "", "pelyx-", "pelyx-compasses",
-                                "pelyx-compas", "compass", "pelyx-nothing"})
+    if (const auto button = PelyxExampleCatalog::entry("pelyx-button"))
+        EXPECT_EQ(button->typeName, "PelyxButtonExample");
+    for (const char* missing : {"Pelyx-compass", "PELYX-COMPASS", " pelyx-compass", "pelyx-compass ", "", "pelyx-",
+                                "pelyx-compasses", "pelyx-compas", "compass", "pelyx-nothing"})
         EXPECT_FALSE(PelyxExampleCatalog::entry(missing)) << '"' << missing << '"';
     for (const Entry& entry : PelyxExampleCatalog::entries()) {
         const auto found = PelyxExampleCatalog::entry(entry.id);
@@ -251,14 +255,17 @@ TEST(ExampleCatalog, MakesScreensThatShareNothingAndStartAfresh) {
     const auto compass = PelyxExampleCatalog::entry("pelyx-compass");
     ASSERT_TRUE(compass);
     const std::string initial = "Heading 315° · reset to north 0 times · the last compass has no heading";
-    example_test::expectIndependent({"compass", compass->make, [](ui::TestHost& host) { host.find(ui::byLabel("Reset to North")).tap(); },
-                                     [&initial](ui::TestHost& host) { return host.find(ui::byText(initial)).exists(); }});
+    example_test::expectIndependent(
+        {"compass", compass->make, [](ui::TestHost& host) { host.find(ui::byLabel("Reset to North")).tap(); },
+         [&initial](ui::TestHost& host) { return host.find(ui::byText(initial)).exists(); }});
 
     const auto toolbar = PelyxExampleCatalog::entry("pelyx-toolbar");
     ASSERT_TRUE(toolbar);
     example_test::expectIndependent(
         {"toolbar", toolbar->make, [](ui::TestHost& host) { host.find(ui::byLabel("Share")).tap(); },
-         [](ui::TestHost& host) { return !host.find(ui::byText("Shared")).exists() && host.find(ui::byLabel("Pin")).exists(); }},
+         [](ui::TestHost& host) {
+             return !host.find(ui::byText("Shared")).exists() && host.find(ui::byLabel("Pin")).exists();
+         }},
         {.size = {1100, 600}});
 }
 
@@ -269,7 +276,8 @@ TEST_P(CatalogScreens, WithstandEveryControlPressedInTurn) {
     ASSERT_TRUE(entry);
     // Whether each screen comes to rest is for its family's tests, which know the ones that
     // animate for as long as they are shown; here every screen the catalogue makes is walked.
-    example_test::walk(entry->make(), {.name = entry->typeName, .patience = std::chrono::minutes(4), .movesForever = true});
+    example_test::walk(entry->make(),
+                       {.name = entry->typeName, .patience = std::chrono::minutes(4), .movesForever = true});
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, CatalogScreens, ::testing::ValuesIn(catalogIds()), [](const auto& info) {

@@ -77,9 +77,9 @@ const std::string warningTitle = "Your card expires soon";
 
 TEST(BannerExample, ShowsFourSeveritiesWithTheFirstAttempt) {
     auto host = example_test::host(PelyxBannerExample());
-    for (const char* text : {"Maintenance on Sunday", "The sample service will be read-only from 2:00 to 4:00.",
-                             "Payment received", "Your card expires soon", "Synchronisation failed (attempt 1)",
-                             "The server did not answer."})
+    for (const char* text :
+         {"Maintenance on Sunday", "The sample service will be read-only from 2:00 to 4:00.", "Payment received",
+          "Your card expires soon", "Synchronisation failed (attempt 1)", "The server did not answer."})
         EXPECT_TRUE(host->find(ui::byText(text)).exists()) << text;
     // Only the warning can be dismissed.
     EXPECT_EQ(host->count(ui::byLabel(kitText(PelyxL10n::Key::dismiss))), 1u);

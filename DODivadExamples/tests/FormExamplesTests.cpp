@@ -30,7 +30,9 @@ const std::string takenMessage = "This username is already taken.";
 const std::string addressMessage = "Enter an address such as mira.okafor@example.com";
 
 // What a field whose rules require it is called by assistive technologies.
-std::string requiredField(const std::string& label) { return label + ", " + PelyxL10n::string(PelyxL10n::Key::required); }
+std::string requiredField(const std::string& label) {
+    return label + ", " + PelyxL10n::string(PelyxL10n::Key::required);
+}
 
 // Selects everything in the field and types `text` over it.
 void replaceText(ui::TestHost& host, const std::string& field, const std::string& text) {
@@ -60,8 +62,8 @@ TEST(TextFieldExample, TheUsernameIsTakenOnlyWhenItMatchesExactlyAndIsHeldToTwel
     };
     const std::string tooLong = PelyxL10n::format(PelyxL10n::Key::fieldTooLong, {12});
     const std::vector<Case> cases{
-        {"taken", takenMessage},         {"Taken", ""},           {"taken ", ""},
-        {"mira_okafor12", tooLong},      {"mira_okafor1", ""},    {"", ""},
+        {"taken", takenMessage},    {"Taken", ""},        {"taken ", ""},
+        {"mira_okafor12", tooLong}, {"mira_okafor1", ""}, {"", ""},
     };
     auto host = example_test::host(PelyxTextFieldExample());
     for (const Case& c : cases) {
@@ -165,8 +167,9 @@ TEST(SecureFieldExample, AnyPinIsRejectedUntilItIsDeleted) {
 
 // --- Search field ----------------------------------------------------------------------------
 
-const std::vector<std::string> allDrinks{"Café crème",     "Cafetière italienne", "Thé vert",       "Théière en fonte",
-                                         "Chocolat chaud", "Citronnade",          "Eau pétillante", "Jus d\u2019orange"};
+const std::vector<std::string> allDrinks{"Café crème",       "Cafetière italienne", "Thé vert",
+                                         "Théière en fonte", "Chocolat chaud",      "Citronnade",
+                                         "Eau pétillante",   "Jus d\u2019orange"};
 
 const std::string searchDrinks = "Search drinks";
 
@@ -179,9 +182,13 @@ std::vector<std::string> debouncedResults(ui::TestHost& host) {
     return found;
 }
 
-bool isSearching(ui::TestHost& host) { return host.find(ui::byRole(ui::AccessibilityRole::progressIndicator)).exists(); }
+bool isSearching(ui::TestHost& host) {
+    return host.find(ui::byRole(ui::AccessibilityRole::progressIndicator)).exists();
+}
 
-std::unique_ptr<ui::TestHost> searchHost() { return example_test::host(PelyxSearchFieldExample(), {.size = {700, 900}}); }
+std::unique_ptr<ui::TestHost> searchHost() {
+    return example_test::host(PelyxSearchFieldExample(), {.size = {700, 900}});
+}
 
 TEST(SearchFieldExample, OpensWithEveryDrinkAndNothingUnderWay) {
     auto host = searchHost();
@@ -202,8 +209,9 @@ TEST(SearchFieldExample, AnswersEachQueryAfterTheDebounceAndTheSimulatedSearch) 
         {"cafe", {"Café crème", "Cafetière italienne"}},
         {"thé", {"Thé vert", "Théière en fonte"}},
         {"eau", {"Eau pétillante"}},
-        {" ", {"Café crème", "Cafetière italienne", "Thé vert", "Théière en fonte", "Chocolat chaud", "Eau pétillante",
-               "Jus d\u2019orange"}},
+        {" ",
+         {"Café crème", "Cafetière italienne", "Thé vert", "Théière en fonte", "Chocolat chaud", "Eau pétillante",
+          "Jus d\u2019orange"}},
         {"d'orange", {}},
         {"d\u2019orange", {"Jus d\u2019orange"}},
         {"xyz", {}},
@@ -288,8 +296,7 @@ std::string digitsEntered(int count, int length) {
 // The status line: its text and its symbol.
 std::pair<std::string, std::string> status(ui::TestHost& host) {
     for (const std::string& text : {prompting, notValid, accepted}) {
-        if (host.find(ui::byText(text)).exists())
-            return {text, host.find(ui::byLabel(text)).symbolName()};
+        if (host.find(ui::byText(text)).exists()) return {text, host.find(ui::byLabel(text)).symbolName()};
     }
     return {"", ""};
 }

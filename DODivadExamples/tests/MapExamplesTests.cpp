@@ -493,9 +493,7 @@ std::vector<ScreenCase> screenCases() {
                     !host.find(ui::byText("Nearby").within(screen)).exists();
          }},
         {"map-pin", [] { return ui::View(PelyxMapPinExample()); },
-         [](ui::TestHost& host, const ui::Query& screen) {
-             host.find(ui::byLabel("Road works").within(screen)).tap();
-         },
+         [](ui::TestHost& host, const ui::Query& screen) { host.find(ui::byLabel("Road works").within(screen)).tap(); },
          [](ui::TestHost& host, const ui::Query& screen) {
              return host.find(ui::byText(cafe).within(screen)).exists() &&
                     !host.find(ui::byText("Road works").within(screen)).exists();

@@ -37,8 +37,9 @@ std::vector<std::string> noteRows(ui::TestHost& host, std::vector<std::string> c
 }
 
 bool isSelectedTab(ui::TestHost& host, const std::string& title) {
-    return host.find(ui::byLabel(title).within(ui::byRole(ui::AccessibilityRole::tabGroup))).traits().contains(
-        ui::AccessibilityTraits::isSelected);
+    return host.find(ui::byLabel(title).within(ui::byRole(ui::AccessibilityRole::tabGroup)))
+        .traits()
+        .contains(ui::AccessibilityTraits::isSelected);
 }
 
 void chooseTab(ui::TestHost& host, const std::string& title) {
@@ -141,15 +142,19 @@ TEST(NavigationBarExample, TrailingActionsOverflowByPriorityWhenTheBarIsShort) {
          {"New note"},
          {"Shuffle", "Delete all"}},
         {"accessibility text size",
-         [](ui::EnvironmentValues& environment) { environment.set<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::accessibility2); },
+         [](ui::EnvironmentValues& environment) {
+             environment.set<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::accessibility2);
+         },
          {},
          {"New note", "Shuffle", "Delete all"}},
     };
     for (const Case& c : cases) {
         auto host = example_test::host(PelyxNavigationBarExample(), {.environment = c.environment});
         EXPECT_TRUE(host->find(ui::byLabel("Sort")).exists()) << c.name;
-        for (const std::string& action : c.shown) EXPECT_TRUE(host->find(ui::byLabel(action)).exists()) << c.name << action;
-        for (const std::string& action : c.inMenu) EXPECT_FALSE(host->find(ui::byLabel(action)).exists()) << c.name << action;
+        for (const std::string& action : c.shown)
+            EXPECT_TRUE(host->find(ui::byLabel(action)).exists()) << c.name << action;
+        for (const std::string& action : c.inMenu)
+            EXPECT_FALSE(host->find(ui::byLabel(action)).exists()) << c.name << action;
         host->find(moreActions).tap();
         EXPECT_EQ(ui::openMenuItems(*host), c.inMenu) << c.name;
     }
@@ -194,7 +199,8 @@ TEST(TabBarExample, TheAuroraButtonOpensTheAlbumInTheLibrary) {
         EXPECT_TRUE(host->find(ui::byText("Track " + std::to_string(number))).exists()) << number;
 
     host->find(ui::byLabel("Back")).tap();
-    for (const char* album : {"Aurora", "Tides", "Quiet Hours", "Granite"}) EXPECT_TRUE(host->find(ui::byLabel(album)).exists()) << album;
+    for (const char* album : {"Aurora", "Tides", "Quiet Hours", "Granite"})
+        EXPECT_TRUE(host->find(ui::byLabel(album)).exists()) << album;
 }
 
 TEST(TabBarExample, TheTrackLinkStacksTheAlbumAndTheTrack) {
@@ -219,9 +225,9 @@ TEST(TabBarExample, OpenedLinksOfTheDemoSchemeRouteAndEveryOtherLinkIsIgnored) {
     EXPECT_TRUE(host->find(ui::byText("Quiet Hours")).exists());
     EXPECT_TRUE(host->find(ui::byLabel("Track 12")).exists());
 
-    for (const char* ignored :
-         {"pelyxkit-demo://search/x", "pelyxkit-demo://library/a/b/c", "https://library/Tides", "pelyxkit-demo-x://library/Tides",
-          "pelyxkit-demo://settings", "pelyxkit-demo://library/Quiet Hours", "library/Tides", ""}) {
+    for (const char* ignored : {"pelyxkit-demo://search/x", "pelyxkit-demo://library/a/b/c", "https://library/Tides",
+                                "pelyxkit-demo-x://library/Tides", "pelyxkit-demo://settings",
+                                "pelyxkit-demo://library/Quiet Hours", "library/Tides", ""}) {
         host->window().openURL(ignored);
         host->update();
         EXPECT_TRUE(isSelectedTab(*host, "Library")) << ignored;
@@ -301,7 +307,8 @@ TEST(BreadcrumbExample, OpensAtTheDeepestLevelCollapsedTwoWays) {
     EXPECT_FALSE(host->find(ui::byLabel("Go deeper")).isEnabled());
 
     host->find(ui::byLabel("Hidden levels: 4")).tap();
-    EXPECT_EQ(ui::openMenuItems(*host), (std::vector<std::string>{"Projects", "2026", "Client workshop — été", "Photos"}));
+    EXPECT_EQ(ui::openMenuItems(*host),
+              (std::vector<std::string>{"Projects", "2026", "Client workshop — été", "Photos"}));
 }
 
 TEST(BreadcrumbExample, ChoosingALevelGoesBackAndGoDeeperWalksDownAgain) {
@@ -384,8 +391,8 @@ const std::vector<std::string> documentActions{"Share", "Pin", "Duplicate", "Arc
 // The log's rows, top to bottom.
 std::vector<std::string> logRows(ui::TestHost& host) {
     std::vector<std::pair<double, std::string>> rows;
-    for (const char* entry : {"Nothing yet", "Shared", "Pinned", "Unpinned", "Duplicated", "Archived", "Exported as PDF", "Printed",
-                              "Bold", "Italic"})
+    for (const char* entry : {"Nothing yet", "Shared", "Pinned", "Unpinned", "Duplicated", "Archived",
+                              "Exported as PDF", "Printed", "Bold", "Italic"})
         for (std::size_t match = 0; match < host.count(ui::byText(entry)); ++match)
             if (host.find(ui::byText(entry), match).role() == ui::AccessibilityRole::staticText)
                 rows.emplace_back(host.find(ui::byText(entry), match).frame().minY(), entry);
@@ -401,8 +408,10 @@ TEST(ToolbarExample, TheDocumentGroupShowsTwoActionsAndMovesTheRestToItsMenu) {
     EXPECT_EQ(logRows(*host), std::vector<std::string>{"Nothing yet"});
     EXPECT_TRUE(host->find(ui::byLabel("Share")).exists());
     EXPECT_TRUE(host->find(ui::byLabel("Pin")).exists());
-    for (const char* shown : {"Export as PDF", "Print", "Bold", "Italic"}) EXPECT_TRUE(host->find(ui::byLabel(shown)).exists()) << shown;
-    for (const char* hidden : {"Duplicate", "Archive", "Delete"}) EXPECT_FALSE(host->find(ui::byLabel(hidden)).exists()) << hidden;
+    for (const char* shown : {"Export as PDF", "Print", "Bold", "Italic"})
+        EXPECT_TRUE(host->find(ui::byLabel(shown)).exists()) << shown;
+    for (const char* hidden : {"Duplicate", "Archive", "Delete"})
+        EXPECT_FALSE(host->find(ui::byLabel(hidden)).exists()) << hidden;
 
     host->find(ui::byLabel("More Actions")).tap();
     EXPECT_EQ(ui::openMenuItems(*host), (std::vector<std::string>{"Duplicate", "Archive", "Delete"}));
@@ -419,8 +428,8 @@ TEST(ToolbarExample, ActionsAndTheirShortcutsLogNewestFirst) {
     host->pressKey(ui::KeyEquivalent{U'i'}, ui::EventModifiers::command);
     host->pressKey(ui::KeyEquivalent{U's'}, ui::EventModifiers::command | ui::EventModifiers::shift);
     host->find(ui::byLabel("Export as PDF")).tap();
-    EXPECT_EQ(logRows(*host), (std::vector<std::string>{"Exported as PDF", "Shared", "Italic", "Bold", "Printed", "Duplicated", "Shared",
-                                                        "Nothing yet"}));
+    EXPECT_EQ(logRows(*host), (std::vector<std::string>{"Exported as PDF", "Shared", "Italic", "Bold", "Printed",
+                                                        "Duplicated", "Shared", "Nothing yet"}));
 }
 
 TEST(ToolbarExample, ArchiveWaitsForALoggedActionAndDeleteStartsOver) {
@@ -475,22 +484,38 @@ TEST_P(NavigationScreens, DrawInLightAndDark) {
 }
 
 const NavigationScreen navigationScreens[] = {
-    {"navigation-bar", [] { return ui::View(PelyxNavigationBarExample()); }, {900, 600},
+    {"navigation-bar",
+     [] { return ui::View(PelyxNavigationBarExample()); },
+     {900, 600},
      [](ui::TestHost& host) { host.find(ui::byLabel("Delete all")).tap(); },
-     [](ui::TestHost& host) { return host.find(ui::byText("3 notes")).exists() && host.find(ui::byLabel("Trip to Lisbon")).exists(); }},
-    {"tab-bar", [] { return ui::View(PelyxTabBarExample()); }, {900, 700},
+     [](ui::TestHost& host) {
+         return host.find(ui::byText("3 notes")).exists() && host.find(ui::byLabel("Trip to Lisbon")).exists();
+     }},
+    {"tab-bar",
+     [] { return ui::View(PelyxTabBarExample()); },
+     {900, 700},
      [](ui::TestHost& host) { host.find(ui::byLabel("Open track 4 of “Tides”")).tap(); },
      [](ui::TestHost& host) { return isSelectedTab(host, "Today") && host.find(ui::byLabel("Unread: 3")).exists(); }},
 
-    {"breadcrumb", [] { return ui::View(PelyxBreadcrumbExample()); }, {700, 400},
+    {"breadcrumb",
+     [] { return ui::View(PelyxBreadcrumbExample()); },
+     {700, 400},
      [](ui::TestHost& host) { crumb(host, 1, "Home").tap(); },
      [](ui::TestHost& host) { return host.find(ui::byText("Current: Selected 📷")).exists(); }},
-    {"sidebar", [] { return ui::View(PelyxSidebarExample()); }, {900, 600},
+    {"sidebar",
+     [] { return ui::View(PelyxSidebarExample()); },
+     {900, 600},
      [](ui::TestHost& host) { host.find(ui::byText("Drafts")).tap(); },
-     [](ui::TestHost& host) { return host.count(ui::byText("Inbox")) == 3 && host.find(ui::byLabel("Hide sidebar")).exists(); }},
-    {"toolbar", [] { return ui::View(PelyxToolbarExample()); }, {1100, 600},
+     [](ui::TestHost& host) {
+         return host.count(ui::byText("Inbox")) == 3 && host.find(ui::byLabel("Hide sidebar")).exists();
+     }},
+    {"toolbar",
+     [] { return ui::View(PelyxToolbarExample()); },
+     {1100, 600},
      [](ui::TestHost& host) { host.find(ui::byLabel("Pin")).tap(); },
-     [](ui::TestHost& host) { return logRows(host) == std::vector<std::string>{"Nothing yet"} && host.find(ui::byLabel("Pin")).exists(); }},
+     [](ui::TestHost& host) {
+         return logRows(host) == std::vector<std::string>{"Nothing yet"} && host.find(ui::byLabel("Pin")).exists();
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, NavigationScreens, ::testing::ValuesIn(navigationScreens), [](const auto& info) {

@@ -17,8 +17,7 @@
 
 namespace {
 
-TEST(SampleMapBackdrop, DrawsTheSameBlocksEveryTime)
-{
+TEST(SampleMapBackdrop, DrawsTheSameBlocksEveryTime) {
     EXPECT_DOUBLE_EQ(SampleMapBackdrop::blockRandom(0, 0, 1), 0.421);
     EXPECT_DOUBLE_EQ(SampleMapBackdrop::blockRandom(0, 0, 2), 0.397);
     EXPECT_DOUBLE_EQ(SampleMapBackdrop::blockRandom(0, 0, 3), 0.57);
@@ -26,8 +25,7 @@ TEST(SampleMapBackdrop, DrawsTheSameBlocksEveryTime)
     EXPECT_DOUBLE_EQ(SampleMapBackdrop::blockRandom(1, 0, 5), 0.9);
 }
 
-TEST(SampleMapBackdrop, KeepsItsArgumentsInRange)
-{
+TEST(SampleMapBackdrop, KeepsItsArgumentsInRange) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(SampleMapBackdrop(nan, 1, std::nullopt).heading(), 0);
     EXPECT_EQ(SampleMapBackdrop(400, 1, std::nullopt).heading(), 400);
@@ -36,8 +34,7 @@ TEST(SampleMapBackdrop, KeepsItsArgumentsInRange)
     EXPECT_EQ(SampleMapBackdrop(0, nan, std::nullopt).zoom(), 1);
 }
 
-TEST(SampleMapBackdrop, IsOneImageWithItsCaptionWhenThereIsOne)
-{
+TEST(SampleMapBackdrop, IsOneImageWithItsCaptionWhenThereIsOne) {
     ui::TestHost host(SampleMapBackdrop(0, 1, std::string("Sample data · drawn map")), {.size = {300, 200}});
     const auto image = host.find(ui::byLabel("Sample map placeholder"));
     EXPECT_TRUE(image.traits().contains(ui::AccessibilityTraits::isImage));
@@ -49,8 +46,7 @@ TEST(SampleMapBackdrop, IsOneImageWithItsCaptionWhenThereIsOne)
     EXPECT_FALSE(empty.displayList().isEmpty());
 }
 
-TEST(SampleMapBackdrop, ChangesOnlyLandAndBlocksWithTheBackground)
-{
+TEST(SampleMapBackdrop, ChangesOnlyLandAndBlocksWithTheBackground) {
     const SampleMapPalette plain(false, ui::Color::white);
     const SampleMapPalette tinted(false, ui::Color::red);
     EXPECT_FALSE(plain.land.resolve(ui::ColorScheme::light) == tinted.land.resolve(ui::ColorScheme::light));
@@ -60,8 +56,7 @@ TEST(SampleMapBackdrop, ChangesOnlyLandAndBlocksWithTheBackground)
     EXPECT_FALSE(plain.street.resolve(ui::ColorScheme::light) == dark.street.resolve(ui::ColorScheme::light));
 }
 
-TEST(SampleMapEngine, StepsWithinItsLevels)
-{
+TEST(SampleMapEngine, StepsWithinItsLevels) {
     SampleMapEngine engine;
     engine.zoomIn();
     engine.zoomIn();
@@ -70,21 +65,23 @@ TEST(SampleMapEngine, StepsWithinItsLevels)
     engine.zoomIn();
     EXPECT_EQ(engine.zoomLevel(), 4);
     EXPECT_EQ(engine.notificationCount(), notified);
-    for (int i = 0; i < 6; ++i)
-        engine.zoomOut();
+    for (int i = 0; i < 6; ++i) engine.zoomOut();
     EXPECT_EQ(engine.zoomLevel(), 0);
     EXPECT_FALSE(engine.canZoomOut());
 }
 
-TEST(SampleMapEngine, TurnsResetsAndFollows)
-{
+TEST(SampleMapEngine, TurnsResetsAndFollows) {
     struct Case {
         std::optional<double> from;
         double by;
         double heading;
     };
-    const Case turns[] = {{40, 45, 85}, {40, -100, 300}, {40, 720, 40}, {std::nullopt, 30, 30},
-                          {40, std::numeric_limits<double>::infinity(), 0}, {40, std::numeric_limits<double>::quiet_NaN(), 0}};
+    const Case turns[] = {{40, 45, 85},
+                          {40, -100, 300},
+                          {40, 720, 40},
+                          {std::nullopt, 30, 30},
+                          {40, std::numeric_limits<double>::infinity(), 0},
+                          {40, std::numeric_limits<double>::quiet_NaN(), 0}};
     for (const Case& c : turns) {
         SampleMapEngine engine;
         engine.setHeading(c.from);
@@ -104,18 +101,18 @@ TEST(SampleMapEngine, TurnsResetsAndFollows)
     EXPECT_FALSE(engine.isFollowingUser());
 }
 
-TEST(SampleMapBackdrop, IsDrawnForAPersonToJudge)
-{
+TEST(SampleMapBackdrop, IsDrawnForAPersonToJudge) {
     for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
         const std::string name = scheme == ui::ColorScheme::dark ? "sample-map-dark" : "sample-map-light";
         const std::string path = render::screenshotPath("maps", name, PELYX_BINARY_DIR);
-        ASSERT_TRUE(render::capture(SampleMapBackdrop(40, 1.5, std::string("Sample data · drawn map")),
-                                    {.size = {520, 380}, .scale = 2, .environment = [scheme](ui::EnvironmentValues& e) {
-                                         e.set<ui::ColorSchemeKey>(scheme);
-                                     }},
-                                    path)
-                        .ok());
+        ASSERT_TRUE(
+            render::capture(SampleMapBackdrop(40, 1.5, std::string("Sample data · drawn map")),
+                            {.size = {520, 380},
+                             .scale = 2,
+                             .environment = [scheme](ui::EnvironmentValues& e) { e.set<ui::ColorSchemeKey>(scheme); }},
+                            path)
+                .ok());
     }
 }
 
-} // namespace
+}  // namespace

@@ -295,7 +295,8 @@ TEST(ToggleExample, NotificationsStartOnAndTheManagedSettingCannotBeSwitched) {
 using example_test::IndependenceCase;
 
 const IndependenceCase independenceCases[] = {
-    {"Picker", [] { return ui::View(PelyxPickerExample()); }, [](ui::TestHost& host) { choose(host, "Currency", "EUR"); },
+    {"Picker", [] { return ui::View(PelyxPickerExample()); },
+     [](ui::TestHost& host) { choose(host, "Currency", "EUR"); },
      [](ui::TestHost& host) { return host.find(ui::byLabel("Currency")).value() == "CAD"; }},
     {"SegmentedControl", [] { return ui::View(PelyxSegmentedControlExample()); },
      [](ui::TestHost& host) { host.find(ui::byLabel("Grid")).tap(); },

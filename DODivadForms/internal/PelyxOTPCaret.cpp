@@ -6,8 +6,7 @@
 
 namespace forms_internal {
 
-ui::View PelyxOTPCaret::body(ui::Context& cx) const
-{
+ui::View PelyxOTPCaret::body(ui::Context& cx) const {
     const bool reduceMotion = PelyxAccessibility::resolve(cx).reduceMotion;
     const ui::State<bool> isDimmed = cx.state<bool>("isDimmed", false);
     return ui::Capsule(ui::RoundedCornerStyle::continuous)
@@ -15,10 +14,9 @@ ui::View PelyxOTPCaret::body(ui::Context& cx) const
         .frame(2, height)
         .opacity(isDimmed.get() ? 0.15 : 1)
         .onAppear([isDimmed, reduceMotion] {
-            if (reduceMotion)
-                return;
+            if (reduceMotion) return;
             ui::withAnimation(ui::Animation::easeInOut(0.55).repeatForever(true), [&] { isDimmed.set(true); });
         });
 }
 
-} // namespace forms_internal
+}  // namespace forms_internal

@@ -14,4 +14,4 @@ struct PelyxOTPCaret : ui::Component<PelyxOTPCaret> {
     ui::View body(ui::Context& cx) const;
 };
 
-} // namespace forms_internal
+}  // namespace forms_internal

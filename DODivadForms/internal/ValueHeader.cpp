@@ -10,8 +10,7 @@
 namespace forms_internal {
 
 ui::View valueHeader(const ui::Text& title, const std::optional<std::string>& value, const ResolvedPelyxTheme& theme,
-                     double valueOpacity)
-{
+                     double valueOpacity) {
     const ui::Color primaryText = theme.color(PelyxColorToken::textPrimary);
     const ui::View titleText = ui::View(title).font(theme.font(PelyxTextRole::body)).foregroundStyle(primaryText);
     const ui::View valueText = ui::when(value.has_value(), [&] {
@@ -20,10 +19,11 @@ ui::View valueHeader(const ui::Text& title, const std::optional<std::string>& va
             .foregroundStyle(primaryText)
             .opacity(valueOpacity);
     });
-    return ui::ViewThatFits(ui::AxisSet::only(ui::Axis::horizontal),
-                            {ui::HStack(ui::VerticalAlignment::firstTextBaseline, 0,
-                                        {titleText, ui::Spacer(theme.spacing().sm), valueText}),
-                             ui::VStack(ui::HorizontalAlignment::leading, theme.spacing().xxs, {titleText, valueText})});
+    return ui::ViewThatFits(
+        ui::AxisSet::only(ui::Axis::horizontal),
+        {ui::HStack(ui::VerticalAlignment::firstTextBaseline, 0,
+                    {titleText, ui::Spacer(theme.spacing().sm), valueText}),
+         ui::VStack(ui::HorizontalAlignment::leading, theme.spacing().xxs, {titleText, valueText})});
 }
 
-} // namespace forms_internal
+}  // namespace forms_internal

@@ -16,4 +16,4 @@ namespace forms_internal {
 ui::View valueHeader(const ui::Text& title, const std::optional<std::string>& value, const ResolvedPelyxTheme& theme,
                      double valueOpacity = 1);
 
-} // namespace forms_internal
+}  // namespace forms_internal

@@ -14,4 +14,4 @@ inline constexpr ui::Size sheetSize{1180, 760};
 /// Every control of the family, on the theme's background.
 ui::View formsSheet();
 
-} // namespace forms_sheet
+}  // namespace forms_sheet

@@ -20,13 +20,13 @@ struct Shot {
 
 class FormsSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 
-TEST_P(FormsSheetScreenshot, IsDrawnForAPersonToJudge)
-{
+TEST_P(FormsSheetScreenshot, IsDrawnForAPersonToJudge) {
     const Shot& shot = GetParam();
     const forms_test::Conditions conditions = shot.conditions;
     const std::string path = render::screenshotPath("forms", shot.name, PELYX_BINARY_DIR);
     ui::TestHost host(forms_test::placed(forms_sheet::formsSheet(), conditions),
-                      render::withQtText({.size = forms_sheet::sheetSize, .environment = [conditions](ui::EnvironmentValues& environment) {
+                      render::withQtText({.size = forms_sheet::sheetSize,
+                                          .environment = [conditions](ui::EnvironmentValues& environment) {
                                               environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
                                               environment.set<ui::LayoutDirectionKey>(conditions.layoutDirection);
                                               environment.set<ui::DynamicTypeSizeKey>(conditions.textSize);
@@ -35,15 +35,16 @@ TEST_P(FormsSheetScreenshot, IsDrawnForAPersonToJudge)
     EXPECT_GT(std::filesystem::file_size(path), 10'000u) << "a sheet of controls is not a blank picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, FormsSheetScreenshot,
-                         ::testing::Values(Shot{"forms-light", {}}, Shot{"forms-dark", {.colorScheme = ui::ColorScheme::dark}},
-                                           Shot{"forms-opaque", {.reduceTransparency = true}},
-                                           Shot{"forms-rtl", {.layoutDirection = ui::LayoutDirection::rightToLeft}},
-                                           Shot{"forms-largest-text", {.textSize = ui::DynamicTypeSize::accessibility5}}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, FormsSheetScreenshot,
+    ::testing::Values(Shot{"forms-light", {}}, Shot{"forms-dark", {.colorScheme = ui::ColorScheme::dark}},
+                      Shot{"forms-opaque", {.reduceTransparency = true}},
+                      Shot{"forms-rtl", {.layoutDirection = ui::LayoutDirection::rightToLeft}},
+                      Shot{"forms-largest-text", {.textSize = ui::DynamicTypeSize::accessibility5}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::erase(name, '-');
+        return name;
+    });
 
-} // namespace
+}  // namespace

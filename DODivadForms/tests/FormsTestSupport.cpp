@@ -6,18 +6,17 @@
 
 namespace forms_test {
 
-ui::View placed(ui::View view, const Conditions& conditions)
-{
+ui::View placed(ui::View view, const Conditions& conditions) {
     if (conditions.reduceTransparency || conditions.reduceMotion)
         view = view.modifier(pelyxAccessibilityOverrides(conditions.reduceTransparency, conditions.reduceMotion));
     return view.disabled(!conditions.isEnabled);
 }
 
-std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions)
-{
+std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions) {
     auto shown = std::make_unique<ui::TestHost>(
         placed(std::move(view), conditions),
-        ui::TestHost::Options{.size = conditions.windowSize, .environment = [conditions](ui::EnvironmentValues& environment) {
+        ui::TestHost::Options{.size = conditions.windowSize,
+                              .environment = [conditions](ui::EnvironmentValues& environment) {
                                   environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
                                   environment.set<ui::LayoutDirectionKey>(conditions.layoutDirection);
                                   environment.set<ui::DynamicTypeSizeKey>(conditions.textSize);
@@ -26,13 +25,11 @@ std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions)
     return shown;
 }
 
-bool drawsText(ui::TestHost& host, const std::string& text)
-{
+bool drawsText(ui::TestHost& host, const std::string& text) {
     for (const auto* draw : host.displayList().all<ui::display::DrawText>()) {
-        if (!draw->layout->request.runs.empty() && draw->layout->request.runs[0].text == text)
-            return true;
+        if (!draw->layout->request.runs.empty() && draw->layout->request.runs[0].text == text) return true;
     }
     return false;
 }
 
-} // namespace forms_test
+}  // namespace forms_test

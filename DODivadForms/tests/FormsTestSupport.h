@@ -41,12 +41,12 @@ public:
     T get() const { return box_->value; }
     void set(T value) const { box_->store(std::move(value)); }
     int writes() const { return box_->writes; }
-    ui::Binding<T> binding() const
-    {
-        return ui::Binding<T>([box = box_] { return box->value; }, [box = box_](const T& next) {
-            ++box->writes;
-            box->store(next);
-        });
+    ui::Binding<T> binding() const {
+        return ui::Binding<T>([box = box_] { return box->value; },
+                              [box = box_](const T& next) {
+                                  ++box->writes;
+                                  box->store(next);
+                              });
     }
 
 private:
@@ -59,4 +59,4 @@ private:
     std::shared_ptr<Box> box_;
 };
 
-} // namespace forms_test
+}  // namespace forms_test

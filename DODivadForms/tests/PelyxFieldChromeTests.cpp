@@ -15,14 +15,14 @@
 namespace {
 
 // The widths of the strokes a ring draws where they are visible (not under a hidden layer).
-std::vector<double> visibleStrokeWidths(ui::TestHost& host)
-{
+std::vector<double> visibleStrokeWidths(ui::TestHost& host) {
     std::vector<double> widths;
     std::vector<double> opacities{1};
     for (const auto& operation : host.displayList().operations) {
         if (const auto* layer = std::get_if<ui::display::PushLayer>(&operation))
             opacities.push_back(opacities.back() * layer->opacity);
-        else if (std::holds_alternative<ui::display::PushClip>(operation) || std::holds_alternative<ui::display::PushTransform>(operation))
+        else if (std::holds_alternative<ui::display::PushClip>(operation) ||
+                 std::holds_alternative<ui::display::PushTransform>(operation))
             opacities.push_back(opacities.back());
         else if (std::holds_alternative<ui::display::Pop>(operation) && opacities.size() > 1)
             opacities.pop_back();
@@ -33,10 +33,9 @@ std::vector<double> visibleStrokeWidths(ui::TestHost& host)
     return widths;
 }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxFieldRingTests, TheRingThickensForFocusOrStatusAndGlowsOnlyWhileFocused)
-{
+TEST(PelyxFieldRingTests, TheRingThickensForFocusOrStatusAndGlowsOnlyWhileFocused) {
     struct Case {
         const char* name;
         bool isFocused;
@@ -50,16 +49,20 @@ TEST(PelyxFieldRingTests, TheRingThickensForFocusOrStatusAndGlowsOnlyWhileFocuse
         {"focused in error", true, PelyxFieldStatus::error, {1.5, 3.0}},
     };
     for (const Case& c : cases) {
-        const ui::View field = ui::Rectangle().fill(ui::Color::clear).frame(160, 30).modifier(
-            PelyxFieldRingModifier{.isFocused = c.isFocused, .status = c.status, .shape = ui::RoundedRectangle(11)});
+        const ui::View field =
+            ui::Rectangle()
+                .fill(ui::Color::clear)
+                .frame(160, 30)
+                .modifier(PelyxFieldRingModifier{
+                    .isFocused = c.isFocused, .status = c.status, .shape = ui::RoundedRectangle(11)});
         auto host = forms_test::host(field);
         EXPECT_EQ(visibleStrokeWidths(*host), c.widths) << c.name;
     }
 }
 
-TEST(PelyxFieldChromeTests, TheShapeAveragesTheSmallAndMediumRadiiAndRequiredFieldsSayIt)
-{
-    const ResolvedPelyxTheme theme(PelyxTheme::system(), ui::ColorScheme::light, ui::ColorSchemeContrast::standard, PelyxPlatform::macOS);
+TEST(PelyxFieldChromeTests, TheShapeAveragesTheSmallAndMediumRadiiAndRequiredFieldsSayIt) {
+    const ResolvedPelyxTheme theme(PelyxTheme::system(), ui::ColorScheme::light, ui::ColorSchemeContrast::standard,
+                                   PelyxPlatform::macOS);
     EXPECT_EQ(PelyxFieldChrome::shape(theme), ui::RoundedRectangle(11, ui::RoundedCornerStyle::continuous));
     EXPECT_EQ(PelyxFieldChrome::minimumHeight(theme), 30);
     const std::string required = PelyxL10n::string(PelyxL10n::Key::required);
@@ -68,10 +71,13 @@ TEST(PelyxFieldChromeTests, TheShapeAveragesTheSmallAndMediumRadiiAndRequiredFie
     EXPECT_EQ(pelyxFieldAccessibilityLabel(std::nullopt, true), ", " + required);
 }
 
-TEST(PelyxFieldScaffoldTests, AnErrorHidesTheSuccessAndHelperAndNoMessagesMeanNoRow)
-{
-    auto both = forms_test::host(PelyxFieldScaffold{.label = ui::Text("Code"), .isRequired = true, .helper = ui::Text("Six digits"),
-                                                    .error = "Wrong code", .success = "Verified", .field = ui::Text("field")});
+TEST(PelyxFieldScaffoldTests, AnErrorHidesTheSuccessAndHelperAndNoMessagesMeanNoRow) {
+    auto both = forms_test::host(PelyxFieldScaffold{.label = ui::Text("Code"),
+                                                    .isRequired = true,
+                                                    .helper = ui::Text("Six digits"),
+                                                    .error = "Wrong code",
+                                                    .success = "Verified",
+                                                    .field = ui::Text("field")});
     EXPECT_TRUE(both->find(ui::byText("Wrong code")).exists());
     EXPECT_FALSE(both->find(ui::byText("Verified")).exists());
     EXPECT_FALSE(both->find(ui::byText("Six digits")).exists());

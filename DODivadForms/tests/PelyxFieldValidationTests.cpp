@@ -8,16 +8,13 @@ namespace {
 
 const std::string requiredMessage = PelyxL10n::string(PelyxL10n::Key::fieldRequired);
 
-std::string tooShort(int count)
-{
-    return PelyxL10n::format(PelyxL10n::Key::fieldTooShort, {count});
-}
+std::string tooShort(int count) { return PelyxL10n::format(PelyxL10n::Key::fieldTooShort, {count}); }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxFieldRuleTests, RulesCountCharactersAndLetTheEmptyTextThroughUnlessRequired)
-{
-    const std::string threeFamilies = "👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧"; // many code points each
+TEST(PelyxFieldRuleTests, RulesCountCharactersAndLetTheEmptyTextThroughUnlessRequired) {
+    const std::string threeFamilies =
+        "👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧";  // many code points each
     struct Case {
         const char* name;
         PelyxFieldRule rule;
@@ -30,21 +27,21 @@ TEST(PelyxFieldRuleTests, RulesCountCharactersAndLetTheEmptyTextThroughUnlessReq
         {"min counts emoji as one", PelyxFieldRule::minLength(3), threeFamilies, std::nullopt},
         {"min counts decomposed é as one", PelyxFieldRule::minLength(3), "e\u0301e\u0301", tooShort(3)},
         {"max 0 passes empty", PelyxFieldRule::maxLength(0), "", std::nullopt},
-        {"max 0 fails a letter", PelyxFieldRule::maxLength(0), "a", PelyxL10n::format(PelyxL10n::Key::fieldTooLong, {0})},
-        {"negative max fails empty", PelyxFieldRule::maxLength(-1), "", PelyxL10n::format(PelyxL10n::Key::fieldTooLong, {-1})},
+        {"max 0 fails a letter", PelyxFieldRule::maxLength(0), "a",
+         PelyxL10n::format(PelyxL10n::Key::fieldTooLong, {0})},
+        {"negative max fails empty", PelyxFieldRule::maxLength(-1), "",
+         PelyxL10n::format(PelyxL10n::Key::fieldTooLong, {-1})},
         {"required fails blanks", PelyxFieldRule::required(), " \n\t ", requiredMessage},
         {"required passes a padded letter", PelyxFieldRule::required(), "  a  ", std::nullopt},
         {"own message replaces default", PelyxFieldRule::required("Needed"), "", "Needed"},
         {"own empty message still fails", PelyxFieldRule::minLength(2, ""), "a", ""},
-        {"predicate default message", PelyxFieldRule::predicate(std::nullopt, [](const std::string&) { return false; }), "x",
-         PelyxL10n::string(PelyxL10n::Key::error)},
+        {"predicate default message", PelyxFieldRule::predicate(std::nullopt, [](const std::string&) { return false; }),
+         "x", PelyxL10n::string(PelyxL10n::Key::error)},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.rule.message(c.text), c.message) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(c.rule.message(c.text), c.message) << c.name;
 }
 
-TEST(PelyxFieldRuleTests, APredicateIsNeverAskedAboutTheEmptyText)
-{
+TEST(PelyxFieldRuleTests, APredicateIsNeverAskedAboutTheEmptyText) {
     int calls = 0;
     const PelyxFieldRule rule = PelyxFieldRule::predicate("Digits only", [&calls](const std::string& text) {
         ++calls;
@@ -57,8 +54,7 @@ TEST(PelyxFieldRuleTests, APredicateIsNeverAskedAboutTheEmptyText)
     EXPECT_EQ(calls, 2);
 }
 
-TEST(PelyxFieldValidationTests, TheFirstFailingRuleInListOrderSpeaks)
-{
+TEST(PelyxFieldValidationTests, TheFirstFailingRuleInListOrderSpeaks) {
     const PelyxFieldValidation requiredFirst({PelyxFieldRule::required(), PelyxFieldRule::minLength(8)});
     const PelyxFieldValidation minFirst({PelyxFieldRule::minLength(8), PelyxFieldRule::required()});
     EXPECT_EQ(requiredFirst.firstMessage(""), requiredMessage);
@@ -70,8 +66,7 @@ TEST(PelyxFieldValidationTests, TheFirstFailingRuleInListOrderSpeaks)
     EXPECT_FALSE(PelyxFieldValidation::none().isRequired());
 }
 
-TEST(PelyxFieldValidationTests, TheDisplayedMessageFollowsTheTriggerAndAGivenErrorAlwaysWins)
-{
+TEST(PelyxFieldValidationTests, TheDisplayedMessageFollowsTheTriggerAndAGivenErrorAlwaysWins) {
     using Trigger = PelyxValidationTrigger;
     const PelyxFieldValidation validation({PelyxFieldRule::required()});
     struct Case {
@@ -98,8 +93,7 @@ TEST(PelyxFieldValidationTests, TheDisplayedMessageFollowsTheTriggerAndAGivenErr
     EXPECT_EQ(fromRawValue<Trigger>("AfterEditing"), std::nullopt);
 }
 
-TEST(PelyxTextInputConfigurationTests, PresetsDifferWhereTheirFieldsDo)
-{
+TEST(PelyxTextInputConfigurationTests, PresetsDifferWhereTheirFieldsDo) {
     EXPECT_NE(PelyxTextInputConfiguration::standard(), PelyxTextInputConfiguration::name());
     EXPECT_EQ(PelyxTextInputConfiguration::standard().keyboard, PelyxTextInputConfiguration::name().keyboard);
     PelyxTextInputConfiguration email = PelyxTextInputConfiguration::email();

@@ -15,16 +15,16 @@ struct CodeScreen {
     Owned<std::string> code{""};
     std::vector<std::string> completed;
 
-    ui::View view(int length = 6)
-    {
-        return PelyxOTPField(code.binding(), {.length = length, .onComplete = [this](const std::string& full) { completed.push_back(full); }});
+    ui::View view(int length = 6) {
+        return PelyxOTPField(code.binding(), {.length = length, .onComplete = [this](const std::string& full) {
+                                                  completed.push_back(full);
+                                              }});
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(PelyxOTPFieldTests, APastedCodeKeepsItsDigitsAndCompletesOnce)
-{
+TEST(PelyxOTPFieldTests, APastedCodeKeepsItsDigitsAndCompletesOnce) {
     CodeScreen screen;
     auto host = forms_test::host(screen.view());
     host->fakePasteboard().setString("12-34 56");
@@ -38,8 +38,7 @@ TEST(PelyxOTPFieldTests, APastedCodeKeepsItsDigitsAndCompletesOnce)
     EXPECT_EQ(host->find(ui::byLabel(codeLabel)).value(), PelyxL10n::format(PelyxL10n::Key::codeDigitsEntered, {6, 6}));
 }
 
-TEST(PelyxOTPFieldTests, TypingKeepsDigitsAndDeletionIsCounted)
-{
+TEST(PelyxOTPFieldTests, TypingKeepsDigitsAndDeletionIsCounted) {
     CodeScreen screen;
     auto host = forms_test::host(screen.view(4));
     ui::TestElement field = host->find(ui::byLabel(codeLabel));
@@ -53,8 +52,7 @@ TEST(PelyxOTPFieldTests, TypingKeepsDigitsAndDeletionIsCounted)
     EXPECT_TRUE(screen.completed.empty());
 }
 
-TEST(PelyxOTPFieldTests, ACodeSetByTheOwnerIsCleanedBeforeItCanComplete)
-{
+TEST(PelyxOTPFieldTests, ACodeSetByTheOwnerIsCleanedBeforeItCanComplete) {
     CodeScreen screen;
     screen.code.set("12ab34");
     auto host = forms_test::host(screen.view(4));
@@ -67,8 +65,7 @@ TEST(PelyxOTPFieldTests, ACodeSetByTheOwnerIsCleanedBeforeItCanComplete)
     EXPECT_EQ(screen.completed, std::vector<std::string>{"9876"}) << "letters never reach the owner's callback";
 }
 
-TEST(PelyxOTPFieldTests, BoxesRunLeftToRightInEveryDirectionAndSplitSixDigitCodes)
-{
+TEST(PelyxOTPFieldTests, BoxesRunLeftToRightInEveryDirectionAndSplitSixDigitCodes) {
     for (const auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
         CodeScreen screen;
         screen.code.set("123");

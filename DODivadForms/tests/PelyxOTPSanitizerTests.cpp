@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(PelyxOTPSanitizerTests, KeepsDecimalDigitsOfAnyScriptAsAsciiUpToTheLength)
-{
+TEST(PelyxOTPSanitizerTests, KeepsDecimalDigitsOfAnyScriptAsAsciiUpToTheLength) {
     struct Case {
         const char* name;
         std::string text;
@@ -24,12 +23,10 @@ TEST(PelyxOTPSanitizerTests, KeepsDecimalDigitsOfAnyScriptAsAsciiUpToTheLength)
         {"negative length", "123", -2, ""},
         {"empty", "", 6, ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(PelyxOTPSanitizer::sanitize(c.text, c.length), c.clean) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(PelyxOTPSanitizer::sanitize(c.text, c.length), c.clean) << c.name;
 }
 
-TEST(PelyxOTPSanitizerTests, DigitsActiveBoxAndCompletenessFollowTheCleanCode)
-{
+TEST(PelyxOTPSanitizerTests, DigitsActiveBoxAndCompletenessFollowTheCleanCode) {
     const auto digits = PelyxOTPSanitizer::digits("1x2", 4);
     ASSERT_EQ(digits.size(), 4u);
     EXPECT_EQ(digits[0], '1');
@@ -43,10 +40,8 @@ TEST(PelyxOTPSanitizerTests, DigitsActiveBoxAndCompletenessFollowTheCleanCode)
     EXPECT_FALSE(PelyxOTPSanitizer::isComplete("", 0));
 }
 
-TEST(PelyxOTPLayoutTests, OnlySixAndEightDigitCodesSplitInHalves)
-{
+TEST(PelyxOTPLayoutTests, OnlySixAndEightDigitCodesSplitInHalves) {
     EXPECT_EQ(PelyxOTPLayout::groupSize(6), 3);
     EXPECT_EQ(PelyxOTPLayout::groupSize(8), 4);
-    for (const int length : {0, 1, 4, 5, 7, 9})
-        EXPECT_EQ(PelyxOTPLayout::groupSize(length), std::nullopt) << length;
+    for (const int length : {0, 1, 4, 5, 7, 9}) EXPECT_EQ(PelyxOTPLayout::groupSize(length), std::nullopt) << length;
 }

@@ -14,8 +14,7 @@ struct ManualSearch {
     std::vector<std::string> queries;
     std::vector<Completed> pending;
 
-    PelyxSearchDebouncer::Operation<std::string> operation()
-    {
+    PelyxSearchDebouncer::Operation<std::string> operation() {
         return [this](const std::string& query, Completed completed) {
             queries.push_back(query);
             pending.push_back(std::move(completed));
@@ -25,13 +24,12 @@ struct ManualSearch {
 
 class PelyxSearchDebouncerTests : public ::testing::Test {
 protected:
-    std::shared_ptr<PelyxSearchDebouncer> make(PelyxSearchDebouncer::SleepFunction sleep = PelyxDebounceSleep::waiting)
-    {
+    std::shared_ptr<PelyxSearchDebouncer> make(
+        PelyxSearchDebouncer::SleepFunction sleep = PelyxDebounceSleep::waiting) {
         return PelyxSearchDebouncer::make(300ms, std::move(sleep));
     }
 
-    void schedule(PelyxSearchDebouncer& debouncer, const std::string& query)
-    {
+    void schedule(PelyxSearchDebouncer& debouncer, const std::string& query) {
         debouncer.schedule<std::string>(
             query, search.operation(), [this](std::string result) { applied.push_back(result); },
             [this](const PelyxSearchError& error) { errors.push_back(error); });
@@ -43,10 +41,9 @@ protected:
     std::vector<PelyxSearchError> errors;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(PelyxSearchDebouncerTests, OnlyTheLastQueryOfABurstIsSearchedAfterTheDelay)
-{
+TEST_F(PelyxSearchDebouncerTests, OnlyTheLastQueryOfABurstIsSearchedAfterTheDelay) {
     auto debouncer = make();
     schedule(*debouncer, "c");
     clock.advance(200ms);
@@ -62,8 +59,7 @@ TEST_F(PelyxSearchDebouncerTests, OnlyTheLastQueryOfABurstIsSearchedAfterTheDela
     EXPECT_FALSE(debouncer->isPending());
 }
 
-TEST_F(PelyxSearchDebouncerTests, CancelStopsAWaitingRunAtOnceAndDropsTheResultOfARunningOne)
-{
+TEST_F(PelyxSearchDebouncerTests, CancelStopsAWaitingRunAtOnceAndDropsTheResultOfARunningOne) {
     auto debouncer = make();
     schedule(*debouncer, "waiting");
     const std::uint64_t before = debouncer->notificationCount();
@@ -83,8 +79,7 @@ TEST_F(PelyxSearchDebouncerTests, CancelStopsAWaitingRunAtOnceAndDropsTheResultO
     EXPECT_FALSE(debouncer->isPending());
 }
 
-TEST_F(PelyxSearchDebouncerTests, AResultOrErrorOfASupersededRunIsDroppedAndLeavesTheNewRunPending)
-{
+TEST_F(PelyxSearchDebouncerTests, AResultOrErrorOfASupersededRunIsDroppedAndLeavesTheNewRunPending) {
     auto debouncer = make();
     schedule(*debouncer, "first");
     clock.advance(300ms);
@@ -99,9 +94,9 @@ TEST_F(PelyxSearchDebouncerTests, AResultOrErrorOfASupersededRunIsDroppedAndLeav
     EXPECT_FALSE(debouncer->isPending());
 }
 
-TEST_F(PelyxSearchDebouncerTests, AFailingSleepIsReportedInTheGenericFormAndEndsTheSimpleFormSilently)
-{
-    auto failing = make([](fnd::Duration) { return PelyxDebounceSleep::failing(PelyxSearchError::failure("no clock")); });
+TEST_F(PelyxSearchDebouncerTests, AFailingSleepIsReportedInTheGenericFormAndEndsTheSimpleFormSilently) {
+    auto failing =
+        make([](fnd::Duration) { return PelyxDebounceSleep::failing(PelyxSearchError::failure("no clock")); });
     schedule(*failing, "q");
     clock.runUntilIdle();
     ASSERT_EQ(errors.size(), 1u);
@@ -119,8 +114,7 @@ TEST_F(PelyxSearchDebouncerTests, AFailingSleepIsReportedInTheGenericFormAndEnds
     EXPECT_FALSE(failing->isPending());
 }
 
-TEST_F(PelyxSearchDebouncerTests, ACancellationIsNeverReported)
-{
+TEST_F(PelyxSearchDebouncerTests, ACancellationIsNeverReported) {
     auto debouncer = make();
     schedule(*debouncer, "q");
     clock.advance(300ms);
@@ -138,8 +132,7 @@ TEST_F(PelyxSearchDebouncerTests, ACancellationIsNeverReported)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(PelyxSearchDebouncerTests, SchedulingFromInsideApplyStartsANewRunThatStaysPending)
-{
+TEST_F(PelyxSearchDebouncerTests, SchedulingFromInsideApplyStartsANewRunThatStaysPending) {
     auto debouncer = make();
     debouncer->schedule<std::string>(
         "first", search.operation(),
@@ -156,8 +149,7 @@ TEST_F(PelyxSearchDebouncerTests, SchedulingFromInsideApplyStartsANewRunThatStay
     EXPECT_EQ(search.queries.back(), "again");
 }
 
-TEST_F(PelyxSearchDebouncerTests, AWaitingRunFinishesAfterTheLastOutsideReferenceIsGone)
-{
+TEST_F(PelyxSearchDebouncerTests, AWaitingRunFinishesAfterTheLastOutsideReferenceIsGone) {
     std::vector<std::string> performed;
     std::weak_ptr<PelyxSearchDebouncer> weak;
     {

@@ -21,18 +21,16 @@ struct SearchScreen {
     Owned<std::string> query{""};
     std::vector<std::string> events;
 
-    ui::View view(bool showsCancel)
-    {
+    ui::View view(bool showsCancel) {
         return PelyxSearchField(query.binding(), {.showsCancel = showsCancel,
                                                   .onSubmit = [this] { events.push_back("submit " + query.get()); },
                                                   .onCancel = [this] { events.push_back("cancel " + query.get()); }});
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(PelyxSearchFieldTests, TheClearButtonShowsWithTextAndKeepsTheFocus)
-{
+TEST(PelyxSearchFieldTests, TheClearButtonShowsWithTextAndKeepsTheFocus) {
     SearchScreen screen;
     auto host = forms_test::host(screen.view(false));
     ui::TestElement field = host->find(ui::byLabel(searchWord));
@@ -50,8 +48,7 @@ TEST(PelyxSearchFieldTests, TheClearButtonShowsWithTextAndKeepsTheFocus)
     EXPECT_TRUE(field.isFocused()) << "submitting changes neither text nor focus";
 }
 
-TEST(PelyxSearchFieldTests, CancelAndEscapeClearUnfocusThenTellTheOwner)
-{
+TEST(PelyxSearchFieldTests, CancelAndEscapeClearUnfocusThenTellTheOwner) {
     SearchScreen screen;
     auto host = forms_test::host(screen.view(true));
     EXPECT_FALSE(host->find(ui::byLabel(cancelWord)).exists()) << "only while focused";
@@ -70,13 +67,13 @@ TEST(PelyxSearchFieldTests, CancelAndEscapeClearUnfocusThenTellTheOwner)
     EXPECT_FALSE(escaping->find(ui::byLabel(searchWord)).isFocused());
 }
 
-TEST(PelyxSearchableTests, ListsEverySuggestionGivenAndCompletesTheField)
-{
+TEST(PelyxSearchableTests, ListsEverySuggestionGivenAndCompletesTheField) {
     Owned<std::string> query("zzz");
-    const std::vector<PelyxSearchSuggestion> suggestions{PelyxSearchSuggestion("Thé vert", "leaf"),
-                                                         PelyxSearchSuggestion("Café", std::nullopt, "cafe", "café crème")};
-    auto host = forms_test::host(ui::NavigationStack(ui::Text("Teas").modifier(pelyxSearchable(query.binding(), {.suggestions = suggestions}))),
-                                 {.windowSize = {500, 400}});
+    const std::vector<PelyxSearchSuggestion> suggestions{
+        PelyxSearchSuggestion("Thé vert", "leaf"), PelyxSearchSuggestion("Café", std::nullopt, "cafe", "café crème")};
+    auto host = forms_test::host(
+        ui::NavigationStack(ui::Text("Teas").modifier(pelyxSearchable(query.binding(), {.suggestions = suggestions}))),
+        {.windowSize = {500, 400}});
     host->find(ui::byLabel(searchWord)).focus();
     EXPECT_TRUE(host->find(ui::byText("Thé vert")).exists()) << "not narrowed by the query";
     ASSERT_TRUE(host->find(ui::byText("Café")).exists());

@@ -14,16 +14,14 @@ namespace {
 const std::string showLabel = PelyxL10n::string(PelyxL10n::Key::showPassword);
 const std::string hideLabel = PelyxL10n::string(PelyxL10n::Key::hidePassword);
 
-ui::View passwordField(const Owned<std::string>& password, PelyxSecureField::Options options = {})
-{
+ui::View passwordField(const Owned<std::string>& password, PelyxSecureField::Options options = {}) {
     return ui::VStack({PelyxSecureField(ui::Text("Password"), password.binding(), std::move(options)),
                        PelyxSecureField(ui::Text("Other"), Owned<std::string>("").binding())});
 }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxSecureFieldTests, RevealingDrawsTheTextButNeverHandsTheSecretOut)
-{
+TEST(PelyxSecureFieldTests, RevealingDrawsTheTextButNeverHandsTheSecretOut) {
     Owned<std::string> password("");
     auto host = forms_test::host(passwordField(password, {.allowsReveal = true}));
     ui::TestElement field = host->find(ui::byLabel("Password"));
@@ -51,15 +49,13 @@ TEST(PelyxSecureFieldTests, RevealingDrawsTheTextButNeverHandsTheSecretOut)
     EXPECT_EQ(traits->contentType, ui::TextContentType::password);
 }
 
-TEST(PelyxSecureFieldTests, ADisabledFieldMasksItsTextWhateverWasRevealed)
-{
+TEST(PelyxSecureFieldTests, ADisabledFieldMasksItsTextWhateverWasRevealed) {
     Owned<std::string> password("secret");
     Owned<bool> enabled(true);
     struct Screen : ui::Component<Screen> {
         Owned<std::string> password;
         Owned<bool> enabled;
-        ui::View body(ui::Context&) const
-        {
+        ui::View body(ui::Context&) const {
             return ui::View(PelyxSecureField(ui::Text("Password"), password.binding(), {.allowsReveal = true}))
                 .disabled(!enabled.get());
         }
@@ -76,8 +72,7 @@ TEST(PelyxSecureFieldTests, ADisabledFieldMasksItsTextWhateverWasRevealed)
     EXPECT_TRUE(forms_test::drawsText(*host, "secret"));
 }
 
-TEST(PelyxSecureFieldTests, RevealingAnUnfocusedFieldDoesNotFocusItAndNoButtonWithoutReveal)
-{
+TEST(PelyxSecureFieldTests, RevealingAnUnfocusedFieldDoesNotFocusItAndNoButtonWithoutReveal) {
     Owned<std::string> password("x");
     auto host = forms_test::host(passwordField(password, {.allowsReveal = true}));
     host->find(ui::byLabel(showLabel)).tap();
@@ -87,15 +82,16 @@ TEST(PelyxSecureFieldTests, RevealingAnUnfocusedFieldDoesNotFocusItAndNoButtonWi
     EXPECT_FALSE(plain->find(ui::byLabel(showLabel)).exists());
 }
 
-TEST(PelyxSecureFieldTests, RulesSpeakAfterEditingAndTheStatusReturnsToNormal)
-{
+TEST(PelyxSecureFieldTests, RulesSpeakAfterEditingAndTheStatusReturnsToNormal) {
     Owned<std::string> password("");
-    auto host = forms_test::host(passwordField(password, {.content = PelyxSecureContent::newPassword,
-                                                          .validation = PelyxFieldValidation({PelyxFieldRule::minLength(8, "8 or more")}),
-                                                          .errorMessage = ""}));
+    auto host = forms_test::host(
+        passwordField(password, {.content = PelyxSecureContent::newPassword,
+                                 .validation = PelyxFieldValidation({PelyxFieldRule::minLength(8, "8 or more")}),
+                                 .errorMessage = ""}));
     host->find(ui::byLabel("Password")).typeText("abc");
     EXPECT_FALSE(host->find(ui::byText("8 or more")).exists());
-    EXPECT_EQ(host->focusedValues().get<ui::FocusedTextInputTraitsKey>()->contentType, ui::TextContentType::newPassword);
+    EXPECT_EQ(host->focusedValues().get<ui::FocusedTextInputTraitsKey>()->contentType,
+              ui::TextContentType::newPassword);
     host->pressKey(ui::KeyEquivalent::return_);
     EXPECT_TRUE(host->find(ui::byText("8 or more")).exists());
     host->typeText("defgh");

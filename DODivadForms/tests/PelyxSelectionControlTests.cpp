@@ -9,11 +9,11 @@
 
 using forms_test::Owned;
 
-TEST(PelyxToggleTests, FlipsItsBindingAndLightsItsTileWhileOn)
-{
+TEST(PelyxToggleTests, FlipsItsBindingAndLightsItsTileWhileOn) {
     Owned<bool> wifi(false);
     auto host = forms_test::host(PelyxToggle(ui::Text("Alerts"), wifi.binding(),
-                                             {.description = ui::Text("Sounds and banners"), .systemImage = "bell",
+                                             {.description = ui::Text("Sounds and banners"),
+                                              .systemImage = "bell",
                                               .appearance = PelyxToggleAppearance::switch_}));
     ui::TestElement tile = host->find(ui::bySymbol("bell"));
     EXPECT_TRUE(tile.isHiddenFromAccessibility());
@@ -25,11 +25,11 @@ TEST(PelyxToggleTests, FlipsItsBindingAndLightsItsTileWhileOn)
 
     auto large = forms_test::host(PelyxToggle(ui::Text("Alerts"), wifi.binding(), {.systemImage = "bell"}),
                                   {.textSize = ui::DynamicTypeSize::accessibility2});
-    EXPECT_GT(large->find(ui::bySymbol("bell")).frame().width(), tile.frame().width()) << "the tile grows with the text";
+    EXPECT_GT(large->find(ui::bySymbol("bell")).frame().width(), tile.frame().width())
+        << "the tile grows with the text";
 }
 
-TEST(PelyxToggleTests, AnUnknownSymbolDrawsNothingAndNeverFails)
-{
+TEST(PelyxToggleTests, AnUnknownSymbolDrawsNothingAndNeverFails) {
     Owned<bool> on(true);
     // Spelled in two pieces, as a name typed in an inspector would arrive.
     const std::string unknown = std::string("no.such") + ".glyph";
@@ -39,26 +39,24 @@ TEST(PelyxToggleTests, AnUnknownSymbolDrawsNothingAndNeverFails)
     EXPECT_TRUE(host->find(ui::byText("Beta")).exists());
 }
 
-TEST(PelyxPickerTests, InlineOptionsAreRadioButtonsOnTheDesktopAndWritesTheSelection)
-{
+TEST(PelyxPickerTests, InlineOptionsAreRadioButtonsOnTheDesktopAndWritesTheSelection) {
     Owned<std::string> size("Medium");
-    auto host = forms_test::host(PelyxPicker<std::string>(ui::Text("Size"), size.binding(), {"Small", "Medium", "Large"},
-                                                          PelyxPickerPresentation::inline_));
+    auto host = forms_test::host(PelyxPicker<std::string>(
+        ui::Text("Size"), size.binding(), {"Small", "Medium", "Large"}, PelyxPickerPresentation::inline_));
     ui::TestElement large = host->find(ui::byLabel("Large"));
     ASSERT_TRUE(large.exists());
     EXPECT_TRUE(host->find(ui::byLabel("Medium")).traits().contains(ui::AccessibilityTraits::isSelected));
     large.tap();
     EXPECT_EQ(size.get(), "Large");
 
-    auto wheel = forms_test::host(PelyxPicker<std::string>(ui::Text("Size"), size.binding(), {"Small", "Large"},
-                                                           PelyxPickerPresentation::wheel));
+    auto wheel = forms_test::host(
+        PelyxPicker<std::string>(ui::Text("Size"), size.binding(), {"Small", "Large"}, PelyxPickerPresentation::wheel));
     ui::TestElement popup = wheel->find(ui::byLabel("Size"));
     EXPECT_EQ(popup.value(), "Large") << "a wheel is a pop-up menu here";
     EXPECT_FALSE(wheel->find(ui::byLabel("Small")).exists());
 }
 
-TEST(PelyxSegmentedControlTests, SegmentsFallBackToAMenuWhenTheyCannotWork)
-{
+TEST(PelyxSegmentedControlTests, SegmentsFallBackToAMenuWhenTheyCannotWork) {
     Owned<std::string> view("Week");
     const std::vector<std::string> three{"Day", "Week", "Month"};
     auto segments = forms_test::host(PelyxSegmentedControl<std::string>(ui::Text("View"), view.binding(), three));
@@ -71,9 +69,11 @@ TEST(PelyxSegmentedControlTests, SegmentsFallBackToAMenuWhenTheyCannotWork)
     EXPECT_FALSE(large->find(ui::byLabel("Day")).exists());
     EXPECT_EQ(large->find(ui::byLabel("View")).value(), "Month");
 
-    auto narrow = forms_test::host(
-        ui::View(PelyxSegmentedControl<std::string>(ui::Text("View"), view.binding(), {"Yesterday", "This week", "Next month"})).frame(90, std::nullopt),
-        {.windowSize = {120, 100}});
+    auto narrow =
+        forms_test::host(ui::View(PelyxSegmentedControl<std::string>(ui::Text("View"), view.binding(),
+                                                                     {"Yesterday", "This week", "Next month"}))
+                             .frame(90, std::nullopt),
+                         {.windowSize = {120, 100}});
     EXPECT_FALSE(narrow->find(ui::byLabel("Yesterday")).exists()) << "segments wider than the space become a menu";
     EXPECT_TRUE(narrow->find(ui::byLabel("View")).exists());
 

@@ -6,8 +6,7 @@
 #include <cmath>
 #include <limits>
 
-TEST(PelyxSliderMathTests, SnapsOntoTheGridFromTheLowerBoundWithoutFloatingPointNoise)
-{
+TEST(PelyxSliderMathTests, SnapsOntoTheGridFromTheLowerBoundWithoutFloatingPointNoise) {
     struct Case {
         double value;
         std::optional<double> step;
@@ -15,24 +14,22 @@ TEST(PelyxSliderMathTests, SnapsOntoTheGridFromTheLowerBoundWithoutFloatingPoint
         double snapped;
     };
     const Case cases[] = {
-        {0.375, 0.25, {0, 1}, 0.5},   // halves away from zero
-        {0.71, 0.1, {0, 1}, 0.7},     // exactly 0.7
-        {1.74, 0.5, {0.5, 2.5}, 1.5}, // grid anchored at 0.5
+        {0.375, 0.25, {0, 1}, 0.5},    // halves away from zero
+        {0.71, 0.1, {0, 1}, 0.7},      // exactly 0.7
+        {1.74, 0.5, {0.5, 2.5}, 1.5},  // grid anchored at 0.5
         {1.75, 0.5, {0.5, 2.5}, 2.0},
-        {10, 3, {0, 10}, 9},          // the upper bound is off the grid
+        {10, 3, {0, 10}, 9},  // the upper bound is off the grid
         {9.9, 3, {0, 10}, 9},
-        {10, 4, {0, 10}, 10},         // 12 is capped
+        {10, 4, {0, 10}, 10},  // 12 is capped
         {-3, 0.5, {0, 1}, 0},
         {0.4242, std::nullopt, {0, 1}, 0.4242},
-        {7, 0, {0, 5}, 5},            // a step of 0 only clamps
+        {7, 0, {0, 5}, 5},  // a step of 0 only clamps
         {std::numeric_limits<double>::quiet_NaN(), 1, {-5, 5}, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(PelyxSliderMath::snapped(c.value, c.step, c.bounds), c.snapped) << c.value;
+    for (const Case& c : cases) EXPECT_EQ(PelyxSliderMath::snapped(c.value, c.step, c.bounds), c.snapped) << c.value;
 }
 
-TEST(PelyxSliderMathTests, TicksMarkEachStepUpToTwentyStepsElseTheQuarters)
-{
+TEST(PelyxSliderMathTests, TicksMarkEachStepUpToTwentyStepsElseTheQuarters) {
     const std::vector<double> quarters{0, 0.25, 0.5, 0.75, 1};
     EXPECT_EQ(PelyxSliderMath::tickFractions(5, {0, 100}).size(), 21u);
     EXPECT_EQ(PelyxSliderMath::tickFractions(4, {0, 100}), quarters) << "25 steps";
@@ -48,15 +45,13 @@ TEST(PelyxSliderMathTests, TicksMarkEachStepUpToTwentyStepsElseTheQuarters)
     EXPECT_EQ(PelyxSliderMath::fraction(200, {50, 100}), 1);
 }
 
-TEST(PelyxSliderMathTests, CountsSignificantDecimalPlaces)
-{
-    const std::pair<double, int> cases[] = {{5, 0}, {0.25, 2}, {0.1, 1}, {1.0 / 3, 9}, {1e-10, 0}, {-0.05, 2}, {1234.5, 1}};
-    for (const auto& [value, places] : cases)
-        EXPECT_EQ(PelyxSliderMath::decimalPlaces(value), places) << value;
+TEST(PelyxSliderMathTests, CountsSignificantDecimalPlaces) {
+    const std::pair<double, int> cases[] = {{5, 0},     {0.25, 2},  {0.1, 1},   {1.0 / 3, 9},
+                                            {1e-10, 0}, {-0.05, 2}, {1234.5, 1}};
+    for (const auto& [value, places] : cases) EXPECT_EQ(PelyxSliderMath::decimalPlaces(value), places) << value;
 }
 
-TEST(PelyxStepperMathTests, StepsLandOnTheGridAndStayInTheBounds)
-{
+TEST(PelyxStepperMathTests, StepsLandOnTheGridAndStayInTheBounds) {
     using Direction = PelyxStepperMath::Direction;
     struct Case {
         double value;

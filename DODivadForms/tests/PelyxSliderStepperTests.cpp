@@ -11,24 +11,21 @@ using forms_test::Owned;
 
 namespace {
 
-ui::View volumeSlider(const Owned<double>& volume, PelyxSlider::Options options = {})
-{
+ui::View volumeSlider(const Owned<double>& volume, PelyxSlider::Options options = {}) {
     options.format = [](double value) { return std::to_string(static_cast<int>(value)) + " dB"; };
-    return ui::View(PelyxSlider(ui::Text("Volume"), volume.binding(), {0, 100}, std::move(options))).accessibilityIdentifier("volume");
+    return ui::View(PelyxSlider(ui::Text("Volume"), volume.binding(), {0, 100}, std::move(options)))
+        .accessibilityIdentifier("volume");
 }
 
-ui::TestElement sliderOf(ui::TestHost& host)
-{
-    return host.find(ui::byRole(ui::AccessibilityRole::slider));
-}
+ui::TestElement sliderOf(ui::TestHost& host) { return host.find(ui::byRole(ui::AccessibilityRole::slider)); }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxSliderTests, ArrowKeysAndDragsMoveOnTheStepGridAndTheReadOutFollows)
-{
+TEST(PelyxSliderTests, ArrowKeysAndDragsMoveOnTheStepGridAndTheReadOutFollows) {
     Owned<double> volume(50);
     std::vector<bool> editing;
-    auto host = forms_test::host(volumeSlider(volume, {.step = 5, .onEditingChanged = [&](bool e) { editing.push_back(e); }}));
+    auto host =
+        forms_test::host(volumeSlider(volume, {.step = 5, .onEditingChanged = [&](bool e) { editing.push_back(e); }}));
     EXPECT_TRUE(host->find(ui::byText("50 dB")).exists());
     ui::TestElement slider = sliderOf(*host);
     EXPECT_EQ(slider.label(), "Volume");
@@ -48,8 +45,7 @@ TEST(PelyxSliderTests, ArrowKeysAndDragsMoveOnTheStepGridAndTheReadOutFollows)
     EXPECT_EQ(std::fmod(snapped, 5.0), 0.0);
 }
 
-TEST(PelyxSliderTests, TicksAndBoundLabelsShowOnlyWhenAskedAndTheReadOutMovesUnderANarrowTitle)
-{
+TEST(PelyxSliderTests, TicksAndBoundLabelsShowOnlyWhenAskedAndTheReadOutMovesUnderANarrowTitle) {
     Owned<double> volume(30);
     auto plain = forms_test::host(volumeSlider(volume));
     EXPECT_FALSE(plain->find(ui::byText("0 dB")).exists());
@@ -66,11 +62,11 @@ TEST(PelyxSliderTests, TicksAndBoundLabelsShowOnlyWhenAskedAndTheReadOutMovesUnd
     EXPECT_GT(narrow->find(ui::byText("30 dB"), 1).frame().y(), narrow->find(ui::byText("Volume"), 1).frame().y());
 }
 
-TEST(PelyxStepperTests, StepsOnTheGridAndDisablesTheButtonAtEachBound)
-{
+TEST(PelyxStepperTests, StepsOnTheGridAndDisablesTheButtonAtEachBound) {
     Owned<double> zoom(0.3);
-    auto host = forms_test::host(PelyxStepper(ui::Text("Zoom"), zoom.binding(), {0, 1}, 0.1,
-                                              [](double value) { return std::to_string(static_cast<int>(std::lround(value * 100))) + "%"; }));
+    auto host = forms_test::host(PelyxStepper(ui::Text("Zoom"), zoom.binding(), {0, 1}, 0.1, [](double value) {
+        return std::to_string(static_cast<int>(std::lround(value * 100))) + "%";
+    }));
     ui::TestElement stepper = host->find(ui::byLabel("Zoom"));
     EXPECT_EQ(stepper.value(), "30%");
     stepper.increment();
@@ -87,8 +83,7 @@ TEST(PelyxStepperTests, StepsOnTheGridAndDisablesTheButtonAtEachBound)
     EXPECT_EQ(zoom.get(), 1);
 }
 
-TEST(PelyxStepperTests, TheWholeNumberFormStepsByAtLeastOne)
-{
+TEST(PelyxStepperTests, TheWholeNumberFormStepsByAtLeastOne) {
     Owned<std::int64_t> guests(2);
     auto host = forms_test::host(PelyxStepper(ui::Text("Guests"), guests.binding(), 1, 12, 0));
     ui::TestElement stepper = host->find(ui::byLabel("Guests"));
@@ -101,8 +96,7 @@ TEST(PelyxStepperTests, TheWholeNumberFormStepsByAtLeastOne)
     EXPECT_EQ(guests.get(), 1);
 }
 
-TEST(PelyxStepperTests, ADisabledStepperIgnoresAdjustments)
-{
+TEST(PelyxStepperTests, ADisabledStepperIgnoresAdjustments) {
     Owned<std::int64_t> seats(3);
     auto host = forms_test::host(ui::View(PelyxStepper(ui::Text("Seats"), seats.binding(), 1, 5)).disabled(true));
     ui::TestElement stepper = host->find(ui::byLabel("Seats"));

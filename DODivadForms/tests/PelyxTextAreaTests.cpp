@@ -7,8 +7,7 @@
 
 using forms_test::Owned;
 
-TEST(PelyxTextAreaTests, APasteIsCutToTheLimitAndTheCounterTurnsToWarning)
-{
+TEST(PelyxTextAreaTests, APasteIsCutToTheLimitAndTheCounterTurnsToWarning) {
     Owned<std::string> notes("");
     auto host = forms_test::host(PelyxTextArea(ui::Text("Notes"), notes.binding(), {.limit = 30}));
     EXPECT_TRUE(host->find(ui::byText("0/30")).exists());
@@ -24,8 +23,7 @@ TEST(PelyxTextAreaTests, APasteIsCutToTheLimitAndTheCounterTurnsToWarning)
     EXPECT_EQ(notes.get(), std::string(30, 'n')) << "typing past the limit is undone";
 }
 
-TEST(PelyxTextAreaTests, ACounterWithoutLimitCountsAndAZeroLimitEmptiesEveryChange)
-{
+TEST(PelyxTextAreaTests, ACounterWithoutLimitCountsAndAZeroLimitEmptiesEveryChange) {
     Owned<std::string> notes("héllo 👋");
     auto counting = forms_test::host(PelyxTextArea(ui::Text("Notes"), notes.binding(), {.showsCounter = true}));
     EXPECT_TRUE(counting->find(ui::byText("7")).exists());
@@ -37,14 +35,14 @@ TEST(PelyxTextAreaTests, ACounterWithoutLimitCountsAndAZeroLimitEmptiesEveryChan
     EXPECT_TRUE(zero->find(ui::byText("0/0")).exists());
 
     Owned<std::string> hidden("abcdef");
-    auto silent = forms_test::host(PelyxTextArea(ui::Text("Notes"), hidden.binding(), {.limit = 3, .showsCounter = false}));
+    auto silent =
+        forms_test::host(PelyxTextArea(ui::Text("Notes"), hidden.binding(), {.limit = 3, .showsCounter = false}));
     silent->find(ui::byLabel("Notes")).typeText("g");
     EXPECT_EQ(hidden.get(), "gab") << "typed at the click, then cut to the limit without a counter";
     EXPECT_FALSE(silent->find(ui::byText("3/3")).exists());
 }
 
-TEST(PelyxTextAreaTests, ThePlaceholderIsSpokenUntilTypingAndTheHeightGrowsWithText)
-{
+TEST(PelyxTextAreaTests, ThePlaceholderIsSpokenUntilTypingAndTheHeightGrowsWithText) {
     Owned<std::string> notes("");
     auto host = forms_test::host(PelyxTextArea(ui::Text("Notes"), notes.binding(), {.placeholder = "Anything else?"}));
     EXPECT_TRUE(host->find(ui::byText("Anything else?")).exists());

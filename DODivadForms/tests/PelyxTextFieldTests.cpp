@@ -14,18 +14,15 @@ namespace {
 const std::string requiredMessage = PelyxL10n::string(PelyxL10n::Key::fieldRequired);
 const std::string spokenEmail = "Email, " + PelyxL10n::string(PelyxL10n::Key::required);
 
-ui::View emailField(const Owned<std::string>& email, PelyxTextField::Options options = {})
-{
-    if (options.validation.rules().empty())
-        options.validation = PelyxFieldValidation({PelyxFieldRule::required()});
+ui::View emailField(const Owned<std::string>& email, PelyxTextField::Options options = {}) {
+    if (options.validation.rules().empty()) options.validation = PelyxFieldValidation({PelyxFieldRule::required()});
     return ui::VStack({PelyxTextField(ui::Text("Email"), email.binding(), std::move(options)),
                        PelyxTextField(ui::Text("Name"), Owned<std::string>("").binding())});
 }
 
-} // namespace
+}  // namespace
 
-TEST(PelyxTextFieldTests, ARequiredFieldShowsItsMarkSpeaksItAndWaitsForTheEndOfEditing)
-{
+TEST(PelyxTextFieldTests, ARequiredFieldShowsItsMarkSpeaksItAndWaitsForTheEndOfEditing) {
     Owned<std::string> email("");
     auto host = forms_test::host(emailField(email, {.successMessage = "Looks good"}));
     EXPECT_TRUE(host->find(ui::byText("*")).exists());
@@ -46,11 +43,11 @@ TEST(PelyxTextFieldTests, ARequiredFieldShowsItsMarkSpeaksItAndWaitsForTheEndOfE
     EXPECT_TRUE(host->find(ui::bySymbol("checkmark.circle.fill")).exists());
 }
 
-TEST(PelyxTextFieldTests, ReturnFinishesEditingAndTriggersDecideWhenRulesSpeak)
-{
+TEST(PelyxTextFieldTests, ReturnFinishesEditingAndTriggersDecideWhenRulesSpeak) {
     const PelyxFieldValidation shortRule({PelyxFieldRule::minLength(4, "Too short")});
     Owned<std::string> name("");
-    auto always = forms_test::host(emailField(name, {.validation = shortRule, .trigger = PelyxValidationTrigger::always}));
+    auto always =
+        forms_test::host(emailField(name, {.validation = shortRule, .trigger = PelyxValidationTrigger::always}));
     always->find(ui::byLabel("Email")).typeText("ab");
     EXPECT_TRUE(always->find(ui::byText("Too short")).exists()) << "shown while typing";
     always->typeText("cd");
@@ -64,14 +61,13 @@ TEST(PelyxTextFieldTests, ReturnFinishesEditingAndTriggersDecideWhenRulesSpeak)
     EXPECT_TRUE(after->find(ui::byText("Too short")).exists());
 
     Owned<std::string> third("x");
-    auto never = forms_test::host(emailField(third, {.validation = shortRule, .trigger = PelyxValidationTrigger::never,
-                                                     .errorMessage = "Already taken"}));
+    auto never = forms_test::host(emailField(
+        third, {.validation = shortRule, .trigger = PelyxValidationTrigger::never, .errorMessage = "Already taken"}));
     EXPECT_TRUE(never->find(ui::byText("Already taken")).exists());
     EXPECT_FALSE(never->find(ui::byText("Too short")).exists());
 }
 
-TEST(PelyxTextFieldTests, TheOwnersFocusBindingFocusesAndABlurFinishesEditing)
-{
+TEST(PelyxTextFieldTests, TheOwnersFocusBindingFocusesAndABlurFinishesEditing) {
     Owned<std::string> email("");
     Owned<bool> focused(false);
     auto host = forms_test::host(emailField(email, {.focus = focused.binding()}));
@@ -95,8 +91,7 @@ TEST(PelyxTextFieldTests, TheOwnersFocusBindingFocusesAndABlurFinishesEditing)
     EXPECT_TRUE(focused.get()) << "focus taken by the user reaches the owner";
 }
 
-TEST(PelyxTextFieldTests, TheInputConfigurationReachesInputMethods)
-{
+TEST(PelyxTextFieldTests, TheInputConfigurationReachesInputMethods) {
     Owned<std::string> email("");
     auto host = forms_test::host(emailField(email, {.input = PelyxTextInputConfiguration::email()}));
     host->find(ui::byLabel(spokenEmail)).focus();
@@ -107,8 +102,7 @@ TEST(PelyxTextFieldTests, TheInputConfigurationReachesInputMethods)
     EXPECT_FALSE(traits->isSensitive);
 }
 
-TEST(PelyxTextFieldTests, ADisabledFieldIsDimmedAndTakesNoTyping)
-{
+TEST(PelyxTextFieldTests, ADisabledFieldIsDimmedAndTakesNoTyping) {
     Owned<std::string> email("kept");
     auto host = forms_test::host(emailField(email), {.isEnabled = false});
     host->find(ui::byLabel(spokenEmail)).tap();

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(PelyxTextLimitTests, ClampingKeepsWholeCharactersAndValidText)
-{
+TEST(PelyxTextLimitTests, ClampingKeepsWholeCharactersAndValidText) {
     struct Case {
         const char* name;
         std::string text;
@@ -30,13 +29,14 @@ TEST(PelyxTextLimitTests, ClampingKeepsWholeCharactersAndValidText)
     }
 }
 
-TEST(PelyxTextLimitTests, TheCounterWritesNumbersInTheLocaleAndSpeaksThem)
-{
+TEST(PelyxTextLimitTests, TheCounterWritesNumbersInTheLocaleAndSpeaksThem) {
     const fnd::Locale english("en_US");
     const std::string long_(1234, 'x');
     EXPECT_EQ(PelyxTextLimit::counterText(long_, std::nullopt, english), "1,234");
     EXPECT_EQ(PelyxTextLimit::counterText("abc", 30, english), "3/30");
     EXPECT_EQ(PelyxTextLimit::counterText("", -4, english), "0/0");
-    EXPECT_EQ(PelyxTextLimit::accessibilityLabel("abc", std::nullopt), PelyxL10n::format(PelyxL10n::Key::charactersCount, {3}));
-    EXPECT_EQ(PelyxTextLimit::accessibilityLabel("abc", 30), PelyxL10n::format(PelyxL10n::Key::charactersOfLimit, {3, 30}));
+    EXPECT_EQ(PelyxTextLimit::accessibilityLabel("abc", std::nullopt),
+              PelyxL10n::format(PelyxL10n::Key::charactersCount, {3}));
+    EXPECT_EQ(PelyxTextLimit::accessibilityLabel("abc", 30),
+              PelyxL10n::format(PelyxL10n::Key::charactersOfLimit, {3, 30}));
 }

@@ -17,8 +17,8 @@ namespace {
 
 constexpr double dragThreshold = 36;
 
-ui::View headerButton(const char* symbol, PelyxL10n::Key key, const ResolvedPelyxTheme& theme, std::function<void()> action)
-{
+ui::View headerButton(const char* symbol, PelyxL10n::Key key, const ResolvedPelyxTheme& theme,
+                      std::function<void()> action) {
     const ui::Color secondary = theme.color(PelyxColorToken::textSecondary);
     const ui::View label = ui::Image::system(symbol)
                                .font(ui::Font::system(12, ui::FontWeight::bold))
@@ -34,16 +34,14 @@ ui::View headerButton(const char* symbol, PelyxL10n::Key key, const ResolvedPely
         .help(text);
 }
 
-PelyxL10n::Key detentKey(PelyxMapPanelDetent detent)
-{
+PelyxL10n::Key detentKey(PelyxMapPanelDetent detent) {
     return detent == PelyxMapPanelDetent::peek ? PelyxL10n::Key::expand : PelyxL10n::Key::collapse;
 }
 
-} // namespace
+}  // namespace
 
 ui::View panelHeader(const ui::Text& title, const ResolvedPelyxTheme& theme, HeaderControls controls,
-                     ui::Binding<bool> isPresented, ui::Binding<PelyxMapPanelDetent> detent)
-{
+                     ui::Binding<bool> isPresented, ui::Binding<PelyxMapPanelDetent> detent) {
     std::vector<ui::View> row{ui::View(title)
                                   .font(theme.font(PelyxTextRole::title))
                                   .foregroundStyle(theme.color(PelyxColorToken::textPrimary))
@@ -54,7 +52,8 @@ ui::View panelHeader(const ui::Text& title, const ResolvedPelyxTheme& theme, Hea
     if (controls.showsDetentButton) {
         const PelyxMapPanelDetent current = detent.get();
         // The side panel hangs from the top of the map: expanding points down.
-        row.push_back(headerButton(current == PelyxMapPanelDetent::peek ? "chevron.down" : "chevron.up", detentKey(current), theme,
+        row.push_back(headerButton(current == PelyxMapPanelDetent::peek ? "chevron.down" : "chevron.up",
+                                   detentKey(current), theme,
                                    [detent] { detent.set(PelyxMapPanelLayout::toggled(detent.get())); }));
     }
     if (controls.showsCloseButton)
@@ -62,8 +61,7 @@ ui::View panelHeader(const ui::Text& title, const ResolvedPelyxTheme& theme, Hea
     return ui::HStack(ui::VerticalAlignment::center, theme.spacing().xs, std::move(row));
 }
 
-ui::View panelGrabber(const ResolvedPelyxTheme& theme, ui::Binding<PelyxMapPanelDetent> detent)
-{
+ui::View panelGrabber(const ResolvedPelyxTheme& theme, ui::Binding<PelyxMapPanelDetent> detent) {
     const ui::View label = ui::Capsule(ui::RoundedCornerStyle::continuous)
                                .fill(theme.color(PelyxColorToken::textSecondary).opacity(0.45))
                                .frame(36, 5)
@@ -79,4 +77,4 @@ ui::View panelGrabber(const ResolvedPelyxTheme& theme, ui::Binding<PelyxMapPanel
         .help(text);
 }
 
-} // namespace pelyx_maps
+}  // namespace pelyx_maps

@@ -25,4 +25,4 @@ ui::View panelHeader(const ui::Text& title, const ResolvedPelyxTheme& theme, Hea
 // tapped and steps it when dragged 36 points or more up or down.
 ui::View panelGrabber(const ResolvedPelyxTheme& theme, ui::Binding<PelyxMapPanelDetent> detent);
 
-} // namespace pelyx_maps
+}  // namespace pelyx_maps

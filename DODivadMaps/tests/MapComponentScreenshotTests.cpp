@@ -27,16 +27,14 @@ struct Shot {
 
 class MapComponentScreenshot : public ::testing::TestWithParam<Shot> {};
 
-TEST_P(MapComponentScreenshot, IsDrawnForAPersonToJudge)
-{
-    if (!ui::WorldMapData::installed().ok())
-        GTEST_SKIP() << ui::WorldMapData::installed().error().message();
+TEST_P(MapComponentScreenshot, IsDrawnForAPersonToJudge) {
+    if (!ui::WorldMapData::installed().ok()) GTEST_SKIP() << ui::WorldMapData::installed().error().message();
     const Shot shot = GetParam();
     ui::View sheet = map_component_sheet::mapComponentSheet(shot.form);
-    if (shot.isOpaque)
-        sheet = sheet.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
+    if (shot.isOpaque) sheet = sheet.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
     const std::string path = render::screenshotPath("maps", std::string("components-") + shot.name, PELYX_BINARY_DIR);
-    ui::TestHost host(sheet, render::withQtText({.size = map_component_sheet::sheetSize, .environment = [shot](ui::EnvironmentValues& e) {
+    ui::TestHost host(sheet, render::withQtText({.size = map_component_sheet::sheetSize,
+                                                 .environment = [shot](ui::EnvironmentValues& e) {
                                                      e.set<ui::ColorSchemeKey>(shot.scheme);
                                                      e.set<ui::LayoutDirectionKey>(shot.direction);
                                                      e.set<ui::DynamicTypeSizeKey>(shot.textSize);
@@ -49,7 +47,8 @@ TEST_P(MapComponentScreenshot, IsDrawnForAPersonToJudge)
 INSTANTIATE_TEST_SUITE_P(Conditions, MapComponentScreenshot,
                          ::testing::Values(Shot{"light"}, Shot{"dark", PelyxMapPanelForm::side, ui::ColorScheme::dark},
                                            Shot{"opaque", PelyxMapPanelForm::side, ui::ColorScheme::light, true},
-                                           Shot{"rtl", PelyxMapPanelForm::side, ui::ColorScheme::light, false, ui::LayoutDirection::rightToLeft},
+                                           Shot{"rtl", PelyxMapPanelForm::side, ui::ColorScheme::light, false,
+                                                ui::LayoutDirection::rightToLeft},
                                            Shot{"largest-text", PelyxMapPanelForm::side, ui::ColorScheme::light, false,
                                                 ui::LayoutDirection::leftToRight, ui::DynamicTypeSize::accessibility5},
                                            Shot{"docked-light", PelyxMapPanelForm::docked},
@@ -60,4 +59,4 @@ INSTANTIATE_TEST_SUITE_P(Conditions, MapComponentScreenshot,
                              return name;
                          });
 
-} // namespace
+}  // namespace

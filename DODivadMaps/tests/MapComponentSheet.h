@@ -13,4 +13,4 @@ inline constexpr ui::Size sheetSize{1240, 820};
 
 ui::View mapComponentSheet(PelyxMapPanelForm form);
 
-} // namespace map_component_sheet
+}  // namespace map_component_sheet

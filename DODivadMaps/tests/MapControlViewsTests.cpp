@@ -19,18 +19,15 @@ using namespace std::chrono_literals;
 namespace {
 
 // The rotation the display list turns the rose by, in degrees (the first rotating transform).
-std::optional<double> roseRotation(ui::TestHost& host)
-{
+std::optional<double> roseRotation(ui::TestHost& host) {
     for (const auto* push : host.displayList().all<ui::display::PushTransform>()) {
         const ui::AffineTransform& t = push->transform;
-        if (std::abs(t.b) > 1e-9 || t.a < 0.999999)
-            return std::atan2(t.b, t.a) * 180 / M_PI;
+        if (std::abs(t.b) > 1e-9 || t.a < 0.999999) return std::atan2(t.b, t.a) * 180 / M_PI;
     }
     return std::nullopt;
 }
 
-TEST(PelyxCompass, WithoutAHeadingCannotBePressedAndSaysSo)
-{
+TEST(PelyxCompass, WithoutAHeadingCannotBePressedAndSaysSo) {
     for (const std::optional<double> heading : {std::optional<double>(), std::optional<double>(NAN)}) {
         int presses = 0;
         ui::TestHost host(PelyxCompass(heading, [&] { ++presses; }), {.size = {100, 100}});
@@ -43,8 +40,7 @@ TEST(PelyxCompass, WithoutAHeadingCannotBePressedAndSaysSo)
     }
 }
 
-TEST(PelyxCompass, TurnsItsRoseTheShortWayAndResetsNorth)
-{
+TEST(PelyxCompass, TurnsItsRoseTheShortWayAndResetsNorth) {
     int presses = 0;
     std::optional<double> heading = 350;
     const auto compass = [&] { return PelyxCompass(heading, PelyxControlSize::large, [&] { ++presses; }); };
@@ -60,8 +56,7 @@ TEST(PelyxCompass, TurnsItsRoseTheShortWayAndResetsNorth)
     EXPECT_EQ(host.find(ui::byLabel("Reset to North")).frame().width(), 38);  // large on the desktop
 }
 
-TEST(PelyxCompass, JumpsUnderReduceMotion)
-{
+TEST(PelyxCompass, JumpsUnderReduceMotion) {
     std::optional<double> heading = 0;
     const auto compass = [&] {
         return ui::View(PelyxCompass(heading, [] {})).modifier(pelyxAccessibilityOverrides(std::nullopt, true));
@@ -72,12 +67,12 @@ TEST(PelyxCompass, JumpsUnderReduceMotion)
     EXPECT_NEAR(std::abs(*roseRotation(host)), 180, 1e-6);  // at once, with no frame in between
 }
 
-TEST(PelyxMapControls, EnableTheirButtonsByTheirFlags)
-{
+TEST(PelyxMapControls, EnableTheirButtonsByTheirFlags) {
     int zoomedIn = 0, zoomedOut = 0;
-    ui::TestHost host(PelyxMapControls(false, true, ui::Axis::horizontal, PelyxControlSize::large, [&] { ++zoomedIn; },
-                                       [&] { ++zoomedOut; }),
-                      {.size = {200, 100}});
+    ui::TestHost host(
+        PelyxMapControls(
+            false, true, ui::Axis::horizontal, PelyxControlSize::large, [&] { ++zoomedIn; }, [&] { ++zoomedOut; }),
+        {.size = {200, 100}});
     EXPECT_FALSE(host.find(ui::byLabel("Zoom In")).isEnabled());
     EXPECT_TRUE(host.find(ui::byLabel("Zoom Out")).isEnabled());
     host.find(ui::byLabel("Zoom In")).tap();
@@ -93,9 +88,9 @@ TEST(PelyxMapControls, EnableTheirButtonsByTheirFlags)
     EXPECT_TRUE(host.find(ui::byLabel("Map controls")).exists());
 }
 
-TEST(PelyxMapControls, BoundToAnEngineWithoutCameraOfferNothing)
-{
-    auto engine = std::make_shared<PelyxMapKitEngine>(ui::MapCameraPosition::automatic(), ui::ClosedRange{150, 20'000'000});
+TEST(PelyxMapControls, BoundToAnEngineWithoutCameraOfferNothing) {
+    auto engine =
+        std::make_shared<PelyxMapKitEngine>(ui::MapCameraPosition::automatic(), ui::ClosedRange{150, 20'000'000});
     ui::TestHost host(PelyxMapControls::bound(engine), {.size = {100, 200}});
     EXPECT_FALSE(host.find(ui::byLabel("Zoom In")).isEnabled());
     EXPECT_FALSE(host.find(ui::byLabel("Zoom Out")).isEnabled());
@@ -104,8 +99,7 @@ TEST(PelyxMapControls, BoundToAnEngineWithoutCameraOfferNothing)
     EXPECT_LT(host.find(ui::byLabel("Reset to North")).frame().y(), host.find(ui::byLabel("Zoom In")).frame().y());
 }
 
-TEST(PelyxLocationButton, ShowsEachStateAndCallsTheHost)
-{
+TEST(PelyxLocationButton, ShowsEachStateAndCallsTheHost) {
     struct Case {
         PelyxLocationState state;
         const char* symbol;
@@ -133,11 +127,11 @@ TEST(PelyxLocationButton, ShowsEachStateAndCallsTheHost)
     }
 }
 
-TEST(PelyxLocationButton, AHintIsTheHintAndTheTooltip)
-{
-    ui::TestHost host(PelyxLocationButton(PelyxLocationState::denied, "Opens Settings.", PelyxControlSize::regular, [] {}),
-                      {.size = {100, 100}});
+TEST(PelyxLocationButton, AHintIsTheHintAndTheTooltip) {
+    ui::TestHost host(
+        PelyxLocationButton(PelyxLocationState::denied, "Opens Settings.", PelyxControlSize::regular, [] {}),
+        {.size = {100, 100}});
     EXPECT_EQ(host.find(ui::byLabel("Location access denied")).hint(), "Opens Settings.");
 }
 
-} // namespace
+}  // namespace

@@ -20,17 +20,14 @@ namespace {
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-TEST(PelyxHeading, NormalizesIntoAFullTurn)
-{
-    const std::pair<double, double> cases[] = {{720, 0}, {-90, 270}, {359.9999, 359.9999}, {-1e-20, 0},
-                                               {nan, 0},  {inf, 0},   {-inf, 0},            {45, 45}};
-    for (const auto& [angle, expected] : cases)
-        EXPECT_DOUBLE_EQ(PelyxHeading::normalized(angle), expected) << angle;
+TEST(PelyxHeading, NormalizesIntoAFullTurn) {
+    const std::pair<double, double> cases[] = {
+        {720, 0}, {-90, 270}, {359.9999, 359.9999}, {-1e-20, 0}, {nan, 0}, {inf, 0}, {-inf, 0}, {45, 45}};
+    for (const auto& [angle, expected] : cases) EXPECT_DOUBLE_EQ(PelyxHeading::normalized(angle), expected) << angle;
     EXPECT_TRUE(std::signbit(PelyxHeading::normalized(-0.0)));  // a negative zero stays one
 }
 
-TEST(PelyxHeading, TurnsTheShortWayWithTheHalfTurnCounterClockwise)
-{
+TEST(PelyxHeading, TurnsTheShortWayWithTheHalfTurnCounterClockwise) {
     struct Case {
         double from, to, turn;
     };
@@ -39,11 +36,9 @@ TEST(PelyxHeading, TurnsTheShortWayWithTheHalfTurnCounterClockwise)
         EXPECT_DOUBLE_EQ(PelyxHeading::shortestDelta(c.from, c.to), c.turn) << c.from << " to " << c.to;
 }
 
-TEST(PelyxHeading, DisplaysWholeDegreesAndAccumulatesTheNeedle)
-{
+TEST(PelyxHeading, DisplaysWholeDegreesAndAccumulatesTheNeedle) {
     const std::pair<double, int> shown[] = {{359.4, 359}, {359.5, 0}, {0.5, 1}, {-0.4, 0}, {nan, 0}};
-    for (const auto& [angle, degrees] : shown)
-        EXPECT_EQ(PelyxHeading::displayDegrees(angle), degrees) << angle;
+    for (const auto& [angle, degrees] : shown) EXPECT_EQ(PelyxHeading::displayDegrees(angle), degrees) << angle;
     struct Case {
         double current, heading, next;
     };
@@ -52,8 +47,7 @@ TEST(PelyxHeading, DisplaysWholeDegreesAndAccumulatesTheNeedle)
         EXPECT_DOUBLE_EQ(PelyxHeading::needleRotation(c.current, c.heading), c.next) << c.current << ", " << c.heading;
 }
 
-TEST(PelyxHeading, SpeaksTheHeadingOrItsAbsence)
-{
+TEST(PelyxHeading, SpeaksTheHeadingOrItsAbsence) {
     EXPECT_EQ(PelyxHeading::accessibilityValue(std::nullopt), "Heading unavailable");
     EXPECT_EQ(PelyxHeading::accessibilityValue(nan), "Heading unavailable");
     EXPECT_EQ(PelyxHeading::accessibilityValue(inf), "Heading unavailable");
@@ -61,8 +55,7 @@ TEST(PelyxHeading, SpeaksTheHeadingOrItsAbsence)
     EXPECT_EQ(PelyxHeading::accessibilityValue(90.2), "Heading 90 degrees");
 }
 
-TEST(PelyxMapZoom, OffersStepsInsideTheRangeOnly)
-{
+TEST(PelyxMapZoom, OffersStepsInsideTheRangeOnly) {
     const ui::ClosedRange range{150, 20'000'000};
     EXPECT_FALSE(PelyxMapZoom::canZoomIn(150, range));
     EXPECT_TRUE(PelyxMapZoom::canZoomIn(151, range));
@@ -72,8 +65,7 @@ TEST(PelyxMapZoom, OffersStepsInsideTheRangeOnly)
     EXPECT_FALSE(PelyxMapZoom::canZoomOut(nan, range));
 }
 
-TEST(PelyxMapZoom, StepsByTheFactorWithinTheRange)
-{
+TEST(PelyxMapZoom, StepsByTheFactorWithinTheRange) {
     using Direction = PelyxMapZoom::Direction;
     const ui::ClosedRange range{150, 20'000'000};
     struct Case {
@@ -81,11 +73,11 @@ TEST(PelyxMapZoom, StepsByTheFactorWithinTheRange)
         double distance, factor, result;
     };
     const Case cases[] = {
-        {Direction::in, 1000, 2, 500},          {Direction::out, 1000, 2, 2000},
-        {Direction::in, 200, 2, 150},           {Direction::out, 15'000'000, 2, 20'000'000},
-        {Direction::in, nan, 2, 10'000'000},    {Direction::in, 0, 2, 10'000'000},
-        {Direction::in, -5, 2, 10'000'000},     {Direction::in, 1000, 1, 500},
-        {Direction::in, 1000, 0.5, 500},        {Direction::in, 1000, nan, 500},
+        {Direction::in, 1000, 2, 500},       {Direction::out, 1000, 2, 2000},
+        {Direction::in, 200, 2, 150},        {Direction::out, 15'000'000, 2, 20'000'000},
+        {Direction::in, nan, 2, 10'000'000}, {Direction::in, 0, 2, 10'000'000},
+        {Direction::in, -5, 2, 10'000'000},  {Direction::in, 1000, 1, 500},
+        {Direction::in, 1000, 0.5, 500},     {Direction::in, 1000, nan, 500},
         {Direction::in, 3000, 3, 1000},
     };
     for (const Case& c : cases)
@@ -93,8 +85,7 @@ TEST(PelyxMapZoom, StepsByTheFactorWithinTheRange)
             << c.distance << " by " << c.factor;
 }
 
-TEST(PelyxMapPanelLayout, DockedHeightsKeepTheirMargins)
-{
+TEST(PelyxMapPanelLayout, DockedHeightsKeepTheirMargins) {
     using enum PelyxMapPanelDetent;
     struct Case {
         double container, margin, peek, half, full;
@@ -108,15 +99,14 @@ TEST(PelyxMapPanelLayout, DockedHeightsKeepTheirMargins)
     }
 }
 
-TEST(PelyxMapPanelLayout, SideWidthStaysWithinItsBoundsAndTheContainer)
-{
-    const std::pair<double, double> cases[] = {{1000, 340}, {600, 280}, {1500, 380}, {300, 268}, {20, 0}, {700, 280}, {900, 306}};
+TEST(PelyxMapPanelLayout, SideWidthStaysWithinItsBoundsAndTheContainer) {
+    const std::pair<double, double> cases[] = {{1000, 340}, {600, 280}, {1500, 380}, {300, 268},
+                                               {20, 0},     {700, 280}, {900, 306}};
     for (const auto& [container, width] : cases)
         EXPECT_NEAR(PelyxMapPanelLayout::sideWidth(container, 16), width, 1e-9) << container;
 }
 
-TEST(PelyxMapPanelLayout, ChoosesFormsAndMovesBetweenDetents)
-{
+TEST(PelyxMapPanelLayout, ChoosesFormsAndMovesBetweenDetents) {
     using enum PelyxMapPanelDetent;
     EXPECT_EQ(PelyxMapPanelLayout::form(true, PelyxPlatform::macOS), PelyxMapPanelForm::side);
     EXPECT_EQ(PelyxMapPanelLayout::form(true, PelyxPlatform::iOS), PelyxMapPanelForm::sheet);
@@ -133,24 +123,22 @@ TEST(PelyxMapPanelLayout, ChoosesFormsAndMovesBetweenDetents)
         double translation;
         PelyxMapPanelDetent to;
     };
-    const Case drags[] = {{peek, -35.9, peek}, {peek, -36, half}, {full, 36, half},  {half, 400, peek},
-                          {full, -36, full},   {peek, 36, peek},  {peek, -500, half}, {half, nan, half},
-                          {half, -inf, half}};
+    const Case drags[] = {{peek, -35.9, peek}, {peek, -36, half}, {full, 36, half},
+                          {half, 400, peek},   {full, -36, full}, {peek, 36, peek},
+                          {peek, -500, half},  {half, nan, half}, {half, -inf, half}};
     for (const Case& c : drags)
         EXPECT_EQ(PelyxMapPanelLayout::detentAfter(c.from, c.translation, 36), c.to) << c.translation;
     EXPECT_EQ(PelyxMapPanelLayout::detentAfter(half, 0, 0), peek);  // no drag at all counts as down
 }
 
-TEST(PelyxMapPanelDetent, ReadsExactlyItsRawValues)
-{
+TEST(PelyxMapPanelDetent, ReadsExactlyItsRawValues) {
     EXPECT_EQ(fromRawValue<PelyxMapPanelDetent>("half"), PelyxMapPanelDetent::half);
     for (const char* other : {"Half", "", "medium"})
         EXPECT_FALSE(fromRawValue<PelyxMapPanelDetent>(other).has_value()) << other;
     EXPECT_EQ(allCases<PelyxMapPanelDetent>.size(), 3u);
 }
 
-TEST(PelyxLocationPresentation, PresentsEachState)
-{
+TEST(PelyxLocationPresentation, PresentsEachState) {
     struct Case {
         PelyxLocationState state;
         const char* symbol;
@@ -176,12 +164,12 @@ TEST(PelyxLocationPresentation, PresentsEachState)
     EXPECT_FALSE(fromRawValue<PelyxLocationState>("Denied").has_value());
 }
 
-TEST(PelyxMapPinFormatting, ShortensMarkersAndCapsClusters)
-{
+TEST(PelyxMapPinFormatting, ShortensMarkersAndCapsClusters) {
     EXPECT_EQ(PelyxMapPinFormatting::markerText("  ok \n"), "ok");
     EXPECT_EQ(PelyxMapPinFormatting::markerText("Gare Rive Sud"), "Gare");
     EXPECT_EQ(PelyxMapPinFormatting::markerText(" Hôtel "), "Hôte");
-    EXPECT_EQ(PelyxMapPinFormatting::markerText("👩‍👩‍👧🍕🍕🍕🍕"), "👩‍👩‍👧🍕🍕🍕");
+    EXPECT_EQ(PelyxMapPinFormatting::markerText("👩‍👩‍👧🍕🍕🍕🍕"),
+              "👩‍👩‍👧🍕🍕🍕");
     EXPECT_EQ(PelyxMapPinFormatting::markerText("   "), "");
     const fnd::Locale english("en_US");
     EXPECT_EQ(PelyxMapPinFormatting::clusterText(120, 99, english), "99+");
@@ -191,25 +179,23 @@ TEST(PelyxMapPinFormatting, ShortensMarkersAndCapsClusters)
     EXPECT_EQ(PelyxMapPinFormatting::clusterText(1500, 5000, english), "1,500");
 }
 
-TEST(PelyxMapPinFormatting, LabelsPinsForAssistiveTechnologies)
-{
+TEST(PelyxMapPinFormatting, LabelsPinsForAssistiveTechnologies) {
     using Content = PelyxMapPinContent;
     EXPECT_EQ(PelyxMapPinFormatting::accessibilityLabel(Content::symbol("leaf.fill"), " Parc "), "Parc");
     EXPECT_EQ(PelyxMapPinFormatting::accessibilityLabel(Content::symbol("leaf.fill"), std::nullopt), "");
     EXPECT_EQ(PelyxMapPinFormatting::accessibilityLabel(Content::text("Mid-range prices"), "  "), "Mid-range prices");
-    EXPECT_EQ(PelyxMapPinFormatting::accessibilityLabel(Content::cluster(12, 9), " Old harbour "), "Old harbour, Places: 12");
+    EXPECT_EQ(PelyxMapPinFormatting::accessibilityLabel(Content::cluster(12, 9), " Old harbour "),
+              "Old harbour, Places: 12");
     EXPECT_EQ(PelyxMapPinFormatting::accessibilityLabel(Content::cluster(-2, 9), std::nullopt), "Places: 0");
 }
 
-TEST(PelyxMapPinShape, GrowsATailBelowTheBubble)
-{
+TEST(PelyxMapPinShape, GrowsATailBelowTheBubble) {
     EXPECT_DOUBLE_EQ(PelyxMapPinLayout::tailHeight(16), 5);
     EXPECT_DOUBLE_EQ(PelyxMapPinLayout::tailHeight(32), 7.68);
     EXPECT_DOUBLE_EQ(PelyxMapPinLayout::tailHeight(41.6), 9.984);
     const ui::Rect rect(0, 0, 40, 50);
     // Without a tail: the capsule over the whole rectangle.
-    for (const double tail : {0.0, -3.0})
-        EXPECT_EQ(PelyxMapPinShape::path(rect, tail).boundingRect(), rect);
+    for (const double tail : {0.0, -3.0}) EXPECT_EQ(PelyxMapPinShape::path(rect, tail).boundingRect(), rect);
     // A tail reaches below the body (its curve bulges past the rectangle's bottom a little).
     const ui::Path withTail = PelyxMapPinShape::path(rect, 10);
     EXPECT_TRUE(withTail.contains({20, 44}));
@@ -218,8 +204,7 @@ TEST(PelyxMapPinShape, GrowsATailBelowTheBubble)
     EXPECT_EQ(PelyxMapPinShape::path(rect, 100), PelyxMapPinShape::path(rect, 25));
 }
 
-TEST(PelyxMapResult, ComparesAndHashesEveryField)
-{
+TEST(PelyxMapResult, ComparesAndHashesEveryField) {
     const PelyxMapResult a{"1", "Atelier Nord", "Café", "cup.and.saucer.fill", "120 m"};
     PelyxMapResult b = a;
     EXPECT_EQ(a, b);
@@ -229,4 +214,4 @@ TEST(PelyxMapResult, ComparesAndHashesEveryField)
     EXPECT_NE(std::hash<PelyxMapResult>{}(a), std::hash<PelyxMapResult>{}(b));
 }
 
-} // namespace
+}  // namespace

@@ -18,13 +18,11 @@ namespace {
 
 const ui::ClosedRange range{150, 20'000'000};
 
-ui::MapCamera cameraAt(double distance, double heading = 30, double pitch = 0)
-{
+ui::MapCamera cameraAt(double distance, double heading = 30, double pitch = 0) {
     return {{48.8566, 2.3522}, distance, heading, pitch};
 }
 
-TEST(PelyxMapKitEngine, KnowsNothingBeforeACameraButStillCentresOnTheUser)
-{
+TEST(PelyxMapKitEngine, KnowsNothingBeforeACameraButStillCentresOnTheUser) {
     PelyxMapKitEngine engine(ui::MapCameraPosition::userLocation(false, ui::MapCameraPosition::automatic()), range);
     EXPECT_FALSE(engine.camera().has_value());
     EXPECT_FALSE(engine.heading().has_value());
@@ -45,8 +43,7 @@ TEST(PelyxMapKitEngine, KnowsNothingBeforeACameraButStillCentresOnTheUser)
     EXPECT_EQ(*engine.position().fallback(), first);
 }
 
-TEST(PelyxMapKitEngine, StepsHalveAndDoubleTheDistanceKeepingTheRest)
-{
+TEST(PelyxMapKitEngine, StepsHalveAndDoubleTheDistanceKeepingTheRest) {
     PelyxMapKitEngine engine(ui::MapCameraPosition::fromCamera(cameraAt(6000)), range);
     EXPECT_EQ(engine.heading(), 30);
     engine.zoomIn();
@@ -57,8 +54,7 @@ TEST(PelyxMapKitEngine, StepsHalveAndDoubleTheDistanceKeepingTheRest)
     EXPECT_EQ(engine.camera(), cameraAt(12000));
 }
 
-TEST(PelyxMapKitEngine, StopsAtTheClosestDistanceWithoutNotifyingAgain)
-{
+TEST(PelyxMapKitEngine, StopsAtTheClosestDistanceWithoutNotifyingAgain) {
     PelyxMapKitEngine engine(ui::MapCameraPosition::fromCamera(cameraAt(200)), range);
     engine.zoomIn();
     EXPECT_EQ(engine.camera()->distance, 150);
@@ -68,16 +64,14 @@ TEST(PelyxMapKitEngine, StopsAtTheClosestDistanceWithoutNotifyingAgain)
     EXPECT_EQ(engine.notificationCount(), notified);
 }
 
-TEST(PelyxMapKitEngine, TurnsBackToNorthKeepingCentreDistanceAndPitch)
-{
+TEST(PelyxMapKitEngine, TurnsBackToNorthKeepingCentreDistanceAndPitch) {
     PelyxMapKitEngine engine(ui::MapCameraPosition::fromCamera(cameraAt(6000, 725, 40)), range);
     EXPECT_EQ(engine.heading(), 5);
     engine.resetNorth();
     EXPECT_EQ(engine.camera(), cameraAt(6000, 0, 40));
 }
 
-TEST(PelyxMapKitEngine, NotifiesOnlyForNewCamerasAndRanges)
-{
+TEST(PelyxMapKitEngine, NotifiesOnlyForNewCamerasAndRanges) {
     PelyxMapKitEngine engine(ui::MapCameraPosition::fromCamera(cameraAt(6000)), range);
     engine.cameraChanged(cameraAt(6000));
     EXPECT_EQ(engine.notificationCount(), 0u);
@@ -95,22 +89,21 @@ TEST(PelyxMapKitEngine, NotifiesOnlyForNewCamerasAndRanges)
 
 // The engine driving the real map: the controls zoom and turn it back to north, and the
 // camera the map reports after the user moves it updates the controls.
-TEST(PelyxMapKitEngine, DrivesTheMapAndFollowsWhatTheUserDoes)
-{
+TEST(PelyxMapKitEngine, DrivesTheMapAndFollowsWhatTheUserDoes) {
     auto engine = std::make_shared<PelyxMapKitEngine>(ui::MapCameraPosition::fromCamera(cameraAt(300, 30)),
                                                       ui::ClosedRange{150, 20'000'000});
     struct Screen : ui::Component<Screen> {
         std::shared_ptr<PelyxMapKitEngine> engine;
-        ui::View body(ui::Context&) const
-        {
+        ui::View body(ui::Context&) const {
             return ui::ZStack(ui::Alignment::topTrailing,
-                              {PelyxMapKitEngine::map(engine).accessibilityIdentifier("map"), PelyxMapControls::bound(engine).padding(14)});
+                              {PelyxMapKitEngine::map(engine).accessibilityIdentifier("map"),
+                               PelyxMapControls::bound(engine).padding(14)});
         }
     };
     auto missing = std::make_shared<const ui::WorldMapLoad>(ui::WorldMapData::load("/nonexistent"));
-    ui::TestHost host(Screen{.engine = engine}, {.size = {600, 400}, .environment = [missing](ui::EnvironmentValues& e) {
-                                                     e.set<ui::WorldMapKey>(missing);
-                                                 }});
+    ui::TestHost host(
+        Screen{.engine = engine},
+        {.size = {600, 400}, .environment = [missing](ui::EnvironmentValues& e) { e.set<ui::WorldMapKey>(missing); }});
     host.find(ui::byLabel("Zoom In")).tap();
     host.advance(1s);
     EXPECT_EQ(engine->camera()->distance, 150);
@@ -126,4 +119,4 @@ TEST(PelyxMapKitEngine, DrivesTheMapAndFollowsWhatTheUserDoes)
     EXPECT_LT(engine->camera()->centerCoordinate.longitude, 2.3522);
 }
 
-} // namespace
+}  // namespace

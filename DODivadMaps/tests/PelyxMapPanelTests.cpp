@@ -23,34 +23,32 @@ struct PanelState {
     PelyxMapPanelForm form = PelyxMapPanelForm::side;
 };
 
-ui::View panel(const std::shared_ptr<PanelState>& state)
-{
-    return PelyxMapPanel(ui::Text("Nearby"), ui::Binding<bool>([state] { return state->isPresented; }, [state](const bool& v) { state->isPresented = v; }),
-                         ui::Binding<PelyxMapPanelDetent>([state] { return state->detent; },
-                                                          [state](const PelyxMapPanelDetent& v) { state->detent = v; }),
-                         state->isDismissable, state->form, ui::Color::teal.opacity(0.2).accessibilityIdentifier("map"),
-                         ui::Color::orange.accessibilityIdentifier("content"));
+ui::View panel(const std::shared_ptr<PanelState>& state) {
+    return PelyxMapPanel(
+        ui::Text("Nearby"),
+        ui::Binding<bool>([state] { return state->isPresented; }, [state](const bool& v) { state->isPresented = v; }),
+        ui::Binding<PelyxMapPanelDetent>([state] { return state->detent; },
+                                         [state](const PelyxMapPanelDetent& v) { state->detent = v; }),
+        state->isDismissable, state->form, ui::Color::teal.opacity(0.2).accessibilityIdentifier("map"),
+        ui::Color::orange.accessibilityIdentifier("content"));
 }
 
 struct Shown {
     std::shared_ptr<PanelState> state = std::make_shared<PanelState>();
     std::unique_ptr<ui::TestHost> host;
 
-    explicit Shown(PanelState initial, ui::Size size)
-    {
+    explicit Shown(PanelState initial, ui::Size size) {
         *state = initial;
         host = std::make_unique<ui::TestHost>(panel(state), ui::TestHost::Options{.size = size});
     }
     // Shows the state the panel wrote back, as the caller's own view would.
-    void refresh()
-    {
+    void refresh() {
         host->setRootView(panel(state));
         host->advance(1s);
     }
 };
 
-TEST(PelyxMapPanel, SidePanelSizesByDetentAndWidth)
-{
+TEST(PelyxMapPanel, SidePanelSizesByDetentAndWidth) {
     using enum PelyxMapPanelDetent;
     Shown shown({.detent = peek}, {700, 800});
     ui::TestHost& host = *shown.host;
@@ -70,8 +68,7 @@ TEST(PelyxMapPanel, SidePanelSizesByDetentAndWidth)
     EXPECT_EQ(shown.state->detent, peek);
 }
 
-TEST(PelyxMapPanel, DockedPanelHeightsFollowTheDetent)
-{
+TEST(PelyxMapPanel, DockedPanelHeightsFollowTheDetent) {
     using enum PelyxMapPanelDetent;
     for (const auto& [detent, height] : {std::pair{peek, 96.0}, std::pair{half, 440.0}, std::pair{full, 760.0}}) {
         Shown shown({.detent = detent, .form = PelyxMapPanelForm::docked}, {600, 800});
@@ -83,8 +80,7 @@ TEST(PelyxMapPanel, DockedPanelHeightsFollowTheDetent)
     }
 }
 
-TEST(PelyxMapPanel, GrabberTogglesOnTapAndStepsOnLongDrags)
-{
+TEST(PelyxMapPanel, GrabberTogglesOnTapAndStepsOnLongDrags) {
     using enum PelyxMapPanelDetent;
     Shown shown({.detent = full, .form = PelyxMapPanelForm::docked}, {600, 800});
     shown.host->find(ui::byLabel("Collapse")).tap();
@@ -102,8 +98,7 @@ TEST(PelyxMapPanel, GrabberTogglesOnTapAndStepsOnLongDrags)
     EXPECT_EQ(shown.state->detent, half);
 }
 
-TEST(PelyxMapPanel, ClosesWhenDismissableAndShowsNothingOnceClosed)
-{
+TEST(PelyxMapPanel, ClosesWhenDismissableAndShowsNothingOnceClosed) {
     for (const PelyxMapPanelForm form : {PelyxMapPanelForm::side, PelyxMapPanelForm::docked}) {
         Shown pinned({.isDismissable = false, .form = form}, {600, 600});
         EXPECT_FALSE(pinned.host->find(ui::byLabel("Close")).exists());
@@ -117,8 +112,7 @@ TEST(PelyxMapPanel, ClosesWhenDismissableAndShowsNothingOnceClosed)
     }
 }
 
-TEST(PelyxMapPanel, TheSheetFormPresentsOverTheMap)
-{
+TEST(PelyxMapPanel, TheSheetFormPresentsOverTheMap) {
     Shown shown({.form = PelyxMapPanelForm::sheet}, {600, 600});
     EXPECT_TRUE(shown.host->find(ui::byText("Nearby")).exists());
     EXPECT_FALSE(shown.host->find(ui::byLabel("Close")).exists());
@@ -126,4 +120,4 @@ TEST(PelyxMapPanel, TheSheetFormPresentsOverTheMap)
     EXPECT_FALSE(shown.state->isPresented);
 }
 
-} // namespace
+}  // namespace

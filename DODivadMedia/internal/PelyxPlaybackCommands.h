@@ -16,4 +16,4 @@ void togglePlayback(PelyxAudioPlayback& playback);
 /// focus (text fields inside keep their keys: they take them first).
 ui::View playbackKeys(ui::View view, std::shared_ptr<PelyxAudioPlayback> playback, double skipInterval);
 
-} // namespace pelyx_media
+}  // namespace pelyx_media

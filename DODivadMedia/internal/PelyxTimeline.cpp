@@ -10,35 +10,31 @@
 
 namespace pelyx_media {
 
-double Timeline::shownTime() const
-{
-    return scrubTime.get().value_or(currentTime);
-}
+double Timeline::shownTime() const { return scrubTime.get().value_or(currentTime); }
 
-ui::DragGesture Timeline::drag(double width, bool isRightToLeft) const
-{
+ui::DragGesture Timeline::drag(double width, bool isRightToLeft) const {
     const auto scrub = scrubTime;
     const double length = duration;
     const auto seek = onSeek;
     return ui::DragGesture(0)
         .onChanged([scrub, length, width, isRightToLeft](const ui::DragValue& value) {
-            scrub.set(PelyxScrubberMath::time(PelyxScrubberMath::fraction(value.location.x, width, isRightToLeft), length));
+            scrub.set(
+                PelyxScrubberMath::time(PelyxScrubberMath::fraction(value.location.x, width, isRightToLeft), length));
         })
         .onEnded([scrub, seek](const ui::DragValue&) {
             // The last dragged time, not one recomputed from where the pointer let go.
-            if (const auto time = scrub.get())
-                seek(*time);
+            if (const auto time = scrub.get()) seek(*time);
             scrub.set(std::nullopt);
         });
 }
 
-ui::View Timeline::accessible(ui::View drawn, bool isEnabled) const
-{
+ui::View Timeline::accessible(ui::View drawn, bool isEnabled) const {
     const double length = duration;
     const double shown = PelyxPlaybackMath::clampedTime(shownTime(), length);
     const auto seek = onSeek;
-    ui::Binding<double> value([shown] { return shown; },
-                              [seek, length](const double& time) { seek(PelyxPlaybackMath::clampedTime(time, length)); });
+    ui::Binding<double> value(
+        [shown] { return shown; },
+        [seek, length](const double& time) { seek(PelyxPlaybackMath::clampedTime(time, length)); });
     const double upper = std::max(1.0, PelyxPlaybackMath::sanitizedDuration(length));
     ui::View slider = ui::Slider(ui::Text(PelyxL10n::string(PelyxL10n::Key::playbackPosition)), value, {0, upper},
                                  PelyxScrubberMath::step(length))
@@ -49,4 +45,4 @@ ui::View Timeline::accessible(ui::View drawn, bool isEnabled) const
     return drawn.accessibilityHidden(true).overlay(slider);
 }
 
-} // namespace pelyx_media
+}  // namespace pelyx_media

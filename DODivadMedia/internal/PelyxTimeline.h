@@ -30,4 +30,4 @@ struct Timeline {
     ui::View accessible(ui::View drawn, bool isEnabled) const;
 };
 
-} // namespace pelyx_media
+}  // namespace pelyx_media

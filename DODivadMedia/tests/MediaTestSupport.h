@@ -21,19 +21,15 @@ public:
     double currentTime() const override { return currentTime_; }
     double duration() const override { return duration_; }
     bool isAvailable() const override { return isAvailable_; }
-    void play() override
-    {
+    void play() override {
         ++plays;
-        if (isAvailable_)
-            setProperty(isPlaying_, true);
+        if (isAvailable_) setProperty(isPlaying_, true);
     }
-    void pause() override
-    {
+    void pause() override {
         ++pauses;
         setProperty(isPlaying_, false);
     }
-    void seek(double time) override
-    {
+    void seek(double time) override {
         seeks.push_back(time);
         setProperty(currentTime_, time);
     }
@@ -57,14 +53,14 @@ struct HostOptions {
     bool voiceOver = false;
 };
 
-inline std::unique_ptr<ui::TestHost> host(ui::View view, const HostOptions& options = {})
-{
+inline std::unique_ptr<ui::TestHost> host(ui::View view, const HostOptions& options = {}) {
     return std::make_unique<ui::TestHost>(
-        std::move(view), ui::TestHost::Options{.size = options.size, .environment = [options](ui::EnvironmentValues& environment) {
-                                                   environment.set<ui::ColorSchemeKey>(options.colorScheme);
-                                                   environment.set<ui::LayoutDirectionKey>(options.layoutDirection);
-                                                   environment.set<ui::VoiceOverEnabledKey>(options.voiceOver);
-                                               }});
+        std::move(view),
+        ui::TestHost::Options{.size = options.size, .environment = [options](ui::EnvironmentValues& environment) {
+                                  environment.set<ui::ColorSchemeKey>(options.colorScheme);
+                                  environment.set<ui::LayoutDirectionKey>(options.layoutDirection);
+                                  environment.set<ui::VoiceOverEnabledKey>(options.voiceOver);
+                              }});
 }
 
-} // namespace media_test
+}  // namespace media_test

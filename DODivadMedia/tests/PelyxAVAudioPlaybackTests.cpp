@@ -14,14 +14,12 @@ using namespace std::chrono_literals;
 // The playback on a scripted player: a 100-second item that loads at the actor's next turn.
 class PelyxAVAudioPlaybackTest : public ::testing::Test {
 protected:
-    PelyxAVAudioPlaybackTest()
-    {
+    PelyxAVAudioPlaybackTest() {
         backend.setProperties("file:///episode.m4a", ui::MediaProperties{true, 100});
         backend.setProperties("file:///other.m4a", ui::MediaProperties{true, 40});
         backend.setProperties("file:///broken.m4a", ui::MediaProperties{false, 0});
     }
-    std::shared_ptr<PelyxAVAudioPlayback> make(const std::string& url = "file:///episode.m4a", double interval = 0.25)
-    {
+    std::shared_ptr<PelyxAVAudioPlayback> make(const std::string& url = "file:///episode.m4a", double interval = 0.25) {
         auto made = PelyxAVAudioPlayback::make(url, interval);
         player = backend.players().back();
         return made;
@@ -33,8 +31,7 @@ protected:
     std::shared_ptr<ui::ScriptedMediaPlayer> player;
 };
 
-TEST_F(PelyxAVAudioPlaybackTest, StartsUnavailableAndLoadsPlayabilityAndDuration)
-{
+TEST_F(PelyxAVAudioPlaybackTest, StartsUnavailableAndLoadsPlayabilityAndDuration) {
     auto playback = make();
     EXPECT_FALSE(playback->isAvailable());
     EXPECT_EQ(playback->duration(), 0);
@@ -52,8 +49,7 @@ TEST_F(PelyxAVAudioPlaybackTest, StartsUnavailableAndLoadsPlayabilityAndDuration
     EXPECT_EQ(missing->duration(), 0);
 }
 
-TEST_F(PelyxAVAudioPlaybackTest, FollowsTimeTicksClampedOnceTheDurationIsKnown)
-{
+TEST_F(PelyxAVAudioPlaybackTest, FollowsTimeTicksClampedOnceTheDurationIsKnown) {
     backend.setAnswersAtOnce(false);
     auto playback = make();
     player->setStatus(ui::TimeControlStatus::playing);
@@ -74,8 +70,7 @@ TEST_F(PelyxAVAudioPlaybackTest, FollowsTimeTicksClampedOnceTheDurationIsKnown)
     EXPECT_EQ(playback->currentTime(), 0) << "a non-finite tick is ignored";
 }
 
-TEST_F(PelyxAVAudioPlaybackTest, SeeksAtOnceToTheClampedTarget)
-{
+TEST_F(PelyxAVAudioPlaybackTest, SeeksAtOnceToTheClampedTarget) {
     auto playback = make();
     clock.runUntilIdle();
     playback->seek(500);
@@ -85,8 +80,7 @@ TEST_F(PelyxAVAudioPlaybackTest, SeeksAtOnceToTheClampedTarget)
     EXPECT_EQ(playback->currentTime(), 0);
 }
 
-TEST_F(PelyxAVAudioPlaybackTest, RewindsAfterTheEndUnlessASeekCameFirst)
-{
+TEST_F(PelyxAVAudioPlaybackTest, RewindsAfterTheEndUnlessASeekCameFirst) {
     auto playback = make();
     clock.runUntilIdle();
     playback->play();
@@ -110,8 +104,7 @@ TEST_F(PelyxAVAudioPlaybackTest, RewindsAfterTheEndUnlessASeekCameFirst)
     EXPECT_EQ(playback->currentTime(), 30);
 }
 
-TEST_F(PelyxAVAudioPlaybackTest, IgnoresNoticesOfOtherItemsAndFailsOnItsOwn)
-{
+TEST_F(PelyxAVAudioPlaybackTest, IgnoresNoticesOfOtherItemsAndFailsOnItsOwn) {
     auto playback = make();
     clock.runUntilIdle();
     playback->play();
@@ -134,8 +127,7 @@ TEST_F(PelyxAVAudioPlaybackTest, IgnoresNoticesOfOtherItemsAndFailsOnItsOwn)
     EXPECT_GE(player->pauseCount(), 2) << "pause still reaches the player";
 }
 
-TEST_F(PelyxAVAudioPlaybackTest, ReplacingTheItemDropsTheOldLoadAndStartsAgain)
-{
+TEST_F(PelyxAVAudioPlaybackTest, ReplacingTheItemDropsTheOldLoadAndStartsAgain) {
     backend.setAnswersAtOnce(false);
     auto playback = make();
     clock.runUntilIdle();
@@ -152,8 +144,7 @@ TEST_F(PelyxAVAudioPlaybackTest, ReplacingTheItemDropsTheOldLoadAndStartsAgain)
     EXPECT_EQ(playback->duration(), 0);
 }
 
-TEST_F(PelyxAVAudioPlaybackTest, RaisesTheUpdateIntervalAndLetsGoOfItsPlayer)
-{
+TEST_F(PelyxAVAudioPlaybackTest, RaisesTheUpdateIntervalAndLetsGoOfItsPlayer) {
     auto playback = make("file:///episode.m4a", 0.01);
     clock.runUntilIdle();
     playback->play();
@@ -173,4 +164,4 @@ TEST_F(PelyxAVAudioPlaybackTest, RaisesTheUpdateIntervalAndLetsGoOfItsPlayer)
     player->finishItem();
 }
 
-} // namespace
+}  // namespace

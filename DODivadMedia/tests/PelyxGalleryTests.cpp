@@ -17,38 +17,34 @@ namespace {
 
 using namespace std::chrono_literals;
 
-ui::Image swatch()
-{
-    return ui::Image::bitmap(std::make_shared<ui::Bitmap>(8, 6), 1, "swatch");
-}
+ui::Image swatch() { return ui::Image::bitmap(std::make_shared<ui::Bitmap>(8, 6), 1, "swatch"); }
 
-std::vector<PelyxGalleryItem> items(int count)
-{
+std::vector<PelyxGalleryItem> items(int count) {
     std::vector<PelyxGalleryItem> list;
     for (int index = 0; index < count; ++index)
-        list.push_back(PelyxGalleryItem::withImage("photo-" + std::to_string(index + 1), "Picture " + std::to_string(index + 1), swatch()));
+        list.push_back(PelyxGalleryItem::withImage("photo-" + std::to_string(index + 1),
+                                                   "Picture " + std::to_string(index + 1), swatch()));
     return list;
 }
 
 // Runs the main actor (really waiting for the loading threads) until `isDone`, then updates.
-void waitFor(ui::TestHost& host, const std::function<bool()>& isDone)
-{
-    fnd::MainActor::shared().runUntil([&] {
-        host.update();
-        return isDone();
-    }, fnd::seconds(5));
+void waitFor(ui::TestHost& host, const std::function<bool()>& isDone) {
+    fnd::MainActor::shared().runUntil(
+        [&] {
+            host.update();
+            return isDone();
+        },
+        fnd::seconds(5));
     host.update();
 }
 
-TEST(PelyxGalleryItem, SpeaksThePositionThenTheTrimmedDescription)
-{
+TEST(PelyxGalleryItem, SpeaksThePositionThenTheTrimmedDescription) {
     EXPECT_EQ(PelyxGalleryItem::accessibilityLabel(0, 5, ""), "Image 1 of 5");
     EXPECT_EQ(PelyxGalleryItem::accessibilityLabel(2, 5, "  Harbour at dusk\n"), "Image 3 of 5, Harbour at dusk");
     EXPECT_EQ(PelyxGalleryItem::accessibilityLabel(2, 5, " \n "), "Image 3 of 5");
 }
 
-TEST(PelyxGalleryLoading, UsesLocalImagesLoadersAndTheCacheInTurn)
-{
+TEST(PelyxGalleryLoading, UsesLocalImagesLoadersAndTheCacheInTurn) {
     PelyxImageCache cache(4);
     using Case = PelyxLoadState<ui::Image>::Case;
     EXPECT_EQ(PelyxGalleryLoading::load(items(1)[0], cache, {}).kind(), Case::loaded);
@@ -56,10 +52,11 @@ TEST(PelyxGalleryLoading, UsesLocalImagesLoadersAndTheCacheInTurn)
     EXPECT_EQ(PelyxGalleryLoading::load({"none", "", std::nullopt, nullptr}, cache, {}).kind(), Case::empty);
 
     int calls = 0;
-    const auto counted = PelyxGalleryItem::withLoader("remote", "", [&]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
-        ++calls;
-        return swatch();
-    });
+    const auto counted =
+        PelyxGalleryItem::withLoader("remote", "", [&]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
+            ++calls;
+            return swatch();
+        });
     EXPECT_EQ(PelyxGalleryLoading::load(counted, cache, {}).kind(), Case::loaded);
     EXPECT_EQ(PelyxGalleryLoading::load(counted, cache, {}).kind(), Case::loaded);
     EXPECT_EQ(calls, 1) << "the second view finds it in the cache";
@@ -68,7 +65,8 @@ TEST(PelyxGalleryLoading, UsesLocalImagesLoadersAndTheCacheInTurn)
     PelyxGalleryLoading::load(other, cache, {});
     EXPECT_EQ(calls, 2) << "another id loads and caches on its own";
 
-    const auto failing = PelyxGalleryItem::withLoader("broken", "", [] { return PelyxGalleryLoadError::failed("missing file"); });
+    const auto failing =
+        PelyxGalleryItem::withLoader("broken", "", [] { return PelyxGalleryLoadError::failed("missing file"); });
     const auto failed = PelyxGalleryLoading::load(failing, cache, {});
     EXPECT_EQ(failed.failureMessage(), "Media unavailable");
     const auto giving = PelyxGalleryItem::withLoader("gave-up", "", [] { return PelyxGalleryLoadError::cancelled(); });
@@ -80,50 +78,49 @@ TEST(PelyxGalleryLoading, UsesLocalImagesLoadersAndTheCacheInTurn)
     EXPECT_FALSE(cache.value("late")) << "a load cancelled meanwhile caches nothing";
 }
 
-TEST(PelyxGalleryImage, ShowsTheFailureTileOrTheImageOnceLoaded)
-{
+TEST(PelyxGalleryImage, ShowsTheFailureTileOrTheImageOnceLoaded) {
     auto cache = std::make_shared<PelyxImageCache>(8);
     // The loader fails only once the loading tile has been seen: on a busy machine a loader
     // that fails at once can finish while the host is still being set up.
     auto mayFail = std::make_shared<std::atomic<bool>>(false);
-    auto broken = media_test::host(PelyxGalleryImage(PelyxGalleryItem::withLoader("broken", "",
-                                                                                  [mayFail]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
-                                                                                      while (!mayFail->load())
-                                                                                          std::this_thread::yield();
-                                                                                      return PelyxGalleryLoadError::failed("no");
-                                                                                  }),
-                                                     cache, ui::ContentMode::fit));
+    auto broken = media_test::host(
+        PelyxGalleryImage(PelyxGalleryItem::withLoader("broken", "",
+                                                       [mayFail]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
+                                                           while (!mayFail->load()) std::this_thread::yield();
+                                                           return PelyxGalleryLoadError::failed("no");
+                                                       }),
+                          cache, ui::ContentMode::fit));
     EXPECT_TRUE(broken->find(ui::byLabel("Loading…")).exists());
     mayFail->store(true);
     waitFor(*broken, [&] { return broken->find(ui::byText("Media unavailable")).exists(); });
     EXPECT_TRUE(broken->find(ui::byText("Media unavailable")).exists());
 
     auto slow = std::make_shared<std::atomic<bool>>(false);
-    auto remote = media_test::host(PelyxGalleryImage(PelyxGalleryItem::withLoader("remote", "",
-                                                                                  [slow]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
-                                                                                      while (!slow->load())
-                                                                                          std::this_thread::yield();
-                                                                                      return swatch();
-                                                                                  }),
-                                                     cache, ui::ContentMode::fit));
+    auto remote = media_test::host(
+        PelyxGalleryImage(PelyxGalleryItem::withLoader("remote", "",
+                                                       [slow]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
+                                                           while (!slow->load()) std::this_thread::yield();
+                                                           return swatch();
+                                                       }),
+                          cache, ui::ContentMode::fit));
     remote->setRootView(ui::EmptyView());  // scrolled away while the loader runs
     slow->store(true);
     fnd::MainActor::shared().runUntil([] { return false; }, fnd::seconds(0.2));
     EXPECT_FALSE(cache->value("remote")) << "a load whose view went away caches nothing";
 }
 
-TEST(PelyxGallery, SaysThereIsNoDataWithoutItems)
-{
+TEST(PelyxGallery, SaysThereIsNoDataWithoutItems) {
     auto host = media_test::host(PelyxGallery({}));
     EXPECT_TRUE(host->find(ui::byText("No data")).exists());
 }
 
-TEST(PelyxGallery, OpensTheViewerOnTheActivatedThumbnailAndMarksTheSelection)
-{
-    auto host = media_test::host(PelyxGallery(items(7), {.layout = PelyxGalleryLayout::featured, .selection = "photo-2"}), {.size = {520, 640}});
+TEST(PelyxGallery, OpensTheViewerOnTheActivatedThumbnailAndMarksTheSelection) {
+    auto host = media_test::host(
+        PelyxGallery(items(7), {.layout = PelyxGalleryLayout::featured, .selection = "photo-2"}), {.size = {520, 640}});
     const auto second = host->find(ui::byLabel("Image 2 of 7, Picture 2"));
     EXPECT_TRUE(second.traits().contains(ui::AccessibilityTraits::isSelected));
-    EXPECT_FALSE(host->find(ui::byLabel("Image 1 of 7, Picture 1")).traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_FALSE(
+        host->find(ui::byLabel("Image 1 of 7, Picture 1")).traits().contains(ui::AccessibilityTraits::isSelected));
     // The large featured image is twice a small one and a spacing wide.
     const double large = host->find(ui::byLabel("Image 1 of 7, Picture 1")).frame().width();
     const double small = host->find(ui::byLabel("Image 2 of 7, Picture 2")).frame().width();
@@ -137,8 +134,7 @@ TEST(PelyxGallery, OpensTheViewerOnTheActivatedThumbnailAndMarksTheSelection)
     EXPECT_FALSE(host->find(ui::byText("Image 5 of 7")).exists());
 }
 
-TEST(PelyxGallery, EvaluatesOnlyTheThumbnailsItShows)
-{
+TEST(PelyxGallery, EvaluatesOnlyTheThumbnailsItShows) {
     const std::uint64_t before = PelyxGalleryImage::loadsStarted();
     auto host = media_test::host(PelyxGallery(items(1000)), {.size = {480, 320}});
     const std::uint64_t shown = PelyxGalleryImage::loadsStarted() - before;
@@ -150,16 +146,15 @@ struct ViewerHost : ui::Component<ViewerHost> {
     std::vector<PelyxGalleryItem> items;
     int initial = 0;
     std::shared_ptr<int> closes;
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const auto index = cx.state<int>("index", initial);
         const auto counter = closes;
-        return PelyxGalleryViewer(items, std::make_shared<PelyxImageCache>(4), index.binding(), [counter] { ++*counter; });
+        return PelyxGalleryViewer(items, std::make_shared<PelyxImageCache>(4), index.binding(),
+                                  [counter] { ++*counter; });
     }
 };
 
-TEST(PelyxGalleryViewer, PagesWithinTheItemsAndCloses)
-{
+TEST(PelyxGalleryViewer, PagesWithinTheItemsAndCloses) {
     auto closes = std::make_shared<int>(0);
     auto host = media_test::host(ViewerHost{.items = items(5), .initial = 9, .closes = closes}, {.size = {520, 400}});
     EXPECT_TRUE(host->find(ui::byText("Image 5 of 5")).exists());
@@ -178,4 +173,4 @@ TEST(PelyxGalleryViewer, PagesWithinTheItemsAndCloses)
     EXPECT_FALSE(one->find(ui::byLabel("Next")).isEnabled());
 }
 
-} // namespace
+}  // namespace

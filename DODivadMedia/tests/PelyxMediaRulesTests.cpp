@@ -18,8 +18,7 @@ namespace {
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-TEST(PelyxScrubberMath, MapsLocationsToTimesMirroredInRightToLeft)
-{
+TEST(PelyxScrubberMath, MapsLocationsToTimesMirroredInRightToLeft) {
     EXPECT_EQ(PelyxScrubberMath::fraction(50, 200, false), 0.25);
     EXPECT_EQ(PelyxScrubberMath::fraction(0, 200, true), 1);
     EXPECT_EQ(PelyxScrubberMath::fraction(200, 200, true), 0);
@@ -41,8 +40,7 @@ TEST(PelyxScrubberMath, MapsLocationsToTimesMirroredInRightToLeft)
     EXPECT_EQ(PelyxScrubberMath::step(0), 1);
 }
 
-TEST(PelyxAudioPlayerSymbols, NumbersOnlyTheIntervalsTheSymbolSetDraws)
-{
+TEST(PelyxAudioPlayerSymbols, NumbersOnlyTheIntervalsTheSymbolSetDraws) {
     struct Case {
         double interval;
         const char* back;
@@ -57,8 +55,7 @@ TEST(PelyxAudioPlayerSymbols, NumbersOnlyTheIntervalsTheSymbolSetDraws)
     }
 }
 
-TEST(PelyxVolumeState, MutesRemembersAndRestoresAnAudibleLevel)
-{
+TEST(PelyxVolumeState, MutesRemembersAndRestoresAnAudibleLevel) {
     PelyxVolumeState state(0.8);
     state = state.toggledMute();
     EXPECT_EQ(state, PelyxVolumeState(0, 0.8));
@@ -75,20 +72,19 @@ TEST(PelyxVolumeState, MutesRemembersAndRestoresAnAudibleLevel)
     EXPECT_EQ(PelyxVolumeState(0.005).percent(), 1);
 }
 
-TEST(PelyxVolumeState, PicksTheSpeakerByFixedThresholds)
-{
+TEST(PelyxVolumeState, PicksTheSpeakerByFixedThresholds) {
     struct Case {
         double level;
         const char* symbol;
     };
-    for (const Case& c : {Case{0, "speaker.slash.fill"}, Case{0.01, "speaker.wave.1.fill"}, Case{0.33, "speaker.wave.1.fill"},
-                          Case{0.34, "speaker.wave.2.fill"}, Case{0.66, "speaker.wave.2.fill"}, Case{0.67, "speaker.wave.3.fill"},
-                          Case{1, "speaker.wave.3.fill"}})
+    for (const Case& c :
+         {Case{0, "speaker.slash.fill"}, Case{0.01, "speaker.wave.1.fill"}, Case{0.33, "speaker.wave.1.fill"},
+          Case{0.34, "speaker.wave.2.fill"}, Case{0.66, "speaker.wave.2.fill"}, Case{0.67, "speaker.wave.3.fill"},
+          Case{1, "speaker.wave.3.fill"}})
         EXPECT_EQ(PelyxVolumeState(c.level).symbolName(), c.symbol) << c.level;
 }
 
-TEST(PelyxBoundedCache, EvictsTheLeastRecentlyUsedBeyondItsCapacity)
-{
+TEST(PelyxBoundedCache, EvictsTheLeastRecentlyUsedBeyondItsCapacity) {
     EXPECT_EQ((PelyxBoundedCache<std::string, int>(0).capacity()), 1);
     EXPECT_EQ((PelyxBoundedCache<std::string, int>(-5).capacity()), 1);
 
@@ -116,8 +112,7 @@ TEST(PelyxBoundedCache, EvictsTheLeastRecentlyUsedBeyondItsCapacity)
     EXPECT_EQ(cache.capacity(), 2);
 }
 
-TEST(PelyxBoundedCache, KeepsOnlyTheLatestKeyAtCapacityOne)
-{
+TEST(PelyxBoundedCache, KeepsOnlyTheLatestKeyAtCapacityOne) {
     PelyxBoundedCache<std::string, int> cache(1);
     cache.insert(1, "a");
     cache.insert(2, "b");
@@ -126,8 +121,7 @@ TEST(PelyxBoundedCache, KeepsOnlyTheLatestKeyAtCapacityOne)
     EXPECT_EQ(cache.value("b"), 3);
 }
 
-TEST(PelyxGalleryZoom, KeepsScaleOffsetAndIndexWithinTheirLimits)
-{
+TEST(PelyxGalleryZoom, KeepsScaleOffsetAndIndexWithinTheirLimits) {
     EXPECT_EQ(PelyxGalleryZoom::clampedScale(0.5), 1);
     EXPECT_EQ(PelyxGalleryZoom::clampedScale(3), 3);
     EXPECT_EQ(PelyxGalleryZoom::clampedScale(9), 4);
@@ -149,10 +143,9 @@ TEST(PelyxGalleryZoom, KeepsScaleOffsetAndIndexWithinTheirLimits)
     EXPECT_EQ(PelyxGalleryZoom::steppedIndex(9, -1, 5), 4);
 }
 
-TEST(PelyxVideoRules, ClampRatiosDecideAvailabilityAndHideControlsOnlyWhilePlaying)
-{
-    for (std::optional<double> ratio : {std::optional<double>{}, std::optional{0.0}, std::optional{-1.0}, std::optional{nan},
-                                        std::optional{inf}})
+TEST(PelyxVideoRules, ClampRatiosDecideAvailabilityAndHideControlsOnlyWhilePlaying) {
+    for (std::optional<double> ratio :
+         {std::optional<double>{}, std::optional{0.0}, std::optional{-1.0}, std::optional{nan}, std::optional{inf}})
         EXPECT_FALSE(PelyxVideoLayout::clampedAspectRatio(ratio));
     EXPECT_EQ(PelyxVideoLayout::clampedAspectRatio(0.1), 0.25);
     EXPECT_EQ(PelyxVideoLayout::clampedAspectRatio(9), 4);
@@ -171,4 +164,4 @@ TEST(PelyxVideoRules, ClampRatiosDecideAvailabilityAndHideControlsOnlyWhilePlayi
     EXPECT_TRUE(isVisible(true, true, false));
 }
 
-} // namespace
+}  // namespace

@@ -12,8 +12,7 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 const fnd::Locale english("en_US");
 
-TEST(PelyxPlaybackMath, AnUnusableDurationCountsAsZeroEverywhere)
-{
+TEST(PelyxPlaybackMath, AnUnusableDurationCountsAsZeroEverywhere) {
     for (double duration : {nan, inf, -inf, 0.0, -0.0, -5.0}) {
         EXPECT_EQ(PelyxPlaybackMath::sanitizedDuration(duration), 0) << duration;
         EXPECT_EQ(PelyxPlaybackMath::clampedTime(30, duration), 0) << duration;
@@ -24,8 +23,7 @@ TEST(PelyxPlaybackMath, AnUnusableDurationCountsAsZeroEverywhere)
     EXPECT_GT(PelyxPlaybackMath::sanitizedDuration(std::numeric_limits<double>::denorm_min()), 0);
 }
 
-TEST(PelyxPlaybackMath, ClampsTimesAndSkipsWithinTheItem)
-{
+TEST(PelyxPlaybackMath, ClampsTimesAndSkipsWithinTheItem) {
     struct Case {
         double time;
         double expected;
@@ -35,14 +33,12 @@ TEST(PelyxPlaybackMath, ClampsTimesAndSkipsWithinTheItem)
 
     EXPECT_EQ(PelyxPlaybackMath::skippedTime(95, 15, 100), 100);
     EXPECT_EQ(PelyxPlaybackMath::skippedTime(5, -15, 100), 0);
-    for (double delta : {inf, -inf, nan})
-        EXPECT_EQ(PelyxPlaybackMath::skippedTime(140, delta, 100), 100) << delta;
+    for (double delta : {inf, -inf, nan}) EXPECT_EQ(PelyxPlaybackMath::skippedTime(140, delta, 100), 100) << delta;
     EXPECT_DOUBLE_EQ(PelyxPlaybackMath::progress(25, 100), 0.25);
     EXPECT_DOUBLE_EQ(PelyxPlaybackMath::remainingTime(25, 100), 75);
 }
 
-TEST(PelyxPlaybackMath, WritesClockTextsElapsedRoundedDownAndRemainingRoundedUp)
-{
+TEST(PelyxPlaybackMath, WritesClockTextsElapsedRoundedDownAndRemainingRoundedUp) {
     struct Case {
         double seconds;
         const char* text;
@@ -58,16 +54,19 @@ TEST(PelyxPlaybackMath, WritesClockTextsElapsedRoundedDownAndRemainingRoundedUp)
     EXPECT_EQ(PelyxPlaybackMath::accessibilityValue(500, 65, english), "1:05 of 1:05");
 }
 
-TEST(PelyxAudioInterruptionPolicy, PausesOnEveryBeginningAndResumesOnlyWhenAllAgree)
-{
+TEST(PelyxAudioInterruptionPolicy, PausesOnEveryBeginningAndResumesOnlyWhenAllAgree) {
     using Policy = PelyxAudioInterruptionAction;
     const auto began = PelyxAudioInterruptionEvent::began();
     EXPECT_EQ(PelyxAudioInterruptionPolicy::action(began, false, false), Policy::pause);
-    EXPECT_EQ(PelyxAudioInterruptionPolicy::action(PelyxAudioInterruptionEvent::ended(true), true, true), Policy::resume);
-    EXPECT_EQ(PelyxAudioInterruptionPolicy::action(PelyxAudioInterruptionEvent::ended(true), false, true), Policy::none);
-    EXPECT_EQ(PelyxAudioInterruptionPolicy::action(PelyxAudioInterruptionEvent::ended(true), true, false), Policy::none);
-    EXPECT_EQ(PelyxAudioInterruptionPolicy::action(PelyxAudioInterruptionEvent::ended(false), true, true), Policy::none);
+    EXPECT_EQ(PelyxAudioInterruptionPolicy::action(PelyxAudioInterruptionEvent::ended(true), true, true),
+              Policy::resume);
+    EXPECT_EQ(PelyxAudioInterruptionPolicy::action(PelyxAudioInterruptionEvent::ended(true), false, true),
+              Policy::none);
+    EXPECT_EQ(PelyxAudioInterruptionPolicy::action(PelyxAudioInterruptionEvent::ended(true), true, false),
+              Policy::none);
+    EXPECT_EQ(PelyxAudioInterruptionPolicy::action(PelyxAudioInterruptionEvent::ended(false), true, true),
+              Policy::none);
     EXPECT_NE(PelyxAudioInterruptionEvent::ended(true), PelyxAudioInterruptionEvent::ended(false));
 }
 
-} // namespace
+}  // namespace

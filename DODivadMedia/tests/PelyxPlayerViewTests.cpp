@@ -23,23 +23,22 @@ using media_test::ManualPlayback;
 struct ScrubberHost : ui::Component<ScrubberHost> {
     std::shared_ptr<ManualPlayback> playback;
     std::shared_ptr<std::optional<double>> lastScrub;
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const auto scrub = cx.state<std::optional<double>>("scrub", std::nullopt);
         *lastScrub = scrub.get();
         const auto held = playback;
-        return ui::View(PelyxScrubber(playback->currentTime(), playback->duration(), ui::Color::blue, ui::Color::gray, 4,
-                                      scrub.binding(), [held](double time) { held->seek(time); }))
+        return ui::View(PelyxScrubber(playback->currentTime(), playback->duration(), ui::Color::blue, ui::Color::gray,
+                                      4, scrub.binding(), [held](double time) { held->seek(time); }))
             .frame(200, std::nullopt);
     }
 };
 
-TEST(PelyxScrubber, ShowsTheDragAndSeeksOnceOnRelease)
-{
+TEST(PelyxScrubber, ShowsTheDragAndSeeksOnceOnRelease) {
     for (const auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
         auto playback = std::make_shared<ManualPlayback>(0, 100);
         auto scrub = std::make_shared<std::optional<double>>();
-        auto host = media_test::host(ScrubberHost{.playback = playback, .lastScrub = scrub}, {.layoutDirection = direction});
+        auto host =
+            media_test::host(ScrubberHost{.playback = playback, .lastScrub = scrub}, {.layoutDirection = direction});
         const auto slider = host->find(ui::byLabel("Playback position"));
         EXPECT_EQ(slider.role(), ui::AccessibilityRole::slider);
         EXPECT_EQ(slider.value(), "0:00 of 1:40");
@@ -53,23 +52,23 @@ TEST(PelyxScrubber, ShowsTheDragAndSeeksOnceOnRelease)
     }
 }
 
-TEST(PelyxScrubber, AdjustsByFivePercentAndIgnoresDragsWithoutADuration)
-{
+TEST(PelyxScrubber, AdjustsByFivePercentAndIgnoresDragsWithoutADuration) {
     auto playback = std::make_shared<ManualPlayback>(20, 600);
-    auto host = media_test::host(ScrubberHost{.playback = playback, .lastScrub = std::make_shared<std::optional<double>>()});
+    auto host =
+        media_test::host(ScrubberHost{.playback = playback, .lastScrub = std::make_shared<std::optional<double>>()});
     // One adjustment moves to the next mark of 5 % of the item (30 s of 600 s).
     host->find(ui::byLabel("Playback position")).increment();
     ASSERT_EQ(playback->seeks.size(), 1u);
     EXPECT_EQ(playback->seeks[0], 60);
 
     auto empty = std::make_shared<ManualPlayback>(0, 0);
-    auto emptyHost = media_test::host(ScrubberHost{.playback = empty, .lastScrub = std::make_shared<std::optional<double>>()});
+    auto emptyHost =
+        media_test::host(ScrubberHost{.playback = empty, .lastScrub = std::make_shared<std::optional<double>>()});
     emptyHost->find(ui::byLabel("Playback position")).drag({60, 0});
     EXPECT_TRUE(empty->seeks.empty());
 }
 
-TEST(PelyxAudioPlayer, PlaysPausesAndSkipsThroughThePlayback)
-{
+TEST(PelyxAudioPlayer, PlaysPausesAndSkipsThroughThePlayback) {
     auto playback = std::make_shared<ManualPlayback>(95, 100);
     auto host = media_test::host(PelyxAudioPlayer(playback, {.title = "Harbour Lines", .skipInterval = 14.5}));
     EXPECT_EQ(host->find(ui::byLabel("Skip Forward")).symbolName(), "goforward.15");
@@ -88,8 +87,7 @@ TEST(PelyxAudioPlayer, PlaysPausesAndSkipsThroughThePlayback)
     EXPECT_EQ(host->find(ui::byText("\u22121:40")).text(), "\u22121:40");
 }
 
-TEST(PelyxAudioPlayer, ShowsTheUnavailableStateWithoutControls)
-{
+TEST(PelyxAudioPlayer, ShowsTheUnavailableStateWithoutControls) {
     auto playback = std::make_shared<ManualPlayback>(0, 0, false);
     for (const auto style : {PelyxAudioPlayerStyle::expanded, PelyxAudioPlayerStyle::compact}) {
         auto host = media_test::host(PelyxAudioPlayer(playback, {.title = "Missing recording", .style = style}));
@@ -99,10 +97,10 @@ TEST(PelyxAudioPlayer, ShowsTheUnavailableStateWithoutControls)
     }
 }
 
-TEST(PelyxAudioPlayer, CompactShowsPlayAndForwardOnly)
-{
+TEST(PelyxAudioPlayer, CompactShowsPlayAndForwardOnly) {
     auto playback = std::make_shared<ManualPlayback>(10, 100);
-    auto host = media_test::host(PelyxAudioPlayer(playback, {.skipInterval = 0.2, .style = PelyxAudioPlayerStyle::compact}));
+    auto host =
+        media_test::host(PelyxAudioPlayer(playback, {.skipInterval = 0.2, .style = PelyxAudioPlayerStyle::compact}));
     EXPECT_TRUE(host->find(ui::byLabel("Play")).exists());
     EXPECT_EQ(host->find(ui::byLabel("Skip Forward")).symbolName(), "goforward");
     EXPECT_FALSE(host->find(ui::byLabel("Skip Back")).exists());
@@ -112,15 +110,13 @@ TEST(PelyxAudioPlayer, CompactShowsPlayAndForwardOnly)
 // A player beside a text field: keys reach the player only while focus is inside it.
 struct PlayerBesideField : ui::Component<PlayerBesideField> {
     std::shared_ptr<ManualPlayback> playback;
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const auto text = cx.state<std::string>("text", "");
         return ui::VStack({ui::TextField("Note", text.binding()), PelyxAudioPlayer(playback)});
     }
 };
 
-TEST(PelyxAudioPlayer, SpaceAndArrowsActOnlyWhileThePlayerHasFocus)
-{
+TEST(PelyxAudioPlayer, SpaceAndArrowsActOnlyWhileThePlayerHasFocus) {
     auto playback = std::make_shared<ManualPlayback>(30, 100);
     auto host = media_test::host(PlayerBesideField{.playback = playback});
     host->pressKey(ui::KeyEquivalent::space);
@@ -137,8 +133,7 @@ TEST(PelyxAudioPlayer, SpaceAndArrowsActOnlyWhileThePlayerHasFocus)
     EXPECT_EQ(playback->seeks.back(), 45);
 }
 
-TEST(PelyxVolumeControl, MutesRemembersAndUnmutesTheLastAudibleLevel)
-{
+TEST(PelyxVolumeControl, MutesRemembersAndUnmutesTheLastAudibleLevel) {
     double volume = 0.8;
     ui::Binding<double> binding([&] { return volume; }, [&](const double& level) { volume = level; });
     auto host = media_test::host(PelyxVolumeControl(binding, {.unmuteLevel = 0, .showsValue = true}));
@@ -157,8 +152,7 @@ TEST(PelyxVolumeControl, MutesRemembersAndUnmutesTheLastAudibleLevel)
     EXPECT_EQ(volume, 0.8);
 }
 
-TEST(PelyxVolumeControl, FallsBackToHalfWhenNothingAudibleWasSet)
-{
+TEST(PelyxVolumeControl, FallsBackToHalfWhenNothingAudibleWasSet) {
     double volume = 0;
     ui::Binding<double> binding([&] { return volume; }, [&](const double& level) { volume = level; });
     auto host = media_test::host(PelyxVolumeControl(binding, {.unmuteLevel = 0}));
@@ -170,8 +164,7 @@ TEST(PelyxVolumeControl, FallsBackToHalfWhenNothingAudibleWasSet)
     EXPECT_TRUE(loud->find(ui::byText("100%")).exists());
 }
 
-TEST(PelyxWaveform, SpeaksItsSummaryAndProgress)
-{
+TEST(PelyxWaveform, SpeaksItsSummaryAndProgress) {
     std::vector<float> samples(4800, 0.25f);
     samples[7] = 0.5f;
     auto host = media_test::host(PelyxWaveform(samples, {.progress = 0.354}));
@@ -186,16 +179,14 @@ TEST(PelyxWaveform, SpeaksItsSummaryAndProgress)
 class PelyxVideoControlsTest : public ::testing::Test {
 protected:
     std::shared_ptr<ManualPlayback> playback = std::make_shared<ManualPlayback>(48, 134);
-    std::unique_ptr<ui::TestHost> make(bool voiceOver = false)
-    {
+    std::unique_ptr<ui::TestHost> make(bool voiceOver = false) {
         return media_test::host(PelyxVideoControls(playback, {.title = "Trailer", .skipInterval = 15}, ui::Color::teal),
                                 {.size = {640, 360}, .voiceOver = voiceOver});
     }
     static bool controlsShown(ui::TestHost& host) { return host.find(ui::byLabel("Skip Back")).exists(); }
 };
 
-TEST_F(PelyxVideoControlsTest, HideThreeSecondsAfterTheLastInteractionWhilePlaying)
-{
+TEST_F(PelyxVideoControlsTest, HideThreeSecondsAfterTheLastInteractionWhilePlaying) {
     auto host = make();
     EXPECT_EQ(host->find(ui::byLabel("Skip Back")).symbolName(), "gobackward.15");
     host->find(ui::byLabel("Play")).tap();
@@ -214,8 +205,7 @@ TEST_F(PelyxVideoControlsTest, HideThreeSecondsAfterTheLastInteractionWhilePlayi
     EXPECT_TRUE(controlsShown(*host)) << "paused controls stay";
 }
 
-TEST_F(PelyxVideoControlsTest, StayWithAScreenReaderAndGiveWayToThePlateWhenUnavailable)
-{
+TEST_F(PelyxVideoControlsTest, StayWithAScreenReaderAndGiveWayToThePlateWhenUnavailable) {
     auto host = make(true);
     host->find(ui::byLabel("Play")).tap();
     host->advance(5s);
@@ -227,8 +217,7 @@ TEST_F(PelyxVideoControlsTest, StayWithAScreenReaderAndGiveWayToThePlateWhenUnav
     EXPECT_TRUE(host->find(ui::byText("Media unavailable")).exists());
 }
 
-TEST_F(PelyxVideoControlsTest, SpaceActsWhileTheControlsHaveFocus)
-{
+TEST_F(PelyxVideoControlsTest, SpaceActsWhileTheControlsHaveFocus) {
     auto host = make();
     host->pressKey(ui::KeyEquivalent::space);
     EXPECT_EQ(playback->plays, 0);
@@ -240,4 +229,4 @@ TEST_F(PelyxVideoControlsTest, SpaceActsWhileTheControlsHaveFocus)
     EXPECT_TRUE(playback->isPlaying());
 }
 
-} // namespace
+}  // namespace

@@ -10,8 +10,7 @@ namespace {
 
 class PelyxVideoPlayerTest : public ::testing::Test {
 protected:
-    PelyxVideoPlayerTest()
-    {
+    PelyxVideoPlayerTest() {
         backend.setProperties("file:///trailer.mp4", ui::MediaProperties{true, 60});
         backend.setProperties("file:///still.png", ui::MediaProperties{false, 0});
     }
@@ -21,8 +20,7 @@ protected:
     ui::MediaBackend::Installation installed{backend};
 };
 
-TEST_F(PelyxVideoPlayerTest, ShowsThePlateAtOnceWithoutAPlayerOrAURL)
-{
+TEST_F(PelyxVideoPlayerTest, ShowsThePlateAtOnceWithoutAPlayerOrAURL) {
     for (auto view : {PelyxVideoPlayer::player(nullptr), PelyxVideoPlayer::url(std::nullopt)}) {
         auto host = media_test::host(view);
         EXPECT_TRUE(showsPlate(*host));
@@ -37,8 +35,7 @@ TEST_F(PelyxVideoPlayerTest, ShowsThePlateAtOnceWithoutAPlayerOrAURL)
     EXPECT_TRUE(backend.requests().empty());
 }
 
-TEST_F(PelyxVideoPlayerTest, ChecksTheURLAndKeepsTheVideoWhenItPlays)
-{
+TEST_F(PelyxVideoPlayerTest, ChecksTheURLAndKeepsTheVideoWhenItPlays) {
     backend.setAnswersAtOnce(false);
     auto host = media_test::host(PelyxVideoPlayer::url("file:///trailer.mp4", 16.0 / 9, "Trailer"));
     ASSERT_EQ(backend.players().size(), 1u) << "the view made its own player";
@@ -59,8 +56,7 @@ TEST_F(PelyxVideoPlayerTest, ChecksTheURLAndKeepsTheVideoWhenItPlays)
     EXPECT_EQ(backend.requests().size(), 2u) << "the same URL again checks nothing";
 }
 
-TEST_F(PelyxVideoPlayerTest, FailsOnAnItemThatDoesNotLoad)
-{
+TEST_F(PelyxVideoPlayerTest, FailsOnAnItemThatDoesNotLoad) {
     auto player = backend.makePlayer();
     player->replaceCurrentItem(ui::MediaItem::make("file:///missing.mp4"));
     auto host = media_test::host(PelyxVideoPlayer::player(player, 0));
@@ -69,4 +65,4 @@ TEST_F(PelyxVideoPlayerTest, FailsOnAnItemThatDoesNotLoad)
     EXPECT_EQ(PelyxVideoPlayer::player(player, 9).aspectRatio(), 4);
 }
 
-} // namespace
+}  // namespace

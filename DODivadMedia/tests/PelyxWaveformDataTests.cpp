@@ -10,16 +10,14 @@ namespace {
 
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
-std::vector<float> ramp(int count)
-{
+std::vector<float> ramp(int count) {
     std::vector<float> samples(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index)
         samples[static_cast<std::size_t>(index)] = static_cast<float>(index) / static_cast<float>(count);
     return samples;
 }
 
-TEST(PelyxWaveformDownsampler, ReducesToBucketsCoveringTheSamplesInOrder)
-{
+TEST(PelyxWaveformDownsampler, ReducesToBucketsCoveringTheSamplesInOrder) {
     EXPECT_TRUE(PelyxWaveformDownsampler::downsample({}, 120, PelyxWaveformAggregation::peak).empty());
 
     const std::vector<float> ten = ramp(10);
@@ -32,18 +30,18 @@ TEST(PelyxWaveformDownsampler, ReducesToBucketsCoveringTheSamplesInOrder)
     EXPECT_EQ(PelyxWaveformDownsampler::downsample(ramp(20000), 10000, PelyxWaveformAggregation::rms).size(), 4096u);
 }
 
-TEST(PelyxWaveformDownsampler, NormalizesSamplesBeforeTakingPeakOrRootMeanSquare)
-{
+TEST(PelyxWaveformDownsampler, NormalizesSamplesBeforeTakingPeakOrRootMeanSquare) {
     const std::vector<float> samples{-2, nan, 0.5};
-    EXPECT_EQ(PelyxWaveformDownsampler::downsample(samples, 5, PelyxWaveformAggregation::peak), (std::vector<float>{1, 0, 0.5}));
-    EXPECT_EQ(PelyxWaveformDownsampler::downsample(samples, 1, PelyxWaveformAggregation::peak), (std::vector<float>{1}));
+    EXPECT_EQ(PelyxWaveformDownsampler::downsample(samples, 5, PelyxWaveformAggregation::peak),
+              (std::vector<float>{1, 0, 0.5}));
+    EXPECT_EQ(PelyxWaveformDownsampler::downsample(samples, 1, PelyxWaveformAggregation::peak),
+              (std::vector<float>{1}));
     const auto rms = PelyxWaveformDownsampler::downsample(samples, 1, PelyxWaveformAggregation::rms);
     ASSERT_EQ(rms.size(), 1u);
     EXPECT_NEAR(rms[0], std::sqrt(1.25 / 3), 1e-6);
 }
 
-TEST(PelyxWaveformData, SummarisesAndCountsPlayedBars)
-{
+TEST(PelyxWaveformData, SummarisesAndCountsPlayedBars) {
     const PelyxWaveformData none;
     EXPECT_TRUE(none.buckets.empty());
     EXPECT_EQ(none.peak, 0);
@@ -67,8 +65,7 @@ TEST(PelyxWaveformData, SummarisesAndCountsPlayedBars)
     EXPECT_EQ(ten.playedBucketCount(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
-TEST(PelyxWaveformLayout, SizesBarsWithinTheirLimits)
-{
+TEST(PelyxWaveformLayout, SizesBarsWithinTheirLimits) {
     EXPECT_EQ(PelyxWaveformLayout::barWidth(100.0 / 400), 1);
     EXPECT_EQ(PelyxWaveformLayout::barWidth(10), 4);
     EXPECT_DOUBLE_EQ(PelyxWaveformLayout::barWidth(5), 3);
@@ -80,4 +77,4 @@ TEST(PelyxWaveformLayout, SizesBarsWithinTheirLimits)
     EXPECT_EQ(PelyxWaveformLayout::clampedProgress(-1), 0);
 }
 
-} // namespace
+}  // namespace

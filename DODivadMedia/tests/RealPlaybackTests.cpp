@@ -18,8 +18,7 @@ using namespace std::chrono_literals;
 // made for the test: a one-second tone, a short clip, a damaged file and a missing one.
 class RealPlaybackTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         folder = new std::string((std::filesystem::temp_directory_path() / "pelyx-kit-media-tests").string());
         std::filesystem::create_directories(*folder);
         ASSERT_TRUE(media::SampleMedia::writeTone(path("tone.wav"), 1.0).ok());
@@ -33,8 +32,7 @@ protected:
     ui::MediaBackend::Installation installed{backend};
 };
 
-TEST_F(RealPlaybackTest, PlaysAToneToItsEndThenStartsAgainFromZero)
-{
+TEST_F(RealPlaybackTest, PlaysAToneToItsEndThenStartsAgainFromZero) {
     auto playback = PelyxAVAudioPlayback::make(path("tone.wav"), 0.1);
     ASSERT_TRUE(media::runEventsUntil([&] { return playback->isAvailable(); }, 10s));
     EXPECT_NEAR(playback->duration(), 1.0, 0.05);
@@ -53,8 +51,7 @@ TEST_F(RealPlaybackTest, PlaysAToneToItsEndThenStartsAgainFromZero)
     EXPECT_LT(playback->currentTime(), 0.9);
 }
 
-TEST_F(RealPlaybackTest, SeeksThenPlaysFromThere)
-{
+TEST_F(RealPlaybackTest, SeeksThenPlaysFromThere) {
     auto playback = PelyxAVAudioPlayback::make(path("tone.wav"));
     ASSERT_TRUE(media::runEventsUntil([&] { return playback->isAvailable(); }, 10s));
     playback->seek(0.6);
@@ -64,8 +61,7 @@ TEST_F(RealPlaybackTest, SeeksThenPlaysFromThere)
     playback->pause();
 }
 
-TEST_F(RealPlaybackTest, AMissingOrDamagedFileIsUnavailableWithoutACrash)
-{
+TEST_F(RealPlaybackTest, AMissingOrDamagedFileIsUnavailableWithoutACrash) {
     for (const std::string name : {"missing.wav", "damaged.avi"}) {
         auto playback = PelyxAVAudioPlayback::make(path(name));
         // Unavailable from the start, it stays so: give the load time to answer.
@@ -78,17 +74,23 @@ TEST_F(RealPlaybackTest, AMissingOrDamagedFileIsUnavailableWithoutACrash)
     }
 }
 
-TEST_F(RealPlaybackTest, TheVideoPlayerShowsAPlayableClipAndThePlateForADamagedOne)
-{
+TEST_F(RealPlaybackTest, TheVideoPlayerShowsAPlayableClipAndThePlateForADamagedOne) {
     auto clip = media_test::host(PelyxVideoPlayer::url(path("clip.avi")));
-    media::runEventsUntil([&] { clip->update(); return false; }, 1500ms);
+    media::runEventsUntil(
+        [&] {
+            clip->update();
+            return false;
+        },
+        1500ms);
     EXPECT_FALSE(clip->find(ui::byText("Media unavailable")).exists());
 
     auto damaged = media_test::host(PelyxVideoPlayer::url(path("damaged.avi")));
-    EXPECT_TRUE(media::runEventsUntil([&] {
-        damaged->update();
-        return damaged->find(ui::byText("Media unavailable")).exists();
-    }, 10s));
+    EXPECT_TRUE(media::runEventsUntil(
+        [&] {
+            damaged->update();
+            return damaged->find(ui::byText("Media unavailable")).exists();
+        },
+        10s));
 }
 
-} // namespace
+}  // namespace

@@ -5,14 +5,12 @@
 
 namespace navigation_internal {
 
-bool isCompactWidth(const ui::EnvironmentValues& environment)
-{
+bool isCompactWidth(const ui::EnvironmentValues& environment) {
     return environment.platform().horizontalSizeClass == ui::UserInterfaceSizeClass::compact;
 }
 
-bool isAccessibilityTextSize(const ui::EnvironmentValues& environment)
-{
+bool isAccessibilityTextSize(const ui::EnvironmentValues& environment) {
     return environment.platform().dynamicTypeSize >= ui::DynamicTypeSize::accessibility1;
 }
 
-} // namespace navigation_internal
+}  // namespace navigation_internal

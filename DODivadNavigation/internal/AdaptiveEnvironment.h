@@ -2,7 +2,7 @@
 
 namespace ui {
 class EnvironmentValues;
-} // namespace ui
+}  // namespace ui
 
 namespace navigation_internal {
 
@@ -12,4 +12,4 @@ bool isCompactWidth(const ui::EnvironmentValues& environment);
 /// The text size is one of the accessibility sizes.
 bool isAccessibilityTextSize(const ui::EnvironmentValues& environment);
 
-} // namespace navigation_internal
+}  // namespace navigation_internal

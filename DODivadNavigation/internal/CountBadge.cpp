@@ -9,12 +9,11 @@
 
 namespace navigation_internal {
 
-ui::View CountBadgeModifier::body(ui::Context& cx, ui::View content) const
-{
+ui::View CountBadgeModifier::body(ui::Context& cx, ui::View content) const {
     const std::string text = fnd::NumberFormat::number().locale(cx.environment().platform().locale).format(count);
-    return ui::HStack(ui::VerticalAlignment::center, 8,
-                      {content, ui::Spacer(0),
-                       ui::Text(text).lineLimit(1).fixedSize().foregroundStyle(ui::ShapeStyle::secondary)});
+    return ui::HStack(
+        ui::VerticalAlignment::center, 8,
+        {content, ui::Spacer(0), ui::Text(text).lineLimit(1).fixedSize().foregroundStyle(ui::ShapeStyle::secondary)});
 }
 
-} // namespace navigation_internal
+}  // namespace navigation_internal

@@ -14,9 +14,6 @@ struct CountBadgeModifier : ui::ViewModifier<CountBadgeModifier> {
     ui::View body(ui::Context& cx, ui::View content) const;
 };
 
-inline CountBadgeModifier countBadge(std::int64_t count)
-{
-    return {.count = count};
-}
+inline CountBadgeModifier countBadge(std::int64_t count) { return {.count = count}; }
 
-} // namespace navigation_internal
+}  // namespace navigation_internal

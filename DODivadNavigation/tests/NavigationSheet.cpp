@@ -25,11 +25,11 @@ constexpr double gutter = 24;
 constexpr double windowWidth = (sheetSize.width - 2 * margin - gutter) / 2;
 
 // Saturated colour fields, so the breadcrumbs' glass shows what it blurs.
-ui::View backdrop()
-{
-    const ui::LinearGradient wash{ui::Gradient::evenlySpaced({ui::Color::fromHex(0x5B7CFA), ui::Color::fromHex(0x4FD1C5),
-                                                              ui::Color::fromHex(0xFFB457), ui::Color::fromHex(0xFF6B9A)}),
-                                  ui::UnitPoint::topLeading, ui::UnitPoint::bottomTrailing};
+ui::View backdrop() {
+    const ui::LinearGradient wash{
+        ui::Gradient::evenlySpaced({ui::Color::fromHex(0x5B7CFA), ui::Color::fromHex(0x4FD1C5),
+                                    ui::Color::fromHex(0xFFB457), ui::Color::fromHex(0xFF6B9A)}),
+        ui::UnitPoint::topLeading, ui::UnitPoint::bottomTrailing};
     const auto blob = [](std::uint32_t rgb, double side, double x, double y) {
         return ui::Circle().fill(ui::Color::fromHex(rgb, 0.85)).frame(side, side).position(x, y);
     };
@@ -38,8 +38,7 @@ ui::View backdrop()
 }
 
 // A component in a small window: the window background, rounded corners and a soft shadow.
-ui::View window(ui::View content, double height)
-{
+ui::View window(ui::View content, double height) {
     const ui::RoundedRectangle corners(12, ui::RoundedCornerStyle::continuous);
     return content.frame(windowWidth, height)
         .background(ui::Color::windowBackground)
@@ -47,23 +46,24 @@ ui::View window(ui::View content, double height)
         .shadow(ui::Color(0, 0, 0, 0.25), 14, 0, 6);
 }
 
-std::vector<PelyxToolbarAction> actions(std::initializer_list<std::pair<const char*, const char*>> titlesAndSymbols)
-{
+std::vector<PelyxToolbarAction> actions(std::initializer_list<std::pair<const char*, const char*>> titlesAndSymbols) {
     std::vector<PelyxToolbarAction> result;
-    for (const auto& [title, symbol] : titlesAndSymbols)
-        result.emplace_back(title, title, symbol, [] {});
+    for (const auto& [title, symbol] : titlesAndSymbols) result.emplace_back(title, title, symbol, [] {});
     return result;
 }
 
-ui::View navigationBar()
-{
-    std::vector<PelyxToolbarAction> trailing = actions({{"New note", "square.and.pencil"}, {"Share", "square.and.arrow.up"},
-                                                        {"Flag", "flag"}, {"Delete all", "trash"}, {"Archive", "archivebox"}});
+ui::View navigationBar() {
+    std::vector<PelyxToolbarAction> trailing = actions({{"New note", "square.and.pencil"},
+                                                        {"Share", "square.and.arrow.up"},
+                                                        {"Flag", "flag"},
+                                                        {"Delete all", "trash"},
+                                                        {"Archive", "archivebox"}});
     trailing[0].priority = PelyxToolbarActionPriority::high;
     trailing[3].role = ui::ButtonRole::destructive;
     trailing[3].priority = PelyxToolbarActionPriority::low;
     ui::View notes = ui::VStack(ui::HorizontalAlignment::leading, 10,
-                                {ui::Text("Quarterly review").font(ui::Font::headline), ui::Text("Trip to Lisbon").font(ui::Font::headline),
+                                {ui::Text("Quarterly review").font(ui::Font::headline),
+                                 ui::Text("Trip to Lisbon").font(ui::Font::headline),
                                  ui::Text("Reading list").font(ui::Font::headline), ui::Spacer()})
                          .padding(16)
                          .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading});
@@ -74,10 +74,11 @@ ui::View navigationBar()
                               notes);
 }
 
-ui::View toolbarPage()
-{
-    std::vector<PelyxToolbarAction> group = actions({{"Share", "square.and.arrow.up"}, {"Pin", "pin"},
-                                                     {"Duplicate", "plus.square.on.square"}, {"Archive", "archivebox"},
+ui::View toolbarPage() {
+    std::vector<PelyxToolbarAction> group = actions({{"Share", "square.and.arrow.up"},
+                                                     {"Pin", "pin"},
+                                                     {"Duplicate", "plus.square.on.square"},
+                                                     {"Archive", "archivebox"},
                                                      {"Delete", "trash"}});
     group[0].priority = PelyxToolbarActionPriority::high;
     group[4].role = ui::ButtonRole::destructive;
@@ -89,13 +90,14 @@ ui::View toolbarPage()
                                 ui::Spacer()})
                         .padding(16)
                         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading});
-    return ui::NavigationStack(page.navigationTitle("Document").modifier(pelyxToolbar(
-        {PelyxToolbarGroup("document", PelyxToolbarPlacement::trailing, 3, group),
-         PelyxToolbarGroup("back", PelyxToolbarPlacement::leading, std::nullopt, actions({{"Library", "books.vertical"}}))})));
+    return ui::NavigationStack(
+        page.navigationTitle("Document")
+            .modifier(pelyxToolbar({PelyxToolbarGroup("document", PelyxToolbarPlacement::trailing, 3, group),
+                                    PelyxToolbarGroup("back", PelyxToolbarPlacement::leading, std::nullopt,
+                                                      actions({{"Library", "books.vertical"}}))})));
 }
 
-ui::View tabBar()
-{
+ui::View tabBar() {
     using State = PelyxTabNavigationState<std::string, std::string>;
     const std::vector<PelyxTabItem<std::string>> tabs{
         {"today", "Today", "sun.max"},
@@ -107,65 +109,71 @@ ui::View tabBar()
     return PelyxTabBar<std::string, std::string>(
         tabs, state, PelyxTabBarMinimizeBehavior::automatic,
         [](const std::string& tab) {
-            return ui::VStack({ui::NavigationLink("The shape of quiet rooms", ui::AnyHashable(std::string("quiet"))), ui::Spacer()})
+            return ui::VStack({ui::NavigationLink("The shape of quiet rooms", ui::AnyHashable(std::string("quiet"))),
+                               ui::Spacer()})
                 .navigationTitle(tab);
         },
         [](const std::string& episode) {
-            return ui::VStack(ui::HorizontalAlignment::leading, 8,
-                              {ui::Text(episode).font(ui::Font::title2), ui::Text("Harbour Transit · 28 min").foregroundStyle(ui::ShapeStyle::secondary),
-                               ui::Spacer()})
+            return ui::VStack(
+                       ui::HorizontalAlignment::leading, 8,
+                       {ui::Text(episode).font(ui::Font::title2),
+                        ui::Text("Harbour Transit · 28 min").foregroundStyle(ui::ShapeStyle::secondary), ui::Spacer()})
                 .padding(16)
                 .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading});
         });
 }
 
-ui::View sidebar()
-{
+ui::View sidebar() {
     using Item = PelyxSidebarItem<std::string>;
     using Section = PelyxSidebarSection<std::string>;
     const std::vector<Section> sections{
         Section("mailboxes", "Mailboxes",
-                {Item("inbox", "Inbox", "tray", 12), Item("drafts", "Drafts", "doc", 2), Item("sent", "Sent", "paperplane")}),
+                {Item("inbox", "Inbox", "tray", 12), Item("drafts", "Drafts", "doc", 2),
+                 Item("sent", "Sent", "paperplane")}),
         Section("labels", "Labels", {Item("travel", "Travel", "airplane"), Item("receipts", "Receipts", "receipt", 4)}),
     };
     return PelyxSidebar<std::string>(ui::LocalizedStringKey{"Mail"}, sections,
                                      ui::Binding<std::optional<std::string>>::constant(std::string("inbox")),
                                      [](const std::optional<std::string>& id) {
-                                         return ui::VStack(ui::HorizontalAlignment::leading, 6,
-                                                           {ui::Text("Revised floor plans").font(ui::Font::headline),
-                                                            ui::Text("The mezzanine moves forty centimetres to the east.")
-                                                                .foregroundStyle(ui::ShapeStyle::secondary),
-                                                            ui::Spacer()})
+                                         return ui::VStack(
+                                                    ui::HorizontalAlignment::leading, 6,
+                                                    {ui::Text("Revised floor plans").font(ui::Font::headline),
+                                                     ui::Text("The mezzanine moves forty centimetres to the east.")
+                                                         .foregroundStyle(ui::ShapeStyle::secondary),
+                                                     ui::Spacer()})
                                              .padding(16)
                                              .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
                                              .navigationTitle(id.value_or("Mail"));
                                      });
 }
 
-ui::View breadcrumbs()
-{
+ui::View breadcrumbs() {
     std::vector<PelyxBreadcrumbItem<int>> items;
     const char* titles[] = {"Home", "Projects", "2026", "Client workshop", "Archive", "Photos"};
     for (int level = 0; level < 6; ++level)
         items.emplace_back(level, titles[level], level == 0 ? std::optional<std::string>("house") : std::nullopt);
     const auto crumb = [&items](int maxVisible, std::optional<double> width) {
-        return ui::HStack({ui::View(PelyxBreadcrumb<int>(items, maxVisible, [](const int&) {})).frame({.maxWidth = width, .alignment = ui::Alignment::leading}), ui::Spacer()});
+        return ui::HStack({ui::View(PelyxBreadcrumb<int>(items, maxVisible, [](const int&) {}))
+                               .frame({.maxWidth = width, .alignment = ui::Alignment::leading}),
+                           ui::Spacer()});
     };
     return ui::VStack(ui::HorizontalAlignment::leading, 14,
                       {crumb(6, std::nullopt), crumb(4, std::nullopt), crumb(4, 260), crumb(4, 130)});
 }
 
-} // namespace
+}  // namespace
 
-ui::View navigationSheet()
-{
-    ui::View left = ui::VStack(ui::HorizontalAlignment::leading, gutter, {window(navigationBar(), 230), window(tabBar(), 300)});
-    ui::View right = ui::VStack(ui::HorizontalAlignment::leading, gutter, {window(toolbarPage(), 230), window(sidebar(), 300)});
-    ui::View content = ui::VStack(ui::HorizontalAlignment::leading, gutter,
-                                  {ui::HStack(ui::VerticalAlignment::top, gutter, {left, right}), breadcrumbs()})
-                           .padding(margin)
-                           .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading});
+ui::View navigationSheet() {
+    ui::View left =
+        ui::VStack(ui::HorizontalAlignment::leading, gutter, {window(navigationBar(), 230), window(tabBar(), 300)});
+    ui::View right =
+        ui::VStack(ui::HorizontalAlignment::leading, gutter, {window(toolbarPage(), 230), window(sidebar(), 300)});
+    ui::View content =
+        ui::VStack(ui::HorizontalAlignment::leading, gutter,
+                   {ui::HStack(ui::VerticalAlignment::top, gutter, {left, right}), breadcrumbs()})
+            .padding(margin)
+            .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading});
     return ui::ZStack({backdrop(), content}).frame(sheetSize.width, sheetSize.height);
 }
 
-} // namespace navigation_sheet
+}  // namespace navigation_sheet

@@ -15,4 +15,4 @@ inline constexpr ui::Size sheetSize{1280, 800};
 /// (Inbox selected) and breadcrumbs at three widths.
 ui::View navigationSheet();
 
-} // namespace navigation_sheet
+}  // namespace navigation_sheet

@@ -21,31 +21,33 @@ struct Shot {
 
 class NavigationSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 
-TEST_P(NavigationSheetScreenshot, IsDrawnForAPersonToJudge)
-{
+TEST_P(NavigationSheetScreenshot, IsDrawnForAPersonToJudge) {
     const Shot& shot = GetParam();
     const navigation_test::Conditions conditions = shot.conditions;
     const std::string path = render::screenshotPath("navigation", shot.name, PELYX_BINARY_DIR);
     ui::TestHost host(navigation_test::placed(navigation_sheet::navigationSheet(), conditions),
-                      render::withQtText({.size = navigation_sheet::sheetSize, .environment = [conditions](ui::EnvironmentValues& environment) {
+                      render::withQtText({.size = navigation_sheet::sheetSize,
+                                          .environment = [conditions](ui::EnvironmentValues& environment) {
                                               environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
                                               environment.set<ui::LayoutDirectionKey>(conditions.layoutDirection);
                                               environment.set<ui::DynamicTypeSizeKey>(conditions.textSize);
                                           }}));
     ASSERT_TRUE(render::capture(host, path).ok()) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10'000u) << "a sheet of components is not a blank picture";
-    EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(), conditions.reduceTransparency.value_or(false));
+    EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(),
+              conditions.reduceTransparency.value_or(false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, NavigationSheetScreenshot,
-                         ::testing::Values(Shot{"sheet-light", {}}, Shot{"sheet-dark", {.colorScheme = ui::ColorScheme::dark}},
-                                           Shot{"sheet-opaque", {.reduceTransparency = true}},
-                                           Shot{"sheet-rtl", {.layoutDirection = ui::LayoutDirection::rightToLeft}},
-                                           Shot{"sheet-largest-text", {.textSize = ui::DynamicTypeSize::accessibility5}}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, NavigationSheetScreenshot,
+    ::testing::Values(Shot{"sheet-light", {}}, Shot{"sheet-dark", {.colorScheme = ui::ColorScheme::dark}},
+                      Shot{"sheet-opaque", {.reduceTransparency = true}},
+                      Shot{"sheet-rtl", {.layoutDirection = ui::LayoutDirection::rightToLeft}},
+                      Shot{"sheet-largest-text", {.textSize = ui::DynamicTypeSize::accessibility5}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::erase(name, '-');
+        return name;
+    });
 
-} // namespace
+}  // namespace

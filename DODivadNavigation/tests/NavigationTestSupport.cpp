@@ -4,18 +4,17 @@
 
 namespace navigation_test {
 
-ui::View placed(ui::View view, const Conditions& conditions)
-{
+ui::View placed(ui::View view, const Conditions& conditions) {
     if (conditions.reduceTransparency)
         view = view.modifier(pelyxAccessibilityOverrides(conditions.reduceTransparency, std::nullopt));
     return view;
 }
 
-std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions)
-{
+std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions) {
     auto shown = std::make_unique<ui::TestHost>(
         placed(std::move(view), conditions),
-        ui::TestHost::Options{.size = conditions.windowSize, .environment = [conditions](ui::EnvironmentValues& environment) {
+        ui::TestHost::Options{.size = conditions.windowSize,
+                              .environment = [conditions](ui::EnvironmentValues& environment) {
                                   environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
                                   environment.set<ui::LayoutDirectionKey>(conditions.layoutDirection);
                                   environment.set<ui::DynamicTypeSizeKey>(conditions.textSize);
@@ -25,16 +24,13 @@ std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions)
     return shown;
 }
 
-std::vector<std::string> numberedTitles(int count)
-{
+std::vector<std::string> numberedTitles(int count) {
     std::vector<std::string> titles;
-    for (int number = 1; number <= count; ++number)
-        titles.push_back("Action " + std::to_string(number));
+    for (int number = 1; number <= count; ++number) titles.push_back("Action " + std::to_string(number));
     return titles;
 }
 
-std::vector<PelyxToolbarAction> numberedActions(int count, std::vector<std::string>& log)
-{
+std::vector<PelyxToolbarAction> numberedActions(int count, std::vector<std::string>& log) {
     std::vector<PelyxToolbarAction> actions;
     for (int number = 1; number <= count; ++number) {
         const std::string id = "a" + std::to_string(number);
@@ -43,13 +39,11 @@ std::vector<PelyxToolbarAction> numberedActions(int count, std::vector<std::stri
     return actions;
 }
 
-std::vector<std::string> shownButtons(ui::TestHost& host, const std::vector<std::string>& titles)
-{
+std::vector<std::string> shownButtons(ui::TestHost& host, const std::vector<std::string>& titles) {
     std::vector<std::string> shown;
     for (const std::string& title : titles)
-        if (host.find(ui::byLabel(title)).exists())
-            shown.push_back(title);
+        if (host.find(ui::byLabel(title)).exists()) shown.push_back(title);
     return shown;
 }
 
-} // namespace navigation_test
+}  // namespace navigation_test

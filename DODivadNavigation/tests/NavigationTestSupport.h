@@ -31,17 +31,12 @@ struct Conditions {
 template <class T>
 class Owned final : public ui::Observable {
 public:
-    explicit Owned(T initial)
-        : value(std::move(initial))
-    {
-    }
-    void set(T newValue)
-    {
+    explicit Owned(T initial) : value(std::move(initial)) {}
+    void set(T newValue) {
         value = std::move(newValue);
         notifyChanged();
     }
-    ui::Binding<T> binding()
-    {
+    ui::Binding<T> binding() {
         return ui::Binding<T>([this] { return value; }, [this](const T& written) { set(written); });
     }
 
@@ -64,4 +59,4 @@ std::vector<std::string> shownButtons(ui::TestHost& host, const std::vector<std:
 /// The titles "Action 1" ... "Action n".
 std::vector<std::string> numberedTitles(int count);
 
-} // namespace navigation_test
+}  // namespace navigation_test

@@ -18,14 +18,13 @@ using navigation_test::shownButtons;
 
 const ui::Query moreActions = ui::byLabel("More Actions");
 
-ui::View notes()
-{
-    return ui::VStack({ui::Text("Quarterly review"), ui::NavigationLink("Trip to Lisbon", ui::AnyHashable(std::string("lisbon")))})
+ui::View notes() {
+    return ui::VStack({ui::Text("Quarterly review"),
+                       ui::NavigationLink("Trip to Lisbon", ui::AnyHashable(std::string("lisbon")))})
         .navigationDestination<std::string>([](const std::string& id) { return ui::Text("Note " + id); });
 }
 
-TEST(PelyxNavigationBarLayoutTests, TrailingCapacityShrinksWithWidthAndTextSize)
-{
+TEST(PelyxNavigationBarLayoutTests, TrailingCapacityShrinksWithWidthAndTextSize) {
     EXPECT_EQ(PelyxNavigationBarLayout::trailingCapacity(false, false), 4);
     EXPECT_EQ(PelyxNavigationBarLayout::trailingCapacity(true, false), 2);
     EXPECT_EQ(PelyxNavigationBarLayout::trailingCapacity(false, true), 1);
@@ -38,8 +37,7 @@ TEST(PelyxNavigationBarLayoutTests, TrailingCapacityShrinksWithWidthAndTextSize)
     EXPECT_EQ(fromRawValue<D>("Large"), std::nullopt);
 }
 
-TEST(PelyxNavigationBarTests, TrailingActionsOverflowByWidthClassAndTextSize)
-{
+TEST(PelyxNavigationBarTests, TrailingActionsOverflowByWidthClassAndTextSize) {
     struct Case {
         const char* name;
         int count;
@@ -58,7 +56,8 @@ TEST(PelyxNavigationBarTests, TrailingActionsOverflowByWidthClassAndTextSize)
         Conditions conditions = c.conditions;
         conditions.windowSize = {1000, 500};
         auto host = navigation_test::host(
-            PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {.trailing = numberedActions(c.count, log)}, notes()), conditions);
+            PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {.trailing = numberedActions(c.count, log)}, notes()),
+            conditions);
         EXPECT_EQ(shownButtons(*host, numberedTitles(c.count)).size(), c.buttons) << c.name;
         EXPECT_EQ(host->find(moreActions).exists(), c.hasMenu) << c.name;
         EXPECT_GT(host->find(ui::byLabel(c.hasMenu ? "More Actions" : "Action 1")).frame().minX(),
@@ -67,26 +66,24 @@ TEST(PelyxNavigationBarTests, TrailingActionsOverflowByWidthClassAndTextSize)
     }
 }
 
-TEST(PelyxNavigationBarTests, OneLeadingActionIsAButtonAndMoreCollapseIntoTheMenu)
-{
+TEST(PelyxNavigationBarTests, OneLeadingActionIsAButtonAndMoreCollapseIntoTheMenu) {
     std::vector<std::string> log;
-    auto one = navigation_test::host(
-        PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {.leading = {PelyxToolbarAction("sort", "Sort", "arrow.up.arrow.down", [&log] {
-                                                                               log.push_back("sort");
-                                                                           })}},
-                           notes()));
+    auto one = navigation_test::host(PelyxNavigationBar(
+        ui::LocalizedStringKey{"Notes"},
+        {.leading = {PelyxToolbarAction("sort", "Sort", "arrow.up.arrow.down", [&log] { log.push_back("sort"); })}},
+        notes()));
     EXPECT_LT(one->find(ui::byLabel("Sort")).frame().maxX(), one->find(ui::byText("Notes")).frame().minX());
     one->find(ui::byLabel("Sort")).tap();
     EXPECT_EQ(log, std::vector<std::string>{"sort"});
 
-    auto two = navigation_test::host(PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {.leading = numberedActions(2, log)}, notes()));
+    auto two = navigation_test::host(
+        PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {.leading = numberedActions(2, log)}, notes()));
     EXPECT_TRUE(shownButtons(*two, numberedTitles(2)).empty());
     two->find(moreActions).tap();
     EXPECT_EQ(ui::openMenuItems(*two), numberedTitles(2));
 }
 
-TEST(PelyxNavigationBarTests, ShowsTheSubtitleOnlyWhenOneIsGiven)
-{
+TEST(PelyxNavigationBarTests, ShowsTheSubtitleOnlyWhenOneIsGiven) {
     auto without = navigation_test::host(PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {}, notes()));
     EXPECT_TRUE(without->find(ui::byText("Notes")).exists());
     EXPECT_EQ(without->count(ui::byRole(ui::AccessibilityRole::button)), 1u);  // the link, no bar buttons
@@ -96,14 +93,14 @@ TEST(PelyxNavigationBarTests, ShowsTheSubtitleOnlyWhenOneIsGiven)
     EXPECT_GT(with->find(ui::byText("3 notes")).frame().minY(), with->find(ui::byText("Notes")).frame().minY());
 }
 
-TEST(PelyxNavigationBarTests, PushesOntoTheCallersPathOrItsOwn)
-{
+TEST(PelyxNavigationBarTests, PushesOntoTheCallersPathOrItsOwn) {
     auto own = navigation_test::host(PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {}, notes()));
     own->find(ui::byLabel("Trip to Lisbon")).tap();
     EXPECT_TRUE(own->find(ui::byText("Note lisbon")).exists());
 
     navigation_test::Owned<PelyxNavigationPath> path{{}};
-    auto bound = navigation_test::host(PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {}, notes(), path.binding()));
+    auto bound =
+        navigation_test::host(PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {}, notes(), path.binding()));
     bound->find(ui::byLabel("Trip to Lisbon")).tap();
     ASSERT_EQ(path.value.size(), 1u);
     EXPECT_EQ(path.value.front(), ui::AnyHashable(std::string("lisbon")));
@@ -114,14 +111,13 @@ TEST(PelyxNavigationBarTests, PushesOntoTheCallersPathOrItsOwn)
     EXPECT_TRUE(bound->find(ui::byText("Quarterly review")).exists());
 }
 
-TEST(PelyxNavigationBarTests, TheModifierDecoratesAScreenAlreadyInAStack)
-{
+TEST(PelyxNavigationBarTests, TheModifierDecoratesAScreenAlreadyInAStack) {
     std::vector<std::string> log;
-    auto host = navigation_test::host(ui::NavigationStack(
-        ui::Text("Body").modifier(pelyxNavigationBar(ui::LocalizedStringKey{"Inbox"}, {.trailing = numberedActions(1, log)}))));
+    auto host = navigation_test::host(ui::NavigationStack(ui::Text("Body").modifier(
+        pelyxNavigationBar(ui::LocalizedStringKey{"Inbox"}, {.trailing = numberedActions(1, log)}))));
     EXPECT_TRUE(host->find(ui::byText("Inbox")).exists());
     host->find(ui::byLabel("Action 1")).tap();
     EXPECT_EQ(log, std::vector<std::string>{"a1"});
 }
 
-} // namespace
+}  // namespace

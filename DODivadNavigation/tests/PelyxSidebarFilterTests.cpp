@@ -7,8 +7,7 @@ namespace {
 using Item = PelyxSidebarItem<std::string>;
 using Section = PelyxSidebarSection<std::string>;
 
-std::vector<Section> library()
-{
+std::vector<Section> library() {
     return {
         Section("mailboxes", "Mail",
                 {Item("inbox", "Inbox", "tray", 12, {"unread"}), Item("drafts", "Drafts", "doc"),
@@ -19,20 +18,17 @@ std::vector<Section> library()
 }
 
 // The section ids and item ids that a query keeps, as "section:item,item".
-std::vector<std::string> kept(std::string_view query)
-{
+std::vector<std::string> kept(std::string_view query) {
     std::vector<std::string> result;
     for (const Section& section : PelyxSidebarFilter::filter(library(), query)) {
         std::string line = section.id() + ":";
-        for (std::size_t i = 0; i < section.items.size(); ++i)
-            line += (i ? "," : "") + section.items[i].id();
+        for (std::size_t i = 0; i < section.items.size(); ++i) line += (i ? "," : "") + section.items[i].id();
         result.push_back(line);
     }
     return result;
 }
 
-TEST(PelyxSidebarFilterTests, KeepsSectionsAndItemsTheQueryFinds)
-{
+TEST(PelyxSidebarFilterTests, KeepsSectionsAndItemsTheQueryFinds) {
     struct Case {
         const char* query;
         std::vector<std::string> expected;
@@ -53,12 +49,10 @@ TEST(PelyxSidebarFilterTests, KeepsSectionsAndItemsTheQueryFinds)
         {"tray", {}},
         {"12", {}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(kept(c.query), c.expected) << '"' << c.query << '"';
+    for (const Case& c : cases) EXPECT_EQ(kept(c.query), c.expected) << '"' << c.query << '"';
 }
 
-TEST(PelyxSidebarFilterTests, FoldsCaseDiacriticsAndWidthAfterTrimming)
-{
+TEST(PelyxSidebarFilterTests, FoldsCaseDiacriticsAndWidthAfterTrimming) {
     EXPECT_EQ(PelyxSidebarFilter::normalized("  Éclair Ｂ\n"), "eclair b");
     EXPECT_EQ(PelyxSidebarFilter::words("a  b\tc\u3000d\ne"), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
     EXPECT_TRUE(PelyxSidebarFilter::matches(Item("x", "Receipts", std::nullopt, std::nullopt, {"Tax"}), "TAX rec"));
@@ -66,4 +60,4 @@ TEST(PelyxSidebarFilterTests, FoldsCaseDiacriticsAndWidthAfterTrimming)
     EXPECT_TRUE(PelyxSidebarFilter::matches(Item("x", "Receipts"), " "));
 }
 
-} // namespace
+}  // namespace

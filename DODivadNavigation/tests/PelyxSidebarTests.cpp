@@ -10,30 +10,25 @@ using Item = PelyxSidebarItem<std::string>;
 using Section = PelyxSidebarSection<std::string>;
 using navigation_test::Owned;
 
-std::vector<Section> mailboxes()
-{
+std::vector<Section> mailboxes() {
     return {Section("mailboxes", "Mailboxes",
-                    {Item("inbox", "Inbox", "tray", 12), Item("drafts", "Drafts", "doc", 0), Item("sent", "Sent", "paperplane", -2),
-                     Item("archive", "Archive")}),
+                    {Item("inbox", "Inbox", "tray", 12), Item("drafts", "Drafts", "doc", 0),
+                     Item("sent", "Sent", "paperplane", -2), Item("archive", "Archive")}),
             Section("labels", std::nullopt, {Item("travel", "Travel", "airplane", 1500, {"trips"})})};
 }
 
-ui::View detail(const std::optional<std::string>& id)
-{
-    return ui::Text(id ? "Showing " + *id : "Select a mailbox");
-}
+ui::View detail(const std::optional<std::string>& id) { return ui::Text(id ? "Showing " + *id : "Select a mailbox"); }
 
 struct SidebarFixture : ::testing::Test {
     Owned<std::optional<std::string>> selection{std::nullopt};
 
-    ui::View sidebar(PelyxSidebar<std::string>::Options options = {})
-    {
-        return PelyxSidebar<std::string>(ui::LocalizedStringKey{"Mail"}, mailboxes(), selection.binding(), std::move(options), detail);
+    ui::View sidebar(PelyxSidebar<std::string>::Options options = {}) {
+        return PelyxSidebar<std::string>(ui::LocalizedStringKey{"Mail"}, mailboxes(), selection.binding(),
+                                         std::move(options), detail);
     }
 };
 
-TEST_F(SidebarFixture, ListsTheSectionsWithTheirBadgesAndShowsTheSelectedDetail)
-{
+TEST_F(SidebarFixture, ListsTheSectionsWithTheirBadgesAndShowsTheSelectedDetail) {
     auto host = navigation_test::host(sidebar(), {.windowSize = {900, 560}});
     EXPECT_TRUE(host->find(ui::byLabel("Sidebar")).exists());
     EXPECT_TRUE(host->find(ui::byText("Mail")).exists());
@@ -50,8 +45,7 @@ TEST_F(SidebarFixture, ListsTheSectionsWithTheirBadgesAndShowsTheSelectedDetail)
     EXPECT_GT(host->find(ui::byText("Showing drafts")).frame().minX(), host->find(ui::byText("Drafts")).frame().maxX());
 }
 
-TEST_F(SidebarFixture, SearchingFiltersTheRowsAndAFruitlessSearchShowsThePlaceholder)
-{
+TEST_F(SidebarFixture, SearchingFiltersTheRowsAndAFruitlessSearchShowsThePlaceholder) {
     auto host = navigation_test::host(sidebar(), {.windowSize = {900, 560}});
     const ui::TestElement field = host->find(ui::byLabel("Search"));
     ASSERT_TRUE(field.exists());
@@ -64,13 +58,13 @@ TEST_F(SidebarFixture, SearchingFiltersTheRowsAndAFruitlessSearchShowsThePlaceho
     EXPECT_TRUE(host->find(ui::byText("No Results for “trips to mars”")).exists());
 }
 
-TEST_F(SidebarFixture, SearchTextAndColumnVisibilityGoToTheCallerWhenBound)
-{
+TEST_F(SidebarFixture, SearchTextAndColumnVisibilityGoToTheCallerWhenBound) {
     Owned<std::string> search{"draft"};
     Owned<ui::NavigationSplitViewVisibility> visibility{ui::NavigationSplitViewVisibility::all};
-    auto host = navigation_test::host(
-        sidebar({.searchText = search.binding(), .columnVisibility = visibility.binding(), .searchPrompt = ui::LocalizedStringKey{"Find"}}),
-        {.windowSize = {900, 560}});
+    auto host = navigation_test::host(sidebar({.searchText = search.binding(),
+                                               .columnVisibility = visibility.binding(),
+                                               .searchPrompt = ui::LocalizedStringKey{"Find"}}),
+                                      {.windowSize = {900, 560}});
     EXPECT_TRUE(host->find(ui::byText("Drafts")).exists());
     EXPECT_FALSE(host->find(ui::byText("Inbox")).exists());
     EXPECT_TRUE(host->find(ui::byLabel("Find")).exists());
@@ -87,8 +81,7 @@ TEST_F(SidebarFixture, SearchTextAndColumnVisibilityGoToTheCallerWhenBound)
     EXPECT_TRUE(host->find(ui::byLabel("Sidebar")).isHiddenFromAccessibility());
 }
 
-TEST_F(SidebarFixture, WithoutBindingsTheSidebarKeepsItsOwnSearchAndCollapses)
-{
+TEST_F(SidebarFixture, WithoutBindingsTheSidebarKeepsItsOwnSearchAndCollapses) {
     auto host = navigation_test::host(sidebar(), {.windowSize = {900, 560}});
     host->find(ui::byLabel("Search")).typeText("arch");
     EXPECT_TRUE(host->find(ui::byText("Archive")).exists());
@@ -104,12 +97,11 @@ TEST_F(SidebarFixture, WithoutBindingsTheSidebarKeepsItsOwnSearchAndCollapses)
     EXPECT_FALSE(host->find(ui::byText("Inbox")).exists());
 }
 
-TEST_F(SidebarFixture, ASidebarThatIsNotSearchableHasNoFieldAndShowsEverything)
-{
+TEST_F(SidebarFixture, ASidebarThatIsNotSearchableHasNoFieldAndShowsEverything) {
     auto host = navigation_test::host(sidebar({.isSearchable = false}), {.windowSize = {900, 560}});
     EXPECT_FALSE(host->find(ui::byLabel("Search")).exists());
     for (const char* title : {"Inbox", "Drafts", "Sent", "Archive", "Travel"})
         EXPECT_TRUE(host->find(ui::byText(title)).exists()) << title;
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(PelyxTabBadgeFormatterTests, ShowsPositiveCountsGroupedAndTrimmedTexts)
-{
+TEST(PelyxTabBadgeFormatterTests, ShowsPositiveCountsGroupedAndTrimmedTexts) {
     const fnd::Locale english("en_US");
     const fnd::Locale french("fr_FR");
     struct Case {
@@ -26,16 +25,15 @@ TEST(PelyxTabBadgeFormatterTests, ShowsPositiveCountsGroupedAndTrimmedTexts)
         {"empty", PelyxTabBadge::text(""), english, std::nullopt},
         {"spaces around", PelyxTabBadge::text("  New \n"), english, "New"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(PelyxTabBadgeFormatter::text(c.badge, c.locale), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(PelyxTabBadgeFormatter::text(c.badge, c.locale), c.expected) << c.name;
 }
 
-TEST(PelyxTabBadgeTests, BadgesAreEqualOnlyForTheSameKindAndPayload)
-{
+TEST(PelyxTabBadgeTests, BadgesAreEqualOnlyForTheSameKindAndPayload) {
     EXPECT_EQ(PelyxTabBadge::count(3), PelyxTabBadge::count(3));
     EXPECT_NE(PelyxTabBadge::count(3), PelyxTabBadge::count(4));
     EXPECT_NE(PelyxTabBadge::count(3), PelyxTabBadge::text("3"));
-    EXPECT_EQ(std::hash<PelyxTabBadge>{}(PelyxTabBadge::text("a")), std::hash<PelyxTabBadge>{}(PelyxTabBadge::text("a")));
+    EXPECT_EQ(std::hash<PelyxTabBadge>{}(PelyxTabBadge::text("a")),
+              std::hash<PelyxTabBadge>{}(PelyxTabBadge::text("a")));
 }
 
-} // namespace
+}  // namespace

@@ -13,14 +13,12 @@ using State = PelyxTabNavigationState<std::string, std::string>;
 using Item = PelyxTabItem<std::string>;
 using navigation_test::Owned;
 
-ui::View tabRoot(const std::string& tab)
-{
+ui::View tabRoot(const std::string& tab) {
     return ui::VStack({ui::Text("Root of " + tab), ui::NavigationLink("Open first", ui::AnyHashable(tab + "-1")),
                        ui::NavigationLink("Open second", ui::AnyHashable(tab + "-2"))});
 }
 
-ui::View episode(const std::string& route)
-{
+ui::View episode(const std::string& route) {
     return ui::VStack({ui::Text("Page " + route), ui::NavigationLink("Open next", ui::AnyHashable(route + "+"))});
 }
 
@@ -30,15 +28,14 @@ struct TabBarFixture : ::testing::Test {
                            Item("library", "Library", "square.stack"),
                            Item("search", "Search", "magnifyingglass", std::nullopt, true)};
 
-    ui::View tabBar()
-    {
-        return PelyxTabBar<std::string, std::string>(tabs, state.binding(), PelyxTabBarMinimizeBehavior::automatic, tabRoot, episode);
+    ui::View tabBar() {
+        return PelyxTabBar<std::string, std::string>(tabs, state.binding(), PelyxTabBarMinimizeBehavior::automatic,
+                                                     tabRoot, episode);
     }
     std::unique_ptr<ui::TestHost> show() { return navigation_test::host(tabBar(), {.windowSize = {900, 560}}); }
 };
 
-TEST_F(TabBarFixture, EachTabKeepsItsStackWhileAnotherIsShown)
-{
+TEST_F(TabBarFixture, EachTabKeepsItsStackWhileAnotherIsShown) {
     auto host = show();
     EXPECT_TRUE(host->find(ui::byLabel("Today")).traits().contains(ui::AccessibilityTraits::isSelected));
     host->find(ui::byLabel("Open first")).tap();
@@ -59,8 +56,7 @@ TEST_F(TabBarFixture, EachTabKeepsItsStackWhileAnotherIsShown)
     EXPECT_TRUE(host->find(ui::byText("Page library-2")).exists());
 }
 
-TEST_F(TabBarFixture, PoppingToTheRootRemovesTheTabsEntry)
-{
+TEST_F(TabBarFixture, PoppingToTheRootRemovesTheTabsEntry) {
     auto host = show();
     host->find(ui::byLabel("Open first")).tap();
     ASSERT_TRUE(state.value.paths.contains("today"));
@@ -69,13 +65,11 @@ TEST_F(TabBarFixture, PoppingToTheRootRemovesTheTabsEntry)
     EXPECT_FALSE(state.value.paths.contains("today"));
 }
 
-TEST_F(TabBarFixture, FollowingADeepLinkSwitchesTabAndStackInOneStep)
-{
+TEST_F(TabBarFixture, FollowingADeepLinkSwitchesTabAndStackInOneStep) {
     const PelyxTabRouter<std::string, std::string> router(
         {"pelyxkit-demo"}, {{"today", "today"}, {"library", "library"}},
-        [](const std::vector<std::string>& rest, const std::vector<fnd::QueryItem>&) -> std::optional<std::vector<std::string>> {
-            return rest;
-        });
+        [](const std::vector<std::string>& rest,
+           const std::vector<fnd::QueryItem>&) -> std::optional<std::vector<std::string>> { return rest; });
     auto host = show();
     host->find(ui::byLabel("Open first")).tap();
 
@@ -93,40 +87,37 @@ TEST_F(TabBarFixture, FollowingADeepLinkSwitchesTabAndStackInOneStep)
     EXPECT_FALSE(router.route(fnd::Url::parse("pelyxkit-demo://settings").value()));
 }
 
-TEST_F(TabBarFixture, BadgesReadAsTheFormatterWritesThem)
-{
+TEST_F(TabBarFixture, BadgesReadAsTheFormatterWritesThem) {
     struct Case {
         std::optional<PelyxTabBadge> badge;
         std::string value;
     };
     const std::vector<Case> cases{
-        {PelyxTabBadge::count(3), "3"},           {PelyxTabBadge::count(1000), "1,000"}, {PelyxTabBadge::count(0), ""},
-        {PelyxTabBadge::text("  New "), "New"}, {PelyxTabBadge::text("   "), ""},       {std::nullopt, ""},
+        {PelyxTabBadge::count(3), "3"},         {PelyxTabBadge::count(1000), "1,000"}, {PelyxTabBadge::count(0), ""},
+        {PelyxTabBadge::text("  New "), "New"}, {PelyxTabBadge::text("   "), ""},      {std::nullopt, ""},
     };
     for (const Case& c : cases) {
         tabs[1].badge = c.badge;
         auto host = show();
         EXPECT_EQ(host->find(ui::byLabel("Inbox")).value(), c.value);
-        if (!c.value.empty())
-            EXPECT_TRUE(host->find(ui::byText(c.value)).exists()) << c.value;
+        if (!c.value.empty()) EXPECT_TRUE(host->find(ui::byText(c.value)).exists()) << c.value;
     }
 }
 
-TEST_F(TabBarFixture, TheSearchTabStandsApartAboveTheSidebarOrAtTheEndOfTheBar)
-{
+TEST_F(TabBarFixture, TheSearchTabStandsApartAboveTheSidebarOrAtTheEndOfTheBar) {
     auto sidebar = show();
     const ui::Rect search = sidebar->find(ui::byLabel("Search")).frame();
     for (const char* title : {"Today", "Inbox", "Library"})
         EXPECT_LT(search.maxY(), sidebar->find(ui::byLabel(title)).frame().minY()) << title;
 
-    auto bar = navigation_test::host(tabBar(), {.sizeClass = ui::UserInterfaceSizeClass::compact, .windowSize = {500, 560}});
+    auto bar =
+        navigation_test::host(tabBar(), {.sizeClass = ui::UserInterfaceSizeClass::compact, .windowSize = {500, 560}});
     const ui::Rect trailing = bar->find(ui::byLabel("Search")).frame();
     for (const char* title : {"Today", "Inbox", "Library"})
         EXPECT_GT(trailing.minX(), bar->find(ui::byLabel(title)).frame().maxX()) << title;
 }
 
-TEST_F(TabBarFixture, TheTabBarNeverCorrectsTheStateItIsGiven)
-{
+TEST_F(TabBarFixture, TheTabBarNeverCorrectsTheStateItIsGiven) {
     state.set(State("gone", {{"gone", {"x"}}, {"today", {"today-2"}}}));
     auto host = show();
     for (const char* title : {"Today", "Inbox", "Library", "Search"})
@@ -141,14 +132,14 @@ TEST_F(TabBarFixture, TheTabBarNeverCorrectsTheStateItIsGiven)
     EXPECT_TRUE(host->find(ui::byText("Page today-2")).exists());
 }
 
-TEST_F(TabBarFixture, AnyMinimizeBehaviourOrAccessoryLeavesTheTabViewAsItIs)
-{
+TEST_F(TabBarFixture, AnyMinimizeBehaviourOrAccessoryLeavesTheTabViewAsItIs) {
     auto plain = show();
     const ui::Rect tabFrame = plain->find(ui::byLabel("Library")).frame();
     for (PelyxTabBarMinimizeBehavior behavior : allCases<PelyxTabBarMinimizeBehavior>) {
-        auto host = navigation_test::host(PelyxTabBar<std::string, std::string>(tabs, state.binding(), behavior, tabRoot, episode,
-                                                                                ui::Text("Now playing")),
-                                          {.windowSize = {900, 560}});
+        auto host =
+            navigation_test::host(PelyxTabBar<std::string, std::string>(tabs, state.binding(), behavior, tabRoot,
+                                                                        episode, ui::Text("Now playing")),
+                                  {.windowSize = {900, 560}});
         EXPECT_EQ(host->find(ui::byLabel("Library")).frame(), tabFrame) << rawValue(behavior);
         EXPECT_FALSE(host->find(ui::byText("Now playing")).exists()) << rawValue(behavior);
     }
@@ -156,4 +147,4 @@ TEST_F(TabBarFixture, AnyMinimizeBehaviourOrAccessoryLeavesTheTabViewAsItIs)
     EXPECT_EQ(fromRawValue<PelyxTabBarMinimizeBehavior>("minimize"), std::nullopt);
 }
 
-} // namespace
+}  // namespace

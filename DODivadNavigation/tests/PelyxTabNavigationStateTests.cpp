@@ -7,8 +7,7 @@ namespace {
 using State = PelyxTabNavigationState<std::string, std::string>;
 using Paths = std::unordered_map<std::string, std::vector<std::string>>;
 
-TEST(PelyxTabNavigationStateTests, NeverKeepsAnEmptyPath)
-{
+TEST(PelyxTabNavigationStateTests, NeverKeepsAnEmptyPath) {
     State state("today", {{"today", {}}, {"inbox", {"message-1"}}});
     EXPECT_EQ(state.paths, (Paths{{"inbox", {"message-1"}}}));
 
@@ -22,8 +21,7 @@ TEST(PelyxTabNavigationStateTests, NeverKeepsAnEmptyPath)
     EXPECT_FALSE(state.paths.contains("library"));
 }
 
-TEST(PelyxTabNavigationStateTests, AppendsAndPopsTheSelectedTabUnlessOneIsNamed)
-{
+TEST(PelyxTabNavigationStateTests, AppendsAndPopsTheSelectedTabUnlessOneIsNamed) {
     State state("today");
     state.append("episode-1");
     EXPECT_EQ(state.path("today"), std::vector<std::string>{"episode-1"});
@@ -38,16 +36,14 @@ TEST(PelyxTabNavigationStateTests, AppendsAndPopsTheSelectedTabUnlessOneIsNamed)
     EXPECT_TRUE(state.paths.empty());
 }
 
-TEST(PelyxTabNavigationStateTests, ApplyingADestinationSwitchesTabAndStackAndLeavesTheOthers)
-{
+TEST(PelyxTabNavigationStateTests, ApplyingADestinationSwitchesTabAndStackAndLeavesTheOthers) {
     State state("today", {{"today", {"episode-1"}}});
     state.apply({.tab = "library", .path = {"album", "track"}});
     EXPECT_EQ(state.selection, "library");
     EXPECT_EQ(state, State("library", {{"today", {"episode-1"}}, {"library", {"album", "track"}}}));
 }
 
-TEST(PelyxTabNavigationStateTests, PruningDropsOtherTabsAndFallsBackWithoutCheckingTheFallback)
-{
+TEST(PelyxTabNavigationStateTests, PruningDropsOtherTabsAndFallsBackWithoutCheckingTheFallback) {
     State state("c", {{"a", {"1"}}, {"b", {"2"}}, {"c", {"3"}}, {"d", {"4"}}});
     state.prune({"a", "b"}, "a");
     EXPECT_EQ(state.selection, "a");
@@ -62,4 +58,4 @@ TEST(PelyxTabNavigationStateTests, PruningDropsOtherTabsAndFallsBackWithoutCheck
     EXPECT_EQ(outside.selection, "q");
 }
 
-} // namespace
+}  // namespace

@@ -14,31 +14,26 @@ struct PathProbe {
     std::vector<std::string> segments;
     std::vector<fnd::QueryItem> queryItems;
 
-    Router::PathBuilder builder()
-    {
+    Router::PathBuilder builder() {
         return [this](const std::vector<std::string>& rest,
                       const std::vector<fnd::QueryItem>& items) -> std::optional<std::vector<std::string>> {
             segments = rest;
             queryItems = items;
-            if (!rest.empty() && rest.front() == "forbidden")
-                return std::nullopt;
+            if (!rest.empty() && rest.front() == "forbidden") return std::nullopt;
             std::vector<std::string> path = rest;
-            for (const fnd::QueryItem& item : items)
-                path.push_back(item.name + "=" + item.value.value_or(""));
+            for (const fnd::QueryItem& item : items) path.push_back(item.name + "=" + item.value.value_or(""));
             return path;
         };
     }
 };
 
-std::optional<Destination> route(const Router& router, const std::string& text)
-{
+std::optional<Destination> route(const Router& router, const std::string& text) {
     const auto url = fnd::Url::parse(text);
     EXPECT_TRUE(url.ok()) << text;
     return router.route(url.value());
 }
 
-TEST(PelyxTabRouterTests, RoutesByHostOrFirstSegmentForCustomSchemesAndByPathForTheWeb)
-{
+TEST(PelyxTabRouterTests, RoutesByHostOrFirstSegmentForCustomSchemesAndByPathForTheWeb) {
     PathProbe probe;
     const Router router({"pelyxkit-demo", "https"}, {{"home", Tab::home}, {"library", Tab::library}}, probe.builder());
     struct Case {
@@ -59,12 +54,10 @@ TEST(PelyxTabRouterTests, RoutesByHostOrFirstSegmentForCustomSchemesAndByPathFor
         {"other://library", std::nullopt},
         {"pelyxkit-demo://library/forbidden", std::nullopt},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(route(router, c.url), c.expected) << c.url;
+    for (const Case& c : cases) EXPECT_EQ(route(router, c.url), c.expected) << c.url;
 }
 
-TEST(PelyxTabRouterTests, HandsTheRestAndTheQueryItemsInUrlOrder)
-{
+TEST(PelyxTabRouterTests, HandsTheRestAndTheQueryItemsInUrlOrder) {
     PathProbe probe;
     const Router router({"app"}, {{"library", Tab::library}}, probe.builder());
     EXPECT_EQ(route(router, "app://library/Album/Track?b=2&a=1&flag"),
@@ -76,8 +69,7 @@ TEST(PelyxTabRouterTests, HandsTheRestAndTheQueryItemsInUrlOrder)
     EXPECT_TRUE(probe.queryItems.empty());
 }
 
-TEST(PelyxTabRouterTests, AcceptsSchemesInAnyCaseAndEverySchemeWhenGivenNone)
-{
+TEST(PelyxTabRouterTests, AcceptsSchemesInAnyCaseAndEverySchemeWhenGivenNone) {
     PathProbe probe;
     const Router capitals({"PelyxKit-Demo"}, {{"Home", Tab::home}}, probe.builder());
     EXPECT_EQ(capitals.schemes(), std::set<std::string>{"pelyxkit-demo"});
@@ -89,8 +81,7 @@ TEST(PelyxTabRouterTests, AcceptsSchemesInAnyCaseAndEverySchemeWhenGivenNone)
     EXPECT_EQ(route(any, "whatever://home/x"), (Destination{Tab::home, {"x"}}));
 }
 
-TEST(PelyxTabRouterTests, RouteNamesDifferingOnlyInCaseKeepTheOneThatSortsFirst)
-{
+TEST(PelyxTabRouterTests, RouteNamesDifferingOnlyInCaseKeepTheOneThatSortsFirst) {
     PathProbe probe;
     for (int attempt = 0; attempt < 8; ++attempt) {
         // Inserting in both orders gives the dictionary both iteration orders.
@@ -109,12 +100,11 @@ TEST(PelyxTabRouterTests, RouteNamesDifferingOnlyInCaseKeepTheOneThatSortsFirst)
     }
 }
 
-TEST(PelyxTabRouterTests, MakesDestinationsOnlyForItsOwnTabs)
-{
+TEST(PelyxTabRouterTests, MakesDestinationsOnlyForItsOwnTabs) {
     PathProbe probe;
     const Router router({}, {{"home", Tab::home}}, probe.builder());
     EXPECT_EQ(router.destination(Tab::home, {"a"}), (Destination{Tab::home, {"a"}}));
     EXPECT_EQ(router.destination(Tab::library, {}), std::nullopt);
 }
 
-} // namespace
+}  // namespace

@@ -13,15 +13,13 @@ using navigation_test::numberedActions;
 using navigation_test::numberedTitles;
 using navigation_test::shownButtons;
 
-ui::View controls(std::vector<PelyxToolbarAction> actions, int capacity)
-{
+ui::View controls(std::vector<PelyxToolbarAction> actions, int capacity) {
     return ui::VStack({ui::View(PelyxToolbarActionControls(std::move(actions), capacity)), ui::Spacer()});
 }
 
 const ui::Query moreActions = ui::byLabel("More Actions");
 
-TEST(PelyxToolbarActionControlsTests, ShowsTheButtonsTheCapacityKeepsAndTheRestInTheMenu)
-{
+TEST(PelyxToolbarActionControlsTests, ShowsTheButtonsTheCapacityKeepsAndTheRestInTheMenu) {
     struct Case {
         int count;
         int capacity;
@@ -41,16 +39,14 @@ TEST(PelyxToolbarActionControlsTests, ShowsTheButtonsTheCapacityKeepsAndTheRestI
         const std::string name = std::to_string(c.count) + " actions, capacity " + std::to_string(c.capacity);
         EXPECT_EQ(shownButtons(*host, numberedTitles(c.count)), c.buttons) << name;
         EXPECT_EQ(host->find(moreActions).exists(), !c.menu.empty()) << name;
-        if (c.menu.empty())
-            continue;
+        if (c.menu.empty()) continue;
         EXPECT_EQ(host->find(moreActions).symbolName(), "ellipsis") << name;
         host->find(moreActions).tap();
         EXPECT_EQ(ui::openMenuItems(*host), c.menu) << name;
     }
 }
 
-TEST(PelyxToolbarActionControlsTests, AHighPriorityActionAtTheEndKeepsItsButtonAfterTheOthers)
-{
+TEST(PelyxToolbarActionControlsTests, AHighPriorityActionAtTheEndKeepsItsButtonAfterTheOthers) {
     std::vector<std::string> log;
     std::vector<PelyxToolbarAction> actions = numberedActions(4, log);
     actions[3].priority = PelyxToolbarActionPriority::high;
@@ -65,8 +61,7 @@ TEST(PelyxToolbarActionControlsTests, AHighPriorityActionAtTheEndKeepsItsButtonA
     EXPECT_EQ(log, (std::vector<std::string>{"a3", "a4"}));
 }
 
-TEST(PelyxToolbarActionControlsTests, ADisabledActionIsShownButInertAsButtonAndAsMenuItem)
-{
+TEST(PelyxToolbarActionControlsTests, ADisabledActionIsShownButInertAsButtonAndAsMenuItem) {
     std::vector<std::string> log;
     std::vector<PelyxToolbarAction> actions = numberedActions(3, log);
     actions[0].isEnabled = false;
@@ -81,15 +76,13 @@ TEST(PelyxToolbarActionControlsTests, ADisabledActionIsShownButInertAsButtonAndA
     EXPECT_TRUE(log.empty());
 }
 
-TEST(PelyxToolbarActionControlsTests, AnEnclosingDisabledPlaceDisablesEnabledActions)
-{
+TEST(PelyxToolbarActionControlsTests, AnEnclosingDisabledPlaceDisablesEnabledActions) {
     std::vector<std::string> log;
     auto host = navigation_test::host(controls(numberedActions(1, log), 3).disabled(true));
     EXPECT_FALSE(host->find(ui::byLabel("Action 1")).isEnabled());
 }
 
-TEST(PelyxToolbarActionControlsTests, AVisibleActionRunsByItsKeyboardShortcut)
-{
+TEST(PelyxToolbarActionControlsTests, AVisibleActionRunsByItsKeyboardShortcut) {
     std::vector<std::string> log;
     std::vector<PelyxToolbarAction> actions = numberedActions(2, log);
     actions[0].shortcut = ui::KeyboardShortcut{ui::KeyEquivalent{'n'}};
@@ -100,8 +93,7 @@ TEST(PelyxToolbarActionControlsTests, AVisibleActionRunsByItsKeyboardShortcut)
     EXPECT_EQ(log, (std::vector<std::string>{"a2", "a1"}));
 }
 
-TEST(PelyxToolbarActionControlsTests, AnActionInTheClosedMenuRunsByItsShortcutUnlessDisabled)
-{
+TEST(PelyxToolbarActionControlsTests, AnActionInTheClosedMenuRunsByItsShortcutUnlessDisabled) {
     std::vector<std::string> log;
     std::vector<PelyxToolbarAction> actions = numberedActions(4, log);
     actions[2].shortcut = ui::KeyboardShortcut{ui::KeyEquivalent{'d'}};
@@ -120,16 +112,16 @@ TEST(PelyxToolbarActionControlsTests, AnActionInTheClosedMenuRunsByItsShortcutUn
     EXPECT_FALSE(host->find(ui::byLabel("Action 3")).exists());
 }
 
-TEST(PelyxToolbarActionControlsTests, ANarrowPlaceOverflowsIntoTheMenuInsteadOfClippingButtons)
-{
+TEST(PelyxToolbarActionControlsTests, ANarrowPlaceOverflowsIntoTheMenuInsteadOfClippingButtons) {
     std::vector<std::string> log;
     const std::vector<PelyxToolbarAction> actions = numberedActions(5, log);
     auto wide = navigation_test::host(controls(actions, 5));
     EXPECT_EQ(shownButtons(*wide, numberedTitles(5)).size(), 5u);
-    const double widthOfAll = wide->find(ui::byLabel("Action 5")).frame().maxX() - wide->find(ui::byLabel("Action 1")).frame().minX();
+    const double widthOfAll =
+        wide->find(ui::byLabel("Action 5")).frame().maxX() - wide->find(ui::byLabel("Action 1")).frame().minX();
 
-    auto narrow = navigation_test::host(
-        ui::VStack({ui::View(PelyxToolbarActionControls(actions, 5)).frame(widthOfAll * 0.6, std::nullopt), ui::Spacer()}));
+    auto narrow = navigation_test::host(ui::VStack(
+        {ui::View(PelyxToolbarActionControls(actions, 5)).frame(widthOfAll * 0.6, std::nullopt), ui::Spacer()}));
     const std::vector<std::string> shown = shownButtons(*narrow, numberedTitles(5));
     EXPECT_LT(shown.size(), 4u);
     ASSERT_TRUE(narrow->find(moreActions).exists());
@@ -138,9 +130,10 @@ TEST(PelyxToolbarActionControlsTests, ANarrowPlaceOverflowsIntoTheMenuInsteadOfC
     narrow->find(ui::byLabel("Action 5")).tap();
     EXPECT_EQ(log, std::vector<std::string>{"a5"});
 
-    auto tiny = navigation_test::host(ui::VStack({ui::View(PelyxToolbarActionControls(actions, 5)).frame(10, std::nullopt), ui::Spacer()}));
+    auto tiny = navigation_test::host(
+        ui::VStack({ui::View(PelyxToolbarActionControls(actions, 5)).frame(10, std::nullopt), ui::Spacer()}));
     EXPECT_TRUE(shownButtons(*tiny, numberedTitles(5)).empty());
     EXPECT_TRUE(tiny->find(moreActions).exists());
 }
 
-} // namespace
+}  // namespace

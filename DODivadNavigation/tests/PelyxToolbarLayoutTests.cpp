@@ -17,8 +17,7 @@ struct SplitCase {
     std::vector<int> overflow;
 };
 
-TEST(PelyxToolbarLayoutTests, KeepsTheHighestPrioritiesInTheirOwnOrderAndMovesTheRestToTheMenu)
-{
+TEST(PelyxToolbarLayoutTests, KeepsTheHighestPrioritiesInTheirOwnOrderAndMovesTheRestToTheMenu) {
     const std::vector<SplitCase> cases{
         {"ranked by priority, shown in list order", {normal, high, low, normal, high}, 3, {1, 4}, {0, 2, 3}},
         {"a list as long as the capacity has no menu", {normal, high, low, normal, high}, 5, {0, 1, 2, 3, 4}, {}},
@@ -40,13 +39,13 @@ TEST(PelyxToolbarLayoutTests, KeepsTheHighestPrioritiesInTheirOwnOrderAndMovesTh
     }
 }
 
-TEST(PelyxToolbarLayoutTests, SplittingActionsHandsBackCopiesInInputOrder)
-{
+TEST(PelyxToolbarLayoutTests, SplittingActionsHandsBackCopiesInInputOrder) {
     std::vector<std::string> ran;
     const auto action = [&ran](const char* id, Priority priority) {
         return PelyxToolbarAction(id, id, "star", {.priority = priority}, [&ran, id] { ran.push_back(id); });
     };
-    const std::vector<PelyxToolbarAction> actions{action("a", low), action("b", high), action("c", normal), action("d", high)};
+    const std::vector<PelyxToolbarAction> actions{action("a", low), action("b", high), action("c", normal),
+                                                  action("d", high)};
     const PelyxToolbarLayout::ActionSplit split = PelyxToolbarLayout::split(actions, 3);
     ASSERT_EQ(split.visible.size(), 2u);
     EXPECT_EQ(split.visible[0].id(), "b");
@@ -58,16 +57,14 @@ TEST(PelyxToolbarLayoutTests, SplittingActionsHandsBackCopiesInInputOrder)
     EXPECT_EQ(ran, std::vector<std::string>{"c"});
 }
 
-TEST(PelyxToolbarLayoutTests, DefaultCapacityShrinksForCompactWidthsAndAccessibilitySizes)
-{
+TEST(PelyxToolbarLayoutTests, DefaultCapacityShrinksForCompactWidthsAndAccessibilitySizes) {
     EXPECT_EQ(PelyxToolbarLayout::defaultCapacity(false, false), 5);
     EXPECT_EQ(PelyxToolbarLayout::defaultCapacity(true, false), 2);
     EXPECT_EQ(PelyxToolbarLayout::defaultCapacity(false, true), 2);
     EXPECT_EQ(PelyxToolbarLayout::defaultCapacity(true, true), 2);
 }
 
-TEST(PelyxToolbarActionPriorityTests, OrdersByRawValueAndReadsOnlyKnownRawValues)
-{
+TEST(PelyxToolbarActionPriorityTests, OrdersByRawValueAndReadsOnlyKnownRawValues) {
     EXPECT_LT(low, normal);
     EXPECT_LT(normal, high);
     EXPECT_EQ(rawValue(high), 2);
@@ -77,8 +74,7 @@ TEST(PelyxToolbarActionPriorityTests, OrdersByRawValueAndReadsOnlyKnownRawValues
     EXPECT_EQ(fromRawValue<Priority>(-1), std::nullopt);
 }
 
-TEST(PelyxToolbarActionTests, TitlesAreVerbatimUnlessGivenAsAKey)
-{
+TEST(PelyxToolbarActionTests, TitlesAreVerbatimUnlessGivenAsAKey) {
     const PelyxToolbarAction plain("share", std::string("pelyx.close"), "square.and.arrow.up", [] {});
     EXPECT_EQ(plain.title.plainText(), "pelyx.close");
     EXPECT_EQ(plain.title.segments().front().source, ui::TextSegment::Source::verbatim);
@@ -90,4 +86,4 @@ TEST(PelyxToolbarActionTests, TitlesAreVerbatimUnlessGivenAsAKey)
     EXPECT_FALSE(keyed.shortcut);
 }
 
-} // namespace
+}  // namespace

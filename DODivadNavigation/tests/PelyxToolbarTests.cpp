@@ -15,14 +15,13 @@ using navigation_test::shownButtons;
 
 const ui::Query moreActions = ui::byLabel("More Actions");
 
-ui::View page(std::vector<PelyxToolbarGroup> groups)
-{
-    return ui::NavigationStack(
-        ui::Text("Winter service on the harbour line").navigationTitle("Document").modifier(pelyxToolbar(std::move(groups))));
+ui::View page(std::vector<PelyxToolbarGroup> groups) {
+    return ui::NavigationStack(ui::Text("Winter service on the harbour line")
+                                   .navigationTitle("Document")
+                                   .modifier(pelyxToolbar(std::move(groups))));
 }
 
-TEST(PelyxToolbarTests, AGroupWithoutCapacityFollowsTheWidthClassAndTextSize)
-{
+TEST(PelyxToolbarTests, AGroupWithoutCapacityFollowsTheWidthClassAndTextSize) {
     struct Case {
         const char* name;
         Conditions conditions;
@@ -38,52 +37,55 @@ TEST(PelyxToolbarTests, AGroupWithoutCapacityFollowsTheWidthClassAndTextSize)
         std::vector<std::string> log;
         Conditions conditions = c.conditions;
         conditions.windowSize = {1000, 500};
-        auto host = navigation_test::host(page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, std::nullopt,
-                                                                  numberedActions(7, log))}),
-                                          conditions);
+        auto host = navigation_test::host(
+            page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, std::nullopt, numberedActions(7, log))}),
+            conditions);
         EXPECT_EQ(shownButtons(*host, numberedTitles(7)).size(), c.buttons) << c.name;
         EXPECT_TRUE(host->find(moreActions).exists()) << c.name;
     }
 }
 
-TEST(PelyxToolbarTests, ChangingTheWidthClassRelaysTheGroupOut)
-{
+TEST(PelyxToolbarTests, ChangingTheWidthClassRelaysTheGroupOut) {
     std::vector<std::string> log;
     auto host = navigation_test::host(
-        page({PelyxToolbarGroup("g", PelyxToolbarPlacement::primary, std::nullopt, numberedActions(7, log))}), {.windowSize = {1000, 500}});
+        page({PelyxToolbarGroup("g", PelyxToolbarPlacement::primary, std::nullopt, numberedActions(7, log))}),
+        {.windowSize = {1000, 500}});
     EXPECT_EQ(shownButtons(*host, numberedTitles(7)).size(), 4u);
-    host->updateEnvironment(
-        [](ui::EnvironmentValues& environment) { environment.set<ui::HorizontalSizeClassKey>(ui::UserInterfaceSizeClass::compact); });
+    host->updateEnvironment([](ui::EnvironmentValues& environment) {
+        environment.set<ui::HorizontalSizeClassKey>(ui::UserInterfaceSizeClass::compact);
+    });
     EXPECT_EQ(shownButtons(*host, numberedTitles(7)), std::vector<std::string>{"Action 1"});
 }
 
-TEST(PelyxToolbarTests, ExplicitCapacitiesHoldExceptInTheSecondaryPlacement)
-{
+TEST(PelyxToolbarTests, ExplicitCapacitiesHoldExceptInTheSecondaryPlacement) {
     std::vector<std::string> log;
-    auto host = navigation_test::host(page({
-                                          PelyxToolbarGroup("secondary", PelyxToolbarPlacement::secondary, 2, numberedActions(6, log)),
-                                      }),
-                                      {.windowSize = {1200, 500}});
+    auto host = navigation_test::host(
+        page({
+            PelyxToolbarGroup("secondary", PelyxToolbarPlacement::secondary, 2, numberedActions(6, log)),
+        }),
+        {.windowSize = {1200, 500}});
     EXPECT_EQ(shownButtons(*host, numberedTitles(6)).size(), 6u);
     EXPECT_FALSE(host->find(moreActions).exists());
 
-    auto exact = navigation_test::host(page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, 3, numberedActions(3, log))}));
+    auto exact = navigation_test::host(
+        page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, 3, numberedActions(3, log))}));
     EXPECT_EQ(shownButtons(*exact, numberedTitles(3)).size(), 3u);
     EXPECT_FALSE(exact->find(moreActions).exists());
 
-    auto none = navigation_test::host(page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, 0, numberedActions(3, log))}));
+    auto none = navigation_test::host(
+        page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, 0, numberedActions(3, log))}));
     EXPECT_TRUE(shownButtons(*none, numberedTitles(3)).empty());
     none->find(moreActions).tap();
     EXPECT_EQ(ui::openMenuItems(*none), numberedTitles(3));
 }
 
-TEST(PelyxToolbarTests, ANarrowWindowMovesActionsIntoTheOverflowMenuThatRunsThem)
-{
+TEST(PelyxToolbarTests, ANarrowWindowMovesActionsIntoTheOverflowMenuThatRunsThem) {
     std::vector<std::string> log;
     std::vector<PelyxToolbarAction> actions = numberedActions(5, log);
     actions[4].priority = PelyxToolbarActionPriority::low;
-    auto host = navigation_test::host(page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, std::nullopt, actions)}),
-                                      {.windowSize = {1000, 400}});
+    auto host =
+        navigation_test::host(page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, std::nullopt, actions)}),
+                              {.windowSize = {1000, 400}});
     EXPECT_EQ(shownButtons(*host, numberedTitles(5)).size(), 5u);
     EXPECT_FALSE(host->find(moreActions).exists());
 
@@ -100,8 +102,7 @@ TEST(PelyxToolbarTests, ANarrowWindowMovesActionsIntoTheOverflowMenuThatRunsThem
     EXPECT_EQ(log, std::vector<std::string>{"a5"});
 }
 
-TEST(PelyxToolbarTests, GroupsGoToTheirPlacesInOrder)
-{
+TEST(PelyxToolbarTests, GroupsGoToTheirPlacesInOrder) {
     std::vector<std::string> log;
     auto host = navigation_test::host(page({
         PelyxToolbarGroup("lead", PelyxToolbarPlacement::leading, std::nullopt,
@@ -116,15 +117,18 @@ TEST(PelyxToolbarTests, GroupsGoToTheirPlacesInOrder)
     EXPECT_EQ(host->find(ui::byLabel("Share")).symbolName(), "square.and.arrow.up");
 }
 
-TEST(PelyxToolbarPlacementTests, MapsEachPlacementToThePlatformPlace)
-{
+TEST(PelyxToolbarPlacementTests, MapsEachPlacementToThePlatformPlace) {
     using P = PelyxToolbarPlacement;
     using T = ui::ToolbarItemPlacement;
     const std::vector<std::pair<P, T>> cases{
-        {P::automatic, T::automatic},       {P::leading, T::navigation},
-        {P::trailing, T::primaryAction},    {P::primary, T::primaryAction},
-        {P::secondary, T::secondaryAction}, {P::bottom, T::automatic},
-        {P::cancellation, T::cancellationAction}, {P::confirmation, T::confirmationAction},
+        {P::automatic, T::automatic},
+        {P::leading, T::navigation},
+        {P::trailing, T::primaryAction},
+        {P::primary, T::primaryAction},
+        {P::secondary, T::secondaryAction},
+        {P::bottom, T::automatic},
+        {P::cancellation, T::cancellationAction},
+        {P::confirmation, T::confirmationAction},
     };
     for (const auto& [placement, expected] : cases) {
         EXPECT_EQ(toolbarItemPlacement(placement), expected) << rawValue(placement);
@@ -135,4 +139,4 @@ TEST(PelyxToolbarPlacementTests, MapsEachPlacementToThePlatformPlace)
     EXPECT_EQ(fromRawValue<P>("bottomBar"), std::nullopt);
 }
 
-} // namespace
+}  // namespace

@@ -6,18 +6,15 @@
 
 namespace {
 
-std::vector<std::string> identifiers(const std::vector<PelyxTheme>& themes)
-{
+std::vector<std::string> identifiers(const std::vector<PelyxTheme>& themes) {
     std::vector<std::string> ids;
-    for (const auto& theme : themes)
-        ids.push_back(theme.id.rawValue);
+    for (const auto& theme : themes) ids.push_back(theme.id.rawValue);
     return ids;
 }
 
-TEST(PelyxBuiltInThemes, ListsTheBuiltInsAndExamplesInOrder)
-{
-    EXPECT_EQ(identifiers(PelyxTheme::builtIn()),
-              (std::vector<std::string>{"system", "crystal", "obsidian", "aurora", "emerald", "solar", "ocean", "neon"}));
+TEST(PelyxBuiltInThemes, ListsTheBuiltInsAndExamplesInOrder) {
+    EXPECT_EQ(identifiers(PelyxTheme::builtIn()), (std::vector<std::string>{"system", "crystal", "obsidian", "aurora",
+                                                                            "emerald", "solar", "ocean", "neon"}));
     EXPECT_EQ(identifiers(PelyxTheme::examples()),
               (std::vector<std::string>{"example-dun-vey", "example-zeltra", "example-nuvo-kest", "example-deskglint",
                                         "example-ezan"}));
@@ -25,8 +22,7 @@ TEST(PelyxBuiltInThemes, ListsTheBuiltInsAndExamplesInOrder)
     EXPECT_EQ(PelyxTheme::builtIn()[6], PelyxTheme::ocean());
 }
 
-TEST(PelyxBuiltInThemes, FindsThemesByExactIdentifier)
-{
+TEST(PelyxBuiltInThemes, FindsThemesByExactIdentifier) {
     EXPECT_EQ(PelyxTheme::named("ocean"), PelyxTheme::ocean());
     EXPECT_EQ(PelyxTheme::named("example-ezan"), PelyxTheme::examples()[4]);
     EXPECT_EQ(PelyxTheme::named("Ocean"), std::nullopt);
@@ -34,8 +30,7 @@ TEST(PelyxBuiltInThemes, FindsThemesByExactIdentifier)
     EXPECT_EQ(PelyxTheme::named(""), std::nullopt);
 }
 
-TEST(PelyxBuiltInThemes, ShareTheCommonTokens)
-{
+TEST(PelyxBuiltInThemes, ShareTheCommonTokens) {
     for (const auto* list : {&PelyxTheme::builtIn(), &PelyxTheme::examples()}) {
         for (const auto& theme : *list) {
             SCOPED_TRACE(theme.id.rawValue);
@@ -51,8 +46,7 @@ TEST(PelyxBuiltInThemes, ShareTheCommonTokens)
     }
 }
 
-TEST(PelyxBuiltInThemes, EachBuiltInDiffersOnlyWhereItsLookSaysSo)
-{
+TEST(PelyxBuiltInThemes, EachBuiltInDiffersOnlyWhereItsLookSaysSo) {
     const auto& system = PelyxTheme::system();
     EXPECT_EQ(system.name, "System");
     EXPECT_EQ(system.summary, "System colours and accent. The safest choice inside an existing app.");
@@ -79,8 +73,7 @@ TEST(PelyxBuiltInThemes, EachBuiltInDiffersOnlyWhereItsLookSaysSo)
     }
 }
 
-TEST(PelyxBuiltInThemes, BuiltInPalettesHoldAllTwelveRoles)
-{
+TEST(PelyxBuiltInThemes, BuiltInPalettesHoldAllTwelveRoles) {
     for (std::size_t index = 1; index < PelyxTheme::builtIn().size(); ++index) {
         const auto& theme = PelyxTheme::builtIn()[index];
         EXPECT_EQ(theme.light.definedTokens().size(), 12u) << theme.id.rawValue;
@@ -97,8 +90,7 @@ TEST(PelyxBuiltInThemes, BuiltInPalettesHoldAllTwelveRoles)
     EXPECT_EQ(PelyxTheme::ocean().dark[PelyxColorToken::separator]->hexString(), "#0C4A6E");
 }
 
-TEST(PelyxBuiltInThemes, ExamplesFillOnlyPrimaryAccentAndFocusRing)
-{
+TEST(PelyxBuiltInThemes, ExamplesFillOnlyPrimaryAccentAndFocusRing) {
     const struct {
         const char* name;
         const char* lightPrimary;
@@ -133,11 +125,10 @@ TEST(PelyxBuiltInThemes, ExamplesFillOnlyPrimaryAccentAndFocusRing)
     }
 }
 
-TEST(PelyxBuiltInThemes, SystemThemeWritesEmptyPalettes)
-{
+TEST(PelyxBuiltInThemes, SystemThemeWritesEmptyPalettes) {
     const auto json = PelyxTheme::system().toJson();
     EXPECT_EQ(*json.find("light"), fnd::JsonValue(fnd::JsonObject{}));
     EXPECT_EQ(*json.find("dark"), fnd::JsonValue(fnd::JsonObject{}));
 }
 
-} // namespace
+}  // namespace

@@ -6,18 +6,15 @@
 
 namespace {
 
-std::string descriptionOf(std::string_view bytes)
-{
+std::string descriptionOf(std::string_view bytes) {
     const auto result = PelyxThemeCodec::decode(bytes);
     return result.ok() ? "(read)" : result.error().description();
 }
 
 // {"a":{"a":...{}...}}: `count` objects, each but the last holding the next one.
-std::string chainOfObjects(int count)
-{
+std::string chainOfObjects(int count) {
     std::string text;
-    for (int level = 1; level < count; ++level)
-        text += R"({"a":)";
+    for (int level = 1; level < count; ++level) text += R"({"a":)";
     text += "{}";
     text += std::string(static_cast<std::size_t>(count - 1), '}');
     return text;
@@ -31,27 +28,23 @@ struct RefusalCase {
 
 class ThemeFileRefusal : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(ThemeFileRefusal, GivesItsSentence)
-{
-    EXPECT_EQ(descriptionOf(GetParam().bytes), GetParam().description);
-}
+TEST_P(ThemeFileRefusal, GivesItsSentence) { EXPECT_EQ(descriptionOf(GetParam().bytes), GetParam().description); }
 
 const std::string notJson = "The theme file cannot be read: it is not valid JSON.";
 
 INSTANTIATE_TEST_SUITE_P(
     PelyxThemeCodec, ThemeFileRefusal,
     testing::Values(
-        RefusalCase{"empty", "", notJson},
-        RefusalCase{"number", "42", notJson},
-        RefusalCase{"text", "\"theme\"", notJson},
-        RefusalCase{"truncated", R"({"id": "a", "name": )", notJson},
+        RefusalCase{"empty", "", notJson}, RefusalCase{"number", "42", notJson},
+        RefusalCase{"text", "\"theme\"", notJson}, RefusalCase{"truncated", R"({"id": "a", "name": )", notJson},
         RefusalCase{"notUtf8", "{\"id\": \"a\xff\", \"name\": \"A\"}", notJson},
         RefusalCase{"trailingGarbage", R"({"id": "a", "name": "A"} x)", notJson},
         RefusalCase{"array", R"([{"id": "a", "name": "A"}])", "The theme file is not a JSON object."},
         RefusalCase{"sevenLevels", chainOfObjects(7), "The theme file nests more than 6 levels."},
         RefusalCase{"deepAndBroken", std::string(5000, '[') + "1,", notJson},
         RefusalCase{"deepObjectAndBroken", chainOfObjects(50) + ",", notJson},
-        RefusalCase{"deepArray", std::string(5000, '[') + std::string(5000, ']'), "The theme file is not a JSON object."},
+        RefusalCase{"deepArray", std::string(5000, '[') + std::string(5000, ']'),
+                    "The theme file is not a JSON object."},
         RefusalCase{"newerSchema", R"({"schemaVersion": 2, "id": "a", "name": "A"})",
                     "Schema version 2 is newer than this version of PelyxKit (1)."},
         RefusalCase{"negativeSchema", R"({"schemaVersion": -1, "id": "a", "name": "A"})",
@@ -66,8 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "The theme file cannot be read: schemaVersion is not an integer."},
         RefusalCase{"noName", R"({"id": "a"})", "The theme file cannot be read: missing field \"name\"."},
         RefusalCase{"noIdentifierNorName", R"({})", "The theme file cannot be read: missing field \"id\"."},
-        RefusalCase{"nullName", R"({"id": "a", "name": null})", "The theme file cannot be read: missing value at name."},
-        RefusalCase{"numericIdentifier", R"({"id": 7, "name": "A"})", "The theme file cannot be read: wrong type at id."},
+        RefusalCase{"nullName", R"({"id": "a", "name": null})",
+                    "The theme file cannot be read: missing value at name."},
+        RefusalCase{"numericIdentifier", R"({"id": 7, "name": "A"})",
+                    "The theme file cannot be read: wrong type at id."},
         RefusalCase{"paletteNotAnObject", R"({"id": "a", "name": "A", "dark": "#000"})",
                     "The theme file cannot be read: wrong type at dark."},
         RefusalCase{"colourNotAString", R"({"id": "a", "name": "A", "light": {"surface": 1}})",
@@ -75,11 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"nullColour", R"({"id": "a", "name": "A", "light": {"surface": null}})",
                     "The theme file cannot be read: missing value at light.surface."},
         RefusalCase{"badColour", R"({"id": "a", "name": "A", "light": {"primary": "#12"}})",
-                    "The theme file cannot be read: light.primary: Invalid colour \"#12\": expected #RGB, #RRGGBB or #RRGGBBAA."},
+                    "The theme file cannot be read: light.primary: Invalid colour \"#12\": expected #RGB, #RRGGBB or "
+                    "#RRGGBBAA."},
         RefusalCase{"unknownRole", R"({"id": "a", "name": "A", "dark": {"brand": "#123"}})",
                     "The theme file cannot be read: dark.brand: Unknown colour token \"brand\"."},
         RefusalCase{"unknownDensity", R"({"id": "a", "name": "A", "density": "dense"})",
-                    "The theme file cannot be read: density: Unknown value \"dense\"; expected compact, regular or comfortable."},
+                    "The theme file cannot be read: density: Unknown value \"dense\"; expected compact, regular or "
+                    "comfortable."},
         RefusalCase{"textDuration", R"({"id": "a", "name": "A", "motion": {"fast": "quick"}})",
                     "The theme file cannot be read: wrong type at motion.fast."},
         RefusalCase{"numericHaptics", R"({"id": "a", "name": "A", "hapticsEnabled": 1})",
@@ -91,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "The theme has no name. Corner radii must be between 0 and 64 points."}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
-TEST(PelyxThemeCodec, AcceptsExactlyTheSizeLimit)
-{
+TEST(PelyxThemeCodec, AcceptsExactlyTheSizeLimit) {
     const std::string theme = R"({"id": "padded", "name": "Padded", "padding": ")";
     const std::string closing = R"("})";
-    std::string atLimit = theme + std::string(PelyxThemeCodec::maximumBytes - theme.size() - closing.size(), 'x') + closing;
+    std::string atLimit =
+        theme + std::string(PelyxThemeCodec::maximumBytes - theme.size() - closing.size(), 'x') + closing;
     ASSERT_EQ(atLimit.size(), 262144u);
     EXPECT_TRUE(PelyxThemeCodec::decode(atLimit).ok());
 
@@ -106,8 +103,7 @@ TEST(PelyxThemeCodec, AcceptsExactlyTheSizeLimit)
     EXPECT_EQ(refused.error().description(), "The theme file is 262145 bytes; the limit is 262144.");
 }
 
-TEST(PelyxThemeCodec, SixLevelsOfNestingPassTheDepthCheck)
-{
+TEST(PelyxThemeCodec, SixLevelsOfNestingPassTheDepthCheck) {
     // Unknown members still count towards the depth, and are then ignored.
     const std::string sixLevels = R"({"id": "deep", "name": "Deep", "extra": )" + chainOfObjects(5) + "}";
     EXPECT_TRUE(PelyxThemeCodec::decode(sixLevels).ok());
@@ -115,8 +111,7 @@ TEST(PelyxThemeCodec, SixLevelsOfNestingPassTheDepthCheck)
     EXPECT_EQ(PelyxThemeCodec::decode(sevenLevels).error(), PelyxThemeError::tooDeep(6));
 }
 
-TEST(PelyxThemeCodec, UpgradesSchemaZeroFiles)
-{
+TEST(PelyxThemeCodec, UpgradesSchemaZeroFiles) {
     const auto theme = PelyxThemeCodec::decode(
         R"({"id": "legacy", "name": "Legacy", "colors": {"primary": "#336699", "background": "#ffffff"}, "cornerRadius": 10})");
     ASSERT_TRUE(theme.ok()) << theme.error().description();
@@ -128,8 +123,7 @@ TEST(PelyxThemeCodec, UpgradesSchemaZeroFiles)
     EXPECT_EQ(theme->schemaVersion, 1);
 }
 
-TEST(PelyxThemeCodec, SchemaZeroKeepsPalettesAndRadiiThatAreAlreadyThere)
-{
+TEST(PelyxThemeCodec, SchemaZeroKeepsPalettesAndRadiiThatAreAlreadyThere) {
     const auto theme = PelyxThemeCodec::decode(R"({"schemaVersion": 0, "id": "legacy", "name": "Legacy",
         "colors": {"primary": "#000"}, "dark": {"primary": "#fff"}, "cornerRadius": 10, "radii": {"small": 1}})");
     ASSERT_TRUE(theme.ok()) << theme.error().description();
@@ -137,16 +131,17 @@ TEST(PelyxThemeCodec, SchemaZeroKeepsPalettesAndRadiiThatAreAlreadyThere)
     EXPECT_EQ(theme->dark, (PelyxPalette{{PelyxColorToken::primary, PelyxRGBA::white}}));
     EXPECT_EQ(theme->radii, (PelyxRadii{1, 14, 22, 30}));
 
-    const auto textRadius = PelyxThemeCodec::decode(R"({"id": "legacy", "name": "L", "colors": {}, "cornerRadius": "10"})");
+    const auto textRadius =
+        PelyxThemeCodec::decode(R"({"id": "legacy", "name": "L", "colors": {}, "cornerRadius": "10"})");
     ASSERT_TRUE(textRadius.ok());
     EXPECT_EQ(textRadius->radii, PelyxRadii::standard);
 
-    const auto hugeRadius = PelyxThemeCodec::decode(R"({"id": "legacy", "name": "L", "colors": {}, "cornerRadius": 1e308})");
+    const auto hugeRadius =
+        PelyxThemeCodec::decode(R"({"id": "legacy", "name": "L", "colors": {}, "cornerRadius": 1e308})");
     EXPECT_EQ(hugeRadius.error(), PelyxThemeError::malformed("unexpected structure."));
 }
 
-TEST(PelyxThemeCodec, SchemaOneFilesIgnoreTheOldMembers)
-{
+TEST(PelyxThemeCodec, SchemaOneFilesIgnoreTheOldMembers) {
     const auto theme = PelyxThemeCodec::decode(
         R"({"schemaVersion": 1, "id": "modern", "name": "Modern", "colors": {"primary": "#336699"}, "cornerRadius": 10})");
     ASSERT_TRUE(theme.ok());
@@ -155,15 +150,13 @@ TEST(PelyxThemeCodec, SchemaOneFilesIgnoreTheOldMembers)
     EXPECT_EQ(theme->radii, PelyxRadii::standard);
 }
 
-TEST(PelyxThemeCodec, ContrastWarningsDoNotStopReading)
-{
+TEST(PelyxThemeCodec, ContrastWarningsDoNotStopReading) {
     const auto theme = PelyxThemeCodec::decode(
         R"({"id": "faint", "name": "Faint", "light": {"textPrimary": "#777777", "background": "#ffffff"}})");
     EXPECT_TRUE(theme.ok());
 }
 
-TEST(PelyxThemeCodec, WritesPrettySortedCompleteJsonThatReadsBackEqual)
-{
+TEST(PelyxThemeCodec, WritesPrettySortedCompleteJsonThatReadsBackEqual) {
     for (const auto* list : {&PelyxTheme::builtIn(), &PelyxTheme::examples()}) {
         for (const auto& theme : *list) {
             const auto bytes = PelyxThemeCodec::encode(theme);
@@ -178,14 +171,12 @@ TEST(PelyxThemeCodec, WritesPrettySortedCompleteJsonThatReadsBackEqual)
     EXPECT_NE(ocean.find("\"tint\" : \"accent\""), std::string::npos);
 }
 
-TEST(PelyxThemeCodec, WritesSlashesUnescaped)
-{
+TEST(PelyxThemeCodec, WritesSlashesUnescaped) {
     PelyxTheme theme("slashes", "A/B", "either/or");
     EXPECT_NE(PelyxThemeCodec::encode(theme)->find("\"name\" : \"A/B\""), std::string::npos);
 }
 
-TEST(PelyxThemeCodec, RefusesToWriteNumbersThatAreNotFinite)
-{
+TEST(PelyxThemeCodec, RefusesToWriteNumbersThatAreNotFinite) {
     PelyxTheme theme("broken", "Broken");
     theme.spacing.md = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(PelyxThemeCodec::encode(theme).error(), PelyxThemeError::malformed("the theme could not be encoded."));
@@ -193,4 +184,4 @@ TEST(PelyxThemeCodec, RefusesToWriteNumbersThatAreNotFinite)
               "The theme file cannot be read: the theme could not be encoded.");
 }
 
-} // namespace
+}  // namespace

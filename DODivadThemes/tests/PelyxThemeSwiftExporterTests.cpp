@@ -14,18 +14,15 @@ using PelyxThemeSwiftExporter::export_;
 using PelyxThemeSwiftExporter::identifier;
 using PelyxThemeSwiftExporter::stringLiteral;
 
-std::vector<std::string> linesOf(const std::string& text)
-{
+std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::string line;
     std::istringstream stream(text);
-    while (std::getline(stream, line))
-        lines.push_back(line);
+    while (std::getline(stream, line)) lines.push_back(line);
     return lines;
 }
 
-TEST(PelyxThemeSwiftExporter, ExportsTheSystemThemeCharacterForCharacter)
-{
+TEST(PelyxThemeSwiftExporter, ExportsTheSystemThemeCharacterForCharacter) {
     const std::string expected =
         "// Theme \"System\" exported by KV PelyxKit. Edit freely.\n"
         "import SwiftUI\n"
@@ -51,8 +48,7 @@ TEST(PelyxThemeSwiftExporter, ExportsTheSystemThemeCharacterForCharacter)
     EXPECT_EQ(export_(PelyxTheme::system(), "DODivadKit"), expected);
 }
 
-TEST(PelyxThemeSwiftExporter, WritesPalettesOneRolePerLineWithAlphaOnlyWhenTranslucent)
-{
+TEST(PelyxThemeSwiftExporter, WritesPalettesOneRolePerLineWithAlphaOnlyWhenTranslucent) {
     PelyxTheme theme("brand", "Brand");
     theme.appearance = PelyxAppearance::dark;
     theme.dark = {{PelyxColorToken::focusRing, PelyxRGBA::fromRgb(0x0A0B0C)},
@@ -65,7 +61,7 @@ TEST(PelyxThemeSwiftExporter, WritesPalettesOneRolePerLineWithAlphaOnlyWhenTrans
     theme.glass = {PelyxVariant::clear, PelyxColorToken::textSecondary};
     theme.hapticsEnabled = false;
     const auto lines = linesOf(export_(theme));
-    ASSERT_EQ(lines.size(), 24u); // no module import, a four-line dark palette
+    ASSERT_EQ(lines.size(), 24u);  // no module import, a four-line dark palette
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[8], "        appearance: .dark,");
     EXPECT_EQ(lines[9], "        light: PelyxPalette(),");
@@ -74,7 +70,8 @@ TEST(PelyxThemeSwiftExporter, WritesPalettesOneRolePerLineWithAlphaOnlyWhenTrans
     EXPECT_EQ(lines[12], "            .surface: PelyxRGBA(rgb: 0x000001),");
     EXPECT_EQ(lines[13], "            .focusRing: PelyxRGBA(rgb: 0x0A0B0C),");
     EXPECT_EQ(lines[14], "        ]),");
-    EXPECT_EQ(lines[15], "        typography: PelyxTypography(design: .monospaced, headingWeight: .bold, bodyWeight: .medium),");
+    EXPECT_EQ(lines[15],
+              "        typography: PelyxTypography(design: .monospaced, headingWeight: .bold, bodyWeight: .medium),");
     EXPECT_EQ(lines[16], "        spacing: PelyxSpacing(xxs: 4, xs: 8, sm: 12, md: 16.5, lg: 24, xl: 32, xxl: 48),");
     EXPECT_EQ(lines[18], "        motion: PelyxMotion(style: .bouncy, fast: 0.3333, standard: 0.1235, slow: 2),");
     EXPECT_EQ(lines[19], "        density: .compact,");
@@ -82,8 +79,7 @@ TEST(PelyxThemeSwiftExporter, WritesPalettesOneRolePerLineWithAlphaOnlyWhenTrans
     EXPECT_EQ(lines[21], "        hapticsEnabled: false");
 }
 
-TEST(PelyxThemeSwiftExporter, WritesNumbersTheSameWayInEveryLocale)
-{
+TEST(PelyxThemeSwiftExporter, WritesNumbersTheSameWayInEveryLocale) {
     fnd::Locale::overrideCurrent("fr_FR");
     PelyxTheme theme("numbers", "Numbers");
     theme.radii = {-3, 1e9, 0.5, std::numeric_limits<double>::quiet_NaN()};
@@ -92,13 +88,13 @@ TEST(PelyxThemeSwiftExporter, WritesNumbersTheSameWayInEveryLocale)
     theme.spacing.sm = std::numeric_limits<double>::infinity();
     const auto lines = linesOf(export_(theme));
     fnd::Locale::overrideCurrent(std::nullopt);
-    EXPECT_EQ(lines[12], "        spacing: PelyxSpacing(xxs: 0, xs: 999999999, sm: 0, md: 16, lg: 24, xl: 32, xxl: 48),");
+    EXPECT_EQ(lines[12],
+              "        spacing: PelyxSpacing(xxs: 0, xs: 999999999, sm: 0, md: 16, lg: 24, xl: 32, xxl: 48),");
     EXPECT_EQ(lines[13], "        radii: PelyxRadii(small: -3, medium: 1e+09, large: 0.5, extraLarge: 0),");
     EXPECT_EQ(lines[14], "        motion: PelyxMotion(style: .smooth, fast: 0.15, standard: 0.25, slow: 0.4),");
 }
 
-TEST(PelyxThemeSwiftExporter, KeepsTheHeaderCommentOnOneSafeLine)
-{
+TEST(PelyxThemeSwiftExporter, KeepsTheHeaderCommentOnOneSafeLine) {
     PelyxTheme theme("comment", "Ends */ here\nand \"quoted\"\u2028");
     const auto lines = linesOf(export_(theme));
     EXPECT_EQ(lines[0], "// Theme \"Ends * / hereand \"quoted\"\" exported by KV PelyxKit. Edit freely.");
@@ -111,8 +107,7 @@ TEST(PelyxThemeSwiftExporter, KeepsTheHeaderCommentOnOneSafeLine)
     EXPECT_EQ(longLines[6], "        name: \"" + longName + "\",");
 }
 
-TEST(PelyxThemeSwiftExporter, EscapesStringLiterals)
-{
+TEST(PelyxThemeSwiftExporter, EscapesStringLiterals) {
     const struct {
         std::string text;
         std::string literal;
@@ -126,12 +121,10 @@ TEST(PelyxThemeSwiftExporter, EscapesStringLiterals)
         {"\\(interpolation)", "\"\\\\(interpolation)\""},
         {"emoji \U0001F468\u200D\U0001F469", "\"emoji \U0001F468\u200D\U0001F469\""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(stringLiteral(c.text), c.literal) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(stringLiteral(c.text), c.literal) << c.text;
 }
 
-TEST(PelyxThemeSwiftExporter, TurnsAnyTextIntoAConstantName)
-{
+TEST(PelyxThemeSwiftExporter, TurnsAnyTextIntoAConstantName) {
     const struct {
         std::string text;
         std::string name;
@@ -185,25 +178,22 @@ TEST(PelyxThemeSwiftExporter, TurnsAnyTextIntoAConstantName)
         {"type", "type"},
         {"do-it", "doIt"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(identifier(c.text), c.name) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(identifier(c.text), c.name) << c.text;
 }
 
 // The numbers and colours of an exported theme, read back from its text.
 struct ExportedTokens {
     std::map<std::string, PelyxPalette> palettes;
-    std::map<std::string, double> numbers; // "spacing.md", "motion.slow", ...
+    std::map<std::string, double> numbers;  // "spacing.md", "motion.slow", ...
 };
 
-double parsedNumber(const std::string& text)
-{
+double parsedNumber(const std::string& text) {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
-ExportedTokens readBack(const std::string& source)
-{
+ExportedTokens readBack(const std::string& source) {
     ExportedTokens tokens;
     const std::regex paletteStart(R"(^        (light|dark): PelyxPalette\(\[?)");
     const std::regex colour(R"(^            \.(\w+): PelyxRGBA\(rgb: 0x([0-9A-F]{6})(?:, alpha: ([^)]+))?\),$)");
@@ -228,8 +218,7 @@ ExportedTokens readBack(const std::string& source)
     return tokens;
 }
 
-TEST(PelyxThemeSwiftExporter, EveryShippedThemeReadsBackToTheSameTokens)
-{
+TEST(PelyxThemeSwiftExporter, EveryShippedThemeReadsBackToTheSameTokens) {
     for (const auto* list : {&PelyxTheme::builtIn(), &PelyxTheme::examples()}) {
         for (const auto& theme : *list) {
             SCOPED_TRACE(theme.id.rawValue);
@@ -237,17 +226,24 @@ TEST(PelyxThemeSwiftExporter, EveryShippedThemeReadsBackToTheSameTokens)
             EXPECT_EQ(tokens.palettes.at("light"), theme.light);
             EXPECT_EQ(tokens.palettes.at("dark"), theme.dark);
             const std::map<std::string, double> expected{
-                {"spacing.xxs", theme.spacing.xxs}, {"spacing.xs", theme.spacing.xs},
-                {"spacing.sm", theme.spacing.sm},   {"spacing.md", theme.spacing.md},
-                {"spacing.lg", theme.spacing.lg},   {"spacing.xl", theme.spacing.xl},
-                {"spacing.xxl", theme.spacing.xxl}, {"radii.small", theme.radii.small},
-                {"radii.medium", theme.radii.medium}, {"radii.large", theme.radii.large},
-                {"radii.extraLarge", theme.radii.extraLarge}, {"motion.fast", theme.motion.fast},
-                {"motion.standard", theme.motion.standard}, {"motion.slow", theme.motion.slow},
+                {"spacing.xxs", theme.spacing.xxs},
+                {"spacing.xs", theme.spacing.xs},
+                {"spacing.sm", theme.spacing.sm},
+                {"spacing.md", theme.spacing.md},
+                {"spacing.lg", theme.spacing.lg},
+                {"spacing.xl", theme.spacing.xl},
+                {"spacing.xxl", theme.spacing.xxl},
+                {"radii.small", theme.radii.small},
+                {"radii.medium", theme.radii.medium},
+                {"radii.large", theme.radii.large},
+                {"radii.extraLarge", theme.radii.extraLarge},
+                {"motion.fast", theme.motion.fast},
+                {"motion.standard", theme.motion.standard},
+                {"motion.slow", theme.motion.slow},
             };
             EXPECT_EQ(tokens.numbers, expected);
         }
     }
 }
 
-} // namespace
+}  // namespace

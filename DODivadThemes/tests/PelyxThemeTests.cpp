@@ -6,18 +6,15 @@
 
 namespace {
 
-fnd::Result<PelyxTheme, fnd::DecodingError> decodeTheme(const std::string& json)
-{
+fnd::Result<PelyxTheme, fnd::DecodingError> decodeTheme(const std::string& json) {
     const auto document = fnd::parseJson(json).value();
     fnd::JsonDecoder decoder(document);
     PelyxTheme theme = PelyxTheme::fromJson(decoder.root());
-    if (decoder.failed())
-        return *decoder.error();
+    if (decoder.failed()) return *decoder.error();
     return theme;
 }
 
-TEST(PelyxTheme, AnIdentifierAndANameAreAWholeTheme)
-{
+TEST(PelyxTheme, AnIdentifierAndANameAreAWholeTheme) {
     const auto theme = decodeTheme(R"({"id": "minimal", "name": "Minimal"})");
     ASSERT_TRUE(theme.ok());
     const PelyxTheme expected("minimal", "Minimal", "", PelyxAppearance::system, PelyxPalette(), PelyxPalette(),
@@ -28,13 +25,12 @@ TEST(PelyxTheme, AnIdentifierAndANameAreAWholeTheme)
     EXPECT_EQ(theme->schemaVersion, 1);
 }
 
-TEST(PelyxTheme, ReadsPresentMembersAndIgnoresUnknownOnes)
-{
+TEST(PelyxTheme, ReadsPresentMembersAndIgnoresUnknownOnes) {
     const auto theme = decodeTheme(R"({"schemaVersion": 1, "id": "Upper_Case", "name": "N", "summary": null,
         "appearance": "dark", "density": "compact", "hapticsEnabled": false, "glass": {"tint": "accent"},
         "typography": {"design": "serif"}, "future": [1, 2, 3]})");
     ASSERT_TRUE(theme.ok());
-    EXPECT_EQ(theme->id, PelyxThemeID("Upper_Case")); // stored unchanged: only validation judges it
+    EXPECT_EQ(theme->id, PelyxThemeID("Upper_Case"));  // stored unchanged: only validation judges it
     EXPECT_EQ(theme->summary, "");
     EXPECT_EQ(theme->appearance, PelyxAppearance::dark);
     EXPECT_EQ(theme->density, PelyxDensity::compact);
@@ -43,8 +39,7 @@ TEST(PelyxTheme, ReadsPresentMembersAndIgnoresUnknownOnes)
     EXPECT_EQ(theme->typography.design, PelyxFontDesign::serif);
 }
 
-TEST(PelyxTheme, RequiresTheIdentifierAndTheName)
-{
+TEST(PelyxTheme, RequiresTheIdentifierAndTheName) {
     const struct {
         const char* json;
         fnd::DecodingError::Kind kind;
@@ -63,23 +58,21 @@ TEST(PelyxTheme, RequiresTheIdentifierAndTheName)
     }
 }
 
-TEST(PelyxTheme, WritesEveryMemberEvenWhenTheFileReliedOnDefaults)
-{
+TEST(PelyxTheme, WritesEveryMemberEvenWhenTheFileReliedOnDefaults) {
     const auto theme = decodeTheme(R"({"id": "sparse", "name": "Sparse"})");
     ASSERT_TRUE(theme.ok());
     const auto json = theme->toJson();
     std::vector<std::string> keys;
-    for (const auto& member : *json.asObject())
-        keys.push_back(member.first);
+    for (const auto& member : *json.asObject()) keys.push_back(member.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"appearance", "dark", "density", "glass", "hapticsEnabled", "id", "light",
                                               "motion", "name", "radii", "schemaVersion", "spacing", "summary",
                                               "typography"}));
-    EXPECT_EQ(fnd::writeJson(*json.find("spacing")).value(), R"({"lg":24,"md":16,"sm":12,"xl":32,"xs":8,"xxl":48,"xxs":4})");
+    EXPECT_EQ(fnd::writeJson(*json.find("spacing")).value(),
+              R"({"lg":24,"md":16,"sm":12,"xl":32,"xs":8,"xxl":48,"xxs":4})");
     EXPECT_EQ(*json.find("light"), fnd::JsonValue(fnd::JsonObject{}));
 }
 
-TEST(PelyxTheme, IdentifierRule)
-{
+TEST(PelyxTheme, IdentifierRule) {
     const struct {
         std::string text;
         bool isValid;
@@ -99,12 +92,10 @@ TEST(PelyxTheme, IdentifierRule)
         {"caf\u00e9", false},
         {std::string(65, 'a'), false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(PelyxThemeID(c.text).isValid(), c.isValid) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(PelyxThemeID(c.text).isValid(), c.isValid) << c.text;
 }
 
-TEST(PelyxTheme, CopyReplacesOnlyIdentifierAndName)
-{
+TEST(PelyxTheme, CopyReplacesOnlyIdentifierAndName) {
     PelyxTheme original = PelyxTheme::aurora();
     original.schemaVersion = 0;
     const PelyxTheme copy = original.copy("aurora-copy", "Aurora Copy");
@@ -113,15 +104,13 @@ TEST(PelyxTheme, CopyReplacesOnlyIdentifierAndName)
     EXPECT_EQ(copy.copy(original.id, original.name), original);
 }
 
-TEST(PelyxTheme, ChoosesThePaletteForTheAppearance)
-{
+TEST(PelyxTheme, ChoosesThePaletteForTheAppearance) {
     const auto& ocean = PelyxTheme::ocean();
     EXPECT_EQ(&ocean.palette(true), &ocean.dark);
     EXPECT_EQ(&ocean.palette(false), &ocean.light);
 }
 
-TEST(PelyxTheme, EqualThemesHashAlike)
-{
+TEST(PelyxTheme, EqualThemesHashAlike) {
     PelyxTheme a = PelyxTheme::neon();
     PelyxTheme b = PelyxTheme::neon();
     EXPECT_EQ(std::hash<PelyxTheme>{}(a), std::hash<PelyxTheme>{}(b));
@@ -129,4 +118,4 @@ TEST(PelyxTheme, EqualThemesHashAlike)
     EXPECT_NE(a, b);
 }
 
-} // namespace
+}  // namespace

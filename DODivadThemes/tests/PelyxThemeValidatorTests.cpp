@@ -9,21 +9,15 @@ namespace {
 using Code = PelyxThemeIssue::Code;
 using Severity = PelyxThemeIssue::Severity;
 
-PelyxTheme cleanTheme()
-{
-    return PelyxTheme("clean", "Clean");
-}
+PelyxTheme cleanTheme() { return PelyxTheme("clean", "Clean"); }
 
-std::vector<Code> codesOf(const PelyxTheme& theme)
-{
+std::vector<Code> codesOf(const PelyxTheme& theme) {
     std::vector<Code> codes;
-    for (const auto& issue : PelyxThemeValidator::validate(theme))
-        codes.push_back(issue.code);
+    for (const auto& issue : PelyxThemeValidator::validate(theme)) codes.push_back(issue.code);
     return codes;
 }
 
-TEST(PelyxThemeValidator, EveryShippedThemeIsValid)
-{
+TEST(PelyxThemeValidator, EveryShippedThemeIsValid) {
     for (const auto* list : {&PelyxTheme::builtIn(), &PelyxTheme::examples()}) {
         for (const auto& theme : *list) {
             EXPECT_TRUE(PelyxThemeValidator::isValid(theme)) << theme.id.rawValue;
@@ -32,8 +26,7 @@ TEST(PelyxThemeValidator, EveryShippedThemeIsValid)
     }
 }
 
-TEST(PelyxThemeValidator, ReportsTheSchemaFirst)
-{
+TEST(PelyxThemeValidator, ReportsTheSchemaFirst) {
     PelyxTheme theme = cleanTheme();
     theme.schemaVersion = 0;
     theme.id = "Not Valid";
@@ -45,8 +38,7 @@ TEST(PelyxThemeValidator, ReportsTheSchemaFirst)
     EXPECT_EQ(issues[1].description(), "error: The identifier must be 1 to 64 lower-case letters, digits or hyphens.");
 }
 
-TEST(PelyxThemeValidator, ChecksTheNameAndSummaryInCharacters)
-{
+TEST(PelyxThemeValidator, ChecksTheNameAndSummaryInCharacters) {
     const struct {
         std::string name;
         std::string summary;
@@ -58,7 +50,13 @@ TEST(PelyxThemeValidator, ChecksTheNameAndSummaryInCharacters)
         {std::string(81, 'n'), "", {Code::nameTooLong}},
         {"Name", std::string(501, 's'), {Code::summaryTooLong}},
         // 80 accented letters are 160 bytes but 80 characters.
-        {[] { std::string text; for (int i = 0; i < 80; ++i) text += "\u00e9"; return text; }(), "", {}},
+        {[] {
+             std::string text;
+             for (int i = 0; i < 80; ++i) text += "\u00e9";
+             return text;
+         }(),
+         "",
+         {}},
         {" " + std::string(80, 'n'), "", {Code::nameTooLong}},
     };
     for (const auto& c : cases) {
@@ -72,8 +70,7 @@ TEST(PelyxThemeValidator, ChecksTheNameAndSummaryInCharacters)
     EXPECT_EQ(PelyxThemeValidator::validate(longName)[0].message, "The name exceeds 80 characters.");
 }
 
-TEST(PelyxThemeValidator, ChecksRangesOfSpacingRadiiAndDurations)
-{
+TEST(PelyxThemeValidator, ChecksRangesOfSpacingRadiiAndDurations) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double infinity = std::numeric_limits<double>::infinity();
     const struct {
@@ -84,21 +81,64 @@ TEST(PelyxThemeValidator, ChecksRangesOfSpacingRadiiAndDurations)
         std::vector<Code> codes;
     } cases[] = {
         {"standard", PelyxSpacing::standard, PelyxRadii::standard, PelyxMotion::standardMotion, {}},
-        {"spacingTooLarge", {4, 8, 12, 16, 24, 32, 200}, PelyxRadii::standard, PelyxMotion::standardMotion, {Code::spacingOutOfRange}},
-        {"spacingTooLargeAndUnordered", {4, 300, 12, 16, 24, 32, 48}, PelyxRadii::standard, PelyxMotion::standardMotion, {Code::spacingOutOfRange}},
-        {"spacingNaN", {nan, 8, 12, 16, 24, 32, 48}, PelyxRadii::standard, PelyxMotion::standardMotion, {Code::spacingOutOfRange}},
-        {"spacingNegative", {-1, 8, 12, 16, 24, 32, 48}, PelyxRadii::standard, PelyxMotion::standardMotion, {Code::spacingOutOfRange}},
+        {"spacingTooLarge",
+         {4, 8, 12, 16, 24, 32, 200},
+         PelyxRadii::standard,
+         PelyxMotion::standardMotion,
+         {Code::spacingOutOfRange}},
+        {"spacingTooLargeAndUnordered",
+         {4, 300, 12, 16, 24, 32, 48},
+         PelyxRadii::standard,
+         PelyxMotion::standardMotion,
+         {Code::spacingOutOfRange}},
+        {"spacingNaN",
+         {nan, 8, 12, 16, 24, 32, 48},
+         PelyxRadii::standard,
+         PelyxMotion::standardMotion,
+         {Code::spacingOutOfRange}},
+        {"spacingNegative",
+         {-1, 8, 12, 16, 24, 32, 48},
+         PelyxRadii::standard,
+         PelyxMotion::standardMotion,
+         {Code::spacingOutOfRange}},
         {"spacingBounds", {-0.0, 8, 12, 16, 24, 32, 128}, PelyxRadii::standard, PelyxMotion::standardMotion, {}},
         {"spacingEqualNeighbours", {4, 8, 8, 16, 24, 32, 48}, PelyxRadii::standard, PelyxMotion::standardMotion, {}},
-        {"spacingUnordered", {4, 8, 6, 16, 24, 32, 48}, PelyxRadii::standard, PelyxMotion::standardMotion, {Code::spacingNotAscending}},
-        {"spacingTwiceUnordered", {8, 4, 12, 10, 24, 32, 48}, PelyxRadii::standard, PelyxMotion::standardMotion, {Code::spacingNotAscending}},
+        {"spacingUnordered",
+         {4, 8, 6, 16, 24, 32, 48},
+         PelyxRadii::standard,
+         PelyxMotion::standardMotion,
+         {Code::spacingNotAscending}},
+        {"spacingTwiceUnordered",
+         {8, 4, 12, 10, 24, 32, 48},
+         PelyxRadii::standard,
+         PelyxMotion::standardMotion,
+         {Code::spacingNotAscending}},
         {"radiusBounds", PelyxSpacing::standard, {0, 0, 64, 64}, PelyxMotion::standardMotion, {}},
-        {"radiusTooLarge", PelyxSpacing::standard, {0, 0, 64, 64.5}, PelyxMotion::standardMotion, {Code::radiusOutOfRange}},
-        {"radiusInfinite", PelyxSpacing::standard, {infinity, 1, 2, 3}, PelyxMotion::standardMotion, {Code::radiusOutOfRange}},
+        {"radiusTooLarge",
+         PelyxSpacing::standard,
+         {0, 0, 64, 64.5},
+         PelyxMotion::standardMotion,
+         {Code::radiusOutOfRange}},
+        {"radiusInfinite",
+         PelyxSpacing::standard,
+         {infinity, 1, 2, 3},
+         PelyxMotion::standardMotion,
+         {Code::radiusOutOfRange}},
         {"durationBound", PelyxSpacing::standard, PelyxRadii::standard, {PelyxMotionStyle::smooth, 0, 1, 2}, {}},
-        {"durationTooLong", PelyxSpacing::standard, PelyxRadii::standard, {PelyxMotionStyle::smooth, 0.1, 0.2, 2.01}, {Code::durationOutOfRange}},
-        {"durationNegative", PelyxSpacing::standard, PelyxRadii::standard, {PelyxMotionStyle::smooth, -0.1, -0.2, 0.3}, {Code::durationOutOfRange}},
-        {"everything", {4, 8, 12, 16, 24, 32, 200}, {-1, 1, 1, 1}, {PelyxMotionStyle::smooth, 3, 3, 3},
+        {"durationTooLong",
+         PelyxSpacing::standard,
+         PelyxRadii::standard,
+         {PelyxMotionStyle::smooth, 0.1, 0.2, 2.01},
+         {Code::durationOutOfRange}},
+        {"durationNegative",
+         PelyxSpacing::standard,
+         PelyxRadii::standard,
+         {PelyxMotionStyle::smooth, -0.1, -0.2, 0.3},
+         {Code::durationOutOfRange}},
+        {"everything",
+         {4, 8, 12, 16, 24, 32, 200},
+         {-1, 1, 1, 1},
+         {PelyxMotionStyle::smooth, 3, 3, 3},
          {Code::spacingOutOfRange, Code::radiusOutOfRange, Code::durationOutOfRange}},
     };
     for (const auto& c : cases) {
@@ -110,19 +150,19 @@ TEST(PelyxThemeValidator, ChecksRangesOfSpacingRadiiAndDurations)
     }
 }
 
-TEST(PelyxThemeValidator, AnUnorderedSpacingScaleIsOnlyAWarning)
-{
+TEST(PelyxThemeValidator, AnUnorderedSpacingScaleIsOnlyAWarning) {
     PelyxTheme theme = cleanTheme();
     theme.spacing = {4, 8, 6, 16, 24, 32, 48};
     EXPECT_EQ(PelyxThemeValidator::validate(theme),
-              (std::vector{PelyxThemeIssue{Severity::warning, Code::spacingNotAscending, "The spacing scale is not ascending."}}));
+              (std::vector{PelyxThemeIssue{Severity::warning, Code::spacingNotAscending,
+                                           "The spacing scale is not ascending."}}));
     EXPECT_TRUE(PelyxThemeValidator::isValid(theme));
 }
 
-TEST(PelyxThemeValidator, WarnsAboutTextJustBelowTheContrastThreshold)
-{
+TEST(PelyxThemeValidator, WarnsAboutTextJustBelowTheContrastThreshold) {
     PelyxTheme theme = cleanTheme();
-    theme.light = {{PelyxColorToken::textPrimary, PelyxRGBA::fromRgb(0x777777)}, {PelyxColorToken::background, PelyxRGBA::white}};
+    theme.light = {{PelyxColorToken::textPrimary, PelyxRGBA::fromRgb(0x777777)},
+                   {PelyxColorToken::background, PelyxRGBA::white}};
     const auto issues = PelyxThemeValidator::validate(theme);
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_EQ(issues[0], (PelyxThemeIssue{Severity::warning, Code::lowTextContrast,
@@ -132,8 +172,7 @@ TEST(PelyxThemeValidator, WarnsAboutTextJustBelowTheContrastThreshold)
     EXPECT_TRUE(PelyxThemeValidator::validate(theme).empty());
 }
 
-TEST(PelyxThemeValidator, ChecksTranslucentTextFirstThenEachSurfaceAfterCompositing)
-{
+TEST(PelyxThemeValidator, ChecksTranslucentTextFirstThenEachSurfaceAfterCompositing) {
     PelyxTheme theme = cleanTheme();
     theme.dark = {{PelyxColorToken::textSecondary, PelyxRGBA::white.withAlpha(0.5)},
                   {PelyxColorToken::background, PelyxRGBA::fromRgb(0x808080)},
@@ -147,8 +186,7 @@ TEST(PelyxThemeValidator, ChecksTranslucentTextFirstThenEachSurfaceAfterComposit
     EXPECT_TRUE(PelyxThemeValidator::isValid(theme));
 }
 
-TEST(PelyxThemeValidator, SkipsRolesThePaletteLacks)
-{
+TEST(PelyxThemeValidator, SkipsRolesThePaletteLacks) {
     PelyxTheme theme = cleanTheme();
     theme.light = {{PelyxColorToken::textPrimary, PelyxRGBA::white.withAlpha(0.2)},
                    {PelyxColorToken::primary, PelyxRGBA::white}};
@@ -157,19 +195,17 @@ TEST(PelyxThemeValidator, SkipsRolesThePaletteLacks)
     EXPECT_TRUE(PelyxThemeValidator::validate(PelyxTheme::system()).empty());
 }
 
-TEST(PelyxThemeValidator, ChecksStatusColoursOnTheBackgroundInRoleOrderLightBeforeDark)
-{
+TEST(PelyxThemeValidator, ChecksStatusColoursOnTheBackgroundInRoleOrderLightBeforeDark) {
     PelyxTheme theme = cleanTheme();
     const auto pale = PelyxRGBA::fromRgb(0xEEEEEE);
     theme.dark = {{PelyxColorToken::background, PelyxRGBA::white}, {PelyxColorToken::focusRing, pale}};
     theme.light = {{PelyxColorToken::background, PelyxRGBA::white},
                    {PelyxColorToken::warning, pale},
                    {PelyxColorToken::primary, pale},
-                   {PelyxColorToken::secondary, pale}, // not a status role
+                   {PelyxColorToken::secondary, pale},  // not a status role
                    {PelyxColorToken::success, PelyxRGBA::black}};
     std::vector<std::string> messages;
-    for (const auto& issue : PelyxThemeValidator::validate(theme))
-        messages.push_back(issue.message);
+    for (const auto& issue : PelyxThemeValidator::validate(theme)) messages.push_back(issue.message);
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "light: primary on background has a contrast of 1.16:1, below 3.00:1.",
                             "light: warning on background has a contrast of 1.16:1, below 3.00:1.",
@@ -177,4 +213,4 @@ TEST(PelyxThemeValidator, ChecksStatusColoursOnTheBackgroundInRoleOrderLightBefo
                         }));
 }
 
-} // namespace
+}  // namespace

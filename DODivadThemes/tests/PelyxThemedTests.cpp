@@ -19,8 +19,7 @@ struct Seen {
 struct ThemeProbe : ui::Component<ThemeProbe> {
     std::shared_ptr<Seen> seen;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         seen->theme = PelyxThemed::resolve(cx);
         seen->colorScheme = cx.environment().get<ui::ColorSchemeKey>();
         return ui::Text("probe");
@@ -32,8 +31,7 @@ struct Window {
     ui::ColorSchemeContrast contrast = ui::ColorSchemeContrast::standard;
 };
 
-Seen seenInside(const std::function<ui::View(ui::View)>& wrap, Window window = {})
-{
+Seen seenInside(const std::function<ui::View(ui::View)>& wrap, Window window = {}) {
     auto seen = std::make_shared<Seen>();
     ui::TestHost host(wrap(ThemeProbe{.seen = seen}),
                       {.size = {200, 100}, .environment = [window](ui::EnvironmentValues& environment) {
@@ -44,21 +42,16 @@ Seen seenInside(const std::function<ui::View(ui::View)>& wrap, Window window = {
     return *seen;
 }
 
-ui::View themed(ui::View content, PelyxTheme theme)
-{
-    return content.modifier(pelyxTheme(std::move(theme)));
-}
+ui::View themed(ui::View content, PelyxTheme theme) { return content.modifier(pelyxTheme(std::move(theme))); }
 
-PelyxTheme themeWith(PelyxAppearance appearance, PelyxDensity density = PelyxDensity::regular)
-{
+PelyxTheme themeWith(PelyxAppearance appearance, PelyxDensity density = PelyxDensity::regular) {
     PelyxTheme theme("probe", "Probe");
     theme.appearance = appearance;
     theme.density = density;
     return theme;
 }
 
-TEST(PelyxThemed, WithoutAnyThemeComponentsSeeTheSystemTheme)
-{
+TEST(PelyxThemed, WithoutAnyThemeComponentsSeeTheSystemTheme) {
     const Seen seen = seenInside([](ui::View v) { return v; });
     EXPECT_EQ(seen.theme->theme(), PelyxTheme::system());
     EXPECT_FALSE(seen.theme->isDark());
@@ -78,8 +71,7 @@ class ThemeAppearance : public testing::TestWithParam<AppearanceCase> {};
 
 // A theme that prefers an appearance forces the colour scheme on its subtree, so the
 // platform's colours inside follow the theme, not the window.
-TEST_P(ThemeAppearance, DecidesDarknessAndTheSubtreesColourScheme)
-{
+TEST_P(ThemeAppearance, DecidesDarknessAndTheSubtreesColourScheme) {
     const AppearanceCase& example = GetParam();
     const Seen seen = seenInside([&](ui::View v) { return themed(v, themeWith(example.appearance)); },
                                  {.colorScheme = example.window});
@@ -87,21 +79,20 @@ TEST_P(ThemeAppearance, DecidesDarknessAndTheSubtreesColourScheme)
     EXPECT_EQ(seen.colorScheme, example.isDark ? ui::ColorScheme::dark : ui::ColorScheme::light);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ThemeAppearance,
-                         testing::Values(AppearanceCase{"systemInLight", PelyxAppearance::system, ui::ColorScheme::light, false},
-                                         AppearanceCase{"systemInDark", PelyxAppearance::system, ui::ColorScheme::dark, true},
-                                         AppearanceCase{"darkInLight", PelyxAppearance::dark, ui::ColorScheme::light, true},
-                                         AppearanceCase{"lightInDark", PelyxAppearance::light, ui::ColorScheme::dark, false}),
-                         [](const testing::TestParamInfo<AppearanceCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThemeAppearance,
+    testing::Values(AppearanceCase{"systemInLight", PelyxAppearance::system, ui::ColorScheme::light, false},
+                    AppearanceCase{"systemInDark", PelyxAppearance::system, ui::ColorScheme::dark, true},
+                    AppearanceCase{"darkInLight", PelyxAppearance::dark, ui::ColorScheme::light, true},
+                    AppearanceCase{"lightInDark", PelyxAppearance::light, ui::ColorScheme::dark, false}),
+    [](const testing::TestParamInfo<AppearanceCase>& info) { return info.param.name; });
 
-TEST(PelyxThemed, IncreasedContrastOfTheWindowIsResolved)
-{
+TEST(PelyxThemed, IncreasedContrastOfTheWindowIsResolved) {
     const Seen seen = seenInside([](ui::View v) { return v; }, {.contrast = ui::ColorSchemeContrast::increased});
     EXPECT_TRUE(seen.theme->increasedContrast());
 }
 
-TEST(PelyxThemed, ScalesSpacingByTheThemesDensityToWholePoints)
-{
+TEST(PelyxThemed, ScalesSpacingByTheThemesDensityToWholePoints) {
     const auto spacingWith = [](PelyxDensity density) {
         return seenInside([=](ui::View v) { return themed(v, themeWith(PelyxAppearance::system, density)); })
             .theme->spacing()
@@ -112,25 +103,23 @@ TEST(PelyxThemed, ScalesSpacingByTheThemesDensityToWholePoints)
     EXPECT_EQ(spacingWith(PelyxDensity::comfortable), (std::array<double, 7>{5, 10, 14, 19, 29, 38, 58}));
 }
 
-TEST(PelyxThemed, InnerThemeWinsInsideItsSubtree)
-{
+TEST(PelyxThemed, InnerThemeWinsInsideItsSubtree) {
     const Seen seen = seenInside([](ui::View v) { return themed(themed(v, PelyxTheme::ocean()), PelyxTheme::neon()); });
     EXPECT_EQ(seen.theme->theme().id, PelyxTheme::ocean().id);
 }
 
-TEST(PelyxThemeOverride, EditsTheInheritedThemeAndAppliesItsAppearance)
-{
+TEST(PelyxThemeOverride, EditsTheInheritedThemeAndAppliesItsAppearance) {
     const Seen seen = seenInside([](ui::View v) {
-        return themed(v.modifier(pelyxThemeOverride([](PelyxTheme& theme) { theme.appearance = PelyxAppearance::dark; })),
-                      themeWith(PelyxAppearance::light));
+        return themed(
+            v.modifier(pelyxThemeOverride([](PelyxTheme& theme) { theme.appearance = PelyxAppearance::dark; })),
+            themeWith(PelyxAppearance::light));
     });
     EXPECT_TRUE(seen.theme->isDark());
     EXPECT_EQ(seen.colorScheme, ui::ColorScheme::dark);
     EXPECT_EQ(seen.theme->theme().id, PelyxThemeID("probe"));
 }
 
-TEST(PelyxThemeOverride, NestedOverridesApplyOutermostFirst)
-{
+TEST(PelyxThemeOverride, NestedOverridesApplyOutermostFirst) {
     const Seen seen = seenInside([](ui::View v) {
         const auto inner = pelyxThemeOverride([](PelyxTheme& theme) { theme.name += " inner"; });
         const auto outer = pelyxThemeOverride([](PelyxTheme& theme) { theme.name += " outer"; });
@@ -139,8 +128,7 @@ TEST(PelyxThemeOverride, NestedOverridesApplyOutermostFirst)
     EXPECT_EQ(seen.theme->theme().name, "Base outer inner");
 }
 
-TEST(PelyxThemed, SecondaryLabelColourWantsADarkLabelOnlyInDarkMode)
-{
+TEST(PelyxThemed, SecondaryLabelColourWantsADarkLabelOnlyInDarkMode) {
     // The system's secondary label colour is dark on light windows and light on dark ones.
     const auto rolesIn = [](ui::ColorScheme scheme) {
         return seenInside([](ui::View v) { return v; }, {.colorScheme = scheme}).theme->systemRolesNeedingDarkLabel();
@@ -149,8 +137,7 @@ TEST(PelyxThemed, SecondaryLabelColourWantsADarkLabelOnlyInDarkMode)
     EXPECT_TRUE(rolesIn(ui::ColorScheme::dark).contains(PelyxColorToken::secondary));
 }
 
-TEST(PelyxThemed, RolesWithAPaletteColourNeverJoinTheDarkLabelSet)
-{
+TEST(PelyxThemed, RolesWithAPaletteColourNeverJoinTheDarkLabelSet) {
     PelyxTheme theme("probe", "Probe");
     theme.light.set(PelyxColorToken::primary, PelyxRGBA::white);
     theme.light.set(PelyxColorToken::secondary, PelyxRGBA::white);
@@ -161,11 +148,11 @@ TEST(PelyxThemed, RolesWithAPaletteColourNeverJoinTheDarkLabelSet)
     EXPECT_EQ(seen.theme->labelColor(PelyxColorToken::primary), ui::Color(11 / 255.0, 11 / 255.0, 15 / 255.0));
 }
 
-TEST(PelyxThemed, ResolvesNoSystemColourWhenThePaletteDefinesTheSixCandidateRoles)
-{
+TEST(PelyxThemed, ResolvesNoSystemColourWhenThePaletteDefinesTheSixCandidateRoles) {
     PelyxTheme theme("complete", "Complete");
-    for (const PelyxColorToken role : {PelyxColorToken::primary, PelyxColorToken::secondary, PelyxColorToken::accent,
-                                       PelyxColorToken::destructive, PelyxColorToken::success, PelyxColorToken::warning})
+    for (const PelyxColorToken role :
+         {PelyxColorToken::primary, PelyxColorToken::secondary, PelyxColorToken::accent, PelyxColorToken::destructive,
+          PelyxColorToken::success, PelyxColorToken::warning})
         theme.dark.set(role, PelyxRGBA::fromRgb(0x336699));
     ui::EnvironmentValues environment;
     environment.set<PelyxThemeKey>(theme);
@@ -181,4 +168,4 @@ TEST(PelyxThemed, ResolvesNoSystemColourWhenThePaletteDefinesTheSixCandidateRole
     EXPECT_EQ(PelyxThemed::systemColorResolutionCount(), before + 6);
 }
 
-} // namespace
+}  // namespace

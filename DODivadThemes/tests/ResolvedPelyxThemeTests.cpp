@@ -12,28 +12,31 @@ const ui::Color nearBlack(11 / 255.0, 11 / 255.0, 15 / 255.0);
 
 ResolvedPelyxTheme resolved(const PelyxTheme& theme,
                             ui::ColorSchemeContrast contrast = ui::ColorSchemeContrast::standard,
-                            ui::ColorScheme scheme = ui::ColorScheme::light)
-{
+                            ui::ColorScheme scheme = ui::ColorScheme::light) {
     return ResolvedPelyxTheme(theme, scheme, contrast, PelyxPlatform::macOS);
 }
 
-PelyxTheme themeWithLight(PelyxPalette light)
-{
+PelyxTheme themeWithLight(PelyxPalette light) {
     PelyxTheme theme("probe", "Probe");
     theme.light = std::move(light);
     return theme;
 }
 
-TEST(ResolvedPelyxTheme, EmptyPalettesDrawEveryRoleWithItsSystemColour)
-{
+TEST(ResolvedPelyxTheme, EmptyPalettesDrawEveryRoleWithItsSystemColour) {
     const ResolvedPelyxTheme theme = resolved(PelyxTheme::system());
     const std::pair<PelyxColorToken, ui::Color> table[] = {
-        {PelyxColorToken::primary, ui::Color::accentColor},     {PelyxColorToken::secondary, ui::Color::secondary},
-        {PelyxColorToken::accent, ui::Color::accentColor},      {PelyxColorToken::destructive, ui::Color::red},
-        {PelyxColorToken::success, ui::Color::green},           {PelyxColorToken::warning, ui::Color::orange},
-        {PelyxColorToken::background, ui::Color::windowBackground}, {PelyxColorToken::surface, ui::Color::controlBackground},
-        {PelyxColorToken::textPrimary, ui::Color::primary},     {PelyxColorToken::textSecondary, ui::Color::secondary},
-        {PelyxColorToken::separator, ui::Color::separator},     {PelyxColorToken::focusRing, ui::Color::accentColor},
+        {PelyxColorToken::primary, ui::Color::accentColor},
+        {PelyxColorToken::secondary, ui::Color::secondary},
+        {PelyxColorToken::accent, ui::Color::accentColor},
+        {PelyxColorToken::destructive, ui::Color::red},
+        {PelyxColorToken::success, ui::Color::green},
+        {PelyxColorToken::warning, ui::Color::orange},
+        {PelyxColorToken::background, ui::Color::windowBackground},
+        {PelyxColorToken::surface, ui::Color::controlBackground},
+        {PelyxColorToken::textPrimary, ui::Color::primary},
+        {PelyxColorToken::textSecondary, ui::Color::secondary},
+        {PelyxColorToken::separator, ui::Color::separator},
+        {PelyxColorToken::focusRing, ui::Color::accentColor},
     };
     for (const auto& [role, system] : table) {
         SCOPED_TRACE(rawValue(role));
@@ -44,8 +47,7 @@ TEST(ResolvedPelyxTheme, EmptyPalettesDrawEveryRoleWithItsSystemColour)
     }
 }
 
-TEST(ResolvedPelyxTheme, PaletteColoursAreDrawnInSRGBWithTheirAlpha)
-{
+TEST(ResolvedPelyxTheme, PaletteColoursAreDrawnInSRGBWithTheirAlpha) {
     const PelyxRGBA violet(0.4, 0.2, 0.8, 0.5);
     const ResolvedPelyxTheme theme = resolved(themeWithLight({{PelyxColorToken::accent, violet}}));
     EXPECT_EQ(theme.rgba(PelyxColorToken::accent), violet);
@@ -57,8 +59,7 @@ TEST(ResolvedPelyxTheme, PaletteColoursAreDrawnInSRGBWithTheirAlpha)
               ui::Color::accentColor);
 }
 
-TEST(ResolvedPelyxTheme, IncreasedContrastDrawsSecondaryTextAndSeparatorsInThePrimaryTextColour)
-{
+TEST(ResolvedPelyxTheme, IncreasedContrastDrawsSecondaryTextAndSeparatorsInThePrimaryTextColour) {
     const PelyxRGBA text = PelyxRGBA::fromRgb(0x111111);
     const PelyxRGBA secondaryText = PelyxRGBA::fromRgb(0x777777);
     const PelyxRGBA separator = PelyxRGBA::fromRgb(0xCCCCCC);
@@ -85,26 +86,24 @@ struct LabelCase {
 
 class LabelOnPaletteFill : public testing::TestWithParam<LabelCase> {};
 
-TEST_P(LabelOnPaletteFill, PicksWhicheverOfWhiteAndNearBlackContrastsMore)
-{
+TEST_P(LabelOnPaletteFill, PicksWhicheverOfWhiteAndNearBlackContrastsMore) {
     const LabelCase& example = GetParam();
     const ResolvedPelyxTheme theme = resolved(themeWithLight({{PelyxColorToken::primary, example.fill}}));
     EXPECT_EQ(theme.labelColor(PelyxColorToken::primary), example.isNearBlack ? nearBlack : ui::Color::white);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LabelOnPaletteFill,
-    testing::Values(LabelCase{"white", PelyxRGBA::white, true}, LabelCase{"black", PelyxRGBA::black, false},
-                    // 4.54 for white against 4.33 for near-black.
-                    LabelCase{"grey118", PelyxRGBA::fromRgb(0x767676), false},
-                    // 3.95 for white against 4.97 for near-black.
-                    LabelCase{"grey128", PelyxRGBA::fromRgb(0x808080), true},
-                    // The fill's alpha is not composited over anything.
-                    LabelCase{"transparentWhite", PelyxRGBA(1, 1, 1, 0), true}),
-    [](const testing::TestParamInfo<LabelCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, LabelOnPaletteFill,
+                         testing::Values(LabelCase{"white", PelyxRGBA::white, true},
+                                         LabelCase{"black", PelyxRGBA::black, false},
+                                         // 4.54 for white against 4.33 for near-black.
+                                         LabelCase{"grey118", PelyxRGBA::fromRgb(0x767676), false},
+                                         // 3.95 for white against 4.97 for near-black.
+                                         LabelCase{"grey128", PelyxRGBA::fromRgb(0x808080), true},
+                                         // The fill's alpha is not composited over anything.
+                                         LabelCase{"transparentWhite", PelyxRGBA(1, 1, 1, 0), true}),
+                         [](const testing::TestParamInfo<LabelCase>& info) { return info.param.name; });
 
-TEST(ResolvedPelyxTheme, LabelOnASystemColourFollowsTheDarkLabelSet)
-{
+TEST(ResolvedPelyxTheme, LabelOnASystemColourFollowsTheDarkLabelSet) {
     ResolvedPelyxTheme theme = resolved(PelyxTheme::system());
     // The public constructor knows no system colours: white everywhere.
     EXPECT_TRUE(theme.systemRolesNeedingDarkLabel().empty());
@@ -125,28 +124,27 @@ struct AnimationCase {
 
 class ThemeAnimation : public testing::TestWithParam<AnimationCase> {};
 
-TEST_P(ThemeAnimation, IsASpringOrUnderReduceMotionAShortEase)
-{
+TEST_P(ThemeAnimation, IsASpringOrUnderReduceMotionAShortEase) {
     const AnimationCase& example = GetParam();
     PelyxTheme theme("probe", "Probe");
     theme.motion.style = example.style;
     EXPECT_EQ(resolved(theme).animation(example.speed, example.reduceMotion), example.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ThemeAnimation,
-    testing::Values(
-        AnimationCase{"slowReducedIsCappedAt200ms", PelyxMotionStyle::bouncy, PelyxMotionSpeed::slow, true,
-                      ui::Animation::easeInOut(0.2)},
-        AnimationCase{"fastReducedKeepsItsDuration", PelyxMotionStyle::smooth, PelyxMotionSpeed::fast, true,
-                      ui::Animation::easeInOut(0.15)},
-        AnimationCase{"bouncy", PelyxMotionStyle::bouncy, PelyxMotionSpeed::standard, false, ui::Animation::spring(0.25, 0.7, 0)},
-        AnimationCase{"snappy", PelyxMotionStyle::snappy, PelyxMotionSpeed::slow, false, ui::Animation::spring(0.4, 0.85, 0)},
-        AnimationCase{"smooth", PelyxMotionStyle::smooth, PelyxMotionSpeed::fast, false, ui::Animation::spring(0.15, 1.0, 0)}),
-    [](const testing::TestParamInfo<AnimationCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ThemeAnimation,
+                         testing::Values(AnimationCase{"slowReducedIsCappedAt200ms", PelyxMotionStyle::bouncy,
+                                                       PelyxMotionSpeed::slow, true, ui::Animation::easeInOut(0.2)},
+                                         AnimationCase{"fastReducedKeepsItsDuration", PelyxMotionStyle::smooth,
+                                                       PelyxMotionSpeed::fast, true, ui::Animation::easeInOut(0.15)},
+                                         AnimationCase{"bouncy", PelyxMotionStyle::bouncy, PelyxMotionSpeed::standard,
+                                                       false, ui::Animation::spring(0.25, 0.7, 0)},
+                                         AnimationCase{"snappy", PelyxMotionStyle::snappy, PelyxMotionSpeed::slow,
+                                                       false, ui::Animation::spring(0.4, 0.85, 0)},
+                                         AnimationCase{"smooth", PelyxMotionStyle::smooth, PelyxMotionSpeed::fast,
+                                                       false, ui::Animation::spring(0.15, 1.0, 0)}),
+                         [](const testing::TestParamInfo<AnimationCase>& info) { return info.param.name; });
 
-TEST(ResolvedPelyxTheme, FontsTakeTheTextStyleOfTheirRoleWithTheThemesDesignAndWeights)
-{
+TEST(ResolvedPelyxTheme, FontsTakeTheTextStyleOfTheirRoleWithTheThemesDesignAndWeights) {
     PelyxTheme theme("probe", "Probe");
     theme.typography = {PelyxFontDesign::rounded, PelyxFontWeight::bold, PelyxFontWeight::medium};
     const ResolvedPelyxTheme resolvedTheme = resolved(theme);
@@ -154,16 +152,16 @@ TEST(ResolvedPelyxTheme, FontsTakeTheTextStyleOfTheirRoleWithTheThemesDesignAndW
               ui::Font::textStyle(ui::TextStyle::title2, ui::FontDesign::rounded, ui::FontWeight::bold));
     EXPECT_EQ(resolvedTheme.font(PelyxTextRole::caption),
               ui::Font::textStyle(ui::TextStyle::caption, ui::FontDesign::rounded, ui::FontWeight::medium));
-    EXPECT_EQ(resolvedTheme.font(PelyxTextRole::monospacedValue),
-              ui::Font::textStyle(ui::TextStyle::title, ui::FontDesign::rounded, ui::FontWeight::bold).monospacedDigit());
+    EXPECT_EQ(
+        resolvedTheme.font(PelyxTextRole::monospacedValue),
+        ui::Font::textStyle(ui::TextStyle::title, ui::FontDesign::rounded, ui::FontWeight::bold).monospacedDigit());
     // Text styles follow the user's text size.
     const ui::ResolvedFont atLarge = resolvedTheme.font(PelyxTextRole::body).resolve(ui::DynamicTypeSize::large);
     const ui::ResolvedFont atXxxLarge = resolvedTheme.font(PelyxTextRole::body).resolve(ui::DynamicTypeSize::xxxLarge);
     EXPECT_GT(atXxxLarge.pointSize, atLarge.pointSize);
 }
 
-TEST(PelyxFontTokens, MapDesignsAndWeightsToThePlatformsOfTheSameName)
-{
+TEST(PelyxFontTokens, MapDesignsAndWeightsToThePlatformsOfTheSameName) {
     EXPECT_EQ(fontDesign(PelyxFontDesign::default_), ui::FontDesign::default_);
     EXPECT_EQ(fontDesign(PelyxFontDesign::rounded), ui::FontDesign::rounded);
     EXPECT_EQ(fontDesign(PelyxFontDesign::serif), ui::FontDesign::serif);
@@ -174,16 +172,14 @@ TEST(PelyxFontTokens, MapDesignsAndWeightsToThePlatformsOfTheSameName)
     EXPECT_EQ(fontWeight(PelyxFontWeight::bold), ui::FontWeight::bold);
 }
 
-TEST(ResolvedPelyxTheme, ShapesUseTheThemesRadiusUnscaledWithContinuousCorners)
-{
+TEST(ResolvedPelyxTheme, ShapesUseTheThemesRadiusUnscaledWithContinuousCorners) {
     PelyxTheme theme("probe", "Probe");
     theme.density = PelyxDensity::compact;
     EXPECT_EQ(resolved(theme).shape(&PelyxRadii::large), ui::RoundedRectangle(22, ui::RoundedCornerStyle::continuous));
     EXPECT_EQ(resolved(theme).shape(&PelyxRadii::small), ui::RoundedRectangle(8, ui::RoundedCornerStyle::continuous));
 }
 
-TEST(ResolvedPelyxTheme, MaterialTintIsTheTintRolesColour)
-{
+TEST(ResolvedPelyxTheme, MaterialTintIsTheTintRolesColour) {
     PelyxTheme theme("probe", "Probe");
     EXPECT_FALSE(resolved(theme).materialTint());
     theme.glass.tint = PelyxColorToken::accent;
@@ -192,8 +188,7 @@ TEST(ResolvedPelyxTheme, MaterialTintIsTheTintRolesColour)
     EXPECT_EQ(resolved(theme).materialTint(), ui::Color(1, 0, 0));
 }
 
-TEST(PelyxThemeResolver, ReadsAColourResolvedInAnEnvironmentAsClampedSRGB)
-{
+TEST(PelyxThemeResolver, ReadsAColourResolvedInAnEnvironmentAsClampedSRGB) {
     ui::EnvironmentValues dark;
     dark.set<ui::ColorSchemeKey>(ui::ColorScheme::dark);
     EXPECT_EQ(PelyxThemeResolver::rgba(ui::Color::red, dark).hexString(), "#FF453A");
@@ -203,4 +198,4 @@ TEST(PelyxThemeResolver, ReadsAColourResolvedInAnEnvironmentAsClampedSRGB)
     EXPECT_EQ(PelyxThemeResolver::rgba(ui::Color(1.4, -0.2, 0.5), dark), PelyxRGBA(1, 0, 0.5, 1));
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(PelyxControlMetrics, TouchPlatformsShareOneColumnAndMacOSHasItsOwn)
-{
+TEST(PelyxControlMetrics, TouchPlatformsShareOneColumnAndMacOSHasItsOwn) {
     struct Row {
         PelyxControlSize size;
         double touchHeight, desktopHeight, touchPadding, desktopPadding, touchIcon, desktopIcon;
@@ -35,4 +34,4 @@ TEST(PelyxControlMetrics, TouchPlatformsShareOneColumnAndMacOSHasItsOwn)
     EXPECT_NE(PelyxControlMetrics(PelyxPlatform::iOS), desktop);
 }
 
-} // namespace
+}  // namespace

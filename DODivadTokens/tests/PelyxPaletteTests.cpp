@@ -7,8 +7,7 @@
 namespace {
 
 // Decodes a palette from JSON text; the decoding error, if any, lands in `error`.
-PelyxPalette decodePalette(const std::string& json, std::optional<fnd::DecodingError>& error)
-{
+PelyxPalette decodePalette(const std::string& json, std::optional<fnd::DecodingError>& error) {
     const auto document = fnd::parseJson(json).value();
     fnd::JsonDecoder decoder(document, {"light"});
     const auto palette = PelyxPalette::fromJson(decoder.root());
@@ -16,16 +15,14 @@ PelyxPalette decodePalette(const std::string& json, std::optional<fnd::DecodingE
     return palette;
 }
 
-TEST(PelyxPalette, EmptyPaletteIsTheEmptyObjectBothWays)
-{
+TEST(PelyxPalette, EmptyPaletteIsTheEmptyObjectBothWays) {
     std::optional<fnd::DecodingError> error;
     EXPECT_TRUE(decodePalette("{}", error).isEmpty());
     EXPECT_FALSE(error);
     EXPECT_EQ(PelyxPalette().toJson(), fnd::JsonValue(fnd::JsonObject{}));
 }
 
-TEST(PelyxPalette, RoundTripsEveryRoleThroughJson)
-{
+TEST(PelyxPalette, RoundTripsEveryRoleThroughJson) {
     PelyxPalette palette;
     for (const auto role : allCases<PelyxColorToken>)
         palette.set(role, PelyxRGBA::fromRgb(0x102030u * (static_cast<unsigned>(role) + 1), 128.0 / 255.0));
@@ -35,8 +32,7 @@ TEST(PelyxPalette, RoundTripsEveryRoleThroughJson)
     EXPECT_FALSE(error);
 }
 
-TEST(PelyxPalette, RejectsKeysThatNameNoRoleExactly)
-{
+TEST(PelyxPalette, RejectsKeysThatNameNoRoleExactly) {
     const struct {
         std::string key;
         std::string quoted;
@@ -56,8 +52,7 @@ TEST(PelyxPalette, RejectsKeysThatNameNoRoleExactly)
     }
 }
 
-TEST(PelyxPalette, ABadColourFailsWithTheColoursErrorAtItsRole)
-{
+TEST(PelyxPalette, ABadColourFailsWithTheColoursErrorAtItsRole) {
     std::optional<fnd::DecodingError> error;
     decodePalette(R"({"primary": "#12"})", error);
     ASSERT_TRUE(error);
@@ -73,8 +68,7 @@ TEST(PelyxPalette, ABadColourFailsWithTheColoursErrorAtItsRole)
     EXPECT_EQ(error->kind, fnd::DecodingError::Kind::typeMismatch);
 }
 
-TEST(PelyxPalette, SettingNoneRemovesTheRoleAndEqualityIgnoresHistory)
-{
+TEST(PelyxPalette, SettingNoneRemovesTheRoleAndEqualityIgnoresHistory) {
     PelyxPalette palette{{PelyxColorToken::primary, PelyxRGBA::black}};
     const PelyxPalette untouched = palette;
     palette.set(PelyxColorToken::surface, std::nullopt);
@@ -90,8 +84,7 @@ TEST(PelyxPalette, SettingNoneRemovesTheRoleAndEqualityIgnoresHistory)
     EXPECT_FALSE(palette[PelyxColorToken::primary]);
 }
 
-TEST(PelyxPalette, ListsDefinedRolesInRoleOrder)
-{
+TEST(PelyxPalette, ListsDefinedRolesInRoleOrder) {
     PelyxPalette palette;
     palette.set(PelyxColorToken::focusRing, PelyxRGBA::black);
     palette.set(PelyxColorToken::primary, PelyxRGBA::black);
@@ -100,15 +93,13 @@ TEST(PelyxPalette, ListsDefinedRolesInRoleOrder)
               (std::vector{PelyxColorToken::primary, PelyxColorToken::surface, PelyxColorToken::focusRing}));
 }
 
-TEST(PelyxPalette, ColoursDifferingOnlyInAlphaMakeDifferentPalettes)
-{
+TEST(PelyxPalette, ColoursDifferingOnlyInAlphaMakeDifferentPalettes) {
     const PelyxPalette opaque{{PelyxColorToken::accent, PelyxRGBA::fromRgb(0x336699)}};
     const PelyxPalette translucent{{PelyxColorToken::accent, PelyxRGBA::fromRgb(0x336699, 0.5)}};
     EXPECT_NE(opaque, translucent);
 }
 
-TEST(PelyxPalette, MergingLetsTheOtherPaletteWin)
-{
+TEST(PelyxPalette, MergingLetsTheOtherPaletteWin) {
     const PelyxPalette base{{PelyxColorToken::primary, PelyxRGBA::black}, {PelyxColorToken::accent, PelyxRGBA::black}};
     const PelyxPalette brand{{PelyxColorToken::accent, PelyxRGBA::white}, {PelyxColorToken::warning, PelyxRGBA::white}};
     const PelyxPalette merged = base.merging(brand);
@@ -117,4 +108,4 @@ TEST(PelyxPalette, MergingLetsTheOtherPaletteWin)
                                     {PelyxColorToken::warning, PelyxRGBA::white}}));
 }
 
-} // namespace
+}  // namespace

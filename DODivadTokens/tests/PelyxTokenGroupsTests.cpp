@@ -14,8 +14,7 @@ namespace {
 
 // Reads one group from JSON text; the first decoding failure, if any, lands in `error`.
 template <class Group>
-Group decode(const std::string& json, std::optional<fnd::DecodingError>* error = nullptr)
-{
+Group decode(const std::string& json, std::optional<fnd::DecodingError>* error = nullptr) {
     const auto document = fnd::parseJson(json).value();
     fnd::JsonDecoder decoder(document);
     Group group = Group::fromJson(decoder.root());
@@ -27,13 +26,11 @@ Group decode(const std::string& json, std::optional<fnd::DecodingError>* error =
 }
 
 template <class Group>
-std::string encode(const Group& group)
-{
+std::string encode(const Group& group) {
     return fnd::writeJson(group.toJson()).value();
 }
 
-TEST(PelyxTokenGroups, EmptyObjectsReadAsTheStandardValues)
-{
+TEST(PelyxTokenGroups, EmptyObjectsReadAsTheStandardValues) {
     EXPECT_EQ(decode<PelyxSpacing>("{}"), PelyxSpacing::standard);
     EXPECT_EQ(decode<PelyxRadii>("{}"), PelyxRadii::standard);
     EXPECT_EQ(decode<PelyxMotion>("{}"), PelyxMotion::standardMotion);
@@ -41,17 +38,16 @@ TEST(PelyxTokenGroups, EmptyObjectsReadAsTheStandardValues)
     EXPECT_EQ(decode<PelyxMaterialTokens>("{}"), PelyxMaterialTokens::standard);
 }
 
-TEST(PelyxTokenGroups, StandardValuesAreTheDocumentedOnes)
-{
+TEST(PelyxTokenGroups, StandardValuesAreTheDocumentedOnes) {
     EXPECT_EQ(PelyxSpacing::standard.values(), (std::array<double, 7>{4, 8, 12, 16, 24, 32, 48}));
     EXPECT_EQ(PelyxRadii::standard.values(), (std::array<double, 4>{8, 14, 22, 30}));
     EXPECT_EQ(encode(PelyxMotion::standardMotion), R"({"fast":0.15,"slow":0.4,"standard":0.25,"style":"smooth"})");
-    EXPECT_EQ(encode(PelyxTypography::standard), R"({"bodyWeight":"regular","design":"default","headingWeight":"semibold"})");
+    EXPECT_EQ(encode(PelyxTypography::standard),
+              R"({"bodyWeight":"regular","design":"default","headingWeight":"semibold"})");
     EXPECT_EQ(encode(PelyxMaterialTokens::standard), R"({"variant":"regular"})");
 }
 
-TEST(PelyxTokenGroups, MissingAndNullMembersKeepTheirDefaults)
-{
+TEST(PelyxTokenGroups, MissingAndNullMembersKeepTheirDefaults) {
     EXPECT_EQ(decode<PelyxSpacing>(R"({"md": 20, "lg": null, "unknown": "ignored"})").values(),
               (std::array<double, 7>{4, 8, 12, 20, 24, 32, 48}));
     const auto motion = decode<PelyxMotion>(R"({"style": "bouncy", "slow": 1})");
@@ -62,8 +58,7 @@ TEST(PelyxTokenGroups, MissingAndNullMembersKeepTheirDefaults)
               (PelyxTypography{PelyxFontDesign::default_, PelyxFontWeight::semibold, PelyxFontWeight::medium}));
 }
 
-TEST(PelyxTokenGroups, PresentMembersMustHoldValidValues)
-{
+TEST(PelyxTokenGroups, PresentMembersMustHoldValidValues) {
     const struct {
         const char* json;
         fnd::DecodingError::Kind kind;
@@ -93,15 +88,13 @@ TEST(PelyxTokenGroups, PresentMembersMustHoldValidValues)
     EXPECT_TRUE(error);
 }
 
-TEST(PelyxTokenGroups, MaterialWritesItsTintOnlyWhenSet)
-{
+TEST(PelyxTokenGroups, MaterialWritesItsTintOnlyWhenSet) {
     const PelyxMaterialTokens tinted{PelyxVariant::clear, PelyxColorToken::focusRing};
     EXPECT_EQ(encode(tinted), R"({"tint":"focusRing","variant":"clear"})");
     EXPECT_EQ(decode<PelyxMaterialTokens>(encode(tinted)), tinted);
 }
 
-TEST(PelyxTokenGroups, WritingWritesEveryMemberAndReadsBackEqual)
-{
+TEST(PelyxTokenGroups, WritingWritesEveryMemberAndReadsBackEqual) {
     const PelyxSpacing spacing{1, 2.5, 3, 4, 5, 6, 7};
     EXPECT_EQ(encode(spacing), R"({"lg":5,"md":4,"sm":3,"xl":6,"xs":2.5,"xxl":7,"xxs":1})");
     EXPECT_EQ(decode<PelyxSpacing>(encode(spacing)), spacing);
@@ -111,8 +104,7 @@ TEST(PelyxTokenGroups, WritingWritesEveryMemberAndReadsBackEqual)
     EXPECT_EQ(decode<PelyxMotion>(encode(motion)), motion);
 }
 
-TEST(PelyxSpacing, ScalesByDensityRoundingHalvesAwayFromZero)
-{
+TEST(PelyxSpacing, ScalesByDensityRoundingHalvesAwayFromZero) {
     EXPECT_EQ(PelyxSpacing::standard.scaled(0.8).values(), (std::array<double, 7>{3, 6, 10, 13, 19, 26, 38}));
     EXPECT_EQ(PelyxSpacing::standard.scaled(1.2).values(), (std::array<double, 7>{5, 10, 14, 19, 29, 38, 58}));
     EXPECT_EQ(PelyxSpacing::standard.scaled(1.0), PelyxSpacing::standard);
@@ -120,11 +112,10 @@ TEST(PelyxSpacing, ScalesByDensityRoundingHalvesAwayFromZero)
     EXPECT_EQ(halves.scaled(1).values(), (std::array<double, 7>{3, -3, 1, -1, 1, 0, 0}));
 }
 
-TEST(PelyxSpacing, ReadsEachStepFromItsField)
-{
+TEST(PelyxSpacing, ReadsEachStepFromItsField) {
     const PelyxSpacing spacing{1, 2, 3, 4, 5, 6, 7};
     for (const auto step : allCases<PelyxSpacingStep>)
         EXPECT_EQ(spacing.value(step), static_cast<double>(step) + 1) << rawValue(step);
 }
 
-} // namespace
+}  // namespace

@@ -8,13 +8,11 @@ namespace {
 
 using MapsScreenshotTests = StudioWindowFixture;
 
-void keepMap(ui::TestHost& host, const std::string& name)
-{
+void keepMap(ui::TestHost& host, const std::string& name) {
     EXPECT_TRUE(render::capture(host, render::screenshotPath("studio/maps", name, PELYX_BINARY_DIR)).ok()) << name;
 }
 
-TEST_F(MapsScreenshotTests, EveryMapDetailInLightAndDark)
-{
+TEST_F(MapsScreenshotTests, EveryMapDetailInLightAndDark) {
     struct Case {
         const char* id;
         const char* name;
@@ -22,7 +20,8 @@ TEST_F(MapsScreenshotTests, EveryMapDetailInLightAndDark)
     for (const Case& c : {Case{"pelyx-map-controls", "map-controls"}, Case{"pelyx-compass", "compass"},
                           Case{"pelyx-location-button", "location-button"}, Case{"pelyx-map-pin", "map-pin"},
                           Case{"pelyx-map-panel", "map-panel"}}) {
-        for (const auto& [scheme, look] : {std::pair{ui::ColorScheme::light, "light"}, std::pair{ui::ColorScheme::dark, "dark"}}) {
+        for (const auto& [scheme, look] :
+             {std::pair{ui::ColorScheme::light, "light"}, std::pair{ui::ColorScheme::dark, "dark"}}) {
             auto host = window({"-studioComponent", c.id}, scheme);
             EXPECT_TRUE(host->find(ui::byId("component-preview")).exists()) << c.id;
             EXPECT_TRUE(host->find(ui::byLabel("Sample map placeholder")).exists()) << c.id;
@@ -31,8 +30,7 @@ TEST_F(MapsScreenshotTests, EveryMapDetailInLightAndDark)
     }
 }
 
-TEST_F(MapsScreenshotTests, MapDetailsInFrenchAndWithTheirCode)
-{
+TEST_F(MapsScreenshotTests, MapDetailsInFrenchAndWithTheirCode) {
     auto panel = window({"-studioComponent", "pelyx-map-panel", "-studioLanguage", "fr"}, ui::ColorScheme::light);
     EXPECT_TRUE(panel->find(ui::byLabel("Carte d\u2019exemple")).exists());
     keepMap(*panel, "map-panel-french");
@@ -43,4 +41,4 @@ TEST_F(MapsScreenshotTests, MapDetailsInFrenchAndWithTheirCode)
     keepMap(*code, "map-controls-code");
 }
 
-} // namespace
+}  // namespace

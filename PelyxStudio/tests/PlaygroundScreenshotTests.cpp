@@ -13,25 +13,23 @@ class PlaygroundScreenshotTests : public StudioWindowFixture {
 protected:
     // The window of a studio opened on the playground with `options` after it; at compact
     // width it is narrow and lays the studio out in tabs.
-    std::unique_ptr<ui::TestHost> playground(std::vector<std::string> options, ui::ColorScheme scheme,
-                                             ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular)
-    {
+    std::unique_ptr<ui::TestHost> playground(
+        std::vector<std::string> options, ui::ColorScheme scheme,
+        ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular) {
         options.insert(options.begin(), {"-studioSection", "playground"});
-        if (sizeClass == ui::UserInterfaceSizeClass::regular)
-            return window(std::move(options), scheme);
+        if (sizeClass == ui::UserInterfaceSizeClass::regular) return window(std::move(options), scheme);
         auto host = window(std::move(options), scheme, {420, 820});
-        host->updateEnvironment([](ui::EnvironmentValues& e) { e.set<ui::HorizontalSizeClassKey>(ui::UserInterfaceSizeClass::compact); });
+        host->updateEnvironment(
+            [](ui::EnvironmentValues& e) { e.set<ui::HorizontalSizeClassKey>(ui::UserInterfaceSizeClass::compact); });
         return host;
     }
     // Selects the outline row with this label.
-    static void select(ui::TestHost& host, const std::string& label)
-    {
+    static void select(ui::TestHost& host, const std::string& label) {
         host.find(ui::byLabel(label).within(ui::byId("playground-outline"))).tap();
     }
 };
 
-TEST_F(PlaygroundScreenshotTests, TemplateInLightAndDark)
-{
+TEST_F(PlaygroundScreenshotTests, TemplateInLightAndDark) {
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "playground-listing-light"},
                                        std::pair{ui::ColorScheme::dark, "playground-listing-dark"}}) {
         auto host = playground({"-studioTemplate", "realEstate"}, scheme);
@@ -41,8 +39,7 @@ TEST_F(PlaygroundScreenshotTests, TemplateInLightAndDark)
     }
 }
 
-TEST_F(PlaygroundScreenshotTests, SelectedElementWithItsEditor)
-{
+TEST_F(PlaygroundScreenshotTests, SelectedElementWithItsEditor) {
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "playground-selected-component-light"},
                                        std::pair{ui::ColorScheme::dark, "playground-selected-stack-dark"}}) {
         auto host = playground({"-studioTemplate", "realEstate"}, scheme);
@@ -53,8 +50,7 @@ TEST_F(PlaygroundScreenshotTests, SelectedElementWithItsEditor)
     }
 }
 
-TEST_F(PlaygroundScreenshotTests, CodeTabAndFrench)
-{
+TEST_F(PlaygroundScreenshotTests, CodeTabAndFrench) {
     auto code = playground({"-studioTemplate", "realEstate"}, ui::ColorScheme::dark);
     code->find(ui::byLabel("Code")).tap();
     EXPECT_TRUE(code->find(ui::byLabel("Dependency manifest")).exists());
@@ -65,8 +61,7 @@ TEST_F(PlaygroundScreenshotTests, CodeTabAndFrench)
     keep(*french, "playground-listing-french-light");
 }
 
-TEST_F(PlaygroundScreenshotTests, CompactWidthWithItsStructureTab)
-{
+TEST_F(PlaygroundScreenshotTests, CompactWidthWithItsStructureTab) {
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "playground-compact-canvas-light"},
                                        std::pair{ui::ColorScheme::dark, "playground-compact-structure-dark"}}) {
         auto host = playground({"-studioTemplate", "realEstate"}, scheme, ui::UserInterfaceSizeClass::compact);
@@ -80,8 +75,7 @@ TEST_F(PlaygroundScreenshotTests, CompactWidthWithItsStructureTab)
     }
 }
 
-TEST_F(PlaygroundScreenshotTests, ARefusedEditAndTheComponentMenu)
-{
+TEST_F(PlaygroundScreenshotTests, ARefusedEditAndTheComponentMenu) {
     auto refused = playground({"-studioTemplate", "realEstate"}, ui::ColorScheme::light);
     // Each new stack is selected, so the next one goes inside it, until the nesting limit.
     for (int attempt = 0; attempt < 8 && !refused->find(ui::byLabel("OK")).exists(); ++attempt)
@@ -94,13 +88,13 @@ TEST_F(PlaygroundScreenshotTests, ARefusedEditAndTheComponentMenu)
     keep(*menu, "playground-add-component-dark");
 }
 
-TEST_F(PlaygroundScreenshotTests, EmptyComposition)
-{
+TEST_F(PlaygroundScreenshotTests, EmptyComposition) {
     auto host = playground({}, ui::ColorScheme::light);
-    model->setPlayground(PlaygroundDocument("Empty", PlaygroundNode::makeStack(PlaygroundAxis::vertical, PelyxSpacingStep::md,
-                                                                                 PlaygroundAlignment::center)));
+    model->setPlayground(PlaygroundDocument(
+        "Empty",
+        PlaygroundNode::makeStack(PlaygroundAxis::vertical, PelyxSpacingStep::md, PlaygroundAlignment::center)));
     host->update();
     keep(*host, "playground-empty-light");
 }
 
-} // namespace
+}  // namespace

@@ -19,14 +19,12 @@ class StudioApplicationTests : public ::testing::Test {
 protected:
     void SetUp() override { studiotest::ensureApplication(); }
 
-    std::shared_ptr<StudioModel> modelOf(host::Window& window)
-    {
+    std::shared_ptr<StudioModel> modelOf(host::Window& window) {
         window.renderNow();
         const auto* model = window.root().focusedValues().get<StudioModelKey>();
         return model ? *model : nullptr;
     }
-    static bool hasMenuItem(const std::vector<ui::CommandMenu>& menus, const std::vector<std::string>& path)
-    {
+    static bool hasMenuItem(const std::vector<ui::CommandMenu>& menus, const std::vector<std::string>& path) {
         return ui::Commands::find(menus, path) != nullptr;
     }
 
@@ -34,8 +32,7 @@ protected:
     host::Application application;
 };
 
-TEST_F(StudioApplicationTests, OpensOneWindowOnHomeAtItsDefaultSizeWithItsMinimumAndMenus)
-{
+TEST_F(StudioApplicationTests, OpensOneWindowOnHomeAtItsDefaultSizeWithItsMinimumAndMenus) {
     StudioApplication studio(application, data.arguments());
     host::Window& window = studio.openFirstWindow();
     EXPECT_EQ(application.windows().size(), 1u);
@@ -51,8 +48,7 @@ TEST_F(StudioApplicationTests, OpensOneWindowOnHomeAtItsDefaultSizeWithItsMinimu
     EXPECT_TRUE(hasMenuItem(menus, {"Preview", "Next theme"}));
 }
 
-TEST_F(StudioApplicationTests, AFrenchWindowHasEveryMenuInFrench)
-{
+TEST_F(StudioApplicationTests, AFrenchWindowHasEveryMenuInFrench) {
     StudioApplication studio(application, data.arguments({"-studioLanguage", "fr"}));
     host::Window& window = studio.openFirstWindow();
     window.renderNow();
@@ -64,19 +60,18 @@ TEST_F(StudioApplicationTests, AFrenchWindowHasEveryMenuInFrench)
     StudioL10n::setLanguage(std::nullopt);
 }
 
-TEST_F(StudioApplicationTests, TheWindowDrawsAComponentScreenAsTheRunExampleOpensIt)
-{
+TEST_F(StudioApplicationTests, TheWindowDrawsAComponentScreenAsTheRunExampleOpensIt) {
     StudioApplication studio(application, data.arguments({"-studioComponent", "pelyx-button", "-studioTab", "code",
-                                                           "-studioAppearance", "dark"}));
+                                                          "-studioAppearance", "dark"}));
     host::Window& window = studio.openFirstWindow();
     window.renderNow();
     EXPECT_GT(window.framesPainted(), 0u);
-    const auto written = window.capture(render::screenshotPath("studio", "studio-window-button-code", PELYX_BINARY_DIR));
+    const auto written =
+        window.capture(render::screenshotPath("studio", "studio-window-button-code", PELYX_BINARY_DIR));
     EXPECT_TRUE(written.ok());
 }
 
-TEST_F(StudioApplicationTests, EveryWindowHasItsOwnModelOnTheSameStores)
-{
+TEST_F(StudioApplicationTests, EveryWindowHasItsOwnModelOnTheSameStores) {
     StudioApplication studio(application, data.arguments({"-studioSection", "catalog"}));
     auto first = modelOf(studio.openFirstWindow());
     auto second = modelOf(studio.openWindow());
@@ -88,10 +83,9 @@ TEST_F(StudioApplicationTests, EveryWindowHasItsOwnModelOnTheSameStores)
     EXPECT_TRUE(second->favorites().contains("pelyx-card"));
 }
 
-TEST_F(StudioApplicationTests, CommandLineDeepLinksOpenWhatTheyNameAndAreNoLaunchOptions)
-{
-    StudioApplication studio(application,
-                             data.arguments({"-studioAppearance", "dark", "-studioTab", "pelyxstudio://component/pelyx-accordion"}));
+TEST_F(StudioApplicationTests, CommandLineDeepLinksOpenWhatTheyNameAndAreNoLaunchOptions) {
+    StudioApplication studio(application, data.arguments({"-studioAppearance", "dark", "-studioTab",
+                                                          "pelyxstudio://component/pelyx-accordion"}));
     auto model = modelOf(studio.openFirstWindow());
     EXPECT_EQ(model->selectedComponentID(), "pelyx-accordion");
     EXPECT_EQ(model->section(), StudioSection::catalog);
@@ -99,10 +93,10 @@ TEST_F(StudioApplicationTests, CommandLineDeepLinksOpenWhatTheyNameAndAreNoLaunc
     EXPECT_EQ(model->preview().appearance, PelyxAppearance::dark);
 }
 
-TEST_F(StudioApplicationTests, LaunchOptionsReachEveryWindow)
-{
-    StudioApplication studio(application, data.arguments({"-studioComponent", "pelyx-button", "-studioTab", "code",
-                                                           "-studioAppearance", "dark", "-studioBackdrop", "checkerboard"}));
+TEST_F(StudioApplicationTests, LaunchOptionsReachEveryWindow) {
+    StudioApplication studio(
+        application, data.arguments({"-studioComponent", "pelyx-button", "-studioTab", "code", "-studioAppearance",
+                                     "dark", "-studioBackdrop", "checkerboard"}));
     studio.openFirstWindow();
     auto later = modelOf(studio.openWindow());
     EXPECT_EQ(later->selectedComponentID(), "pelyx-button");
@@ -110,8 +104,7 @@ TEST_F(StudioApplicationTests, LaunchOptionsReachEveryWindow)
     EXPECT_EQ(later->preview().backdrop, PreviewBackdrop::checkerboard);
 }
 
-TEST_F(StudioApplicationTests, ALaterLaunchsLinksGoToTheFocusedWindowAndItsOptionsToAWindowOfItsOwn)
-{
+TEST_F(StudioApplicationTests, ALaterLaunchsLinksGoToTheFocusedWindowAndItsOptionsToAWindowOfItsOwn) {
     StudioApplication studio(application, data.arguments());
     auto first = modelOf(studio.openFirstWindow());
 
@@ -139,4 +132,4 @@ TEST_F(StudioApplicationTests, ALaterLaunchsLinksGoToTheFocusedWindowAndItsOptio
     EXPECT_EQ(application.windows().size(), 3u);
 }
 
-} // namespace
+}  // namespace

@@ -8,8 +8,7 @@ namespace {
 
 using StudioScreenshotTests = StudioWindowFixture;
 
-TEST_F(StudioScreenshotTests, ButtonDetailInLightAndDark)
-{
+TEST_F(StudioScreenshotTests, ButtonDetailInLightAndDark) {
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "studio-detail-button-light"},
                                        std::pair{ui::ColorScheme::dark, "studio-detail-button-dark"}}) {
         auto host = window({"-studioComponent", "pelyx-button"}, scheme);
@@ -19,34 +18,33 @@ TEST_F(StudioScreenshotTests, ButtonDetailInLightAndDark)
     }
 }
 
-TEST_F(StudioScreenshotTests, CodeAndDocumentationTabs)
-{
+TEST_F(StudioScreenshotTests, CodeAndDocumentationTabs) {
     auto code = window({"-studioComponent", "pelyx-card", "-studioTab", "code"}, ui::ColorScheme::light);
     code->find(ui::byId("component-preview"));
     keep(*code, "studio-detail-card-code");
-    auto documentation = window({"-studioComponent", "pelyx-accordion", "-studioTab", "documentation"}, ui::ColorScheme::dark);
+    auto documentation =
+        window({"-studioComponent", "pelyx-accordion", "-studioTab", "documentation"}, ui::ColorScheme::dark);
     keep(*documentation, "studio-detail-accordion-documentation-dark");
 }
 
-TEST_F(StudioScreenshotTests, HomeAndSimulatedPreview)
-{
+TEST_F(StudioScreenshotTests, HomeAndSimulatedPreview) {
     auto home = window({}, ui::ColorScheme::light);
     EXPECT_TRUE(home->find(ui::byId("section-home")).traits().contains(ui::AccessibilityTraits::isSelected));
     keep(*home, "studio-home");
-    auto simulated = window({"-studioComponent", "pelyx-split-button", "-studioAppearance", "dark", "-studioBackdrop", "scene"},
-                            ui::ColorScheme::light);
+    auto simulated =
+        window({"-studioComponent", "pelyx-split-button", "-studioAppearance", "dark", "-studioBackdrop", "scene"},
+               ui::ColorScheme::light);
     EXPECT_TRUE(simulated->find(ui::byText("Simulated settings")).exists());
     keep(*simulated, "studio-detail-split-button-simulated-dark");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // The smallest window keeps a useful detail column: the sidebar, the list and the inspector give
 // up width toward their minimums before the component's screen is squeezed.
-TEST_F(StudioScreenshotTests, ButtonDetailInTheSmallestWindow)
-{
+TEST_F(StudioScreenshotTests, ButtonDetailInTheSmallestWindow) {
     auto host = window({"-studioComponent", "pelyx-button"}, ui::ColorScheme::light, ui::Size{900, 600});
     const ui::Rect preview = host->find(ui::byId("component-preview")).frame();
     EXPECT_GE(preview.width(), 160) << host->dumpLayout();
@@ -56,4 +54,4 @@ TEST_F(StudioScreenshotTests, ButtonDetailInTheSmallestWindow)
     keep(*host, "studio-detail-button-smallest-window");
 }
 
-} // namespace
+}  // namespace

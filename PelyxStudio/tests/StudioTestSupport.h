@@ -15,12 +15,9 @@ namespace studiotest {
 
 // The test program's Qt application, on the offscreen platform unless told otherwise; user
 // settings go to a temporary folder.
-inline void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+inline void ensureApplication() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static const std::string configuration = fnd::Files::makeTemporaryDirectory("studio-config-").value();
     ::setenv("XDG_CONFIG_HOME", configuration.c_str(), 1);
     static int argumentCount = 1;
@@ -38,8 +35,7 @@ public:
     DataFolder& operator=(const DataFolder&) = delete;
 
     // The process arguments of a studio started on this folder with `options` after them.
-    std::vector<std::string> arguments(std::vector<std::string> options = {}) const
-    {
+    std::vector<std::string> arguments(std::vector<std::string> options = {}) const {
         options.insert(options.begin(), {"PelyxStudio", "-studioDataDirectory", path});
         return options;
     }
@@ -47,4 +43,4 @@ public:
     const std::string path;
 };
 
-} // namespace studiotest
+}  // namespace studiotest

@@ -28,17 +28,14 @@ using namespace std::chrono_literals;
 
 using Target = ui::TestTarget;
 
-void visit(const ui::AccessibilityNode& node, const std::function<void(const ui::AccessibilityNode&)>& each)
-{
+void visit(const ui::AccessibilityNode& node, const std::function<void(const ui::AccessibilityNode&)>& each) {
     each(node);
-    for (const auto& child : node.children)
-        visit(child, each);
+    for (const auto& child : node.children) visit(child, each);
 }
 
 // Texts the French tables translate, as they read in English. A text that reads the same in
 // some French entry ("Menu", "Total") is left out: showing it proves nothing.
-const std::set<std::string>& englishOnlyTexts()
-{
+const std::set<std::string>& englishOnlyTexts() {
     static const std::set<std::string> texts = [] {
         const auto read = [](const std::string& language, std::string_view table) {
             const std::string path = fnd::Files::join(PELYX_SOURCE_DIR "/Resources/kv-pelyxkit_PelyxStudioKit.bundle",
@@ -51,14 +48,14 @@ const std::set<std::string>& englishOnlyTexts()
         for (const std::string_view table : StudioL10n::tables) {
             const auto englishTable = read("en", table);
             const auto frenchTable = read("fr", table);
-            for (const auto& [key, value] : frenchTable.entries())
-                french.insert(value);
+            for (const auto& [key, value] : frenchTable.entries()) french.insert(value);
             for (const auto& [key, value] : englishTable.entries())
                 if (const auto translated = frenchTable.find(key); translated && *translated != value)
                     english.insert(value);
         }
         std::set<std::string> texts;
-        std::set_difference(english.begin(), english.end(), french.begin(), french.end(), std::inserter(texts, texts.end()));
+        std::set_difference(english.begin(), english.end(), french.begin(), french.end(),
+                            std::inserter(texts, texts.end()));
         return texts;
     }();
     return texts;
@@ -70,8 +67,7 @@ struct Look {
     bool isFrench = false;
     ui::Size size{1240, 820};
 
-    std::string name() const
-    {
+    std::string name() const {
         return std::string(scheme == ui::ColorScheme::dark ? "dark" : "light") + (isFrench ? "-fr" : "-en") + "-" +
                std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
     }
@@ -91,11 +87,9 @@ protected:
         std::string after;
     };
 
-    std::unique_ptr<ui::TestHost> open(const Screen& screen, const Look& look)
-    {
+    std::unique_ptr<ui::TestHost> open(const Screen& screen, const Look& look) {
         auto options = screen.options;
-        if (look.isFrench)
-            options.insert(options.end(), {"-studioLanguage", "fr"});
+        if (look.isFrench) options.insert(options.end(), {"-studioLanguage", "fr"});
         auto host = window(options, look.scheme, look.size);
         settle(*host, screen.name + " opened");
         return host;
@@ -104,17 +98,15 @@ protected:
     // Moves the test clock on by two seconds: animations end, timers and tasks run (a spinning
     // indicator keeps its timer), and the window must then be up to date rather than asking for
     // another evaluation after each one.
-    void settle(ui::TestHost& host, const std::string& after)
-    {
-        for (int step = 0; step < 8; ++step)
-            host.advance(250ms);
+    void settle(ui::TestHost& host, const std::string& after) {
+        for (int step = 0; step < 8; ++step) host.advance(250ms);
         host.update();
-        EXPECT_FALSE(host.window().needsFrame()) << "the window does not settle after " << after << " (" << look.name() << ")";
+        EXPECT_FALSE(host.window().needsFrame())
+            << "the window does not settle after " << after << " (" << look.name() << ")";
     }
 
     // Runs an act as the window's owner would see it fail: any exception is a fault.
-    void guarded(const std::string& what, const std::function<void()>& act)
-    {
+    void guarded(const std::string& what, const std::function<void()>& act) {
         try {
             act();
         } catch (const std::exception& error) {
@@ -128,43 +120,72 @@ protected:
     // theme's name, the documentation pages (written in English only), and the kit's own
     // texts, which follow the system's language rather than the studio's. Component names
     // ("Sheet" on PelyxSheet's card) are names, not texts.
-    static bool isShownAsWritten(const std::string& text, const std::string& where)
-    {
+    static bool isShownAsWritten(const std::string& text, const std::string& where) {
         const auto& descriptors = DescriptorRegistry::catalog().descriptors();
-        if (std::any_of(descriptors.begin(), descriptors.end(),
-                        [&](const ComponentDescriptor& each) { return ComponentCard::shortName(each.info().name) == text; }))
+        if (std::any_of(descriptors.begin(), descriptors.end(), [&](const ComponentDescriptor& each) {
+                return ComponentCard::shortName(each.info().name) == text;
+            }))
             return true;
         if (std::any_of(allCases<PelyxL10n::Key>.begin(), allCases<PelyxL10n::Key>.end(),
                         [&](PelyxL10n::Key key) { return PelyxL10n::string(key) == text; }))
             return true;
         static const std::vector<std::pair<std::string, std::string>> allowed{
-            {"Filters", ""},          {"Price details", ""}, {"Bold", ""},  {"Italic", ""},   {"Underline", ""},
-            {"Strikethrough", ""},    {"System", ""},        {"Book a visit", "playground"},
-            {"Save", "playground"},   {"Close", "panel"},    {"Delete", "variant-"}, {"Favourite", "variant-"},
+            {"Filters", ""},
+            {"Price details", ""},
+            {"Bold", ""},
+            {"Italic", ""},
+            {"Underline", ""},
+            {"Strikethrough", ""},
+            {"System", ""},
+            {"Book a visit", "playground"},
+            {"Save", "playground"},
+            {"Close", "panel"},
+            {"Delete", "variant-"},
+            {"Favourite", "variant-"},
             {"Error", "metric-card"},
             // The gallery viewer's close button, read in the system's language.
             {"Close", "pelyx-gallery"},
             {"", "Documentation"},
             // The search field's kit texts (its spoken label and clear button, wherever it is shown,
             // the playground included), and the secure field preset's label (the user's own text).
-            {"Search", "pelyx-search-field"}, {"Clear", "pelyx-search-field"}, {"Search", "PelyxSearchField"},
-            {"Clear", "PelyxSearchField"},    {"Search", "playground"},         {"Clear", "playground"},
+            {"Search", "pelyx-search-field"},
+            {"Clear", "pelyx-search-field"},
+            {"Search", "PelyxSearchField"},
+            {"Clear", "PelyxSearchField"},
+            {"Search", "playground"},
+            {"Clear", "playground"},
             {"New password", "pelyx-secure-field"},
             // The segmented control's sample periods, names of the sample data shown as they are.
-            {"Day", "segmented-control"}, {"Week", "segmented-control"}, {"Month", "segmented-control"},
-            {"Quarter", "segmented-control"}, {"Year", "segmented-control"}, {"Decade", "segmented-control"},
-            {"All", "segmented-control"}, {"Day", "SegmentedControl"}, {"Week", "SegmentedControl"},
-            {"Month", "SegmentedControl"}, {"Week", "playground"},
+            {"Day", "segmented-control"},
+            {"Week", "segmented-control"},
+            {"Month", "segmented-control"},
+            {"Quarter", "segmented-control"},
+            {"Year", "segmented-control"},
+            {"Decade", "segmented-control"},
+            {"All", "segmented-control"},
+            {"Day", "SegmentedControl"},
+            {"Week", "SegmentedControl"},
+            {"Month", "SegmentedControl"},
+            {"Week", "playground"},
             // Inspector defaults and presets of the feedback components that their galleries
             // also show, translated, as samples.
-            {"New", "pelyx-badge"}, {"New", "playground"}, {"Online", "variant-status"},
-            {"Payment received", "variant-"}, {"Your card expires soon", "variant-"}, {"Synchronisation failed", "variant-"},
+            {"New", "pelyx-badge"},
+            {"New", "playground"},
+            {"Online", "variant-status"},
+            {"Payment received", "variant-"},
+            {"Your card expires soon", "variant-"},
+            {"Synchronisation failed", "variant-"},
             {"Update your payment method before the end of the month.", "variant-"},
             // The kit's result list, read in the system's language.
-            {"Results", "map-panel"}, {"No results", "map-panel"},
+            {"Results", "map-panel"},
+            {"No results", "map-panel"},
             // Sample folders, mailboxes and tabs of the navigation previews, written as in their snippets.
-            {"Home", ""},             {"Today", "pelyx-tab-bar"}, {"Inbox", "pelyx-tab-bar"},
-            {"Inbox", "pelyx-sidebar"}, {"Drafts", "pelyx-sidebar"}, {"Travel", "pelyx-sidebar"},
+            {"Home", ""},
+            {"Today", "pelyx-tab-bar"},
+            {"Inbox", "pelyx-tab-bar"},
+            {"Inbox", "pelyx-sidebar"},
+            {"Drafts", "pelyx-sidebar"},
+            {"Travel", "pelyx-sidebar"},
             // The chat bubble's default answer and user preset, also its conversation's samples.
             {"Occupancy held at 94 % over the quarter. Net rent rose 2.1 %, slightly under plan.", ""},
             {"Can you sum up the Harbour Yard note in two points?", ""},
@@ -174,15 +195,12 @@ protected:
         });
     }
 
-    void checkFrench(ui::TestHost& host, const std::string& where)
-    {
-        if (!look.isFrench)
-            return;
+    void checkFrench(ui::TestHost& host, const std::string& where) {
+        if (!look.isFrench) return;
         std::set<std::string> shown;
         for (const auto* text : host.displayList().all<ui::display::DrawText>()) {
             std::string paragraph;
-            for (const auto& run : text->layout->request.runs)
-                paragraph += run.text;
+            for (const auto& run : text->layout->request.runs) paragraph += run.text;
             shown.insert(paragraph);
         }
         visit(host.accessibilityTree().root, [&](const ui::AccessibilityNode& node) { shown.insert(node.label); });
@@ -191,8 +209,7 @@ protected:
                 ADD_FAILURE() << "\"" << text << "\" is shown in English on " << where;
     }
 
-    void closePresentations(ui::TestHost& host, const std::string& after)
-    {
+    void closePresentations(ui::TestHost& host, const std::string& after) {
         for (int attempt = 0; attempt < 6 && ui::modalLayer(host.accessibilityTree().root); ++attempt)
             host.dismissPresentation();
         if (ui::modalLayer(host.accessibilityTree().root))
@@ -201,26 +218,24 @@ protected:
     }
 
     // Acts on the target as a person would: presses it, or steps it up then down.
-    void actOn(ui::TestHost& host, std::uint64_t elementId, const Target& target)
-    {
+    void actOn(ui::TestHost& host, std::uint64_t elementId, const Target& target) {
         if (target.isAdjustable) {
             host.window().performAccessibilityAction(elementId, ui::AccessibilityActionKind::increment);
             host.update();
             if (const auto again = ui::locate(host.accessibilityTree().root, target))
                 host.window().performAccessibilityAction(*again, ui::AccessibilityActionKind::decrement);
         } else {
-            EXPECT_TRUE(host.window().performAccessibilityAction(elementId, ui::AccessibilityActionKind::activate)) << target.description();
+            EXPECT_TRUE(host.window().performAccessibilityAction(elementId, ui::AccessibilityActionKind::activate))
+                << target.description();
         }
         host.update();
     }
 
     // Follows `path` (menus opened on the way), acts on its last element, and when that opened
     // a menu, sheet or alert, walks each of its elements the same way, down to `depth` levels.
-    void walkPath(ui::TestHost& host, const std::vector<Target>& path, const std::string& where, int depth)
-    {
+    void walkPath(ui::TestHost& host, const std::vector<Target>& path, const std::string& where, int depth) {
         std::string description = where;
-        for (const Target& step : path)
-            description += " > " + step.description();
+        for (const Target& step : path) description += " > " + step.description();
         bool reached = true;
         guarded(description, [&] {
             for (const Target& step : path) {
@@ -244,10 +259,8 @@ protected:
         const auto items = ui::testTargets(*layer);
         closePresentations(host, description);
         std::string signature;
-        for (const auto& [item, elementId] : items)
-            signature += item.description() + "\n";
-        if (!walkedLayers.insert(signature).second)
-            return;
+        for (const auto& [item, elementId] : items) signature += item.description() + "\n";
+        if (!walkedLayers.insert(signature).second) return;
         for (const auto& [item, elementId] : items) {
             auto deeper = path;
             deeper.push_back(item);
@@ -255,8 +268,7 @@ protected:
         }
     }
 
-    void draw(ui::TestHost& host, const std::string& where)
-    {
+    void draw(ui::TestHost& host, const std::string& where) {
         const std::string path = fnd::Files::join(data.path, "frame.png");
         guarded(where + " drawn", [&] {
             const auto written = render::capture(host, path, 0.5);
@@ -267,8 +279,7 @@ protected:
     // Opens the screen afresh, then acts on each of its targets in turn; a target whose act
     // changed the screen for good (another section, a hidden sidebar) gets a fresh window for
     // those after it.
-    void walkScreen(const Screen& screen, const Look& walkedLook, int menuDepth = 2)
-    {
+    void walkScreen(const Screen& screen, const Look& walkedLook, int menuDepth = 2) {
         look = walkedLook;
         auto host = open(screen, look);
         checkFrench(*host, screen.name);
@@ -276,17 +287,15 @@ protected:
         std::vector<Target> targets;
         bool isPast = screen.after.empty();
         for (const auto& [target, elementId] : ui::testTargets(host->accessibilityTree().root)) {
-            if (isPast)
-                targets.push_back(target);
+            if (isPast) targets.push_back(target);
             isPast = isPast || target.identifier == screen.after;
         }
         for (const Target& target : targets) {
             std::set<Target> present;
-            for (const auto& [each, elementId] : ui::testTargets(host->accessibilityTree().root))
-                present.insert(each);
-            const bool isWhole = std::all_of(targets.begin(), targets.end(), [&](const Target& each) { return present.count(each) > 0; });
-            if (!isWhole)
-                host = open(screen, look);
+            for (const auto& [each, elementId] : ui::testTargets(host->accessibilityTree().root)) present.insert(each);
+            const bool isWhole = std::all_of(targets.begin(), targets.end(),
+                                             [&](const Target& each) { return present.count(each) > 0; });
+            if (!isWhole) host = open(screen, look);
             walkPath(*host, {target}, screen.name, menuDepth);
         }
         draw(*host, screen.name + " after the walk");
@@ -310,22 +319,19 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> sections{
 
 // Each look is a test of its own, on a data folder of its own: a theme created in English keeps
 // its English name in the French walk.
-TEST_F(StudioWalkTests, EverySectionBrightEnglish)
-{
+TEST_F(StudioWalkTests, EverySectionBrightEnglish) {
     for (const auto& [name, options] : sections)
         walkScreen({.name = "the " + name + " section", .options = options}, brightEnglish);
 }
 
-TEST_F(StudioWalkTests, EverySectionDarkFrenchSmallest)
-{
+TEST_F(StudioWalkTests, EverySectionDarkFrenchSmallest) {
     for (const auto& [name, options] : sections)
         walkScreen({.name = "the " + name + " section", .options = options}, darkFrenchSmallest);
 }
 
 // French chosen in Settings while the window is open: every section and a component's screen
 // follow at once, and the window keeps working when made as small as it can be and back.
-TEST_F(StudioWalkTests, FrenchChosenInSettingsReachesEverySection)
-{
+TEST_F(StudioWalkTests, FrenchChosenInSettingsReachesEverySection) {
     look = brightEnglish;
     auto host = open({.name = "the settings section", .options = {"-studioSection", "settings"}}, look);
     ui::chooseMenuItem(*host, ui::byLabel("Interface language"), {"Français"});
@@ -350,8 +356,7 @@ TEST_F(StudioWalkTests, FrenchChosenInSettingsReachesEverySection)
 // the preview) and again through its shortcut; a French window's menus are French too.
 class StudioMenuWalkTests : public StudioWalkTests {
 protected:
-    void walkMenus(const Look& walkedLook)
-    {
+    void walkMenus(const Look& walkedLook) {
         look = walkedLook;
         auto host = open({.name = "pelyx-card", .options = {"-studioComponent", "pelyx-card"}}, look);
         host->setCommands(StudioCommands{});
@@ -369,13 +374,11 @@ protected:
                         items.emplace_back(itemPath, item);
                 }
             };
-        for (const ui::CommandMenu& menu : host->menus())
-            collect({menu.title}, menu.items);
+        for (const ui::CommandMenu& menu : host->menus()) collect({menu.title}, menu.items);
         ASSERT_FALSE(items.empty());
         for (const auto& [path, item] : items) {
             std::string where = "the menu bar";
-            for (const std::string& title : path)
-                where += " > " + title;
+            for (const std::string& title : path) where += " > " + title;
             for (const std::string& title : path)
                 if (look.isFrench && englishOnlyTexts().count(title) && !isShownAsWritten(title, where))
                     ADD_FAILURE() << "\"" << title << "\" is in English in " << where;
@@ -402,8 +405,7 @@ protected:
     // Opens every component of the catalogue in one window, presses each of its variant chips
     // and tabs and draws it on one of the backdrops in turn; one component of each category
     // (a different one in each look) has every control of its screen walked.
-    void walkComponents(const Look& walkedLook, std::size_t sample)
-    {
+    void walkComponents(const Look& walkedLook, std::size_t sample) {
         look = walkedLook;
         auto host = open({.name = "the catalogue", .options = {"-studioSection", "catalog"}}, look);
         const auto catalogue = model;  // walking a screen opens windows with models of their own
@@ -418,8 +420,7 @@ protected:
                 checkFrench(*host, id);
                 ASSERT_TRUE(host->find(ui::byId("component-preview")).exists()) << id;
                 const auto chips = chipsOf(*host);
-                for (const Target& chip : chips)
-                    walkPath(*host, {chip}, id, 0);
+                for (const Target& chip : chips) walkPath(*host, {chip}, id, 0);
                 if (!chips.empty())  // back to the defaults, whose texts are the studio's own
                     walkPath(*host, {chips.front()}, id, 0);
                 for (const DetailTab tab : allCases<DetailTab>) {
@@ -427,12 +428,15 @@ protected:
                     host->find(ui::byLabel(title(tab)).within(ui::byId("detail-tabs"))).activate();
                     settle(*host, id + " " + title(tab));
                     checkFrench(*host, id + " " + title(tab));
-                    for (const auto& [target, elementId] : ui::testTargets(host->accessibilityTree().root))  // the tab's own controls
-                        if (std::none_of(before.begin(), before.end(), [&](const auto& old) { return old.first.key() == target.key(); }))
+                    for (const auto& [target, elementId] :
+                         ui::testTargets(host->accessibilityTree().root))  // the tab's own controls
+                        if (std::none_of(before.begin(), before.end(),
+                                         [&](const auto& old) { return old.first.key() == target.key(); }))
                             walkPath(*host, {target}, id + " " + title(tab), 1);
                 }
                 const PreviewBackdrop backdrop = backdrops[index % backdrops.size()];
-                ui::chooseMenuItem(*host, ui::byId("preview-options"), {StudioL10n::text("Backdrop"), backdropTitle(backdrop)});
+                ui::chooseMenuItem(*host, ui::byId("preview-options"),
+                                   {StudioL10n::text("Backdrop"), backdropTitle(backdrop)});
                 settle(*host, id + " on " + std::string(rawValue(backdrop)));
                 EXPECT_EQ(catalogue->preview().backdrop, backdrop) << id;
             });
@@ -444,28 +448,26 @@ protected:
         }
     }
 
-    static std::vector<Target> chipsOf(ui::TestHost& host)
-    {
+    static std::vector<Target> chipsOf(ui::TestHost& host) {
         std::vector<Target> chips;
         const auto strip = host.find(ui::byLabel(StudioL10n::text("Variants")));
-        if (!strip.exists())
-            return chips;
+        if (!strip.exists()) return chips;
         for (const auto& [target, elementId] : ui::testTargets(host.accessibilityTree().root))
-            if (target.role == ui::AccessibilityRole::button && (target.identifier.starts_with("variant-") || target.label == StudioL10n::text("Default")))
+            if (target.role == ui::AccessibilityRole::button &&
+                (target.identifier.starts_with("variant-") || target.label == StudioL10n::text("Default")))
                 chips.push_back(target);
         return chips;
     }
 
-    static std::string backdropTitle(PreviewBackdrop backdrop)
-    {
+    static std::string backdropTitle(PreviewBackdrop backdrop) {
         switch (backdrop) {
-        case PreviewBackdrop::automatic: return StudioL10n::text("Automatic");
-        case PreviewBackdrop::stage: return StudioL10n::text("Colour stage");
-        case PreviewBackdrop::themed: return StudioL10n::text("Theme background");
-        case PreviewBackdrop::white: return StudioL10n::text("White");
-        case PreviewBackdrop::black: return StudioL10n::text("Black");
-        case PreviewBackdrop::scene: return StudioL10n::text("Drawn scene");
-        case PreviewBackdrop::checkerboard: return StudioL10n::text("Checkerboard");
+            case PreviewBackdrop::automatic: return StudioL10n::text("Automatic");
+            case PreviewBackdrop::stage: return StudioL10n::text("Colour stage");
+            case PreviewBackdrop::themed: return StudioL10n::text("Theme background");
+            case PreviewBackdrop::white: return StudioL10n::text("White");
+            case PreviewBackdrop::black: return StudioL10n::text("Black");
+            case PreviewBackdrop::scene: return StudioL10n::text("Drawn scene");
+            case PreviewBackdrop::checkerboard: return StudioL10n::text("Checkerboard");
         }
         return {};
     }
@@ -473,19 +475,19 @@ protected:
 
 // The capture window (a component alone on its backdrop, for screenshots) of every component,
 // on each backdrop in turn, with each control of the component pressed.
-TEST_F(StudioComponentWalkTests, EveryComponentInACaptureWindow)
-{
+TEST_F(StudioComponentWalkTests, EveryComponentInACaptureWindow) {
     const auto backdrops = allCases<PreviewBackdrop>;
     std::size_t index = 0;
     for (const ComponentDescriptor& descriptor : DescriptorRegistry::catalog().descriptors()) {
         const Look& walkedLook = index % 2 ? darkFrenchSmallest : brightEnglish;
         const std::string backdrop(rawValue(backdrops[index++ % backdrops.size()]));
-        walkScreen({.name = descriptor.id() + " captured on " + backdrop,
-                    .options = {"-studioCapture", "1", "-studioComponent", descriptor.id(), "-studioBackdrop", backdrop}},
-                   {walkedLook.scheme, walkedLook.isFrench, {640, 420}});
+        walkScreen(
+            {.name = descriptor.id() + " captured on " + backdrop,
+             .options = {"-studioCapture", "1", "-studioComponent", descriptor.id(), "-studioBackdrop", backdrop}},
+            {walkedLook.scheme, walkedLook.isFrench, {640, 420}});
     }
 }
 
 TEST_F(StudioComponentWalkTests, EveryComponentBrightEnglish) { walkComponents(brightEnglish, 0); }
 TEST_F(StudioComponentWalkTests, EveryComponentDarkFrenchSmallest) { walkComponents(darkFrenchSmallest, 1); }
-} // namespace
+}  // namespace

@@ -31,25 +31,25 @@ protected:
 
     // A narrow window (420 points wide) is of the compact size class and shows the tabs.
     std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme,
-                                         ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular)
-    {
-        const ui::Size size = sizeClass == ui::UserInterfaceSizeClass::regular ? ui::Size{1240, 820} : ui::Size{420, 820};
+                                         ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular) {
+        const ui::Size size =
+            sizeClass == ui::UserInterfaceSizeClass::regular ? ui::Size{1240, 820} : ui::Size{420, 820};
         return window(std::move(options), scheme, size);
     }
     // A window of any size, whose size class follows its width as the desktop host's does.
-    std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme, ui::Size size)
-    {
+    std::unique_ptr<ui::TestHost> window(std::vector<std::string> options, ui::ColorScheme scheme, ui::Size size) {
         const ui::UserInterfaceSizeClass sizeClass = ui::horizontalSizeClass(size.width);
-        model = std::make_shared<StudioModel>(DescriptorRegistry::catalog(), StudioLaunchOptions(data.arguments(std::move(options))));
+        model = std::make_shared<StudioModel>(DescriptorRegistry::catalog(),
+                                              StudioLaunchOptions(data.arguments(std::move(options))));
         auto language = std::make_shared<StudioLanguageSetting>(defaults);
-        return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
-                                              render::withQtText({.size = size, .environment = [scheme, sizeClass](ui::EnvironmentValues& e) {
-                                                                      e.set<ui::ColorSchemeKey>(scheme);
-                                                                      e.set<ui::HorizontalSizeClassKey>(sizeClass);
-                                                                  }}));
+        return std::make_unique<ui::TestHost>(
+            StudioRootView::make(model, language),
+            render::withQtText({.size = size, .environment = [scheme, sizeClass](ui::EnvironmentValues& e) {
+                                    e.set<ui::ColorSchemeKey>(scheme);
+                                    e.set<ui::HorizontalSizeClassKey>(sizeClass);
+                                }}));
     }
-    static void keep(ui::TestHost& host, const std::string& name)
-    {
+    static void keep(ui::TestHost& host, const std::string& name) {
         const auto written = render::capture(host, render::screenshotPath("studio", name, PELYX_BINARY_DIR));
         EXPECT_TRUE(written.ok()) << name;
     }

@@ -14,15 +14,13 @@ class ThemesScreenshotTests : public StudioWindowFixture {
 protected:
     // The Themes section of a studio started with `options`, in the given colour scheme.
     std::unique_ptr<ui::TestHost> themes(std::vector<std::string> options, ui::ColorScheme scheme,
-                                         ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular)
-    {
+                                         ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular) {
         options.insert(options.begin(), {"-studioSection", "themes"});
         return window(std::move(options), scheme, sizeClass);
     }
 };
 
-TEST_F(ThemesScreenshotTests, LibraryInLightAndDark)
-{
+TEST_F(ThemesScreenshotTests, LibraryInLightAndDark) {
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "themes-library-light"},
                                        std::pair{ui::ColorScheme::dark, "themes-library-dark"}}) {
         auto host = themes({"-studioTheme", "crystal"}, scheme);
@@ -32,8 +30,7 @@ TEST_F(ThemesScreenshotTests, LibraryInLightAndDark)
     }
 }
 
-TEST_F(ThemesScreenshotTests, NarrowWindowLibraryAndEditor)
-{
+TEST_F(ThemesScreenshotTests, NarrowWindowLibraryAndEditor) {
     auto host = themes({"-studioTheme", "emerald"}, ui::ColorScheme::light, ui::UserInterfaceSizeClass::compact);
     EXPECT_TRUE(host->find(ui::byId("themes")).exists());
     keep(*host, "themes-narrow-library");
@@ -46,8 +43,7 @@ TEST_F(ThemesScreenshotTests, NarrowWindowLibraryAndEditor)
     keep(*host, "themes-narrow-editor-tokens");
 }
 
-TEST_F(ThemesScreenshotTests, ImportOfABrokenFileInDark)
-{
+TEST_F(ThemesScreenshotTests, ImportOfABrokenFileInDark) {
     auto host = themes({}, ui::ColorScheme::dark);
     const std::string path = data.path + "/notes.json";
     ASSERT_TRUE(fnd::Files::writeAtomically(path, "Dear diary").ok());
@@ -57,8 +53,7 @@ TEST_F(ThemesScreenshotTests, ImportOfABrokenFileInDark)
     keep(*host, "themes-import-error-dark");
 }
 
-TEST_F(ThemesScreenshotTests, EditorOnANewThemeInLightAndDark)
-{
+TEST_F(ThemesScreenshotTests, EditorOnANewThemeInLightAndDark) {
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "themes-editor-light"},
                                        std::pair{ui::ColorScheme::dark, "themes-editor-dark"}}) {
         auto host = themes({"-studioTheme", "ocean"}, scheme);
@@ -72,8 +67,7 @@ TEST_F(ThemesScreenshotTests, EditorOnANewThemeInLightAndDark)
     }
 }
 
-TEST_F(ThemesScreenshotTests, EditorMoreMenuAndSwiftCode)
-{
+TEST_F(ThemesScreenshotTests, EditorMoreMenuAndSwiftCode) {
     auto host = themes({"-studioTheme", "aurora"}, ui::ColorScheme::light);
     host->find(ui::byId("new-theme")).tap();
     ui::chooseMenuItem(*host, ui::byLabel("More"), {"Show Swift code"});
@@ -86,8 +80,7 @@ TEST_F(ThemesScreenshotTests, EditorMoreMenuAndSwiftCode)
     keep(*host, "themes-editor-swift-code");
 }
 
-TEST_F(ThemesScreenshotTests, EditorComparingASystemThemeWithoutAName)
-{
+TEST_F(ThemesScreenshotTests, EditorComparingASystemThemeWithoutAName) {
     auto host = themes({"-studioTheme", "system"}, ui::ColorScheme::dark);
     host->find(ui::byId("new-theme")).tap();
     host->find(ui::byLabel("Compare with the version before editing")).tap();
@@ -103,8 +96,7 @@ TEST_F(ThemesScreenshotTests, EditorComparingASystemThemeWithoutAName)
     keep(*host, "themes-editor-system-roles-dark");
 }
 
-TEST_F(ThemesScreenshotTests, LibraryWithCustomThemesInFrench)
-{
+TEST_F(ThemesScreenshotTests, LibraryWithCustomThemesInFrench) {
     auto host = themes({"-studioLanguage", "fr", "-studioTheme", "ocean"}, ui::ColorScheme::light);
     host->find(ui::byId("new-theme")).tap();
     host->find(ui::byLabel("Comparer avec la version d’avant la modification")).scroll(0, 600);
@@ -121,8 +113,7 @@ TEST_F(ThemesScreenshotTests, LibraryWithCustomThemesInFrench)
     keep(*host, "themes-card-menu-fr");
 }
 
-TEST_F(ThemesScreenshotTests, CardsCloseUpInLightAndDark)
-{
+TEST_F(ThemesScreenshotTests, CardsCloseUpInLightAndDark) {
     themes({"-studioTheme", "aurora"}, ui::ColorScheme::light);
     ui::Binding<std::optional<PelyxTheme>> editing = ui::Binding<std::optional<PelyxTheme>>::constant(std::nullopt);
     ui::Binding<std::optional<std::string>> message = ui::Binding<std::optional<std::string>>::constant(std::nullopt);
@@ -134,13 +125,14 @@ TEST_F(ThemesScreenshotTests, CardsCloseUpInLightAndDark)
             .background(ui::Color::windowBackground);
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "themes-cards-light"},
                                        std::pair{ui::ColorScheme::dark, "themes-cards-dark"}}) {
-        const auto written = render::capture(cards,
-                                             {.size = {500, 200}, .scale = 2, .environment = [scheme](ui::EnvironmentValues& e) {
-                                                  e.set<ui::ColorSchemeKey>(scheme);
-                                              }},
-                                             render::screenshotPath("studio", name, PELYX_BINARY_DIR));
+        const auto written =
+            render::capture(cards,
+                            {.size = {500, 200},
+                             .scale = 2,
+                             .environment = [scheme](ui::EnvironmentValues& e) { e.set<ui::ColorSchemeKey>(scheme); }},
+                            render::screenshotPath("studio", name, PELYX_BINARY_DIR));
         EXPECT_TRUE(written.ok()) << name;
     }
 }
 
-} // namespace
+}  // namespace

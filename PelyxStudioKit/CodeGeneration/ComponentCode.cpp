@@ -5,8 +5,7 @@
 
 std::string ComponentCode::installCommand(const std::string& componentID) { return "dodivad add " + componentID; }
 
-std::string ComponentCode::swiftPackageSnippet()
-{
+std::string ComponentCode::swiftPackageSnippet() {
     return ".package(url: \"" + std::string(PelyxKitInfo::repositoryURL) + ".git\", from: \"" +
            std::string(PelyxKitInfo::version) +
            "\")\n"
@@ -15,7 +14,6 @@ std::string ComponentCode::swiftPackageSnippet()
            "import DODivadKit";
 }
 
-std::optional<std::string> ComponentCode::exampleText(const std::string& componentID)
-{
+std::optional<std::string> ComponentCode::exampleText(const std::string& componentID) {
     return bundleText("example-" + componentID, "txt");
 }

@@ -19,4 +19,4 @@ std::string swiftPackageSnippet();
 // The component's complete example, or none when the bundle has none or it is not UTF-8 text.
 std::optional<std::string> exampleText(const std::string& componentID);
 
-} // namespace ComponentCode
+}  // namespace ComponentCode

@@ -46,4 +46,4 @@ std::string commentText(std::string_view text);
 // Maximal runs of letters and numbers; everything else separates.
 std::vector<std::string> words(std::string_view text);
 
-} // namespace PlaygroundCodeGenerator
+}  // namespace PlaygroundCodeGenerator

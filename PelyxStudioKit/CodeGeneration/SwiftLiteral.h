@@ -36,4 +36,4 @@ std::string color(const PelyxRGBA& color);
 // blank lines stay empty so they carry no trailing spaces.
 std::string indent(std::string_view text, int level);
 
-} // namespace SwiftLiteral
+}  // namespace SwiftLiteral

@@ -15,8 +15,7 @@ namespace {
 
 // One line per family, at its category's place; the catalogue sorts by component number
 // afterwards, so this order shows only among equal numbers.
-std::vector<std::vector<DescriptorBuilder>> families()
-{
+std::vector<std::vector<DescriptorBuilder>> families() {
     return {
         // navigation
         NavigationDescriptors::builders(),
@@ -41,12 +40,11 @@ std::vector<std::vector<DescriptorBuilder>> families()
     };
 }
 
-} // namespace
+}  // namespace
 
 namespace DescriptorRegistry {
 
-const std::vector<DescriptorBuilder>& builders()
-{
+const std::vector<DescriptorBuilder>& builders() {
     static const std::vector<DescriptorBuilder> all = [] {
         std::vector<DescriptorBuilder> joined;
         for (const std::vector<DescriptorBuilder>& family : families())
@@ -56,16 +54,14 @@ const std::vector<DescriptorBuilder>& builders()
     return all;
 }
 
-const ComponentCatalog& catalog()
-{
+const ComponentCatalog& catalog() {
     // A function-local static is initialised exactly once, even when two windows ask together.
     static const ComponentCatalog shared = [] {
         std::vector<ComponentDescriptor> descriptors;
-        for (const DescriptorBuilder build : builders())
-            descriptors.push_back(build());
+        for (const DescriptorBuilder build : builders()) descriptors.push_back(build());
         return ComponentCatalog(std::move(descriptors));
     }();
     return shared;
 }
 
-} // namespace DescriptorRegistry
+}  // namespace DescriptorRegistry

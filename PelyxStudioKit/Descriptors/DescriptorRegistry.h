@@ -26,4 +26,4 @@ const std::vector<DescriptorBuilder>& builders();
 // once-only guard on first use, and never changed afterwards.
 const ComponentCatalog& catalog();
 
-} // namespace DescriptorRegistry
+}  // namespace DescriptorRegistry

@@ -36,4 +36,4 @@ std::string controlCall(std::string_view name, const std::vector<std::optional<s
 // "size: .small" or "size: .large"; nothing for the kit's default regular size.
 std::optional<std::string> sizeArgument(PelyxControlSize size);
 
-} // namespace SnippetText
+}  // namespace SnippetText

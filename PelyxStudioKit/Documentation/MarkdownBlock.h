@@ -41,8 +41,7 @@ public:
     static MarkdownBlock paragraph(std::string text) { return MarkdownBlock(Paragraph{std::move(text)}); }
     static MarkdownBlock bullets(std::vector<std::string> items) { return MarkdownBlock(Bullets{std::move(items)}); }
     static MarkdownBlock code(std::string text) { return MarkdownBlock(Code{std::move(text)}); }
-    static MarkdownBlock table(std::vector<std::string> header, std::vector<std::vector<std::string>> rows)
-    {
+    static MarkdownBlock table(std::vector<std::string> header, std::vector<std::vector<std::string>> rows) {
         return MarkdownBlock(Table{std::move(header), std::move(rows)});
     }
 

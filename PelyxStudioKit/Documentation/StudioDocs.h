@@ -26,4 +26,4 @@ std::optional<std::string> markdown(const std::string& componentID);
 // lines join into one paragraph with single spaces. An unclosed fence keeps the rest as code.
 std::vector<MarkdownBlock> parse(std::string_view text);
 
-} // namespace StudioDocs
+}  // namespace StudioDocs

@@ -72,9 +72,7 @@ public:
     double defaultValue() const;
     double read(const InspectorValue* stored) const;
     template <class Number>
-        requires(std::is_arithmetic_v<Number> && !std::same_as<Number, bool>)
-    FieldSetting operator()(Number value) const
-    {
+    requires(std::is_arithmetic_v<Number> && !std::same_as<Number, bool>) FieldSetting operator()(Number value) const {
         return setting(InspectorValue::number(static_cast<double>(value)));
     }
 };
@@ -128,22 +126,20 @@ class ChoiceKey : public FieldKey {
 public:
     using Value = T;
 
-    ChoiceKey(std::string id, std::string title, std::vector<ChoiceOption<T>> options, std::optional<T> default_ = std::nullopt)
-        : FieldKey(declaredField(std::move(id), std::move(title), options, default_)), options(std::move(options))
-    {
+    ChoiceKey(std::string id, std::string title, std::vector<ChoiceOption<T>> options,
+              std::optional<T> default_ = std::nullopt)
+        : FieldKey(declaredField(std::move(id), std::move(title), options, default_)), options(std::move(options)) {
         defaultIndex = default_ ? indexOf(*default_) : 0;
     }
 
     const T& defaultValue() const { return options[defaultIndex].value; }
 
     // The option whose id is stored, else the default.
-    const T& read(const InspectorValue* stored) const
-    {
+    const T& read(const InspectorValue* stored) const {
         if (stored) {
             if (const auto chosen = stored->choiceValue()) {
                 for (const ChoiceOption<T>& option : options) {
-                    if (option.id == *chosen)
-                        return option.value;
+                    if (option.id == *chosen) return option.value;
                 }
             }
         }
@@ -157,26 +153,21 @@ public:
 
 private:
     static InspectorField declaredField(std::string id, std::string title, const std::vector<ChoiceOption<T>>& options,
-                                        const std::optional<T>& default_)
-    {
-        if (options.empty())
-            std::abort();
+                                        const std::optional<T>& default_) {
+        if (options.empty()) std::abort();
         std::vector<InspectorField::Option> fieldOptions;
         fieldOptions.reserve(options.size());
         const std::string* defaultID = &options.front().id;
         for (const ChoiceOption<T>& option : options) {
             fieldOptions.push_back({option.id, option.title});
-            if (default_ && option.value == *default_)
-                defaultID = &option.id;
+            if (default_ && option.value == *default_) defaultID = &option.id;
         }
         return InspectorField::choice(std::move(id), std::move(title), std::move(fieldOptions), *defaultID);
     }
 
-    std::size_t indexOf(const T& value) const
-    {
+    std::size_t indexOf(const T& value) const {
         for (std::size_t index = 0; index < options.size(); ++index) {
-            if (options[index].value == value)
-                return index;
+            if (options[index].value == value) return index;
         }
         std::abort();
     }
@@ -188,8 +179,7 @@ private:
 // The options of a choice among the first `count` cases of a kit enumeration, each stored and
 // titled by its raw value ("bottomTrailing", "xs").
 template <PelyxRawEnum Enum>
-std::vector<ChoiceOption<Enum>> rawValueOptions(std::size_t count = allCases<Enum>.size())
-{
+std::vector<ChoiceOption<Enum>> rawValueOptions(std::size_t count = allCases<Enum>.size()) {
     std::vector<ChoiceOption<Enum>> options;
     for (std::size_t index = 0; index < count && index < allCases<Enum>.size(); ++index) {
         const std::string raw(rawValue(allCases<Enum>[index]));

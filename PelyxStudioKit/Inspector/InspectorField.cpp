@@ -1,7 +1,6 @@
 #include "PelyxStudioKit/Inspector/InspectorField.h"
 
-InspectorValue InspectorField::Kind::defaultValue() const
-{
+InspectorValue InspectorField::Kind::defaultValue() const {
     struct Visitor {
         InspectorValue operator()(const Toggle& kind) const { return InspectorValue::bool_(kind.default_); }
         InspectorValue operator()(const Choice& kind) const { return InspectorValue::choice(kind.default_); }
@@ -13,35 +12,29 @@ InspectorValue InspectorField::Kind::defaultValue() const
     return std::visit(Visitor{}, variant);
 }
 
-InspectorField InspectorField::toggle(std::string id, std::string title, bool default_)
-{
+InspectorField InspectorField::toggle(std::string id, std::string title, bool default_) {
     return {std::move(id), std::move(title), Kind(Kind::Toggle{default_})};
 }
 
 InspectorField InspectorField::choice(std::string id, std::string title, std::vector<Option> options,
-                                      std::optional<std::string> default_)
-{
+                                      std::optional<std::string> default_) {
     std::string chosen = default_ ? std::move(*default_) : (options.empty() ? std::string() : options.front().id);
     return {std::move(id), std::move(title), Kind(Kind::Choice{std::move(options), std::move(chosen)})};
 }
 
 InspectorField InspectorField::number(std::string id, std::string title, double lower, double upper, double step,
-                                      double default_)
-{
+                                      double default_) {
     return {std::move(id), std::move(title), Kind(Kind::Number{lower, upper, step, default_})};
 }
 
-InspectorField InspectorField::text(std::string id, std::string title, std::string default_, int maxLength)
-{
+InspectorField InspectorField::text(std::string id, std::string title, std::string default_, int maxLength) {
     return {std::move(id), std::move(title), Kind(Kind::Text{std::move(default_), maxLength < 0 ? 0 : maxLength})};
 }
 
-InspectorField InspectorField::color(std::string id, std::string title, PelyxRGBA default_)
-{
+InspectorField InspectorField::color(std::string id, std::string title, PelyxRGBA default_) {
     return {std::move(id), std::move(title), Kind(Kind::Color{default_})};
 }
 
-InspectorField InspectorField::size(std::string id, std::string title, PelyxControlSize default_)
-{
+InspectorField InspectorField::size(std::string id, std::string title, PelyxControlSize default_) {
     return {std::move(id), std::move(title), Kind(Kind::Size{default_})};
 }

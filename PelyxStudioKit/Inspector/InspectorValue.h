@@ -60,10 +60,8 @@ private:
     explicit InspectorValue(Payload payload) : payload(std::move(payload)) {}
 
     template <std::size_t Index>
-    std::optional<std::variant_alternative_t<Index, Payload>> payloadAs() const
-    {
-        if (const auto* value = std::get_if<Index>(&payload))
-            return *value;
+    std::optional<std::variant_alternative_t<Index, Payload>> payloadAs() const {
+        if (const auto* value = std::get_if<Index>(&payload)) return *value;
         return std::nullopt;
     }
 

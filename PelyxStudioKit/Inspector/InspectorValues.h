@@ -24,7 +24,8 @@ public:
     // naming no field are dropped.
     explicit InspectorValues(std::vector<InspectorField> fields, const InspectorValueMap& values = {});
     // The same over a field list shared with its owner (a descriptor), which is not copied.
-    static InspectorValues sharing(std::shared_ptr<const std::vector<InspectorField>> fields, const InspectorValueMap& values = {});
+    static InspectorValues sharing(std::shared_ptr<const std::vector<InspectorField>> fields,
+                                   const InspectorValueMap& values = {});
 
     const std::vector<InspectorField>& fields() const { return *fieldList; }
     const InspectorValueMap& storage() const { return *values; }
@@ -35,11 +36,8 @@ public:
     const InspectorValue* stored(const std::string& fieldID) const;
     // The value of a typed field key as the key's C++ type (see FieldKeys.h).
     template <class Key>
-        requires requires(const Key& key, const InspectorValue* value) { key.read(value); }
-    auto operator[](const Key& key) const
-    {
-        return key.read(stored(key.id()));
-    }
+    requires requires(const Key& key, const InspectorValue* value) { key.read(value); }
+    auto operator[](const Key& key) const { return key.read(stored(key.id())); }
     // Stores the value coerced to the first field with that id; nothing happens for an unknown
     // id or an absent value.
     void set(const std::string& fieldID, const std::optional<InspectorValue>& value);

@@ -9,30 +9,26 @@
 namespace {
 
 template <class Value, class Convert>
-std::optional<Value> parsed(const std::optional<std::string>& text, Convert convert)
-{
+std::optional<Value> parsed(const std::optional<std::string>& text, Convert convert) {
     return text ? convert(*text) : std::nullopt;
 }
 
-std::optional<std::string> keptWhen(const std::optional<std::string>& text, bool (*isAccepted)(const std::string&))
-{
+std::optional<std::string> keptWhen(const std::optional<std::string>& text, bool (*isAccepted)(const std::string&)) {
     return text && isAccepted(*text) ? text : std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
-std::optional<std::string> StudioLaunchOptions::argument(std::string_view key, const std::vector<std::string>& arguments)
-{
+std::optional<std::string> StudioLaunchOptions::argument(std::string_view key,
+                                                         const std::vector<std::string>& arguments) {
     std::string flag(1, '-');
     flag += key;
     const auto found = std::find(arguments.begin(), arguments.end(), flag);
-    if (found == arguments.end() || std::next(found) == arguments.end())
-        return std::nullopt;
+    if (found == arguments.end() || std::next(found) == arguments.end()) return std::nullopt;
     return *std::next(found);
 }
 
-StudioLaunchOptions::StudioLaunchOptions(const std::vector<std::string>& arguments)
-{
+StudioLaunchOptions::StudioLaunchOptions(const std::vector<std::string>& arguments) {
     const auto value = [&](std::string_view key) { return argument(key, arguments); };
 
     section = parsed<StudioSection>(value("studioSection"), fromRawValue<StudioSection>);

@@ -15,22 +15,22 @@
 #include <vector>
 
 struct StudioLaunchOptions {
-    std::optional<StudioSection> section;        // "studioSection": a section raw value
-    std::optional<std::string> componentID;      // "studioComponent": a component the kit has
-    std::optional<std::string> themeID;          // "studioTheme": a well-formed theme id
-    std::optional<PelyxAppearance> appearance;   // "studioAppearance": system, light or dark
-    std::optional<std::string> dataDirectory;    // "studioDataDirectory": absolute, normalised
+    std::optional<StudioSection> section;       // "studioSection": a section raw value
+    std::optional<std::string> componentID;     // "studioComponent": a component the kit has
+    std::optional<std::string> themeID;         // "studioTheme": a well-formed theme id
+    std::optional<PelyxAppearance> appearance;  // "studioAppearance": system, light or dark
+    std::optional<std::string> dataDirectory;   // "studioDataDirectory": absolute, normalised
     // A "studioDataDirectory" that names no folder the studio can keep its files in (an entry
     // that is not a folder, such as a file, a device or a symbolic link, or the root folder):
     // the default folder is used instead, and the application says so. An empty value is
     // ignored without a word, like any value that does not fit.
     std::optional<std::string> refusedDataDirectory;
-    std::optional<std::string> language;         // "studioLanguage": "en" or "fr"
-    std::optional<std::string> detailTab;        // "studioTab": as given
-    std::optional<std::string> template_;        // "studioTemplate": as given
-    bool captureOnly = false;                    // "studioCapture": true only for "1"
-    std::optional<std::string> variantID;        // "studioVariant": as given
-    std::optional<PreviewBackdrop> backdrop;     // "studioBackdrop": a backdrop raw value
+    std::optional<std::string> language;      // "studioLanguage": "en" or "fr"
+    std::optional<std::string> detailTab;     // "studioTab": as given
+    std::optional<std::string> template_;     // "studioTemplate": as given
+    bool captureOnly = false;                 // "studioCapture": true only for "1"
+    std::optional<std::string> variantID;     // "studioVariant": as given
+    std::optional<PreviewBackdrop> backdrop;  // "studioBackdrop": a backdrop raw value
 
     StudioLaunchOptions() = default;
     // Parses the process's arguments, the program path first.

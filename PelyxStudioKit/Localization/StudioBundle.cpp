@@ -7,15 +7,13 @@
 
 namespace StudioBundle {
 
-const fnd::Bundle& bundle()
-{
+const fnd::Bundle& bundle() {
     static const fnd::Bundle found = [] {
         const fnd::Bundle main = fnd::Bundle::main();
         // The studio's code lives in the executable, so the bundle holding it is the main one.
         const fnd::Bundle& codeBundle = main;
         for (const std::string& folder : {main.resourcePath(), codeBundle.resourcePath(), main.bundlePath()}) {
-            if (auto candidate = fnd::Bundle::at(fnd::Files::join(folder, name)))
-                return *candidate;
+            if (auto candidate = fnd::Bundle::at(fnd::Files::join(folder, name))) return *candidate;
         }
         std::fputs("unable to find bundle named kv-pelyxkit_PelyxStudioKit\n", stderr);
         std::abort();
@@ -23,4 +21,4 @@ const fnd::Bundle& bundle()
     return found;
 }
 
-} // namespace StudioBundle
+}  // namespace StudioBundle

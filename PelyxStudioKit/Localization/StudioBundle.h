@@ -16,4 +16,4 @@ inline constexpr const char* name = "kv-pelyxkit_PelyxStudioKit.bundle";
 // bundle named kv-pelyxkit_PelyxStudioKit": the studio cannot show a text without it.
 const fnd::Bundle& bundle();
 
-} // namespace StudioBundle
+}  // namespace StudioBundle

@@ -21,89 +21,74 @@ struct LanguageOverride {
     std::optional<fnd::Locale> systemLocale;
 };
 
-LanguageOverride& languageOverride()
-{
+LanguageOverride& languageOverride() {
     static LanguageOverride instance;
     return instance;
 }
 
 // Only plain codes ("en", "fr", "pt_BR", "zh-Hans") name a language folder; anything else,
 // such as a path, is no language.
-bool isLanguageCode(std::string_view code)
-{
+bool isLanguageCode(std::string_view code) {
     return !code.empty() && std::all_of(code.begin(), code.end(), [](char character) {
         return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
                (character >= '0' && character <= '9') || character == '_' || character == '-';
     });
 }
 
-std::optional<fnd::Bundle> languageFolder(std::string_view code)
-{
-    if (!isLanguageCode(code))
-        return std::nullopt;
+std::optional<fnd::Bundle> languageFolder(std::string_view code) {
+    if (!isLanguageCode(code)) return std::nullopt;
     const std::string path = fnd::Files::join(StudioBundle::bundle().resourcePath(), std::string(code) + ".lproj");
-    if (!fnd::Files::isDirectory(path))
-        return std::nullopt;
+    if (!fnd::Files::isDirectory(path)) return std::nullopt;
     return fnd::Bundle::at(path);
 }
 
-fnd::Bundle currentBundle()
-{
+fnd::Bundle currentBundle() {
     LanguageOverride& state = languageOverride();
     std::lock_guard guard(state.lock);
     return state.bundle ? *state.bundle : StudioBundle::bundle();
 }
 
-} // namespace
+}  // namespace
 
 std::string text(std::string_view key) { return textIn(currentBundle(), key); }
 
-std::string textIn(const fnd::Bundle& bundle, std::string_view key)
-{
+std::string textIn(const fnd::Bundle& bundle, std::string_view key) {
     for (const std::string_view table : tables) {
         std::string found = bundle.localizedString(key, missing, table);
-        if (found != missing)
-            return found;
+        if (found != missing) return found;
     }
     return std::string(key);
 }
 
-std::string format(std::string_view key, std::initializer_list<fnd::FormatArgument> arguments)
-{
+std::string format(std::string_view key, std::initializer_list<fnd::FormatArgument> arguments) {
     const std::string pattern = text(key);
     auto filled = fnd::format(pattern, arguments);
     return filled ? std::move(filled).value() : pattern;
 }
 
-void setLanguage(const std::optional<std::string>& languageCode)
-{
+void setLanguage(const std::optional<std::string>& languageCode) {
     std::optional<fnd::Bundle> folder = languageCode ? languageFolder(*languageCode) : std::nullopt;
     LanguageOverride& state = languageOverride();
     std::lock_guard guard(state.lock);
     state.bundle = std::move(folder);
     if (!languageCode || !isLanguageCode(*languageCode)) {
-        if (state.systemLocale)
-            fnd::Locale::overrideCurrent(state.systemLocale->identifier());
+        if (state.systemLocale) fnd::Locale::overrideCurrent(state.systemLocale->identifier());
         state.systemLocale.reset();
         return;
     }
-    if (!state.systemLocale)
-        state.systemLocale = fnd::Locale::current();
+    if (!state.systemLocale) state.systemLocale = fnd::Locale::current();
     const fnd::Locale language(*languageCode);
-    const bool systemSpeaksIt = state.systemLocale->languageCode() == language.languageCode() &&
-                                !(*state.systemLocale == fnd::Locale::posix());
+    const bool systemSpeaksIt =
+        state.systemLocale->languageCode() == language.languageCode() && !(*state.systemLocale == fnd::Locale::posix());
     fnd::Locale::overrideCurrent(systemSpeaksIt ? state.systemLocale->identifier() : language.identifier());
 }
 
-std::optional<std::string> text(std::string_view key, std::string_view languageCode, std::string_view table)
-{
+std::optional<std::string> text(std::string_view key, std::string_view languageCode, std::string_view table) {
     const auto folder = languageFolder(languageCode);
-    if (!folder)
-        return std::nullopt;
+    if (!folder) return std::nullopt;
     std::string found = folder->localizedString(key, missing, table);
-    if (found == missing)
-        return std::nullopt;
+    if (found == missing) return std::nullopt;
     return found;
 }
 
-} // namespace StudioL10n
+}  // namespace StudioL10n

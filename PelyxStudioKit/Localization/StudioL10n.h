@@ -30,8 +30,8 @@ constexpr const char* StudioKey(const char* key) { return key; }
 namespace StudioL10n {
 
 inline constexpr std::array<std::string_view, 11> tables{
-    "Studio",           "FieldsNavigation", "FieldsButtons", "FieldsForms", "FieldsSelection", "FieldsContainers",
-    "FieldsFeedback",   "FieldsData",       "FieldsMedia",   "FieldsMaps",  "FieldsAI"};
+    "Studio",         "FieldsNavigation", "FieldsButtons", "FieldsForms", "FieldsSelection", "FieldsContainers",
+    "FieldsFeedback", "FieldsData",       "FieldsMedia",   "FieldsMaps",  "FieldsAI"};
 
 // The text for the key in the current language, or the key itself.
 std::string text(std::string_view key);
@@ -51,4 +51,4 @@ void setLanguage(const std::optional<std::string>& languageCode);
 // The text of one table of one language folder, or none when the folder or the key is missing.
 std::optional<std::string> text(std::string_view key, std::string_view languageCode, std::string_view table);
 
-} // namespace StudioL10n
+}  // namespace StudioL10n

@@ -7,8 +7,7 @@
 
 namespace {
 
-std::optional<PlaygroundTemplate> launchTemplate(const StudioLaunchOptions& launch)
-{
+std::optional<PlaygroundTemplate> launchTemplate(const StudioLaunchOptions& launch) {
     return launch.template_ ? fromRawValue<PlaygroundTemplate>(*launch.template_) : std::nullopt;
 }
 
@@ -16,24 +15,21 @@ std::optional<PlaygroundTemplate> launchTemplate(const StudioLaunchOptions& laun
 // content until the next edit. Without one, the stored composition, or the form template when
 // the file is missing or unusable.
 PlaygroundDocument initialPlayground(const ComponentCatalog& catalog, const StudioLaunchOptions& launch,
-                                     const AtomicFileStore& file, SaveFailureNotice& failureNotice)
-{
+                                     const AtomicFileStore& file, SaveFailureNotice& failureNotice) {
     const auto chosen = launchTemplate(launch);
     PlaygroundDocument fallback = makeDocument(chosen.value_or(PlaygroundTemplate::form), catalog);
     const PlaygroundComponentIDs composable = catalog.composableIDs();
     auto loaded = file.load(fallback, [&](std::string_view bytes) -> std::optional<PlaygroundDocument> {
         auto document = PlaygroundDocument::decode(bytes, composable);
-        if (!document)
-            return std::nullopt;
+        if (!document) return std::nullopt;
         return std::move(document).value();
     });
     // A file the studio may not open is left alone and no save replaces it: say so at once.
-    if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable)
-        failureNotice.record(false);
+    if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable) failureNotice.record(false);
     return chosen ? std::move(fallback) : std::move(loaded.value);
 }
 
-} // namespace
+}  // namespace
 
 StudioModel::StudioModel(ComponentCatalog catalog, StudioLaunchOptions launch)
     : componentCatalog(std::move(catalog)),
@@ -42,63 +38,42 @@ StudioModel::StudioModel(ComponentCatalog catalog, StudioLaunchOptions launch)
       launchOptions(std::move(launch)),
       playgroundFile(fnd::Files::join(StudioPaths::dataDirectory(launchOptions.dataDirectory), "playground.json"),
                      maximumPlaygroundBytes),
-      playgroundDocument(initialPlayground(componentCatalog, launchOptions, playgroundFile, playgroundFailureNotice))
-{
-    if (launchOptions.section)
-        setSection(*launchOptions.section);
+      playgroundDocument(initialPlayground(componentCatalog, launchOptions, playgroundFile, playgroundFailureNotice)) {
+    if (launchOptions.section) setSection(*launchOptions.section);
     if (launchOptions.componentID) {
         setSelectedComponentID(launchOptions.componentID);
-        if (!launchOptions.section)
-            setSection(StudioSection::catalog);
+        if (!launchOptions.section) setSection(StudioSection::catalog);
     }
     PreviewConfiguration configured = previewConfiguration;
-    if (launchOptions.themeID && themeStore->theme(*launchOptions.themeID))
-        configured.themeID = *launchOptions.themeID;
-    if (launchOptions.appearance)
-        configured.appearance = *launchOptions.appearance;
-    if (launchOptions.backdrop)
-        configured.backdrop = *launchOptions.backdrop;
+    if (launchOptions.themeID && themeStore->theme(*launchOptions.themeID)) configured.themeID = *launchOptions.themeID;
+    if (launchOptions.appearance) configured.appearance = *launchOptions.appearance;
+    if (launchOptions.backdrop) configured.backdrop = *launchOptions.backdrop;
     setPreview(std::move(configured));
 }
 
-void StudioModel::setSection(StudioSection section)
-{
-    setProperty(currentSection, std::move(section));
-}
+void StudioModel::setSection(StudioSection section) { setProperty(currentSection, std::move(section)); }
 
-void StudioModel::setSelectedComponentID(std::optional<std::string> componentID)
-{
+void StudioModel::setSelectedComponentID(std::optional<std::string> componentID) {
     setProperty(selectedComponent, std::move(componentID));
 }
 
-void StudioModel::setFilter(CatalogFilter filter)
-{
-    setProperty(catalogFilter, std::move(filter));
-}
+void StudioModel::setFilter(CatalogFilter filter) { setProperty(catalogFilter, std::move(filter)); }
 
-void StudioModel::setPreview(PreviewConfiguration preview)
-{
-    setProperty(previewConfiguration, std::move(preview));
-}
+void StudioModel::setPreview(PreviewConfiguration preview) { setProperty(previewConfiguration, std::move(preview)); }
 
 StudioModel::~StudioModel() { savePlaygroundNow(); }
 
-void StudioModel::setPlayground(PlaygroundDocument document)
-{
-    if (!setProperty(playgroundDocument, std::move(document)) || pendingPlaygroundSave)
-        return;
+void StudioModel::setPlayground(PlaygroundDocument document) {
+    if (!setProperty(playgroundDocument, std::move(document)) || pendingPlaygroundSave) return;
     // Writing and syncing the file on every step of a drag would cost more than the frame.
     pendingPlaygroundSave = std::make_shared<StudioModel*>(this);
     fnd::MainActor::shared().post([pending = std::weak_ptr<StudioModel*>(pendingPlaygroundSave)] {
-        if (const auto model = pending.lock())
-            (*model)->savePlaygroundNow();
+        if (const auto model = pending.lock()) (*model)->savePlaygroundNow();
     });
 }
 
-void StudioModel::savePlaygroundNow()
-{
-    if (!pendingPlaygroundSave)
-        return;
+void StudioModel::savePlaygroundNow() {
+    if (!pendingPlaygroundSave) return;
     pendingPlaygroundSave.reset();
     // A failed save leaves the document in memory; the next change tries again.
     if (playgroundFailureNotice.record(playgroundFile.save(playgroundDocument.toJson(), /*keepingBackup=*/true).ok()))
@@ -114,73 +89,57 @@ void StudioModel::dismissSaveFailureNotice() {
     favoritesStore->dismissSaveFailureNotice();
 }
 
-void StudioModel::modifyPlayground(const std::function<void(PlaygroundDocument&)>& change)
-{
+void StudioModel::modifyPlayground(const std::function<void(PlaygroundDocument&)>& change) {
     PlaygroundDocument copy = playgroundDocument;
     change(copy);
     setPlayground(std::move(copy));
 }
 
-void StudioModel::setSelectedNodeID(std::optional<fnd::Uuid> nodeID)
-{
-    setProperty(selectedNode, std::move(nodeID));
-}
+void StudioModel::setSelectedNodeID(std::optional<fnd::Uuid> nodeID) { setProperty(selectedNode, std::move(nodeID)); }
 
-PelyxTheme StudioModel::resolvedTheme() const
-{
+PelyxTheme StudioModel::resolvedTheme() const {
     const auto found = themeStore->theme(previewConfiguration.themeID);
     return previewConfiguration.applyingDensity(found ? *found : PelyxTheme::system());
 }
 
-std::vector<ComponentDescriptor> StudioModel::filteredDescriptors() const
-{
+std::vector<ComponentDescriptor> StudioModel::filteredDescriptors() const {
     const auto& ids = favoritesStore->componentIDs();
     return componentCatalog.filtered(catalogFilter, std::set<std::string, std::less<>>(ids.begin(), ids.end()));
 }
 
-std::vector<ComponentDescriptor> StudioModel::favoriteDescriptors() const
-{
+std::vector<ComponentDescriptor> StudioModel::favoriteDescriptors() const {
     std::vector<ComponentDescriptor> found;
     for (const std::string& id : favoritesStore->componentIDs()) {
-        if (auto descriptor = componentCatalog.descriptor(id))
-            found.push_back(std::move(*descriptor));
+        if (auto descriptor = componentCatalog.descriptor(id)) found.push_back(std::move(*descriptor));
     }
     return found;
 }
 
-void StudioModel::selectComponent(const std::string& componentID)
-{
-    if (!componentCatalog.descriptor(componentID))
-        return;
+void StudioModel::selectComponent(const std::string& componentID) {
+    if (!componentCatalog.descriptor(componentID)) return;
     setSelectedComponentID(componentID);
     setSection(StudioSection::catalog);
 }
 
-bool StudioModel::open(std::string_view url)
-{
+bool StudioModel::open(std::string_view url) {
     const auto parsed = fnd::Url::parse(url);
     return parsed && open(parsed.value());
 }
 
-bool StudioModel::open(const fnd::Url& url)
-{
-    if (!url.hasScheme("pelyxstudio"))
-        return false;
+bool StudioModel::open(const fnd::Url& url) {
+    if (!url.hasScheme("pelyxstudio")) return false;
     const auto action = url.host();
-    if (!action || action->empty())
-        return false;
+    if (!action || action->empty()) return false;
     const std::vector<std::string> components = url.pathComponents();
     const std::string argument = components.size() > 1 ? components[1] : std::string();
 
     if (*action == "component") {
-        if (!componentCatalog.descriptor(argument))
-            return false;
+        if (!componentCatalog.descriptor(argument)) return false;
         selectComponent(argument);
         return true;
     }
     if (*action == "theme") {
-        if (!themeStore->theme(argument))
-            return false;
+        if (!themeStore->theme(argument)) return false;
         PreviewConfiguration changed = previewConfiguration;
         changed.themeID = argument;
         previewConfiguration = std::move(changed);
@@ -191,16 +150,14 @@ bool StudioModel::open(const fnd::Url& url)
     }
     if (*action == "section") {
         const auto section = fromRawValue<StudioSection>(argument);
-        if (!section)
-            return false;
+        if (!section) return false;
         setSection(*section);
         return true;
     }
     return false;
 }
 
-void StudioModel::loadTemplate(PlaygroundTemplate template_)
-{
+void StudioModel::loadTemplate(PlaygroundTemplate template_) {
     setPlayground(makeDocument(template_, componentCatalog));
     setSelectedNodeID(std::nullopt);
 }

@@ -8,12 +8,22 @@
 
 class PlaygroundError {
 public:
-    enum class Case { tooManyNodes, tooDeep, unknownComponent, notAStack, unknownNode, cannotMoveIntoItself,
-                      cannotRemoveRoot, malformed };
+    enum class Case {
+        tooManyNodes,
+        tooDeep,
+        unknownComponent,
+        notAStack,
+        unknownNode,
+        cannotMoveIntoItself,
+        cannotRemoveRoot,
+        malformed
+    };
 
     static PlaygroundError tooManyNodes(int limit) { return {Case::tooManyNodes, limit, {}}; }
     static PlaygroundError tooDeep(int limit) { return {Case::tooDeep, limit, {}}; }
-    static PlaygroundError unknownComponent(std::string componentID) { return {Case::unknownComponent, 0, std::move(componentID)}; }
+    static PlaygroundError unknownComponent(std::string componentID) {
+        return {Case::unknownComponent, 0, std::move(componentID)};
+    }
     static PlaygroundError notAStack() { return {Case::notAStack, 0, {}}; }
     static PlaygroundError unknownNode() { return {Case::unknownNode, 0, {}}; }
     static PlaygroundError cannotMoveIntoItself() { return {Case::cannotMoveIntoItself, 0, {}}; }
@@ -30,9 +40,7 @@ public:
 
 private:
     PlaygroundError(Case errorCase, int limit, std::string componentID)
-        : errorCase(errorCase), errorLimit(limit), refusedComponentID(std::move(componentID))
-    {
-    }
+        : errorCase(errorCase), errorLimit(limit), refusedComponentID(std::move(componentID)) {}
 
     Case errorCase;
     int errorLimit;

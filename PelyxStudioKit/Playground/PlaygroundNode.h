@@ -38,20 +38,18 @@ public:
             friend bool operator==(const Stack&, const Stack&) = default;
         };
         struct Component {
-            std::string id;           // a kit component id such as "pelyx-button"
-            InspectorValueMap values; // field id to value; may name only some fields
+            std::string id;            // a kit component id such as "pelyx-button"
+            InspectorValueMap values;  // field id to value; may name only some fields
             friend bool operator==(const Component&, const Component&) = default;
         };
 
         Kind(Stack stack) : variant(std::move(stack)) {}
         Kind(Component component) : variant(std::move(component)) {}
 
-        static Kind stack(PlaygroundAxis axis, PelyxSpacingStep spacing, PlaygroundAlignment alignment)
-        {
+        static Kind stack(PlaygroundAxis axis, PelyxSpacingStep spacing, PlaygroundAlignment alignment) {
             return Stack{axis, spacing, alignment};
         }
-        static Kind component(std::string id, InspectorValueMap values = {})
-        {
+        static Kind component(std::string id, InspectorValueMap values = {}) {
             return Component{std::move(id), std::move(values)};
         }
 
@@ -74,7 +72,7 @@ public:
 
     fnd::Uuid id;
     Kind kind;
-    std::vector<PlaygroundNode> children; // always empty for a component
+    std::vector<PlaygroundNode> children;  // always empty for a component
 
     PlaygroundNode(fnd::Uuid id, Kind kind, std::vector<PlaygroundNode> children = {});
 

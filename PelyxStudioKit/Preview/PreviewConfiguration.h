@@ -20,8 +20,8 @@ struct PreviewConfiguration {
     PelyxThemeID themeID{"system"};
     PelyxAppearance appearance = PelyxAppearance::system;
     PreviewBackdrop backdrop = PreviewBackdrop::automatic;
-    std::optional<PelyxDensity> density;   // replaces the theme's density when set
-    std::optional<int> textSizeIndex;      // position in textSizes; none follows the system
+    std::optional<PelyxDensity> density;  // replaces the theme's density when set
+    std::optional<int> textSizeIndex;     // position in textSizes; none follows the system
     bool simulateReduceTransparency = false;
     bool simulateReduceMotion = false;
     bool rightToLeft = false;

@@ -162,8 +162,9 @@ fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& do
     // A file the store's own reader would refuse is damaged the moment it is written: the next
     // start would quarantine it and fall back to an older backup.
     if (encoded.value().size() > static_cast<std::uint64_t>(byteLimit))
-        return fnd::FileError{fnd::FileError::Kind::tooLarge, 0, filePath,
-                              "Writing " + filePath + ": the document is larger than " + std::to_string(byteLimit) + " bytes"};
+        return fnd::FileError{
+            fnd::FileError::Kind::tooLarge, 0, filePath,
+            "Writing " + filePath + ": the document is larger than " + std::to_string(byteLimit) + " bytes"};
     if (fnd::Files::isForbidden(filePath)) return forbidden(filePath);
     if (keepingBackup)
         if (auto rotated = rotateBackup(); !rotated) return rotated.error();

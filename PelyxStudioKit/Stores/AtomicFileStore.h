@@ -42,8 +42,12 @@ public:
     public:
         enum class Case { recoveredFromBackup, resetToDefault, loaded, missing, unreadable };
 
-        static LoadOutcome recoveredFromBackup(std::string quarantined) { return {Case::recoveredFromBackup, std::move(quarantined)}; }
-        static LoadOutcome resetToDefault(std::string quarantined) { return {Case::resetToDefault, std::move(quarantined)}; }
+        static LoadOutcome recoveredFromBackup(std::string quarantined) {
+            return {Case::recoveredFromBackup, std::move(quarantined)};
+        }
+        static LoadOutcome resetToDefault(std::string quarantined) {
+            return {Case::resetToDefault, std::move(quarantined)};
+        }
         static LoadOutcome loaded() { return {Case::loaded, {}}; }
         static LoadOutcome missing() { return {Case::missing, {}}; }
         // The file could not be opened for its permissions; `quarantined` then holds the file's
@@ -84,8 +88,7 @@ public:
     // none when they cannot be used; the document type provides toJson() for the rewrite from
     // the backup.
     template <class Document, class Decode>
-    Loaded<Document> load(Document defaultValue, Decode&& decode) const
-    {
+    Loaded<Document> load(Document defaultValue, Decode&& decode) const {
         std::optional<Document> accepted;
         const LoadOutcome outcome = loadAccepting(
             [&](std::string_view bytes) {
@@ -99,11 +102,9 @@ public:
     // The document of the file at `path` (the store's file or its backup), or none when the file
     // is missing, not a regular file, larger than the limit, unreadable or undecodable.
     template <class Document, class Decode>
-    std::optional<Document> read(const std::string& path, Decode&& decode) const
-    {
+    std::optional<Document> read(const std::string& path, Decode&& decode) const {
         const auto bytes = readBytes(path);
-        if (!bytes)
-            return std::nullopt;
+        if (!bytes) return std::nullopt;
         return decode(std::string_view(*bytes));
     }
 

@@ -12,59 +12,48 @@ namespace {
 
 bool isKnownComponent(const std::string& id) { return PelyxComponentCatalog::info(id).has_value(); }
 
-} // namespace
+}  // namespace
 
-fnd::JsonValue FavoritesDocument::toJson() const
-{
+fnd::JsonValue FavoritesDocument::toJson() const {
     fnd::JsonArray list(componentIDs.begin(), componentIDs.end());
     return fnd::JsonObject{{"componentIDs", std::move(list)}, {"schemaVersion", schemaVersion}};
 }
 
-std::optional<FavoritesDocument> FavoritesDocument::decode(std::string_view bytes)
-{
+std::optional<FavoritesDocument> FavoritesDocument::decode(std::string_view bytes) {
     fnd::JsonReadOptions options;
     options.maximumBytes = FavoritesStore::maximumBytes;
     const auto parsed = fnd::parseJson(bytes, options);
-    if (!parsed || !parsed.value().isObject())
-        return std::nullopt;
+    if (!parsed || !parsed.value().isObject()) return std::nullopt;
     fnd::JsonDecoder decoder(parsed.value());
     const auto root = decoder.root();
     FavoritesDocument document{root.integer("schemaVersion"), root.strings("componentIDs")};
-    if (decoder.failed())
-        return std::nullopt;
+    if (decoder.failed()) return std::nullopt;
     return document;
 }
 
 FavoritesStore::FavoritesStore(const std::optional<std::string>& directory)
-    : file(fnd::Files::join(StudioPaths::dataDirectory(directory), "favorites.json"), maximumBytes)
-{
+    : file(fnd::Files::join(StudioPaths::dataDirectory(directory), "favorites.json"), maximumBytes) {
     const auto loaded = file.load(FavoritesDocument{}, FavoritesDocument::decode);
-    if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable)
-        failureNotice.record(false);
+    if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable) failureNotice.record(false);
     std::copy_if(loaded.value.componentIDs.begin(), loaded.value.componentIDs.end(), std::back_inserter(ids),
                  isKnownComponent);
 }
 
-std::shared_ptr<FavoritesStore> FavoritesStore::shared(const std::optional<std::string>& directory)
-{
+std::shared_ptr<FavoritesStore> FavoritesStore::shared(const std::optional<std::string>& directory) {
     static SharedStores<FavoritesStore> stores;
     return stores.storeFor(directory);
 }
 
-void FavoritesStore::setComponentIDs(std::vector<std::string> componentIDs)
-{
+void FavoritesStore::setComponentIDs(std::vector<std::string> componentIDs) {
     setProperty(ids, std::move(componentIDs));
 }
 
-bool FavoritesStore::contains(const std::string& componentID) const
-{
+bool FavoritesStore::contains(const std::string& componentID) const {
     return std::find(ids.begin(), ids.end(), componentID) != ids.end();
 }
 
-void FavoritesStore::toggle(const std::string& componentID)
-{
-    if (!isKnownComponent(componentID))
-        return;
+void FavoritesStore::toggle(const std::string& componentID) {
+    if (!isKnownComponent(componentID)) return;
     std::vector<std::string> changed = ids;
     if (const auto found = std::find(changed.begin(), changed.end(), componentID); found != changed.end())
         changed.erase(found);
@@ -74,16 +63,14 @@ void FavoritesStore::toggle(const std::string& componentID)
     save();
 }
 
-void FavoritesStore::move(const std::set<std::size_t>& offsets, std::size_t destination)
-{
+void FavoritesStore::move(const std::set<std::size_t>& offsets, std::size_t destination) {
     std::vector<std::string> moving;
     std::vector<std::string> staying;
     std::size_t before = 0;
     for (std::size_t index = 0; index < ids.size(); ++index) {
         if (offsets.contains(index)) {
             moving.push_back(ids[index]);
-            if (index < destination)
-                ++before;
+            if (index < destination) ++before;
         } else {
             staying.push_back(ids[index]);
         }
@@ -94,8 +81,7 @@ void FavoritesStore::move(const std::set<std::size_t>& offsets, std::size_t dest
     save();
 }
 
-void FavoritesStore::save()
-{
+void FavoritesStore::save() {
     if (failureNotice.record(file.save(FavoritesDocument{1, ids}.toJson(), /*keepingBackup=*/true).ok()))
         notifyChanged();
 }

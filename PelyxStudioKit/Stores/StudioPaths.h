@@ -26,4 +26,4 @@ bool isUsableDataDirectory(const std::string& path);
 // no trailing slash.
 std::string absoluteNormalized(const std::string& path);
 
-} // namespace StudioPaths
+}  // namespace StudioPaths

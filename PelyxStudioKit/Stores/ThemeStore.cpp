@@ -103,7 +103,8 @@ fnd::Result<void, ThemeStoreError> ThemeStore::writeLibrary(std::vector<PelyxThe
     // Only what reached the disk enters the list: a change kept in memory alone would show in
     // every preview and be gone at the next start.
     if (auto saved = file.save(ThemeLibraryDocument{1, changed}.toJson(), /*keepingBackup=*/true); !saved)
-        return saved.error().kind == fnd::FileError::Kind::tooLarge ? ThemeStoreError::tooLarge : ThemeStoreError::write;
+        return saved.error().kind == fnd::FileError::Kind::tooLarge ? ThemeStoreError::tooLarge
+                                                                    : ThemeStoreError::write;
     setThemes(std::move(changed));
     return {};
 }

@@ -75,7 +75,8 @@ public:
     // library that would pass maximumBytes, is refused (tooLarge).
     fnd::Result<void, ThemeStoreError> saveTheme(const PelyxTheme& theme);
     // Saves a copy with a free "custom-" id and the given name (or "<name> Copy"); the copy.
-    fnd::Result<PelyxTheme, ThemeStoreError> duplicate(const PelyxTheme& theme, const std::optional<std::string>& name = std::nullopt);
+    fnd::Result<PelyxTheme, ThemeStoreError> duplicate(const PelyxTheme& theme,
+                                                       const std::optional<std::string>& name = std::nullopt);
     // The base cut to 56 characters when that is a valid id (else "custom-theme"), followed by
     // "-2", "-3" ... until no custom, built-in or example theme has it.
     PelyxThemeID uniqueID(std::string_view base) const;
@@ -94,7 +95,7 @@ public:
     // `skipped`, when given, receives the number of entries not taken (those past the 200th
     // included).
     static fnd::Result<ThemeLibraryDocument, PelyxThemeError> decodeLibrary(std::string_view bytes,
-                                                                          std::size_t* skipped = nullptr);
+                                                                            std::size_t* skipped = nullptr);
 
     const AtomicFileStore& store() const { return file; }
 

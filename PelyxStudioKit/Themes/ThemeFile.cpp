@@ -2,13 +2,10 @@
 
 #include "DODivadThemes/PelyxThemeCodec.h"
 
-fnd::Result<ThemeFile, ThemeFileError> ThemeFile::read(const std::optional<std::string>& contents)
-{
-    if (!contents)
-        return ThemeFileError{};
+fnd::Result<ThemeFile, ThemeFileError> ThemeFile::read(const std::optional<std::string>& contents) {
+    if (!contents) return ThemeFileError{};
     auto decoded = PelyxThemeCodec::decode(*contents);
-    if (!decoded)
-        return ThemeFileError{.kind = ThemeFileError::Kind::theme, .themeError = decoded.error()};
+    if (!decoded) return ThemeFileError{.kind = ThemeFileError::Kind::theme, .themeError = decoded.error()};
     return ThemeFile{std::move(decoded).value()};
 }
 

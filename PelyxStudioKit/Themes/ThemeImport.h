@@ -18,4 +18,4 @@ namespace ThemeImport {
 
 fnd::Result<PelyxTheme, std::string> importFile(ThemeStore& store, const std::string& path);
 
-} // namespace ThemeImport
+}  // namespace ThemeImport

@@ -22,11 +22,9 @@ struct Note {
     std::string text;
 
     fnd::JsonValue toJson() const { return fnd::JsonObject{{"text", text}}; }
-    static std::optional<Note> decode(std::string_view bytes)
-    {
+    static std::optional<Note> decode(std::string_view bytes) {
         const auto parsed = fnd::parseJson(bytes);
-        if (!parsed)
-            return std::nullopt;
+        if (!parsed) return std::nullopt;
         fnd::JsonDecoder decoder(parsed.value());
         Note note{decoder.root().string("text")};
         return decoder.failed() ? std::nullopt : std::optional<Note>(note);
@@ -38,27 +36,26 @@ std::string noteFile(const std::string& text) { return fnd::writePrettyJson(Note
 
 class AtomicFileStoreTests : public ::testing::Test {
 protected:
-    AtomicFileStore storeNamed(const std::string& name, std::int64_t limit = 1000)
-    {
+    AtomicFileStore storeNamed(const std::string& name, std::int64_t limit = 1000) {
         return AtomicFileStore(folder.path(name), limit, [] { return now; });
     }
-    AtomicFileStore::Loaded<Note> load(const AtomicFileStore& store) const { return store.load(Note{"default"}, Note::decode); }
+    AtomicFileStore::Loaded<Note> load(const AtomicFileStore& store) const {
+        return store.load(Note{"default"}, Note::decode);
+    }
 
     TemporaryFolder folder;
     AtomicFileStore store = storeNamed("notes.json");
     const std::string quarantineName = "notes.json.corrupted-" + std::to_string(now);
 };
 
-TEST_F(AtomicFileStoreTests, MissingFileGivesTheDefaultAndWritesNothing)
-{
+TEST_F(AtomicFileStoreTests, MissingFileGivesTheDefaultAndWritesNothing) {
     const auto loaded = load(store);
     EXPECT_EQ(loaded.value, Note{"default"});
     EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::missing());
     EXPECT_TRUE(fnd::Files::list(folder.path()).value().empty());
 }
 
-TEST_F(AtomicFileStoreTests, FileOfExactlyTheLimitIsReadAndOneByteMoreIsQuarantined)
-{
+TEST_F(AtomicFileStoreTests, FileOfExactlyTheLimitIsReadAndOneByteMoreIsQuarantined) {
     std::string exact = noteFile("x");
     exact += std::string(1000 - exact.size(), ' ');
     TemporaryFolder::write(store.path(), exact);
@@ -73,8 +70,7 @@ TEST_F(AtomicFileStoreTests, FileOfExactlyTheLimitIsReadAndOneByteMoreIsQuaranti
 }
 
 // A document its own reader would refuse is never written: neither the file nor the backup moves.
-TEST_F(AtomicFileStoreTests, SaveAboveTheReadLimitIsRefusedAndChangesNothing)
-{
+TEST_F(AtomicFileStoreTests, SaveAboveTheReadLimitIsRefusedAndChangesNothing) {
     std::string exactText = "x";
     exactText += std::string(1000 - noteFile("x").size(), 'x');
     ASSERT_TRUE(store.save(Note{"first"}.toJson(), true));
@@ -88,8 +84,7 @@ TEST_F(AtomicFileStoreTests, SaveAboveTheReadLimitIsRefusedAndChangesNothing)
     EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("first"));
 }
 
-TEST_F(AtomicFileStoreTests, DamagedFileIsQuarantinedAndRewrittenFromTheBackup)
-{
+TEST_F(AtomicFileStoreTests, DamagedFileIsQuarantinedAndRewrittenFromTheBackup) {
     TemporaryFolder::write(store.path(), "{\"text\": ");
     TemporaryFolder::write(store.backupPath(), R"({"extra": 1, "text": "saved"})");
     const auto loaded = load(store);
@@ -126,8 +121,7 @@ TEST_F(AtomicFileStoreTests, ARecoveryStoppedAfterTheQuarantineIsFinishedAtTheNe
     EXPECT_FALSE(TemporaryFolder::exists(other.path()));
 }
 
-TEST_F(AtomicFileStoreTests, DamagedBackupToo_ResetsAndKeepsBothDamagedCopies)
-{
+TEST_F(AtomicFileStoreTests, DamagedBackupToo_ResetsAndKeepsBothDamagedCopies) {
     TemporaryFolder::write(store.path(), "garbage");
     TemporaryFolder::write(store.backupPath(), R"({"text": 5})");
     const auto loaded = load(store);
@@ -138,8 +132,7 @@ TEST_F(AtomicFileStoreTests, DamagedBackupToo_ResetsAndKeepsBothDamagedCopies)
     EXPECT_EQ(TemporaryFolder::read(folder.path(quarantineName)), "garbage");
 }
 
-TEST_F(AtomicFileStoreTests, DamagedLoadsInOneSecondKeepEveryCopyUnderFreeNames)
-{
+TEST_F(AtomicFileStoreTests, DamagedLoadsInOneSecondKeepEveryCopyUnderFreeNames) {
     using LoadOutcome = AtomicFileStore::LoadOutcome;
     TemporaryFolder::write(store.path(), "first");
     EXPECT_EQ(load(store).outcome, LoadOutcome::resetToDefault(quarantineName));
@@ -159,15 +152,13 @@ TEST_F(AtomicFileStoreTests, DamagedLoadsInOneSecondKeepEveryCopyUnderFreeNames)
 
 // A file the user closed to the studio is not damaged: it is reported, stays where it is, and no
 // save replaces it; once it can be opened again it loads and saves as before.
-TEST_F(AtomicFileStoreTests, AFileThatMayNotBeOpenedIsReportedAndNeverReplaced)
-{
+TEST_F(AtomicFileStoreTests, AFileThatMayNotBeOpenedIsReportedAndNeverReplaced) {
     TemporaryFolder::write(store.path(), noteFile("mine"));
     TemporaryFolder::write(store.backupPath(), noteFile("older"));
     ASSERT_EQ(::chmod(store.path().c_str(), 0), 0);
     {
         const ObeyedPermissions permissions;
-        if (!permissions.holds())
-            GTEST_SKIP() << "file permissions cannot be made to stop this process";
+        if (!permissions.holds()) GTEST_SKIP() << "file permissions cannot be made to stop this process";
         const auto loaded = load(store);
         EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::unreadable("notes.json"));
         EXPECT_EQ(loaded.value, Note{"default"});
@@ -184,15 +175,13 @@ TEST_F(AtomicFileStoreTests, AFileThatMayNotBeOpenedIsReportedAndNeverReplaced)
     EXPECT_EQ(load(store).value, Note{"mine"});
 }
 
-TEST_F(AtomicFileStoreTests, ABackupThatMayNotBeOpenedIsNeverReplaced)
-{
+TEST_F(AtomicFileStoreTests, ABackupThatMayNotBeOpenedIsNeverReplaced) {
     ASSERT_TRUE(store.save(Note{"one"}.toJson(), true).ok());
     TemporaryFolder::write(store.backupPath(), noteFile("older"));
     ASSERT_EQ(::chmod(store.backupPath().c_str(), 0), 0);
     {
         const ObeyedPermissions permissions;
-        if (!permissions.holds())
-            GTEST_SKIP() << "file permissions cannot be made to stop this process";
+        if (!permissions.holds()) GTEST_SKIP() << "file permissions cannot be made to stop this process";
         EXPECT_EQ(load(store).outcome, AtomicFileStore::LoadOutcome::loaded());
         for (const char* text : {"two", "three"}) {
             const auto saved = store.save(Note{text}.toJson(), /*keepingBackup=*/true);
@@ -207,8 +196,7 @@ TEST_F(AtomicFileStoreTests, ABackupThatMayNotBeOpenedIsNeverReplaced)
     EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("one"));
 }
 
-TEST_F(AtomicFileStoreTests, EntriesThatAreNoRegularFileCountAsDamaged)
-{
+TEST_F(AtomicFileStoreTests, EntriesThatAreNoRegularFileCountAsDamaged) {
     // A folder, a symbolic link to a good file, and a dangling link in place of the file.
     const std::string elsewhere = folder.path("elsewhere.json");
     TemporaryFolder::write(elsewhere, noteFile("outside"));
@@ -232,8 +220,7 @@ TEST_F(AtomicFileStoreTests, EntriesThatAreNoRegularFileCountAsDamaged)
     }
 }
 
-TEST_F(AtomicFileStoreTests, SavesRotateThePreviousFileIntoTheBackup)
-{
+TEST_F(AtomicFileStoreTests, SavesRotateThePreviousFileIntoTheBackup) {
     const AtomicFileStore nested(folder.path("new/deeper/notes.json"), 1000);
     ASSERT_TRUE(nested.save(Note{"one"}.toJson(), true).ok());
     EXPECT_FALSE(TemporaryFolder::exists(nested.backupPath()));
@@ -250,16 +237,14 @@ TEST_F(AtomicFileStoreTests, SavesRotateThePreviousFileIntoTheBackup)
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
-TEST_F(AtomicFileStoreTests, SavesWriteSortedPrettyJson)
-{
+TEST_F(AtomicFileStoreTests, SavesWriteSortedPrettyJson) {
     ASSERT_TRUE(store.save(fnd::JsonObject{{"zeta", 1}, {"alpha", fnd::JsonArray{1, 2}}}, true).ok());
     const std::string written = TemporaryFolder::read(store.path());
     EXPECT_LT(written.find("alpha"), written.find("zeta"));
     EXPECT_NE(written.find('\n'), std::string::npos);
 }
 
-TEST_F(AtomicFileStoreTests, SavesNeverWriteThroughSymbolicLinks)
-{
+TEST_F(AtomicFileStoreTests, SavesNeverWriteThroughSymbolicLinks) {
     const std::string target = folder.path("target.json");
     TemporaryFolder::write(target, "keep");
     for (const std::string& name : {store.path(), store.backupPath()})
@@ -270,18 +255,15 @@ TEST_F(AtomicFileStoreTests, SavesNeverWriteThroughSymbolicLinks)
     EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("new"));
 }
 
-TEST_F(AtomicFileStoreTests, SaveFailsWhenTheFolderCannotBeCreated)
-{
+TEST_F(AtomicFileStoreTests, SaveFailsWhenTheFolderCannotBeCreated) {
     TemporaryFolder::write(folder.path("blocked"), "a file where the folder should be");
     const AtomicFileStore blocked(folder.path("blocked/notes.json"), 1000);
     const auto saved = blocked.save(Note{"lost"}.toJson(), true);
     EXPECT_FALSE(saved.ok());
 }
 
-TEST_F(AtomicFileStoreTests, SaveFailsInAReadOnlyFolder)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+TEST_F(AtomicFileStoreTests, SaveFailsInAReadOnlyFolder) {
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root: folder permissions do not stop writes";
     TemporaryFolder::write(store.path(), noteFile("kept"));
     ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
     EXPECT_FALSE(store.save(Note{"lost"}.toJson(), true).ok());
@@ -289,8 +271,7 @@ TEST_F(AtomicFileStoreTests, SaveFailsInAReadOnlyFolder)
     EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("kept"));
 }
 
-TEST_F(AtomicFileStoreTests, CrashBeforeTheRenameLeavesTheOldFileWhole)
-{
+TEST_F(AtomicFileStoreTests, CrashBeforeTheRenameLeavesTheOldFileWhole) {
     // What an interrupted save leaves: the complete old file and a partial temporary beside it.
     TemporaryFolder::write(store.path(), noteFile("old"));
     TemporaryFolder::write(folder.path(".notes.json.tmp-a1b2c3d4e5"), "{\"text\": \"ne");
@@ -304,8 +285,7 @@ TEST_F(AtomicFileStoreTests, CrashBeforeTheRenameLeavesTheOldFileWhole)
 
 // Temporary files of saves cut short by a kill pile up no more: loading removes those of the
 // store's own naming that no running save can still own, and nothing else.
-TEST_F(AtomicFileStoreTests, LoadingRemovesTheTemporaryFilesOfInterruptedSaves)
-{
+TEST_F(AtomicFileStoreTests, LoadingRemovesTheTemporaryFilesOfInterruptedSaves) {
     const auto plant = [&](const std::string& name, bool isOld) {
         TemporaryFolder::write(folder.path(name), "{\"text\": \"cut sh");
         if (isOld) {
@@ -315,17 +295,18 @@ TEST_F(AtomicFileStoreTests, LoadingRemovesTheTemporaryFilesOfInterruptedSaves)
     };
     plant(".notes.json.tmp-a1b2c3d4e5", true);
     plant(".notes.json.bak.tmp-ZZ00zz11YY", true);
-    plant(".notes.json.tmp-youngone00", false);      // a save that may still be running
-    plant(".notes.json.tmp-short", true);            // not a name a save gives
-    plant(".other.json.tmp-a1b2c3d4e5", true);       // another store's
+    plant(".notes.json.tmp-youngone00", false);  // a save that may still be running
+    plant(".notes.json.tmp-short", true);        // not a name a save gives
+    plant(".other.json.tmp-a1b2c3d4e5", true);   // another store's
     plant("notes.json.tmp-a1b2c3d4e5", true);
     ASSERT_TRUE(fnd::Files::createDirectories(folder.path(".notes.json.tmp-folder0000")).ok());
     TemporaryFolder::write(store.path(), noteFile("kept"));
 
     EXPECT_EQ(load(store).value, Note{"kept"});
-    EXPECT_EQ(fnd::Files::list(folder.path()).value(),
-              (std::vector<std::string>{".notes.json.tmp-folder0000", ".notes.json.tmp-short", ".notes.json.tmp-youngone00",
-                                        ".other.json.tmp-a1b2c3d4e5", "notes.json", "notes.json.tmp-a1b2c3d4e5"}));
+    EXPECT_EQ(
+        fnd::Files::list(folder.path()).value(),
+        (std::vector<std::string>{".notes.json.tmp-folder0000", ".notes.json.tmp-short", ".notes.json.tmp-youngone00",
+                                  ".other.json.tmp-a1b2c3d4e5", "notes.json", "notes.json.tmp-a1b2c3d4e5"}));
 }
 
 // A file name so long that its quarantine name exceeds the file system's 255 bytes while the
@@ -335,8 +316,7 @@ protected:
     AtomicFileStore longStore = storeNamed(std::string(230, 'n') + ".json");
 };
 
-TEST_F(UnmovableFileTests, DamagedFileThatCannotBeMovedNeverReplacesTheBackup)
-{
+TEST_F(UnmovableFileTests, DamagedFileThatCannotBeMovedNeverReplacesTheBackup) {
     TemporaryFolder::write(longStore.path(), "damaged");
     TemporaryFolder::write(longStore.backupPath(), "{\"text\": \"hand-recoverable");
     const auto loaded = load(longStore);
@@ -352,8 +332,7 @@ TEST_F(UnmovableFileTests, DamagedFileThatCannotBeMovedNeverReplacesTheBackup)
     EXPECT_EQ(TemporaryFolder::read(longStore.backupPath()), noteFile("new"));
 }
 
-TEST_F(UnmovableFileTests, RecoveryRewritesTheFileInPlaceWhenItCannotBeMoved)
-{
+TEST_F(UnmovableFileTests, RecoveryRewritesTheFileInPlaceWhenItCannotBeMoved) {
     TemporaryFolder::write(longStore.path(), "damaged");
     TemporaryFolder::write(longStore.backupPath(), noteFile("good"));
     const auto loaded = load(longStore);
@@ -363,10 +342,8 @@ TEST_F(UnmovableFileTests, RecoveryRewritesTheFileInPlaceWhenItCannotBeMoved)
     EXPECT_EQ(TemporaryFolder::read(longStore.backupPath()), noteFile("good"));
 }
 
-TEST_F(AtomicFileStoreTests, FailedRecoveryNeverLetsTheDamagedFileReplaceAGoodBackup)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root: folder permissions do not stop the move aside";
+TEST_F(AtomicFileStoreTests, FailedRecoveryNeverLetsTheDamagedFileReplaceAGoodBackup) {
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root: folder permissions do not stop the move aside";
     TemporaryFolder::write(store.path(), "damaged");
     TemporaryFolder::write(store.backupPath(), noteFile("good"));
     ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
@@ -379,4 +356,4 @@ TEST_F(AtomicFileStoreTests, FailedRecoveryNeverLetsTheDamagedFileReplaceAGoodBa
     EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("good"));
 }
 
-} // namespace
+}  // namespace

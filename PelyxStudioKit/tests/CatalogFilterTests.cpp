@@ -10,11 +10,10 @@ namespace {
 
 class CatalogFilterTests : public ::testing::Test {
 protected:
-    std::vector<std::string> matching(const CatalogFilter& filter, const std::set<std::string, std::less<>>& favorites = {}) const
-    {
+    std::vector<std::string> matching(const CatalogFilter& filter,
+                                      const std::set<std::string, std::less<>>& favorites = {}) const {
         std::vector<std::string> ids;
-        for (const ComponentDescriptor& each : catalog.filtered(filter, favorites))
-            ids.push_back(each.id());
+        for (const ComponentDescriptor& each : catalog.filtered(filter, favorites)) ids.push_back(each.id());
         return ids;
     }
     std::vector<std::string> matching(const std::string& query) const { return matching(CatalogFilter{query}); }
@@ -24,8 +23,7 @@ protected:
     const ComponentCatalog catalog = TestCatalog::full();
 };
 
-TEST_F(CatalogFilterTests, DefaultFilterAndBlankQueriesMatchEverythingAndAreInactive)
-{
+TEST_F(CatalogFilterTests, DefaultFilterAndBlankQueriesMatchEverythingAndAreInactive) {
     EXPECT_EQ(allIDs().size(), 50u);
     for (const char* blank : {"", "   ", "\u3000 \u00a0", "\t \t"}) {
         EXPECT_FALSE(CatalogFilter{blank}.isActive()) << blank;
@@ -39,8 +37,7 @@ TEST_F(CatalogFilterTests, DefaultFilterAndBlankQueriesMatchEverythingAndAreInac
     EXPECT_TRUE((CatalogFilter{"", std::nullopt, std::nullopt, std::nullopt, true}.isActive()));
 }
 
-TEST_F(CatalogFilterTests, CaseDiacriticsAndWidthAreIgnoredBothWays)
-{
+TEST_F(CatalogFilterTests, CaseDiacriticsAndWidthAreIgnoredBothWays) {
     const auto expected = matching("slider");
     ASSERT_EQ(expected, std::vector<std::string>{"pelyx-slider"});
     for (const char* query : {"SLIDER", "Slider", "\uff33\uff2c\uff29\uff24\uff25\uff32", "sl\u00efd\u00e9r"})
@@ -50,8 +47,7 @@ TEST_F(CatalogFilterTests, CaseDiacriticsAndWidthAreIgnoredBothWays)
     EXPECT_EQ(matching("n\u00e2tive-wr\u00e4pper"), matching("native-wrapper"));
 }
 
-TEST_F(CatalogFilterTests, EveryWordMustOccurInAnyOrder)
-{
+TEST_F(CatalogFilterTests, EveryWordMustOccurInAnyOrder) {
     const auto forward = matching("glass button");
     EXPECT_FALSE(forward.empty());
     EXPECT_EQ(matching("button glass"), forward);
@@ -60,8 +56,7 @@ TEST_F(CatalogFilterTests, EveryWordMustOccurInAnyOrder)
     EXPECT_EQ(matching("pick icker"), matching("picker"));
 }
 
-TEST_F(CatalogFilterTests, CategoryKindAndModuleTextsAreSearched)
-{
+TEST_F(CatalogFilterTests, CategoryKindAndModuleTextsAreSearched) {
     std::vector<std::string> navigation;
     for (const PelyxComponentInfo& info : PelyxComponentCatalog::components(PelyxComponentCategory::navigation))
         navigation.push_back(info.id);
@@ -80,8 +75,7 @@ TEST_F(CatalogFilterTests, CategoryKindAndModuleTextsAreSearched)
     EXPECT_EQ(matching("dodivadMEDIA").size(), mediaModule);
 }
 
-TEST_F(CatalogFilterTests, ConstraintsNarrowTheResult)
-{
+TEST_F(CatalogFilterTests, ConstraintsNarrowTheResult) {
     EXPECT_EQ(matching(CatalogFilter{"", PelyxComponentCategory::maps}).size(), 5u);
     EXPECT_TRUE(matching(CatalogFilter{"", PelyxComponentCategory::data, PelyxComponentKind::primitive}).empty());
     EXPECT_EQ(matching(CatalogFilter{"", std::nullopt, std::nullopt, PelyxPlatform::iPadOS}).size(), 50u);
@@ -91,12 +85,11 @@ TEST_F(CatalogFilterTests, ConstraintsNarrowTheResult)
     EXPECT_EQ(matching(favouritesOnly, {"pelyx-card", "pelyx-gone"}), std::vector<std::string>{"pelyx-card"});
 }
 
-TEST_F(CatalogFilterTests, MatchesOneDescriptorLikeTheCatalogue)
-{
+TEST_F(CatalogFilterTests, MatchesOneDescriptorLikeTheCatalogue) {
     const ComponentDescriptor card = *catalog.descriptor("pelyx-card");
     EXPECT_TRUE(CatalogFilter{"CARD"}.matches(card, false));
     EXPECT_FALSE((CatalogFilter{"", std::nullopt, std::nullopt, std::nullopt, true}.matches(card, false)));
     EXPECT_TRUE((CatalogFilter{"", std::nullopt, std::nullopt, std::nullopt, true}.matches(card, true)));
 }
 
-} // namespace
+}  // namespace

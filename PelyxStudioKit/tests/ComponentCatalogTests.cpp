@@ -9,21 +9,19 @@
 
 namespace {
 
-std::vector<std::string> idsOf(const std::vector<ComponentDescriptor>& descriptors)
-{
+std::vector<std::string> idsOf(const std::vector<ComponentDescriptor>& descriptors) {
     std::vector<std::string> ids;
-    for (const ComponentDescriptor& each : descriptors)
-        ids.push_back(each.id());
+    for (const ComponentDescriptor& each : descriptors) ids.push_back(each.id());
     return ids;
 }
 
 // Tells apart two descriptors of the same component by their composable flag.
 bool isFirstCopy(const ComponentDescriptor& descriptor) { return descriptor.isComposable(); }
 
-TEST(ComponentCatalogTests, OrdersByComponentNumberKeepingTheOrderOfEqualNumbers)
-{
-    const ComponentCatalog catalog({TestCatalog::descriptor("pelyx-chart"), TestCatalog::descriptor("pelyx-badge", {}, true),
-                                    TestCatalog::descriptor("pelyx-tab-bar"), TestCatalog::descriptor("pelyx-badge", {}, false)});
+TEST(ComponentCatalogTests, OrdersByComponentNumberKeepingTheOrderOfEqualNumbers) {
+    const ComponentCatalog catalog(
+        {TestCatalog::descriptor("pelyx-chart"), TestCatalog::descriptor("pelyx-badge", {}, true),
+         TestCatalog::descriptor("pelyx-tab-bar"), TestCatalog::descriptor("pelyx-badge", {}, false)});
     EXPECT_EQ(idsOf(catalog.descriptors()),
               (std::vector<std::string>{"pelyx-tab-bar", "pelyx-badge", "pelyx-badge", "pelyx-chart"}));
     EXPECT_TRUE(isFirstCopy(catalog.descriptors()[1]));
@@ -32,19 +30,15 @@ TEST(ComponentCatalogTests, OrdersByComponentNumberKeepingTheOrderOfEqualNumbers
     EXPECT_TRUE(isFirstCopy(*catalog.descriptor("pelyx-badge")));
 }
 
-TEST(ComponentCatalogTests, SortedInputKeepsItsOrder)
-{
+TEST(ComponentCatalogTests, SortedInputKeepsItsOrder) {
     const ComponentCatalog catalog = TestCatalog::full();
     std::vector<std::string> expected;
-    for (const PelyxComponentInfo& info : PelyxComponentCatalog::all())
-        expected.push_back(info.id);
+    for (const PelyxComponentInfo& info : PelyxComponentCatalog::all()) expected.push_back(info.id);
     EXPECT_EQ(idsOf(catalog.descriptors()), expected);
-    for (const std::string& id : expected)
-        EXPECT_EQ(catalog.descriptor(id)->id(), id);
+    for (const std::string& id : expected) EXPECT_EQ(catalog.descriptor(id)->id(), id);
 }
 
-TEST(ComponentCatalogTests, EmptyCatalogFindsNothing)
-{
+TEST(ComponentCatalogTests, EmptyCatalogFindsNothing) {
     const ComponentCatalog catalog;
     EXPECT_FALSE(catalog.descriptor("pelyx-button").has_value());
     EXPECT_TRUE(catalog.composableIDs().empty());
@@ -52,19 +46,20 @@ TEST(ComponentCatalogTests, EmptyCatalogFindsNothing)
     EXPECT_TRUE(catalog.filtered(CatalogFilter{}, {}).empty());
 }
 
-TEST(ComponentCatalogTests, CategoryAndComposableLookupsKeepCatalogueOrder)
-{
-    const ComponentCatalog catalog({TestCatalog::descriptor("pelyx-compass", {}, true), TestCatalog::descriptor("pelyx-map-panel", {}, false),
-                                    TestCatalog::descriptor("pelyx-map-pin", {}, true), TestCatalog::descriptor("pelyx-button", {}, true)});
+TEST(ComponentCatalogTests, CategoryAndComposableLookupsKeepCatalogueOrder) {
+    const ComponentCatalog catalog(
+        {TestCatalog::descriptor("pelyx-compass", {}, true), TestCatalog::descriptor("pelyx-map-panel", {}, false),
+         TestCatalog::descriptor("pelyx-map-pin", {}, true), TestCatalog::descriptor("pelyx-button", {}, true)});
     EXPECT_EQ(idsOf(catalog.descriptors(PelyxComponentCategory::maps)),
               (std::vector<std::string>{"pelyx-compass", "pelyx-map-pin", "pelyx-map-panel"}));
     EXPECT_TRUE(catalog.descriptors(PelyxComponentCategory::ai).empty());
-    EXPECT_EQ(idsOf(catalog.composableDescriptors()), (std::vector<std::string>{"pelyx-button", "pelyx-compass", "pelyx-map-pin"}));
-    EXPECT_EQ(catalog.composableIDs(), (std::set<std::string, std::less<>>{"pelyx-button", "pelyx-compass", "pelyx-map-pin"}));
+    EXPECT_EQ(idsOf(catalog.composableDescriptors()),
+              (std::vector<std::string>{"pelyx-button", "pelyx-compass", "pelyx-map-pin"}));
+    EXPECT_EQ(catalog.composableIDs(),
+              (std::set<std::string, std::less<>>{"pelyx-button", "pelyx-compass", "pelyx-map-pin"}));
 }
 
-TEST(ComponentCatalogTests, StageAndNavigationDefaultsFollowTheRecord)
-{
+TEST(ComponentCatalogTests, StageAndNavigationDefaultsFollowTheRecord) {
     for (const PelyxComponentInfo& info : PelyxComponentCatalog::all()) {
         const ComponentDescriptor descriptor = TestCatalog::descriptor(info.id);
         EXPECT_EQ(descriptor.prefersStage(), info.kind == PelyxComponentKind::customGlass) << info.id;
@@ -76,8 +71,7 @@ TEST(ComponentCatalogTests, StageAndNavigationDefaultsFollowTheRecord)
     EXPECT_TRUE(TestCatalog::descriptor("pelyx-button", {}, true, true).prefersStage());
 }
 
-TEST(ComponentCatalogTests, IsolationRuleOverridesTheFlagBothWays)
-{
+TEST(ComponentCatalogTests, IsolationRuleOverridesTheFlagBothWays) {
     const ChoiceKey<std::string> style{"style", "Style", {{"glass", "glass", "Glass"}, {"system", "system", "System"}}};
     const ComponentDescriptor plain = TestCatalog::descriptor("pelyx-search-field", {style});
     const ComponentDescriptor ruled =
@@ -91,31 +85,34 @@ TEST(ComponentCatalogTests, IsolationRuleOverridesTheFlagBothWays)
     EXPECT_FALSE(tabBar.isolatingNavigation([](const InspectorValues&) { return false; }).isolatesNavigationWith({}));
 }
 
-TEST(ComponentCatalogTests, VariantsAndSnippetsSeeCompleteCoercedValues)
-{
+TEST(ComponentCatalogTests, VariantsAndSnippetsSeeCompleteCoercedValues) {
     const NumberKey count{"count", "Count", {.lower = 0, .upper = 10, .step = 1, .default_ = 3}};
     const ToggleKey on{"on", "On", false};
     const ComponentDescriptor descriptor = TestCatalog::descriptor("pelyx-badge", {count, on});
-    const ComponentVariant variant{"big", "Big", {{"count", InspectorValue::number(42)}, {"ghost", InspectorValue::bool_(true)},
-                                                  {"on", InspectorValue::text("yes")}}};
+    const ComponentVariant variant{"big",
+                                   "Big",
+                                   {{"count", InspectorValue::number(42)},
+                                    {"ghost", InspectorValue::bool_(true)},
+                                    {"on", InspectorValue::text("yes")}}};
     const InspectorValues values = descriptor.values(variant);
     EXPECT_EQ(values[count], 10);
     EXPECT_FALSE(values[on]);
     EXPECT_FALSE(values["ghost"].has_value());
     EXPECT_EQ(descriptor.defaultValues()[count], 3);
-    EXPECT_EQ(descriptor.snippet({{"count", InspectorValue::number(7.4)}}), "PelyxBadge(\n    count: 7,\n    on: false\n)\n");
+    EXPECT_EQ(descriptor.snippet({{"count", InspectorValue::number(7.4)}}),
+              "PelyxBadge(\n    count: 7,\n    on: false\n)\n");
 }
 
-TEST(ComponentCatalogTests, UnknownComponentOrAPresetOfAnUndeclaredFieldStopsTheProgram)
-{
+TEST(ComponentCatalogTests, UnknownComponentOrAPresetOfAnUndeclaredFieldStopsTheProgram) {
     EXPECT_DEATH((void)TestCatalog::descriptor("pelyx-does-not-exist"), "");
     const ToggleKey on{"on", "On", false};
     const ComponentVariant misnamed{.id = "on", .title = "On", .values = {{"of", InspectorValue::bool_(true)}}};
     EXPECT_DEATH((void)TestCatalog::descriptor("pelyx-badge", {on}, true, std::nullopt, {misnamed}), "");
-    EXPECT_EQ(TestCatalog::descriptor("pelyx-badge", {on}, true, std::nullopt, {{.id = "on", .title = "On", .values = {on(true)}}})
+    EXPECT_EQ(TestCatalog::descriptor("pelyx-badge", {on}, true, std::nullopt,
+                                      {{.id = "on", .title = "On", .values = {on(true)}}})
                   .variants()
                   .size(),
               1u);
 }
 
-} // namespace
+}  // namespace

@@ -17,8 +17,7 @@ protected:
     TemporaryFolder folder;
 };
 
-TEST_F(FavoritesStoreTests, LoadsKnownIdsInFileOrderAndLeavesTheFileAlone)
-{
+TEST_F(FavoritesStoreTests, LoadsKnownIdsInFileOrderAndLeavesTheFileAlone) {
     const std::string contents =
         R"({"componentIDs": ["pelyx-card", "pelyx-gone", "pelyx-badge", "pelyx-card"], "schemaVersion": 7})";
     writeFile(contents);
@@ -28,11 +27,11 @@ TEST_F(FavoritesStoreTests, LoadsKnownIdsInFileOrderAndLeavesTheFileAlone)
 
     store.toggle("pelyx-card");  // removes only the first occurrence
     EXPECT_EQ(store.componentIDs(), (IDs{"pelyx-badge", "pelyx-card"}));
-    EXPECT_EQ(FavoritesDocument::decode(TemporaryFolder::read(file()))->componentIDs, (IDs{"pelyx-badge", "pelyx-card"}));
+    EXPECT_EQ(FavoritesDocument::decode(TemporaryFolder::read(file()))->componentIDs,
+              (IDs{"pelyx-badge", "pelyx-card"}));
 }
 
-TEST_F(FavoritesStoreTests, ToggleTwiceRestoresTheListAndTheBackupHoldsTheStepBetween)
-{
+TEST_F(FavoritesStoreTests, ToggleTwiceRestoresTheListAndTheBackupHoldsTheStepBetween) {
     FavoritesStore store = open();
     store.toggle("pelyx-button");
     store.toggle("pelyx-button");
@@ -43,8 +42,7 @@ TEST_F(FavoritesStoreTests, ToggleTwiceRestoresTheListAndTheBackupHoldsTheStepBe
     EXPECT_LT(written.find("componentIDs"), written.find("schemaVersion"));
 }
 
-TEST_F(FavoritesStoreTests, UnknownIdChangesAndWritesNothing)
-{
+TEST_F(FavoritesStoreTests, UnknownIdChangesAndWritesNothing) {
     FavoritesStore store = open();
     const auto before = store.notificationCount();
     store.toggle("pelyx-nothing");
@@ -53,8 +51,7 @@ TEST_F(FavoritesStoreTests, UnknownIdChangesAndWritesNothing)
     EXPECT_FALSE(TemporaryFolder::exists(file()));
 }
 
-TEST_F(FavoritesStoreTests, MoveFollowsListReorderingRules)
-{
+TEST_F(FavoritesStoreTests, MoveFollowsListReorderingRules) {
     const IDs start{"pelyx-button", "pelyx-card", "pelyx-badge", "pelyx-chart"};
     const struct {
         std::set<std::size_t> offsets;
@@ -78,8 +75,7 @@ TEST_F(FavoritesStoreTests, MoveFollowsListReorderingRules)
     }
 }
 
-TEST_F(FavoritesStoreTests, DamagedFileFallsBackSilently)
-{
+TEST_F(FavoritesStoreTests, DamagedFileFallsBackSilently) {
     const struct {
         std::string file;
         std::string backup;
@@ -101,8 +97,7 @@ TEST_F(FavoritesStoreTests, DamagedFileFallsBackSilently)
     }
 }
 
-TEST_F(FavoritesStoreTests, SettingAnEqualListNotifiesNoOne)
-{
+TEST_F(FavoritesStoreTests, SettingAnEqualListNotifiesNoOne) {
     FavoritesStore store = open();
     store.setComponentIDs({"pelyx-card"});
     const auto after = store.notificationCount();
@@ -112,8 +107,7 @@ TEST_F(FavoritesStoreTests, SettingAnEqualListNotifiesNoOne)
     EXPECT_FALSE(store.contains("pelyx-badge"));
 }
 
-TEST_F(FavoritesStoreTests, WindowsOnOneFolderShareTheStoreAndKeepEachOthersChanges)
-{
+TEST_F(FavoritesStoreTests, WindowsOnOneFolderShareTheStoreAndKeepEachOthersChanges) {
     auto first = FavoritesStore::shared(folder.path());
     auto second = FavoritesStore::shared(folder.path() + "/./");
     EXPECT_EQ(first, second);
@@ -125,4 +119,4 @@ TEST_F(FavoritesStoreTests, WindowsOnOneFolderShareTheStoreAndKeepEachOthersChan
     EXPECT_NE(FavoritesStore::shared(other.path()), first);
 }
 
-} // namespace
+}  // namespace

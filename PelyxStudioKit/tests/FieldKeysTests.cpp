@@ -20,7 +20,9 @@ const ColorKey tint{"tint", "Tint", PelyxRGBA(0.2, 0.4, 0.6, 1)};
 const SizeKey size{"size", "Size", PelyxControlSize::large};
 const ChoiceKey<Style> style{"style",
                              "Style",
-                             {{Style::opaque, "opaque", "Opaque"}, {Style::floating, "floating", "Floating"}, {Style::outlined, "outlined", "Outlined"}},
+                             {{Style::opaque, "opaque", "Opaque"},
+                              {Style::floating, "floating", "Floating"},
+                              {Style::outlined, "outlined", "Outlined"}},
                              Style::floating};
 
 // Mistakes that must not compile: presetting a field with a value of another kind.
@@ -39,23 +41,23 @@ static_assert(std::is_same_v<decltype(std::declval<InspectorValues>()[count]), d
 static_assert(std::is_same_v<decltype(std::declval<InspectorValues>()[title]), std::string>);
 static_assert(std::is_same_v<decltype(std::declval<InspectorValues>()[style]), Style>);
 
-TEST(FieldKeysTests, KeysDeclareTheFieldsTheFactoriesWould)
-{
+TEST(FieldKeysTests, KeysDeclareTheFieldsTheFactoriesWould) {
     EXPECT_EQ(flag.field(), InspectorField::toggle("flag", "Flag", true));
     EXPECT_EQ(count.field(), InspectorField::number("count", "Count", 1, 5, 1, 3));
     EXPECT_EQ(title.field(), InspectorField::text("title", "Title", "Hello", 4));
     EXPECT_EQ(tint.field(), InspectorField::color("tint", "Tint", PelyxRGBA(0.2, 0.4, 0.6, 1)));
     EXPECT_EQ(size.field(), InspectorField::size("size", "Size", PelyxControlSize::large));
-    EXPECT_EQ(style.field(), InspectorField::choice("style", "Style",
-                                                    {{"opaque", "Opaque"}, {"floating", "Floating"}, {"outlined", "Outlined"}},
-                                                    "floating"));
+    EXPECT_EQ(
+        style.field(),
+        InspectorField::choice("style", "Style",
+                               {{"opaque", "Opaque"}, {"floating", "Floating"}, {"outlined", "Outlined"}}, "floating"));
     // Without a default the first option is the default.
-    const ChoiceKey<Style> firstByDefault{"style", "Style", {{Style::outlined, "outlined", "Outlined"}, {Style::opaque, "opaque", "Opaque"}}};
+    const ChoiceKey<Style> firstByDefault{
+        "style", "Style", {{Style::outlined, "outlined", "Outlined"}, {Style::opaque, "opaque", "Opaque"}}};
     EXPECT_EQ(firstByDefault.defaultValue(), Style::outlined);
 }
 
-TEST(FieldKeysTests, KeysReadTheCoercedValuesOfTheirFields)
-{
+TEST(FieldKeysTests, KeysReadTheCoercedValuesOfTheirFields) {
     const InspectorValues values({flag, count, title, tint, size, style},
                                  {{"flag", InspectorValue::bool_(false)},
                                   {"count", InspectorValue::number(9)},
@@ -71,14 +73,14 @@ TEST(FieldKeysTests, KeysReadTheCoercedValuesOfTheirFields)
     EXPECT_EQ(values[style], Style::outlined);
 }
 
-TEST(FieldKeysTests, KeysReadTheirDefaultsFromValuesWithoutTheirFieldOrOfAnotherKind)
-{
+TEST(FieldKeysTests, KeysReadTheirDefaultsFromValuesWithoutTheirFieldOrOfAnotherKind) {
     // A key read from another descriptor's values: the fields are absent, or hold another kind
     // under the same id.
     const InspectorValues absent({});
-    const InspectorValues otherKinds({InspectorField::text("flag", "", "x", 9), InspectorField::toggle("count", "", true),
-                                      InspectorField::number("title", "", 0, 1, 0, 1), InspectorField::text("tint", "", "", 9),
-                                      InspectorField::toggle("size", "", false), InspectorField::text("style", "", "", 9)});
+    const InspectorValues otherKinds(
+        {InspectorField::text("flag", "", "x", 9), InspectorField::toggle("count", "", true),
+         InspectorField::number("title", "", 0, 1, 0, 1), InspectorField::text("tint", "", "", 9),
+         InspectorField::toggle("size", "", false), InspectorField::text("style", "", "", 9)});
     for (const InspectorValues& values : {absent, otherKinds}) {
         EXPECT_TRUE(values[flag]);
         EXPECT_EQ(values[count], 3);
@@ -92,10 +94,10 @@ TEST(FieldKeysTests, KeysReadTheirDefaultsFromValuesWithoutTheirFieldOrOfAnother
     EXPECT_EQ(unknownOption[style], Style::floating);
 }
 
-TEST(FieldKeysTests, PresetsWriteTheStoredFormUnderTheFieldId)
-{
-    const InspectorValueMap preset{flag(false), count(4), title("Hi"), tint(PelyxRGBA::white), size(PelyxControlSize::small),
-                                   style(Style::opaque)};
+TEST(FieldKeysTests, PresetsWriteTheStoredFormUnderTheFieldId) {
+    const InspectorValueMap preset{
+        flag(false),         count(4), title("Hi"), tint(PelyxRGBA::white), size(PelyxControlSize::small),
+        style(Style::opaque)};
     const InspectorValueMap expected{{"flag", InspectorValue::bool_(false)},
                                      {"count", InspectorValue::number(4)},
                                      {"title", InspectorValue::text("Hi")},
@@ -106,8 +108,7 @@ TEST(FieldKeysTests, PresetsWriteTheStoredFormUnderTheFieldId)
     EXPECT_EQ(style.optionID(Style::outlined), "outlined");
 }
 
-TEST(FieldKeysTests, RawValueOptionsListTheFirstCasesByTheirRawValues)
-{
+TEST(FieldKeysTests, RawValueOptionsListTheFirstCasesByTheirRawValues) {
     const auto options = rawValueOptions<PelyxSpacingStep>(3);
     ASSERT_EQ(options.size(), 3u);
     EXPECT_EQ(options[2].value, PelyxSpacingStep::sm);
@@ -116,12 +117,12 @@ TEST(FieldKeysTests, RawValueOptionsListTheFirstCasesByTheirRawValues)
     EXPECT_EQ(rawValueOptions<PelyxSpacingStep>().size(), allCases<PelyxSpacingStep>.size());
 }
 
-TEST(FieldKeysDeathTests, AValueOutsideTheOptionsOrNoOptionsStopTheProgram)
-{
-    const ChoiceKey<Style> twoStyles{"style", "Style", {{Style::opaque, "opaque", "Opaque"}, {Style::floating, "floating", "Floating"}}};
+TEST(FieldKeysDeathTests, AValueOutsideTheOptionsOrNoOptionsStopTheProgram) {
+    const ChoiceKey<Style> twoStyles{
+        "style", "Style", {{Style::opaque, "opaque", "Opaque"}, {Style::floating, "floating", "Floating"}}};
     EXPECT_DEATH((void)twoStyles(Style::outlined), "");
     EXPECT_DEATH((void)ChoiceKey<Style>("style", "Style", {}), "");
     EXPECT_DEATH((void)ChoiceKey<Style>("style", "Style", {{Style::opaque, "opaque", "Opaque"}}, Style::outlined), "");
 }
 
-} // namespace
+}  // namespace

@@ -9,15 +9,13 @@
 
 namespace {
 
-InspectorValue stored(const InspectorField& field, InspectorValue written)
-{
+InspectorValue stored(const InspectorField& field, InspectorValue written) {
     InspectorValues values({field});
     values.set(field.id, written);
     return *values[field.id];
 }
 
-TEST(InspectorValuesTests, NumbersAreClampedAndSnappedToTheGridOfTheLowerBound)
-{
+TEST(InspectorValuesTests, NumbersAreClampedAndSnappedToTheGridOfTheLowerBound) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
     const struct {
@@ -32,7 +30,7 @@ TEST(InspectorValuesTests, NumbersAreClampedAndSnappedToTheGridOfTheLowerBound)
         {0, 1, 0.1, 0, 0.30000000000000004, 0.3},
         {0, 1, 0.1, 0, 0.25, 0.3},  // halves away from zero
         {1, 10, 4, 1, 9.9, 9},
-        {1, 10, 4, 1, 10, 9},       // the grid is anchored at the lower bound, not the upper
+        {1, 10, 4, 1, 10, 9},  // the grid is anchored at the lower bound, not the upper
         {0, 10, 0, 5, 3.14159, 3.14159},
         {0, 10, -1, 5, 11, 10},
         {0, 10, nan, 5, 7.3, 7.3},
@@ -44,8 +42,7 @@ TEST(InspectorValuesTests, NumbersAreClampedAndSnappedToTheGridOfTheLowerBound)
     }
 }
 
-TEST(InspectorValuesTests, ValuesOfAnotherCaseBecomeTheFieldDefault)
-{
+TEST(InspectorValuesTests, ValuesOfAnotherCaseBecomeTheFieldDefault) {
     const auto choice = InspectorField::choice("style", "Style", {{"plain", "Plain"}, {"bold", "Bold"}}, "plain");
     EXPECT_EQ(stored(choice, InspectorValue::choice("bold")), InspectorValue::choice("bold"));
     EXPECT_EQ(stored(choice, InspectorValue::choice("italic")), InspectorValue::choice("plain"));
@@ -61,29 +58,26 @@ TEST(InspectorValuesTests, ValuesOfAnotherCaseBecomeTheFieldDefault)
     EXPECT_EQ(stored(text, InspectorValue::number(2)), InspectorValue::text("Hello"));  // default not cut
 }
 
-TEST(InspectorValuesTests, ChoiceWithoutDefaultTakesItsFirstOption)
-{
-    EXPECT_EQ(InspectorField::choice("c", "C", {{"a", "A"}, {"b", "B"}}).kind.defaultValue(), InspectorValue::choice("a"));
+TEST(InspectorValuesTests, ChoiceWithoutDefaultTakesItsFirstOption) {
+    EXPECT_EQ(InspectorField::choice("c", "C", {{"a", "A"}, {"b", "B"}}).kind.defaultValue(),
+              InspectorValue::choice("a"));
     EXPECT_EQ(InspectorField::choice("c", "C", {}).kind.defaultValue(), InspectorValue::choice(""));
 }
 
-TEST(InspectorValuesTests, TextsLoseControlCharactersAndAreCutByWholeCharacters)
-{
+TEST(InspectorValuesTests, TextsLoseControlCharactersAndAreCutByWholeCharacters) {
     const auto field = InspectorField::text("t", "T", "", 5);
     EXPECT_EQ(stored(field, InspectorValue::text("abcdefgh")), InspectorValue::text("abcde"));
     EXPECT_EQ(stored(field, InspectorValue::text("a\tb\rc\nd")), InspectorValue::text("abc\nd"));
     // Five emoji with skin-tone modifiers (two scalars each) stay whole.
     const std::string thumbs = "\U0001F44D\U0001F3FD";
     std::string six;
-    for (int count = 0; count < 6; ++count)
-        six += thumbs;
+    for (int count = 0; count < 6; ++count) six += thumbs;
     EXPECT_EQ(stored(field, InspectorValue::text(six)), InspectorValue::text(six.substr(0, thumbs.size() * 5)));
     // DEL and everything above it stay.
     EXPECT_EQ(stored(field, InspectorValue::text("a\x7f\u00e9")), InspectorValue::text("a\x7f\u00e9"));
 }
 
-TEST(InspectorValuesTests, ConstructionCoercesDefaultsWhileResetStoresThemRaw)
-{
+TEST(InspectorValuesTests, ConstructionCoercesDefaultsWhileResetStoresThemRaw) {
     // A default off its range and grid.
     const auto field = InspectorField::number("n", "N", 0, 10, 2, 25);
     InspectorValues values({field});
@@ -94,8 +88,7 @@ TEST(InspectorValuesTests, ConstructionCoercesDefaultsWhileResetStoresThemRaw)
     EXPECT_TRUE(values.isAtDefaults());
 }
 
-TEST(InspectorValuesTests, UnknownIdsAndAbsentValuesChangeNothing)
-{
+TEST(InspectorValuesTests, UnknownIdsAndAbsentValuesChangeNothing) {
     const auto field = InspectorField::toggle("on", "On", false);
     InspectorValues values({field}, {{"on", InspectorValue::bool_(true)}, {"ghost", InspectorValue::bool_(true)}});
     EXPECT_EQ(values.storage().size(), 1u);
@@ -103,7 +96,8 @@ TEST(InspectorValuesTests, UnknownIdsAndAbsentValuesChangeNothing)
     values.set("ghost", InspectorValue::bool_(false));
     EXPECT_EQ(values["on"], InspectorValue::bool_(true));
     EXPECT_FALSE(values["ghost"].has_value());
-    const InspectorValues applied = values.applying({{"ghost", InspectorValue::bool_(false)}, {"on", InspectorValue::bool_(false)}});
+    const InspectorValues applied =
+        values.applying({{"ghost", InspectorValue::bool_(false)}, {"on", InspectorValue::bool_(false)}});
     EXPECT_EQ(applied.storage().size(), 1u);
     EXPECT_EQ(applied["on"], InspectorValue::bool_(false));
     EXPECT_TRUE(InspectorValues({}).isAtDefaults());
@@ -114,22 +108,22 @@ struct DecodedValue {
     std::string failure;
 };
 
-DecodedValue decode(std::string_view text)
-{
+DecodedValue decode(std::string_view text) {
     const auto parsed = fnd::parseJson(text);
     EXPECT_TRUE(parsed.ok()) << text;
     fnd::JsonDecoder decoder(parsed.value());
     InspectorValue value = InspectorValue::fromJson(decoder.root());
-    if (decoder.failed())
-        return {std::nullopt, decoder.error()->debugDescription};
+    if (decoder.failed()) return {std::nullopt, decoder.error()->debugDescription};
     return {value, {}};
 }
 
-TEST(InspectorValuesTests, JsonFormHoldsOneCaseWithItsPayloadUnderUnderscoreZero)
-{
-    const InspectorValue values[] = {InspectorValue::bool_(true),           InspectorValue::choice("bold"),
-                                     InspectorValue::number(2.5),            InspectorValue::text("Hi \"you\""),
-                                     InspectorValue::color(PelyxRGBA(1, 0, 0, 128.0 / 255)), InspectorValue::size(PelyxControlSize::small)};
+TEST(InspectorValuesTests, JsonFormHoldsOneCaseWithItsPayloadUnderUnderscoreZero) {
+    const InspectorValue values[] = {InspectorValue::bool_(true),
+                                     InspectorValue::choice("bold"),
+                                     InspectorValue::number(2.5),
+                                     InspectorValue::text("Hi \"you\""),
+                                     InspectorValue::color(PelyxRGBA(1, 0, 0, 128.0 / 255)),
+                                     InspectorValue::size(PelyxControlSize::small)};
     for (const InspectorValue& value : values) {
         const std::string text = fnd::writeJson(value.toJson()).value();
         EXPECT_EQ(decode(text).value, value) << text;
@@ -139,13 +133,13 @@ TEST(InspectorValuesTests, JsonFormHoldsOneCaseWithItsPayloadUnderUnderscoreZero
     EXPECT_EQ(decode(R"({"size": {"_0": "large"}, "extra": 1})").value, InspectorValue::size(PelyxControlSize::large));
 }
 
-TEST(InspectorValuesTests, JsonFormRefusesZeroOrSeveralCasesAndBadPayloads)
-{
+TEST(InspectorValuesTests, JsonFormRefusesZeroOrSeveralCasesAndBadPayloads) {
     EXPECT_EQ(decode(R"({})").failure, "Invalid number of keys found, expected one.");
-    EXPECT_EQ(decode(R"({"bool": {"_0": true}, "text": {"_0": "x"}})").failure, "Invalid number of keys found, expected one.");
+    EXPECT_EQ(decode(R"({"bool": {"_0": true}, "text": {"_0": "x"}})").failure,
+              "Invalid number of keys found, expected one.");
     for (const char* text : {R"({"size": {"_0": "huge"}})", R"({"bool": {"_0": "yes"}})", R"({"text": {}})",
                              R"({"color": {"_0": "#12"}})", R"({"number": 3})", R"([1])"})
         EXPECT_FALSE(decode(text).value.has_value()) << text;
 }
 
-} // namespace
+}  // namespace

@@ -8,8 +8,7 @@ namespace {
 
 const PlaygroundComponentIDs allowed{"pelyx-button", "pelyx-badge", "pelyx-card"};
 
-PlaygroundNode stack(std::vector<PlaygroundNode> children = {})
-{
+PlaygroundNode stack(std::vector<PlaygroundNode> children = {}) {
     return PlaygroundNode::makeStack(PlaygroundAxis::vertical, PelyxSpacingStep::md, PlaygroundAlignment::leading,
                                      std::move(children));
 }
@@ -17,64 +16,60 @@ PlaygroundNode stack(std::vector<PlaygroundNode> children = {})
 PlaygroundNode button() { return PlaygroundNode::makeComponent("pelyx-button"); }
 
 // Stacks nested so that the `leaves` buttons of the innermost one sit at level `levels`.
-PlaygroundNode chain(int levels, int leaves)
-{
+PlaygroundNode chain(int levels, int leaves) {
     std::vector<PlaygroundNode> children;
-    for (int index = 0; index < leaves; ++index)
-        children.push_back(button());
+    for (int index = 0; index < leaves; ++index) children.push_back(button());
     PlaygroundNode node = stack(std::move(children));
-    for (int level = 2; level < levels; ++level)
-        node = stack({std::move(node)});
+    for (int level = 2; level < levels; ++level) node = stack({std::move(node)});
     return node;
 }
 
 std::string encoded(const PlaygroundDocument& document) { return fnd::writeJson(document.toJson()).value(); }
 
-fnd::Result<PlaygroundDocument, PlaygroundError> decoded(const std::string& text)
-{
+fnd::Result<PlaygroundDocument, PlaygroundError> decoded(const std::string& text) {
     return PlaygroundDocument::decode(text, allowed);
 }
 
-PlaygroundError refusal(const std::string& text)
-{
+PlaygroundError refusal(const std::string& text) {
     auto result = decoded(text);
     EXPECT_FALSE(result.ok()) << text;
     return result ? PlaygroundError::unknownNode() : result.error();
 }
 
-TEST(PlaygroundDocumentTests, RoundTripsThroughItsJsonForm)
-{
+TEST(PlaygroundDocumentTests, RoundTripsThroughItsJsonForm) {
     PlaygroundNode badge = PlaygroundNode::makeComponent(
-        "pelyx-badge", {{"text", InspectorValue::text("New")}, {"size", InspectorValue::size(PelyxControlSize::large)}});
+        "pelyx-badge",
+        {{"text", InspectorValue::text("New")}, {"size", InspectorValue::size(PelyxControlSize::large)}});
     const PlaygroundDocument document(
-        "Listing", PlaygroundNode::makeStack(PlaygroundAxis::depth, PelyxSpacingStep::xxl, PlaygroundAlignment::trailing,
-                                             {button(), stack({badge})}));
+        "Listing", PlaygroundNode::makeStack(PlaygroundAxis::depth, PelyxSpacingStep::xxl,
+                                             PlaygroundAlignment::trailing, {button(), stack({badge})}));
     const auto read = decoded(encoded(document));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value(), document);
 
     const std::string text = encoded(document);
-    EXPECT_NE(text.find(R"("kind":{"stack":{"alignment":"trailing","axis":"depth","spacing":"xxl"}})"), std::string::npos);
+    EXPECT_NE(text.find(R"("kind":{"stack":{"alignment":"trailing","axis":"depth","spacing":"xxl"}})"),
+              std::string::npos);
     EXPECT_NE(text.find(document.root.id.string()), std::string::npos);
 }
 
-TEST(PlaygroundDocumentTests, ComponentRootIsWrappedByTheInitialiserButRefusedByValidation)
-{
+TEST(PlaygroundDocumentTests, ComponentRootIsWrappedByTheInitialiserButRefusedByValidation) {
     const PlaygroundNode root = button();
     const PlaygroundDocument document("Lone", root);
     ASSERT_TRUE(document.root.isStack());
     ASSERT_EQ(document.root.children.size(), 1u);
     EXPECT_EQ(document.root.children[0], root);
-    EXPECT_EQ(*document.root.kind.asStack(),
-              (PlaygroundNode::Kind::Stack{PlaygroundAxis::vertical, PelyxSpacingStep::md, PlaygroundAlignment::center}));
+    EXPECT_EQ(
+        *document.root.kind.asStack(),
+        (PlaygroundNode::Kind::Stack{PlaygroundAxis::vertical, PelyxSpacingStep::md, PlaygroundAlignment::center}));
 
-    const std::string componentRoot = R"({"schemaVersion": 1, "name": "Lone", "root": {"id": ")" + root.id.string() +
-                                      R"(", "kind": {"component": {"id": "pelyx-button", "values": {}}}, "children": []}})";
+    const std::string componentRoot =
+        R"({"schemaVersion": 1, "name": "Lone", "root": {"id": ")" + root.id.string() +
+        R"(", "kind": {"component": {"id": "pelyx-button", "values": {}}}, "children": []}})";
     EXPECT_EQ(refusal(componentRoot), PlaygroundError::notAStack());
 }
 
-TEST(PlaygroundDocumentTests, LimitsAreCheckedCountBeforeDepth)
-{
+TEST(PlaygroundDocumentTests, LimitsAreCheckedCountBeforeDepth) {
     // 60 nodes over exactly 6 levels pass.
     PlaygroundNode sixty = chain(6, 55);
     ASSERT_EQ(sixty.nodeCount(), 60u);
@@ -89,8 +84,7 @@ TEST(PlaygroundDocumentTests, LimitsAreCheckedCountBeforeDepth)
     EXPECT_EQ(PlaygroundDocument("Deep", tooDeep).validate(allowed).error(), PlaygroundError::tooDeep(6));
 }
 
-TEST(PlaygroundDocumentTests, WalkVisitsTheLastChildFirst)
-{
+TEST(PlaygroundDocumentTests, WalkVisitsTheLastChildFirst) {
     PlaygroundNode first = button();
     PlaygroundNode duplicate = first;  // same id twice
     PlaygroundNode unknown = PlaygroundNode::makeComponent("pelyx-map-panel");
@@ -105,8 +99,7 @@ TEST(PlaygroundDocumentTests, WalkVisitsTheLastChildFirst)
     EXPECT_EQ(PlaygroundDocument("x", stack({parent})).validate(allowed).error(), PlaygroundError::malformed());
 }
 
-TEST(PlaygroundDocumentTests, DecodingRefusesEveryShapeTheWriterWouldNotProduce)
-{
+TEST(PlaygroundDocumentTests, DecodingRefusesEveryShapeTheWriterWouldNotProduce) {
     const PlaygroundDocument document("Doc", stack({button()}));
     const std::string good = encoded(document);
     const std::string id = document.root.id.string();
@@ -137,20 +130,17 @@ TEST(PlaygroundDocumentTests, DecodingRefusesEveryShapeTheWriterWouldNotProduce)
 
     // Nesting far beyond any valid document is refused without exhausting the stack.
     std::string deep = R"({"schemaVersion":1,"name":"x","root":)";
-    for (int level = 0; level < 100000; ++level)
-        deep += "[";
+    for (int level = 0; level < 100000; ++level) deep += "[";
     EXPECT_EQ(refusal(deep), PlaygroundError::malformed());
 }
 
-TEST(PlaygroundDocumentTests, FileOfExactlyTheLimitIsRead)
-{
+TEST(PlaygroundDocumentTests, FileOfExactlyTheLimitIsRead) {
     const std::string good = encoded(PlaygroundDocument("Doc", stack({button()})));
     const std::string padded = good + std::string(PlaygroundDocument::maximumBytes - good.size(), ' ');
     EXPECT_TRUE(decoded(padded).ok());
 }
 
-TEST(PlaygroundDocumentTests, NameLosesControlCharactersAndIsCutTo80Scalars)
-{
+TEST(PlaygroundDocumentTests, NameLosesControlCharactersAndIsCutTo80Scalars) {
     PlaygroundDocument document("Doc", stack());
     document.name = "\n" + std::string(100, 'a') + "\x7f";
     const auto read = decoded(encoded(document));
@@ -161,22 +151,19 @@ TEST(PlaygroundDocumentTests, NameLosesControlCharactersAndIsCutTo80Scalars)
     EXPECT_EQ(decoded(encoded(document)).value().name, "Caf\u00e9cr\u00e8me\x7f");
 }
 
-TEST(PlaygroundDocumentTests, UnknownOrNonComposableComponentsAreRefusedByName)
-{
+TEST(PlaygroundDocumentTests, UnknownOrNonComposableComponentsAreRefusedByName) {
     const PlaygroundDocument document("Doc", stack({PlaygroundNode::makeComponent("pelyx-sheet")}));
     EXPECT_EQ(refusal(encoded(document)), PlaygroundError::unknownComponent("pelyx-sheet"));
 }
 
-TEST(PlaygroundDocumentTests, LowerCaseIdsAreRead)
-{
+TEST(PlaygroundDocumentTests, LowerCaseIdsAreRead) {
     const PlaygroundDocument document("Doc", stack());
     std::string text = encoded(document);
     const std::string id = document.root.id.string();
     std::string lower = id;
-    for (char& character : lower)
-        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    for (char& character : lower) character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
     text.replace(text.find(id), id.size(), lower);
     EXPECT_EQ(decoded(text).value(), document);
 }
 
-} // namespace
+}  // namespace

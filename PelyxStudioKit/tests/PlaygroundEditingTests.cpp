@@ -4,8 +4,7 @@
 
 namespace {
 
-PlaygroundNode stack(std::vector<PlaygroundNode> children = {})
-{
+PlaygroundNode stack(std::vector<PlaygroundNode> children = {}) {
     return PlaygroundNode::makeStack(PlaygroundAxis::vertical, PelyxSpacingStep::md, PlaygroundAlignment::leading,
                                      std::move(children));
 }
@@ -18,25 +17,20 @@ struct NestedDocument {
     fnd::Uuid deepest;
 };
 
-NestedDocument nestedTo(int level)
-{
+NestedDocument nestedTo(int level) {
     PlaygroundNode innermost = stack();
     const fnd::Uuid deepest = innermost.id;
-    for (int current = level; current > 1; --current)
-        innermost = stack({std::move(innermost)});
+    for (int current = level; current > 1; --current) innermost = stack({std::move(innermost)});
     return {PlaygroundDocument("Nested", std::move(innermost)), deepest};
 }
 
-std::vector<fnd::Uuid> childIDs(const PlaygroundNode& node)
-{
+std::vector<fnd::Uuid> childIDs(const PlaygroundNode& node) {
     std::vector<fnd::Uuid> ids;
-    for (const PlaygroundNode& child : node.children)
-        ids.push_back(child.id);
+    for (const PlaygroundNode& child : node.children) ids.push_back(child.id);
     return ids;
 }
 
-TEST(PlaygroundEditingTests, InsertChecksTargetCountAndDepthInOrder)
-{
+TEST(PlaygroundEditingTests, InsertChecksTargetCountAndDepthInOrder) {
     auto [document, level5] = nestedTo(5);
     EXPECT_EQ(document.insert(component(), fnd::Uuid::random()).error(), PlaygroundError::unknownNode());
     ASSERT_TRUE(document.insert(component(), level5).ok());
@@ -50,22 +44,20 @@ TEST(PlaygroundEditingTests, InsertChecksTargetCountAndDepthInOrder)
     EXPECT_EQ(deeper, unchanged);
 }
 
-TEST(PlaygroundEditingTests, InsertRefusesToGoBeyondSixtyNodes)
-{
+TEST(PlaygroundEditingTests, InsertRefusesToGoBeyondSixtyNodes) {
     PlaygroundDocument document("Big", stack());
-    for (int index = 0; index < 57; ++index)
-        ASSERT_TRUE(document.insert(component(), document.root.id).ok());
+    for (int index = 0; index < 57; ++index) ASSERT_TRUE(document.insert(component(), document.root.id).ok());
     ASSERT_EQ(document.root.nodeCount(), 58u);
     const PlaygroundDocument before = document;
-    EXPECT_EQ(document.insert(stack({component(), component()}), document.root.id).error(), PlaygroundError::tooManyNodes(60));
+    EXPECT_EQ(document.insert(stack({component(), component()}), document.root.id).error(),
+              PlaygroundError::tooManyNodes(60));
     EXPECT_EQ(document, before);
     EXPECT_TRUE(document.insert(stack({component()}), document.root.id).ok());
     EXPECT_EQ(document.root.nodeCount(), 60u);
     EXPECT_EQ(document.insert(component(), document.root.id).error(), PlaygroundError::tooManyNodes(60));
 }
 
-TEST(PlaygroundEditingTests, InsertPositionsAreClamped)
-{
+TEST(PlaygroundEditingTests, InsertPositionsAreClamped) {
     PlaygroundDocument document("Row", stack({component(), component()}));
     const PlaygroundNode first = component("pelyx-badge");
     const PlaygroundNode last = component("pelyx-card");
@@ -75,8 +67,7 @@ TEST(PlaygroundEditingTests, InsertPositionsAreClamped)
     EXPECT_EQ(document.root.children.back().id, last.id);
 }
 
-TEST(PlaygroundEditingTests, RemoveReturnsTheSubtreeAndRefusesTheRoot)
-{
+TEST(PlaygroundEditingTests, RemoveReturnsTheSubtreeAndRefusesTheRoot) {
     PlaygroundNode inner = stack({component()});
     PlaygroundDocument document("Doc", stack({component(), inner}));
     EXPECT_EQ(document.remove(document.root.id).error(), PlaygroundError::cannotRemoveRoot());
@@ -87,8 +78,7 @@ TEST(PlaygroundEditingTests, RemoveReturnsTheSubtreeAndRefusesTheRoot)
     EXPECT_EQ(document.root.nodeCount(), 2u);
 }
 
-TEST(PlaygroundEditingTests, MoveWithinItsOwnStackLandsBeforeTheElementAtThePosition)
-{
+TEST(PlaygroundEditingTests, MoveWithinItsOwnStackLandsBeforeTheElementAtThePosition) {
     const PlaygroundNode a = component(), b = component(), c = component();
     const PlaygroundDocument start("Row", stack({a, b, c}));
     const struct {
@@ -110,8 +100,7 @@ TEST(PlaygroundEditingTests, MoveWithinItsOwnStackLandsBeforeTheElementAtThePosi
     EXPECT_EQ(childIDs(appended.root), (std::vector<fnd::Uuid>{b.id, c.id, a.id}));
 }
 
-TEST(PlaygroundEditingTests, MoveRefusalsLeaveTheDocumentUnchanged)
-{
+TEST(PlaygroundEditingTests, MoveRefusalsLeaveTheDocumentUnchanged) {
     PlaygroundNode innerChild = stack();
     PlaygroundNode inner = stack({innerChild});
     const PlaygroundNode leaf = component();
@@ -129,8 +118,7 @@ TEST(PlaygroundEditingTests, MoveRefusalsLeaveTheDocumentUnchanged)
     EXPECT_EQ(document, before);
 }
 
-TEST(PlaygroundEditingTests, MovingADeepSubtreeBelowLevelFiveIsTooDeep)
-{
+TEST(PlaygroundEditingTests, MovingADeepSubtreeBelowLevelFiveIsTooDeep) {
     auto [document, level5] = nestedTo(5);
     const PlaygroundNode subtree = stack({stack({component()})});  // depth 3
     ASSERT_TRUE(document.insert(subtree, document.root.id).ok());
@@ -139,8 +127,7 @@ TEST(PlaygroundEditingTests, MovingADeepSubtreeBelowLevelFiveIsTooDeep)
     EXPECT_EQ(document, before);
 }
 
-TEST(PlaygroundEditingTests, MoveBySwapsWithTheSiblingAtTheOffset)
-{
+TEST(PlaygroundEditingTests, MoveBySwapsWithTheSiblingAtTheOffset) {
     const PlaygroundNode a = component(), b = component(), c = component();
     PlaygroundDocument document("Row", stack({a, b, c}));
     EXPECT_FALSE(document.moveBy(a.id, -1));
@@ -154,30 +141,34 @@ TEST(PlaygroundEditingTests, MoveBySwapsWithTheSiblingAtTheOffset)
     EXPECT_FALSE(document.moveBy(b.id, 1));
 }
 
-TEST(PlaygroundEditingTests, UpdatesApplyOnlyToTheirKindOfNode)
-{
+TEST(PlaygroundEditingTests, UpdatesApplyOnlyToTheirKindOfNode) {
     const PlaygroundNode leaf = component();
     PlaygroundNode inner = stack({component()});
     PlaygroundDocument document("Doc", stack({leaf, inner}));
 
     EXPECT_EQ(document.updateValues(inner.id, {}).error(), PlaygroundError::unknownNode());
     EXPECT_EQ(document.updateValues(fnd::Uuid::random(), {}).error(), PlaygroundError::unknownNode());
-    EXPECT_EQ(document.updateStack(leaf.id, PlaygroundAxis::depth, PelyxSpacingStep::xs, PlaygroundAlignment::center).error(),
-              PlaygroundError::notAStack());
-    EXPECT_EQ(document.updateStack(fnd::Uuid::random(), PlaygroundAxis::depth, PelyxSpacingStep::xs, PlaygroundAlignment::center).error(),
-              PlaygroundError::unknownNode());
+    EXPECT_EQ(
+        document.updateStack(leaf.id, PlaygroundAxis::depth, PelyxSpacingStep::xs, PlaygroundAlignment::center).error(),
+        PlaygroundError::notAStack());
+    EXPECT_EQ(
+        document
+            .updateStack(fnd::Uuid::random(), PlaygroundAxis::depth, PelyxSpacingStep::xs, PlaygroundAlignment::center)
+            .error(),
+        PlaygroundError::unknownNode());
 
     const InspectorValueMap values{{"title", InspectorValue::text("Go")}};
     ASSERT_TRUE(document.updateValues(leaf.id, values).ok());
     EXPECT_EQ(*document.find(leaf.id)->kind.asComponent(), (PlaygroundNode::Kind::Component{"pelyx-button", values}));
-    ASSERT_TRUE(document.updateStack(inner.id, PlaygroundAxis::horizontal, PelyxSpacingStep::xl, PlaygroundAlignment::trailing).ok());
+    ASSERT_TRUE(
+        document.updateStack(inner.id, PlaygroundAxis::horizontal, PelyxSpacingStep::xl, PlaygroundAlignment::trailing)
+            .ok());
     const auto updated = document.find(inner.id);
     EXPECT_EQ(updated->kind.asStack()->axis, PlaygroundAxis::horizontal);
     EXPECT_EQ(updated->children.size(), 1u);
 }
 
-TEST(PlaygroundEditingTests, QueriesWalkInPreOrder)
-{
+TEST(PlaygroundEditingTests, QueriesWalkInPreOrder) {
     const PlaygroundNode badge1 = component("pelyx-badge"), badge2 = component("pelyx-badge"), button = component();
     PlaygroundNode inner = stack({badge2, button});
     PlaygroundDocument document("Doc", stack({badge1, inner}));
@@ -187,9 +178,10 @@ TEST(PlaygroundEditingTests, QueriesWalkInPreOrder)
     EXPECT_EQ(document.root.level(button.id), 3u);
     EXPECT_TRUE(document.root.contains(badge2.id));
     EXPECT_FALSE(inner.contains(badge1.id));
-    EXPECT_TRUE(document.root.modify(badge1.id, [](PlaygroundNode& node) { node.kind = PlaygroundNode::Kind::component("pelyx-card"); }));
+    EXPECT_TRUE(document.root.modify(
+        badge1.id, [](PlaygroundNode& node) { node.kind = PlaygroundNode::Kind::component("pelyx-card"); }));
     EXPECT_EQ(document.root.componentIDs(), (std::vector<std::string>{"pelyx-card", "pelyx-badge", "pelyx-button"}));
     EXPECT_FALSE(document.root.updateComponentValues(fnd::Uuid::random(), "pelyx-card", {}));
 }
 
-} // namespace
+}  // namespace

@@ -15,8 +15,7 @@ protected:
     const ComponentCatalog catalog = TestCatalog::full();
 };
 
-std::vector<std::string> childComponentIDs(const PlaygroundNode& node)
-{
+std::vector<std::string> childComponentIDs(const PlaygroundNode& node) {
     std::vector<std::string> ids;
     for (const PlaygroundNode& child : node.children)
         ids.push_back(child.kind.asComponent() ? child.kind.asComponent()->id : "stack");
@@ -24,24 +23,19 @@ std::vector<std::string> childComponentIDs(const PlaygroundNode& node)
 }
 
 // The tree with every id replaced by zero, to compare two builds of one template.
-PlaygroundNode withoutIDs(PlaygroundNode node)
-{
+PlaygroundNode withoutIDs(PlaygroundNode node) {
     node.id = fnd::Uuid();
-    for (PlaygroundNode& child : node.children)
-        child = withoutIDs(std::move(child));
+    for (PlaygroundNode& child : node.children) child = withoutIDs(std::move(child));
     return node;
 }
 
-std::set<fnd::Uuid> allIDs(const PlaygroundNode& node)
-{
+std::set<fnd::Uuid> allIDs(const PlaygroundNode& node) {
     std::set<fnd::Uuid> ids{node.id};
-    for (const PlaygroundNode& child : node.children)
-        ids.merge(allIDs(child));
+    for (const PlaygroundNode& child : node.children) ids.merge(allIDs(child));
     return ids;
 }
 
-TEST_F(PlaygroundTemplateTests, EveryTemplateIsAValidDocumentOfItsSize)
-{
+TEST_F(PlaygroundTemplateTests, EveryTemplateIsAValidDocumentOfItsSize) {
     const struct {
         PlaygroundTemplate template_;
         std::size_t nodes;
@@ -68,11 +62,10 @@ TEST_F(PlaygroundTemplateTests, EveryTemplateIsAValidDocumentOfItsSize)
     }
 }
 
-TEST_F(PlaygroundTemplateTests, FormTemplateHoldsTheSignUpFields)
-{
+TEST_F(PlaygroundTemplateTests, FormTemplateHoldsTheSignUpFields) {
     const PlaygroundDocument form = makeDocument(PlaygroundTemplate::form, catalog);
-    EXPECT_EQ(*form.root.kind.asStack(),
-              (PlaygroundNode::Kind::Stack{PlaygroundAxis::vertical, PelyxSpacingStep::md, PlaygroundAlignment::leading}));
+    EXPECT_EQ(*form.root.kind.asStack(), (PlaygroundNode::Kind::Stack{PlaygroundAxis::vertical, PelyxSpacingStep::md,
+                                                                      PlaygroundAlignment::leading}));
     EXPECT_EQ(childComponentIDs(form.root),
               (std::vector<std::string>{"pelyx-text-field", "pelyx-secure-field", "pelyx-toggle", "pelyx-button"}));
     EXPECT_EQ(form.root.children.back().kind.asComponent()->values,
@@ -81,9 +74,9 @@ TEST_F(PlaygroundTemplateTests, FormTemplateHoldsTheSignUpFields)
                                  {"variant", InspectorValue::choice("prominent")}}));
 }
 
-TEST_F(PlaygroundTemplateTests, MissingComponentsAreLeftOutButStacksStay)
-{
-    const PlaygroundDocument listing = makeDocument(PlaygroundTemplate::realEstate, TestCatalog::fullWithout({"pelyx-badge"}));
+TEST_F(PlaygroundTemplateTests, MissingComponentsAreLeftOutButStacksStay) {
+    const PlaygroundDocument listing =
+        makeDocument(PlaygroundTemplate::realEstate, TestCatalog::fullWithout({"pelyx-badge"}));
     EXPECT_EQ(childComponentIDs(listing.root),
               (std::vector<std::string>{"pelyx-card", "stack", "pelyx-metric-card", "stack"}));
     EXPECT_TRUE(listing.root.children[1].children.empty());
@@ -93,8 +86,7 @@ TEST_F(PlaygroundTemplateTests, MissingComponentsAreLeftOutButStacksStay)
     EXPECT_EQ(empty.root.kind.asStack()->spacing, PelyxSpacingStep::lg);
 }
 
-TEST_F(PlaygroundTemplateTests, EachBuildHasFreshIds)
-{
+TEST_F(PlaygroundTemplateTests, EachBuildHasFreshIds) {
     const PlaygroundDocument first = makeDocument(PlaygroundTemplate::map, catalog);
     const PlaygroundDocument second = makeDocument(PlaygroundTemplate::map, catalog);
     EXPECT_NE(first, second);
@@ -104,10 +96,9 @@ TEST_F(PlaygroundTemplateTests, EachBuildHasFreshIds)
     EXPECT_EQ(both.size(), 14u);
 }
 
-TEST_F(PlaygroundTemplateTests, RawValuesAreExact)
-{
+TEST_F(PlaygroundTemplateTests, RawValuesAreExact) {
     EXPECT_EQ(fromRawValue<PlaygroundTemplate>("audioPlayer"), PlaygroundTemplate::audioPlayer);
     EXPECT_FALSE(fromRawValue<PlaygroundTemplate>("Form").has_value());
 }
 
-} // namespace
+}  // namespace

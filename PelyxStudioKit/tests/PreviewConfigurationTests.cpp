@@ -6,16 +6,14 @@
 
 namespace {
 
-std::optional<PreviewConfiguration> decode(std::string_view text)
-{
+std::optional<PreviewConfiguration> decode(std::string_view text) {
     const auto parsed = fnd::parseJson(text);
     fnd::JsonDecoder decoder(parsed.value());
     PreviewConfiguration configuration = PreviewConfiguration::fromJson(decoder.root());
     return decoder.failed() ? std::nullopt : std::optional<PreviewConfiguration>(configuration);
 }
 
-TEST(PreviewConfigurationTests, AutomaticBackdropFollowsTheComponentsPreference)
-{
+TEST(PreviewConfigurationTests, AutomaticBackdropFollowsTheComponentsPreference) {
     PreviewConfiguration configuration;
     EXPECT_EQ(configuration.resolvedBackdrop(true), PreviewBackdrop::stage);
     EXPECT_EQ(configuration.resolvedBackdrop(false), PreviewBackdrop::themed);
@@ -24,8 +22,7 @@ TEST(PreviewConfigurationTests, AutomaticBackdropFollowsTheComponentsPreference)
     EXPECT_EQ(configuration.resolvedBackdrop(false), PreviewBackdrop::white);
 }
 
-TEST(PreviewConfigurationTests, TextSizeIndexOutsideTheScaleIsNoOverride)
-{
+TEST(PreviewConfigurationTests, TextSizeIndexOutsideTheScaleIsNoOverride) {
     PreviewConfiguration configuration;
     const struct {
         std::optional<int> index;
@@ -46,8 +43,7 @@ TEST(PreviewConfigurationTests, TextSizeIndexOutsideTheScaleIsNoOverride)
     EXPECT_NE(zero, PreviewConfiguration());
 }
 
-TEST(PreviewConfigurationTests, OnlySimulatedConditionsOverrideTheEnvironment)
-{
+TEST(PreviewConfigurationTests, OnlySimulatedConditionsOverrideTheEnvironment) {
     PreviewConfiguration configuration;
     configuration.density = PelyxDensity::compact;
     configuration.themeID = "ocean";
@@ -67,8 +63,7 @@ TEST(PreviewConfigurationTests, OnlySimulatedConditionsOverrideTheEnvironment)
     }
 }
 
-TEST(PreviewConfigurationTests, AppearanceAndDensityApply)
-{
+TEST(PreviewConfigurationTests, AppearanceAndDensityApply) {
     PreviewConfiguration configuration;
     EXPECT_EQ(configuration.colorScheme(), std::nullopt);
     configuration.appearance = PelyxAppearance::dark;
@@ -78,8 +73,7 @@ TEST(PreviewConfigurationTests, AppearanceAndDensityApply)
     EXPECT_EQ(configuration.applyingDensity(PelyxTheme::system()).density, PelyxDensity::comfortable);
 }
 
-TEST(PreviewConfigurationTests, JsonFormLeavesOutAbsentOptionalsAndRequiresTheRest)
-{
+TEST(PreviewConfigurationTests, JsonFormLeavesOutAbsentOptionalsAndRequiresTheRest) {
     PreviewConfiguration configuration;
     configuration.themeID = "ocean";
     configuration.backdrop = PreviewBackdrop::checkerboard;
@@ -92,11 +86,12 @@ TEST(PreviewConfigurationTests, JsonFormLeavesOutAbsentOptionalsAndRequiresTheRe
     configuration.textSizeIndex = 4;
     EXPECT_EQ(decode(fnd::writeJson(configuration.toJson()).value()), configuration);
 
-    const std::string base = R"("themeID": "x", "appearance": "light", "backdrop": "stage", "simulateReduceTransparency": false, "simulateReduceMotion": true)";
+    const std::string base =
+        R"("themeID": "x", "appearance": "light", "backdrop": "stage", "simulateReduceTransparency": false, "simulateReduceMotion": true)";
     EXPECT_TRUE(decode("{" + base + R"(, "rightToLeft": false, "density": null, "textSizeIndex": null})").has_value());
     EXPECT_FALSE(decode("{" + base + "}").has_value());
     EXPECT_FALSE(decode("{" + base + R"(, "rightToLeft": "no"})").has_value());
     EXPECT_FALSE(decode("{" + base + R"(, "rightToLeft": false, "density": "dense"})").has_value());
 }
 
-} // namespace
+}  // namespace

@@ -30,15 +30,15 @@ const ParseCase parseCases[] = {
      "Intro\n- one\n* two\nAfter",
      {MarkdownBlock::paragraph("Intro"), MarkdownBlock::bullets({"one", "two"}), MarkdownBlock::paragraph("After")}},
     {"ItemKeepsItsInnerSpaces", "-   spaced", {MarkdownBlock::bullets({"  spaced"})}},
-    {"HyphenWithoutSpaceAndNumberedLinesAreText",
-     "-word\n1. first",
-     {MarkdownBlock::paragraph("-word 1. first")}},
+    {"HyphenWithoutSpaceAndNumberedLinesAreText", "-word\n1. first", {MarkdownBlock::paragraph("-word 1. first")}},
     {"FenceKeepsLinesVerbatimAndIgnoresTheLanguage",
      "```swift\n  let a = 1\n# not a heading\n```",
      {MarkdownBlock::code("  let a = 1\n# not a heading")}},
     {"IndentedFenceIsNotAFence", "  ```\ntext", {MarkdownBlock::paragraph("``` text")}},
     {"EmptyFenceGivesEmptyCode", "```\n```", {MarkdownBlock::code("")}},
-    {"UnclosedFenceKeepsTheRestAsCode", "para\n```\na\n\nb", {MarkdownBlock::paragraph("para"), MarkdownBlock::code("a\n\nb")}},
+    {"UnclosedFenceKeepsTheRestAsCode",
+     "para\n```\na\n\nb",
+     {MarkdownBlock::paragraph("para"), MarkdownBlock::code("a\n\nb")}},
     {"FenceAsTheLastLineOpensNoBlock", "para\n```", {MarkdownBlock::paragraph("para")}},
     {"TableWithHeaderSeparatorAndRow",
      "| Name | Type |\n|:---|---:|\n| `title` | String |",
@@ -60,8 +60,7 @@ TEST_P(StudioDocsParseTests, ReadsTheBlocks) { EXPECT_EQ(StudioDocs::parse(GetPa
 INSTANTIATE_TEST_SUITE_P(Cases, StudioDocsParseTests, ::testing::ValuesIn(parseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StudioDocsTests, FindsTheBundledPageOfAComponentAndNoneForAnUnknownOne)
-{
+TEST(StudioDocsTests, FindsTheBundledPageOfAComponentAndNoneForAnUnknownOne) {
     const auto page = StudioDocs::markdown("pelyx-button");
     ASSERT_TRUE(page.has_value());
     const Blocks blocks = StudioDocs::parse(*page);
@@ -70,4 +69,4 @@ TEST(StudioDocsTests, FindsTheBundledPageOfAComponentAndNoneForAnUnknownOne)
     EXPECT_FALSE(StudioDocs::markdown("pelyx-no-such-component").has_value());
 }
 
-} // namespace
+}  // namespace

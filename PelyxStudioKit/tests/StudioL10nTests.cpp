@@ -20,8 +20,7 @@ namespace {
 
 using StudioL10nTests = EnglishTextsTest;
 
-TEST_F(StudioL10nTests, EarlierTablesWinAndMissingKeysShowThemselves)
-{
+TEST_F(StudioL10nTests, EarlierTablesWinAndMissingKeysShowThemselves) {
     const auto fixture = fnd::Bundle::at(std::string(PELYX_TEST_DATA_DIR) + "/Fixture.bundle");
     ASSERT_TRUE(fixture.has_value());
     EXPECT_EQ(StudioL10n::textIn(*fixture, "Shared"), "From the general table");
@@ -30,8 +29,7 @@ TEST_F(StudioL10nTests, EarlierTablesWinAndMissingKeysShowThemselves)
     EXPECT_EQ(StudioL10n::textIn(*fixture, "Nowhere at all"), "Nowhere at all");
 }
 
-TEST_F(StudioL10nTests, LanguageOverrideFollowsTheLanguageFolders)
-{
+TEST_F(StudioL10nTests, LanguageOverrideFollowsTheLanguageFolders) {
     EXPECT_EQ(StudioL10n::text("Favourites"), "Favourites");
     StudioL10n::setLanguage("fr");
     EXPECT_EQ(StudioL10n::text("Favourites"), "Favoris");
@@ -46,16 +44,15 @@ TEST_F(StudioL10nTests, LanguageOverrideFollowsTheLanguageFolders)
 
 // Numbers, currencies and dates follow the interface language: in the system's own locale when
 // it speaks that language, else in the language's; leaving the language restores the system's.
-TEST_F(StudioL10nTests, TheLanguageSetsTheLocaleNumbersAreFormattedIn)
-{
+TEST_F(StudioL10nTests, TheLanguageSetsTheLocaleNumbersAreFormattedIn) {
     struct LocaleCase {
         const char* system;
         const char* language;
         const char* locale;
     };
-    for (const LocaleCase& shown : {LocaleCase{"en_US", "fr", "fr"}, LocaleCase{"fr_CA", "fr", "fr_CA"},
-                                    LocaleCase{"en_GB", "en", "en_GB"}, LocaleCase{"fr_FR", "en", "en"},
-                                    LocaleCase{"en_US", "de", "de"}}) {
+    for (const LocaleCase& shown :
+         {LocaleCase{"en_US", "fr", "fr"}, LocaleCase{"fr_CA", "fr", "fr_CA"}, LocaleCase{"en_GB", "en", "en_GB"},
+          LocaleCase{"fr_FR", "en", "en"}, LocaleCase{"en_US", "de", "de"}}) {
         fnd::Locale::overrideCurrent(shown.system);
         StudioL10n::setLanguage(shown.language);
         StudioL10n::setLanguage(shown.language);
@@ -72,15 +69,13 @@ TEST_F(StudioL10nTests, TheLanguageSetsTheLocaleNumbersAreFormattedIn)
     fnd::Locale::overrideCurrent(std::nullopt);
 }
 
-TEST_F(StudioL10nTests, OneLanguageAndTableCanBeAskedDirectly)
-{
+TEST_F(StudioL10nTests, OneLanguageAndTableCanBeAskedDirectly) {
     EXPECT_EQ(StudioL10n::text("Settings", "fr", "Studio"), "Réglages");
     EXPECT_EQ(StudioL10n::text("Settings", "fr", "FieldsAI"), std::nullopt);
     EXPECT_EQ(StudioL10n::text("Settings", "de", "Studio"), std::nullopt);
 }
 
-TEST_F(StudioL10nTests, FormatFillsTheLookedUpTextOrTheKey)
-{
+TEST_F(StudioL10nTests, FormatFillsTheLookedUpTextOrTheKey) {
     EXPECT_EQ(StudioL10n::format("%lld of %lld", {3, 7}), "3 of 7");
     EXPECT_EQ(StudioL10n::format("%2$@ before %1$@", {"b", "a"}), "a before b");
     EXPECT_EQ(StudioL10n::format("%lld missing", {}), "%lld missing");
@@ -90,27 +85,23 @@ TEST_F(StudioL10nTests, FormatFillsTheLookedUpTextOrTheKey)
 
 // The source text with comments removed (string literals kept), so examples in comments are
 // not taken for keys.
-std::string withoutComments(const std::string& source)
-{
+std::string withoutComments(const std::string& source) {
     std::string result;
     for (std::size_t index = 0; index < source.size(); ++index) {
         const char character = source[index];
         if (character == '"' || character == '\'') {
             const std::size_t start = index;
             for (++index; index < source.size() && source[index] != character; ++index) {
-                if (source[index] == '\\')
-                    ++index;
+                if (source[index] == '\\') ++index;
             }
             result.append(source, start, index - start + 1);
         } else if (source.compare(index, 2, "//") == 0) {
             index = source.find('\n', index);
-            if (index == std::string::npos)
-                break;
+            if (index == std::string::npos) break;
             result += '\n';
         } else if (source.compare(index, 2, "/*") == 0) {
             index = source.find("*/", index);
-            if (index == std::string::npos)
-                break;
+            if (index == std::string::npos) break;
             ++index;
         } else {
             result += character;
@@ -119,8 +110,7 @@ std::string withoutComments(const std::string& source)
     return result;
 }
 
-std::string unescaped(const std::string& literal)
-{
+std::string unescaped(const std::string& literal) {
     std::string text;
     for (std::size_t index = 0; index < literal.size(); ++index) {
         if (literal[index] != '\\' || index + 1 == literal.size()) {
@@ -134,8 +124,7 @@ std::string unescaped(const std::string& literal)
 }
 
 // Key literal -> the first file that uses it.
-std::map<std::string, std::string> keysUsedInSources()
-{
+std::map<std::string, std::string> keysUsedInSources() {
     // A key may be written as adjacent literals, which the compiler joins.
     const std::regex lookup(R"((?:StudioL10n::text|StudioL10n::format|StudioKey)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))");
     const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
@@ -143,10 +132,8 @@ std::map<std::string, std::string> keysUsedInSources()
     const std::filesystem::path root = std::filesystem::path(PELYX_SOURCE_DIR) / "PelyxStudioKit";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const std::string path = entry.path().string();
-        if (!entry.is_regular_file() || path.find("/tests/") != std::string::npos)
-            continue;
-        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
-            continue;
+        if (!entry.is_regular_file() || path.find("/tests/") != std::string::npos) continue;
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
         std::ifstream stream(entry.path());
         const std::string source = withoutComments(std::string(std::istreambuf_iterator<char>(stream), {}));
         for (std::sregex_iterator match(source.begin(), source.end(), lookup), end; match != end; ++match) {
@@ -160,49 +147,47 @@ std::map<std::string, std::string> keysUsedInSources()
     return keys;
 }
 
-std::map<std::string, fnd::StringsTable> tablesOf(const std::string& language)
-{
+std::map<std::string, fnd::StringsTable> tablesOf(const std::string& language) {
     std::map<std::string, fnd::StringsTable> tables;
-    const std::string folder = fnd::Files::join(PELYX_SOURCE_DIR "/Resources/kv-pelyxkit_PelyxStudioKit.bundle", language + ".lproj");
+    const std::string folder =
+        fnd::Files::join(PELYX_SOURCE_DIR "/Resources/kv-pelyxkit_PelyxStudioKit.bundle", language + ".lproj");
     for (const std::string_view table : StudioL10n::tables) {
         const std::string path = fnd::Files::join(folder, std::string(table) + ".strings");
         auto contents = fnd::Files::readAll(path, 1 << 22);
         EXPECT_TRUE(contents.ok()) << path;
         fnd::StringsTable parsed = fnd::StringsTable::parse(contents ? contents.value() : "");
-        EXPECT_TRUE(parsed.problems().empty()) << path << ": " << (parsed.problems().empty() ? "" : parsed.problems()[0]);
+        EXPECT_TRUE(parsed.problems().empty())
+            << path << ": " << (parsed.problems().empty() ? "" : parsed.problems()[0]);
         tables.emplace(table, std::move(parsed));
     }
     return tables;
 }
 
-bool holds(const std::map<std::string, fnd::StringsTable>& tables, const std::string& key)
-{
-    return std::any_of(tables.begin(), tables.end(), [&](const auto& table) { return table.second.find(key).has_value(); });
+bool holds(const std::map<std::string, fnd::StringsTable>& tables, const std::string& key) {
+    return std::any_of(tables.begin(), tables.end(),
+                       [&](const auto& table) { return table.second.find(key).has_value(); });
 }
 
-TEST_F(StudioL10nTests, EveryKeyInTheCodeIsTranslatedInEnglishAndFrench)
-{
+TEST_F(StudioL10nTests, EveryKeyInTheCodeIsTranslatedInEnglishAndFrench) {
     const auto keys = keysUsedInSources();
     ASSERT_FALSE(keys.empty());
     for (const std::string language : {"en", "fr"}) {
         const auto tables = tablesOf(language);
         for (const auto& [key, file] : keys)
-            EXPECT_TRUE(holds(tables, key)) << "\"" << key << "\" (used in " << file << ") is missing from " << language;
+            EXPECT_TRUE(holds(tables, key))
+                << "\"" << key << "\" (used in " << file << ") is missing from " << language;
     }
 }
 
-TEST_F(StudioL10nTests, EnglishAndFrenchTablesHoldTheSameKeys)
-{
+TEST_F(StudioL10nTests, EnglishAndFrenchTablesHoldTheSameKeys) {
     const auto english = tablesOf("en");
     const auto french = tablesOf("fr");
     for (const auto& [table, entries] : english) {
         std::set<std::string> englishKeys, frenchKeys;
-        for (const auto& entry : entries.entries())
-            englishKeys.insert(entry.first);
-        for (const auto& entry : french.at(table).entries())
-            frenchKeys.insert(entry.first);
+        for (const auto& entry : entries.entries()) englishKeys.insert(entry.first);
+        for (const auto& entry : french.at(table).entries()) frenchKeys.insert(entry.first);
         EXPECT_EQ(englishKeys, frenchKeys) << table;
     }
 }
 
-} // namespace
+}  // namespace

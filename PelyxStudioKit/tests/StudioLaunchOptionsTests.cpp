@@ -10,24 +10,22 @@
 
 namespace {
 
-StudioLaunchOptions parse(std::vector<std::string> arguments)
-{
+StudioLaunchOptions parse(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "/usr/bin/PelyxStudio");
     return StudioLaunchOptions(arguments);
 }
 
-TEST(StudioLaunchOptionsTests, NoArgumentsLeaveEveryOptionAbsent)
-{
+TEST(StudioLaunchOptionsTests, NoArgumentsLeaveEveryOptionAbsent) {
     EXPECT_EQ(parse({}), StudioLaunchOptions());
     EXPECT_FALSE(StudioLaunchOptions().captureOnly);
 }
 
-TEST(StudioLaunchOptionsTests, ValuesAreTakenExactlyOrDropped)
-{
-    const StudioLaunchOptions options =
-        parse({"-studioSection", "themes", "-studioComponent", "pelyx-button", "-studioTheme", "my-theme-2",
-               "-studioAppearance", "dark", "-studioLanguage", "fr", "-studioTab", "code", "-studioTemplate", "anything",
-               "-studioCapture", "1", "-studioVariant", "prominent", "-studioBackdrop", "checkerboard"});
+TEST(StudioLaunchOptionsTests, ValuesAreTakenExactlyOrDropped) {
+    const StudioLaunchOptions options = parse({"-studioSection",  "themes",     "-studioComponent",  "pelyx-button",
+                                               "-studioTheme",    "my-theme-2", "-studioAppearance", "dark",
+                                               "-studioLanguage", "fr",         "-studioTab",        "code",
+                                               "-studioTemplate", "anything",   "-studioCapture",    "1",
+                                               "-studioVariant",  "prominent",  "-studioBackdrop",   "checkerboard"});
     EXPECT_EQ(options.section, StudioSection::themes);
     EXPECT_EQ(options.componentID, "pelyx-button");
     EXPECT_EQ(options.themeID, "my-theme-2");
@@ -39,21 +37,19 @@ TEST(StudioLaunchOptionsTests, ValuesAreTakenExactlyOrDropped)
     EXPECT_EQ(options.variantID, "prominent");
     EXPECT_EQ(options.backdrop, PreviewBackdrop::checkerboard);
 
-    const StudioLaunchOptions refused =
-        parse({"-studioSection", "Themes", "-studioComponent", "pelyx-unknown", "-studioTheme", "Ocean",
-               "-studioAppearance", "Dark", "-studioLanguage", "FR", "-studioCapture", "yes", "-studioBackdrop", "grid"});
+    const StudioLaunchOptions refused = parse({"-studioSection", "Themes", "-studioComponent", "pelyx-unknown",
+                                               "-studioTheme", "Ocean", "-studioAppearance", "Dark", "-studioLanguage",
+                                               "FR", "-studioCapture", "yes", "-studioBackdrop", "grid"});
     EXPECT_EQ(refused, StudioLaunchOptions());
 }
 
-TEST(StudioLaunchOptionsTests, SectionsAreMatchedByRawValueNotTitle)
-{
+TEST(StudioLaunchOptionsTests, SectionsAreMatchedByRawValueNotTitle) {
     EXPECT_EQ(parse({"-studioSection", "catalog"}).section, StudioSection::catalog);
     EXPECT_FALSE(parse({"-studioSection", "Catalogue"}).section.has_value());
     EXPECT_FALSE(parse({"-studioSection", "favourites"}).section.has_value());
 }
 
-TEST(StudioLaunchOptionsTests, ThemeIdsMustBeWellFormed)
-{
+TEST(StudioLaunchOptionsTests, ThemeIdsMustBeWellFormed) {
     for (const std::string& id : {std::string("-leading"), std::string("trailing-"), std::string("Upper"),
                                   std::string(65, 'a'), std::string(""), std::string("under_score")})
         EXPECT_FALSE(parse({"-studioTheme", id}).themeID.has_value()) << id;
@@ -61,8 +57,7 @@ TEST(StudioLaunchOptionsTests, ThemeIdsMustBeWellFormed)
     EXPECT_EQ(parse({"-studioTheme", "does-not-exist"}).themeID, "does-not-exist");
 }
 
-TEST(StudioLaunchOptionsTests, FlagsAreFoundAtTheirFirstOccurrenceOnly)
-{
+TEST(StudioLaunchOptionsTests, FlagsAreFoundAtTheirFirstOccurrenceOnly) {
     EXPECT_FALSE(parse({"-studioSection"}).section.has_value());
     EXPECT_EQ(parse({"-studioSection", "home", "-studioSection", "themes"}).section, StudioSection::home);
     EXPECT_FALSE(parse({"--studioSection", "home"}).section.has_value());
@@ -78,16 +73,14 @@ TEST(StudioLaunchOptionsTests, FlagsAreFoundAtTheirFirstOccurrenceOnly)
     EXPECT_EQ(StudioLaunchOptions::argument("studioTab", {"-studioTab"}), std::nullopt);
 }
 
-TEST(StudioLaunchOptionsTests, DataDirectoryIsMadeAbsoluteAndNormalised)
-{
+TEST(StudioLaunchOptionsTests, DataDirectoryIsMadeAbsoluteAndNormalised) {
     const std::string current = fnd::Files::currentDirectory();
     EXPECT_EQ(parse({"-studioDataDirectory", "data/../store/./x/"}).dataDirectory, current + "/store/x");
     EXPECT_EQ(parse({"-studioDataDirectory", "/tmp//a/../b/"}).dataDirectory, "/tmp/b");
     EXPECT_EQ(parse({"-studioDataDirectory", "~/data"}).dataDirectory, current + "/~/data");
 }
 
-TEST(StudioLaunchOptionsTests, DataDirectoryMustBeAFolderOrNothingYet)
-{
+TEST(StudioLaunchOptionsTests, DataDirectoryMustBeAFolderOrNothingYet) {
     TemporaryFolder folder;
     TemporaryFolder::write(folder.path("file"), "not a folder");
     ASSERT_TRUE(fnd::Files::createDirectories(folder.path("real")).ok());
@@ -112,13 +105,11 @@ TEST(StudioLaunchOptionsTests, DataDirectoryMustBeAFolderOrNothingYet)
     EXPECT_EQ(empty.refusedDataDirectory, std::nullopt);
 }
 
-TEST(StudioLaunchOptionsTests, SectionTitlesAndSymbols)
-{
+TEST(StudioLaunchOptionsTests, SectionTitlesAndSymbols) {
     EXPECT_EQ(rawValue(StudioSection::favorites), "favorites");
     EXPECT_EQ(symbol(StudioSection::catalog), "square.grid.2x2");
     EXPECT_EQ(allCases<StudioSection>.size(), 6u);
-    for (const StudioSection section : allCases<StudioSection>)
-        EXPECT_FALSE(title(section).empty());
+    for (const StudioSection section : allCases<StudioSection>) EXPECT_FALSE(title(section).empty());
 }
 
-} // namespace
+}  // namespace

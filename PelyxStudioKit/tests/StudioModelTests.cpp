@@ -16,13 +16,11 @@ namespace {
 
 class StudioModelTests : public EnglishTextsTest {
 protected:
-    StudioLaunchOptions launch(std::vector<std::string> arguments = {}) const
-    {
+    StudioLaunchOptions launch(std::vector<std::string> arguments = {}) const {
         arguments.insert(arguments.begin(), {"PelyxStudio", "-studioDataDirectory", folder.path()});
         return StudioLaunchOptions(arguments);
     }
-    std::unique_ptr<StudioModel> open(std::vector<std::string> arguments = {}) const
-    {
+    std::unique_ptr<StudioModel> open(std::vector<std::string> arguments = {}) const {
         return std::make_unique<StudioModel>(catalog, launch(std::move(arguments)));
     }
     std::string playgroundFile() const { return folder.path("playground.json"); }
@@ -34,8 +32,7 @@ protected:
     const ComponentCatalog catalog = TestCatalog::full();
 };
 
-TEST_F(StudioModelTests, StartsAtHomeWithTheFormTemplateAndWritesNothing)
-{
+TEST_F(StudioModelTests, StartsAtHomeWithTheFormTemplateAndWritesNothing) {
     const auto model = open();
     EXPECT_EQ(model->section(), StudioSection::home);
     EXPECT_EQ(model->selectedComponentID(), std::nullopt);
@@ -46,8 +43,7 @@ TEST_F(StudioModelTests, StartsAtHomeWithTheFormTemplateAndWritesNothing)
     EXPECT_TRUE(fnd::Files::list(folder.path()).value().empty());
 }
 
-TEST_F(StudioModelTests, LaunchComponentOpensTheCatalogueUnlessASectionIsGiven)
-{
+TEST_F(StudioModelTests, LaunchComponentOpensTheCatalogueUnlessASectionIsGiven) {
     const auto catalogue = open({"-studioComponent", "pelyx-slider"});
     EXPECT_EQ(catalogue->section(), StudioSection::catalog);
     EXPECT_EQ(catalogue->selectedComponentID(), "pelyx-slider");
@@ -57,9 +53,9 @@ TEST_F(StudioModelTests, LaunchComponentOpensTheCatalogueUnlessASectionIsGiven)
     EXPECT_EQ(home->selectedComponentID(), "pelyx-slider");
 }
 
-TEST_F(StudioModelTests, LaunchThemeMustExistWhileAppearanceAndBackdropApply)
-{
-    const auto missing = open({"-studioTheme", "well-formed-but-absent", "-studioAppearance", "dark", "-studioBackdrop", "scene"});
+TEST_F(StudioModelTests, LaunchThemeMustExistWhileAppearanceAndBackdropApply) {
+    const auto missing =
+        open({"-studioTheme", "well-formed-but-absent", "-studioAppearance", "dark", "-studioBackdrop", "scene"});
     EXPECT_EQ(missing->preview().themeID, PelyxThemeID("system"));
     EXPECT_EQ(missing->preview().appearance, PelyxAppearance::dark);
     EXPECT_EQ(missing->preview().backdrop, PreviewBackdrop::scene);
@@ -68,8 +64,7 @@ TEST_F(StudioModelTests, LaunchThemeMustExistWhileAppearanceAndBackdropApply)
     EXPECT_EQ(open({"-studioTheme", "ocean"})->preview().themeID, PelyxThemeID("ocean"));
 }
 
-TEST_F(StudioModelTests, LaunchTemplateReplacesTheStoredPlaygroundInMemoryOnly)
-{
+TEST_F(StudioModelTests, LaunchTemplateReplacesTheStoredPlaygroundInMemoryOnly) {
     auto first = open();
     first->loadTemplate(PlaygroundTemplate::messaging);
     turn();
@@ -82,13 +77,13 @@ TEST_F(StudioModelTests, LaunchTemplateReplacesTheStoredPlaygroundInMemoryOnly)
     withTemplate->modifyPlayground([](PlaygroundDocument& document) { document.name = "Edited"; });
     turn();
     EXPECT_NE(TemporaryFolder::read(playgroundFile()), stored);
-    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Edited");
+    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name,
+              "Edited");
 
     EXPECT_EQ(open({"-studioTemplate", "Dashboard"})->playground().name, "Edited");
 }
 
-TEST_F(StudioModelTests, DamagedPlaygroundFallsBackToTheLaunchOrFormTemplate)
-{
+TEST_F(StudioModelTests, DamagedPlaygroundFallsBackToTheLaunchOrFormTemplate) {
     TemporaryFolder::write(playgroundFile(), R"({"schemaVersion": 2})");
     EXPECT_EQ(open({"-studioTemplate", "nonsense"})->playground().name, "Form");
     EXPECT_FALSE(TemporaryFolder::exists(playgroundFile()));
@@ -96,8 +91,7 @@ TEST_F(StudioModelTests, DamagedPlaygroundFallsBackToTheLaunchOrFormTemplate)
     EXPECT_EQ(open({"-studioTemplate", "map"})->playground().name, "Map");
 }
 
-TEST_F(StudioModelTests, PlaygroundIsSavedOnlyWhenItChanges)
-{
+TEST_F(StudioModelTests, PlaygroundIsSavedOnlyWhenItChanges) {
     const auto model = open();
     const PlaygroundDocument same = model->playground();
     model->setPlayground(same);
@@ -115,8 +109,7 @@ TEST_F(StudioModelTests, PlaygroundIsSavedOnlyWhenItChanges)
     EXPECT_EQ(TemporaryFolder::read(playgroundFile() + ".bak"), firstSave);
 }
 
-TEST_F(StudioModelTests, ChangesOfOneTurnAreSavedOnceAtItsEnd)
-{
+TEST_F(StudioModelTests, ChangesOfOneTurnAreSavedOnceAtItsEnd) {
     // Every step of a slider drag changes the playground; the file is written once per turn,
     // so its backup is the state before the whole turn, not before the last step.
     const auto model = open();
@@ -124,24 +117,27 @@ TEST_F(StudioModelTests, ChangesOfOneTurnAreSavedOnceAtItsEnd)
     turn();
     const std::string beforeTheDrag = TemporaryFolder::read(playgroundFile());
     for (int step = 1; step <= 5; ++step)
-        model->modifyPlayground([step](PlaygroundDocument& document) { document.name = "Step " + std::to_string(step); });
+        model->modifyPlayground(
+            [step](PlaygroundDocument& document) { document.name = "Step " + std::to_string(step); });
     EXPECT_EQ(TemporaryFolder::read(playgroundFile()), beforeTheDrag);
     turn();
-    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Step 5");
+    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name,
+              "Step 5");
     EXPECT_EQ(TemporaryFolder::read(playgroundFile() + ".bak"), beforeTheDrag);
 
     model->modifyPlayground([](PlaygroundDocument& document) { document.name = "Now"; });
     model->savePlaygroundNow();
-    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Now");
+    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name,
+              "Now");
 }
 
-TEST_F(StudioModelTests, AChangeWaitingForItsSaveIsWrittenWhenTheModelEnds)
-{
+TEST_F(StudioModelTests, AChangeWaitingForItsSaveIsWrittenWhenTheModelEnds) {
     // The window closes (or the program ends) before the main loop turns again.
     auto model = open();
     model->modifyPlayground([](PlaygroundDocument& document) { document.name = "Last words"; });
     model.reset();
-    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name, "Last words");
+    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name,
+              "Last words");
     // The job it had posted finds the model gone and does nothing.
     TemporaryFolder::write(playgroundFile(), "untouched");
     turn();
@@ -222,16 +218,14 @@ INSTANTIATE_TEST_SUITE_P(Blockers, StudioModelBlockedTests,
 
 // Favourites or a playground the studio may not open are said at start not to be kept, and no
 // change replaces the files.
-TEST_F(StudioModelTests, FilesThatMayNotBeOpenedAreToldAtStartAndKept)
-{
+TEST_F(StudioModelTests, FilesThatMayNotBeOpenedAreToldAtStartAndKept) {
     for (const std::string name : {"favorites.json", "playground.json"}) {
         const std::string path = folder.path(name);
         TemporaryFolder::write(path, "{}");
         ASSERT_EQ(::chmod(path.c_str(), 0), 0);
         {
             const ObeyedPermissions permissions;
-            if (!permissions.holds())
-                GTEST_SKIP() << "file permissions cannot be made to stop this process";
+            if (!permissions.holds()) GTEST_SKIP() << "file permissions cannot be made to stop this process";
             auto model = open();
             EXPECT_TRUE(model->showsSaveFailureNotice()) << name;
             model->favorites().toggle("pelyx-card");
@@ -247,8 +241,7 @@ TEST_F(StudioModelTests, FilesThatMayNotBeOpenedAreToldAtStartAndKept)
     }
 }
 
-TEST_F(StudioModelTests, PropertiesNotifyOnlyOnRealChange)
-{
+TEST_F(StudioModelTests, PropertiesNotifyOnlyOnRealChange) {
     const auto model = open();
     const auto start = model->notificationCount();
     model->setSection(StudioSection::home);
@@ -263,8 +256,7 @@ TEST_F(StudioModelTests, PropertiesNotifyOnlyOnRealChange)
     EXPECT_EQ(model->filteredDescriptors().size(), 1u);
 }
 
-TEST_F(StudioModelTests, DeepLinksNeedTheSchemeAHostAndAKnownArgument)
-{
+TEST_F(StudioModelTests, DeepLinksNeedTheSchemeAHostAndAKnownArgument) {
     const auto model = open();
     const struct {
         const char* url;
@@ -283,8 +275,7 @@ TEST_F(StudioModelTests, DeepLinksNeedTheSchemeAHostAndAKnownArgument)
         {"", false},
     };
     const auto before = model->notificationCount();
-    for (const auto& each : refused)
-        EXPECT_EQ(model->open(std::string_view(each.url)), each.isHandled) << each.url;
+    for (const auto& each : refused) EXPECT_EQ(model->open(std::string_view(each.url)), each.isHandled) << each.url;
     EXPECT_EQ(model->notificationCount(), before);
 
     EXPECT_TRUE(model->open("pelyxstudio://component/pelyx-button/more/segments?query#fragment"));
@@ -301,8 +292,7 @@ TEST_F(StudioModelTests, DeepLinksNeedTheSchemeAHostAndAKnownArgument)
     EXPECT_EQ(model->section(), StudioSection::themes);
 }
 
-TEST_F(StudioModelTests, ThemeLinkSelectsTheThemeAndAlwaysNotifies)
-{
+TEST_F(StudioModelTests, ThemeLinkSelectsTheThemeAndAlwaysNotifies) {
     const auto model = open();
     ASSERT_TRUE(model->themes().saveTheme(PelyxTheme("my-brand", "Brand")));
     EXPECT_TRUE(model->open("pelyxstudio://theme/my-brand"));
@@ -314,26 +304,22 @@ TEST_F(StudioModelTests, ThemeLinkSelectsTheThemeAndAlwaysNotifies)
     EXPECT_GT(model->notificationCount(), before);
 }
 
-TEST_F(StudioModelTests, SelectingAnUnknownComponentChangesNothing)
-{
+TEST_F(StudioModelTests, SelectingAnUnknownComponentChangesNothing) {
     const auto model = open();
     model->selectComponent("pelyx-nothing");
     EXPECT_EQ(model->section(), StudioSection::home);
     EXPECT_EQ(model->selectedComponentID(), std::nullopt);
 }
 
-TEST_F(StudioModelTests, FavouriteDescriptorsSkipIdsTheCatalogueLacks)
-{
+TEST_F(StudioModelTests, FavouriteDescriptorsSkipIdsTheCatalogueLacks) {
     const StudioModel model(TestCatalog::fullWithout({"pelyx-badge"}), launch());
     model.favorites().setComponentIDs({"pelyx-chart", "pelyx-badge", "pelyx-button"});
     std::vector<std::string> ids;
-    for (const ComponentDescriptor& each : model.favoriteDescriptors())
-        ids.push_back(each.id());
+    for (const ComponentDescriptor& each : model.favoriteDescriptors()) ids.push_back(each.id());
     EXPECT_EQ(ids, (std::vector<std::string>{"pelyx-chart", "pelyx-button"}));
 }
 
-TEST_F(StudioModelTests, ResolvedThemeCarriesThePreviewDensity)
-{
+TEST_F(StudioModelTests, ResolvedThemeCarriesThePreviewDensity) {
     const auto model = open();
     PreviewConfiguration preview = model->preview();
     preview.density = PelyxDensity::compact;
@@ -343,8 +329,7 @@ TEST_F(StudioModelTests, ResolvedThemeCarriesThePreviewDensity)
     EXPECT_EQ(model->resolvedTheme(), expected);
 }
 
-TEST_F(StudioModelTests, WindowsOnOneFolderShareTheirStores)
-{
+TEST_F(StudioModelTests, WindowsOnOneFolderShareTheirStores) {
     const auto first = open();
     const auto second = open();
     EXPECT_EQ(&first->themes(), &second->themes());
@@ -357,4 +342,4 @@ TEST_F(StudioModelTests, WindowsOnOneFolderShareTheirStores)
     EXPECT_EQ(ThemeStore(folder.path()).customThemes().size(), 2u);
 }
 
-} // namespace
+}  // namespace

@@ -10,15 +10,13 @@
 
 namespace {
 
-mode_t permissions(const std::string& path)
-{
+mode_t permissions(const std::string& path) {
     struct stat status {};
     EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
     return status.st_mode & 0777;
 }
 
-TEST(StudioPathsTests, DefaultFolderIsPelyxStudioInTheUsersDataFolder)
-{
+TEST(StudioPathsTests, DefaultFolderIsPelyxStudioInTheUsersDataFolder) {
     TemporaryFolder home;
     const char* saved = std::getenv("XDG_DATA_HOME");
     const std::string previous = saved ? saved : "";
@@ -30,15 +28,13 @@ TEST(StudioPathsTests, DefaultFolderIsPelyxStudioInTheUsersDataFolder)
         ::unsetenv("XDG_DATA_HOME");
 }
 
-TEST(StudioPathsTests, OverridesAreMadeAbsoluteWithoutAddingAFolder)
-{
+TEST(StudioPathsTests, OverridesAreMadeAbsoluteWithoutAddingAFolder) {
     EXPECT_EQ(StudioPaths::dataDirectory("/srv/studio/"), "/srv/studio");
     EXPECT_EQ(StudioPaths::dataDirectory("/srv/./a/../studio"), "/srv/studio");
     EXPECT_EQ(StudioPaths::dataDirectory("relative"), fnd::Files::currentDirectory() + "/relative");
 }
 
-TEST(StudioPathsTests, TemporaryFallbackIsPrivateToTheUser)
-{
+TEST(StudioPathsTests, TemporaryFallbackIsPrivateToTheUser) {
     TemporaryFolder temporary;
     const std::string expected = temporary.path("pelyx-studio-" + std::to_string(::getuid()));
     EXPECT_EQ(StudioPaths::privateFolder(temporary.path()), expected);
@@ -46,12 +42,14 @@ TEST(StudioPathsTests, TemporaryFallbackIsPrivateToTheUser)
     EXPECT_EQ(StudioPaths::privateFolder(temporary.path()), expected);
 }
 
-TEST(StudioPathsTests, PlantedOrOpenFoldersAreNotUsed)
-{
+TEST(StudioPathsTests, PlantedOrOpenFoldersAreNotUsed) {
     TemporaryFolder temporary;
     const std::string expected = temporary.path("pelyx-studio-" + std::to_string(::getuid()));
     const std::function<void()> plants[] = {
-        [&] { ASSERT_EQ(::mkdir(expected.c_str(), 0777), 0); ASSERT_EQ(::chmod(expected.c_str(), 0777), 0); },
+        [&] {
+            ASSERT_EQ(::mkdir(expected.c_str(), 0777), 0);
+            ASSERT_EQ(::chmod(expected.c_str(), 0777), 0);
+        },
         [&] { ASSERT_EQ(::symlink(temporary.path().c_str(), expected.c_str()), 0); },
         [&] { TemporaryFolder::write(expected, "a file"); },
     };
@@ -65,4 +63,4 @@ TEST(StudioPathsTests, PlantedOrOpenFoldersAreNotUsed)
     }
 }
 
-} // namespace
+}  // namespace

@@ -4,20 +4,16 @@
 
 namespace {
 
-auto renamed(std::string name)
-{
+auto renamed(std::string name) {
     return [name = std::move(name)](PelyxTheme& theme) { theme.name = name; };
 }
 
-TEST(ThemeEditHistoryTests, KeepsTheHundredMostRecentVersions)
-{
+TEST(ThemeEditHistoryTests, KeepsTheHundredMostRecentVersions) {
     ThemeEditHistory history(PelyxTheme("mine", "v0"));
-    for (int edit = 1; edit <= 101; ++edit)
-        history.apply(renamed(std::string(1, 'v').append(std::to_string(edit))));
+    for (int edit = 1; edit <= 101; ++edit) history.apply(renamed(std::string(1, 'v').append(std::to_string(edit))));
     EXPECT_EQ(history.undoStack().size(), 100u);
     EXPECT_EQ(history.undoStack().front().name, "v1");
-    for (int undo = 0; undo < 100; ++undo)
-        history.undo();
+    for (int undo = 0; undo < 100; ++undo) history.undo();
     EXPECT_EQ(history.current().name, "v1");
     EXPECT_FALSE(history.canUndo());
     history.undo();
@@ -25,8 +21,7 @@ TEST(ThemeEditHistoryTests, KeepsTheHundredMostRecentVersions)
     EXPECT_EQ(history.redoStack().size(), 100u);
 }
 
-TEST(ThemeEditHistoryTests, EditThatChangesNothingKeepsTheRedo)
-{
+TEST(ThemeEditHistoryTests, EditThatChangesNothingKeepsTheRedo) {
     ThemeEditHistory history(PelyxTheme("mine", "v0"));
     history.apply(renamed("v1"));
     history.undo();
@@ -41,8 +36,7 @@ TEST(ThemeEditHistoryTests, EditThatChangesNothingKeepsTheRedo)
     EXPECT_FALSE(history.canRedo());
 }
 
-TEST(ThemeEditHistoryTests, FreshHistoryHasNothingToUndoOrRedo)
-{
+TEST(ThemeEditHistoryTests, FreshHistoryHasNothingToUndoOrRedo) {
     const ThemeEditHistory fresh(PelyxTheme("mine", "v0"));
     ThemeEditHistory history = fresh;
     history.undo();
@@ -51,8 +45,7 @@ TEST(ThemeEditHistoryTests, FreshHistoryHasNothingToUndoOrRedo)
     EXPECT_FALSE(history.hasChanges());
 }
 
-TEST(ThemeEditHistoryTests, RevertIsAnEditThatCanBeUndone)
-{
+TEST(ThemeEditHistoryTests, RevertIsAnEditThatCanBeUndone) {
     ThemeEditHistory history(PelyxTheme("mine", "v0"));
     history.apply(renamed("v1"));
     history.apply([](PelyxTheme& theme) { theme.hapticsEnabled = false; });
@@ -68,4 +61,4 @@ TEST(ThemeEditHistoryTests, RevertIsAnEditThatCanBeUndone)
     EXPECT_EQ(history, reverted);
 }
 
-} // namespace
+}  // namespace

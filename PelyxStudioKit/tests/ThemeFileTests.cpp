@@ -13,8 +13,7 @@
 
 namespace {
 
-TEST(ThemeFileTests, WritesThePrettyThemeJsonNamedAfterTheIdentifierAndReadsItBack)
-{
+TEST(ThemeFileTests, WritesThePrettyThemeJsonNamedAfterTheIdentifierAndReadsItBack) {
     const ThemeFile file{PelyxTheme::ocean()};
     const auto contents = file.contents();
     ASSERT_TRUE(contents.ok());
@@ -28,8 +27,7 @@ TEST(ThemeFileTests, WritesThePrettyThemeJsonNamedAfterTheIdentifierAndReadsItBa
     EXPECT_EQ(read.value().theme, PelyxTheme::ocean());
 }
 
-TEST(ThemeFileTests, ADocumentWithoutContentsIsCorruptAndABadOneKeepsTheReadersError)
-{
+TEST(ThemeFileTests, ADocumentWithoutContentsIsCorruptAndABadOneKeepsTheReadersError) {
     const auto missing = ThemeFile::read(std::nullopt);
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().kind, ThemeFileError::Kind::corruptFile);
@@ -41,21 +39,18 @@ TEST(ThemeFileTests, ADocumentWithoutContentsIsCorruptAndABadOneKeepsTheReadersE
 
 class ThemeImportTests : public EnglishTextsTest {
 protected:
-    std::string fileOf(const std::string& name, const std::string& contents) const
-    {
+    std::string fileOf(const std::string& name, const std::string& contents) const {
         const std::string path = folder.path(name);
         TemporaryFolder::write(path, contents);
         return path;
     }
-    static std::string themeText(std::string id)
-    {
+    static std::string themeText(std::string id) {
         PelyxTheme theme = PelyxTheme::ocean();
         theme.id = std::move(id);
         return PelyxThemeCodec::encode(theme).value();
     }
     // A valid theme file padded with spaces to exactly `bytes` bytes.
-    static std::string paddedTo(std::size_t bytes)
-    {
+    static std::string paddedTo(std::size_t bytes) {
         std::string text = themeText("padded");
         text.append(bytes - text.size(), ' ');
         return text;
@@ -64,8 +59,7 @@ protected:
     TemporaryFolder folder;
 };
 
-TEST_F(ThemeImportTests, ATakenIdentifierIsSavedUnderAFreeCustomOne)
-{
+TEST_F(ThemeImportTests, ATakenIdentifierIsSavedUnderAFreeCustomOne) {
     ThemeStore store(folder.path());
     const auto first = ThemeImport::importFile(store, fileOf("a.json", themeText("ocean")));
     ASSERT_TRUE(first.ok());
@@ -77,8 +71,7 @@ TEST_F(ThemeImportTests, ATakenIdentifierIsSavedUnderAFreeCustomOne)
     EXPECT_EQ(store.customThemes().size(), 2u);
 }
 
-TEST_F(ThemeImportTests, RefusalsBecomeTheMessageShown)
-{
+TEST_F(ThemeImportTests, RefusalsBecomeTheMessageShown) {
     struct Case {
         const char* name;
         std::string contents;
@@ -99,7 +92,8 @@ TEST_F(ThemeImportTests, RefusalsBecomeTheMessageShown)
     ThemeStore store(folder.path());
     EXPECT_EQ(ThemeImport::importFile(store, folder.path("missing.json")).error(), "The file could not be read.");
     EXPECT_EQ(ThemeImport::importFile(store, folder.path()).error(), "The file could not be read.");  // a folder
-    EXPECT_TRUE(ThemeImport::importFile(store, fileOf("limit.json", paddedTo(262144))).ok());       // the limit itself is read
+    EXPECT_TRUE(
+        ThemeImport::importFile(store, fileOf("limit.json", paddedTo(262144))).ok());  // the limit itself is read
 }
 
 TEST_F(ThemeImportTests, AThemeTheStoreCannotSaveIsReportedAsNotSavedNotAsInvalid) {
@@ -111,4 +105,4 @@ TEST_F(ThemeImportTests, AThemeTheStoreCannotSaveIsReportedAsNotSavedNotAsInvali
     EXPECT_TRUE(store.customThemes().empty());
 }
 
-} // namespace
+}  // namespace

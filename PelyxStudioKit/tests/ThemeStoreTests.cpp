@@ -20,22 +20,19 @@ namespace {
 PelyxTheme custom(const std::string& id, const std::string& name = "Custom") { return PelyxTheme(id, name); }
 
 std::string libraryText(const std::vector<fnd::JsonValue>& entries, const std::string& key = "themes",
-                        fnd::JsonValue version = 1)
-{
-    return fnd::writeJson(fnd::JsonObject{{"schemaVersion", std::move(version)}, {key, fnd::JsonArray(entries)}}).value();
+                        fnd::JsonValue version = 1) {
+    return fnd::writeJson(fnd::JsonObject{{"schemaVersion", std::move(version)}, {key, fnd::JsonArray(entries)}})
+        .value();
 }
 
-std::vector<std::string> ids(const std::vector<PelyxTheme>& themes)
-{
+std::vector<std::string> ids(const std::vector<PelyxTheme>& themes) {
     std::vector<std::string> list;
-    for (const PelyxTheme& theme : themes)
-        list.push_back(theme.id.rawValue);
+    for (const PelyxTheme& theme : themes) list.push_back(theme.id.rawValue);
     return list;
 }
 
 // The reason of a refused change, none for a success.
-std::optional<ThemeStoreError> refusal(const fnd::Result<void, ThemeStoreError>& result)
-{
+std::optional<ThemeStoreError> refusal(const fnd::Result<void, ThemeStoreError>& result) {
     return result ? std::nullopt : std::optional<ThemeStoreError>(result.error());
 }
 
@@ -48,8 +45,7 @@ protected:
     TemporaryFolder folder;
 };
 
-TEST_F(ThemeStoreTests, SaveRefusesBuiltInIdsAndInvalidThemes)
-{
+TEST_F(ThemeStoreTests, SaveRefusesBuiltInIdsAndInvalidThemes) {
     ThemeStore store = open();
     EXPECT_EQ(refusal(store.saveTheme(custom("system"))), ThemeStoreError::builtin);
     EXPECT_EQ(refusal(store.saveTheme(custom("example-ezan"))), ThemeStoreError::builtin);
@@ -58,14 +54,13 @@ TEST_F(ThemeStoreTests, SaveRefusesBuiltInIdsAndInvalidThemes)
     EXPECT_FALSE(TemporaryFolder::exists(file()));
 
     EXPECT_TRUE(store.saveTheme(custom("mine")));
-    EXPECT_EQ(ids(ThemeStore::decodeLibrary(TemporaryFolder::read(file())).value().themes), std::vector<std::string>{"mine"});
+    EXPECT_EQ(ids(ThemeStore::decodeLibrary(TemporaryFolder::read(file())).value().themes),
+              std::vector<std::string>{"mine"});
 }
 
-TEST_F(ThemeStoreTests, FullLibraryRefusesNewIdsButReplacesInPlace)
-{
+TEST_F(ThemeStoreTests, FullLibraryRefusesNewIdsButReplacesInPlace) {
     std::vector<fnd::JsonValue> entries;
-    for (int index = 0; index < 200; ++index)
-        entries.push_back(custom("theme-" + std::to_string(index)).toJson());
+    for (int index = 0; index < 200; ++index) entries.push_back(custom("theme-" + std::to_string(index)).toJson());
     writeLibrary(libraryText(entries));
     ThemeStore store = open();
     ASSERT_EQ(store.customThemes().size(), 200u);
@@ -82,13 +77,11 @@ TEST_F(ThemeStoreTests, FullLibraryRefusesNewIdsButReplacesInPlace)
 
 // Eighty letters each carrying many combining accents pass the limit in characters; the store
 // limits names in bytes too, so no run of imports can grow the library past what it reads back.
-TEST_F(ThemeStoreTests, NamesLongInBytesAreRefusedAndNothingIsWritten)
-{
+TEST_F(ThemeStoreTests, NamesLongInBytesAreRefusedAndNothingIsWritten) {
     std::string accented;
     for (int letter = 0; letter < 80; ++letter) {
         accented += "e";
-        for (int mark = 0; mark < 20; ++mark)
-            accented += "\u0301";
+        for (int mark = 0; mark < 20; ++mark) accented += "\u0301";
     }
     ThemeStore store = open();
     ASSERT_TRUE(store.saveTheme(custom("kept")));
@@ -108,8 +101,7 @@ TEST_F(ThemeStoreTests, NamesLongInBytesAreRefusedAndNothingIsWritten)
     EXPECT_EQ(refusal(store.saveTheme(custom("past-limit", atTheLimit + "e"))), ThemeStoreError::tooLarge);
 }
 
-TEST_F(ThemeStoreTests, UniqueIdsTakeTheFirstFreeSuffixOnTheStem)
-{
+TEST_F(ThemeStoreTests, UniqueIdsTakeTheFirstFreeSuffixOnTheStem) {
     ThemeStore store = open();
     EXPECT_EQ(store.uniqueID("custom-ocean"), PelyxThemeID("custom-ocean"));
     ASSERT_TRUE(store.saveTheme(custom("custom-ocean")));
@@ -124,8 +116,7 @@ TEST_F(ThemeStoreTests, UniqueIdsTakeTheFirstFreeSuffixOnTheStem)
     EXPECT_EQ(store.uniqueID(std::string(70, 'b')), PelyxThemeID(std::string(56, 'b')));
 }
 
-TEST_F(ThemeStoreTests, DuplicatesGetCustomIdsAndCopyNames)
-{
+TEST_F(ThemeStoreTests, DuplicatesGetCustomIdsAndCopyNames) {
     ThemeStore store = open();
     const auto copy = store.duplicate(PelyxTheme::aurora());
     ASSERT_TRUE(copy.ok());
@@ -141,11 +132,11 @@ TEST_F(ThemeStoreTests, DuplicatesGetCustomIdsAndCopyNames)
     const auto named = store.duplicate(PelyxTheme::system(), "Mine");
     EXPECT_EQ(named->id, PelyxThemeID("custom-system"));
     EXPECT_EQ(named->name, "Mine");
-    EXPECT_EQ(ids(store.customThemes()), (std::vector<std::string>{"custom-aurora", "custom-aurora-2", "custom-system"}));
+    EXPECT_EQ(ids(store.customThemes()),
+              (std::vector<std::string>{"custom-aurora", "custom-aurora-2", "custom-system"}));
 }
 
-TEST_F(ThemeStoreTests, ImportKeepsFreeIdsAndRenamesTakenOnes)
-{
+TEST_F(ThemeStoreTests, ImportKeepsFreeIdsAndRenamesTakenOnes) {
     ThemeStore store = open();
     PelyxTheme ocean = PelyxTheme::ocean();
     ocean.name = "My Ocean";
@@ -217,8 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Blockers, ThemeStoreBlockedTests,
                          ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
                          [](const auto& info) { return blockerName(info.param); });
 
-TEST_F(ThemeStoreTests, DeleteRewritesEvenWhenNothingMatched)
-{
+TEST_F(ThemeStoreTests, DeleteRewritesEvenWhenNothingMatched) {
     ThemeStore store = open();
     ASSERT_TRUE(store.saveTheme(custom("a")));
     ASSERT_TRUE(store.saveTheme(custom("b")));
@@ -230,16 +220,14 @@ TEST_F(ThemeStoreTests, DeleteRewritesEvenWhenNothingMatched)
     EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"b"});
 }
 
-TEST_F(ThemeStoreTests, LenientReaderKeepsTheGoodThemesOfTheFirstTwoHundredEntries)
-{
+TEST_F(ThemeStoreTests, LenientReaderKeepsTheGoodThemesOfTheFirstTwoHundredEntries) {
     std::vector<fnd::JsonValue> entries;
     entries.push_back(custom("first", "First").toJson());
     entries.push_back(custom("first", "Second with the same id").toJson());
     entries.push_back("not an object");
     entries.push_back(fnd::JsonObject{{"id", "no-name"}});
     entries.push_back(custom("Bad Id").toJson());
-    for (int index = 5; index < 250; ++index)
-        entries.push_back(custom("theme-" + std::to_string(index)).toJson());
+    for (int index = 5; index < 250; ++index) entries.push_back(custom("theme-" + std::to_string(index)).toJson());
     const auto document = ThemeStore::decodeLibrary(libraryText(entries));
     ASSERT_TRUE(document.ok());
     ASSERT_EQ(document.value().themes.size(), 1u + 195u);
@@ -247,13 +235,15 @@ TEST_F(ThemeStoreTests, LenientReaderKeepsTheGoodThemesOfTheFirstTwoHundredEntri
     EXPECT_EQ(document.value().themes.back().id, PelyxThemeID("theme-199"));
 }
 
-TEST_F(ThemeStoreTests, LenientReaderSchemaAndListKeys)
-{
+TEST_F(ThemeStoreTests, LenientReaderSchemaAndListKeys) {
     const fnd::JsonValue theme = custom("listed").toJson();
     EXPECT_EQ(ThemeStore::decodeLibrary(libraryText({theme}, "items")).value().themes.size(), 1u);
     EXPECT_EQ(ThemeStore::decodeLibrary(libraryText({theme}, "items", -4)).value().themes.size(), 1u);
     EXPECT_EQ(ThemeStore::decodeLibrary(libraryText({theme}, "items", "2")).value().themes.size(), 1u);
-    EXPECT_EQ(ThemeStore::decodeLibrary(R"({"themes": {}, "items": [)" + fnd::writeJson(theme).value() + "]}").value().themes.size(), 0u);
+    EXPECT_EQ(ThemeStore::decodeLibrary(R"({"themes": {}, "items": [)" + fnd::writeJson(theme).value() + "]}")
+                  .value()
+                  .themes.size(),
+              0u);
     EXPECT_EQ(ThemeStore::decodeLibrary(R"({})").value().themes.size(), 0u);
 
     EXPECT_EQ(ThemeStore::decodeLibrary(libraryText({}, "themes", 2)).error(), PelyxThemeError::unsupportedSchema(2));
@@ -261,8 +251,7 @@ TEST_F(ThemeStoreTests, LenientReaderSchemaAndListKeys)
     EXPECT_FALSE(ThemeStore::decodeLibrary("{").ok());
 }
 
-TEST_F(ThemeStoreTests, LibraryWrittenWithItemsIsRewrittenWithThemes)
-{
+TEST_F(ThemeStoreTests, LibraryWrittenWithItemsIsRewrittenWithThemes) {
     writeLibrary(libraryText({custom("listed").toJson()}, "items"));
     ThemeStore store = open();
     EXPECT_EQ(store.recoveryNotice(), std::nullopt);
@@ -272,8 +261,7 @@ TEST_F(ThemeStoreTests, LibraryWrittenWithItemsIsRewrittenWithThemes)
     EXPECT_EQ(written.find("items"), nullptr);
 }
 
-TEST_F(ThemeStoreTests, DamagedLibraryIsQuarantinedWithANotice)
-{
+TEST_F(ThemeStoreTests, DamagedLibraryIsQuarantinedWithANotice) {
     writeLibrary(libraryText({}, "themes", 2));
     ThemeStore reset = open();
     ASSERT_TRUE(reset.recoveryNotice().has_value());
@@ -293,20 +281,17 @@ TEST_F(ThemeStoreTests, DamagedLibraryIsQuarantinedWithANotice)
     recovered.clearRecoveryNotice();
     EXPECT_EQ(recovered.recoveryNotice(), std::nullopt);
     EXPECT_EQ(recovered.notificationCount(), before + 1);
-
 }
 
 // A library the studio is not allowed to open is the user's to mend, not damaged: it is said so
 // once, nothing is moved aside, and no change replaces it.
-TEST_F(ThemeStoreTests, LibraryThatMayNotBeOpenedIsLeftAsItIsAndRefusesChanges)
-{
+TEST_F(ThemeStoreTests, LibraryThatMayNotBeOpenedIsLeftAsItIsAndRefusesChanges) {
     const std::string text = libraryText({custom("mine").toJson()});
     writeLibrary(text);
     ASSERT_EQ(::chmod(file().c_str(), 0), 0);
     {
         const ObeyedPermissions permissions;
-        if (!permissions.holds())
-            GTEST_SKIP() << "file permissions cannot be made to stop this process";
+        if (!permissions.holds()) GTEST_SKIP() << "file permissions cannot be made to stop this process";
         ThemeStore store = open();
         EXPECT_EQ(store.recoveryNotice(), std::optional<std::string>("unreadable:themes.json"));
         EXPECT_TRUE(store.customThemes().empty());
@@ -322,14 +307,12 @@ TEST_F(ThemeStoreTests, LibraryThatMayNotBeOpenedIsLeftAsItIsAndRefusesChanges)
 
 // Entries the lenient reader leaves out stay on disk: the original goes to quarantine as it was,
 // the user is told once, and saves after that keep what was taken.
-TEST_F(ThemeStoreTests, LibraryReadInPartKeepsTheOriginalAndSaysSoOnce)
-{
+TEST_F(ThemeStoreTests, LibraryReadInPartKeepsTheOriginalAndSaysSoOnce) {
     fnd::JsonValue spacious = custom("roomy").toJson();
     ASSERT_NE(spacious.asObject(), nullptr);
     spacious.asObject()->insert_or_assign("density", "spacious");
     std::vector<fnd::JsonValue> many;
-    for (int index = 0; index < 250; ++index)
-        many.push_back(custom("theme-" + std::to_string(index)).toJson());
+    for (int index = 0; index < 250; ++index) many.push_back(custom("theme-" + std::to_string(index)).toJson());
     struct Case {
         const char* name;
         std::string text;
@@ -378,8 +361,7 @@ TEST_F(ThemeStoreTests, LibraryReadInPartKeepsTheOriginalAndSaysSoOnce)
     EXPECT_EQ(backupCopies, 1u);
 }
 
-TEST_F(ThemeStoreTests, LookupPrefersCustomThemesThenBuiltInAndExamples)
-{
+TEST_F(ThemeStoreTests, LookupPrefersCustomThemesThenBuiltInAndExamples) {
     ThemeStore store = open();
     ASSERT_TRUE(store.saveTheme(custom("mine", "Mine")));
     EXPECT_EQ(store.theme("mine")->name, "Mine");
@@ -392,8 +374,7 @@ TEST_F(ThemeStoreTests, LookupPrefersCustomThemesThenBuiltInAndExamples)
     EXPECT_EQ(all[PelyxTheme::builtIn().size()].id, PelyxThemeID("mine"));
 }
 
-TEST_F(ThemeStoreTests, WindowsOnOneFolderNeverEraseEachOthersThemes)
-{
+TEST_F(ThemeStoreTests, WindowsOnOneFolderNeverEraseEachOthersThemes) {
     auto first = ThemeStore::shared(folder.path());
     auto second = ThemeStore::shared(folder.path());
     ASSERT_EQ(first, second);
@@ -402,4 +383,4 @@ TEST_F(ThemeStoreTests, WindowsOnOneFolderNeverEraseEachOthersThemes)
     EXPECT_EQ(ids(open().customThemes()), (std::vector<std::string>{"from-first", "from-second"}));
 }
 
-} // namespace
+}  // namespace

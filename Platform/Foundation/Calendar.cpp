@@ -57,12 +57,15 @@ Calendar::Calendar(std::string identifier, std::optional<std::string> timeZone)
     prototype->calendar.reset(icu::Calendar::createInstance(zone, locale, status));
     if (U_FAILURE(status) || !prototype->calendar) {
         status = U_ZERO_ERROR;
-        prototype->calendar.reset(icu::Calendar::createInstance(icu::TimeZone::createTimeZone("UTC"), icu::Locale::getRoot(), status));
+        prototype->calendar.reset(
+            icu::Calendar::createInstance(icu::TimeZone::createTimeZone("UTC"), icu::Locale::getRoot(), status));
     }
     prototype_ = std::move(prototype);
 }
 
-Calendar Calendar::withTimeZone(std::optional<std::string> timeZone) const { return Calendar(identifier_, std::move(timeZone)); }
+Calendar Calendar::withTimeZone(std::optional<std::string> timeZone) const {
+    return Calendar(identifier_, std::move(timeZone));
+}
 
 DateComponents Calendar::components(Date date) const {
     auto calendar = prototype_->copy(date);

@@ -87,8 +87,9 @@ std::size_t appendLocalizedStandardSortKey(std::string& keys, std::string_view t
     icu::UnicodeString converted;
     const char16_t* units = inlineUnits;
     int32_t unitCount = int32_t(text.size());
-    const bool isShortAscii = text.size() <= inlineLength &&
-                              std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool isShortAscii = text.size() <= inlineLength && std::all_of(text.begin(), text.end(), [](char c) {
+                                  return static_cast<unsigned char>(c) < 0x80;
+                              });
     if (isShortAscii) {
         std::copy(text.begin(), text.end(), inlineUnits);
     } else {
@@ -100,7 +101,8 @@ std::size_t appendLocalizedStandardSortKey(std::string& keys, std::string_view t
     std::size_t room = std::size_t(unitCount) * 2 + 16;
     for (;;) {
         keys.resize(start + room);
-        const int32_t length = instance->getSortKey(units, unitCount, reinterpret_cast<std::uint8_t*>(keys.data() + start), int32_t(room));
+        const int32_t length =
+            instance->getSortKey(units, unitCount, reinterpret_cast<std::uint8_t*>(keys.data() + start), int32_t(room));
         if (length <= int32_t(room)) {
             // The collator ends its keys with a zero byte; a shorter key is already a prefix without it.
             const std::size_t size = std::size_t(std::max(0, length - 1));

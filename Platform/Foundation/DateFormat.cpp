@@ -110,7 +110,8 @@ std::string DateFormat::format(Date date) const {
         std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault())->getID(identifier);
         zone = "(system)" + internal::fromIcu(identifier);
     }
-    std::string key = skeleton_ + "|" + (isIso8601_ ? "iso" : localeIdentifier) + "|" + calendar_.value_or("") + "|" + zone;
+    std::string key =
+        skeleton_ + "|" + (isIso8601_ ? "iso" : localeIdentifier) + "|" + calendar_.value_or("") + "|" + zone;
     thread_local std::map<std::string, std::unique_ptr<icu::SimpleDateFormat>> cache;
     auto& entry = cache[key];
     if (!entry) {

@@ -272,7 +272,8 @@ std::size_t Files::removeInterruptedWrites(const std::string& path, double minim
         if (!name.starts_with(prefix) || !isSuffix(std::string_view(name).substr(prefix.size()))) continue;
         const std::string temporary = join(folder, name);
         struct stat info {};
-        if (!lstatOf(temporary, info) || !S_ISREG(info.st_mode) || static_cast<double>(info.st_mtim.tv_sec) > newest) continue;
+        if (!lstatOf(temporary, info) || !S_ISREG(info.st_mode) || static_cast<double>(info.st_mtim.tv_sec) > newest)
+            continue;
         if (::unlink(temporary.c_str()) == 0) ++removed;
     }
     return removed;

@@ -35,7 +35,7 @@ public:
     static Url fileUrl(std::string_view path, bool isDirectory = false);
 
     const std::string& absoluteString() const noexcept { return text_; }
-    std::optional<std::string> scheme() const;    // as written (compare case-insensitively)
+    std::optional<std::string> scheme() const;  // as written (compare case-insensitively)
     // Whether the scheme is `scheme` regardless of ASCII case ("HTTPS" is "https").
     bool hasScheme(std::string_view scheme) const;
     std::optional<std::string> user() const;      // percent-decoded

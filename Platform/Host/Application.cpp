@@ -54,19 +54,20 @@ struct Application::Impl {
           qt(qtApplication(argc, argv, name)),
           missingFonts(render::FontLibrary::load()),
           driver(fnd::MainActor::shared()),
-          services([this]() -> QWidget* { return keyWindow ? keyWindow->widget() : nullptr; },
-                   [this] {
-                       if (keyWindow) {
-                           keyWindow->close();
-                       }
-                   },
-                   // Spoken by the window a person is in, else the one opened last.
-                   [this](const std::string& text, ui::AnnouncementPriority priority) {
-                       Window* speaker = keyWindow != nullptr ? keyWindow : windows.empty() ? nullptr : windows.back().get();
-                       if (speaker != nullptr && speaker->impl->canvas != nullptr) {
-                           speaker->impl->canvas->accessibility().announce(text, priority);
-                       }
-                   }),
+          services(
+              [this]() -> QWidget* { return keyWindow ? keyWindow->widget() : nullptr; },
+              [this] {
+                  if (keyWindow) {
+                      keyWindow->close();
+                  }
+              },
+              // Spoken by the window a person is in, else the one opened last.
+              [this](const std::string& text, ui::AnnouncementPriority priority) {
+                  Window* speaker = keyWindow != nullptr ? keyWindow : windows.empty() ? nullptr : windows.back().get();
+                  if (speaker != nullptr && speaker->impl->canvas != nullptr) {
+                      speaker->impl->canvas->accessibility().announce(text, priority);
+                  }
+              }),
           installation(services),
           owner(owner) {
         ui::UserLocation::install(userLocation);
@@ -81,7 +82,8 @@ struct Application::Impl {
         if (keyWindow == window) {
             keyWindow = nullptr;
         }
-        auto found = std::find_if(windows.begin(), windows.end(), [window](const auto& held) { return held.get() == window; });
+        auto found =
+            std::find_if(windows.begin(), windows.end(), [window](const auto& held) { return held.get() == window; });
         if (found != windows.end()) {
             std::unique_ptr<Window> closing = std::move(*found);
             windows.erase(found);
@@ -112,7 +114,8 @@ struct Application::Impl {
     bool isQuitting = false;
 };
 
-Application::Application(int& argc, char** argv, const std::string& name) : impl(std::make_unique<Impl>(*this, &argc, argv, name)) {}
+Application::Application(int& argc, char** argv, const std::string& name)
+    : impl(std::make_unique<Impl>(*this, &argc, argv, name)) {}
 
 Application::Application() : impl(std::make_unique<Impl>(*this, nullptr, nullptr, "Pelyx Studio")) {}
 
@@ -188,15 +191,17 @@ std::vector<ui::CommandMenu> Application::menusFor(Window& window) {
     const auto text = [&environment](std::string_view english) { return ui::platformText(english, environment); };
     std::vector<ui::CommandItem> hostItems;
     if (impl->newWindowHandler) {
-        hostItems.push_back(ui::CommandItem::button(text("New Window"), [handler = impl->newWindowHandler] { handler(); },
-                                                    ui::KeyboardShortcut{{'n'}, ui::EventModifiers::command}));
+        hostItems.push_back(ui::CommandItem::button(
+            text("New Window"), [handler = impl->newWindowHandler] { handler(); },
+            ui::KeyboardShortcut{{'n'}, ui::EventModifiers::command}));
     }
-    hostItems.push_back(ui::CommandItem::button(text("Close Window"), [&window] { window.close(); },
-                                                ui::KeyboardShortcut{{'w'}, ui::EventModifiers::command}));
+    hostItems.push_back(ui::CommandItem::button(
+        text("Close Window"), [&window] { window.close(); }, ui::KeyboardShortcut{{'w'}, ui::EventModifiers::command}));
     // An application's own File menu may carry the English title or the translated one.
     const std::string fileTitle = text("File");
-    auto file = std::find_if(menus.begin(), menus.end(),
-                             [&](const ui::CommandMenu& menu) { return menu.title == "File" || menu.title == fileTitle; });
+    auto file = std::find_if(menus.begin(), menus.end(), [&](const ui::CommandMenu& menu) {
+        return menu.title == "File" || menu.title == fileTitle;
+    });
     if (file == menus.end()) {
         file = menus.insert(menus.begin(), ui::CommandMenu{fileTitle, std::move(hostItems)});
     } else {
@@ -205,8 +210,8 @@ std::vector<ui::CommandMenu> Application::menusFor(Window& window) {
     }
     // Last, as desktop File menus end.
     file->items.push_back(ui::CommandItem::separator());
-    file->items.push_back(ui::CommandItem::button(text("Quit"), [this] { closeAllAndQuit(); },
-                                                  ui::KeyboardShortcut{{'q'}, ui::EventModifiers::command}));
+    file->items.push_back(ui::CommandItem::button(
+        text("Quit"), [this] { closeAllAndQuit(); }, ui::KeyboardShortcut{{'q'}, ui::EventModifiers::command}));
     return menus;
 }
 

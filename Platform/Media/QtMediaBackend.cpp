@@ -20,7 +20,8 @@ QtMediaBackend::~QtMediaBackend() = default;
 
 std::shared_ptr<ui::MediaPlayer> QtMediaBackend::makePlayer() { return std::make_shared<QtMediaPlayer>(); }
 
-std::function<void()> QtMediaBackend::loadProperties(const std::string& url, std::function<void(ui::MediaLoadResult)> completion) {
+std::function<void()> QtMediaBackend::loadProperties(const std::string& url,
+                                                     std::function<void(ui::MediaLoadResult)> completion) {
     return PropertyProbe::start(url, loadTimeout_, std::move(completion));
 }
 

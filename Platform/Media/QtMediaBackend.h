@@ -28,7 +28,8 @@ public:
     ~QtMediaBackend() override;
 
     std::shared_ptr<ui::MediaPlayer> makePlayer() override;
-    std::function<void()> loadProperties(const std::string& url, std::function<void(ui::MediaLoadResult)> completion) override;
+    std::function<void()> loadProperties(const std::string& url,
+                                         std::function<void(ui::MediaLoadResult)> completion) override;
 
     // How long a property load may take before it fails (default 10 s).
     void setLoadTimeout(std::chrono::milliseconds timeout) { loadTimeout_ = timeout; }

@@ -50,19 +50,37 @@ fnd::Result<std::string, Error> writeTone(const std::string& path, double second
     return writeBytes(path, bytes);
 }
 
-fnd::Result<std::string, Error> writeClip(const std::string& path, int width, int height, int framesPerSecond, double seconds,
-                                          bool withAudio) {
+fnd::Result<std::string, Error> writeClip(const std::string& path, int width, int height, int framesPerSecond,
+                                          double seconds, bool withAudio) {
     const QString tool = QStandardPaths::findExecutable("gst-launch-1.0");
     if (tool.isEmpty()) return Error{"gst-launch-1.0 is missing (Debian package gstreamer1.0-tools)"};
     const int frames = std::max(1, static_cast<int>(std::lround(seconds * framesPerSecond)));
-    const QString caps = QStringLiteral("video/x-raw,width=%1,height=%2,framerate=%3/1").arg(width).arg(height).arg(framesPerSecond);
-    QStringList arguments{"-q", "videotestsrc", "pattern=ball", QStringLiteral("num-buffers=%1").arg(frames), "!", caps, "!",
-                          "jpegenc", "quality=70", "!", "avimux", "name=mux", "!", "filesink",
+    const QString caps =
+        QStringLiteral("video/x-raw,width=%1,height=%2,framerate=%3/1").arg(width).arg(height).arg(framesPerSecond);
+    QStringList arguments{"-q",
+                          "videotestsrc",
+                          "pattern=ball",
+                          QStringLiteral("num-buffers=%1").arg(frames),
+                          "!",
+                          caps,
+                          "!",
+                          "jpegenc",
+                          "quality=70",
+                          "!",
+                          "avimux",
+                          "name=mux",
+                          "!",
+                          "filesink",
                           QStringLiteral("location=%1").arg(QString::fromStdString(path))};
     if (withAudio) {
         const int samples = static_cast<int>(seconds * 44100);
-        arguments << "audiotestsrc" << QStringLiteral("num-samples=%1").arg(samples) << "samplesperbuffer=1024" << "!"
-                  << "audioconvert" << "!" << "audio/x-raw,format=S16LE,rate=44100,channels=1" << "!" << "mux.";
+        arguments << "audiotestsrc" << QStringLiteral("num-samples=%1").arg(samples) << "samplesperbuffer=1024"
+                  << "!"
+                  << "audioconvert"
+                  << "!"
+                  << "audio/x-raw,format=S16LE,rate=44100,channels=1"
+                  << "!"
+                  << "mux.";
     }
     QProcess process;
     process.start(tool, arguments);

@@ -19,8 +19,8 @@ struct Error {
 fnd::Result<std::string, Error> writeTone(const std::string& path, double seconds, double frequency = 440);
 // A video of `seconds` at `width` × `height` and `framesPerSecond`, with a tone track when
 // `withAudio`. Fails when the tool is missing.
-fnd::Result<std::string, Error> writeClip(const std::string& path, int width, int height, int framesPerSecond, double seconds,
-                                          bool withAudio = false);
+fnd::Result<std::string, Error> writeClip(const std::string& path, int width, int height, int framesPerSecond,
+                                          double seconds, bool withAudio = false);
 // The first bytes of a real clip's header followed by noise: recognised as AVI, not playable.
 fnd::Result<std::string, Error> writeDamaged(const std::string& path);
 

@@ -48,7 +48,8 @@ fnd::Result<void, fnd::FileError> capture(ui::View view, const CaptureOptions& o
 }
 
 std::string screenshotPath(const std::string& area, const std::string& name, const std::string& binaryDirectory) {
-    const std::filesystem::path root = binaryDirectory.empty() ? std::filesystem::current_path() : std::filesystem::path(binaryDirectory);
+    const std::filesystem::path root =
+        binaryDirectory.empty() ? std::filesystem::current_path() : std::filesystem::path(binaryDirectory);
     const std::filesystem::path folder = root / "screenshots" / area;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);

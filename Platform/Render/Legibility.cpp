@@ -42,10 +42,12 @@ std::vector<PlacedLabel> placedLabels(const ui::DisplayList& list) {
     };
     std::vector<Beneath> beneath;
     std::vector<PlacedLabel> placed;
-    const auto place = [&](std::size_t index, std::string text, const ui::Rect& local, const std::vector<ui::ResolvedColor>& colors) {
+    const auto place = [&](std::size_t index, std::string text, const ui::Rect& local,
+                           const std::vector<ui::ResolvedColor>& colors) {
         const ui::Rect frame = transforms.back().apply(local);
         const ui::Point center{frame.midX(), frame.midY()};
-        const auto under = std::find_if(beneath.rbegin(), beneath.rend(), [&](const Beneath& drawn) { return drawn.bounds.contains(center); });
+        const auto under = std::find_if(beneath.rbegin(), beneath.rend(),
+                                        [&](const Beneath& drawn) { return drawn.bounds.contains(center); });
         double attainable = 21;
         for (ui::ResolvedColor color : colors) {
             color.opacity = float(color.opacity * opacities.back());
@@ -71,8 +73,10 @@ std::vector<PlacedLabel> placedLabels(const ui::DisplayList& list) {
             }
         } else if (const auto* region = std::get_if<ui::display::GlassRegion>(&operation)) {
             beneath.push_back({transforms.back().apply(region->shape.boundingRect()), true});
-        } else if (const auto* fill = std::get_if<ui::display::FillPath>(&operation); fill && fill->paint.kind == ui::Paint::Kind::solid) {
-            if (fill->paint.color.opacity >= 0.5) beneath.push_back({transforms.back().apply(fill->path.boundingRect()), false});
+        } else if (const auto* fill = std::get_if<ui::display::FillPath>(&operation);
+                   fill && fill->paint.kind == ui::Paint::Kind::solid) {
+            if (fill->paint.color.opacity >= 0.5)
+                beneath.push_back({transforms.back().apply(fill->path.boundingRect()), false});
         } else if (const auto* text = std::get_if<ui::display::DrawText>(&operation); text && text->layout) {
             std::string shown;
             std::vector<ui::ResolvedColor> colors;
@@ -93,7 +97,8 @@ std::vector<PlacedLabel> placedLabels(const ui::DisplayList& list) {
 double luminanceOf(QRgb pixel) {
     static const std::array<double, 256> linear = [] {
         std::array<double, 256> table{};
-        for (int value = 0; value < 256; ++value) table[std::size_t(value)] = ui::ResolvedColor::toLinear(value / 255.0);
+        for (int value = 0; value < 256; ++value)
+            table[std::size_t(value)] = ui::ResolvedColor::toLinear(value / 255.0);
         return table;
     }();
     return ui::ResolvedColor::luminanceOfLinear(linear[std::size_t(qRed(pixel))], linear[std::size_t(qGreen(pixel))],
@@ -128,12 +133,14 @@ std::vector<LabelContrast> labelContrasts(const ui::DisplayList& list, ui::Size 
     std::vector<LabelContrast> measured;
     for (PlacedLabel& label : placed) {
         const ui::Rect& frame = label.label.frame;
-        const QRect area = QRectF(frame.minX() * scale, frame.minY() * scale, frame.width() * scale, frame.height() * scale)
-                               .toAlignedRect()
-                               .intersected(inked.rect());
+        const QRect area =
+            QRectF(frame.minX() * scale, frame.minY() * scale, frame.width() * scale, frame.height() * scale)
+                .toAlignedRect()
+                .intersected(inked.rect());
         int strongest = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) strongest = std::max(strongest, changeBetween(inked.pixel(x, y), beneath.pixel(x, y)));
+            for (int x = area.left(); x <= area.right(); ++x)
+                strongest = std::max(strongest, changeBetween(inked.pixel(x, y), beneath.pixel(x, y)));
         }
         // Too faint to be ink: covered by what came later, clipped away, or blank.
         if (strongest < 16) continue;
@@ -144,7 +151,8 @@ std::vector<LabelContrast> labelContrasts(const ui::DisplayList& list, ui::Size 
                 const QRgb ink = inked.pixel(x, y);
                 const QRgb under = beneath.pixel(x, y);
                 if (changeBetween(ink, under) * 20 < strongest * 19) continue;
-                worst = std::min(worst, ui::ResolvedColor::contrastRatioOfLuminances(luminanceOf(ink), luminanceOf(under)));
+                worst =
+                    std::min(worst, ui::ResolvedColor::contrastRatioOfLuminances(luminanceOf(ink), luminanceOf(under)));
             }
         }
         label.label.contrast = worst;

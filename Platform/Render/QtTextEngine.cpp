@@ -36,8 +36,9 @@ struct RequestHash {
     std::size_t operator()(const ui::TextLayoutRequest& request) const {
         std::size_t seed = TextRequestHash{}(shapingRequestOf(request));
         for (const ui::StyledRun& run : request.runs) {
-            seed ^= std::hash<float>{}(run.color.red + 3 * run.color.green + 7 * run.color.blue + 11 * run.color.opacity) +
-                    0x9e3779b9 + (seed << 6) + (seed >> 2);
+            seed ^=
+                std::hash<float>{}(run.color.red + 3 * run.color.green + 7 * run.color.blue + 11 * run.color.opacity) +
+                0x9e3779b9 + (seed << 6) + (seed >> 2);
         }
         return seed;
     }
@@ -85,8 +86,8 @@ std::shared_ptr<const ui::TextLayout> QtTextEngine::layout(const ui::TextLayoutR
                 }
             }
             placed.runs.push_back({shaped->text.mid(start, end - start).toStdString(), bytes[std::size_t(start)],
-                                   bytes[std::size_t(end)], extent.isNull() ? line.bounds.x() : extent.x(), extent.width(),
-                                   std::size_t(run)});
+                                   bytes[std::size_t(end)], extent.isNull() ? line.bounds.x() : extent.x(),
+                                   extent.width(), std::size_t(run)});
             start = end;
         }
         made->lines.push_back(std::move(placed));

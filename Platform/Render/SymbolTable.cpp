@@ -251,8 +251,9 @@ constexpr std::array glyphs = std::to_array<SymbolGlyph>({
 }  // namespace
 
 const SymbolGlyph* SymbolTable::find(std::string_view name) {
-    const auto found = std::lower_bound(glyphs.begin(), glyphs.end(), name,
-                                        [](const SymbolGlyph& glyph, std::string_view key) { return glyph.name < key; });
+    const auto found =
+        std::lower_bound(glyphs.begin(), glyphs.end(), name,
+                         [](const SymbolGlyph& glyph, std::string_view key) { return glyph.name < key; });
     return found != glyphs.end() && found->name == name ? &*found : nullptr;
 }
 

@@ -7,9 +7,23 @@
 namespace ui {
 
 std::string AccessibilityTraits::description() const {
-    static const char* names[] = {"button", "header", "selected", "link", "image", "staticText", "searchField", "modal", "toggle",
-                                  "summaryElement", "updatesFrequently", "playsSound", "keyboardKey", "startsMediaSession",
-                                  "allowsDirectInteraction", "causesPageTurn", "tabBar"};
+    static const char* names[] = {"button",
+                                  "header",
+                                  "selected",
+                                  "link",
+                                  "image",
+                                  "staticText",
+                                  "searchField",
+                                  "modal",
+                                  "toggle",
+                                  "summaryElement",
+                                  "updatesFrequently",
+                                  "playsSound",
+                                  "keyboardKey",
+                                  "startsMediaSession",
+                                  "allowsDirectInteraction",
+                                  "causesPageTurn",
+                                  "tabBar"};
     std::string text;
     for (std::size_t i = 0; i < std::size(names); ++i) {
         if (!(bits & (1u << i))) continue;
@@ -20,8 +34,24 @@ std::string AccessibilityTraits::description() const {
 }
 
 std::string roleName(AccessibilityRole role) {
-    static const char* names[] = {"group", "staticText", "image", "button", "link", "toggle", "slider", "textField", "list", "cell",
-                                  "tabGroup", "scrollArea", "progressIndicator", "popUpButton", "menu", "menuItem", "window", "other"};
+    static const char* names[] = {"group",
+                                  "staticText",
+                                  "image",
+                                  "button",
+                                  "link",
+                                  "toggle",
+                                  "slider",
+                                  "textField",
+                                  "list",
+                                  "cell",
+                                  "tabGroup",
+                                  "scrollArea",
+                                  "progressIndicator",
+                                  "popUpButton",
+                                  "menu",
+                                  "menuItem",
+                                  "window",
+                                  "other"};
     return names[std::size_t(role)];
 }
 
@@ -48,6 +78,8 @@ std::string AccessibilityTree::dump() const {
     return out;
 }
 
-void announce(const std::string& text, AnnouncementPriority priority) { WindowServices::current().announce(text, priority); }
+void announce(const std::string& text, AnnouncementPriority priority) {
+    WindowServices::current().announce(text, priority);
+}
 
 }  // namespace ui

@@ -23,9 +23,15 @@ struct AccessibilityTraits {
 
     constexpr AccessibilityTraits() = default;
     constexpr explicit AccessibilityTraits(std::uint32_t bits) : bits(bits) {}
-    constexpr AccessibilityTraits operator|(AccessibilityTraits other) const { return AccessibilityTraits(bits | other.bits); }
-    constexpr bool contains(AccessibilityTraits other) const { return (bits & other.bits) == other.bits && other.bits != 0; }
-    constexpr AccessibilityTraits removing(AccessibilityTraits other) const { return AccessibilityTraits(bits & ~other.bits); }
+    constexpr AccessibilityTraits operator|(AccessibilityTraits other) const {
+        return AccessibilityTraits(bits | other.bits);
+    }
+    constexpr bool contains(AccessibilityTraits other) const {
+        return (bits & other.bits) == other.bits && other.bits != 0;
+    }
+    constexpr AccessibilityTraits removing(AccessibilityTraits other) const {
+        return AccessibilityTraits(bits & ~other.bits);
+    }
     friend constexpr bool operator==(AccessibilityTraits, AccessibilityTraits) = default;
     // "button, header" for dumps.
     std::string description() const;
@@ -50,8 +56,24 @@ inline constexpr AccessibilityTraits AccessibilityTraits::isTabBar{1u << 16};
 
 // What kind of element it is, as assistive technologies present it.
 enum class AccessibilityRole : std::uint8_t {
-    group, staticText, image, button, link, toggle, slider, textField, list, cell, tabGroup, scrollArea, progressIndicator,
-    popUpButton, menu, menuItem, window, other,
+    group,
+    staticText,
+    image,
+    button,
+    link,
+    toggle,
+    slider,
+    textField,
+    list,
+    cell,
+    tabGroup,
+    scrollArea,
+    progressIndicator,
+    popUpButton,
+    menu,
+    menuItem,
+    window,
+    other,
 };
 std::string roleName(AccessibilityRole role);
 

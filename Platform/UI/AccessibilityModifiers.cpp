@@ -13,33 +13,34 @@ std::string textOf(const AccessibilityData& data) { return data.textView ? data.
 
 void apply(const AccessibilityData& data, AccessibilityNode& node, AccessibilityActions& actions) {
     switch (data.kind) {
-    case Kind::label: node.label = textOf(data); break;
-    case Kind::value: node.value = textOf(data); break;
-    case Kind::hint: node.hint = textOf(data); break;
-    case Kind::identifier: node.identifier = data.text; break;
-    case Kind::addTraits: node.traits = node.traits | data.traits; break;
-    case Kind::removeTraits: node.traits = node.traits.removing(data.traits); break;
-    case Kind::adjustable:
-        actions.adjust = data.adjust;
-        node.isAdjustable = true;
-        break;
-    case Kind::action:
-        if (data.text.empty()) {
-            actions.activate = data.action;
-            node.hasDefaultAction = true;
-        } else {
-            actions.custom.emplace_back(data.text, data.action);
-            node.customActions.push_back(data.text);
-        }
-        break;
-    case Kind::sortPriority: node.sortPriority = data.number; break;
-    case Kind::hidden:
-    case Kind::element: break;
+        case Kind::label: node.label = textOf(data); break;
+        case Kind::value: node.value = textOf(data); break;
+        case Kind::hint: node.hint = textOf(data); break;
+        case Kind::identifier: node.identifier = data.text; break;
+        case Kind::addTraits: node.traits = node.traits | data.traits; break;
+        case Kind::removeTraits: node.traits = node.traits.removing(data.traits); break;
+        case Kind::adjustable:
+            actions.adjust = data.adjust;
+            node.isAdjustable = true;
+            break;
+        case Kind::action:
+            if (data.text.empty()) {
+                actions.activate = data.action;
+                node.hasDefaultAction = true;
+            } else {
+                actions.custom.emplace_back(data.text, data.action);
+                node.customActions.push_back(data.text);
+            }
+            break;
+        case Kind::sortPriority: node.sortPriority = data.number; break;
+        case Kind::hidden:
+        case Kind::element: break;
     }
 }
 
 // Merges the actions of combined children into one node's.
-void mergeActions(AccessibilityBuilder& builder, const AccessibilityNode& child, AccessibilityNode& node, AccessibilityActions& actions) {
+void mergeActions(AccessibilityBuilder& builder, const AccessibilityNode& child, AccessibilityNode& node,
+                  AccessibilityActions& actions) {
     const AccessibilityActions& childActions = builder.actionsOf(child.elementId);
     if (childActions.activate && !actions.activate) {
         actions.activate = childActions.activate;
@@ -82,15 +83,15 @@ void AccessibilityModifierElement::buildAccessibility(AccessibilityBuilder& buil
         node.isEnabled = environment.platform().isEnabled;
         AccessibilityActions actions;
         switch (modifier.children) {
-        case AccessibilityChildBehavior::ignore: break;
-        case AccessibilityChildBehavior::combine:
-            node.label = combinedLabel(nodes);
-            node.value = combinedValue(nodes);
-            node.traits = unitedTraits(nodes);
-            if (nodes.size() == 1) node.role = nodes.front().role;
-            for (const auto& child : nodes) mergeActions(builder, child, node, actions);
-            break;
-        case AccessibilityChildBehavior::contain: node.children = std::move(nodes); break;
+            case AccessibilityChildBehavior::ignore: break;
+            case AccessibilityChildBehavior::combine:
+                node.label = combinedLabel(nodes);
+                node.value = combinedValue(nodes);
+                node.traits = unitedTraits(nodes);
+                if (nodes.size() == 1) node.role = nodes.front().role;
+                for (const auto& child : nodes) mergeActions(builder, child, node, actions);
+                break;
+            case AccessibilityChildBehavior::contain: node.children = std::move(nodes); break;
         }
         builder.actionsOf(node.elementId) = std::move(actions);
         builder.associate(*this, node.elementId);
@@ -115,8 +116,8 @@ void AccessibilityModifierElement::buildAccessibility(AccessibilityBuilder& buil
 }
 
 std::string AccessibilityModifierElement::dumpName() const {
-    static const char* names[] = {"label", "value", "hint", "identifier", "addTraits", "removeTraits", "hidden", "element",
-                                  "adjustable", "action", "sortPriority"};
+    static const char* names[] = {"label",  "value",   "hint",       "identifier", "addTraits",   "removeTraits",
+                                  "hidden", "element", "adjustable", "action",     "sortPriority"};
     std::string name = std::string("Accessibility ") + names[std::size_t(data().kind)];
     if (data().kind == Kind::identifier || data().kind == Kind::label) name += " \"" + textOf(data()) + "\"";
     return name;
@@ -138,48 +139,38 @@ View accessibility(const View& content, Kind kind, Fill&& fill) {
 
 Kind textKind(int field) {
     switch (field) {
-    case 0: return Kind::label;
-    case 1: return Kind::value;
-    case 2: return Kind::hint;
-    default: return Kind::identifier;
+        case 0: return Kind::label;
+        case 1: return Kind::value;
+        case 2: return Kind::hint;
+        default: return Kind::identifier;
     }
 }
 }  // namespace
 
 View accessibilityText(const View& content, int field, std::string text) {
-    return accessibility(content, textKind(field), [&](AccessibilityData& d) {
-        d.text = std::move(text);
-    });
+    return accessibility(content, textKind(field), [&](AccessibilityData& d) { d.text = std::move(text); });
 }
 
 View accessibilityTextView(const View& content, int field, const Text& text) {
-    return accessibility(content, textKind(field), [&](AccessibilityData& d) {
-        d.textView = std::make_shared<const Text>(text);
-    });
+    return accessibility(content, textKind(field),
+                         [&](AccessibilityData& d) { d.textView = std::make_shared<const Text>(text); });
 }
 
 View accessibilityTraits(const View& content, const AccessibilityTraits& traits, bool isAdded) {
-    return accessibility(content, isAdded ? Kind::addTraits : Kind::removeTraits, [&](AccessibilityData& d) {
-        d.traits = traits;
-    });
+    return accessibility(content, isAdded ? Kind::addTraits : Kind::removeTraits,
+                         [&](AccessibilityData& d) { d.traits = traits; });
 }
 
 View accessibilityHidden(const View& content, bool isHidden) {
-    return accessibility(content, Kind::hidden, [&](AccessibilityData& d) {
-        d.flag = isHidden;
-    });
+    return accessibility(content, Kind::hidden, [&](AccessibilityData& d) { d.flag = isHidden; });
 }
 
 View accessibilityElement(const View& content, AccessibilityChildBehavior children) {
-    return accessibility(content, Kind::element, [&](AccessibilityData& d) {
-        d.children = children;
-    });
+    return accessibility(content, Kind::element, [&](AccessibilityData& d) { d.children = children; });
 }
 
 View accessibilityAdjustableAction(const View& content, std::function<void(AccessibilityAdjustmentDirection)> action) {
-    return accessibility(content, Kind::adjustable, [&](AccessibilityData& d) {
-        d.adjust = std::move(action);
-    });
+    return accessibility(content, Kind::adjustable, [&](AccessibilityData& d) { d.adjust = std::move(action); });
 }
 
 View accessibilityAction(const View& content, std::string name, std::function<void()> action) {
@@ -190,9 +181,7 @@ View accessibilityAction(const View& content, std::string name, std::function<vo
 }
 
 View accessibilitySortPriority(const View& content, double priority) {
-    return accessibility(content, Kind::sortPriority, [&](AccessibilityData& d) {
-        d.number = priority;
-    });
+    return accessibility(content, Kind::sortPriority, [&](AccessibilityData& d) { d.number = priority; });
 }
 
 View help(const View& content, std::string text) {

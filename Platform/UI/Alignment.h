@@ -79,14 +79,19 @@ struct ViewDimensions {
 
 namespace detail {
 inline constexpr AlignmentKey leadingKey{"leading", Axis::horizontal, [](const ViewDimensions&) { return 0.0; }};
-inline constexpr AlignmentKey horizontalCenterKey{"center", Axis::horizontal, [](const ViewDimensions& d) { return d.width / 2; }};
-inline constexpr AlignmentKey trailingKey{"trailing", Axis::horizontal, [](const ViewDimensions& d) { return d.width; }};
+inline constexpr AlignmentKey horizontalCenterKey{"center", Axis::horizontal,
+                                                  [](const ViewDimensions& d) { return d.width / 2; }};
+inline constexpr AlignmentKey trailingKey{"trailing", Axis::horizontal,
+                                          [](const ViewDimensions& d) { return d.width; }};
 inline constexpr AlignmentKey topKey{"top", Axis::vertical, [](const ViewDimensions&) { return 0.0; }};
-inline constexpr AlignmentKey verticalCenterKey{"center", Axis::vertical, [](const ViewDimensions& d) { return d.height / 2; }};
+inline constexpr AlignmentKey verticalCenterKey{"center", Axis::vertical,
+                                                [](const ViewDimensions& d) { return d.height / 2; }};
 inline constexpr AlignmentKey bottomKey{"bottom", Axis::vertical, [](const ViewDimensions& d) { return d.height; }};
 // A view without text has its baselines at its bottom edge.
-inline constexpr AlignmentKey firstBaselineKey{"firstTextBaseline", Axis::vertical, [](const ViewDimensions& d) { return d.height; }};
-inline constexpr AlignmentKey lastBaselineKey{"lastTextBaseline", Axis::vertical, [](const ViewDimensions& d) { return d.height; }};
+inline constexpr AlignmentKey firstBaselineKey{"firstTextBaseline", Axis::vertical,
+                                               [](const ViewDimensions& d) { return d.height; }};
+inline constexpr AlignmentKey lastBaselineKey{"lastTextBaseline", Axis::vertical,
+                                              [](const ViewDimensions& d) { return d.height; }};
 }  // namespace detail
 
 inline constexpr HorizontalAlignment HorizontalAlignment::leading{detail::leadingKey};

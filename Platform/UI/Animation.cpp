@@ -69,12 +69,16 @@ namespace {
 
 // Cubic bezier timing with control points (x1, y1), (x2, y2), as CSS and the platform use.
 double bezier(double t, double x1, double y1, double x2, double y2) {
-    auto sample = [](double a1, double a2, double u) { return 3 * a1 * u * (1 - u) * (1 - u) + 3 * a2 * u * u * (1 - u) + u * u * u; };
+    auto sample = [](double a1, double a2, double u) {
+        return 3 * a1 * u * (1 - u) * (1 - u) + 3 * a2 * u * u * (1 - u) + u * u * u;
+    };
     double low = 0, high = 1, u = t;
     for (int i = 0; i < 30; ++i) {
         u = (low + high) / 2;
-        if (sample(x1, x2, u) < t) low = u;
-        else high = u;
+        if (sample(x1, x2, u) < t)
+            low = u;
+        else
+            high = u;
     }
     return sample(y1, y2, u);
 }
@@ -106,19 +110,20 @@ double Animation::progress(double elapsed) const {
     t -= cycle;
     if (autoreverses_ && int(cycle) % 2 == 1) t = 1 - t;
     switch (curve_) {
-    case Curve::linear: return t;
-    case Curve::easeIn: return bezier(t, 0.42, 0, 1, 1);
-    case Curve::easeOut: return bezier(t, 0, 0, 0.58, 1);
-    case Curve::easeInOut: return bezier(t, 0.42, 0, 0.58, 1);
-    case Curve::spring: {
-        // A damped harmonic oscillator whose period is the response.
-        const double time = t * single;
-        const double omega = 2 * std::numbers::pi / duration_;
-        const double zeta = damping_;
-        if (zeta >= 1) return 1 - (1 + omega * time) * std::exp(-omega * time);
-        const double omegaD = omega * std::sqrt(1 - zeta * zeta);
-        return 1 - std::exp(-zeta * omega * time) * (std::cos(omegaD * time) + zeta * omega / omegaD * std::sin(omegaD * time));
-    }
+        case Curve::linear: return t;
+        case Curve::easeIn: return bezier(t, 0.42, 0, 1, 1);
+        case Curve::easeOut: return bezier(t, 0, 0, 0.58, 1);
+        case Curve::easeInOut: return bezier(t, 0.42, 0, 0.58, 1);
+        case Curve::spring: {
+            // A damped harmonic oscillator whose period is the response.
+            const double time = t * single;
+            const double omega = 2 * std::numbers::pi / duration_;
+            const double zeta = damping_;
+            if (zeta >= 1) return 1 - (1 + omega * time) * std::exp(-omega * time);
+            const double omegaD = omega * std::sqrt(1 - zeta * zeta);
+            return 1 - std::exp(-zeta * omega * time) *
+                           (std::cos(omegaD * time) + zeta * omega / omegaD * std::sin(omegaD * time));
+        }
     }
     return t;
 }

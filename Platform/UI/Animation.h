@@ -23,7 +23,8 @@ public:
     static Animation easeInOut(double duration = 0.35);
     // A spring that settles in about `response` seconds; damping 1 does not overshoot.
     static Animation spring(double response = 0.5, double dampingFraction = 0.825, double blendDuration = 0);
-    static Animation interactiveSpring(double response = 0.15, double dampingFraction = 0.86, double blendDuration = 0.25);
+    static Animation interactiveSpring(double response = 0.15, double dampingFraction = 0.86,
+                                       double blendDuration = 0.25);
     static Animation smooth(double duration = 0.5, double extraBounce = 0);
     static Animation snappy(double duration = 0.5, double extraBounce = 0);
     static Animation bouncy(double duration = 0.5, double extraBounce = 0);

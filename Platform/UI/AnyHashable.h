@@ -31,7 +31,9 @@ template <class T>
 struct TypedHashableBox final : HashableBox {
     explicit TypedHashableBox(const T& v) : value(v) {}
     std::size_t hash() const override { return std::hash<T>{}(value); }
-    bool equals(const HashableBox& other) const override { return value == static_cast<const TypedHashableBox&>(other).value; }
+    bool equals(const HashableBox& other) const override {
+        return value == static_cast<const TypedHashableBox&>(other).value;
+    }
     T value;
 };
 }  // namespace detail
@@ -42,13 +44,12 @@ public:
     AnyHashable() = default;
 
     template <class T>
-        requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-    AnyHashable(T value) : kind_(Kind::integer), integer_(static_cast<std::int64_t>(value)) {}
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)AnyHashable(T value)
+        : kind_(Kind::integer), integer_(static_cast<std::int64_t>(value)) {}
     AnyHashable(bool value) : kind_(Kind::integer), type_(&typeTag<bool>), integer_(value ? 1 : 0) {}
 
     template <class T>
-        requires std::is_enum_v<T>
-    AnyHashable(T value)
+    requires std::is_enum_v<T> AnyHashable(T value)
         : kind_(Kind::integer), type_(&typeTag<T>), integer_(static_cast<std::int64_t>(value)) {}
 
     AnyHashable(std::string value) : kind_(Kind::string), string_(std::move(value)) {}
@@ -56,18 +57,20 @@ public:
     AnyHashable(const char* value) : kind_(Kind::string), string_(value) {}
 
     template <class T>
-        requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T> && !std::is_convertible_v<T, std::string_view> &&
-                 !std::is_same_v<T, AnyHashable> && std::equality_comparable<T> &&
-                 requires(const T& v) { std::hash<T>{}(v); })
-    AnyHashable(const T& value)
+    requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T> && !std::is_convertible_v<T, std::string_view> &&
+             !std::is_same_v<T, AnyHashable> && std::equality_comparable<T> &&
+             requires(const T& v) { std::hash<T>{}(v); }) AnyHashable(const T& value)
         : kind_(Kind::boxed), type_(&typeTag<T>), box_(std::make_shared<detail::TypedHashableBox<T>>(value)) {}
 
     // A moved-from identity is empty (never a boxed kind without its box).
     AnyHashable(const AnyHashable&) = default;
     AnyHashable& operator=(const AnyHashable&) = default;
     AnyHashable(AnyHashable&& other) noexcept
-        : kind_(std::exchange(other.kind_, Kind::none)), type_(std::exchange(other.type_, nullptr)),
-          integer_(std::exchange(other.integer_, 0)), string_(std::move(other.string_)), box_(std::move(other.box_)) {}
+        : kind_(std::exchange(other.kind_, Kind::none)),
+          type_(std::exchange(other.type_, nullptr)),
+          integer_(std::exchange(other.integer_, 0)),
+          string_(std::move(other.string_)),
+          box_(std::move(other.box_)) {}
     AnyHashable& operator=(AnyHashable&& other) noexcept {
         kind_ = std::exchange(other.kind_, Kind::none);
         type_ = std::exchange(other.type_, nullptr);

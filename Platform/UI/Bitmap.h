@@ -14,10 +14,17 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;  // width * height * 4 bytes
 
     Bitmap() = default;
-    Bitmap(int width, int height) : width(width), height(height), pixels(std::size_t(width) * std::size_t(height) * 4, 0) {}
-    bool isValid() const { return width > 0 && height > 0 && pixels.size() == std::size_t(width) * std::size_t(height) * 4; }
-    std::uint8_t* pixel(int x, int y) { return pixels.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4; }
-    const std::uint8_t* pixel(int x, int y) const { return pixels.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4; }
+    Bitmap(int width, int height)
+        : width(width), height(height), pixels(std::size_t(width) * std::size_t(height) * 4, 0) {}
+    bool isValid() const {
+        return width > 0 && height > 0 && pixels.size() == std::size_t(width) * std::size_t(height) * 4;
+    }
+    std::uint8_t* pixel(int x, int y) {
+        return pixels.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+    }
+    const std::uint8_t* pixel(int x, int y) const {
+        return pixels.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+    }
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 };
 

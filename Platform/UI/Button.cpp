@@ -9,7 +9,6 @@
 #include "Platform/UI/internal/RenderContext.h"
 #include "Platform/UI/internal/WindowState.h"
 
-
 namespace ui {
 
 View PlainButtonStyle::makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const {
@@ -86,9 +85,10 @@ void ButtonElement::buildAccessibility(AccessibilityBuilder& builder) {
     node.label = combinedLabel(children);
     node.value = combinedValue(children);
     AccessibilityActions actions;
-    if (isEnabled()) actions.activate = [this, alive = lifetime.token()] {
-        if (!alive.expired()) trigger();
-    };
+    if (isEnabled())
+        actions.activate = [this, alive = lifetime.token()] {
+            if (!alive.expired()) trigger();
+        };
     node.hasDefaultAction = true;
     builder.addLeaf(*this, std::move(node), std::move(actions));
 }

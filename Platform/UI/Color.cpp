@@ -28,42 +28,44 @@ struct SystemColorValues {
 // Light, dark, and increased-contrast values of the desktop palette.
 SystemColorValues valuesOf(SystemColor color) {
     switch (color) {
-    case SystemColor::accent:
-    case SystemColor::blue: return {0x007AFF, 0x0A84FF, 0x0040DD, 0x409CFF};
-    case SystemColor::link: return {0x0068DA, 0x419CFF, 0x0040DD, 0x409CFF};
-    case SystemColor::red: return {0xFF3B30, 0xFF453A, 0xD70015, 0xFF6961};
-    case SystemColor::orange: return {0xFF9500, 0xFF9F0A, 0xC93400, 0xFFB340};
-    case SystemColor::yellow: return {0xFFCC00, 0xFFD60A, 0xB25000, 0xFFD426};
-    case SystemColor::green: return {0x28CD41, 0x32D74B, 0x248A3D, 0x30DB5B};
-    case SystemColor::mint: return {0x00C7BE, 0x63E6E2, 0x0C817B, 0x66D4CF};
-    case SystemColor::teal: return {0x30B0C7, 0x40C8E0, 0x008299, 0x5DE6FF};
-    case SystemColor::cyan: return {0x32ADE6, 0x64D2FF, 0x0071A4, 0x70D7FF};
-    case SystemColor::indigo: return {0x5856D6, 0x5E5CE6, 0x3634A3, 0x7D7AFF};
-    case SystemColor::purple: return {0xAF52DE, 0xBF5AF2, 0x8944AB, 0xDA8FFF};
-    case SystemColor::pink: return {0xFF2D55, 0xFF375F, 0xD30F45, 0xFF6482};
-    case SystemColor::brown: return {0xA2845E, 0xAC8E68, 0x7F6545, 0xB59469};
-    case SystemColor::gray: return {0x8E8E93, 0x98989D, 0x6C6C70, 0xAEAEB2};
-    case SystemColor::primary: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.85f, 0.85f, 1.0f, 1.0f};
-    case SystemColor::secondary: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.5f, 0.55f, 0.7f, 0.75f};
-    case SystemColor::tertiary: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.26f, 0.25f, 0.5f, 0.5f};
-    case SystemColor::quaternary: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.1f, 0.1f, 0.25f, 0.3f};
-    case SystemColor::placeholder: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.25f, 0.25f, 0.5f, 0.5f};
-    case SystemColor::windowBackground: return {0xECECEC, 0x323232, 0xECECEC, 0x262626};
-    case SystemColor::controlBackground: return {0xFFFFFF, 0x1E1E1E, 0xFFFFFF, 0x141414};
-    case SystemColor::textBackground: return {0xFFFFFF, 0x1E1E1E, 0xFFFFFF, 0x000000};
-    case SystemColor::underPageBackground: return {0x969696, 0x282828, 0x7A7A7A, 0x1E1E1E};
-    case SystemColor::separator: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.1f, 0.1f, 0.3f, 0.35f};
-    case SystemColor::selectedContentBackground: return {0x0063E1, 0x0059D1, 0x0040DD, 0x0050C0};
-    case SystemColor::control: return {0xFFFFFF, 0x3C3C3C, 0xFFFFFF, 0x3C3C3C, 1, 0.25f, 1, 0.4f};
-    case SystemColor::controlText: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.85f, 0.85f, 1, 1};
-    case SystemColor::disabledControlText: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.25f, 0.25f, 0.5f, 0.5f};
-    case SystemColor::shadow: return {0x000000, 0x000000, 0x000000, 0x000000};
+        case SystemColor::accent:
+        case SystemColor::blue: return {0x007AFF, 0x0A84FF, 0x0040DD, 0x409CFF};
+        case SystemColor::link: return {0x0068DA, 0x419CFF, 0x0040DD, 0x409CFF};
+        case SystemColor::red: return {0xFF3B30, 0xFF453A, 0xD70015, 0xFF6961};
+        case SystemColor::orange: return {0xFF9500, 0xFF9F0A, 0xC93400, 0xFFB340};
+        case SystemColor::yellow: return {0xFFCC00, 0xFFD60A, 0xB25000, 0xFFD426};
+        case SystemColor::green: return {0x28CD41, 0x32D74B, 0x248A3D, 0x30DB5B};
+        case SystemColor::mint: return {0x00C7BE, 0x63E6E2, 0x0C817B, 0x66D4CF};
+        case SystemColor::teal: return {0x30B0C7, 0x40C8E0, 0x008299, 0x5DE6FF};
+        case SystemColor::cyan: return {0x32ADE6, 0x64D2FF, 0x0071A4, 0x70D7FF};
+        case SystemColor::indigo: return {0x5856D6, 0x5E5CE6, 0x3634A3, 0x7D7AFF};
+        case SystemColor::purple: return {0xAF52DE, 0xBF5AF2, 0x8944AB, 0xDA8FFF};
+        case SystemColor::pink: return {0xFF2D55, 0xFF375F, 0xD30F45, 0xFF6482};
+        case SystemColor::brown: return {0xA2845E, 0xAC8E68, 0x7F6545, 0xB59469};
+        case SystemColor::gray: return {0x8E8E93, 0x98989D, 0x6C6C70, 0xAEAEB2};
+        case SystemColor::primary: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.85f, 0.85f, 1.0f, 1.0f};
+        case SystemColor::secondary: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.5f, 0.55f, 0.7f, 0.75f};
+        case SystemColor::tertiary: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.26f, 0.25f, 0.5f, 0.5f};
+        case SystemColor::quaternary: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.1f, 0.1f, 0.25f, 0.3f};
+        case SystemColor::placeholder: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.25f, 0.25f, 0.5f, 0.5f};
+        case SystemColor::windowBackground: return {0xECECEC, 0x323232, 0xECECEC, 0x262626};
+        case SystemColor::controlBackground: return {0xFFFFFF, 0x1E1E1E, 0xFFFFFF, 0x141414};
+        case SystemColor::textBackground: return {0xFFFFFF, 0x1E1E1E, 0xFFFFFF, 0x000000};
+        case SystemColor::underPageBackground: return {0x969696, 0x282828, 0x7A7A7A, 0x1E1E1E};
+        case SystemColor::separator: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.1f, 0.1f, 0.3f, 0.35f};
+        case SystemColor::selectedContentBackground: return {0x0063E1, 0x0059D1, 0x0040DD, 0x0050C0};
+        case SystemColor::control: return {0xFFFFFF, 0x3C3C3C, 0xFFFFFF, 0x3C3C3C, 1, 0.25f, 1, 0.4f};
+        case SystemColor::controlText: return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.85f, 0.85f, 1, 1};
+        case SystemColor::disabledControlText:
+            return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0.25f, 0.25f, 0.5f, 0.5f};
+        case SystemColor::shadow: return {0x000000, 0x000000, 0x000000, 0x000000};
     }
     return {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF};
 }
 
 ResolvedColor fromRgb(std::uint32_t rgb, float alpha) {
-    return {float(((rgb >> 16) & 0xff) / 255.0), float(((rgb >> 8) & 0xff) / 255.0), float((rgb & 0xff) / 255.0), alpha};
+    return {float(((rgb >> 16) & 0xff) / 255.0), float(((rgb >> 8) & 0xff) / 255.0), float((rgb & 0xff) / 255.0),
+            alpha};
 }
 
 struct OkLab {
@@ -75,7 +77,8 @@ OkLab toOkLab(double r, double g, double b) {
     const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
     const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
     const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s, 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
+            1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
             0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
 }
 
@@ -106,7 +109,8 @@ ResolvedColor mixResolved(const ResolvedColor& from, const ResolvedColor& to, do
 }  // namespace
 
 ResolvedColor ResolvedColor::fromLinear(double r, double g, double b, double opacity) {
-    return {float(fromLinearComponent(r)), float(fromLinearComponent(g)), float(fromLinearComponent(b)), float(opacity)};
+    return {float(fromLinearComponent(r)), float(fromLinearComponent(g)), float(fromLinearComponent(b)),
+            float(opacity)};
 }
 
 std::string ResolvedColor::hex() const {
@@ -120,7 +124,8 @@ ResolvedColor resolveSystemColor(SystemColor color, ColorScheme scheme, ColorSch
     const SystemColorValues v = valuesOf(color);
     const bool isDark = scheme == ColorScheme::dark;
     if (contrast == ColorSchemeContrast::increased)
-        return isDark ? fromRgb(v.darkIncreased, v.darkIncreasedAlpha) : fromRgb(v.lightIncreased, v.lightIncreasedAlpha);
+        return isDark ? fromRgb(v.darkIncreased, v.darkIncreasedAlpha)
+                      : fromRgb(v.lightIncreased, v.lightIncreasedAlpha);
     return isDark ? fromRgb(v.dark, v.darkAlpha) : fromRgb(v.light, v.lightAlpha);
 }
 
@@ -176,11 +181,12 @@ ResolvedColor Color::resolve(const EnvironmentValues& environment) const {
 ResolvedColor Color::resolve(ColorScheme scheme, ColorSchemeContrast contrast) const {
     ResolvedColor result;
     switch (kind_) {
-    case Kind::rgb: result = {red_, green_, blue_, opacity_}; break;
-    case Kind::system: result = resolveSystemColor(system_, scheme, contrast); break;
-    case Kind::mix:
-        result = mixResolved(mix_->from.resolve(scheme, contrast), mix_->to.resolve(scheme, contrast), mix_->fraction, mix_->space);
-        break;
+        case Kind::rgb: result = {red_, green_, blue_, opacity_}; break;
+        case Kind::system: result = resolveSystemColor(system_, scheme, contrast); break;
+        case Kind::mix:
+            result = mixResolved(mix_->from.resolve(scheme, contrast), mix_->to.resolve(scheme, contrast),
+                                 mix_->fraction, mix_->space);
+            break;
     }
     result.opacity *= opacityMultiplier_;
     return result;
@@ -189,9 +195,10 @@ ResolvedColor Color::resolve(ColorScheme scheme, ColorSchemeContrast contrast) c
 bool operator==(const Color& a, const Color& b) {
     if (a.kind_ != b.kind_ || a.opacityMultiplier_ != b.opacityMultiplier_) return false;
     switch (a.kind_) {
-    case Color::Kind::rgb: return a.red_ == b.red_ && a.green_ == b.green_ && a.blue_ == b.blue_ && a.opacity_ == b.opacity_;
-    case Color::Kind::system: return a.system_ == b.system_;
-    case Color::Kind::mix: return a.mix_ == b.mix_ || *a.mix_ == *b.mix_;
+        case Color::Kind::rgb:
+            return a.red_ == b.red_ && a.green_ == b.green_ && a.blue_ == b.blue_ && a.opacity_ == b.opacity_;
+        case Color::Kind::system: return a.system_ == b.system_;
+        case Color::Kind::mix: return a.mix_ == b.mix_ || *a.mix_ == *b.mix_;
     }
     return false;
 }

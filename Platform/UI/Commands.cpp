@@ -2,7 +2,8 @@
 
 namespace ui {
 
-CommandItem CommandItem::button(std::string title, std::function<void()> action, std::optional<KeyboardShortcut> shortcut) {
+CommandItem CommandItem::button(std::string title, std::function<void()> action,
+                                std::optional<KeyboardShortcut> shortcut) {
     CommandItem item;
     item.title = std::move(title);
     item.action = std::move(action);
@@ -10,7 +11,8 @@ CommandItem CommandItem::button(std::string title, std::function<void()> action,
     return item;
 }
 
-CommandItem CommandItem::toggle(std::string title, bool isOn, std::function<void()> action, std::optional<KeyboardShortcut> shortcut) {
+CommandItem CommandItem::toggle(std::string title, bool isOn, std::function<void()> action,
+                                std::optional<KeyboardShortcut> shortcut) {
     CommandItem item = button(std::move(title), std::move(action), shortcut);
     item.kind = Kind::toggle;
     item.isChecked = isOn;
@@ -51,7 +53,8 @@ CommandItem CommandItem::withIdentifier(std::string identifier) const {
 
 namespace {
 
-const CommandItem* findIn(const std::vector<CommandItem>& items, const std::vector<std::string>& path, std::size_t depth) {
+const CommandItem* findIn(const std::vector<CommandItem>& items, const std::vector<std::string>& path,
+                          std::size_t depth) {
     for (const CommandItem& item : items) {
         // Sections are transparent: their items belong to the enclosing menu.
         if (item.kind == CommandItem::Kind::section)
@@ -66,8 +69,8 @@ const CommandItem* findIn(const std::vector<CommandItem>& items, const std::vect
 
 const CommandItem* matchingIn(const std::vector<CommandItem>& items, const KeyEvent& event) {
     for (const CommandItem& item : items) {
-        if ((item.kind == CommandItem::Kind::button || item.kind == CommandItem::Kind::toggle) && item.isEnabled && item.shortcut &&
-            item.shortcut->matches(event))
+        if ((item.kind == CommandItem::Kind::button || item.kind == CommandItem::Kind::toggle) && item.isEnabled &&
+            item.shortcut && item.shortcut->matches(event))
             return &item;
         if (item.kind == CommandItem::Kind::section || item.kind == CommandItem::Kind::menu)
             if (const CommandItem* found = matchingIn(item.items, event)) return found;

@@ -36,9 +36,9 @@ struct CommandItem {
     std::string title;
     std::optional<KeyboardShortcut> shortcut;
     bool isEnabled = true;
-    bool isChecked = false;     // toggles
-    std::string systemImage;    // optional symbol shown beside the title
-    std::string identifier;     // for tests and automation
+    bool isChecked = false;   // toggles
+    std::string systemImage;  // optional symbol shown beside the title
+    std::string identifier;   // for tests and automation
     std::function<void()> action;
     std::vector<CommandItem> items;  // sections and submenus
 
@@ -82,10 +82,15 @@ class Commands {
 public:
     Commands() = default;
     template <class T>
-        requires requires(const T& t, const FocusedValues& f) { { t.body(f) } -> std::convertible_to<std::vector<CommandMenu>>; }
-    Commands(T commands) : body_([commands = std::move(commands)](const FocusedValues& f) { return commands.body(f); }) {}
+    requires requires(const T& t, const FocusedValues& f) {
+        { t.body(f) } -> std::convertible_to<std::vector<CommandMenu>>;
+    }
+    Commands(T commands)
+        : body_([commands = std::move(commands)](const FocusedValues& f) { return commands.body(f); }) {}
 
-    std::vector<CommandMenu> menus(const FocusedValues& focused) const { return body_ ? body_(focused) : std::vector<CommandMenu>{}; }
+    std::vector<CommandMenu> menus(const FocusedValues& focused) const {
+        return body_ ? body_(focused) : std::vector<CommandMenu>{};
+    }
 
     // The item at a path of titles ("Preview", "Next theme"), or nullptr.
     static const CommandItem* find(const std::vector<CommandMenu>& menus, const std::vector<std::string>& path);

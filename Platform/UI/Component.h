@@ -103,7 +103,9 @@ View distribute(const View& content, const std::function<View(const View&)>& mod
 
 template <class Self>
 struct Component : ViewModifiers<Self> {
-    operator View() const { return View(std::make_shared<const detail::ComponentNode<Self>>(static_cast<const Self&>(*this))); }
+    operator View() const {
+        return View(std::make_shared<const detail::ComponentNode<Self>>(static_cast<const Self&>(*this)));
+    }
     // Lets components declare `bool operator==(const X&) const = default;`. Not a `bool`, so
     // only components that declare their own comparison are ever considered unchanged.
     friend constexpr detail::BaseComparison operator==(const Component&, const Component&) { return {}; }
@@ -116,7 +118,7 @@ struct ViewModifier {
 
 template <class Self>
 template <class M>
-    requires std::is_base_of_v<ViewModifier<M>, M>
+requires std::is_base_of_v<ViewModifier<M>, M>
 auto ViewModifiers<Self>::modifier(M modifier) const -> View {
     return detail::distribute(view(), [modifier = std::move(modifier)](const View& content) {
         return View(std::make_shared<const detail::ModifierNode<M>>(modifier, content));

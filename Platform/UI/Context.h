@@ -38,14 +38,15 @@ public:
     // type.
     template <class T>
     State<T> state(std::string_view name, T initial) {
-        return State<T>(std::static_pointer_cast<detail::TypedStateBox<T>>(
-            stateBox(name, typeTag<T>, [&initial] { return std::make_shared<detail::TypedStateBox<T>>(std::move(initial)); })));
+        return State<T>(std::static_pointer_cast<detail::TypedStateBox<T>>(stateBox(
+            name, typeTag<T>, [&initial] { return std::make_shared<detail::TypedStateBox<T>>(std::move(initial)); })));
     }
     // The same, computing the initial value only when the slot is created.
     template <class T, class Make>
     State<T> lazyState(std::string_view name, Make&& makeInitial) {
-        return State<T>(std::static_pointer_cast<detail::TypedStateBox<T>>(stateBox(
-            name, typeTag<T>, [&makeInitial] { return std::make_shared<detail::TypedStateBox<T>>(T(makeInitial())); })));
+        return State<T>(std::static_pointer_cast<detail::TypedStateBox<T>>(stateBox(name, typeTag<T>, [&makeInitial] {
+            return std::make_shared<detail::TypedStateBox<T>>(T(makeInitial()));
+        })));
     }
 
     // Focus state for `.focused(state, value)` bindings (see FocusState.h).

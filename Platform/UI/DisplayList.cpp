@@ -15,11 +15,14 @@ std::string number(double value) {
     return text;
 }
 
-std::string rect(const Rect& r) { return number(r.x()) + "," + number(r.y()) + "," + number(r.width()) + "," + number(r.height()); }
+std::string rect(const Rect& r) {
+    return number(r.x()) + "," + number(r.y()) + "," + number(r.width()) + "," + number(r.height());
+}
 
 std::string transform(const AffineTransform& t) {
     if (t.isTranslation()) return "translate " + number(t.tx) + "," + number(t.ty);
-    return "matrix " + number(t.a) + " " + number(t.b) + " " + number(t.c) + " " + number(t.d) + " " + number(t.tx) + " " + number(t.ty);
+    return "matrix " + number(t.a) + " " + number(t.b) + " " + number(t.c) + " " + number(t.d) + " " + number(t.tx) +
+           " " + number(t.ty);
 }
 
 std::string textOf(const TextLayout& layout) {
@@ -52,7 +55,8 @@ struct Dumper {
         if (op.saturation != 1) text += " saturation " + number(op.saturation);
         if (op.brightness != 0) text += " brightness " + number(op.brightness);
         if (op.shadow)
-            text += " shadow " + op.shadow->color.hex() + " r" + number(op.shadow->radius) + " " + number(op.shadow->x) + "," + number(op.shadow->y);
+            text += " shadow " + op.shadow->color.hex() + " r" + number(op.shadow->radius) + " " +
+                    number(op.shadow->x) + "," + number(op.shadow->y);
         line(text);
         ++depth;
     }
@@ -60,18 +64,24 @@ struct Dumper {
         if (depth > 0) --depth;
         line("pop");
     }
-    void operator()(const display::FillPath& op) { line("fill " + op.path.description() + " " + op.paint.description()); }
+    void operator()(const display::FillPath& op) {
+        line("fill " + op.path.description() + " " + op.paint.description());
+    }
     void operator()(const display::StrokePath& op) {
         line("stroke " + op.path.description() + " " + op.paint.description() + " width " + number(op.style.lineWidth));
     }
     void operator()(const display::DrawText& op) {
-        line("text \"" + (op.layout ? textOf(*op.layout) : std::string()) + "\" at " + number(op.origin.x) + "," + number(op.origin.y));
+        line("text \"" + (op.layout ? textOf(*op.layout) : std::string()) + "\" at " + number(op.origin.x) + "," +
+             number(op.origin.y));
     }
     void operator()(const display::DrawSymbol& op) {
-        line("symbol " + op.name + " " + rect(op.frame) + " " + op.primary.description() + (op.isMirrored ? " mirrored" : ""));
+        line("symbol " + op.name + " " + rect(op.frame) + " " + op.primary.description() +
+             (op.isMirrored ? " mirrored" : ""));
     }
     void operator()(const display::DrawBitmap& op) {
-        line("bitmap " + (op.bitmap ? std::to_string(op.bitmap->width) + "x" + std::to_string(op.bitmap->height) : std::string("none")) +
+        line("bitmap " +
+             (op.bitmap ? std::to_string(op.bitmap->width) + "x" + std::to_string(op.bitmap->height)
+                        : std::string("none")) +
              " " + rect(op.frame));
     }
     void operator()(const display::GlassRegion& op) {

@@ -92,7 +92,8 @@ struct DrawText {
     std::shared_ptr<const TextLayout> layout;
     Point origin;
     friend bool operator==(const DrawText& a, const DrawText& b) {
-        return a.origin == b.origin && (a.layout == b.layout || (a.layout && b.layout && a.layout->request == b.layout->request));
+        return a.origin == b.origin &&
+               (a.layout == b.layout || (a.layout && b.layout && a.layout->request == b.layout->request));
     }
 };
 

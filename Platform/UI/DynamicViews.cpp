@@ -19,18 +19,21 @@ namespace detail {
 
 Rect frameIn(const Element& element, const Rect& frame, const CoordinateSpace& space) {
     switch (space.kind) {
-    case CoordinateSpace::Kind::local: return Rect({0, 0}, frame.size);
-    case CoordinateSpace::Kind::global: return frame;
-    case CoordinateSpace::Kind::named:
-        for (const Element* e = element.parent; e; e = e->parent)
-            if (const auto* named = dynamic_cast<const CoordinateSpaceElement*>(e); named && named->data().name == space.name)
-                return frame.offsetBy(-named->frame.x(), -named->frame.y());
-        return frame;
+        case CoordinateSpace::Kind::local: return Rect({0, 0}, frame.size);
+        case CoordinateSpace::Kind::global: return frame;
+        case CoordinateSpace::Kind::named:
+            for (const Element* e = element.parent; e; e = e->parent)
+                if (const auto* named = dynamic_cast<const CoordinateSpaceElement*>(e);
+                    named && named->data().name == space.name)
+                    return frame.offsetBy(-named->frame.x(), -named->frame.y());
+            return frame;
     }
     return frame;
 }
 
-Size GeometryReaderElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) { return proposal.replacingUnspecified(); }
+Size GeometryReaderElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
+    return proposal.replacingUnspecified();
+}
 
 void GeometryReaderElement::placeChildren(LayoutPass& pass) {
     GeometryProxy proxy;
@@ -68,7 +71,8 @@ std::size_t ViewThatFitsElement::choose(const ProposedSize& proposal, LayoutPass
         last = i;
         std::vector<Element*> subviews;
         children[i]->appendSubviews(subviews);
-        const ProposedSize ideal{axes.horizontal ? std::nullopt : proposal.width, axes.vertical ? std::nullopt : proposal.height};
+        const ProposedSize ideal{axes.horizontal ? std::nullopt : proposal.width,
+                                 axes.vertical ? std::nullopt : proposal.height};
         const Size size = measureSubviews(subviews, ideal, pass);
         const bool fitsWidth = !axes.horizontal || !proposal.width || size.width <= *proposal.width + 0.001;
         const bool fitsHeight = !axes.vertical || !proposal.height || size.height <= *proposal.height + 0.001;
@@ -103,7 +107,9 @@ void ViewThatFitsElement::buildAccessibility(AccessibilityBuilder& builder) {
 
 // --- Custom layouts ------------------------------------------------------------------------------
 
-void CustomLayoutElement::update(Evaluation& evaluation) { reconcileChildren(children, data().children, *this, environment, evaluation); }
+void CustomLayoutElement::update(Evaluation& evaluation) {
+    reconcileChildren(children, data().children, *this, environment, evaluation);
+}
 
 LayoutSubviews CustomLayoutElement::subviews() {
     LayoutSubviews result;
@@ -128,7 +134,9 @@ void CustomLayoutElement::placeChildren(LayoutPass& pass) {
     for (Element* subview : childSubviews()) {
         if (subview->placedPass == pass.id) continue;
         const Size size = subview->measure(ProposedSize::unspecified(), pass);
-        placeChild(*this, *subview, Rect((frame.width() - size.width) / 2, (frame.height() - size.height) / 2, size.width, size.height), pass);
+        placeChild(*this, *subview,
+                   Rect((frame.width() - size.width) / 2, (frame.height() - size.height) / 2, size.width, size.height),
+                   pass);
     }
     currentPass = saved;
 }
@@ -165,7 +173,8 @@ CustomLayout::CustomLayout(std::shared_ptr<const Layout> layout, std::vector<Vie
 namespace {
 // A guide of the measured view when there is one being laid out, else the key's default.
 double guideValue(const ViewDimensions& dimensions, const AlignmentKey& key) {
-    if (auto* element = const_cast<detail::Element*>(dimensions.source); element && element->window && element->window->currentEvaluation) {
+    if (auto* element = const_cast<detail::Element*>(dimensions.source);
+        element && element->window && element->window->currentEvaluation) {
         detail::WindowState& window = *element->window;
         detail::LayoutPass pass(window, *window.currentEvaluation, *window.textEngine, window.layoutPassCount);
         return element->guide(key, {dimensions.width, dimensions.height}, pass);

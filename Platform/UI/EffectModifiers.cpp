@@ -35,7 +35,8 @@ void TransformElement::draw(RenderContext& context) {
     const TransformData& transform = data();
     const double x = presentedValue(slotX, transform.x, context.now);
     const double y = presentedValue(slotY, transform.y, context.now);
-    if (!tracks.empty() && pruneTracks(context.now)) context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
+    if (!tracks.empty() && pruneTracks(context.now))
+        context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
     const bool isMirrored = isRightToLeft(*this);
     AffineTransform matrix;
     if (transform.kind == TransformData::Kind::offset) {
@@ -45,10 +46,12 @@ void TransformElement::draw(RenderContext& context) {
         const Rect& box = presentedFrame;
         const double ax = box.x() + (isMirrored ? 1 - transform.anchor.x : transform.anchor.x) * box.width();
         const double ay = box.y() + transform.anchor.y * box.height();
-        const AffineTransform core = transform.kind == TransformData::Kind::scale ? AffineTransform::scale(x, y)
-                                                                                   : AffineTransform::rotation(Angle::fromRadians(x));
+        const AffineTransform core = transform.kind == TransformData::Kind::scale
+                                         ? AffineTransform::scale(x, y)
+                                         : AffineTransform::rotation(Angle::fromRadians(x));
         if (core.isIdentity()) return renderChildren(context);
-        matrix = AffineTransform::translation(-ax, -ay).concatenating(core).concatenating(AffineTransform::translation(ax, ay));
+        matrix = AffineTransform::translation(-ax, -ay).concatenating(core).concatenating(
+            AffineTransform::translation(ax, ay));
     }
     context.pushTransform(matrix);
     renderChildren(context);
@@ -70,7 +73,8 @@ void OpacityElement::update(Evaluation& evaluation) {
 
 void OpacityElement::draw(RenderContext& context) {
     const double opacity = std::clamp(presentedValue(slotX, data().value, context.now), 0.0, 1.0);
-    if (!tracks.empty() && pruneTracks(context.now)) context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
+    if (!tracks.empty() && pruneTracks(context.now))
+        context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
     if (opacity >= 1) return renderChildren(context);
     // A fully transparent view takes no input.
     const bool wasHitTesting = context.isHitTestingEnabled;
@@ -84,7 +88,8 @@ void OpacityElement::draw(RenderContext& context) {
 // --- Clipping ---------------------------------------------------------------------------------------
 
 void ClipElement::draw(RenderContext& context) {
-    const Path path = data().shape ? data().shape->path(presentedFrame, environment.platform().layoutDirection) : Path(presentedFrame);
+    const Path path = data().shape ? data().shape->path(presentedFrame, environment.platform().layoutDirection)
+                                   : Path(presentedFrame);
     context.pushClip(path);
     renderChildren(context);
     context.pop();
@@ -100,7 +105,8 @@ void LayerEffectElement::draw(RenderContext& context) {
     layer.brightness = effect.brightness;
     if (effect.shadowColor) {
         const bool isRightToLeft = detail::isRightToLeft(*this);
-        layer.shadow = display::Shadow{effect.shadowColor->resolve(environment), effect.radius, isRightToLeft ? -effect.x : effect.x, effect.y};
+        layer.shadow = display::Shadow{effect.shadowColor->resolve(environment), effect.radius,
+                                       isRightToLeft ? -effect.x : effect.x, effect.y};
     }
     context.pushLayer(layer);
     renderChildren(context);
@@ -146,22 +152,22 @@ void LayerElement::draw(RenderContext& context) {
     Element* content = children.size() > 0 ? children[0].get() : nullptr;
     Element* layer = children.size() > 1 ? children[1].get() : nullptr;
     switch (data().kind) {
-    case LayerData::Kind::background:
-        if (layer) layer->render(context);
-        if (content) content->render(context);
-        break;
-    case LayerData::Kind::overlay:
-        if (content) content->render(context);
-        if (layer) layer->render(context);
-        break;
-    case LayerData::Kind::mask: {
-        // The content shows where the mask view lies.
-        const Rect maskFrame = layer ? layer->effectiveFrame() : presentedFrame;
-        context.pushClip(Path(maskFrame));
-        if (content) content->render(context);
-        context.pop();
-        break;
-    }
+        case LayerData::Kind::background:
+            if (layer) layer->render(context);
+            if (content) content->render(context);
+            break;
+        case LayerData::Kind::overlay:
+            if (content) content->render(context);
+            if (layer) layer->render(context);
+            break;
+        case LayerData::Kind::mask: {
+            // The content shows where the mask view lies.
+            const Rect maskFrame = layer ? layer->effectiveFrame() : presentedFrame;
+            context.pushClip(Path(maskFrame));
+            if (content) content->render(context);
+            context.pop();
+            break;
+        }
     }
     renderRemoving(*this, context);
 }
@@ -193,7 +199,9 @@ View rotationEffect(const View& content, Angle angle, UnitPoint anchor) {
     return wrap<TransformElement>(content, TransformData{{}, TransformData::Kind::rotation, angle.radians, 0, anchor});
 }
 
-View opacity(const View& content, double value) { return wrap<OpacityElement>(content, OpacityData{{}, std::clamp(value, 0.0, 1.0)}); }
+View opacity(const View& content, double value) {
+    return wrap<OpacityElement>(content, OpacityData{{}, std::clamp(value, 0.0, 1.0)});
+}
 
 View hidden(const View& content) { return wrap<HiddenElement>(content, HiddenData{}); }
 
@@ -205,7 +213,9 @@ View shadow(const View& content, const Color& color, double radius, double x, do
     return wrap<LayerEffectElement>(content, LayerEffectData{{}, color, radius, x, y, false});
 }
 
-View blur(const View& content, double radius) { return wrap<LayerEffectElement>(content, LayerEffectData{{}, std::nullopt, radius, 0, 0, true}); }
+View blur(const View& content, double radius) {
+    return wrap<LayerEffectElement>(content, LayerEffectData{{}, std::nullopt, radius, 0, 0, true});
+}
 
 View compositingGroup(const View& content) { return wrap<LayerEffectElement>(content, LayerEffectData{}); }
 

@@ -31,7 +31,8 @@ std::shared_ptr<const void> EnvironmentValues::findShared(const TypeTag* key) co
 }
 
 void EnvironmentValues::push(const TypeTag* key, std::shared_ptr<const void> value) {
-    custom_ = std::make_shared<const detail::EnvironmentEntry>(detail::EnvironmentEntry{custom_, key, std::move(value)});
+    custom_ =
+        std::make_shared<const detail::EnvironmentEntry>(detail::EnvironmentEntry{custom_, key, std::move(value)});
 }
 
 }  // namespace ui

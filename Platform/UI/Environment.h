@@ -34,7 +34,9 @@ struct EnvironmentEntry {
     std::shared_ptr<const void> value;
 };
 template <class Key>
-concept PlatformKey = requires { Key::member; };
+concept PlatformKey = requires {
+    Key::member;
+};
 }  // namespace detail
 
 class EnvironmentValues {
@@ -103,8 +105,10 @@ bool equalValues(const void* a, const void* b) {
 }
 template <class T>
 constexpr EqualsFunction equalsFunction() {
-    if constexpr (std::equality_comparable<T>) return &equalValues<T>;
-    else return nullptr;
+    if constexpr (std::equality_comparable<T>)
+        return &equalValues<T>;
+    else
+        return nullptr;
 }
 }  // namespace detail
 
@@ -136,8 +140,9 @@ template <class T>
 auto ViewModifiers<Self>::environmentObject(std::shared_ptr<T> object) const -> View {
     auto shared = std::make_shared<const std::shared_ptr<T>>(object);
     return detail::environmentWriter(
-        view(), &typeTag<T>, [object = std::move(object)](EnvironmentValues& environment) { environment.setObject<T>(object); },
-        shared, &detail::equalValues<std::shared_ptr<T>>);
+        view(), &typeTag<T>,
+        [object = std::move(object)](EnvironmentValues& environment) { environment.setObject<T>(object); }, shared,
+        &detail::equalValues<std::shared_ptr<T>>);
 }
 
 }  // namespace ui

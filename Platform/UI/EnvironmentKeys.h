@@ -9,11 +9,11 @@
 
 namespace ui {
 
-#define PELYX_UI_PLATFORM_KEY(Name, member_)                                                 \
-    struct Name {                                                                           \
-        using Value = decltype(detail::PlatformEnvironment::member_);                       \
-        static constexpr auto member = &detail::PlatformEnvironment::member_;               \
-        static Value defaultValue() { return detail::PlatformEnvironment{}.member_; }       \
+#define PELYX_UI_PLATFORM_KEY(Name, member_)                                          \
+    struct Name {                                                                     \
+        using Value = decltype(detail::PlatformEnvironment::member_);                 \
+        static constexpr auto member = &detail::PlatformEnvironment::member_;         \
+        static Value defaultValue() { return detail::PlatformEnvironment{}.member_; } \
     };
 
 PELYX_UI_PLATFORM_KEY(ColorSchemeKey, colorScheme)

@@ -20,7 +20,8 @@ void EnvironmentWriterElement::update(Evaluation& evaluation) {
 
 View environmentWriter(const View& content, const TypeTag* key, std::function<void(EnvironmentValues&)> write,
                        std::shared_ptr<const void> value, EqualsFunction equals) {
-    return wrap<EnvironmentWriterElement>(content, EnvironmentWriterData{{}, key, std::move(write), std::move(value), equals});
+    return wrap<EnvironmentWriterElement>(content,
+                                          EnvironmentWriterData{{}, key, std::move(write), std::move(value), equals});
 }
 
 namespace {
@@ -64,13 +65,16 @@ View bold(const View& content, bool isActive) {
 View italic(const View& content, bool isActive) { return writeKey<ItalicKey>(content, isActive); }
 View monospacedDigit(const View& content) { return writeKey<MonospacedDigitKey>(content, true); }
 
-View foregroundStyle(const View& content, const ShapeStyle& primary, const ShapeStyle* secondary, const ShapeStyle* tertiary) {
+View foregroundStyle(const View& content, const ShapeStyle& primary, const ShapeStyle* secondary,
+                     const ShapeStyle* tertiary) {
     ForegroundStyles styles{primary, secondary ? std::optional<ShapeStyle>(*secondary) : std::nullopt,
                             tertiary ? std::optional<ShapeStyle>(*tertiary) : std::nullopt};
     return writeKey<ForegroundStyleKey>(content, std::optional<ForegroundStyles>(std::move(styles)));
 }
 
-View foregroundColor(const View& content, const Color& color) { return foregroundStyle(content, ShapeStyle(color), nullptr, nullptr); }
+View foregroundColor(const View& content, const Color& color) {
+    return foregroundStyle(content, ShapeStyle(color), nullptr, nullptr);
+}
 View tint(const View& content, const std::optional<Color>& color) { return writeKey<TintKey>(content, color); }
 View lineLimit(const View& content, const LineLimit& limit) { return writeKey<LineLimitKey>(content, limit); }
 View multilineTextAlignment(const View& content, TextAlignment alignment) {
@@ -78,13 +82,17 @@ View multilineTextAlignment(const View& content, TextAlignment alignment) {
 }
 View truncationMode(const View& content, TruncationMode mode) { return writeKey<TruncationModeKey>(content, mode); }
 View minimumScaleFactor(const View& content, double factor) { return writeKey<MinimumScaleFactorKey>(content, factor); }
-View textCase(const View& content, std::optional<TextCase> textCase) { return writeKey<TextCaseKey>(content, textCase); }
+View textCase(const View& content, std::optional<TextCase> textCase) {
+    return writeKey<TextCaseKey>(content, textCase);
+}
 View tracking(const View& content, double points) { return writeKey<TrackingKey>(content, points); }
 View lineSpacing(const View& content, double points) { return writeKey<LineSpacingKey>(content, points); }
 View textSelection(const View& content, bool isEnabled) { return writeKey<TextSelectionKey>(content, isEnabled); }
 View controlSize(const View& content, ControlSize size) { return writeKey<ControlSizeKey>(content, size); }
 View imageScale(const View& content, ImageScale scale) { return writeKey<ImageScaleKey>(content, scale); }
-View symbolRenderingMode(const View& content, SymbolRenderingMode mode) { return writeKey<SymbolRenderingModeKey>(content, mode); }
+View symbolRenderingMode(const View& content, SymbolRenderingMode mode) {
+    return writeKey<SymbolRenderingModeKey>(content, mode);
+}
 
 View symbolEffect(const View& content, SymbolEffect effect, bool isActive) {
     return writeKey<SymbolEffectKey>(content, isActive ? std::optional<SymbolEffect>(effect) : std::nullopt);
@@ -92,13 +100,16 @@ View symbolEffect(const View& content, SymbolEffect effect, bool isActive) {
 
 // A disabled subtree stays disabled whatever its descendants say.
 View disabled(const View& content, bool isDisabled) {
-    return changeKey<IsEnabledKey>(content, isDisabled, [](bool& isEnabled, bool disabled) { isEnabled = isEnabled && !disabled; });
+    return changeKey<IsEnabledKey>(content, isDisabled,
+                                   [](bool& isEnabled, bool disabled) { isEnabled = isEnabled && !disabled; });
 }
 
 View dynamicTypeSize(const View& content, DynamicTypeSize size) { return writeKey<DynamicTypeSizeKey>(content, size); }
 View redacted(const View& content, bool isPlaceholder) { return writeKey<RedactedKey>(content, isPlaceholder); }
 
-View scrollIndicators(const View& content, Visibility visibility) { return writeKey<ScrollIndicatorsKey>(content, visibility); }
+View scrollIndicators(const View& content, Visibility visibility) {
+    return writeKey<ScrollIndicatorsKey>(content, visibility);
+}
 View scrollDisabled(const View& content, bool isDisabled) { return writeKey<IsScrollEnabledKey>(content, !isDisabled); }
 View buttonStyle(const View& content, std::shared_ptr<const ButtonStyle> style) {
     return writeKey<ButtonStyleKey>(content, std::move(style));

@@ -20,7 +20,9 @@ struct EventModifiers {
 
     constexpr EventModifiers() = default;
     constexpr explicit EventModifiers(std::uint8_t bits) : bits(bits) {}
-    constexpr EventModifiers operator|(EventModifiers other) const { return EventModifiers(std::uint8_t(bits | other.bits)); }
+    constexpr EventModifiers operator|(EventModifiers other) const {
+        return EventModifiers(std::uint8_t(bits | other.bits));
+    }
     constexpr bool contains(EventModifiers other) const { return (bits & other.bits) == other.bits; }
     constexpr bool isEmpty() const { return bits == 0; }
     friend constexpr bool operator==(EventModifiers, EventModifiers) = default;
@@ -115,7 +117,18 @@ struct TextInputEvent {
 };
 
 // The pointer's look over a view.
-enum class PointerStyle : std::uint8_t { automatic, arrow, pointingHand, text, grab, grabbing, resizeLeftRight, resizeUpDown,
-                                          resizeDiagonal, crosshair, notAllowed };
+enum class PointerStyle : std::uint8_t {
+    automatic,
+    arrow,
+    pointingHand,
+    text,
+    grab,
+    grabbing,
+    resizeLeftRight,
+    resizeUpDown,
+    resizeDiagonal,
+    crosshair,
+    notAllowed
+};
 
 }  // namespace ui

@@ -19,7 +19,7 @@ struct Glyph {
     std::size_t sourceStart = 0;  // byte offset in the concatenated text
     std::size_t runIndex = 0;
     double width = 0;
-    double size = 0;      // point size after scaling
+    double size = 0;  // point size after scaling
     bool isSpace = false;
     bool isNewline = false;
     bool breaksAfter = false;  // a line may break after this glyph
@@ -28,7 +28,8 @@ struct Glyph {
 // Calls `visit(piece)` for each grapheme cluster of `text`, as views into it.
 template <class Visit>
 void forEachGrapheme(std::string_view text, Visit&& visit) {
-    const bool isAscii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool isAscii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (isAscii) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const std::size_t length = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
@@ -135,7 +136,9 @@ Piece truncate(const std::vector<Glyph>& glyphs, std::size_t begin, std::size_t 
     std::vector<std::size_t> all;
     for (std::size_t i = begin; i < end; ++i) all.push_back(i);
     const double available = std::max(0.0, width - ellipsisWidth);
-    auto widthOf = [&](std::size_t index) { return glyphs[index].isNewline ? glyphs[index].size * advanceEm : glyphs[index].width; };
+    auto widthOf = [&](std::size_t index) {
+        return glyphs[index].isNewline ? glyphs[index].size * advanceEm : glyphs[index].width;
+    };
     if (mode == TruncationMode::tail) {
         double used = 0;
         for (std::size_t index : all) {
@@ -164,8 +167,10 @@ Piece truncate(const std::vector<Glyph>& glyphs, std::size_t begin, std::size_t 
             const std::size_t index = takeFront ? all[front] : all[back - 1];
             if (used + widthOf(index) > available + 1e-9) break;
             used += widthOf(index);
-            if (takeFront) head.push_back(all[front++]);
-            else tail.push_back(all[--back]);
+            if (takeFront)
+                head.push_back(all[front++]);
+            else
+                tail.push_back(all[--back]);
             takeFront = !takeFront;
         }
         piece.glyphs = head;
@@ -226,8 +231,12 @@ Attempt layoutAtScale(const TextLayoutRequest& request, double scale) {
         double x = 0;
         auto appendEllipsis = [&] {
             const double width = maxSize * advanceEm;
-            const std::size_t source = piece.glyphs.empty() ? 0 : glyphs[piece.glyphs[std::min(piece.ellipsisPosition, piece.glyphs.size() - 1)]].sourceStart;
-            line.runs.push_back({ellipsis, source, source, x, width, piece.glyphs.empty() ? 0 : glyphs[piece.glyphs.front()].runIndex});
+            const std::size_t source =
+                piece.glyphs.empty()
+                    ? 0
+                    : glyphs[piece.glyphs[std::min(piece.ellipsisPosition, piece.glyphs.size() - 1)]].sourceStart;
+            line.runs.push_back(
+                {ellipsis, source, source, x, width, piece.glyphs.empty() ? 0 : glyphs[piece.glyphs.front()].runIndex});
             x += width;
         };
         for (std::size_t k = 0; k < piece.glyphs.size(); ++k) {
@@ -236,13 +245,14 @@ Attempt layoutAtScale(const TextLayoutRequest& request, double scale) {
             const std::string_view text = glyph.isNewline ? std::string_view(" ") : glyph.text;
             const double width = glyph.isNewline ? glyph.size * advanceEm : glyph.width;
             // Neighbouring glyphs of one run join into one line run.
-            if (!line.runs.empty() && line.runs.back().runIndex == glyph.runIndex && line.runs.back().sourceEnd == glyph.sourceStart &&
-                line.runs.back().text != ellipsis) {
+            if (!line.runs.empty() && line.runs.back().runIndex == glyph.runIndex &&
+                line.runs.back().sourceEnd == glyph.sourceStart && line.runs.back().text != ellipsis) {
                 line.runs.back().text += text;
                 line.runs.back().sourceEnd = glyph.sourceStart + glyph.text.size();
                 line.runs.back().width += width;
             } else {
-                line.runs.push_back({std::string(text), glyph.sourceStart, glyph.sourceStart + glyph.text.size(), x, width, glyph.runIndex});
+                line.runs.push_back({std::string(text), glyph.sourceStart, glyph.sourceStart + glyph.text.size(), x,
+                                     width, glyph.runIndex});
             }
             x += width;
         }
@@ -259,9 +269,9 @@ Attempt layoutAtScale(const TextLayoutRequest& request, double scale) {
         double shift = 0;
         const double slack = widest - line.frame.width();
         switch (request.alignment) {
-        case TextAlignment::leading: shift = isRightToLeft ? slack : 0; break;
-        case TextAlignment::center: shift = slack / 2; break;
-        case TextAlignment::trailing: shift = isRightToLeft ? 0 : slack; break;
+            case TextAlignment::leading: shift = isRightToLeft ? slack : 0; break;
+            case TextAlignment::center: shift = slack / 2; break;
+            case TextAlignment::trailing: shift = isRightToLeft ? 0 : slack; break;
         }
         line.frame.origin.x += shift;
         for (auto& run : line.runs) run.x += shift;
@@ -305,8 +315,10 @@ Rect FixedMetricsTextEngine::caretRect(const TextLayout& layout, std::size_t off
         for (const TextLineRun& run : line.runs) {
             if (offset < run.sourceStart || offset > run.sourceEnd || run.sourceEnd == run.sourceStart) continue;
             const std::size_t runText = run.sourceEnd - run.sourceStart;
-            const double fraction = runText == 0 ? 0 : double(fnd::graphemeCount(run.text.substr(0, offset - run.sourceStart))) /
-                                                           double(std::max<std::size_t>(1, fnd::graphemeCount(run.text)));
+            const double fraction = runText == 0
+                                        ? 0
+                                        : double(fnd::graphemeCount(run.text.substr(0, offset - run.sourceStart))) /
+                                              double(std::max<std::size_t>(1, fnd::graphemeCount(run.text)));
             return {run.x + run.width * fraction, line.frame.y(), 1, line.frame.height()};
         }
     }

@@ -45,8 +45,10 @@ auto ViewModifiers<Self>::focused(const FocusState<T>& state, T value) const -> 
     return detail::focusBinding(
         view(), [state, value] { return state.get() == value; },
         [state, value](bool isFocused) {
-            if (isFocused) state.set(value);
-            else if (state.get() == value) state.set(std::nullopt);
+            if (isFocused)
+                state.set(value);
+            else if (state.get() == value)
+                state.set(std::nullopt);
         });
 }
 

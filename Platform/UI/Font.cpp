@@ -16,29 +16,29 @@ double dynamicTypeScale(DynamicTypeSize size) {
 namespace {
 double basePointSize(TextStyle style) {
     switch (style) {
-    case TextStyle::largeTitle: return 26;
-    case TextStyle::title: return 22;
-    case TextStyle::title2: return 17;
-    case TextStyle::title3: return 15;
-    case TextStyle::headline: return 13;
-    case TextStyle::subheadline: return 11;
-    case TextStyle::body: return 13;
-    case TextStyle::callout: return 12;
-    case TextStyle::footnote: return 10;
-    case TextStyle::caption: return 10;
-    case TextStyle::caption2: return 10;
+        case TextStyle::largeTitle: return 26;
+        case TextStyle::title: return 22;
+        case TextStyle::title2: return 17;
+        case TextStyle::title3: return 15;
+        case TextStyle::headline: return 13;
+        case TextStyle::subheadline: return 11;
+        case TextStyle::body: return 13;
+        case TextStyle::callout: return 12;
+        case TextStyle::footnote: return 10;
+        case TextStyle::caption: return 10;
+        case TextStyle::caption2: return 10;
     }
     return 13;
 }
 
-FontWeight defaultWeight(TextStyle style) { return style == TextStyle::headline ? FontWeight::semibold : FontWeight::regular; }
+FontWeight defaultWeight(TextStyle style) {
+    return style == TextStyle::headline ? FontWeight::semibold : FontWeight::regular;
+}
 }  // namespace
 
 double pointSize(TextStyle style, DynamicTypeSize size) { return basePointSize(style) * dynamicTypeScale(size); }
 
-double scaledMetric(double value, TextStyle relativeTo, DynamicTypeSize size) {
-    return value * dynamicTypeScale(size);
-}
+double scaledMetric(double value, TextStyle relativeTo, DynamicTypeSize size) { return value * dynamicTypeScale(size); }
 
 constinit const Font Font::largeTitle{TextStyle::largeTitle};
 constinit const Font Font::title{TextStyle::title};
@@ -130,8 +130,9 @@ namespace ui {
 
 bool operator==(const Font& a, const Font& b) {
     const bool sameFamily = a.family_ == b.family_ || (a.family_ && b.family_ && *a.family_ == *b.family_);
-    return sameFamily && a.style_ == b.style_ && a.size_ == b.size_ && a.weight_ == b.weight_ && a.design_ == b.design_ &&
-           a.isItalic_ == b.isItalic_ && a.hasMonospacedDigits_ == b.hasMonospacedDigits_ && a.relativeTo_ == b.relativeTo_;
+    return sameFamily && a.style_ == b.style_ && a.size_ == b.size_ && a.weight_ == b.weight_ &&
+           a.design_ == b.design_ && a.isItalic_ == b.isItalic_ && a.hasMonospacedDigits_ == b.hasMonospacedDigits_ &&
+           a.relativeTo_ == b.relativeTo_;
 }
 
 }  // namespace ui

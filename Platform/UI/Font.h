@@ -28,13 +28,33 @@ int numericWeight(FontWeight weight);
 enum class FontDesign : std::uint8_t { default_, rounded, serif, monospaced };
 
 enum class TextStyle : std::uint8_t {
-    largeTitle, title, title2, title3, headline, subheadline, body, callout, footnote, caption, caption2,
+    largeTitle,
+    title,
+    title2,
+    title3,
+    headline,
+    subheadline,
+    body,
+    callout,
+    footnote,
+    caption,
+    caption2,
 };
 
 // The user's preferred text size, smallest to largest.
 enum class DynamicTypeSize : std::uint8_t {
-    xSmall, small, medium, large, xLarge, xxLarge, xxxLarge,
-    accessibility1, accessibility2, accessibility3, accessibility4, accessibility5,
+    xSmall,
+    small,
+    medium,
+    large,
+    xLarge,
+    xxLarge,
+    xxxLarge,
+    accessibility1,
+    accessibility2,
+    accessibility3,
+    accessibility4,
+    accessibility5,
 };
 
 // The factor text styles are scaled by at a dynamic type size (1 at `large`, the default).
@@ -58,7 +78,8 @@ struct ResolvedFont {
 
 class Font {
 public:
-    static const Font largeTitle, title, title2, title3, headline, subheadline, body, callout, footnote, caption, caption2;
+    static const Font largeTitle, title, title2, title3, headline, subheadline, body, callout, footnote, caption,
+        caption2;
 
     // The body text style.
     constexpr Font() = default;

@@ -70,13 +70,14 @@ public:
     // pointer to a member).
     template <std::ranges::input_range Range, class IdFunction, class MakeFunction>
     ForEach(const Range& data, IdFunction id, MakeFunction make)
-        : ForEach(std::make_shared<const detail::VectorForEachSource<std::ranges::range_value_t<Range>, IdFunction, MakeFunction>>(
-              std::vector<std::ranges::range_value_t<Range>>(std::ranges::begin(data), std::ranges::end(data)), std::move(id),
-              std::move(make))) {}
+        : ForEach(std::make_shared<
+                  const detail::VectorForEachSource<std::ranges::range_value_t<Range>, IdFunction, MakeFunction>>(
+              std::vector<std::ranges::range_value_t<Range>>(std::ranges::begin(data), std::ranges::end(data)),
+              std::move(id), std::move(make))) {}
 
     // Elements that have an `id` member are identified by it.
     template <std::ranges::input_range Range, class MakeFunction>
-        requires requires(const std::ranges::range_value_t<Range>& element) { element.id; }
+    requires requires(const std::ranges::range_value_t<Range>& element) { element.id; }
     ForEach(const Range& data, MakeFunction make)
         : ForEach(data, &std::ranges::range_value_t<Range>::id, std::move(make)) {}
 

@@ -53,9 +53,7 @@ struct Rect {
     constexpr bool isEmpty() const { return !(size.width > 0) || !(size.height > 0); }
 
     // Whether `p` lies inside; the right and bottom edges are outside, as with pixels.
-    constexpr bool contains(Point p) const {
-        return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
-    }
+    constexpr bool contains(Point p) const { return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY(); }
     // Whether `other` lies wholly inside (edges may touch).
     constexpr bool encloses(const Rect& other) const {
         return other.minX() >= minX() && other.maxX() <= maxX() && other.minY() >= minY() && other.maxY() <= maxY();
@@ -68,7 +66,9 @@ struct Rect {
     constexpr Rect insetBy(double dx, double dy) const {
         return {origin.x + dx, origin.y + dy, size.width - 2 * dx, size.height - 2 * dy};
     }
-    constexpr Rect offsetBy(double dx, double dy) const { return {origin.x + dx, origin.y + dy, size.width, size.height}; }
+    constexpr Rect offsetBy(double dx, double dy) const {
+        return {origin.x + dx, origin.y + dy, size.width, size.height};
+    }
     Rect standardized() const;
 };
 

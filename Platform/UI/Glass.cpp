@@ -33,7 +33,8 @@ void GlassElement::draw(RenderContext& context) {
     for (const Element* e = parent; e && e->isTransparent(); e = e->parent) {
         if (const auto* identified = dynamic_cast<const GlassIdElement*>(e); identified && region.glassId.empty())
             region.glassId = std::to_string(identified->data().ns.id) + ":" + identified->data().id.description();
-        if (const auto* transition = dynamic_cast<const GlassTransitionElement*>(e)) region.transition = transition->data().transition;
+        if (const auto* transition = dynamic_cast<const GlassTransitionElement*>(e))
+            region.transition = transition->data().transition;
     }
     context.draw(std::move(region));
     context.addHitLeaf(*this, glass.shape.path(presentedFrame, environment.platform().layoutDirection));
@@ -53,7 +54,8 @@ void GlassContainerElement::draw(RenderContext& context) {
 }
 
 View glassEffect(const View& content, const Glass* glass, const Shape* shape) {
-    return wrap<GlassElement>(content, GlassData{{}, glass ? *glass : Glass::regular(), shape ? *shape : Shape(Capsule())});
+    return wrap<GlassElement>(content,
+                              GlassData{{}, glass ? *glass : Glass::regular(), shape ? *shape : Shape(Capsule())});
 }
 
 View glassEffectID(const View& content, const AnyHashable& id, Namespace ns) {

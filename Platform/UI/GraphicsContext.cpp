@@ -19,13 +19,19 @@ GraphicsContext::~GraphicsContext() {
 
 void GraphicsContext::setOpacity(double opacity) { opacity_ = std::clamp(opacity, 0.0, 1.0) * opacity_; }
 
-void GraphicsContext::translateBy(double x, double y) { transform_ = AffineTransform::translation(x, y).concatenating(transform_); }
+void GraphicsContext::translateBy(double x, double y) {
+    transform_ = AffineTransform::translation(x, y).concatenating(transform_);
+}
 
-void GraphicsContext::scaleBy(double x, double y) { transform_ = AffineTransform::scale(x, y).concatenating(transform_); }
+void GraphicsContext::scaleBy(double x, double y) {
+    transform_ = AffineTransform::scale(x, y).concatenating(transform_);
+}
 
 void GraphicsContext::rotate(Angle angle) { transform_ = AffineTransform::rotation(angle).concatenating(transform_); }
 
-void GraphicsContext::concatenate(const AffineTransform& transform) { transform_ = transform.concatenating(transform_); }
+void GraphicsContext::concatenate(const AffineTransform& transform) {
+    transform_ = transform.concatenating(transform_);
+}
 
 void GraphicsContext::clip(const Path& path, FillStyle style) {
     list_.append(display::PushClip{path.applying(transform_), style.isEvenOdd, style.isAntialiased});
@@ -61,7 +67,9 @@ void GraphicsContext::stroke(const Path& path, const ShapeStyle& style, const St
     const bool isTranslation = transform_.isTranslation();
     const Path placed = isTranslation ? path.applying(transform_) : path;
     const Paint paint = style.resolve(environment_, placed.boundingRect());
-    drawWith(list_, opacity_, isTranslation ? nullptr : &transform_, [&] { list_.append(display::StrokePath{placed, paint, strokeStyle}); });
+    drawWith(list_, opacity_, isTranslation ? nullptr : &transform_, [&] {
+        list_.append(display::StrokePath{placed, paint, strokeStyle});
+    });
 }
 
 Size GraphicsContext::measure(const Text& text, std::optional<double> width) {
@@ -76,8 +84,9 @@ void GraphicsContext::draw(const Text& text, Point point, UnitPoint anchor) {
     request.width.reset();
     auto layout = engine_.layout(request);
     const Point origin{point.x - anchor.x * layout->size.width, point.y - anchor.y * layout->size.height};
-    drawWith(list_, opacity_, transform_.isIdentity() ? nullptr : &transform_,
-             [&] { list_.append(display::DrawText{layout, origin}); });
+    drawWith(list_, opacity_, transform_.isIdentity() ? nullptr : &transform_, [&] {
+        list_.append(display::DrawText{layout, origin});
+    });
 }
 
 void GraphicsContext::draw(const Image& image, const Rect& rect) {
@@ -87,19 +96,22 @@ void GraphicsContext::draw(const Image& image, const Rect& rect) {
             symbol.name = image.symbolName();
             symbol.frame = rect;
             const SymbolMetrics unit = engine_.symbolMetrics(ResolvedFont{});
-            symbol.font.pointSize = unit.size.height > 0 ? ResolvedFont{}.pointSize * rect.height() / unit.size.height : rect.height();
+            symbol.font.pointSize =
+                unit.size.height > 0 ? ResolvedFont{}.pointSize * rect.height() / unit.size.height : rect.height();
             symbol.primary = ShapeStyle().resolve(environment_, rect);
             symbol.variableValue = image.variableValue();
             list_.append(std::move(symbol));
         } else if (image.bitmapPixels()) {
             display::DrawBitmap bitmap{image.bitmapPixels(), rect, std::nullopt};
-            if (image.renderingModeValue() == TemplateRenderingMode::template_) bitmap.tint = ShapeStyle().resolve(environment_, rect);
+            if (image.renderingModeValue() == TemplateRenderingMode::template_)
+                bitmap.tint = ShapeStyle().resolve(environment_, rect);
             list_.append(std::move(bitmap));
         } else if (const auto& drawing = image.drawingRoutine()) {
             const Size size = image.drawingSize();
             if (size.width <= 0 || size.height <= 0) return;
-            list_.append(display::PushTransform{AffineTransform::scale(rect.width() / size.width, rect.height() / size.height)
-                                                     .concatenating(AffineTransform::translation(rect.x(), rect.y()))});
+            list_.append(
+                display::PushTransform{AffineTransform::scale(rect.width() / size.width, rect.height() / size.height)
+                                           .concatenating(AffineTransform::translation(rect.x(), rect.y()))});
             list_.append(display::PushClip{Path(Rect({0, 0}, size)), false, true});
             {
                 GraphicsContext nested(list_, engine_, environment_, size);

@@ -83,9 +83,26 @@ bool isDirectionalSymbol(const std::string& name) {
     if (name.find("forward") != std::string::npos || name.find("backward") != std::string::npos) return true;
     // Symbols that point along, or are laid out in, the reading order (and their variants).
     static const char* const directional[] = {
-        "arrow.left", "arrow.right", "arrow.down.right", "arrow.up.right", "bubble.left", "chevron.left", "chevron.right",
-        "doc.text", "exclamationmark.bubble", "figure.walk", "line.3.horizontal.decrease", "list.bullet", "note.text",
-        "paperplane", "pencil.line", "sidebar.left", "sidebar.trailing", "square.and.pencil", "text.alignleft", "text.bubble",
+        "arrow.left",
+        "arrow.right",
+        "arrow.down.right",
+        "arrow.up.right",
+        "bubble.left",
+        "chevron.left",
+        "chevron.right",
+        "doc.text",
+        "exclamationmark.bubble",
+        "figure.walk",
+        "line.3.horizontal.decrease",
+        "list.bullet",
+        "note.text",
+        "paperplane",
+        "pencil.line",
+        "sidebar.left",
+        "sidebar.trailing",
+        "square.and.pencil",
+        "text.alignleft",
+        "text.bubble",
     };
     for (const char* base : directional) {
         const std::size_t length = std::char_traits<char>::length(base);
@@ -103,9 +120,9 @@ std::string symbolWords(const std::string& name) {
 namespace {
 double imageScaleFactor(ImageScale scale) {
     switch (scale) {
-    case ImageScale::small: return 0.8;
-    case ImageScale::medium: return 1.0;
-    case ImageScale::large: return 1.3;
+        case ImageScale::small: return 0.8;
+        case ImageScale::medium: return 1.0;
+        case ImageScale::large: return 1.3;
     }
     return 1.0;
 }
@@ -122,7 +139,8 @@ void ImageElement::update(Evaluation& evaluation) {
 Size ImageElement::naturalSize(TextEngine& engine) {
     const Image& image = data();
     if (image.isSymbol()) return engine.symbolMetrics(font_).size;
-    if (const auto& bitmap = image.bitmapPixels()) return {bitmap->width / image.scale(), bitmap->height / image.scale()};
+    if (const auto& bitmap = image.bitmapPixels())
+        return {bitmap->width / image.scale(), bitmap->height / image.scale()};
     if (image.drawingRoutine()) return image.drawingSize();
     return {0, 0};
 }
@@ -135,7 +153,8 @@ Size ImageElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
 
 std::optional<double> ImageElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
     if (!data().isSymbol()) return std::nullopt;
-    const bool isBaseline = &key == &VerticalAlignment::firstTextBaseline.key() || &key == &VerticalAlignment::lastTextBaseline.key();
+    const bool isBaseline =
+        &key == &VerticalAlignment::firstTextBaseline.key() || &key == &VerticalAlignment::lastTextBaseline.key();
     if (!isBaseline) return std::nullopt;
     const SymbolMetrics metrics = pass.textEngine.symbolMetrics(font_);
     return metrics.size.height > 0 ? metrics.baseline * size.height / metrics.size.height : 0;
@@ -168,7 +187,8 @@ void ImageElement::draw(RenderContext& context) {
         if (platform.symbolRenderingMode == SymbolRenderingMode::hierarchical ||
             platform.symbolRenderingMode == SymbolRenderingMode::palette)
             symbol.secondary = ShapeStyle::secondary.resolve(environment, presentedFrame);
-        symbol.isMirrored = isRightToLeft && image.mirrorsInRightToLeft().value_or(isDirectionalSymbol(image.symbolName()));
+        symbol.isMirrored =
+            isRightToLeft && image.mirrorsInRightToLeft().value_or(isDirectionalSymbol(image.symbolName()));
         symbol.variableValue = image.variableValue();
         symbol.effect = platform.symbolEffect;
         if (symbol.effect) {
@@ -186,8 +206,9 @@ void ImageElement::draw(RenderContext& context) {
     } else if (const auto& drawing = image.drawingRoutine()) {
         const Size size = image.drawingSize();
         if (size.width > 0 && size.height > 0 && presentedFrame.width() > 0 && presentedFrame.height() > 0) {
-            context.pushTransform(AffineTransform::scale(presentedFrame.width() / size.width, presentedFrame.height() / size.height)
-                                      .concatenating(AffineTransform::translation(presentedFrame.x(), presentedFrame.y())));
+            context.pushTransform(
+                AffineTransform::scale(presentedFrame.width() / size.width, presentedFrame.height() / size.height)
+                    .concatenating(AffineTransform::translation(presentedFrame.x(), presentedFrame.y())));
             context.pushClip(Path(Rect({0, 0}, size)));
             {
                 GraphicsContext graphics(context.list, context.textEngine, environment, size);

@@ -13,10 +13,11 @@ std::string KeyEquivalent::name() const {
         char32_t character;
         const char* name;
     };
-    static const Named named[] = {{0xF700, "upArrow"},   {0xF701, "downArrow"}, {0xF702, "leftArrow"}, {0xF703, "rightArrow"},
-                                  {0xF728, "deleteForward"}, {0xF729, "home"},  {0xF72B, "end"},       {0xF72C, "pageUp"},
-                                  {0xF72D, "pageDown"},  {0xF739, "clear"},     {0x1B, "escape"},      {0x7F, "delete"},
-                                  {0x09, "tab"},         {0x20, "space"},       {0x0D, "return"}};
+    static const Named named[] = {{0xF700, "upArrow"},    {0xF701, "downArrow"},     {0xF702, "leftArrow"},
+                                  {0xF703, "rightArrow"}, {0xF728, "deleteForward"}, {0xF729, "home"},
+                                  {0xF72B, "end"},        {0xF72C, "pageUp"},        {0xF72D, "pageDown"},
+                                  {0xF739, "clear"},      {0x1B, "escape"},          {0x7F, "delete"},
+                                  {0x09, "tab"},          {0x20, "space"},           {0x0D, "return"}};
     for (const auto& entry : named)
         if (entry.character == character) return entry.name;
     return fnd::encodeUtf8(character);
@@ -24,7 +25,9 @@ std::string KeyEquivalent::name() const {
 
 bool KeyboardShortcut::matches(const KeyEvent& event) const {
     // Caps lock and the keypad and function flags do not change which shortcut is meant.
-    const EventModifiers relevant = EventModifiers(std::uint8_t(event.modifiers.bits & ~(EventModifiers::capsLock.bits | EventModifiers::numericPad.bits | EventModifiers::function.bits)));
+    const EventModifiers relevant = EventModifiers(
+        std::uint8_t(event.modifiers.bits & ~(EventModifiers::capsLock.bits | EventModifiers::numericPad.bits |
+                                              EventModifiers::function.bits)));
     const char32_t wanted = lowered(key.character);
     if (lowered(event.key.character) == wanted && relevant == modifiers) return true;
     if (!event.unshiftedKey || !relevant.contains(EventModifiers::shift)) return false;
@@ -33,7 +36,8 @@ bool KeyboardShortcut::matches(const KeyEvent& event) const {
     if (lowered(event.unshiftedKey->character) == wanted && relevant == modifiers) return true;
     // ...and a shortcut named by a shifted character ("?") takes shift as part of it.
     const EventModifiers withoutShift = EventModifiers(std::uint8_t(relevant.bits & ~EventModifiers::shift.bits));
-    return lowered(event.unshiftedKey->character) != lowered(event.key.character) && lowered(event.key.character) == wanted && withoutShift == modifiers;
+    return lowered(event.unshiftedKey->character) != lowered(event.key.character) &&
+           lowered(event.key.character) == wanted && withoutShift == modifiers;
 }
 
 std::string KeyboardShortcut::description() const {

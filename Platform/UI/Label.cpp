@@ -15,10 +15,10 @@ struct LabelBody : Component<LabelBody> {
 
     View body(Context& cx) const {
         switch (cx.environment().get<LabelStyleKey>()) {
-        case LabelStyle::titleOnly: return title;
-        case LabelStyle::iconOnly: return icon.accessibilityLabel(accessibilityTitle);
-        case LabelStyle::automatic:
-        case LabelStyle::titleAndIcon: break;
+            case LabelStyle::titleOnly: return title;
+            case LabelStyle::iconOnly: return icon.accessibilityLabel(accessibilityTitle);
+            case LabelStyle::automatic:
+            case LabelStyle::titleAndIcon: break;
         }
         return HStack(VerticalAlignment::center, 6, {icon, title})
             .accessibilityElement(AccessibilityChildBehavior::combine)
@@ -29,11 +29,14 @@ struct LabelBody : Component<LabelBody> {
 }  // namespace
 
 Label::Label(std::string title, std::string systemImage)
-    : View(LabelBody{.title = Text(title), .icon = Image::system(std::move(systemImage)), .accessibilityTitle = title}) {}
+    : View(LabelBody{
+          .title = Text(title), .icon = Image::system(std::move(systemImage)), .accessibilityTitle = title}) {}
 
-Label::Label(const Text& title, const Image& icon) : View(LabelBody{.title = title, .icon = icon, .accessibilityTitle = title.plainText()}) {}
+Label::Label(const Text& title, const Image& icon)
+    : View(LabelBody{.title = title, .icon = icon, .accessibilityTitle = title.plainText()}) {}
 
 Label::Label(View title, View icon, std::string accessibilityTitle)
-    : View(LabelBody{.title = std::move(title), .icon = std::move(icon), .accessibilityTitle = std::move(accessibilityTitle)}) {}
+    : View(LabelBody{
+          .title = std::move(title), .icon = std::move(icon), .accessibilityTitle = std::move(accessibilityTitle)}) {}
 
 }  // namespace ui

@@ -47,15 +47,16 @@ class Layout {
 public:
     virtual ~Layout() = default;
     virtual Size sizeThatFits(const ProposedSize& proposal, const LayoutSubviews& subviews) const = 0;
-    virtual void placeSubviews(const Rect& bounds, const ProposedSize& proposal, const LayoutSubviews& subviews) const = 0;
+    virtual void placeSubviews(const Rect& bounds, const ProposedSize& proposal,
+                               const LayoutSubviews& subviews) const = 0;
 };
 
 class CustomLayout : public View {
 public:
     template <class L>
-        requires std::is_base_of_v<Layout, L>
-    CustomLayout(L layout, std::vector<View> children)
-        : CustomLayout(std::shared_ptr<const Layout>(std::make_shared<const L>(std::move(layout))), std::move(children)) {}
+    requires std::is_base_of_v<Layout, L> CustomLayout(L layout, std::vector<View> children)
+        : CustomLayout(std::shared_ptr<const Layout>(std::make_shared<const L>(std::move(layout))),
+                       std::move(children)) {}
     CustomLayout(std::shared_ptr<const Layout> layout, std::vector<View> children);
 };
 

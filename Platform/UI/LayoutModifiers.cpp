@@ -19,7 +19,8 @@ std::optional<double> shrink(std::optional<double> length, double by) {
 }
 
 // The guide of a single subview placed at `offset` inside a container, when it sets one.
-std::optional<double> offsetGuide(Element& container, const AlignmentKey& key, Point offset, Size childSize, LayoutPass& pass) {
+std::optional<double> offsetGuide(Element& container, const AlignmentKey& key, Point offset, Size childSize,
+                                  LayoutPass& pass) {
     const auto& subviews = container.childSubviews();
     if (subviews.size() != 1) return std::nullopt;
     const auto value = subviews.front()->explicitGuide(key, childSize, pass);
@@ -42,7 +43,9 @@ Point alignedOrigin(Element& child, Size size, Size area, Alignment alignment, L
 
 Size PaddingElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     const EdgeInsets& insets = data().insets;
-    const Size inner = measureSubviews(childSubviews(), {shrink(proposal.width, insets.horizontal()), shrink(proposal.height, insets.vertical())}, pass);
+    const Size inner = measureSubviews(
+        childSubviews(), {shrink(proposal.width, insets.horizontal()), shrink(proposal.height, insets.vertical())},
+        pass);
     return {std::max(0.0, inner.width + insets.horizontal()), std::max(0.0, inner.height + insets.vertical())};
 }
 
@@ -58,14 +61,16 @@ std::optional<double> PaddingElement::explicitGuide(const AlignmentKey& key, Siz
     const Size inner{std::max(0.0, size.width - insets.horizontal()), std::max(0.0, size.height - insets.vertical())};
     const auto& subviews = childSubviews();
     if (subviews.size() != 1) return std::nullopt;
-    return offsetGuide(*this, key, {insets.leading, insets.top}, subviews.front()->measure(ProposedSize::fixed(inner), pass), pass);
+    return offsetGuide(*this, key, {insets.leading, insets.top},
+                       subviews.front()->measure(ProposedSize::fixed(inner), pass), pass);
 }
 
 // --- Frames ------------------------------------------------------------------------------------
 
 ProposedSize FrameElement::childProposal(const ProposedSize& proposal) const {
     const FrameLimits& l = data().limits;
-    if (data().isFixed) return {l.idealWidth ? l.idealWidth : proposal.width, l.idealHeight ? l.idealHeight : proposal.height};
+    if (data().isFixed)
+        return {l.idealWidth ? l.idealWidth : proposal.width, l.idealHeight ? l.idealHeight : proposal.height};
     auto axis = [](std::optional<double> proposed, std::optional<double> minimum, std::optional<double> ideal,
                    std::optional<double> maximum) -> std::optional<double> {
         std::optional<double> value = proposed ? proposed : ideal;
@@ -74,7 +79,8 @@ ProposedSize FrameElement::childProposal(const ProposedSize& proposal) const {
         if (maximum) value = std::min(*maximum, *value);
         return value;
     };
-    return {axis(proposal.width, l.minWidth, l.idealWidth, l.maxWidth), axis(proposal.height, l.minHeight, l.idealHeight, l.maxHeight)};
+    return {axis(proposal.width, l.minWidth, l.idealWidth, l.maxWidth),
+            axis(proposal.height, l.minHeight, l.idealHeight, l.maxHeight)};
 }
 
 Size FrameElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
@@ -82,8 +88,8 @@ Size FrameElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     const ProposedSize inner = childProposal(proposal);
     const Size child = measureSubviews(childSubviews(), inner, pass);
     if (data().isFixed) return {l.idealWidth.value_or(child.width), l.idealHeight.value_or(child.height)};
-    auto axis = [](double childLength, std::optional<double> proposed, std::optional<double> minimum, std::optional<double> ideal,
-                   std::optional<double> maximum) {
+    auto axis = [](double childLength, std::optional<double> proposed, std::optional<double> minimum,
+                   std::optional<double> ideal, std::optional<double> maximum) {
         if (!proposed && ideal) {
             double value = *ideal;
             if (minimum) value = std::max(*minimum, value);
@@ -114,13 +120,15 @@ std::optional<double> FrameElement::explicitGuide(const AlignmentKey& key, Size 
     if (subviews.size() != 1) return std::nullopt;
     Element& child = *subviews.front();
     const Size childSize = child.measure(childProposal(ProposedSize::fixed(size)), pass);
-    return offsetGuide(*this, key, alignedOrigin(child, childSize, size, data().limits.alignment, pass), childSize, pass);
+    return offsetGuide(*this, key, alignedOrigin(child, childSize, size, data().limits.alignment, pass), childSize,
+                       pass);
 }
 
 // --- Fixed size ----------------------------------------------------------------------------------
 
 Size FixedSizeElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
-    const ProposedSize inner{data().horizontal ? std::nullopt : proposal.width, data().vertical ? std::nullopt : proposal.height};
+    const ProposedSize inner{data().horizontal ? std::nullopt : proposal.width,
+                             data().vertical ? std::nullopt : proposal.height};
     return measureSubviews(childSubviews(), inner, pass);
 }
 
@@ -157,11 +165,15 @@ ProposedSize AspectRatioElement::childProposal(const ProposedSize& proposal, Lay
     if (!hasHeight && hasWidth) h = w / r;
     const bool isWider = h > 0 ? w / h > r : true;
     if (data().mode == ContentMode::fit) {
-        if (isWider) w = h * r;
-        else h = w / r;
+        if (isWider)
+            w = h * r;
+        else
+            h = w / r;
     } else {
-        if (isWider) h = w / r;
-        else w = h * r;
+        if (isWider)
+            h = w / r;
+        else
+            w = h * r;
     }
     return {w, h};
 }
@@ -173,19 +185,23 @@ Size AspectRatioElement::computeSize(const ProposedSize& proposal, LayoutPass& p
 void AspectRatioElement::placeChildren(LayoutPass& pass) {
     const auto& subviews = childSubviews();
     if (subviews.size() != 1) return placeSubviews(*this, subviews, pass);
-    placeAligned(*this, *subviews.front(), childProposal(ProposedSize::fixed(frame.size), pass), Rect({0, 0}, frame.size),
-                 Alignment::center, pass);
+    placeAligned(*this, *subviews.front(), childProposal(ProposedSize::fixed(frame.size), pass),
+                 Rect({0, 0}, frame.size), Alignment::center, pass);
 }
 
 // --- Position ------------------------------------------------------------------------------------
 
-Size PositionElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) { return proposal.replacingUnspecified(); }
+Size PositionElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
+    return proposal.replacingUnspecified();
+}
 
 void PositionElement::placeChildren(LayoutPass& pass) {
     for (Element* subview : childSubviews()) {
         const Size size = subview->measure(ProposedSize::fixed(frame.size), pass);
-        placeChild(*this, *subview, Rect(data().position.x - size.width / 2, data().position.y - size.height / 2, size.width, size.height),
-                   pass);
+        placeChild(
+            *this, *subview,
+            Rect(data().position.x - size.width / 2, data().position.y - size.height / 2, size.width, size.height),
+            pass);
     }
 }
 
@@ -244,10 +260,12 @@ SafeAreaInsetElement::Arrangement SafeAreaInsetElement::arrange(const ProposedSi
     const Edge edge = data().edge;
     const bool isVertical = edge == Edge::top || edge == Edge::bottom;
     const double spacing = insetViews.empty() ? 0 : data().spacing.value_or(0);
-    const Size insetSize = measureSubviews(insetViews, isVertical ? ProposedSize{proposal.width, std::nullopt}
-                                                                  : ProposedSize{std::nullopt, proposal.height}, pass);
-    const ProposedSize contentProposal = isVertical ? ProposedSize{proposal.width, shrink(proposal.height, insetSize.height + spacing)}
-                                                    : ProposedSize{shrink(proposal.width, insetSize.width + spacing), proposal.height};
+    const Size insetSize = measureSubviews(
+        insetViews,
+        isVertical ? ProposedSize{proposal.width, std::nullopt} : ProposedSize{std::nullopt, proposal.height}, pass);
+    const ProposedSize contentProposal =
+        isVertical ? ProposedSize{proposal.width, shrink(proposal.height, insetSize.height + spacing)}
+                   : ProposedSize{shrink(proposal.width, insetSize.width + spacing), proposal.height};
     const Size contentSize = measureSubviews(contentViews, contentProposal, pass);
     Arrangement a;
     if (isVertical) {
@@ -266,7 +284,9 @@ SafeAreaInsetElement::Arrangement SafeAreaInsetElement::arrange(const ProposedSi
     return a;
 }
 
-Size SafeAreaInsetElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) { return arrange(proposal, pass).size; }
+Size SafeAreaInsetElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
+    return arrange(proposal, pass).size;
+}
 
 void SafeAreaInsetElement::placeChildren(LayoutPass& pass) {
     const Arrangement a = arrange(ProposedSize::fixed(frame.size), pass);
@@ -288,7 +308,9 @@ View padding(const View& content, EdgeSet edges, double length) {
     return paddingInsets(content, insets);
 }
 
-View paddingInsets(const View& content, const EdgeInsets& insets) { return wrap<PaddingElement>(content, PaddingData{{}, insets}); }
+View paddingInsets(const View& content, const EdgeInsets& insets) {
+    return wrap<PaddingElement>(content, PaddingData{{}, insets});
+}
 
 View fixedFrame(const View& content, std::optional<double> width, std::optional<double> height, Alignment alignment) {
     FrameLimits limits;
@@ -301,8 +323,10 @@ View fixedFrame(const View& content, std::optional<double> width, std::optional<
 View flexibleFrame(const View& content, const FrameLimits& limits) {
     FrameLimits repaired = limits;
     // Limits out of order keep their order (a maximum below the minimum becomes the minimum).
-    if (repaired.minWidth && repaired.maxWidth && *repaired.maxWidth < *repaired.minWidth) repaired.maxWidth = repaired.minWidth;
-    if (repaired.minHeight && repaired.maxHeight && *repaired.maxHeight < *repaired.minHeight) repaired.maxHeight = repaired.minHeight;
+    if (repaired.minWidth && repaired.maxWidth && *repaired.maxWidth < *repaired.minWidth)
+        repaired.maxWidth = repaired.minWidth;
+    if (repaired.minHeight && repaired.maxHeight && *repaired.maxHeight < *repaired.minHeight)
+        repaired.maxHeight = repaired.minHeight;
     return wrap<FrameElement>(content, FrameData{{}, repaired, false});
 }
 
@@ -310,15 +334,20 @@ View fixedSize(const View& content, bool horizontal, bool vertical) {
     return wrap<FixedSizeElement>(content, FixedSizeData{{}, horizontal, vertical});
 }
 
-View layoutPriority(const View& content, double priority) { return wrap<LayoutPriorityElement>(content, PriorityData{{}, priority}); }
+View layoutPriority(const View& content, double priority) {
+    return wrap<LayoutPriorityElement>(content, PriorityData{{}, priority});
+}
 
 View aspectRatio(const View& content, std::optional<double> ratio, ContentMode mode) {
     return wrap<AspectRatioElement>(content, AspectRatioData{{}, ratio, mode});
 }
 
-View position(const View& content, double x, double y) { return wrap<PositionElement>(content, PositionData{{}, {x, y}}); }
+View position(const View& content, double x, double y) {
+    return wrap<PositionElement>(content, PositionData{{}, {x, y}});
+}
 
-View alignmentGuide(const View& content, const AlignmentKey* key, bool isHorizontal, std::function<double(const ViewDimensions&)> value) {
+View alignmentGuide(const View& content, const AlignmentKey* key, bool isHorizontal,
+                    std::function<double(const ViewDimensions&)> value) {
     return wrap<AlignmentGuideElement>(content, AlignmentGuideData{{}, key, std::move(value)});
 }
 

@@ -28,7 +28,8 @@ struct GridItem {
     static GridItem fixed(double size, std::optional<double> spacing = std::nullopt) {
         return {Kind::fixed, size, size, spacing, std::nullopt};
     }
-    static GridItem flexible(double minimum = 10, double maximum = infinity, std::optional<double> spacing = std::nullopt) {
+    static GridItem flexible(double minimum = 10, double maximum = infinity,
+                             std::optional<double> spacing = std::nullopt) {
         return {Kind::flexible, minimum, maximum, spacing, std::nullopt};
     }
     static GridItem adaptive(double minimum, double maximum = infinity, std::optional<double> spacing = std::nullopt) {

@@ -104,33 +104,35 @@ std::vector<LazyElement::Track> LazyElement::resolveTracks(double available) con
         if (items[i].kind == GridItem::Kind::fixed) fixedTotal += items[i].minimum;
         if (i + 1 < items.size()) spacingTotal += items[i].spacing.value_or(8);
     }
-    const std::size_t flexibleCount = std::size_t(std::count_if(items.begin(), items.end(), [](const GridItem& g) { return g.kind != GridItem::Kind::fixed; }));
+    const std::size_t flexibleCount = std::size_t(
+        std::count_if(items.begin(), items.end(), [](const GridItem& g) { return g.kind != GridItem::Kind::fixed; }));
     double remaining = std::max(0.0, available - fixedTotal - spacingTotal);
     std::size_t flexibleLeft = flexibleCount;
     for (const GridItem& item : items) {
         const Alignment alignment = item.alignment.value_or(Alignment::center);
         const double itemSpacing = item.spacing.value_or(8);
         switch (item.kind) {
-        case GridItem::Kind::fixed: tracks.push_back({item.minimum, itemSpacing, alignment}); break;
-        case GridItem::Kind::flexible: {
-            const double share = flexibleLeft ? remaining / double(flexibleLeft) : 0;
-            const double length = std::clamp(share, item.minimum, std::max(item.minimum, item.maximum));
-            tracks.push_back({length, itemSpacing, alignment});
-            remaining = std::max(0.0, remaining - length);
-            --flexibleLeft;
-            break;
-        }
-        case GridItem::Kind::adaptive: {
-            // As many tracks of at least `minimum` as fit the share, sharing it evenly.
-            const double share = flexibleLeft ? remaining / double(flexibleLeft) : 0;
-            const std::size_t count = std::max<std::size_t>(1, std::size_t((share + itemSpacing) / (item.minimum + itemSpacing)));
-            const double length = std::clamp((share - itemSpacing * double(count - 1)) / double(count), item.minimum,
-                                             std::max(item.minimum, item.maximum));
-            for (std::size_t i = 0; i < count; ++i) tracks.push_back({length, itemSpacing, alignment});
-            remaining = std::max(0.0, remaining - share);
-            --flexibleLeft;
-            break;
-        }
+            case GridItem::Kind::fixed: tracks.push_back({item.minimum, itemSpacing, alignment}); break;
+            case GridItem::Kind::flexible: {
+                const double share = flexibleLeft ? remaining / double(flexibleLeft) : 0;
+                const double length = std::clamp(share, item.minimum, std::max(item.minimum, item.maximum));
+                tracks.push_back({length, itemSpacing, alignment});
+                remaining = std::max(0.0, remaining - length);
+                --flexibleLeft;
+                break;
+            }
+            case GridItem::Kind::adaptive: {
+                // As many tracks of at least `minimum` as fit the share, sharing it evenly.
+                const double share = flexibleLeft ? remaining / double(flexibleLeft) : 0;
+                const std::size_t count =
+                    std::max<std::size_t>(1, std::size_t((share + itemSpacing) / (item.minimum + itemSpacing)));
+                const double length = std::clamp((share - itemSpacing * double(count - 1)) / double(count),
+                                                 item.minimum, std::max(item.minimum, item.maximum));
+                for (std::size_t i = 0; i < count; ++i) tracks.push_back({length, itemSpacing, alignment});
+                remaining = std::max(0.0, remaining - share);
+                --flexibleLeft;
+                break;
+            }
         }
     }
     if (tracks.empty()) tracks.push_back({available, 8, Alignment::center});
@@ -165,7 +167,8 @@ Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     bool areNewTracks = false;
     if (data().isGrid) {
         double available = 0;
-        if (isCrossFinite) available = *acrossProposal;
+        if (isCrossFinite)
+            available = *acrossProposal;
         else
             for (const GridItem& item : data().tracks) available += item.minimum + item.spacing.value_or(8);
         if (data().tracks != tracksOf_) {
@@ -198,7 +201,8 @@ Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
             Element* element = realize(i, pass.evaluation);
             std::vector<Element*> subviews;
             element->appendSubviews(subviews);
-            const std::optional<double> crossLength = data().isGrid ? std::optional<double>(tracks_[i].length) : acrossProposal;
+            const std::optional<double> crossLength =
+                data().isGrid ? std::optional<double>(tracks_[i].length) : acrossProposal;
             const Size size = measureSubviews(subviews, makeProposal(axis, std::nullopt, crossLength), pass);
             line = Size{std::max(line.width, size.width), std::max(line.height, size.height)};
         }
@@ -224,7 +228,8 @@ Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     const double total = knownSum_ + double(lines - knownCount_) * average + spacing() * double(lines - 1);
     if (data().isGrid) {
         crossSize = 0;
-        for (std::size_t i = 0; i < tracks_.size(); ++i) crossSize += tracks_[i].length + (i + 1 < tracks_.size() ? tracks_[i].spacing : 0);
+        for (std::size_t i = 0; i < tracks_.size(); ++i)
+            crossSize += tracks_[i].length + (i + 1 < tracks_.size() ? tracks_[i].spacing : 0);
     }
     return axis == Axis::horizontal ? Size{total, crossSize} : Size{crossSize, total};
 }
@@ -236,7 +241,8 @@ std::pair<double, double> LazyElement::visibleRange() const {
             const Rect viewport = scroll->frame;
             // A small margin builds the next items before they scroll into view.
             const double margin = std::min(100.0, along(viewport.size, axis) / 8);
-            const double start = axis == Axis::vertical ? viewport.minY() - frame.minY() : viewport.minX() - frame.minX();
+            const double start =
+                axis == Axis::vertical ? viewport.minY() - frame.minY() : viewport.minX() - frame.minX();
             const double length = along(viewport.size, axis);
             // Right-to-left horizontal content runs from the right edge.
             if (axis == Axis::horizontal && isRightToLeft(*this)) {
@@ -297,7 +303,8 @@ void LazyElement::placeChildren(LayoutPass& pass) {
             Element* element = realize(i, pass.evaluation);
             Cell cell;
             element->appendSubviews(cell.subviews);
-            const std::optional<double> across = data().isGrid ? std::optional<double>(tracks_[i - begin].length) : std::optional<double>(crossLength);
+            const std::optional<double> across =
+                data().isGrid ? std::optional<double>(tracks_[i - begin].length) : std::optional<double>(crossLength);
             cell.size = measureSubviews(cell.subviews, makeProposal(axis, std::nullopt, across), pass);
             extent = std::max(extent, along(cell.size, axis));
             crossExtent_ = std::max(crossExtent_, detail::across(cell.size, axis));
@@ -312,18 +319,22 @@ void LazyElement::placeChildren(LayoutPass& pass) {
                 const Track& track = tracks_[c];
                 const Alignment& a = track.alignment;
                 const Size cellBox = axis == Axis::vertical ? Size{track.length, extent} : Size{extent, track.length};
-                const double x = a.horizontal.key().defaultValue({cellBox.width, cellBox.height}) - a.horizontal.key().defaultValue({size.width, size.height});
-                const double y = a.vertical.key().defaultValue({cellBox.width, cellBox.height}) - a.vertical.key().defaultValue({size.width, size.height});
+                const double x = a.horizontal.key().defaultValue({cellBox.width, cellBox.height}) -
+                                 a.horizontal.key().defaultValue({size.width, size.height});
+                const double y = a.vertical.key().defaultValue({cellBox.width, cellBox.height}) -
+                                 a.vertical.key().defaultValue({size.width, size.height});
                 crossOffset = trackStart + (axis == Axis::vertical ? x : y);
                 alongOffset = axis == Axis::vertical ? y : x;
                 trackStart += track.length + track.spacing;
             } else {
                 const AlignmentKey& key = *data().alignment;
-                const ViewDimensions box = axis == Axis::vertical ? ViewDimensions{crossLength, 0} : ViewDimensions{0, crossLength};
+                const ViewDimensions box =
+                    axis == Axis::vertical ? ViewDimensions{crossLength, 0} : ViewDimensions{0, crossLength};
                 crossOffset = key.defaultValue(box) - key.defaultValue({size.width, size.height});
             }
-            const Rect logical = axis == Axis::vertical ? Rect(crossOffset, lineStart + alongOffset, size.width, size.height)
-                                                        : Rect(lineStart + alongOffset, crossOffset, size.width, size.height);
+            const Rect logical = axis == Axis::vertical
+                                     ? Rect(crossOffset, lineStart + alongOffset, size.width, size.height)
+                                     : Rect(lineStart + alongOffset, crossOffset, size.width, size.height);
             placeSubviewsIn(*this, cells[c].subviews, logical, Alignment::topLeading, pass);
         }
         lineStart += extent + spacing();
@@ -338,17 +349,20 @@ std::string LazyElement::dumpName() const {
 }  // namespace detail
 
 namespace {
-View lazy(bool isGrid, Axis axis, const AlignmentKey& alignment, std::optional<double> spacing, std::vector<GridItem> tracks,
-          std::vector<View> children) {
-    return detail::LazyElement::make(detail::LazyData{isGrid, axis, &alignment, spacing, std::move(tracks), std::move(children)});
+View lazy(bool isGrid, Axis axis, const AlignmentKey& alignment, std::optional<double> spacing,
+          std::vector<GridItem> tracks, std::vector<View> children) {
+    return detail::LazyElement::make(
+        detail::LazyData{isGrid, axis, &alignment, spacing, std::move(tracks), std::move(children)});
 }
 }  // namespace
 
-LazyVStack::LazyVStack(std::vector<View> children) : LazyVStack(HorizontalAlignment::center, std::nullopt, std::move(children)) {}
+LazyVStack::LazyVStack(std::vector<View> children)
+    : LazyVStack(HorizontalAlignment::center, std::nullopt, std::move(children)) {}
 LazyVStack::LazyVStack(HorizontalAlignment alignment, std::optional<double> spacing, std::vector<View> children)
     : View(lazy(false, Axis::vertical, alignment.key(), spacing, {}, std::move(children))) {}
 
-LazyHStack::LazyHStack(std::vector<View> children) : LazyHStack(VerticalAlignment::center, std::nullopt, std::move(children)) {}
+LazyHStack::LazyHStack(std::vector<View> children)
+    : LazyHStack(VerticalAlignment::center, std::nullopt, std::move(children)) {}
 LazyHStack::LazyHStack(VerticalAlignment alignment, std::optional<double> spacing, std::vector<View> children)
     : View(lazy(false, Axis::horizontal, alignment.key(), spacing, {}, std::move(children))) {}
 

@@ -100,8 +100,10 @@ void SensoryFeedbackElement::update(Evaluation& evaluation) {
 // --- Preferences --------------------------------------------------------------------------------
 
 namespace {
-void gatherPreference(Element& element, const TypeTag* key, const PreferenceOps& ops, std::shared_ptr<const void>& value) {
-    if (const auto* preference = dynamic_cast<const PreferenceElement*>(&element); preference && preference->data().key == key) {
+void gatherPreference(Element& element, const TypeTag* key, const PreferenceOps& ops,
+                      std::shared_ptr<const void>& value) {
+    if (const auto* preference = dynamic_cast<const PreferenceElement*>(&element);
+        preference && preference->data().key == key) {
         value = ops.reduce(value.get(), preference->data().value.get());
         return;  // the outer value for this key stands for its subtree
     }
@@ -143,7 +145,8 @@ void PreferenceObserverElement::compare(Evaluation& evaluation) {
 void AnimationElement::update(Evaluation& evaluation) {
     evaluation.window.hasAnimationModifiers = true;
     const AnimationData& animation = data();
-    if (last_ && animation.equals && !animation.equals(last_.get(), animation.value.get())) changedIn_ = evaluation.serial;
+    if (last_ && animation.equals && !animation.equals(last_.get(), animation.value.get()))
+        changedIn_ = evaluation.serial;
     last_ = animation.value;
     updateContent(evaluation, animation.content);
 }
@@ -193,7 +196,8 @@ View preference(const View& content, const TypeTag* key, std::shared_ptr<const v
     return wrap<PreferenceElement>(content, PreferenceData{{}, key, std::move(value), ops});
 }
 
-View onPreferenceChange(const View& content, const TypeTag* key, const PreferenceOps* ops, std::function<void(const void*)> action) {
+View onPreferenceChange(const View& content, const TypeTag* key, const PreferenceOps* ops,
+                        std::function<void(const void*)> action) {
     return wrap<PreferenceObserverElement>(content, PreferenceObserverData{{}, key, ops, std::move(action)});
 }
 
@@ -203,8 +207,8 @@ View focusedValue(const View& content, const TypeTag* key, std::shared_ptr<const
 
 View tag(const View& content, const AnyHashable& value) { return wrap<TagElement>(content, TagData{{}, value}); }
 
-View animation(const View& content, const std::optional<Animation>& animation, const TypeTag* type, std::shared_ptr<const void> value,
-               EqualsFunction equals) {
+View animation(const View& content, const std::optional<Animation>& animation, const TypeTag* type,
+               std::shared_ptr<const void> value, EqualsFunction equals) {
     return wrap<AnimationElement>(content, AnimationData{{}, animation, type, std::move(value), equals});
 }
 

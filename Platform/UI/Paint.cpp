@@ -23,20 +23,20 @@ std::string stopsText(const std::vector<Paint::Stop>& stops) {
 
 std::string Paint::description() const {
     switch (kind) {
-    case Kind::solid: return color.hex();
-    case Kind::linearGradient:
-        return "linear(" + stopsText(stops) + "; " + number(start.x) + "," + number(start.y) + " -> " + number(end.x) + "," +
-               number(end.y) + ")";
-    case Kind::radialGradient:
-        return "radial(" + stopsText(stops) + "; " + number(start.x) + "," + number(start.y) + " r" + number(startRadius) + "-" +
-               number(endRadius) + ")";
-    case Kind::angularGradient:
-        return "angular(" + stopsText(stops) + "; " + number(start.x) + "," + number(start.y) + " " +
-               number(startAngle.inDegrees()) + "-" + number(endAngle.inDegrees()) + "deg)";
-    case Kind::material: {
-        static const char* names[] = {"ultraThin", "thin", "regular", "thick", "ultraThick", "bar"};
-        return std::string("material(") + names[std::size_t(material)] + ")";
-    }
+        case Kind::solid: return color.hex();
+        case Kind::linearGradient:
+            return "linear(" + stopsText(stops) + "; " + number(start.x) + "," + number(start.y) + " -> " +
+                   number(end.x) + "," + number(end.y) + ")";
+        case Kind::radialGradient:
+            return "radial(" + stopsText(stops) + "; " + number(start.x) + "," + number(start.y) + " r" +
+                   number(startRadius) + "-" + number(endRadius) + ")";
+        case Kind::angularGradient:
+            return "angular(" + stopsText(stops) + "; " + number(start.x) + "," + number(start.y) + " " +
+                   number(startAngle.inDegrees()) + "-" + number(endAngle.inDegrees()) + "deg)";
+        case Kind::material: {
+            static const char* names[] = {"ultraThin", "thin", "regular", "thick", "ultraThick", "bar"};
+            return std::string("material(") + names[std::size_t(material)] + ")";
+        }
     }
     return {};
 }

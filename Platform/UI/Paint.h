@@ -25,9 +25,9 @@ struct Paint {
     };
 
     Kind kind = Kind::solid;
-    ResolvedColor color;           // solid; for materials, the tint laid over the blurred backdrop
-    std::vector<Stop> stops;       // gradients
-    Point start, end;              // linear: the gradient line; radial and angular: start is the centre
+    ResolvedColor color;      // solid; for materials, the tint laid over the blurred backdrop
+    std::vector<Stop> stops;  // gradients
+    Point start, end;         // linear: the gradient line; radial and angular: start is the centre
     double startRadius = 0, endRadius = 0;
     Angle startAngle, endAngle;
     Material material = Material::regular;

@@ -51,13 +51,15 @@ void appendRect(std::vector<Path::Element>& out, const Rect& rect) {
 }
 
 // Radii in clockwise order from the top-left corner, already clamped.
-void appendRoundedRect(std::vector<Path::Element>& out, const Rect& r, const double radii[4], RoundedCornerStyle style) {
+void appendRoundedRect(std::vector<Path::Element>& out, const Rect& r, const double radii[4],
+                       RoundedCornerStyle style) {
     using Kind = Path::Element::Kind;
     const bool isContinuous = style == RoundedCornerStyle::continuous;
     // A continuous corner starts further along each side and eases into the curve; its
     // extent is limited by half the side so neighbouring corners never overlap.
     auto extent = [&](double radius, double side) { return isContinuous ? std::min(radius * 1.28, side / 2) : radius; };
-    auto corner = [&](Point cornerPoint, Point fromDirection, Point toDirection, double radius, double sideIn, double sideOut) {
+    auto corner = [&](Point cornerPoint, Point fromDirection, Point toDirection, double radius, double sideIn,
+                      double sideOut) {
         // fromDirection: unit vector from the corner back along the incoming side;
         // toDirection: unit vector from the corner along the outgoing side.
         const double inExtent = extent(radius, sideIn);
@@ -65,8 +67,10 @@ void appendRoundedRect(std::vector<Path::Element>& out, const Rect& r, const dou
         const Point start{cornerPoint.x + fromDirection.x * inExtent, cornerPoint.y + fromDirection.y * inExtent};
         const Point end{cornerPoint.x + toDirection.x * outExtent, cornerPoint.y + toDirection.y * outExtent};
         const double pull = isContinuous ? 0.33 : (1 - kappa);
-        const Point c1{cornerPoint.x + fromDirection.x * inExtent * pull, cornerPoint.y + fromDirection.y * inExtent * pull};
-        const Point c2{cornerPoint.x + toDirection.x * outExtent * pull, cornerPoint.y + toDirection.y * outExtent * pull};
+        const Point c1{cornerPoint.x + fromDirection.x * inExtent * pull,
+                       cornerPoint.y + fromDirection.y * inExtent * pull};
+        const Point c2{cornerPoint.x + toDirection.x * outExtent * pull,
+                       cornerPoint.y + toDirection.y * outExtent * pull};
         out.push_back({Kind::line, {start}});
         if (radius > 0) out.push_back({Kind::cubic, {c1, c2, end}});
     };
@@ -102,10 +106,12 @@ void Path::materialize() const {
     if (isMaterialized_) return;
     isMaterialized_ = true;
     switch (primitive_) {
-    case Primitive::rect: appendRect(elements_, primitiveRect_); break;
-    case Primitive::roundedRect: appendRoundedRect(elements_, primitiveRect_, primitiveRadii_, primitiveStyle_); break;
-    case Primitive::ellipse: appendEllipse(elements_, primitiveRect_); break;
-    case Primitive::none: break;
+        case Primitive::rect: appendRect(elements_, primitiveRect_); break;
+        case Primitive::roundedRect:
+            appendRoundedRect(elements_, primitiveRect_, primitiveRadii_, primitiveStyle_);
+            break;
+        case Primitive::ellipse: appendEllipse(elements_, primitiveRect_); break;
+        case Primitive::none: break;
     }
 }
 
@@ -191,8 +197,10 @@ void Path::addArc(Point center, double radius, Angle startAngle, Angle endAngle,
     sweep = std::clamp(sweep, -fullTurn, fullTurn);
     const Point first{center.x + radius * std::cos(start), center.y + radius * std::sin(start)};
     materialize();
-    if (elements_.empty() || elements_.back().kind == Element::Kind::close) moveTo(first);
-    else lineTo(first);
+    if (elements_.empty() || elements_.back().kind == Element::Kind::close)
+        moveTo(first);
+    else
+        lineTo(first);
     const int segments = std::max(1, int(std::ceil(std::abs(sweep) / (std::numbers::pi / 2) - 1e-9)));
     const double step = sweep / segments;
     const double handle = 4.0 / 3.0 * std::tan(step / 4) * radius;
@@ -235,30 +243,30 @@ std::vector<std::vector<Point>> Path::polylines(double tolerance) const {
     Point current, subpathStart;
     for (const Element& e : elements()) {
         switch (e.kind) {
-        case Element::Kind::move:
-            result.push_back({e.points[0]});
-            current = subpathStart = e.points[0];
-            break;
-        case Element::Kind::line:
-            if (result.empty()) result.push_back({current});
-            result.back().push_back(e.points[0]);
-            current = e.points[0];
-            break;
-        case Element::Kind::quad:
-            if (result.empty()) result.push_back({current});
-            flattenQuad(current, e.points[0], e.points[1], tolerance, result.back());
-            current = e.points[1];
-            break;
-        case Element::Kind::cubic:
-            if (result.empty()) result.push_back({current});
-            flattenCubic(current, e.points[0], e.points[1], e.points[2], tolerance, result.back());
-            current = e.points[2];
-            break;
-        case Element::Kind::close:
-            if (!result.empty() && !result.back().empty() && result.back().back() != subpathStart)
-                result.back().push_back(subpathStart);
-            current = subpathStart;
-            break;
+            case Element::Kind::move:
+                result.push_back({e.points[0]});
+                current = subpathStart = e.points[0];
+                break;
+            case Element::Kind::line:
+                if (result.empty()) result.push_back({current});
+                result.back().push_back(e.points[0]);
+                current = e.points[0];
+                break;
+            case Element::Kind::quad:
+                if (result.empty()) result.push_back({current});
+                flattenQuad(current, e.points[0], e.points[1], tolerance, result.back());
+                current = e.points[1];
+                break;
+            case Element::Kind::cubic:
+                if (result.empty()) result.push_back({current});
+                flattenCubic(current, e.points[0], e.points[1], e.points[2], tolerance, result.back());
+                current = e.points[2];
+                break;
+            case Element::Kind::close:
+                if (!result.empty() && !result.back().empty() && result.back().back() != subpathStart)
+                    result.back().push_back(subpathStart);
+                current = subpathStart;
+                break;
         }
     }
     return result;
@@ -290,12 +298,14 @@ bool Path::contains(Point point, bool evenOdd) const {
         // Inside the rectangle and, near a corner, inside that corner's quarter circle.
         const Rect& r = primitiveRect_;
         if (!r.contains(point)) return false;
-        const double corners[4][2] = {{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
+        const double corners[4][2] = {
+            {r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
         for (int i = 0; i < 4; ++i) {
             const double radius = primitiveRadii_[i];
             const double cx = corners[i][0] + (i == 0 || i == 3 ? radius : -radius);
             const double cy = corners[i][1] + (i < 2 ? radius : -radius);
-            const bool isInCornerBox = (i == 0 || i == 3 ? point.x < cx : point.x > cx) && (i < 2 ? point.y < cy : point.y > cy);
+            const bool isInCornerBox =
+                (i == 0 || i == 3 ? point.x < cx : point.x > cx) && (i < 2 ? point.y < cy : point.y > cy);
             if (isInCornerBox && std::hypot(point.x - cx, point.y - cy) > radius) return false;
         }
         return true;
@@ -380,26 +390,27 @@ std::string Path::description() const {
     const Rect& r = primitiveRect_;
     const std::string box = number(r.x()) + "," + number(r.y()) + "," + number(r.width()) + "," + number(r.height());
     switch (primitive_) {
-    case Primitive::rect: append({"rect(", box, ")"}); return text;
-    case Primitive::ellipse: append({"ellipse(", box, ")"}); return text;
-    case Primitive::roundedRect: {
-        append({"roundedRect(", box, "; ", number(primitiveRadii_[0])});
-        if (!(primitiveRadii_[0] == primitiveRadii_[1] && primitiveRadii_[1] == primitiveRadii_[2] &&
-              primitiveRadii_[2] == primitiveRadii_[3]))
-            append({" ", number(primitiveRadii_[1]), " ", number(primitiveRadii_[2]), " ", number(primitiveRadii_[3])});
-        append({primitiveStyle_ == RoundedCornerStyle::continuous ? " continuous)" : ")"});
-        return text;
-    }
-    case Primitive::none: break;
+        case Primitive::rect: append({"rect(", box, ")"}); return text;
+        case Primitive::ellipse: append({"ellipse(", box, ")"}); return text;
+        case Primitive::roundedRect: {
+            append({"roundedRect(", box, "; ", number(primitiveRadii_[0])});
+            if (!(primitiveRadii_[0] == primitiveRadii_[1] && primitiveRadii_[1] == primitiveRadii_[2] &&
+                  primitiveRadii_[2] == primitiveRadii_[3]))
+                append({" ", number(primitiveRadii_[1]), " ", number(primitiveRadii_[2]), " ",
+                        number(primitiveRadii_[3])});
+            append({primitiveStyle_ == RoundedCornerStyle::continuous ? " continuous)" : ")"});
+            return text;
+        }
+        case Primitive::none: break;
     }
     text = "path(";
     for (const Element& e : elements()) {
         switch (e.kind) {
-        case Element::Kind::move: append({"M", number(e.points[0].x), ",", number(e.points[0].y), " "}); break;
-        case Element::Kind::line: append({"L", number(e.points[0].x), ",", number(e.points[0].y), " "}); break;
-        case Element::Kind::quad: append({"Q", number(e.points[1].x), ",", number(e.points[1].y), " "}); break;
-        case Element::Kind::cubic: append({"C", number(e.points[2].x), ",", number(e.points[2].y), " "}); break;
-        case Element::Kind::close: append({"Z "}); break;
+            case Element::Kind::move: append({"M", number(e.points[0].x), ",", number(e.points[0].y), " "}); break;
+            case Element::Kind::line: append({"L", number(e.points[0].x), ",", number(e.points[0].y), " "}); break;
+            case Element::Kind::quad: append({"Q", number(e.points[1].x), ",", number(e.points[1].y), " "}); break;
+            case Element::Kind::cubic: append({"C", number(e.points[2].x), ",", number(e.points[2].y), " "}); break;
+            case Element::Kind::close: append({"Z "}); break;
         }
     }
     if (text.back() == ' ') text.pop_back();

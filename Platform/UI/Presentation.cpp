@@ -38,7 +38,8 @@ void PresentationElement::update(Evaluation& evaluation) {
             window->presentations.push_back(this);
             isRegistered_ = true;
         }
-        children[1] = reconcileChild(std::move(children[1]), presentation_.content, *this, layerEnvironment, evaluation);
+        children[1] =
+            reconcileChild(std::move(children[1]), presentation_.content, *this, layerEnvironment, evaluation);
     } else {
         removeElement(std::move(children[1]), evaluation);
         children[1] = nullptr;
@@ -73,12 +74,12 @@ namespace {
 // Whether a layer of `size` fits in the window on `edge` of the anchor.
 bool fitsBeside(Edge edge, const Rect& anchor, Size size, double gap, Size window, bool isRightToLeft) {
     switch (edge) {
-    case Edge::top: return anchor.minY() - gap - size.height >= 0;
-    case Edge::bottom: return anchor.maxY() + gap + size.height <= window.height;
-    case Edge::leading:
-    case Edge::trailing:
-        if ((edge == Edge::leading) != isRightToLeft) return anchor.minX() - gap - size.width >= 0;
-        return anchor.maxX() + gap + size.width <= window.width;
+        case Edge::top: return anchor.minY() - gap - size.height >= 0;
+        case Edge::bottom: return anchor.maxY() + gap + size.height <= window.height;
+        case Edge::leading:
+        case Edge::trailing:
+            if ((edge == Edge::leading) != isRightToLeft) return anchor.minX() - gap - size.width >= 0;
+            return anchor.maxX() + gap + size.width <= window.width;
     }
     return true;
 }
@@ -108,52 +109,65 @@ void PresentationElement::layoutLayer(LayoutPass& pass) {
     for (Element* subview : subviews) {
         Rect rect;
         switch (placement.kind) {
-        case PresentationPlacement::Kind::fullWindow: rect = Rect({0, 0}, window); break;
-        case PresentationPlacement::Kind::centered: {
-            const Size size = subview->measure(ProposedSize::fixed(window), pass);
-            rect = Rect((window.width - size.width) / 2, (window.height - size.height) / 2, size.width, size.height);
-            break;
-        }
-        case PresentationPlacement::Kind::edge: {
-            const bool isVertical = placement.edge == Edge::top || placement.edge == Edge::bottom;
-            const Size size = subview->measure(isVertical ? ProposedSize{window.width, std::nullopt} : ProposedSize{std::nullopt, window.height}, pass);
-            const bool isLeft = (placement.edge == Edge::leading) != isRightToLeft;
-            if (isVertical) rect = Rect((window.width - size.width) / 2, placement.edge == Edge::top ? 0 : window.height - size.height, size.width, size.height);
-            else rect = Rect(isLeft ? 0 : window.width - size.width, (window.height - size.height) / 2, size.width, size.height);
-            break;
-        }
-        case PresentationPlacement::Kind::anchored: {
-            const Size size = subview->measure(ProposedSize::fixed(window), pass);
-            const double gap = placement.spacing;
-            const Edge edge = sideWithRoom(placement.edge, anchor, size, gap, window, isRightToLeft);
-            double x = 0, y = 0;
-            if (edge == Edge::top || edge == Edge::bottom) {
-                y = edge == Edge::bottom ? anchor.maxY() + gap : anchor.minY() - gap - size.height;
-                const bool isLeading = placement.alignment == HorizontalAlignment::leading;
-                const bool isTrailing = placement.alignment == HorizontalAlignment::trailing;
-                if (isLeading) x = isRightToLeft ? anchor.maxX() - size.width : anchor.minX();
-                else if (isTrailing) x = isRightToLeft ? anchor.minX() : anchor.maxX() - size.width;
-                else x = anchor.midX() - size.width / 2;
-            } else {
-                const bool isLeft = (edge == Edge::leading) != isRightToLeft;
-                x = isLeft ? anchor.minX() - gap - size.width : anchor.maxX() + gap;
-                // Along a side, leading lines the tops up (a submenu beside its row).
-                if (placement.alignment == HorizontalAlignment::leading) y = anchor.minY();
-                else if (placement.alignment == HorizontalAlignment::trailing) y = anchor.maxY() - size.height;
-                else y = anchor.midY() - size.height / 2;
+            case PresentationPlacement::Kind::fullWindow: rect = Rect({0, 0}, window); break;
+            case PresentationPlacement::Kind::centered: {
+                const Size size = subview->measure(ProposedSize::fixed(window), pass);
+                rect =
+                    Rect((window.width - size.width) / 2, (window.height - size.height) / 2, size.width, size.height);
+                break;
             }
-            x = std::clamp(x, 0.0, std::max(0.0, window.width - size.width));
-            y = std::clamp(y, 0.0, std::max(0.0, window.height - size.height));
-            rect = Rect(x, y, size.width, size.height);
-            if (reportedEdge_ != edge) {
-                reportedEdge_ = edge;
-                if (presentation_.onPlacement) {
-                    auto onPlacement = presentation_.onPlacement;
-                    pass.evaluation.queueChange([onPlacement, edge] { onPlacement(edge); });
+            case PresentationPlacement::Kind::edge: {
+                const bool isVertical = placement.edge == Edge::top || placement.edge == Edge::bottom;
+                const Size size = subview->measure(
+                    isVertical ? ProposedSize{window.width, std::nullopt} : ProposedSize{std::nullopt, window.height},
+                    pass);
+                const bool isLeft = (placement.edge == Edge::leading) != isRightToLeft;
+                if (isVertical)
+                    rect = Rect((window.width - size.width) / 2,
+                                placement.edge == Edge::top ? 0 : window.height - size.height, size.width, size.height);
+                else
+                    rect = Rect(isLeft ? 0 : window.width - size.width, (window.height - size.height) / 2, size.width,
+                                size.height);
+                break;
+            }
+            case PresentationPlacement::Kind::anchored: {
+                const Size size = subview->measure(ProposedSize::fixed(window), pass);
+                const double gap = placement.spacing;
+                const Edge edge = sideWithRoom(placement.edge, anchor, size, gap, window, isRightToLeft);
+                double x = 0, y = 0;
+                if (edge == Edge::top || edge == Edge::bottom) {
+                    y = edge == Edge::bottom ? anchor.maxY() + gap : anchor.minY() - gap - size.height;
+                    const bool isLeading = placement.alignment == HorizontalAlignment::leading;
+                    const bool isTrailing = placement.alignment == HorizontalAlignment::trailing;
+                    if (isLeading)
+                        x = isRightToLeft ? anchor.maxX() - size.width : anchor.minX();
+                    else if (isTrailing)
+                        x = isRightToLeft ? anchor.minX() : anchor.maxX() - size.width;
+                    else
+                        x = anchor.midX() - size.width / 2;
+                } else {
+                    const bool isLeft = (edge == Edge::leading) != isRightToLeft;
+                    x = isLeft ? anchor.minX() - gap - size.width : anchor.maxX() + gap;
+                    // Along a side, leading lines the tops up (a submenu beside its row).
+                    if (placement.alignment == HorizontalAlignment::leading)
+                        y = anchor.minY();
+                    else if (placement.alignment == HorizontalAlignment::trailing)
+                        y = anchor.maxY() - size.height;
+                    else
+                        y = anchor.midY() - size.height / 2;
                 }
+                x = std::clamp(x, 0.0, std::max(0.0, window.width - size.width));
+                y = std::clamp(y, 0.0, std::max(0.0, window.height - size.height));
+                rect = Rect(x, y, size.width, size.height);
+                if (reportedEdge_ != edge) {
+                    reportedEdge_ = edge;
+                    if (presentation_.onPlacement) {
+                        auto onPlacement = presentation_.onPlacement;
+                        pass.evaluation.queueChange([onPlacement, edge] { onPlacement(edge); });
+                    }
+                }
+                break;
             }
-            break;
-        }
         }
         subview->place(rect, pass);
     }

@@ -39,7 +39,9 @@ struct PresentationPlacement {
         return {Kind::anchored, edge, alignment, 6};
     }
     static PresentationPlacement attached(Edge edge) { return {Kind::edge, edge, HorizontalAlignment::center, 0}; }
-    static PresentationPlacement fullWindow() { return {Kind::fullWindow, Edge::bottom, HorizontalAlignment::center, 0}; }
+    static PresentationPlacement fullWindow() {
+        return {Kind::fullWindow, Edge::bottom, HorizontalAlignment::center, 0};
+    }
 };
 
 struct Presentation {

@@ -63,7 +63,8 @@ struct ResolvedColor {
     }
     static double fromLinearComponent(double component) {
         const double magnitude = std::fabs(component);
-        const double value = magnitude <= 0.0031308 ? magnitude * 12.92 : 1.055 * std::pow(magnitude, 1.0 / 2.4) - 0.055;
+        const double value =
+            magnitude <= 0.0031308 ? magnitude * 12.92 : 1.055 * std::pow(magnitude, 1.0 / 2.4) - 0.055;
         return std::copysign(value, component);
     }
 };

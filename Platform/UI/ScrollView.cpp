@@ -50,7 +50,8 @@ Point ScrollViewElement::clamped(Point offset) const {
     const double maxX = std::max(0.0, contentSize_.width - frame.width());
     const double maxY = std::max(0.0, contentSize_.height - frame.height());
     const AxisSet axes = data().options.axes;
-    return {axes.horizontal ? std::clamp(offset.x, 0.0, maxX) : 0.0, axes.vertical ? std::clamp(offset.y, 0.0, maxY) : 0.0};
+    return {axes.horizontal ? std::clamp(offset.x, 0.0, maxX) : 0.0,
+            axes.vertical ? std::clamp(offset.y, 0.0, maxY) : 0.0};
 }
 
 void ScrollViewElement::placeChildren(LayoutPass& pass) {
@@ -62,7 +63,8 @@ void ScrollViewElement::placeChildren(LayoutPass& pass) {
     const UnitPoint anchor = data().options.defaultAnchor;
     if (!hasLaidOut_) {
         // First appearance: at the default anchor.
-        offset_ = {anchor.x * std::max(0.0, contentSize_.width - frame.width()), anchor.y * std::max(0.0, contentSize_.height - frame.height())};
+        offset_ = {anchor.x * std::max(0.0, contentSize_.width - frame.width()),
+                   anchor.y * std::max(0.0, contentSize_.height - frame.height())};
         isPinnedToEnd_ = anchor.y >= 1;
         hasLaidOut_ = true;
     } else if (isPinnedToEnd_ && contentSize_.height != previousHeight) {
@@ -71,7 +73,8 @@ void ScrollViewElement::placeChildren(LayoutPass& pass) {
     offset_ = clamped(offset_);
     // Content shorter than the view sits at the anchor.
     const double slackY = std::max(0.0, frame.height() - contentSize_.height);
-    const Rect area(-offset_.x, -offset_.y + slackY * anchor.y, std::max(contentSize_.width, measured.width), measured.height);
+    const Rect area(-offset_.x, -offset_.y + slackY * anchor.y, std::max(contentSize_.width, measured.width),
+                    measured.height);
     for (Element* subview : subviews) {
         const Size size = subview->measure(proposal, pass);
         placeChild(*this, *subview, Rect(area.x(), area.y(), size.width, size.height), pass);
@@ -83,7 +86,8 @@ bool ScrollViewElement::scrollBy(double deltaX, double deltaY) {
     const Point next = clamped({offset_.x + (isRightToLeft(*this) ? -deltaX : deltaX), offset_.y + deltaY});
     if (next == offset_) return false;
     setOffset(next);
-    isPinnedToEnd_ = offset_.y >= std::max(0.0, contentSize_.height - frame.height()) - 0.5 && data().options.defaultAnchor.y >= 1;
+    isPinnedToEnd_ =
+        offset_.y >= std::max(0.0, contentSize_.height - frame.height()) - 0.5 && data().options.defaultAnchor.y >= 1;
     return true;
 }
 
@@ -98,17 +102,22 @@ void ScrollViewElement::setOffset(Point offset) {
 void ScrollViewElement::scrollTo(const Element& target, std::optional<UnitPoint> anchor) {
     const Rect box = target.effectiveFrame();
     // Positions relative to the content's origin.
-    const double contentX = isRightToLeft(*this) ? frame.maxX() - box.maxX() + offset_.x : box.x() - frame.x() + offset_.x;
+    const double contentX =
+        isRightToLeft(*this) ? frame.maxX() - box.maxX() + offset_.x : box.x() - frame.x() + offset_.x;
     const double contentY = box.y() - frame.y() + offset_.y;
     Point next = offset_;
     if (anchor) {
         next.x = contentX - anchor->x * (frame.width() - box.width());
         next.y = contentY - anchor->y * (frame.height() - box.height());
     } else {
-        if (contentY < offset_.y) next.y = contentY;
-        else if (contentY + box.height() > offset_.y + frame.height()) next.y = contentY + box.height() - frame.height();
-        if (contentX < offset_.x) next.x = contentX;
-        else if (contentX + box.width() > offset_.x + frame.width()) next.x = contentX + box.width() - frame.width();
+        if (contentY < offset_.y)
+            next.y = contentY;
+        else if (contentY + box.height() > offset_.y + frame.height())
+            next.y = contentY + box.height() - frame.height();
+        if (contentX < offset_.x)
+            next.x = contentX;
+        else if (contentX + box.width() > offset_.x + frame.width())
+            next.x = contentX + box.width() - frame.width();
     }
     next = clamped(next);
     if (next != offset_) setOffset(next);
@@ -121,7 +130,8 @@ void ScrollViewElement::draw(RenderContext& context) {
     context.limitToVisible(presentedFrame);
     renderChildren(context);
     context.pop();
-    const bool showsIndicators = data().options.showsIndicators && environment.platform().scrollIndicators != Visibility::hidden;
+    const bool showsIndicators =
+        data().options.showsIndicators && environment.platform().scrollIndicators != Visibility::hidden;
     if (!showsIndicators) return;
     const ResolvedColor color = Color(SystemColor::secondary).resolve(environment);
     if (data().options.axes.vertical && contentSize_.height > frame.height() + 0.5) {

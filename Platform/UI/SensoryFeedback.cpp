@@ -3,8 +3,8 @@
 namespace ui {
 
 std::string feedbackName(SensoryFeedback feedback) {
-    static const char* names[] = {"success", "warning", "error", "selection", "increase", "decrease",
-                                  "start", "stop", "alignment", "levelChange", "impact"};
+    static const char* names[] = {"success", "warning", "error",     "selection",   "increase", "decrease",
+                                  "start",   "stop",    "alignment", "levelChange", "impact"};
     return names[std::size_t(feedback)];
 }
 

@@ -9,7 +9,17 @@
 namespace ui {
 
 enum class SensoryFeedback : std::uint8_t {
-    success, warning, error, selection, increase, decrease, start, stop, alignment, levelChange, impact,
+    success,
+    warning,
+    error,
+    selection,
+    increase,
+    decrease,
+    start,
+    stop,
+    alignment,
+    levelChange,
+    impact,
 };
 
 std::string feedbackName(SensoryFeedback feedback);

@@ -11,7 +11,9 @@ namespace {
 class PathShape final : public ShapeImpl {
 public:
     explicit PathShape(Path path) : path_(std::move(path)) {}
-    Path path(const Rect& rect, LayoutDirection) const override { return path_.applying(AffineTransform::translation(rect.x(), rect.y())); }
+    Path path(const Rect& rect, LayoutDirection) const override {
+        return path_.applying(AffineTransform::translation(rect.x(), rect.y()));
+    }
     std::string name() const override { return "Path"; }
     bool equals(const ShapeImpl& other) const override {
         const auto* same = dynamic_cast<const PathShape*>(&other);
@@ -24,7 +26,8 @@ private:
 
 class FunctionShape final : public ShapeImpl {
 public:
-    FunctionShape(std::function<Path(const Rect&)> make, std::string name) : make_(std::move(make)), name_(std::move(name)) {}
+    FunctionShape(std::function<Path(const Rect&)> make, std::string name)
+        : make_(std::move(make)), name_(std::move(name)) {}
     Path path(const Rect& rect, LayoutDirection) const override { return make_(rect); }
     std::string name() const override { return name_; }
 
@@ -37,7 +40,9 @@ class RectangleShape final : public ShapeImpl {
 public:
     Path path(const Rect& rect, LayoutDirection) const override { return Path(rect); }
     std::string name() const override { return "Rectangle"; }
-    bool equals(const ShapeImpl& other) const override { return dynamic_cast<const RectangleShape*>(&other) != nullptr; }
+    bool equals(const ShapeImpl& other) const override {
+        return dynamic_cast<const RectangleShape*>(&other) != nullptr;
+    }
 };
 
 class RoundedShape final : public ShapeImpl {
@@ -114,7 +119,8 @@ private:
 
 class TrimmedShape final : public ShapeImpl {
 public:
-    TrimmedShape(std::shared_ptr<const ShapeImpl> base, double from, double to) : base_(std::move(base)), from_(from), to_(to) {}
+    TrimmedShape(std::shared_ptr<const ShapeImpl> base, double from, double to)
+        : base_(std::move(base)), from_(from), to_(to) {}
     Path path(const Rect& rect, LayoutDirection direction) const override {
         return base_->path(rect, direction).trimmed(from_, to_);
     }
@@ -129,9 +135,10 @@ private:
     double from_, to_;
 };
 
-View shapeView(const Shape& shape, detail::ShapeViewData::Mode mode, std::optional<ShapeStyle> style, FillStyle fillStyle,
-               StrokeStyle strokeStyle) {
-    return detail::ShapeElement::make(detail::ShapeViewData{shape, mode, std::move(style), fillStyle, std::move(strokeStyle)});
+View shapeView(const Shape& shape, detail::ShapeViewData::Mode mode, std::optional<ShapeStyle> style,
+               FillStyle fillStyle, StrokeStyle strokeStyle) {
+    return detail::ShapeElement::make(
+        detail::ShapeViewData{shape, mode, std::move(style), fillStyle, std::move(strokeStyle)});
 }
 
 }  // namespace
@@ -181,8 +188,8 @@ Shape::operator View() const { return fill(); }
 Rectangle::Rectangle() : Shape(std::make_shared<const RectangleShape>()) {}
 
 RoundedRectangle::RoundedRectangle(double cornerRadius, RoundedCornerStyle style)
-    : Shape(std::make_shared<const RoundedShape>(RectangleCornerRadii{cornerRadius, cornerRadius, cornerRadius, cornerRadius},
-                                                 style, "RoundedRectangle")) {}
+    : Shape(std::make_shared<const RoundedShape>(
+          RectangleCornerRadii{cornerRadius, cornerRadius, cornerRadius, cornerRadius}, style, "RoundedRectangle")) {}
 
 RoundedRectangle::RoundedRectangle(Size cornerSize, RoundedCornerStyle style)
     : RoundedRectangle(std::min(cornerSize.width, cornerSize.height), style) {}

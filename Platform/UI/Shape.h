@@ -78,7 +78,8 @@ public:
 
 class UnevenRoundedRectangle : public Shape {
 public:
-    explicit UnevenRoundedRectangle(RectangleCornerRadii radii, RoundedCornerStyle style = RoundedCornerStyle::circular);
+    explicit UnevenRoundedRectangle(RectangleCornerRadii radii,
+                                    RoundedCornerStyle style = RoundedCornerStyle::circular);
 };
 
 // A rounded rectangle whose corner radius is half its shorter side.

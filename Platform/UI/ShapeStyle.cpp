@@ -41,21 +41,21 @@ std::vector<Paint::Stop> resolveStops(const Gradient& gradient, const Environmen
 // Opacity of the hierarchical levels applied to a non-default foreground style.
 double levelOpacity(HierarchicalLevel level) {
     switch (level) {
-    case HierarchicalLevel::primary: return 1;
-    case HierarchicalLevel::secondary: return 0.5;
-    case HierarchicalLevel::tertiary: return 0.3;
-    case HierarchicalLevel::quaternary: return 0.18;
-    case HierarchicalLevel::quinary: return 0.1;
+        case HierarchicalLevel::primary: return 1;
+        case HierarchicalLevel::secondary: return 0.5;
+        case HierarchicalLevel::tertiary: return 0.3;
+        case HierarchicalLevel::quaternary: return 0.18;
+        case HierarchicalLevel::quinary: return 0.1;
     }
     return 1;
 }
 
 SystemColor levelColor(HierarchicalLevel level) {
     switch (level) {
-    case HierarchicalLevel::primary: return SystemColor::primary;
-    case HierarchicalLevel::secondary: return SystemColor::secondary;
-    case HierarchicalLevel::tertiary: return SystemColor::tertiary;
-    default: return SystemColor::quaternary;
+        case HierarchicalLevel::primary: return SystemColor::primary;
+        case HierarchicalLevel::secondary: return SystemColor::secondary;
+        case HierarchicalLevel::tertiary: return SystemColor::tertiary;
+        default: return SystemColor::quaternary;
     }
 }
 
@@ -78,15 +78,18 @@ Paint ShapeStyle::resolve(const EnvironmentValues& environment, const Rect& boun
             paint = Paint::solid(Color(levelColor(*level)).resolve(environment));
         } else {
             const ShapeStyle* explicitLevel = nullptr;
-            if (*level == HierarchicalLevel::secondary && foreground->secondary) explicitLevel = &*foreground->secondary;
+            if (*level == HierarchicalLevel::secondary && foreground->secondary)
+                explicitLevel = &*foreground->secondary;
             if (*level == HierarchicalLevel::tertiary && foreground->tertiary) explicitLevel = &*foreground->tertiary;
             if (explicitLevel) {
                 paint = explicitLevel->resolve(environment, bounds);
             } else if (foreground->primary.level()) {
                 // A hierarchical foreground refers to the default label colours.
                 const auto base = *foreground->primary.level();
-                const auto combined = HierarchicalLevel(std::min(int(HierarchicalLevel::quinary), int(base) + int(*level)));
-                paint = withOpacity(Paint::solid(Color(levelColor(combined)).resolve(environment)), foreground->primary.opacity_);
+                const auto combined =
+                    HierarchicalLevel(std::min(int(HierarchicalLevel::quinary), int(base) + int(*level)));
+                paint = withOpacity(Paint::solid(Color(levelColor(combined)).resolve(environment)),
+                                    foreground->primary.opacity_);
             } else {
                 paint = withOpacity(foreground->primary.resolve(environment, bounds), levelOpacity(*level));
             }

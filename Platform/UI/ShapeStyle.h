@@ -59,7 +59,8 @@ private:
     constexpr explicit ShapeStyle(TintTag tag) : value_(tag) {}
     explicit ShapeStyle(MaterialValue material) : value_(material) {}
 
-    std::variant<HierarchicalLevel, Color, TintTag, LinearGradient, RadialGradient, AngularGradient, MaterialValue> value_;
+    std::variant<HierarchicalLevel, Color, TintTag, LinearGradient, RadialGradient, AngularGradient, MaterialValue>
+        value_;
     double opacity_ = 1;
 };
 

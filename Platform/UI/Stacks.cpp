@@ -10,7 +10,9 @@ namespace ui {
 
 namespace detail {
 
-void StackElement::update(Evaluation& evaluation) { reconcileChildren(children, data().children, *this, environment, evaluation); }
+void StackElement::update(Evaluation& evaluation) {
+    reconcileChildren(children, data().children, *this, environment, evaluation);
+}
 
 StackParameters StackElement::parameters() const {
     return {data().axis, data().alignment, data().spacing.value_or(defaultStackSpacing)};
@@ -49,9 +51,13 @@ std::optional<double> StackElement::explicitGuide(const AlignmentKey& key, Size 
     return stackGuide(childSubviews(), parameters(), key, arrangementFor(size, pass), pass);
 }
 
-void ZStackElement::update(Evaluation& evaluation) { reconcileChildren(children, data().children, *this, environment, evaluation); }
+void ZStackElement::update(Evaluation& evaluation) {
+    reconcileChildren(children, data().children, *this, environment, evaluation);
+}
 
-Size ZStackElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) { return layeredSize(childSubviews(), proposal, pass); }
+Size ZStackElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
+    return layeredSize(childSubviews(), proposal, pass);
+}
 
 void ZStackElement::placeChildren(LayoutPass& pass) { placeLayered(*this, childSubviews(), data().alignment, pass); }
 
@@ -68,14 +74,16 @@ View stack(Axis axis, const AlignmentKey& alignment, std::optional<double> spaci
 HStack::HStack(std::vector<View> children) : HStack(VerticalAlignment::center, std::nullopt, std::move(children)) {}
 HStack::HStack(std::optional<double> spacing, std::vector<View> children)
     : HStack(VerticalAlignment::center, spacing, std::move(children)) {}
-HStack::HStack(VerticalAlignment alignment, std::vector<View> children) : HStack(alignment, std::nullopt, std::move(children)) {}
+HStack::HStack(VerticalAlignment alignment, std::vector<View> children)
+    : HStack(alignment, std::nullopt, std::move(children)) {}
 HStack::HStack(VerticalAlignment alignment, std::optional<double> spacing, std::vector<View> children)
     : View(stack(Axis::horizontal, alignment.key(), spacing, std::move(children))) {}
 
 VStack::VStack(std::vector<View> children) : VStack(HorizontalAlignment::center, std::nullopt, std::move(children)) {}
 VStack::VStack(std::optional<double> spacing, std::vector<View> children)
     : VStack(HorizontalAlignment::center, spacing, std::move(children)) {}
-VStack::VStack(HorizontalAlignment alignment, std::vector<View> children) : VStack(alignment, std::nullopt, std::move(children)) {}
+VStack::VStack(HorizontalAlignment alignment, std::vector<View> children)
+    : VStack(alignment, std::nullopt, std::move(children)) {}
 VStack::VStack(HorizontalAlignment alignment, std::optional<double> spacing, std::vector<View> children)
     : View(stack(Axis::vertical, alignment.key(), spacing, std::move(children))) {}
 

@@ -22,8 +22,8 @@ namespace ui {
 struct StyledRun {
     std::string text;  // UTF-8
     ResolvedFont font;
-    ResolvedColor color;      // for drawing; does not change measurement
-    double tracking = 0;      // extra points after each character
+    ResolvedColor color;  // for drawing; does not change measurement
+    double tracking = 0;  // extra points after each character
     double baselineOffset = 0;
     bool isUnderlined = false;
     bool isStruckThrough = false;
@@ -47,7 +47,7 @@ struct TextLayoutRequest {
 
 // A piece of one line drawn with one style.
 struct TextLineRun {
-    std::string text;  // what is drawn, including an inserted ellipsis
+    std::string text;             // what is drawn, including an inserted ellipsis
     std::size_t sourceStart = 0;  // byte range of the request's concatenated text it shows
     std::size_t sourceEnd = 0;
     double x = 0;  // from the layout's left edge
@@ -57,8 +57,8 @@ struct TextLineRun {
 };
 
 struct TextLine {
-    Rect frame;            // in layout coordinates (origin top-left of the layout)
-    double baseline = 0;   // y of the baseline
+    Rect frame;           // in layout coordinates (origin top-left of the layout)
+    double baseline = 0;  // y of the baseline
     std::vector<TextLineRun> runs;
     friend bool operator==(const TextLine&, const TextLine&) = default;
 };

@@ -30,8 +30,8 @@ struct TimelineSchedule {
 };
 
 struct TimelineContext {
-    fnd::Date date;        // wall-clock time of this update
-    double seconds = 0;    // seconds since the timeline view appeared
+    fnd::Date date;      // wall-clock time of this update
+    double seconds = 0;  // seconds since the timeline view appeared
 };
 
 class TimelineView : public View {

@@ -116,7 +116,8 @@ public:
 
     // A fixed frame: an axis given a length proposes exactly that to the view and takes it;
     // an axis left out follows the view. The view is placed in the frame by `alignment`.
-    View frame(std::optional<double> width, std::optional<double> height, Alignment alignment = Alignment::center) const {
+    View frame(std::optional<double> width, std::optional<double> height,
+               Alignment alignment = Alignment::center) const {
         return detail::fixedFrame(view(), width, height, alignment);
     }
     // A flexible frame between minimum and maximum sizes (see FrameLimits).
@@ -132,7 +133,8 @@ public:
         return detail::aspectRatio(view(), ratio, mode);
     }
     View aspectRatio(Size ratio, ContentMode mode = ContentMode::fit) const {
-        return detail::aspectRatio(view(), ratio.height > 0 ? std::optional<double>(ratio.width / ratio.height) : std::nullopt, mode);
+        return detail::aspectRatio(
+            view(), ratio.height > 0 ? std::optional<double>(ratio.width / ratio.height) : std::nullopt, mode);
     }
     // Draws the view moved by (x, y) without changing its layout; x follows the layout
     // direction (positive is toward trailing).
@@ -180,12 +182,16 @@ public:
     View background(const ShapeStyle& style, const Shape& shape) const {
         return detail::backgroundStyle(view(), &style, &shape);
     }
-    View background(const Color& color, const Shape& shape) const { return detail::backgroundColor(view(), color, &shape); }
+    View background(const Color& color, const Shape& shape) const {
+        return detail::backgroundColor(view(), color, &shape);
+    }
     // Draws `content` over the view, proposed the view's size and aligned in it.
     View overlay(const View& content, Alignment alignment = Alignment::center) const {
         return detail::overlay(view(), content, alignment);
     }
-    View overlay(const ShapeStyle& style, const Shape& shape) const { return detail::overlayStyle(view(), style, shape); }
+    View overlay(const ShapeStyle& style, const Shape& shape) const {
+        return detail::overlayStyle(view(), style, shape);
+    }
 
     // --- Drawing ----------------------------------------------------------------------------
 
@@ -217,7 +223,9 @@ public:
     View bold(bool isActive = true) const { return detail::bold(view(), isActive); }
     View italic(bool isActive = true) const { return detail::italic(view(), isActive); }
     View monospacedDigit() const { return detail::monospacedDigit(view()); }
-    View foregroundStyle(const ShapeStyle& style) const { return detail::foregroundStyle(view(), style, nullptr, nullptr); }
+    View foregroundStyle(const ShapeStyle& style) const {
+        return detail::foregroundStyle(view(), style, nullptr, nullptr);
+    }
     View foregroundStyle(const ShapeStyle& primary, const ShapeStyle& secondary) const {
         return detail::foregroundStyle(view(), primary, &secondary, nullptr);
     }
@@ -229,14 +237,19 @@ public:
     // an inherited tint.
     View tint(const std::optional<Color>& color) const { return detail::tint(view(), color); }
     // At most `lines` lines (nullopt: no limit).
-    View lineLimit(std::optional<int> lines) const { return detail::lineLimit(view(), LineLimit{std::nullopt, lines, false}); }
+    View lineLimit(std::optional<int> lines) const {
+        return detail::lineLimit(view(), LineLimit{std::nullopt, lines, false});
+    }
     // Exactly `lines` lines of space when `reservesSpace`, at most `lines` otherwise.
     View lineLimit(int lines, bool reservesSpace) const {
-        return detail::lineLimit(view(), LineLimit{reservesSpace ? std::optional<int>(lines) : std::nullopt, lines, reservesSpace});
+        return detail::lineLimit(
+            view(), LineLimit{reservesSpace ? std::optional<int>(lines) : std::nullopt, lines, reservesSpace});
     }
     // Between `minimum` and `maximum` lines.
     View lineLimit(const LineLimit& limit) const { return detail::lineLimit(view(), limit); }
-    View multilineTextAlignment(TextAlignment alignment) const { return detail::multilineTextAlignment(view(), alignment); }
+    View multilineTextAlignment(TextAlignment alignment) const {
+        return detail::multilineTextAlignment(view(), alignment);
+    }
     View truncationMode(TruncationMode mode) const { return detail::truncationMode(view(), mode); }
     // Lets text shrink down to this fraction of its size before it truncates.
     View minimumScaleFactor(double factor) const { return detail::minimumScaleFactor(view(), factor); }
@@ -254,7 +267,9 @@ public:
     View imageScale(ImageScale scale) const { return detail::imageScale(view(), scale); }
     View symbolRenderingMode(SymbolRenderingMode mode) const { return detail::symbolRenderingMode(view(), mode); }
     // Animates symbol images in the subtree while `isActive`.
-    View symbolEffect(SymbolEffect effect, bool isActive = true) const { return detail::symbolEffect(view(), effect, isActive); }
+    View symbolEffect(SymbolEffect effect, bool isActive = true) const {
+        return detail::symbolEffect(view(), effect, isActive);
+    }
     // Disables the subtree: controls ignore input, look disabled and `isEnabled` is false.
     View disabled(bool isDisabled = true) const { return detail::disabled(view(), isDisabled); }
     View scrollIndicators(Visibility visibility) const { return detail::scrollIndicators(view(), visibility); }
@@ -346,14 +361,20 @@ public:
     // Escape while the view or a descendant has focus.
     View onExitCommand(std::function<void()> action) const { return detail::onExitCommand(view(), std::move(action)); }
     // Delete/Backspace while the view or a descendant has focus.
-    View onDeleteCommand(std::function<void()> action) const { return detail::onDeleteCommand(view(), std::move(action)); }
+    View onDeleteCommand(std::function<void()> action) const {
+        return detail::onDeleteCommand(view(), std::move(action));
+    }
     // Triggers the view's primary action (a button's) by a key combination anywhere in the
     // window.
-    View keyboardShortcut(const KeyboardShortcut& shortcut) const { return detail::keyboardShortcut(view(), &shortcut); }
+    View keyboardShortcut(const KeyboardShortcut& shortcut) const {
+        return detail::keyboardShortcut(view(), &shortcut);
+    }
     View keyboardShortcut(const KeyEquivalent& key, const EventModifiers& modifiers) const {
         return detail::keyboardShortcutKey(view(), key, modifiers);
     }
-    View keyboardShortcut(const KeyEquivalent& key) const { return detail::keyboardShortcutKey(view(), key, std::nullopt); }
+    View keyboardShortcut(const KeyEquivalent& key) const {
+        return detail::keyboardShortcutKey(view(), key, std::nullopt);
+    }
     // Receives committed and composed (IME) text while the view has focus; for text controls.
     View onTextInput(std::function<bool(const TextInputEvent&)> action) const {
         return detail::onTextInput(view(), std::move(action));
@@ -374,7 +395,9 @@ public:
     View accessibilityIdentifier(std::string identifier) const {
         return detail::accessibilityText(view(), 3, std::move(identifier));
     }
-    View accessibilityAddTraits(const AccessibilityTraits& traits) const { return detail::accessibilityTraits(view(), traits, true); }
+    View accessibilityAddTraits(const AccessibilityTraits& traits) const {
+        return detail::accessibilityTraits(view(), traits, true);
+    }
     View accessibilityRemoveTraits(const AccessibilityTraits& traits) const {
         return detail::accessibilityTraits(view(), traits, false);
     }
@@ -396,7 +419,9 @@ public:
         return detail::accessibilityAction(view(), std::string(), std::move(action));
     }
     // Higher priorities are read first among siblings.
-    View accessibilitySortPriority(double priority) const { return detail::accessibilitySortPriority(view(), priority); }
+    View accessibilitySortPriority(double priority) const {
+        return detail::accessibilitySortPriority(view(), priority);
+    }
     // A tooltip shown on hover, also the accessibility hint.
     View help(std::string text) const { return detail::help(view(), std::move(text)); }
 
@@ -420,11 +445,13 @@ public:
     // Runs `action(old, new)` after an evaluation in which `value` changed (and once after the
     // first one when `initial`). Handlers run in declaration order.
     template <class T>
-    View onChange(const T& value, std::type_identity_t<std::function<void(const T&, const T&)>> action, bool initial = false) const {
+    View onChange(const T& value, std::type_identity_t<std::function<void(const T&, const T&)>> action,
+                  bool initial = false) const {
         static_assert(std::equality_comparable<T>, "onChange needs a value with ==");
         auto box = std::make_shared<const T>(value);
         return detail::onChange(
-            view(), &typeTag<T>, box, [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); },
+            view(), &typeTag<T>, box,
+            [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); },
             [action = std::move(action)](const void* oldValue, const void* newValue) {
                 action(*static_cast<const T*>(oldValue), *static_cast<const T*>(newValue));
             },
@@ -432,13 +459,16 @@ public:
     }
     template <class T>
     View onChange(const T& value, std::type_identity_t<std::function<void()>> action, bool initial = false) const {
-        return onChange<T>(value, std::function<void(const T&, const T&)>([action = std::move(action)](const T&, const T&) { action(); }),
-                           initial);
+        return onChange<T>(
+            value,
+            std::function<void(const T&, const T&)>([action = std::move(action)](const T&, const T&) { action(); }),
+            initial);
     }
     // Plays feedback after an evaluation in which `trigger` changed (not on the first one):
     // `choose(old, new)` says which, or nothing.
-    View sensoryFeedback(const AnyHashable& trigger,
-                         std::function<std::optional<SensoryFeedback>(const AnyHashable&, const AnyHashable&)> choose) const {
+    View sensoryFeedback(
+        const AnyHashable& trigger,
+        std::function<std::optional<SensoryFeedback>(const AnyHashable&, const AnyHashable&)> choose) const {
         return detail::sensoryFeedback(view(), trigger, std::move(choose));
     }
     View sensoryFeedback(SensoryFeedback feedback, const AnyHashable& trigger) const {
@@ -447,7 +477,9 @@ public:
         });
     }
     // Receives URLs opened with the application while the view is in a window.
-    View onOpenURL(std::function<void(const std::string&)> action) const { return detail::onOpenURL(view(), std::move(action)); }
+    View onOpenURL(std::function<void(const std::string&)> action) const {
+        return detail::onOpenURL(view(), std::move(action));
+    }
 
     // --- Values flowing up ----------------------------------------------------------------------
 
@@ -456,24 +488,28 @@ public:
     template <class Key>
     View preference(typename Key::Value value) const {
         using Value = typename Key::Value;
-        return detail::preference(view(), &typeTag<Key>, std::make_shared<const Value>(std::move(value)), &preferenceOps<Key>());
+        return detail::preference(view(), &typeTag<Key>, std::make_shared<const Value>(std::move(value)),
+                                  &preferenceOps<Key>());
     }
     // Runs after an evaluation in which the combined value of Key in the subtree changed.
     template <class Key>
     View onPreferenceChange(std::function<void(const typename Key::Value&)> action) const {
         using Value = typename Key::Value;
-        return detail::onPreferenceChange(view(), &typeTag<Key>, &preferenceOps<Key>(),
-                                          [action = std::move(action)](const void* value) { action(*static_cast<const Value*>(value)); });
+        return detail::onPreferenceChange(
+            view(), &typeTag<Key>, &preferenceOps<Key>(),
+            [action = std::move(action)](const void* value) { action(*static_cast<const Value*>(value)); });
     }
     // Publishes a value to the window's commands while the window has focus (scene) or while
     // this view has focus (plain). Key: `struct K { using Value = ...; }`.
     template <class Key>
     View focusedSceneValue(typename Key::Value value) const {
-        return detail::focusedValue(view(), &typeTag<Key>, std::make_shared<const typename Key::Value>(std::move(value)), true);
+        return detail::focusedValue(view(), &typeTag<Key>,
+                                    std::make_shared<const typename Key::Value>(std::move(value)), true);
     }
     template <class Key>
     View focusedValue(typename Key::Value value) const {
-        return detail::focusedValue(view(), &typeTag<Key>, std::make_shared<const typename Key::Value>(std::move(value)), false);
+        return detail::focusedValue(view(), &typeTag<Key>,
+                                    std::make_shared<const typename Key::Value>(std::move(value)), false);
     }
 
     // --- Animation ------------------------------------------------------------------------------
@@ -483,13 +519,16 @@ public:
     template <class T>
     View animation(const std::optional<Animation>& animation, const T& value) const {
         static_assert(std::equality_comparable<T>, "animation(_, value) needs a value with ==");
-        return detail::animation(view(), animation, &typeTag<T>, std::make_shared<const T>(value),
-                                 [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); });
+        return detail::animation(
+            view(), animation, &typeTag<T>, std::make_shared<const T>(value),
+            [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); });
     }
     // How the view enters and leaves when it is inserted or removed under an animation.
     View transition(const Transition& transition) const { return detail::transition(view(), transition); }
     // Changes the transaction (animation) of changes in the subtree.
-    View transaction(std::function<void(Transaction&)> transform) const { return detail::transaction(view(), std::move(transform)); }
+    View transaction(std::function<void(Transaction&)> transform) const {
+        return detail::transaction(view(), std::move(transform));
+    }
 
     // --- Glass ----------------------------------------------------------------------------------
 
@@ -497,17 +536,22 @@ public:
     // lifted and tinted, with a light rim.
     View glassEffect() const { return detail::glassEffect(view(), nullptr, nullptr); }
     View glassEffect(const Glass& glass) const { return detail::glassEffect(view(), &glass, nullptr); }
-    View glassEffect(const Glass& glass, const Shape& shape) const { return detail::glassEffect(view(), &glass, &shape); }
+    View glassEffect(const Glass& glass, const Shape& shape) const {
+        return detail::glassEffect(view(), &glass, &shape);
+    }
     // Identity of this glass shape within `ns`, so containers morph it across changes.
     View glassEffectID(const AnyHashable& id, Namespace ns) const { return detail::glassEffectID(view(), id, ns); }
-    View glassEffectTransition(GlassEffectTransition transition) const { return detail::glassEffectTransition(view(), transition); }
+    View glassEffectTransition(GlassEffectTransition transition) const {
+        return detail::glassEffectTransition(view(), transition);
+    }
 
     // --- Styles and tags ------------------------------------------------------------------------
 
     // Draws buttons in the subtree with `style` (a ui::ButtonStyle).
     template <class S>
     View buttonStyle(S style) const {
-        return detail::buttonStyle(view(), std::shared_ptr<const ButtonStyle>(std::make_shared<const S>(std::move(style))));
+        return detail::buttonStyle(view(),
+                                   std::shared_ptr<const ButtonStyle>(std::make_shared<const S>(std::move(style))));
     }
     // The value a picker, tab view or list selection identifies this view by.
     View tag(const AnyHashable& value) const { return detail::tag(view(), value); }
@@ -520,8 +564,8 @@ public:
 
     // Applies a view modifier with its own body (see Component.h).
     template <class M>
-        requires std::is_base_of_v<ViewModifier<M>, M>
-    View modifier(M modifier) const;
+    requires std::is_base_of_v<ViewModifier<M>, M> View modifier(M modifier)
+    const;
 
     // The modifier sets of the controls, containers, navigation and presentations layers
     // extend this class from their own folders.
@@ -546,8 +590,10 @@ private:
                 return std::shared_ptr<const void>(std::move(result));
             },
             [](const void* a, const void* b) {
-                if constexpr (std::equality_comparable<Value>) return *static_cast<const Value*>(a) == *static_cast<const Value*>(b);
-                else return false;
+                if constexpr (std::equality_comparable<Value>)
+                    return *static_cast<const Value*>(a) == *static_cast<const Value*>(b);
+                else
+                    return false;
             }};
         return ops;
     }

@@ -51,7 +51,9 @@ bool WindowRoot::needsFrame() const { return state_->needsFrame(); }
 
 std::optional<fnd::Instant> WindowRoot::nextFrameDeadline() const { return state_->nextFrameDeadline(); }
 
-void WindowRoot::setFrameRequestHandler(std::function<void()> handler) { state_->frameRequestHandler = std::move(handler); }
+void WindowRoot::setFrameRequestHandler(std::function<void()> handler) {
+    state_->frameRequestHandler = std::move(handler);
+}
 
 void WindowRoot::update() { state_->update(); }
 
@@ -83,34 +85,35 @@ std::string WindowRoot::tooltip() const { return state_->pointer->tooltip(); }
 
 std::optional<Rect> WindowRoot::textInputRect() const { return state_->keyboard->textInputRect(); }
 
-bool WindowRoot::performAccessibilityAction(std::uint64_t elementId, AccessibilityActionKind kind, const std::string& name) {
+bool WindowRoot::performAccessibilityAction(std::uint64_t elementId, AccessibilityActionKind kind,
+                                            const std::string& name) {
     state_->accessibilityTree();
     const detail::AccessibilityActions* actions = state_->accessibilityActions(elementId);
     if (!actions) return false;
     switch (kind) {
-    case AccessibilityActionKind::activate:
-        if (!actions->activate) return false;
-        actions->activate();
-        return true;
-    case AccessibilityActionKind::increment:
-    case AccessibilityActionKind::decrement:
-        if (!actions->adjust) return false;
-        actions->adjust(kind == AccessibilityActionKind::increment ? AccessibilityAdjustmentDirection::increment
-                                                                   : AccessibilityAdjustmentDirection::decrement);
-        return true;
-    case AccessibilityActionKind::custom:
-        for (const auto& [actionName, action] : actions->custom)
-            if (actionName == name) {
-                action();
-                return true;
-            }
-        return false;
-    case AccessibilityActionKind::focus: {
-        detail::Element* focusable = state_->focusTarget(state_->elementOfNode(elementId));
-        if (!focusable) return false;
-        state_->setFocus(focusable, true);
-        return true;
-    }
+        case AccessibilityActionKind::activate:
+            if (!actions->activate) return false;
+            actions->activate();
+            return true;
+        case AccessibilityActionKind::increment:
+        case AccessibilityActionKind::decrement:
+            if (!actions->adjust) return false;
+            actions->adjust(kind == AccessibilityActionKind::increment ? AccessibilityAdjustmentDirection::increment
+                                                                       : AccessibilityAdjustmentDirection::decrement);
+            return true;
+        case AccessibilityActionKind::custom:
+            for (const auto& [actionName, action] : actions->custom)
+                if (actionName == name) {
+                    action();
+                    return true;
+                }
+            return false;
+        case AccessibilityActionKind::focus: {
+            detail::Element* focusable = state_->focusTarget(state_->elementOfNode(elementId));
+            if (!focusable) return false;
+            state_->setFocus(focusable, true);
+            return true;
+        }
     }
     return false;
 }
@@ -128,12 +131,14 @@ FocusedValues WindowRoot::focusedValues() const {
     // Scene values anywhere in the window; plain focused values from the focused view's
     // ancestors (inner ones win).
     state_->forEachElement([&](detail::Element& element) {
-        if (auto* focused = dynamic_cast<detail::FocusedValueElement*>(&element); focused && focused->data().isSceneValue)
+        if (auto* focused = dynamic_cast<detail::FocusedValueElement*>(&element);
+            focused && focused->data().isSceneValue)
             values.set(focused->data().key, focused->data().value);
     });
     std::vector<detail::FocusedValueElement*> chain;
     for (detail::Element* e = state_->focused; e; e = e->parent)
-        if (auto* focused = dynamic_cast<detail::FocusedValueElement*>(e); focused && !focused->data().isSceneValue) chain.push_back(focused);
+        if (auto* focused = dynamic_cast<detail::FocusedValueElement*>(e); focused && !focused->data().isSceneValue)
+            chain.push_back(focused);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) values.set((*it)->data().key, (*it)->data().value);
     return values;
 }

@@ -38,11 +38,11 @@ class WindowState;
 
 // Counters of the last update, for benchmarks and tests of laziness.
 struct FrameStatistics {
-    std::uint64_t bodiesEvaluated = 0;   // component and modifier bodies run
-    std::uint64_t elementsCreated = 0;   // views that appeared
-    std::uint64_t elementsRemoved = 0;   // views that disappeared
+    std::uint64_t bodiesEvaluated = 0;  // component and modifier bodies run
+    std::uint64_t elementsCreated = 0;  // views that appeared
+    std::uint64_t elementsRemoved = 0;  // views that disappeared
     std::uint64_t layoutPasses = 0;
-    std::uint64_t sizesComputed = 0;     // measurements not answered from earlier ones
+    std::uint64_t sizesComputed = 0;  // measurements not answered from earlier ones
     // Time spent in each stage, in seconds of the continuous clock.
     double evaluationSeconds = 0;
     double layoutSeconds = 0;
@@ -100,7 +100,8 @@ public:
     // Where an input method should show its candidates (the focused text's caret), if a view
     // takes text input.
     std::optional<Rect> textInputRect() const;
-    bool performAccessibilityAction(std::uint64_t elementId, AccessibilityActionKind kind, const std::string& name = {});
+    bool performAccessibilityAction(std::uint64_t elementId, AccessibilityActionKind kind,
+                                    const std::string& name = {});
     // Sets the number of an element whose value is settable (AccessibilityNode::isValueSettable),
     // kept within its range; false when it is not.
     bool setAccessibilityValue(std::uint64_t elementId, double value);

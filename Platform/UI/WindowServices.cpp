@@ -25,7 +25,9 @@ public:
         ++changes_;
     }
     std::uint64_t changeCount() const override { return changes_; }
-    void present(const FileDialogRequest&, std::function<void(std::vector<std::string>)> completion) override { completion({}); }
+    void present(const FileDialogRequest&, std::function<void(std::vector<std::string>)> completion) override {
+        completion({});
+    }
 
 private:
     std::optional<std::string> text_;
@@ -44,7 +46,9 @@ WindowServices& WindowServices::current() {
     return installed().empty() ? static_cast<WindowServices&>(silent) : *installed().back();
 }
 
-WindowServices::Installation::Installation(WindowServices& services) : services_(&services) { installed().push_back(services_); }
+WindowServices::Installation::Installation(WindowServices& services) : services_(&services) {
+    installed().push_back(services_);
+}
 
 WindowServices::Installation::~Installation() {
     auto& stack = installed();

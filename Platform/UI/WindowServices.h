@@ -41,7 +41,8 @@ struct FileDialogRequest {
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    virtual void present(const FileDialogRequest& request, std::function<void(std::vector<std::string>)> completion) = 0;
+    virtual void present(const FileDialogRequest& request,
+                         std::function<void(std::vector<std::string>)> completion) = 0;
 };
 
 class WindowServices {

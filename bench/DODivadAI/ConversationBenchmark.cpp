@@ -22,24 +22,26 @@ constexpr ui::Size windowSize{900, 800};
 
 // The messages of a long conversation: questions, plain answers and answers with code and a
 // quote, in turn.
-std::vector<PelyxChatMessage> conversation(int count)
-{
+std::vector<PelyxChatMessage> conversation(int count) {
     std::vector<PelyxChatMessage> messages;
     for (int index = 0; index < count; ++index) {
         const std::string id = "m" + std::to_string(index);
         switch (index % 3) {
-        case 0:
-            messages.emplace_back(id, PelyxChatRole::user, "Question " + std::to_string(index) + ": what changed in the Harbour Yard note?");
-            break;
-        case 1:
-            messages.emplace_back(id, PelyxChatRole::assistant,
-                                  "Occupancy held at 94 % over the quarter. Net rent rose 2.1 %, slightly under plan, and two "
-                                  "leases come up for renewal in October.");
-            break;
-        default:
-            messages.emplace_back(id, PelyxChatRole::assistant,
-                                  "The note says:\n> Net rent rose 2.1 % over the quarter.\nAs a filter:\n```swift\nlet growth = rent\n"
-                                  "    .change(over: .quarter)\n```");
+            case 0:
+                messages.emplace_back(id, PelyxChatRole::user,
+                                      "Question " + std::to_string(index) + ": what changed in the Harbour Yard note?");
+                break;
+            case 1:
+                messages.emplace_back(
+                    id, PelyxChatRole::assistant,
+                    "Occupancy held at 94 % over the quarter. Net rent rose 2.1 %, slightly under plan, and two "
+                    "leases come up for renewal in October.");
+                break;
+            default:
+                messages.emplace_back(id, PelyxChatRole::assistant,
+                                      "The note says:\n> Net rent rose 2.1 % over the quarter.\nAs a "
+                                      "filter:\n```swift\nlet growth = rent\n"
+                                      "    .change(over: .quarter)\n```");
         }
     }
     return messages;
@@ -50,19 +52,19 @@ struct CountedBubble : ui::Component<CountedBubble> {
     PelyxChatMessage message;
     std::shared_ptr<std::int64_t> evaluations;
 
-    ui::View body(ui::Context&) const
-    {
+    ui::View body(ui::Context&) const {
         ++*evaluations;
         return PelyxChatBubble{.message = message};
     }
 };
 
-ui::View transcript(const std::vector<PelyxChatMessage>& messages, const std::shared_ptr<std::int64_t>& evaluations)
-{
+ui::View transcript(const std::vector<PelyxChatMessage>& messages, const std::shared_ptr<std::int64_t>& evaluations) {
     return ui::ScrollView(ui::LazyVStack(ui::HorizontalAlignment::leading, 12,
-                                         {ui::ForEach(messages, &PelyxChatMessage::id, [evaluations](const PelyxChatMessage& message) {
-                                             return CountedBubble{.message = message, .evaluations = evaluations};
-                                         })})
+                                         {ui::ForEach(messages, &PelyxChatMessage::id,
+                                                      [evaluations](const PelyxChatMessage& message) {
+                                                          return CountedBubble{.message = message,
+                                                                               .evaluations = evaluations};
+                                                      })})
                               .padding(16));
 }
 
@@ -70,8 +72,7 @@ ui::View transcript(const std::vector<PelyxChatMessage>& messages, const std::sh
 // scroll, the evaluation of the bubbles that come into view, layout, the display list and the
 // picture at 1x. The budget is 8 ms a frame; `bubblesEvaluatedPerFrame` shows that only the
 // bubbles in view (and a small margin) are built.
-void scrollingAConversationOf1000Messages(benchmark::State& state)
-{
+void scrollingAConversationOf1000Messages(benchmark::State& state) {
     const auto messages = conversation(1000);
     auto evaluations = std::make_shared<std::int64_t>(0);
     ui::WindowRoot window(transcript(messages, evaluations), render::sharedTextEngine(), ui::WindowServices::current());
@@ -88,19 +89,20 @@ void scrollingAConversationOf1000Messages(benchmark::State& state)
         frame = render::paintFrame(window.displayList(), windowSize, 1, std::move(frame));
         benchmark::DoNotOptimize(frame.constBits());
     }
-    state.counters["bubblesEvaluatedPerFrame"] = double(*evaluations) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["bubblesEvaluatedPerFrame"] =
+        double(*evaluations) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["messages"] = double(messages.size());
 }
 BENCHMARK(scrollingAConversationOf1000Messages)->Unit(benchmark::kMillisecond);
 
 // The first frame of the same conversation, shown at its top.
-void firstFrameOfAConversationOf1000Messages(benchmark::State& state)
-{
+void firstFrameOfAConversationOf1000Messages(benchmark::State& state) {
     const auto messages = conversation(1000);
     auto evaluations = std::make_shared<std::int64_t>(0);
     for (auto _ : state) {
         *evaluations = 0;
-        ui::WindowRoot window(transcript(messages, evaluations), render::sharedTextEngine(), ui::WindowServices::current());
+        ui::WindowRoot window(transcript(messages, evaluations), render::sharedTextEngine(),
+                              ui::WindowServices::current());
         window.setSize(windowSize);
         window.update();
         benchmark::DoNotOptimize(render::paintFrame(window.displayList(), windowSize, 1).constBits());
@@ -111,12 +113,12 @@ BENCHMARK(firstFrameOfAConversationOf1000Messages)->Unit(benchmark::kMillisecond
 
 // Reading a message of a megabyte into blocks: paragraphs, quotes and fenced code in turn.
 // The budget is 10 ms.
-void readingAMegabyteMessageIntoBlocks(benchmark::State& state)
-{
+void readingAMegabyteMessageIntoBlocks(benchmark::State& state) {
     std::string text;
     while (text.size() < 1'000'000)
-        text += "Occupancy held at 94 % over the quarter; net rent rose 2.1 %.\n\n> Two leases come up for renewal.\n"
-                "```swift\nlet growth = rent\n    .change(over: .quarter)\n```\n";
+        text +=
+            "Occupancy held at 94 % over the quarter; net rent rose 2.1 %.\n\n> Two leases come up for renewal.\n"
+            "```swift\nlet growth = rent\n    .change(over: .quarter)\n```\n";
     std::size_t blocks = 0;
     for (auto _ : state) {
         const auto read = PelyxChatBlocks::parse(text);
@@ -129,8 +131,7 @@ void readingAMegabyteMessageIntoBlocks(benchmark::State& state)
 BENCHMARK(readingAMegabyteMessageIntoBlocks)->Unit(benchmark::kMillisecond);
 
 // The first frame of the sheet of every AI component, as the screenshot test draws it.
-void firstFrameOfTheAISheet(benchmark::State& state)
-{
+void firstFrameOfTheAISheet(benchmark::State& state) {
     for (auto _ : state) {
         ui::WindowRoot window(ai_sheet::aiSheet(), render::sharedTextEngine(), ui::WindowServices::current());
         window.setSize(ai_sheet::sheetSize);
@@ -140,4 +141,4 @@ void firstFrameOfTheAISheet(benchmark::State& state)
 }
 BENCHMARK(firstFrameOfTheAISheet)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -12,8 +12,7 @@
 namespace {
 
 // A window showing the component sheet, evaluated and laid out once.
-std::unique_ptr<ui::WindowRoot> sheetWindow()
-{
+std::unique_ptr<ui::WindowRoot> sheetWindow() {
     auto window = std::make_unique<ui::WindowRoot>(component_sheet::componentSheet(), render::sharedTextEngine(),
                                                    ui::WindowServices::current());
     window->setSize(component_sheet::sheetSize);
@@ -24,8 +23,7 @@ std::unique_ptr<ui::WindowRoot> sheetWindow()
 // One whole frame of the component sheet at 1x, as a window shows it for the first time:
 // every component evaluated and laid out from nothing, the display list made, and the list
 // rasterised. The budget is 16 ms.
-void firstFrameOfTheComponentSheet(benchmark::State& state)
-{
+void firstFrameOfTheComponentSheet(benchmark::State& state) {
     const ui::Size size = component_sheet::sheetSize;
     QImage frame;
     std::size_t operations = 0;
@@ -42,8 +40,7 @@ BENCHMARK(firstFrameOfTheComponentSheet)->Unit(benchmark::kMillisecond);
 // A later frame of the same window after a change of its whole tree (new values of the same
 // views): everything is evaluated again and reconciled with the views already there, laid
 // out, and painted over the previous frame's pixels.
-void laterFrameOfTheComponentSheet(benchmark::State& state)
-{
+void laterFrameOfTheComponentSheet(benchmark::State& state) {
     const ui::Size size = component_sheet::sheetSize;
     const auto window = sheetWindow();
     QImage frame = render::paintFrame(window->displayList(), size, 1);
@@ -57,8 +54,7 @@ void laterFrameOfTheComponentSheet(benchmark::State& state)
 BENCHMARK(laterFrameOfTheComponentSheet)->Unit(benchmark::kMillisecond);
 
 // The parts of the first frame: evaluation and layout of a fresh window, then rasterising.
-void evaluateAndLayOutTheComponentSheet(benchmark::State& state)
-{
+void evaluateAndLayOutTheComponentSheet(benchmark::State& state) {
     ui::FrameStatistics last;
     for (auto _ : state) {
         const auto window = sheetWindow();
@@ -72,8 +68,7 @@ void evaluateAndLayOutTheComponentSheet(benchmark::State& state)
 }
 BENCHMARK(evaluateAndLayOutTheComponentSheet)->Unit(benchmark::kMillisecond);
 
-void rasteriseTheComponentSheet(benchmark::State& state)
-{
+void rasteriseTheComponentSheet(benchmark::State& state) {
     const ui::Size size = component_sheet::sheetSize;
     const auto window = sheetWindow();
     QImage frame;
@@ -85,4 +80,4 @@ void rasteriseTheComponentSheet(benchmark::State& state)
 }
 BENCHMARK(rasteriseTheComponentSheet)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -19,26 +19,25 @@ namespace {
 
 constexpr ui::Size windowSize{900, 600};
 
-std::vector<PelyxChartPoint> tenThousandPoints()
-{
+std::vector<PelyxChartPoint> tenThousandPoints() {
     std::vector<PelyxChartPoint> points;
     points.reserve(10000);
     for (int i = 0; i < 10000; ++i)
         points.push_back(PelyxChartPoint::dated(fnd::Date::fromTimeIntervalSinceReferenceDate(7e8 + i * 3600.0),
-                                                50 + 20 * std::sin(i / 200.0) + (i % 13), std::nullopt, std::to_string(i)));
+                                                50 + 20 * std::sin(i / 200.0) + (i % 13), std::nullopt,
+                                                std::to_string(i)));
     return points;
 }
 
 // A chart of 10,000 points as a window shows it for the first time: the points turned into
 // marks, resolved, laid out, drawn into the display list and rasterised. The budget is 8 ms.
-void chartOfTenThousandPoints(benchmark::State& state)
-{
+void chartOfTenThousandPoints(benchmark::State& state) {
     const auto points = tenThousandPoints();
     QImage frame;
     std::size_t operations = 0;
     const auto firstFrame = [&] {
-        ui::WindowRoot window(PelyxChart(ui::LocalizedStringKey{"Load"}, points, {.unit = "kW", .showsSummary = false}), render::sharedTextEngine(),
-                              ui::WindowServices::current());
+        ui::WindowRoot window(PelyxChart(ui::LocalizedStringKey{"Load"}, points, {.unit = "kW", .showsSummary = false}),
+                              render::sharedTextEngine(), ui::WindowServices::current());
         window.setSize(windowSize);
         window.update();
         frame = render::paintFrame(window.displayList(), windowSize, 1, std::move(frame));
@@ -47,8 +46,7 @@ void chartOfTenThousandPoints(benchmark::State& state)
     };
     // The process's first frame loads the fonts and the formatters every later window shares.
     firstFrame();
-    for (auto _ : state)
-        firstFrame();
+    for (auto _ : state) firstFrame();
     state.counters["operations"] = double(operations);
 }
 BENCHMARK(chartOfTenThousandPoints)->Unit(benchmark::kMillisecond);
@@ -59,21 +57,19 @@ struct Cell {
 
 // One frame of a data grid of 100,000 rows by 10 columns scrolled by a row: the cells that
 // come into view evaluated, the grid laid out and drawn. Budget: 8 ms and under 200 cells.
-void scrollingADataGridOfAHundredThousandRows(benchmark::State& state)
-{
+void scrollingADataGridOfAHundredThousandRows(benchmark::State& state) {
     auto evaluated = std::make_shared<int>(0);
     std::vector<Cell> all(1000000);
-    for (int i = 0; i < 1000000; ++i)
-        all[std::size_t(i)] = {i};
+    for (int i = 0; i < 1000000; ++i) all[std::size_t(i)] = {i};
     auto data = std::make_shared<const std::vector<Cell>>(std::move(all));
-    ui::TestHost host(PelyxDataGrid<std::vector<Cell>>(
-                          data,
-                          [evaluated](const Cell& cell, bool) {
-                              ++*evaluated;
-                              return ui::Text(std::to_string(cell.id)).frame(std::nullopt, 28);
-                          },
-                          {.layout = PelyxGridLayout::fixed(10)}),
-                      render::withQtText({.size = windowSize}));
+    ui::TestHost host(
+        PelyxDataGrid<std::vector<Cell>>(data,
+                                         [evaluated](const Cell& cell, bool) {
+                                             ++*evaluated;
+                                             return ui::Text(std::to_string(cell.id)).frame(std::nullopt, 28);
+                                         },
+                                         {.layout = PelyxGridLayout::fixed(10)}),
+        render::withQtText({.size = windowSize}));
     host.displayList();
     int cells = 0;
     for (auto _ : state) {
@@ -92,8 +88,7 @@ struct Row {
     double riders;
 };
 
-std::vector<Row> hundredThousandRows()
-{
+std::vector<Row> hundredThousandRows() {
     std::mt19937 random(7);
     std::vector<Row> rows;
     rows.reserve(100000);
@@ -104,25 +99,25 @@ std::vector<Row> hundredThousandRows()
 
 const std::vector<PelyxTableColumn<Row>> columns{
     PelyxTableColumn<Row>::text("Station", "name", [](const Row& r) { return r.name; }),
-    PelyxTableColumn<Row>::sortingBy("Riders", "riders", [](const Row& r) { return r.riders; }, [](const Row&) { return std::string(); }),
+    PelyxTableColumn<Row>::sortingBy(
+        "Riders", "riders", [](const Row& r) { return r.riders; }, [](const Row&) { return std::string(); }),
 };
 
 // Sorting 100,000 rows by a number column, stably. Budget: 50 ms.
-void sortingAHundredThousandRowsByNumber(benchmark::State& state)
-{
+void sortingAHundredThousandRowsByNumber(benchmark::State& state) {
     const auto rows = hundredThousandRows();
     for (auto _ : state)
-        benchmark::DoNotOptimize(PelyxTableLogic::sorted(rows, columns, PelyxTableSort{"riders", PelyxSortOrder::reverse}).size());
+        benchmark::DoNotOptimize(
+            PelyxTableLogic::sorted(rows, columns, PelyxTableSort{"riders", PelyxSortOrder::reverse}).size());
 }
 BENCHMARK(sortingAHundredThousandRowsByNumber)->Unit(benchmark::kMillisecond);
 
 // The same by a text column, compared as people sort names in the current locale.
-void sortingAHundredThousandRowsByText(benchmark::State& state)
-{
+void sortingAHundredThousandRowsByText(benchmark::State& state) {
     const auto rows = hundredThousandRows();
     for (auto _ : state)
         benchmark::DoNotOptimize(PelyxTableLogic::sorted(rows, columns, PelyxTableSort{"name"}).size());
 }
 BENCHMARK(sortingAHundredThousandRowsByText)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

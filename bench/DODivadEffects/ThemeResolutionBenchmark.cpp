@@ -11,44 +11,34 @@
 
 namespace {
 
-PelyxTheme completeTheme()
-{
+PelyxTheme completeTheme() {
     PelyxTheme theme = PelyxTheme::ocean();
     for (PelyxPalette* palette : {&theme.light, &theme.dark})
         for (const PelyxColorToken role : allCases<PelyxColorToken>)
-            if (!(*palette)[role])
-                palette->set(role, PelyxRGBA::fromRgb(0x4A6FA5));
+            if (!(*palette)[role]) palette->set(role, PelyxRGBA::fromRgb(0x4A6FA5));
     return theme;
 }
 
-void resolveIn(benchmark::State& state, const PelyxTheme& theme)
-{
+void resolveIn(benchmark::State& state, const PelyxTheme& theme) {
     ui::EnvironmentValues environment;
     environment.set<PelyxThemeKey>(theme);
     environment.set<ui::ColorSchemeKey>(ui::ColorScheme::dark);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PelyxThemed::resolve(environment));
+    for (auto _ : state) benchmark::DoNotOptimize(PelyxThemed::resolve(environment));
 }
 
-void BM_ResolveSystemTheme(benchmark::State& state)
-{
-    resolveIn(state, PelyxTheme::system());
-}
+void BM_ResolveSystemTheme(benchmark::State& state) { resolveIn(state, PelyxTheme::system()); }
 BENCHMARK(BM_ResolveSystemTheme);
 
-void BM_ResolveCompletePaletteTheme(benchmark::State& state)
-{
-    resolveIn(state, completeTheme());
-}
+void BM_ResolveCompletePaletteTheme(benchmark::State& state) { resolveIn(state, completeTheme()); }
 BENCHMARK(BM_ResolveCompletePaletteTheme);
 
 // A screen of 300 glass chips, each resolving the theme and the accessibility settings,
 // re-evaluated after a change of colour scheme.
-void BM_EvaluateThreeHundredSurfaces(benchmark::State& state)
-{
+void BM_EvaluateThreeHundredSurfaces(benchmark::State& state) {
     std::vector<ui::View> chips;
     for (int index = 0; index < 300; ++index)
-        chips.push_back(ui::Text("Chip").padding(6).modifier(pelyxSurface(PelyxSurfaceStyle::standard(), ui::Capsule())));
+        chips.push_back(
+            ui::Text("Chip").padding(6).modifier(pelyxSurface(PelyxSurfaceStyle::standard(), ui::Capsule())));
     ui::TestHost host(ui::LazyVGrid({ui::GridItem::adaptive(60)}, ui::HorizontalAlignment::center, 4, chips)
                           .modifier(pelyxTheme(PelyxTheme::system())),
                       {.size = {1200, 900}});
@@ -63,4 +53,4 @@ void BM_EvaluateThreeHundredSurfaces(benchmark::State& state)
 }
 BENCHMARK(BM_EvaluateThreeHundredSurfaces)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

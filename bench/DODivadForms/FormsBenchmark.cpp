@@ -22,11 +22,11 @@ namespace {
 // The sheet of every form control with one live text field above it, as a settings screen
 // being filled in.
 struct TypingScreen : ui::Component<TypingScreen> {
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const ui::State<std::string> name = cx.state<std::string>("name", "");
         return ui::VStack({PelyxTextField(ui::Text("Display name"), name.binding(),
-                                          {.validation = PelyxFieldValidation({PelyxFieldRule::minLength(2), PelyxFieldRule::maxLength(40)}),
+                                          {.validation = PelyxFieldValidation(
+                                               {PelyxFieldRule::minLength(2), PelyxFieldRule::maxLength(40)}),
                                            .trigger = PelyxValidationTrigger::always})
                                .frame(360, std::nullopt)
                                .padding(12),
@@ -37,8 +37,7 @@ struct TypingScreen : ui::Component<TypingScreen> {
 // One keystroke in a focused text field of a busy screen, to the next rendered frame: the
 // character handled, the screen evaluated and laid out again, the display list painted. The
 // budget is 8 ms.
-void keystrokeToNextFrame(benchmark::State& state)
-{
+void keystrokeToNextFrame(benchmark::State& state) {
     const ui::Size size{forms_sheet::sheetSize.width, forms_sheet::sheetSize.height + 120};
     ui::TestHost host(TypingScreen{}, render::withQtText({.size = size}));
     host.find(ui::byLabel("Display name")).focus();
@@ -59,21 +58,22 @@ void keystrokeToNextFrame(benchmark::State& state)
 BENCHMARK(keystrokeToNextFrame)->Unit(benchmark::kMillisecond);
 
 // A form of 200 text fields, each with rules checked on every render.
-ui::View validatedForm(int generation)
-{
-    const PelyxFieldValidation rules({PelyxFieldRule::required(), PelyxFieldRule::minLength(3), PelyxFieldRule::maxLength(40)});
+ui::View validatedForm(int generation) {
+    const PelyxFieldValidation rules(
+        {PelyxFieldRule::required(), PelyxFieldRule::minLength(3), PelyxFieldRule::maxLength(40)});
     std::vector<ui::View> fields;
     for (int index = 0; index < 200; ++index) {
         const std::string text = (index + generation) % 7 == 0 ? "" : "value " + std::to_string(index);
-        fields.push_back(PelyxTextField(ui::Text("Field " + std::to_string(index)), ui::Binding<std::string>::constant(text),
-                                        {.helper = ui::Text("Helper"), .validation = rules, .trigger = PelyxValidationTrigger::always}));
+        fields.push_back(PelyxTextField(
+            ui::Text("Field " + std::to_string(index)), ui::Binding<std::string>::constant(text),
+            {.helper = ui::Text("Helper"), .validation = rules, .trigger = PelyxValidationTrigger::always}));
     }
     return ui::ScrollView(ui::VStack(ui::HorizontalAlignment::leading, 12, std::move(fields)).padding(16));
 }
 
-std::unique_ptr<ui::WindowRoot> formWindow()
-{
-    auto window = std::make_unique<ui::WindowRoot>(validatedForm(0), render::sharedTextEngine(), ui::WindowServices::current());
+std::unique_ptr<ui::WindowRoot> formWindow() {
+    auto window =
+        std::make_unique<ui::WindowRoot>(validatedForm(0), render::sharedTextEngine(), ui::WindowServices::current());
     window->setSize({480, 800});
     window->update();
     return window;
@@ -81,8 +81,7 @@ std::unique_ptr<ui::WindowRoot> formWindow()
 
 // The form of 200 validated fields after its values change (the owner's model re-rendered):
 // every field's rules evaluated, the form reconciled and laid out. The budget is 4 ms.
-void validatedFormOf200FieldsEvaluatesAndLaysOut(benchmark::State& state)
-{
+void validatedFormOf200FieldsEvaluatesAndLaysOut(benchmark::State& state) {
     const auto window = formWindow();
     int generation = 0;
     for (auto _ : state) {
@@ -94,8 +93,7 @@ void validatedFormOf200FieldsEvaluatesAndLaysOut(benchmark::State& state)
 BENCHMARK(validatedFormOf200FieldsEvaluatesAndLaysOut)->Unit(benchmark::kMillisecond);
 
 // The same form shown for the first time: every field evaluated and laid out from nothing.
-void validatedFormOf200FieldsFirstLayout(benchmark::State& state)
-{
+void validatedFormOf200FieldsFirstLayout(benchmark::State& state) {
     for (auto _ : state) {
         const auto window = formWindow();
         benchmark::DoNotOptimize(window->displayList().size());
@@ -103,18 +101,19 @@ void validatedFormOf200FieldsFirstLayout(benchmark::State& state)
 }
 BENCHMARK(validatedFormOf200FieldsFirstLayout)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // The same 200 fields as the platform's bare text fields, without the kit's frame or rules:
 // what the platform alone costs, to read the kit's figure against.
-void platformTextFieldsAloneForComparison(benchmark::State& state)
-{
+void platformTextFieldsAloneForComparison(benchmark::State& state) {
     auto make = [](int generation) {
         std::vector<ui::View> fields;
         for (int index = 0; index < 200; ++index)
-            fields.push_back(ui::TextField("Field " + std::to_string(index), ui::Binding<std::string>::constant("value " + std::to_string(index + generation))));
+            fields.push_back(
+                ui::TextField("Field " + std::to_string(index),
+                              ui::Binding<std::string>::constant("value " + std::to_string(index + generation))));
         return ui::ScrollView(ui::VStack(ui::HorizontalAlignment::leading, 12, std::move(fields)).padding(16));
     };
     auto window = std::make_unique<ui::WindowRoot>(make(0), render::sharedTextEngine(), ui::WindowServices::current());
@@ -128,4 +127,4 @@ void platformTextFieldsAloneForComparison(benchmark::State& state)
 }
 BENCHMARK(platformTextFieldsAloneForComparison)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -12,10 +12,9 @@
 
 namespace {
 
-std::unique_ptr<ui::WindowRoot> sheetWindow(PelyxMapPanelForm form)
-{
-    auto window = std::make_unique<ui::WindowRoot>(map_component_sheet::mapComponentSheet(form), render::sharedTextEngine(),
-                                                   ui::WindowServices::current());
+std::unique_ptr<ui::WindowRoot> sheetWindow(PelyxMapPanelForm form) {
+    auto window = std::make_unique<ui::WindowRoot>(map_component_sheet::mapComponentSheet(form),
+                                                   render::sharedTextEngine(), ui::WindowServices::current());
     window->setSize(map_component_sheet::sheetSize);
     window->update();
     return window;
@@ -23,8 +22,7 @@ std::unique_ptr<ui::WindowRoot> sheetWindow(PelyxMapPanelForm form)
 
 // A whole frame of every map component over the world, as a window first shows it: views
 // evaluated and laid out from nothing, the map drawn, glass and all rasterised. The budget is 16 ms.
-void firstFrameOfTheMapSheet(benchmark::State& state)
-{
+void firstFrameOfTheMapSheet(benchmark::State& state) {
     (void)ui::WorldMapData::installed();  // read once per run, as the application does
     QImage frame;
     for (auto _ : state) {
@@ -37,8 +35,7 @@ BENCHMARK(firstFrameOfTheMapSheet)->Unit(benchmark::kMillisecond);
 
 // A later frame after a change of the whole tree (the components re-evaluated and reconciled,
 // the map drawn again), with the docked panel.
-void laterFrameOfTheMapSheet(benchmark::State& state)
-{
+void laterFrameOfTheMapSheet(benchmark::State& state) {
     const auto window = sheetWindow(PelyxMapPanelForm::docked);
     QImage frame = render::paintFrame(window->displayList(), map_component_sheet::sheetSize, 1);
     for (auto _ : state) {
@@ -50,4 +47,4 @@ void laterFrameOfTheMapSheet(benchmark::State& state)
 }
 BENCHMARK(laterFrameOfTheMapSheet)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -30,8 +30,8 @@ struct Rows : ui::Component<Rows> {
     ui::View body(ui::Context&) const {
         std::vector<ui::View> rows{ui::Text("Count " + std::to_string(counter->value()))};
         for (int index = 0; index < 40; ++index) {
-            rows.push_back(ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(index)), ui::Spacer(),
-                                          ui::Button("Open", [] {})}));
+            rows.push_back(ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(index)),
+                                          ui::Spacer(), ui::Button("Open", [] {})}));
         }
         return ui::ScrollView(ui::VStack(4, std::move(rows)).padding(20));
     }
@@ -50,7 +50,8 @@ void frameOfAWindowReadByAScreenReader(benchmark::State& state) {
     {
         host::Application application;
         auto counter = std::make_shared<Counter>();
-        host::Window& window = application.openWindow(Rows{.counter = counter}, {.title = "Rows", .defaultSize = {800, 600}});
+        host::Window& window =
+            application.openWindow(Rows{.counter = counter}, {.title = "Rows", .defaultSize = {800, 600}});
         window.renderNow();
         if (isListening) {
             QAccessible::queryAccessibleInterface(window.contentWidget())->childCount();

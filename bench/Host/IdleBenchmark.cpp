@@ -61,7 +61,8 @@ BENCHMARK(idleSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 std::vector<ui::View> starredRows() {
     std::vector<ui::View> rows;
     for (int index = 0; index < 40; ++index) {
-        rows.push_back(ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(index)), ui::Spacer()}));
+        rows.push_back(
+            ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(index)), ui::Spacer()}));
     }
     return rows;
 }
@@ -71,8 +72,9 @@ std::vector<ui::View> starredRows() {
 void idleWindowSecond(benchmark::State& state) {
     host::bench::ensureApplication();
     host::Application application;
-    host::Window& window = application.openWindow(ui::ScrollView(ui::VStack(4, starredRows()).padding(20).glassEffect()),
-                                                  {.title = "Idle", .defaultSize = {800, 600}});
+    host::Window& window =
+        application.openWindow(ui::ScrollView(ui::VStack(4, starredRows()).padding(20).glassEffect()),
+                               {.title = "Idle", .defaultSize = {800, 600}});
     window.renderNow();
     runEventLoopFor(100ms);  // settle: exposure, activation
     const auto updates = window.updates();
@@ -98,13 +100,14 @@ void spinnerSecond(benchmark::State& state) {
     // Well clear of the toolbar: glass blurs what lies near it, and a spinner beneath its
     // edge would change its blur every frame.
     rows.insert(rows.begin() + 12, ui::HStack(8, {ui::ProgressView(), ui::Text("Loading"), ui::Spacer()}));
-    const ui::View toolbar =
-        ui::HStack(12, {ui::Image::system("sidebar.left"), ui::Text("Components"), ui::Spacer(), ui::Image::system("magnifyingglass")})
-            .padding(10)
-            .glassEffect()
-            .padding(8);
+    const ui::View toolbar = ui::HStack(12, {ui::Image::system("sidebar.left"), ui::Text("Components"), ui::Spacer(),
+                                             ui::Image::system("magnifyingglass")})
+                                 .padding(10)
+                                 .glassEffect()
+                                 .padding(8);
     host::Window& window = application.openWindow(
-        ui::ZStack(ui::Alignment::top, {ui::ScrollView(ui::VStack(4, std::move(rows)).padding(20).padding(ui::EdgeSet::top, 60)), toolbar}),
+        ui::ZStack(ui::Alignment::top,
+                   {ui::ScrollView(ui::VStack(4, std::move(rows)).padding(20).padding(ui::EdgeSet::top, 60)), toolbar}),
         {.title = "Spinner", .defaultSize = {1240, 820}});
     window.renderNow();
     runEventLoopFor(200ms);  // settle: exposure, activation, the first frames of the animation

@@ -41,8 +41,9 @@ void mapFrame(benchmark::State& state, ui::MapCamera camera) {
     if (!ui::WorldMapData::installed().ok()) return state.SkipWithError("no world map data is installed");
     auto position = std::make_shared<ui::MapCameraPosition>(ui::MapCameraPosition::fromCamera(camera));
     const auto view = [position] {
-        return ui::MapView{.position = ui::Binding<ui::MapCameraPosition>([position] { return *position; },
-                                                                          [position](const ui::MapCameraPosition& p) { *position = p; })};
+        return ui::MapView{
+            .position = ui::Binding<ui::MapCameraPosition>(
+                [position] { return *position; }, [position](const ui::MapCameraPosition& p) { *position = p; })};
     };
     ui::WindowRoot window(view(), render::sharedTextEngine(), ui::WindowServices::current());
     window.setSize(frameSize);
@@ -55,7 +56,8 @@ void mapFrame(benchmark::State& state, ui::MapCamera camera) {
         // A nudge east and back, so every frame draws anew.
         ui::MapCamera moved = camera;
         moved.centerCoordinate.longitude += (step++ % 2) * camera.distance * 1e-8;
-        window.setRootView(ui::MapView{.position = ui::Binding<ui::MapCameraPosition>::constant(ui::MapCameraPosition::fromCamera(moved))});
+        window.setRootView(ui::MapView{
+            .position = ui::Binding<ui::MapCameraPosition>::constant(ui::MapCameraPosition::fromCamera(moved))});
         window.update();
         const auto before = std::chrono::steady_clock::now();
         frame = render::paintFrame(window.displayList(), frameSize, 1, std::move(frame));
@@ -73,4 +75,3 @@ BENCHMARK_CAPTURE(mapFrame, turnedAndTilted, ui::MapCamera{{46.5, 9}, 900'000, 3
 BENCHMARK_CAPTURE(mapFrame, asiaTurned, ui::MapCamera{{35, 100}, 12'000'000, 200, 30})->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

@@ -24,8 +24,7 @@ using namespace std::chrono_literals;
 // clip holds, the frames that reached the screen, those dropped, and the time from a frame's
 // arrival to its painted picture (mean and worst, milliseconds). The budget is 4 ms per frame
 // and no frame dropped.
-void playTenSecondsOf720p(benchmark::State& state)
-{
+void playTenSecondsOf720p(benchmark::State& state) {
     const std::string path = (std::filesystem::temp_directory_path() / "pelyx-bench-720p.avi").string();
     if (!std::filesystem::exists(path)) {
         const auto made = media::SampleMedia::writeClip(path, 1280, 720, 30, 10);
@@ -63,11 +62,13 @@ void playTenSecondsOf720p(benchmark::State& state)
         state.counters["framesInClip"] = 300;
         state.counters["framesShown"] = double(latencies.size());
         state.counters["framesDropped"] = double(dropped + (300 - std::min<std::uint64_t>(300, lastNumber)));
-        state.counters["meanMsToScreen"] = latencies.empty() ? 0 : std::accumulate(latencies.begin(), latencies.end(), 0.0) / double(latencies.size());
-        state.counters["worstMsToScreen"] = latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end());
+        state.counters["meanMsToScreen"] =
+            latencies.empty() ? 0 : std::accumulate(latencies.begin(), latencies.end(), 0.0) / double(latencies.size());
+        state.counters["worstMsToScreen"] =
+            latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end());
         state.counters["ended"] = ended ? 1 : 0;
     }
 }
 BENCHMARK(playTenSecondsOf720p)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+}  // namespace

@@ -8,8 +8,7 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     fnd::ProcessInfo::setArguments(argc, argv);
     host::Application application(argc, argv, "Pelyx Studio");
     StudioApplication studio(application, fnd::ProcessInfo::arguments());

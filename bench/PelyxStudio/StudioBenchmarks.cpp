@@ -31,10 +31,8 @@ namespace {
 
 // A headless application whose settings and data stay in a temporary folder.
 struct Headless {
-    Headless()
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+    Headless() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
         static int argumentCount = 1;
@@ -43,8 +41,7 @@ struct Headless {
         qt = std::make_unique<QApplication>(argumentCount, arguments);
         application = std::make_unique<host::Application>();
     }
-    std::vector<std::string> arguments(std::vector<std::string> options) const
-    {
+    std::vector<std::string> arguments(std::vector<std::string> options) const {
         options.insert(options.begin(), {"PelyxStudio", "-studioDataDirectory", folder});
         return options;
     }
@@ -56,59 +53,45 @@ struct Headless {
 
 // Made by the first benchmark that needs it and ended by main before the program exits: Qt
 // widgets destroyed with the statics would outlive Qt's own thread data.
-std::unique_ptr<Headless>& headlessInstance()
-{
+std::unique_ptr<Headless>& headlessInstance() {
     static std::unique_ptr<Headless> instance;
     return instance;
 }
 
-Headless& headless()
-{
-    if (!headlessInstance())
-        headlessInstance() = std::make_unique<Headless>();
+Headless& headless() {
+    if (!headlessInstance()) headlessInstance() = std::make_unique<Headless>();
     return *headlessInstance();
 }
 
-void closeAll(host::Application& application)
-{
-    for (host::Window* window : application.windows())
-        window->close();
+void closeAll(host::Application& application) {
+    for (host::Window* window : application.windows()) window->close();
     QCoreApplication::processEvents();
 }
 
-std::shared_ptr<StudioModel> modelOf(host::Window& window)
-{
+std::shared_ptr<StudioModel> modelOf(host::Window& window) {
     return *window.root().focusedValues().get<StudioModelKey>();
 }
 
-const ui::AccessibilityNode* find(const ui::AccessibilityNode& node, const std::string& identifier)
-{
-    if (node.identifier == identifier)
-        return &node;
+const ui::AccessibilityNode* find(const ui::AccessibilityNode& node, const std::string& identifier) {
+    if (node.identifier == identifier) return &node;
     for (const ui::AccessibilityNode& child : node.children)
-        if (const auto* found = find(child, identifier))
-            return found;
+        if (const auto* found = find(child, identifier)) return found;
     return nullptr;
 }
 
 // The adjustable element labelled `label` (a slider or a stepper), depth first.
-const ui::AccessibilityNode* findAdjustable(const ui::AccessibilityNode& node, const std::string& label)
-{
-    if (node.isAdjustable && node.label == label)
-        return &node;
+const ui::AccessibilityNode* findAdjustable(const ui::AccessibilityNode& node, const std::string& label) {
+    if (node.isAdjustable && node.label == label) return &node;
     for (const ui::AccessibilityNode& child : node.children)
-        if (const auto* found = findAdjustable(child, label))
-            return found;
+        if (const auto* found = findAdjustable(child, label)) return found;
     return nullptr;
 }
 
 // Building the catalogue of every registered component, which the first window does once.
-void BM_CatalogueBuild(benchmark::State& state)
-{
+void BM_CatalogueBuild(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<ComponentDescriptor> descriptors;
-        for (DescriptorBuilder builder : DescriptorRegistry::builders())
-            descriptors.push_back(builder());
+        for (DescriptorBuilder builder : DescriptorRegistry::builders()) descriptors.push_back(builder());
         benchmark::DoNotOptimize(ComponentCatalog(std::move(descriptors)));
     }
 }
@@ -116,8 +99,7 @@ BENCHMARK(BM_CatalogueBuild)->Unit(benchmark::kMillisecond);
 
 // A new window with its model and stores, evaluated, laid out and drawn once: on Home, and on
 // a component's screen as the run command's example opens it.
-void BM_WindowToFirstFrame(benchmark::State& state, std::vector<std::string> options)
-{
+void BM_WindowToFirstFrame(benchmark::State& state, std::vector<std::string> options) {
     Headless& app = headless();
     StudioApplication studio(*app.application, app.arguments(std::move(options)));
     for (auto _ : state) {
@@ -134,8 +116,7 @@ BENCHMARK_CAPTURE(BM_WindowToFirstFrame, component,
     ->Unit(benchmark::kMillisecond);
 
 // One inspector edit (the button's loading switch) to the next drawn frame of its screen.
-void BM_InspectorEditToNextFrame(benchmark::State& state)
-{
+void BM_InspectorEditToNextFrame(benchmark::State& state) {
     Headless& app = headless();
     StudioApplication studio(*app.application, app.arguments({"-studioComponent", "pelyx-button"}));
     host::Window& window = studio.openWindow();
@@ -158,8 +139,7 @@ BENCHMARK(BM_InspectorEditToNextFrame)->Unit(benchmark::kMillisecond);
 // document edit, its save scheduled, the canvas, outline and editor drawn again). The save
 // runs at the end of the turn of the main loop, after the frame, and is not timed: a drag
 // writes the file once per turn however many steps the turn held.
-void BM_PlaygroundNumberEditToNextFrame(benchmark::State& state)
-{
+void BM_PlaygroundNumberEditToNextFrame(benchmark::State& state) {
     Headless& app = headless();
     StudioApplication studio(*app.application, app.arguments({"-studioSection", "playground"}));
     host::Window& window = studio.openWindow();
@@ -176,8 +156,8 @@ void BM_PlaygroundNumberEditToNextFrame(benchmark::State& state)
             state.SkipWithError("no count in the element editor");
             break;
         }
-        window.root().performAccessibilityAction(count->elementId,
-                                                 isUp ? ui::AccessibilityActionKind::increment : ui::AccessibilityActionKind::decrement);
+        window.root().performAccessibilityAction(
+            count->elementId, isUp ? ui::AccessibilityActionKind::increment : ui::AccessibilityActionKind::decrement);
         isUp = !isUp;
         window.renderNow();
         state.PauseTiming();
@@ -189,8 +169,7 @@ void BM_PlaygroundNumberEditToNextFrame(benchmark::State& state)
 BENCHMARK(BM_PlaygroundNumberEditToNextFrame)->Unit(benchmark::kMillisecond);
 
 // Selecting another component (its fresh screen replaces the last) to the next drawn frame.
-void BM_SwitchComponentToNextFrame(benchmark::State& state)
-{
+void BM_SwitchComponentToNextFrame(benchmark::State& state) {
     Headless& app = headless();
     StudioApplication studio(*app.application, app.arguments({"-studioComponent", "pelyx-button"}));
     host::Window& window = studio.openWindow();
@@ -210,16 +189,13 @@ BENCHMARK(BM_SwitchComponentToNextFrame)->Unit(benchmark::kMillisecond);
 // pipe; the seconds from the start to the first line it writes there (it does once its first
 // frame is drawn), or nothing when it could not start, wrote nothing or failed. What it does
 // after that line (leaving, releasing its memory) is not timed.
-std::optional<double> timeToFirstFrame(const std::string& program, std::vector<std::string> arguments)
-{
+std::optional<double> timeToFirstFrame(const std::string& program, std::vector<std::string> arguments) {
     arguments.front() = program;
     std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
+    for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     int output[2] = {-1, -1};
-    if (::pipe2(output, O_CLOEXEC) != 0)
-        return std::nullopt;
+    if (::pipe2(output, O_CLOEXEC) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
@@ -233,9 +209,9 @@ std::optional<double> timeToFirstFrame(const std::string& program, std::vector<s
     const auto drawn = std::chrono::steady_clock::now();
     ::close(output[0]);
     int status = 0;
-    const bool isExited = isStarted && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!isDrawn || !isExited)
-        return std::nullopt;
+    const bool isExited =
+        isStarted && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!isDrawn || !isExited) return std::nullopt;
     return std::chrono::duration<double>(drawn - start).count();
 }
 
@@ -243,8 +219,7 @@ std::optional<double> timeToFirstFrame(const std::string& program, std::vector<s
 // first drawn frame, beside the smallest Qt window program's start to its first frame. Each
 // iteration starts both as new processes, one after the other, so a loaded machine weighs on
 // both alike: the time is the studio's, "bare" the yardstick's and "ratio" the studio's over it.
-void BM_ProgramStartToFirstFrame(benchmark::State& state)
-{
+void BM_ProgramStartToFirstFrame(benchmark::State& state) {
     Headless& app = headless();
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const std::string studioProgram = (folder / "studio_first_frame").string();
@@ -270,13 +245,11 @@ void BM_ProgramStartToFirstFrame(benchmark::State& state)
 }
 BENCHMARK(BM_ProgramStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     headlessInstance().reset();

@@ -8,17 +8,14 @@
 
 namespace {
 
-const ComponentCatalog& catalog()
-{
+const ComponentCatalog& catalog() {
     static const ComponentCatalog fifty = TestCatalog::full();
     return fifty;
 }
 
-void searchCatalog(benchmark::State& state, CatalogFilter filter)
-{
+void searchCatalog(benchmark::State& state, CatalogFilter filter) {
     const std::set<std::string, std::less<>> favorites{"pelyx-button", "pelyx-card", "pelyx-chart"};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(catalog().filtered(filter, favorites));
+    for (auto _ : state) benchmark::DoNotOptimize(catalog().filtered(filter, favorites));
 }
 
 BENCHMARK_CAPTURE(searchCatalog, everything, CatalogFilter{});
@@ -29,4 +26,4 @@ BENCHMARK_CAPTURE(searchCatalog, noMatch, CatalogFilter{"xylophone"});
 BENCHMARK_CAPTURE(searchCatalog, categoryAndFavourites,
                   CatalogFilter{"", PelyxComponentCategory::buttons, std::nullopt, std::nullopt, true});
 
-} // namespace
+}  // namespace

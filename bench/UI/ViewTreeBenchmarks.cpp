@@ -41,13 +41,14 @@ struct Row : ui::Component<Row> {
     int generation = 0;
     ui::View body(ui::Context&) const {
         return ui::HStack({
-                   ui::Image::system("star.fill"),
-                   ui::VStack(ui::HorizontalAlignment::leading, 2,
-                              {ui::Text("Item " + std::to_string(index)).font(ui::Font::headline),
-                               ui::Text("Generation " + std::to_string(generation)).foregroundStyle(ui::ShapeStyle::secondary)}),
-                   ui::Spacer(),
-                   ui::Text(std::to_string(index % 100)).padding(4),
-               })
+                              ui::Image::system("star.fill"),
+                              ui::VStack(ui::HorizontalAlignment::leading, 2,
+                                         {ui::Text("Item " + std::to_string(index)).font(ui::Font::headline),
+                                          ui::Text("Generation " + std::to_string(generation))
+                                              .foregroundStyle(ui::ShapeStyle::secondary)}),
+                              ui::Spacer(),
+                              ui::Text(std::to_string(index % 100)).padding(4),
+                          })
             .padding(8)
             .background(ui::Color::controlBackground, ui::RoundedRectangle(8, ui::RoundedCornerStyle::continuous));
     }
@@ -61,8 +62,8 @@ struct List : ui::Component<List> {
         const int generation = model->generation();
         return ui::VStack(0, {ui::Text("Components").font(ui::Font::title).padding(),
                               ui::ScrollView(ui::VStack(0, {ui::ForEach::indices(rows, [generation](int i) {
-                                                 return Row{.index = i, .generation = generation};
-                                             })}))});
+                                                            return Row{.index = i, .generation = generation};
+                                                        })}))});
     }
 };
 
@@ -129,13 +130,14 @@ BENCHMARK(ReEvaluationAndLayoutOf5000Views)->Unit(benchmark::kMillisecond);
 // A card as a kit sheet draws one: a title beside a spacer, wrapping text, a row of a symbol,
 // a caption, a spacer and a count, padded on a rounded background.
 ui::View card(int index) {
-    return ui::VStack(ui::HorizontalAlignment::leading, 6,
-                      {ui::HStack(ui::VerticalAlignment::firstTextBaseline, 8,
-                                  {ui::Text("Card " + std::to_string(index)).font(ui::Font::headline), ui::Spacer(8),
-                                   ui::Image::system("xmark").padding(4)}),
-                       ui::Text("Orders leave our workshop within two days, well packed and insured."),
-                       ui::HStack({ui::Image::system("star.fill"), ui::Text("Caption").font(ui::Font::caption), ui::Spacer(),
-                                   ui::Text(std::to_string(index)).padding(4).background(ui::Color::gray, ui::Capsule())})})
+    return ui::VStack(
+               ui::HorizontalAlignment::leading, 6,
+               {ui::HStack(ui::VerticalAlignment::firstTextBaseline, 8,
+                           {ui::Text("Card " + std::to_string(index)).font(ui::Font::headline), ui::Spacer(8),
+                            ui::Image::system("xmark").padding(4)}),
+                ui::Text("Orders leave our workshop within two days, well packed and insured."),
+                ui::HStack({ui::Image::system("star.fill"), ui::Text("Caption").font(ui::Font::caption), ui::Spacer(),
+                            ui::Text(std::to_string(index)).padding(4).background(ui::Color::gray, ui::Capsule())})})
         .padding(12)
         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
         .background(ui::Color::controlBackground, ui::RoundedRectangle(12, ui::RoundedCornerStyle::continuous));
@@ -144,7 +146,8 @@ ui::View card(int index) {
 ui::View cardColumn(int first) {
     std::vector<ui::View> cards;
     for (int i = 0; i < 12; ++i) cards.push_back(card(first + i));
-    return ui::VStack(ui::HorizontalAlignment::leading, 16, std::move(cards)).frame(386, std::nullopt, ui::Alignment::topLeading);
+    return ui::VStack(ui::HorizontalAlignment::leading, 16, std::move(cards))
+        .frame(386, std::nullopt, ui::Alignment::topLeading);
 }
 
 // Laying out columns side by side should cost about the sum of laying out each alone: the
@@ -158,7 +161,8 @@ void LayoutOfColumns(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<ui::View> children;
         for (int column = 0; column < columns; ++column) children.push_back(cardColumn(column * 100));
-        ui::WindowRoot window(ui::HStack(ui::VerticalAlignment::top, 28, std::move(children)).padding(32), engine, services);
+        ui::WindowRoot window(ui::HStack(ui::VerticalAlignment::top, 28, std::move(children)).padding(32), engine,
+                              services);
         window.setSize({1280, 1600});
         window.update();
         layoutSeconds += window.statistics().layoutSeconds;
@@ -187,11 +191,12 @@ void LazyGridOf30000CellsIn800PointScrollView(benchmark::State& state) {
     std::int64_t lastFrameCells = 0;
     for (auto _ : state) {
         *evaluations = 0;
-        ui::WindowRoot window(ui::ScrollView(ui::LazyVGrid({ui::GridItem::adaptive(100)}, ui::HorizontalAlignment::center, 8,
-                                                           {ui::ForEach::indices(30000, [evaluations](int i) {
-                                                               return Cell{.index = i, .evaluations = evaluations};
-                                                           })})),
-                              engine, services);
+        ui::WindowRoot window(
+            ui::ScrollView(ui::LazyVGrid(
+                {ui::GridItem::adaptive(100)}, ui::HorizontalAlignment::center, 8,
+                {ui::ForEach::indices(30000,
+                                      [evaluations](int i) { return Cell{.index = i, .evaluations = evaluations}; })})),
+            engine, services);
         window.setSize({1000, 800});
         window.update();
         lastFrameCells = *evaluations;

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string_view format(reinterpret_cast<const char*>(data) + 1, size - 1);
     // The first byte chooses how many of the arguments are given.
-    static const std::vector<fnd::FormatArgument> all = {42, -1.5, std::string("text"), 7u, -9223372036854775807LL, 1e300};
+    static const std::vector<fnd::FormatArgument> all = {42,   -1.5, std::string("text"), 7u, -9223372036854775807LL,
+                                                         1e300};
     std::size_t count = data[0] % (all.size() + 1);
     std::span<const fnd::FormatArgument> arguments(all.data(), count);
     static const fnd::Locale posix = fnd::Locale::posix();

@@ -18,20 +18,16 @@ namespace {
 
 const PlaygroundComponentIDs allowed{"pelyx-button", "pelyx-badge", "pelyx-card", "pelyx-text-field", "pelyx-toggle"};
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
+void require(bool condition) {
+    if (!condition) std::abort();
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto document = PlaygroundDocument::decode(bytes, allowed);
-    if (!document.ok())
-        return 0;
+    if (!document.ok()) return 0;
 
     require(document->root.isStack());
     require(document->root.nodeCount() <= PlaygroundDocument::maximumNodes);
@@ -39,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(document->validate(allowed).ok());
     const std::u32string name = fnd::scalars(document->name);
     require(name.size() <= 80);
-    for (const char32_t scalar : name)
-        require(scalar >= 0x20);
+    for (const char32_t scalar : name) require(scalar >= 0x20);
 
     const auto written = fnd::writeJson(document->toJson());
     require(written.ok());

@@ -13,27 +13,21 @@
 #include <set>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto library = ThemeStore::decodeLibrary(bytes);
     if (!library.ok()) {
-        if (library.error().description().empty())
-            std::abort();
+        if (library.error().description().empty()) std::abort();
         return 0;
     }
-    if (library->themes.size() > ThemeStore::maximumCustomThemes)
-        std::abort();
+    if (library->themes.size() > ThemeStore::maximumCustomThemes) std::abort();
     std::set<PelyxThemeID> ids;
     for (const PelyxTheme& theme : library->themes) {
-        if (!PelyxThemeValidator::isValid(theme) || !ids.insert(theme.id).second)
-            std::abort();
+        if (!PelyxThemeValidator::isValid(theme) || !ids.insert(theme.id).second) std::abort();
     }
     const auto written = fnd::writePrettyJson(library->toJson());
-    if (!written.ok())
-        std::abort();
+    if (!written.ok()) std::abort();
     const auto reread = ThemeStore::decodeLibrary(*written);
-    if (!reread.ok() || !(*reread == *library))
-        std::abort();
+    if (!reread.ok() || !(*reread == *library)) std::abort();
     return 0;
 }

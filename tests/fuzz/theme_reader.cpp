@@ -11,24 +11,18 @@
 #include <cstdlib>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto theme = PelyxThemeCodec::decode(bytes);
     if (!theme.ok()) {
-        if (theme.error().description().empty())
-            std::abort();
+        if (theme.error().description().empty()) std::abort();
         return 0;
     }
-    if (!PelyxThemeValidator::isValid(*theme))
-        std::abort();
+    if (!PelyxThemeValidator::isValid(*theme)) std::abort();
     const auto written = PelyxThemeCodec::encode(*theme);
-    if (!written.ok())
-        std::abort();
+    if (!written.ok()) std::abort();
     const auto reread = PelyxThemeCodec::decode(*written);
-    if (!reread.ok() || !(*reread == *theme))
-        std::abort();
-    if (PelyxThemeSwiftExporter::export_(*theme, "DODivadKit").empty())
-        std::abort();
+    if (!reread.ok() || !(*reread == *theme)) std::abort();
+    if (PelyxThemeSwiftExporter::export_(*theme, "DODivadKit").empty()) std::abort();
     return 0;
 }

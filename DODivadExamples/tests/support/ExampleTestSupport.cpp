@@ -8,37 +8,32 @@
 
 namespace example_test {
 
-std::unique_ptr<ui::TestHost> host(const ui::View& screen, const HostOptions& options)
-{
+std::unique_ptr<ui::TestHost> host(const ui::View& screen, const HostOptions& options) {
     auto hostOptions = render::withQtText({
         .size = options.size,
         .environment =
             [options](ui::EnvironmentValues& environment) {
                 environment.set<ui::ColorSchemeKey>(options.isDark ? ui::ColorScheme::dark : ui::ColorScheme::light);
-                if (options.environment)
-                    options.environment(environment);
+                if (options.environment) options.environment(environment);
             },
     });
     return std::make_unique<ui::TestHost>(screen, std::move(hostOptions));
 }
 
 void screenshots(const ui::View& screen, const std::string& name, const HostOptions& options,
-                 const std::function<void(ui::TestHost&)>& prepare)
-{
+                 const std::function<void(ui::TestHost&)>& prepare) {
     for (const bool isDark : {false, true}) {
         auto appearance = options;
         appearance.isDark = isDark;
         auto shown = host(screen, appearance);
-        if (prepare)
-            prepare(*shown);
+        if (prepare) prepare(*shown);
         shown->update();
         const auto path = render::screenshotPath("examples", name + (isDark ? "-dark" : "-light"), PELYX_BINARY_DIR);
         EXPECT_TRUE(render::capture(*shown, path, 2).ok()) << path;
     }
 }
 
-void expectStartsAfresh(const std::function<ui::View()>& make, const StateChange& change, const HostOptions& options)
-{
+void expectStartsAfresh(const std::function<ui::View()>& make, const StateChange& change, const HostOptions& options) {
     using namespace std::chrono_literals;
     const ui::View first = make();
     const ui::View second = make();
@@ -58,8 +53,7 @@ void expectStartsAfresh(const std::function<ui::View()>& make, const StateChange
     EXPECT_EQ(change.read(*shown), initial) << "a second screen starts from its own state";
 }
 
-void expectIndependent(const IndependenceCase& screen, const HostOptions& options)
-{
+void expectIndependent(const IndependenceCase& screen, const HostOptions& options) {
     SCOPED_TRACE(screen.name);
     auto first = host(screen.make(), options);
     auto second = host(screen.make(), options);
@@ -76,4 +70,4 @@ void expectIndependent(const IndependenceCase& screen, const HostOptions& option
     EXPECT_TRUE(screen.isInitial(*first));
 }
 
-} // namespace example_test
+}  // namespace example_test

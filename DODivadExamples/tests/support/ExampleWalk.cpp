@@ -47,7 +47,8 @@ public:
     void run() {
         if (!reopen("showing it")) return;
         std::vector<Target> targets;
-        for (const auto& [target, elementId] : ui::testTargets(host_->accessibilityTree().root)) targets.push_back(target);
+        for (const auto& [target, elementId] : ui::testTargets(host_->accessibilityTree().root))
+            targets.push_back(target);
         for (const Target& target : targets) {
             const bool isThere = host_ && ui::locate(host_->accessibilityTree().root, target);
             if (!isThere && !reopen("showing it again for " + target.description())) return;

@@ -28,8 +28,7 @@ constexpr std::array launcherPaths{"/usr/libexec/at-spi-bus-launcher", "/usr/lib
 // Display numbers set aside for these tests on a shared machine; the first free one is used.
 constexpr std::array displayNumbers{83, 84};
 
-std::optional<std::string> findProgram(const std::string& name)
-{
+std::optional<std::string> findProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::string folders = path ? path : "/usr/bin:/bin";
     std::size_t start = 0;
@@ -42,16 +41,14 @@ std::optional<std::string> findProgram(const std::string& name)
     return std::nullopt;
 }
 
-std::optional<std::string> launcherPath()
-{
+std::optional<std::string> launcherPath() {
     for (const char* path : launcherPaths)
         if (::access(path, X_OK) == 0) return std::string(path);
     return std::nullopt;
 }
 
 // Polls `condition` every few milliseconds for at most `seconds`.
-bool pollUntil(const std::function<bool()>& condition, double seconds)
-{
+bool pollUntil(const std::function<bool()>& condition, double seconds) {
     const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
     while (!condition()) {
         if (Clock::now() > deadline) return false;
@@ -62,8 +59,7 @@ bool pollUntil(const std::function<bool()>& condition, double seconds)
 
 // The address the accessibility bus's launcher gives on the session bus; empty until the
 // launcher owns its name there.
-std::string accessibilityBusAddress(const std::string& sessionBusAddress)
-{
+std::string accessibilityBusAddress(const std::string& sessionBusAddress) {
     DBusError error;
     dbus_error_init(&error);
     DBusConnection* connection = dbus_connection_open_private(sessionBusAddress.c_str(), &error);
@@ -72,7 +68,8 @@ std::string accessibilityBusAddress(const std::string& sessionBusAddress)
         DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
         if (DBusMessage* reply = dbus_connection_send_with_reply_and_block(connection, call, 2000, &error)) {
             const char* text = nullptr;
-            if (dbus_message_get_args(reply, &error, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID) && text) address = text;
+            if (dbus_message_get_args(reply, &error, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID) && text)
+                address = text;
             dbus_message_unref(reply);
         }
         dbus_message_unref(call);
@@ -88,8 +85,7 @@ std::string accessibilityBusAddress(const std::string& sessionBusAddress)
 }  // namespace
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
-                           const std::vector<std::string>& environment, const std::string& logPath)
-{
+                           const std::vector<std::string>& environment, const std::string& logPath) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -113,8 +109,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
 
 ChildProcess::~ChildProcess() { stop(); }
 
-bool ChildProcess::isRunning()
-{
+bool ChildProcess::isRunning() {
     if (pid == 0) return false;
     int status = 0;
     if (::waitpid(pid, &status, WNOHANG) == pid) {
@@ -126,8 +121,7 @@ bool ChildProcess::isRunning()
     return true;
 }
 
-void ChildProcess::stop(double graceSeconds)
-{
+void ChildProcess::stop(double graceSeconds) {
     if (!isRunning()) return;
     ::kill(-pid, SIGTERM);
     if (!pollUntil([this] { return !isRunning(); }, graceSeconds)) {
@@ -137,8 +131,7 @@ void ChildProcess::stop(double graceSeconds)
     }
 }
 
-std::string DesktopSession::missingPrograms()
-{
+std::string DesktopSession::missingPrograms() {
     std::vector<std::string> missing;
     for (const char* name : {"Xvfb", "dbus-daemon"})
         if (!findProgram(name)) missing.emplace_back(name);
@@ -148,8 +141,7 @@ std::string DesktopSession::missingPrograms()
     return list;
 }
 
-std::unique_ptr<DesktopSession> DesktopSession::start(std::string& failure)
-{
+std::unique_ptr<DesktopSession> DesktopSession::start(std::string& failure) {
     std::unique_ptr<DesktopSession> session(new DesktopSession);
     auto folder = fnd::Files::makeTemporaryDirectory("screen-reader-");
     if (!folder.ok()) {
@@ -157,19 +149,18 @@ std::unique_ptr<DesktopSession> DesktopSession::start(std::string& failure)
         return nullptr;
     }
     session->folder = folder.value();
-    if (!session->startDisplay(failure) || !session->startSessionBus(failure) || !session->startAccessibilityBus(failure))
+    if (!session->startDisplay(failure) || !session->startSessionBus(failure) ||
+        !session->startAccessibilityBus(failure))
         return nullptr;
     return session;
 }
 
-DesktopSession::~DesktopSession()
-{
+DesktopSession::~DesktopSession() {
     while (!programs.empty()) programs.pop_back();
     if (!folder.empty()) (void)fnd::Files::remove(folder);
 }
 
-bool DesktopSession::startDisplay(std::string& failure)
-{
+bool DesktopSession::startDisplay(std::string& failure) {
     const std::string xvfb = findProgram("Xvfb").value_or("Xvfb");
     for (const int number : displayNumbers) {
         const std::string digits = std::to_string(number);
@@ -179,7 +170,8 @@ bool DesktopSession::startDisplay(std::string& failure)
             xvfb, std::vector<std::string>{name, "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"},
             std::vector<std::string>{"PATH=/usr/bin:/bin"}, logPath("display"));
         const std::string socket = "/tmp/.X11-unix/X" + digits;
-        if (pollUntil([&] { return std::filesystem::exists(socket) || !server->isRunning(); }, 20) && server->isRunning()) {
+        if (pollUntil([&] { return std::filesystem::exists(socket) || !server->isRunning(); }, 20) &&
+            server->isRunning()) {
             display = name;
             programs.push_back(std::move(server));
             return true;
@@ -189,8 +181,7 @@ bool DesktopSession::startDisplay(std::string& failure)
     return false;
 }
 
-bool DesktopSession::startSessionBus(std::string& failure)
-{
+bool DesktopSession::startSessionBus(std::string& failure) {
     const std::string socket = fnd::Files::join(folder, "session-bus");
     const std::string configuration = fnd::Files::join(folder, "session-bus.conf");
     // A bus that starts no services of its own: the tests start what the session needs.
@@ -199,7 +190,9 @@ bool DesktopSession::startSessionBus(std::string& failure)
         " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
         "<busconfig>\n"
         "  <type>session</type>\n"
-        "  <listen>unix:path=" + socket + "</listen>\n"
+        "  <listen>unix:path=" +
+        socket +
+        "</listen>\n"
         "  <auth>EXTERNAL</auth>\n"
         "  <policy context=\"default\">\n"
         "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
@@ -238,8 +231,7 @@ bool DesktopSession::startSessionBus(std::string& failure)
     return true;
 }
 
-bool DesktopSession::startAccessibilityBus(std::string& failure)
-{
+bool DesktopSession::startAccessibilityBus(std::string& failure) {
     // As in a session where a screen reader runs: the bus up at once, and the status that
     // toolkits read before publishing anything saying that assistive technologies listen.
     programs.push_back(std::make_unique<ChildProcess>(
@@ -255,15 +247,13 @@ bool DesktopSession::startAccessibilityBus(std::string& failure)
     return true;
 }
 
-void DesktopSession::join() const
-{
+void DesktopSession::join() const {
     ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("DBUS_SESSION_BUS_ADDRESS", sessionBusAddress.c_str(), 1);
     ::setenv("AT_SPI_BUS_ADDRESS", accessibilityAddress.c_str(), 1);
 }
 
-std::string DesktopSession::makeFolder(const std::string& name) const
-{
+std::string DesktopSession::makeFolder(const std::string& name) const {
     const std::string path = fnd::Files::join(folder, name);
     ::mkdir(path.c_str(), 0700);
     return path;

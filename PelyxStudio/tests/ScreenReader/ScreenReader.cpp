@@ -11,8 +11,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Takes over a string the client library handed out.
-std::string adopt(gchar* text)
-{
+std::string adopt(gchar* text) {
     std::string result = text ? text : "";
     g_free(text);
     return result;
@@ -22,8 +21,7 @@ std::string adopt(gchar* text)
 // states, children, values, text, announcements).
 constexpr const char* followedEvents[] = {"focus:", "object:"};
 
-void describe(const Element& element, int depth, std::string& into)
-{
+void describe(const Element& element, int depth, std::string& into) {
     into += std::string(std::size_t(depth) * 2, ' ') + element.roleName() + " \"" + element.name() + "\"";
     if (element.has(ATSPI_STATE_FOCUSED)) into += " [focused]";
     if (element.has(ATSPI_STATE_SELECTED)) into += " [selected]";
@@ -42,13 +40,11 @@ void describe(const Element& element, int depth, std::string& into)
 
 }  // namespace
 
-Element::Element(const Element& other) : accessible(other.accessible)
-{
+Element::Element(const Element& other) : accessible(other.accessible) {
     if (accessible) g_object_ref(accessible);
 }
 
-Element& Element::operator=(const Element& other)
-{
+Element& Element::operator=(const Element& other) {
     if (this != &other) {
         if (other.accessible) g_object_ref(other.accessible);
         if (accessible) g_object_unref(accessible);
@@ -57,24 +53,23 @@ Element& Element::operator=(const Element& other)
     return *this;
 }
 
-Element::~Element()
-{
+Element::~Element() {
     if (accessible) g_object_unref(accessible);
 }
 
 std::string Element::name() const { return accessible ? adopt(atspi_accessible_get_name(accessible, nullptr)) : ""; }
 
-std::string Element::description() const
-{
+std::string Element::description() const {
     return accessible ? adopt(atspi_accessible_get_description(accessible, nullptr)) : "";
 }
 
-AtspiRole Element::role() const { return accessible ? atspi_accessible_get_role(accessible, nullptr) : ATSPI_ROLE_INVALID; }
+AtspiRole Element::role() const {
+    return accessible ? atspi_accessible_get_role(accessible, nullptr) : ATSPI_ROLE_INVALID;
+}
 
 std::string Element::roleName() const { return adopt(atspi_role_get_name(role())); }
 
-std::vector<Element> Element::children() const
-{
+std::vector<Element> Element::children() const {
     std::vector<Element> result;
     if (!accessible) return result;
     const int count = atspi_accessible_get_child_count(accessible, nullptr);
@@ -84,8 +79,7 @@ std::vector<Element> Element::children() const
     return result;
 }
 
-bool Element::has(AtspiStateType state) const
-{
+bool Element::has(AtspiStateType state) const {
     if (!accessible) return false;
     AtspiStateSet* states = atspi_accessible_get_state_set(accessible);
     const bool contains = states && atspi_state_set_contains(states, state);
@@ -93,21 +87,22 @@ bool Element::has(AtspiStateType state) const
     return contains;
 }
 
-pid_t Element::processId() const { return accessible ? pid_t(atspi_accessible_get_process_id(accessible, nullptr)) : 0; }
+pid_t Element::processId() const {
+    return accessible ? pid_t(atspi_accessible_get_process_id(accessible, nullptr)) : 0;
+}
 
-std::vector<std::string> Element::actionNames() const
-{
+std::vector<std::string> Element::actionNames() const {
     std::vector<std::string> names;
     AtspiAction* actions = accessible ? atspi_accessible_get_action_iface(accessible) : nullptr;
     if (!actions) return names;
     const int count = atspi_action_get_n_actions(actions, nullptr);
-    for (int index = 0; index < count; ++index) names.push_back(adopt(atspi_action_get_action_name(actions, index, nullptr)));
+    for (int index = 0; index < count; ++index)
+        names.push_back(adopt(atspi_action_get_action_name(actions, index, nullptr)));
     g_object_unref(actions);
     return names;
 }
 
-bool Element::perform(std::string_view action) const
-{
+bool Element::perform(std::string_view action) const {
     const std::vector<std::string> names = actionNames();
     const auto found = std::find(names.begin(), names.end(), action);
     if (found == names.end()) return false;
@@ -117,8 +112,7 @@ bool Element::perform(std::string_view action) const
     return done;
 }
 
-std::optional<Element::Value> Element::value() const
-{
+std::optional<Element::Value> Element::value() const {
     AtspiValue* value = accessible ? atspi_accessible_get_value_iface(accessible) : nullptr;
     if (!value) return std::nullopt;
     const Value result{atspi_value_get_current_value(value, nullptr), atspi_value_get_minimum_value(value, nullptr),
@@ -127,8 +121,7 @@ std::optional<Element::Value> Element::value() const
     return result;
 }
 
-bool Element::setValue(double newValue) const
-{
+bool Element::setValue(double newValue) const {
     AtspiValue* value = accessible ? atspi_accessible_get_value_iface(accessible) : nullptr;
     if (!value) return false;
     const bool done = atspi_value_set_current_value(value, newValue, nullptr);
@@ -136,8 +129,7 @@ bool Element::setValue(double newValue) const
     return done;
 }
 
-std::optional<std::string> Element::text() const
-{
+std::optional<std::string> Element::text() const {
     AtspiText* text = accessible ? atspi_accessible_get_text_iface(accessible) : nullptr;
     if (!text) return std::nullopt;
     std::string result = adopt(atspi_text_get_text(text, 0, -1, nullptr));
@@ -145,21 +137,18 @@ std::optional<std::string> Element::text() const
     return result;
 }
 
-ScreenReader::ScreenReader()
-{
+ScreenReader::ScreenReader() {
     atspi_init();
     listener = atspi_event_listener_new(&ScreenReader::record, this, nullptr);
     for (const char* type : followedEvents) atspi_event_listener_register(listener, type, nullptr);
 }
 
-ScreenReader::~ScreenReader()
-{
+ScreenReader::~ScreenReader() {
     for (const char* type : followedEvents) atspi_event_listener_deregister(listener, type, nullptr);
     g_object_unref(listener);
 }
 
-void ScreenReader::record(AtspiEvent* event, void* reader)
-{
+void ScreenReader::record(AtspiEvent* event, void* reader) {
     Event recorded{event->type ? event->type : "", "", ATSPI_ROLE_INVALID, event->detail1, ""};
     if (event->source) {
         const Element source(static_cast<AtspiAccessible*>(g_object_ref(event->source)));
@@ -174,8 +163,7 @@ void ScreenReader::record(AtspiEvent* event, void* reader)
     g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
-std::optional<Element> ScreenReader::application(pid_t pid, std::chrono::milliseconds timeout)
-{
+std::optional<Element> ScreenReader::application(pid_t pid, std::chrono::milliseconds timeout) {
     std::optional<Element> found;
     waitUntil(
         [&] {
@@ -191,8 +179,8 @@ std::optional<Element> ScreenReader::application(pid_t pid, std::chrono::millise
     return found;
 }
 
-std::vector<Element> ScreenReader::findAll(const Element& root, const std::function<bool(const Element&)>& matches) const
-{
+std::vector<Element> ScreenReader::findAll(const Element& root,
+                                           const std::function<bool(const Element&)>& matches) const {
     std::vector<Element> found;
     const std::function<void(const Element&)> visit = [&](const Element& element) {
         if (matches(element)) found.push_back(element);
@@ -205,46 +193,40 @@ std::vector<Element> ScreenReader::findAll(const Element& root, const std::funct
     return found;
 }
 
-std::optional<Element> ScreenReader::find(const Element& root, AtspiRole role, std::string_view name) const
-{
-    auto found = findAll(root, [&](const Element& element) { return element.role() == role && element.name() == name; });
+std::optional<Element> ScreenReader::find(const Element& root, AtspiRole role, std::string_view name) const {
+    auto found =
+        findAll(root, [&](const Element& element) { return element.role() == role && element.name() == name; });
     if (found.empty()) return std::nullopt;
     return found.front();
 }
 
 std::optional<Element> ScreenReader::waitForElement(const Element& root, AtspiRole role, std::string_view name,
-                                                    std::chrono::milliseconds timeout)
-{
+                                                    std::chrono::milliseconds timeout) {
     std::optional<Element> found;
     waitUntil([&] { return bool(found = find(root, role, name)); }, timeout);
     return found;
 }
 
-bool ScreenReader::pressKey(long keySymbol)
-{
+bool ScreenReader::pressKey(long keySymbol) {
     return atspi_generate_keyboard_event(keySymbol, nullptr, ATSPI_KEY_SYM, nullptr);
 }
 
-bool ScreenReader::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
+bool ScreenReader::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     while (true) {
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
+        while (g_main_context_iteration(nullptr, FALSE)) {}
         if (condition()) return true;
         if (Clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
-bool ScreenReader::heard(std::string_view type, const std::function<bool(const Event&)>& matches) const
-{
+bool ScreenReader::heard(std::string_view type, const std::function<bool(const Event&)>& matches) const {
     return std::any_of(eventLog.begin(), eventLog.end(),
                        [&](const Event& event) { return event.type.starts_with(type) && matches(event); });
 }
 
-std::string ScreenReader::dump(const Element& root) const
-{
+std::string ScreenReader::dump(const Element& root) const {
     std::string text;
     if (root) {
         atspi_accessible_clear_cache(root.raw());

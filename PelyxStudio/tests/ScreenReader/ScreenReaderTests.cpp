@@ -20,8 +20,7 @@ using screenreader::Element;
 // studio of its own in it.
 class ScreenReaderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         skipReason = DesktopSession::missingPrograms();
         if (!skipReason.empty()) {
             skipReason = "the accessibility session needs " + skipReason;
@@ -32,16 +31,14 @@ protected:
         session->join();
         reader = new screenreader::ScreenReader;
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete reader;
         delete session;
         reader = nullptr;
         session = nullptr;
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!skipReason.empty()) GTEST_SKIP() << skipReason;
         ASSERT_NE(session, nullptr) << failure;
         reader->forgetEvents();
@@ -49,8 +46,7 @@ protected:
 
     // A studio on a data folder of its own with `options` ("-studioComponent", "pelyx-toast"),
     // and the application it publishes.
-    Element launch(std::vector<std::string> options = {})
-    {
+    Element launch(std::vector<std::string> options = {}) {
         const std::string data = session->makeFolder("studio-data-" + std::to_string(++launches));
         options.insert(options.begin(), {"-studioDataDirectory", data});
         std::vector<std::string> environment = session->environment();
@@ -70,16 +66,14 @@ protected:
     std::unique_ptr<screenreader::ChildProcess> studio;
 };
 
-TEST_F(ScreenReaderTest, TheStudioAndItsWindowAreOnTheDesktopUnderTheirName)
-{
+TEST_F(ScreenReaderTest, TheStudioAndItsWindowAreOnTheDesktopUnderTheirName) {
     const Element application = launch();
     ASSERT_TRUE(application) << "the studio never appeared on the accessibility bus";
     EXPECT_EQ(application.name(), "Pelyx Studio");
     EXPECT_TRUE(reader->waitForElement(application, ATSPI_ROLE_FRAME, "Pelyx Studio")) << reader->dump(application);
 }
 
-TEST_F(ScreenReaderTest, TheSidebarsSectionsAndTheCataloguesRowsAreFoundByNameAndRole)
-{
+TEST_F(ScreenReaderTest, TheSidebarsSectionsAndTheCataloguesRowsAreFoundByNameAndRole) {
     const Element application = launch({"-studioSection", "catalog"});
     ASSERT_TRUE(application);
     for (const char* section : {"Home", "Catalogue", "Themes", "Playground", "Favourites", "Settings"}) {
@@ -88,7 +82,8 @@ TEST_F(ScreenReaderTest, TheSidebarsSectionsAndTheCataloguesRowsAreFoundByNameAn
         EXPECT_EQ(row->has(ATSPI_STATE_SELECTED), std::string(section) == "Catalogue") << section;
     }
     // The catalogue's rows say the component and its kind, and open with a press.
-    for (const char* component : {"PelyxButton, System control", "PelyxToast, Custom glass", "PelyxAgentPanel, Content"}) {
+    for (const char* component :
+         {"PelyxButton, System control", "PelyxToast, Custom glass", "PelyxAgentPanel, Content"}) {
         const auto row = reader->find(application, ATSPI_ROLE_LIST_ITEM, component);
         ASSERT_TRUE(row) << component;
         const auto actions = row->actionNames();
@@ -96,8 +91,7 @@ TEST_F(ScreenReaderTest, TheSidebarsSectionsAndTheCataloguesRowsAreFoundByNameAn
     }
 }
 
-TEST_F(ScreenReaderTest, PressingACatalogueRowShowsTheComponentsScreen)
-{
+TEST_F(ScreenReaderTest, PressingACatalogueRowShowsTheComponentsScreen) {
     const Element application = launch({"-studioSection", "catalog"});
     const auto row = reader->waitForElement(application, ATSPI_ROLE_LIST_ITEM, "PelyxProgress, System control");
     ASSERT_TRUE(row) << reader->dump(application);
@@ -112,8 +106,7 @@ TEST_F(ScreenReaderTest, PressingACatalogueRowShowsTheComponentsScreen)
     EXPECT_TRUE(reader->heard("object:children-changed", [](const screenreader::Event&) { return true; }));
 }
 
-TEST_F(ScreenReaderTest, SettingTheSlidersValueChangesThePreviewsCode)
-{
+TEST_F(ScreenReaderTest, SettingTheSlidersValueChangesThePreviewsCode) {
     const Element application = launch({"-studioComponent", "pelyx-progress"});
     const auto slider = reader->waitForElement(application, ATSPI_ROLE_SLIDER, "Percent complete");
     ASSERT_TRUE(slider) << reader->dump(application);
@@ -141,8 +134,7 @@ TEST_F(ScreenReaderTest, SettingTheSlidersValueChangesThePreviewsCode)
     EXPECT_EQ(current(), 60);
 }
 
-TEST_F(ScreenReaderTest, ToggledParametersSayTheirNewStateAndEnableTheReset)
-{
+TEST_F(ScreenReaderTest, ToggledParametersSayTheirNewStateAndEnableTheReset) {
     const Element application = launch({"-studioComponent", "pelyx-progress"});
     const auto percentage = reader->waitForElement(application, ATSPI_ROLE_CHECK_BOX, "Show percentage");
     ASSERT_TRUE(percentage) << reader->dump(application);
@@ -164,8 +156,7 @@ TEST_F(ScreenReaderTest, ToggledParametersSayTheirNewStateAndEnableTheReset)
     EXPECT_TRUE(reader->waitUntil([&] { return !reset->has(ATSPI_STATE_ENABLED); }));
 }
 
-TEST_F(ScreenReaderTest, MovingTheKeyboardFocusSendsAFocusEventForTheNewlyFocusedElement)
-{
+TEST_F(ScreenReaderTest, MovingTheKeyboardFocusSendsAFocusEventForTheNewlyFocusedElement) {
     const Element application = launch({"-studioSection", "catalog"});
     ASSERT_TRUE(reader->waitForElement(application, ATSPI_ROLE_HEADING, "Catalogue"));
     // What a screen reader speaks: the source of the last gain of focus.
@@ -176,7 +167,8 @@ TEST_F(ScreenReaderTest, MovingTheKeyboardFocusSendsAFocusEventForTheNewlyFocuse
         return last;
     };
     const auto focusedNow = [&] {
-        const auto focused = reader->findAll(application, [](const Element& element) { return element.has(ATSPI_STATE_FOCUSED); });
+        const auto focused =
+            reader->findAll(application, [](const Element& element) { return element.has(ATSPI_STATE_FOCUSED); });
         return focused.empty() ? Element() : focused.back();
     };
     constexpr long tabKey = 0xff09;
@@ -193,12 +185,12 @@ TEST_F(ScreenReaderTest, MovingTheKeyboardFocusSendsAFocusEventForTheNewlyFocuse
     ASSERT_TRUE(reader->waitUntil([&] { return bool(lastFocused()); })) << reader->dump(application);
     EXPECT_EQ(lastFocused()->sourceRole, ATSPI_ROLE_LIST);
     EXPECT_EQ(focusedNow().role(), ATSPI_ROLE_LIST);
-    EXPECT_TRUE(reader->heard("object:state-changed:focused",
-                              [](const screenreader::Event& event) { return event.detail1 == 0 && event.sourceName == "Toggle Sidebar"; }));
+    EXPECT_TRUE(reader->heard("object:state-changed:focused", [](const screenreader::Event& event) {
+        return event.detail1 == 0 && event.sourceName == "Toggle Sidebar";
+    }));
 }
 
-TEST_F(ScreenReaderTest, AToastIsAnnounced)
-{
+TEST_F(ScreenReaderTest, AToastIsAnnounced) {
     const Element application = launch({"-studioComponent", "pelyx-toast"});
     const auto button = reader->waitForElement(application, ATSPI_ROLE_PUSH_BUTTON, "Save draft");
     ASSERT_TRUE(button) << reader->dump(application);
@@ -212,8 +204,7 @@ TEST_F(ScreenReaderTest, AToastIsAnnounced)
     EXPECT_TRUE(reader->waitUntil([&] { return reader->heard("object:", speaksTheToast); }));
 }
 
-TEST_F(ScreenReaderTest, AnAlertHidesWhatItCoversUntilItCloses)
-{
+TEST_F(ScreenReaderTest, AnAlertHidesWhatItCoversUntilItCloses) {
     const Element application = launch({"-studioComponent", "pelyx-alert"});
     const auto present = reader->waitForElement(application, ATSPI_ROLE_PUSH_BUTTON, "Present the real alert");
     ASSERT_TRUE(present) << reader->dump(application);
@@ -224,7 +215,8 @@ TEST_F(ScreenReaderTest, AnAlertHidesWhatItCoversUntilItCloses)
     // Nothing under the alert can be reached while it is up: not the screen, not the sidebar.
     EXPECT_FALSE(reader->find(application, ATSPI_ROLE_PUSH_BUTTON, "Present the real alert"));
     EXPECT_FALSE(reader->find(application, ATSPI_ROLE_PUSH_BUTTON, "All components"));
-    EXPECT_TRUE(reader->findAll(application, [](const Element& element) { return element.name() == "Catalogue"; }).empty())
+    EXPECT_TRUE(
+        reader->findAll(application, [](const Element& element) { return element.name() == "Catalogue"; }).empty())
         << reader->dump(application);
 
     ASSERT_TRUE(destroy->perform("Press"));

@@ -20,4 +20,4 @@ ComponentDescriptor buttonGroup();
 // The builders above, in catalogue order, for the registry.
 std::vector<DescriptorBuilder> builders();
 
-} // namespace ButtonDescriptors
+}  // namespace ButtonDescriptors

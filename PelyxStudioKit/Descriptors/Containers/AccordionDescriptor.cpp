@@ -16,10 +16,13 @@ namespace {
 
 constexpr const char* missingSymbol = "circle";
 
-const ChoiceKey<PelyxAccordionMode> mode{"mode", StudioKey("Mode"),
-                                         {{PelyxAccordionMode::multiple, "multiple", StudioKey("Several sections at once")},
-                                          {PelyxAccordionMode::single, "single", StudioKey("One section at a time")}}};
-const ChoiceKey<PelyxAccordionStyle> style{"style", StudioKey("Style"),
+const ChoiceKey<PelyxAccordionMode> mode{
+    "mode",
+    StudioKey("Mode"),
+    {{PelyxAccordionMode::multiple, "multiple", StudioKey("Several sections at once")},
+     {PelyxAccordionMode::single, "single", StudioKey("One section at a time")}}};
+const ChoiceKey<PelyxAccordionStyle> style{"style",
+                                           StudioKey("Style"),
                                            {{PelyxAccordionStyle::grouped, "grouped", StudioKey("Grouped")},
                                             {PelyxAccordionStyle::plain, "plain", StudioKey("Plain")}}};
 const NumberKey sections{"sections", StudioKey("Sections"), {.lower = 2, .upper = 4, .step = 1, .default_ = 4}};
@@ -27,8 +30,7 @@ const ToggleKey expanded{"expanded", StudioKey("First section open"), true};
 
 using ExpandedSections = std::unordered_set<std::string>;
 
-std::vector<AccordionSampleSection> firstSections(double count)
-{
+std::vector<AccordionSampleSection> firstSections(double count) {
     return firstSampleItems(ContainersDescriptors::accordionSampleSections(), count);
 }
 
@@ -41,18 +43,19 @@ struct AccordionPreview : ui::Component<AccordionPreview> {
     PelyxAccordionStyle style = PelyxAccordionStyle::grouped;
     ExpandedSections initiallyExpanded;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const auto open = cx.state<ExpandedSections>("expanded", initiallyExpanded);
         return ui::View(PelyxAccordion::over(
                             sections, open.binding(),
                             [](const AccordionSampleSection& section) {
                                 return ui::HStack(ui::VerticalAlignment::center, 12,
-                                                  {PelyxIconTile(section.systemImage.value_or(missingSymbol), PelyxBadgeTone::accent, 32),
+                                                  {PelyxIconTile(section.systemImage.value_or(missingSymbol),
+                                                                 PelyxBadgeTone::accent, 32),
                                                    ui::Text(StudioL10n::text(section.title))});
                             },
                             [](const AccordionSampleSection& section) {
-                                return ui::Text(ContainersDescriptors::accordionSampleAnswer(section.id)).padding(ui::EdgeSet::leading, 44);
+                                return ui::Text(ContainersDescriptors::accordionSampleAnswer(section.id))
+                                    .padding(ui::EdgeSet::leading, 44);
                             },
                             mode, style))
             .frame({.maxWidth = 460});
@@ -63,12 +66,10 @@ struct AccordionPreview : ui::Component<AccordionPreview> {
 
 // The accordion over the first sample sections, the first one open when "expanded" is on; its
 // open sections are the preview's own and start afresh whenever a value changes.
-ui::View accordionPreview(const InspectorValues& values)
-{
+ui::View accordionPreview(const InspectorValues& values) {
     const std::vector<AccordionSampleSection> shown = firstSections(values[sections]);
     ExpandedSections open;
-    if (values[expanded] && !shown.empty())
-        open.insert(shown.front().id);
+    if (values[expanded] && !shown.empty()) open.insert(shown.front().id);
     return ui::View(AccordionPreview{
                         .sections = shown,
                         .mode = values[mode],
@@ -78,16 +79,14 @@ ui::View accordionPreview(const InspectorValues& values)
         .id(previewIdentity(values));
 }
 
-std::string accordionSnippet(const InspectorValues& values)
-{
+std::string accordionSnippet(const InspectorValues& values) {
     std::vector<std::string> lines;
     for (const AccordionSampleSection& section : firstSections(values[sections]))
         lines.push_back(ContainersDescriptors::accordionSectionLine(section));
-    std::vector<std::string> arguments{values[expanded] ? "expanded: .constant([\"delivery\"])" : "expanded: .constant([])"};
-    if (values[mode] == PelyxAccordionMode::single)
-        arguments.push_back("mode: .single");
-    if (values[style] == PelyxAccordionStyle::grouped)
-        arguments.push_back("style: .grouped");
+    std::vector<std::string> arguments{values[expanded] ? "expanded: .constant([\"delivery\"])"
+                                                        : "expanded: .constant([])"};
+    if (values[mode] == PelyxAccordionMode::single) arguments.push_back("mode: .single");
+    if (values[style] == PelyxAccordionStyle::grouped) arguments.push_back("style: .grouped");
     return "// Sections are any Identifiable values of yours. Bind expanded to your own @State.\n"
            "PelyxAccordion([\n" +
            SnippetText::joined(lines, "\n") + "\n], " + SnippetText::joined(arguments, ", ") +
@@ -98,16 +97,17 @@ std::string accordionSnippet(const InspectorValues& values)
            "}";
 }
 
-} // namespace
+}  // namespace
 
-ComponentDescriptor ContainersDescriptors::accordion()
-{
+ComponentDescriptor ContainersDescriptors::accordion() {
     return ComponentDescriptor({
         .id = "pelyx-accordion",
         .fields = {mode, style, sections, expanded},
         .variants =
             {
-                {.id = "single", .title = StudioKey("One section at a time"), .values = {mode(PelyxAccordionMode::single)}},
+                {.id = "single",
+                 .title = StudioKey("One section at a time"),
+                 .values = {mode(PelyxAccordionMode::single)}},
                 {.id = "collapsed", .title = StudioKey("All collapsed"), .values = {expanded(false)}},
             },
         .isComposable = true,

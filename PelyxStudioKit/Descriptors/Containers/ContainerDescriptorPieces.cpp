@@ -7,12 +7,11 @@ namespace {
 
 constexpr const char* missingSymbol = "circle";
 
-} // namespace
+}  // namespace
 
 namespace ContainersDescriptors {
 
-const std::vector<AccordionSampleSection>& accordionSampleSections()
-{
+const std::vector<AccordionSampleSection>& accordionSampleSections() {
     static const std::vector<AccordionSampleSection> sections{
         {"delivery", "Delivery", "shippingbox.fill"},
         {"returns", "Returns", "arrow.uturn.backward"},
@@ -22,45 +21,42 @@ const std::vector<AccordionSampleSection>& accordionSampleSections()
     return sections;
 }
 
-std::string accordionSampleAnswer(const std::string& sectionID)
-{
+std::string accordionSampleAnswer(const std::string& sectionID) {
     if (sectionID == "delivery")
-        return StudioL10n::text("Orders placed before 2 pm leave the same day. Standard delivery takes two to four working days.");
+        return StudioL10n::text(
+            "Orders placed before 2 pm leave the same day. Standard delivery takes two to four working days.");
     if (sectionID == "returns")
         return StudioL10n::text("You have 30 days to send an item back. Return shipping is free within the country.");
-    if (sectionID == "payment")
-        return StudioL10n::text("Cards, bank transfer, or three instalments without fees.");
+    if (sectionID == "payment") return StudioL10n::text("Cards, bank transfer, or three instalments without fees.");
     if (sectionID == "support")
         return StudioL10n::text("The team answers every day from 8 am to 8 pm, by chat or by e-mail.");
     return {};
 }
 
-std::string accordionSectionLine(const AccordionSampleSection& section)
-{
-    return "    PelyxBreadcrumbItem(id: " + SwiftLiteral::string(section.id) + ", title: " + SwiftLiteral::string(section.title) +
+std::string accordionSectionLine(const AccordionSampleSection& section) {
+    return "    PelyxBreadcrumbItem(id: " + SwiftLiteral::string(section.id) +
+           ", title: " + SwiftLiteral::string(section.title) +
            ", systemImage: " + SwiftLiteral::string(section.systemImage.value_or(missingSymbol)) + "),";
 }
 
-std::vector<PelyxSheetDetent> sheetDetents(SheetDetentChoice choice)
-{
+std::vector<PelyxSheetDetent> sheetDetents(SheetDetentChoice choice) {
     switch (choice) {
-    case SheetDetentChoice::halfAndFull: return {PelyxSheetDetent::medium(), PelyxSheetDetent::large()};
-    case SheetDetentChoice::fraction: return {PelyxSheetDetent::fraction(0.4), PelyxSheetDetent::large()};
-    case SheetDetentChoice::large: break;
+        case SheetDetentChoice::halfAndFull: return {PelyxSheetDetent::medium(), PelyxSheetDetent::large()};
+        case SheetDetentChoice::fraction: return {PelyxSheetDetent::fraction(0.4), PelyxSheetDetent::large()};
+        case SheetDetentChoice::large: break;
     }
     return {PelyxSheetDetent::large()};
 }
 
-std::optional<ui::Edge> popoverArrowEdge(ArrowEdgeChoice choice)
-{
+std::optional<ui::Edge> popoverArrowEdge(ArrowEdgeChoice choice) {
     switch (choice) {
-    case ArrowEdgeChoice::top: return ui::Edge::top;
-    case ArrowEdgeChoice::leading: return ui::Edge::leading;
-    case ArrowEdgeChoice::bottom: return ui::Edge::bottom;
-    case ArrowEdgeChoice::trailing: return ui::Edge::trailing;
-    case ArrowEdgeChoice::automatic: break;
+        case ArrowEdgeChoice::top: return ui::Edge::top;
+        case ArrowEdgeChoice::leading: return ui::Edge::leading;
+        case ArrowEdgeChoice::bottom: return ui::Edge::bottom;
+        case ArrowEdgeChoice::trailing: return ui::Edge::trailing;
+        case ArrowEdgeChoice::automatic: break;
     }
     return std::nullopt;
 }
 
-} // namespace ContainersDescriptors
+}  // namespace ContainersDescriptors

@@ -40,4 +40,4 @@ std::vector<PelyxSheetDetent> sheetDetents(SheetDetentChoice choice);
 // The named edge, or none for automatic.
 std::optional<ui::Edge> popoverArrowEdge(ArrowEdgeChoice choice);
 
-} // namespace ContainersDescriptors
+}  // namespace ContainersDescriptors

@@ -18,25 +18,26 @@ using SwiftLiteral::string;
 
 // --- Fields -----------------------------------------------------------------------------------
 
-TextKey titleKey(std::string default_, int maxLength)
-{
+TextKey titleKey(std::string default_, int maxLength) {
     return {"title", StudioKey("Title"), {.default_ = std::move(default_), .maxLength = maxLength}};
 }
 
 namespace card {
 const TextKey title = titleKey("Loft on the canal", 60);
-const ChoiceKey<PelyxCardStyle> style{"style", StudioKey("Style"),
+const ChoiceKey<PelyxCardStyle> style{"style",
+                                      StudioKey("Style"),
                                       {{PelyxCardStyle::opaque, "opaque", StudioKey("Opaque")},
                                        {PelyxCardStyle::floating, "floating", StudioKey("Floating")}}};
 // The second to fifth spacing steps, titled with their own names.
-const ChoiceKey<PelyxSpacingStep> padding{"padding", StudioKey("Padding"),
+const ChoiceKey<PelyxSpacingStep> padding{"padding",
+                                          StudioKey("Padding"),
                                           {{PelyxSpacingStep::xs, "xs", StudioKey("xs")},
                                            {PelyxSpacingStep::sm, "sm", StudioKey("sm")},
                                            {PelyxSpacingStep::md, "md", StudioKey("md")},
                                            {PelyxSpacingStep::lg, "lg", StudioKey("lg")}},
                                           PelyxSpacingStep::md};
 const ToggleKey tappable{"tappable", StudioKey("Tappable")};
-} // namespace card
+}  // namespace card
 
 namespace panel {
 const TextKey title = titleKey("Layers", 40);
@@ -44,69 +45,66 @@ const ToggleKey closable{"closable", StudioKey("Close button"), true};
 const ToggleKey resizable{"resizable", StudioKey("Resizable (macOS)"), true};
 const NumberKey width{"width", StudioKey("Width"), {.lower = 240, .upper = 480, .step = 20, .default_ = 300}};
 const NumberKey height{"height", StudioKey("Height"), {.lower = 160, .upper = 360, .step = 20, .default_ = 240}};
-} // namespace panel
+}  // namespace panel
 
 namespace sheet {
 const TextKey title = titleKey("Filters", 40);
-const ChoiceKey<SheetDetentChoice> detents{"detents", StudioKey("Detents"),
-                                           {{SheetDetentChoice::large, "large", StudioKey("Large")},
-                                            {SheetDetentChoice::halfAndFull, "halfAndFull", StudioKey("Medium and large")},
-                                            {SheetDetentChoice::fraction, "fraction", StudioKey("40 % and large")}},
-                                           SheetDetentChoice::halfAndFull};
+const ChoiceKey<SheetDetentChoice> detents{
+    "detents",
+    StudioKey("Detents"),
+    {{SheetDetentChoice::large, "large", StudioKey("Large")},
+     {SheetDetentChoice::halfAndFull, "halfAndFull", StudioKey("Medium and large")},
+     {SheetDetentChoice::fraction, "fraction", StudioKey("40 % and large")}},
+    SheetDetentChoice::halfAndFull};
 const ToggleKey dragIndicator{"dragIndicator", StudioKey("Drag indicator"), true};
 const ToggleKey closeButton{"closeButton", StudioKey("Close button"), true};
 const ToggleKey locked{"locked", StudioKey("Disable swipe to dismiss")};
-} // namespace sheet
+}  // namespace sheet
 
 namespace popover {
 const TextKey title = titleKey("Price details", 40);
-const TextKey message{"message",
-                      StudioKey("Message"),
-                      {.default_ = "Heating, internet and parking are included. Taxes are added at checkout.", .maxLength = 160}};
-const ChoiceKey<ArrowEdgeChoice> arrowEdge{"arrowEdge", StudioKey("Arrow edge"),
+const TextKey message{
+    "message",
+    StudioKey("Message"),
+    {.default_ = "Heating, internet and parking are included. Taxes are added at checkout.", .maxLength = 160}};
+const ChoiceKey<ArrowEdgeChoice> arrowEdge{"arrowEdge",
+                                           StudioKey("Arrow edge"),
                                            {{ArrowEdgeChoice::automatic, "automatic", StudioKey("Automatic")},
                                             {ArrowEdgeChoice::top, "top", StudioKey("Top")},
                                             {ArrowEdgeChoice::bottom, "bottom", StudioKey("Bottom")},
                                             {ArrowEdgeChoice::leading, "leading", StudioKey("Leading")},
                                             {ArrowEdgeChoice::trailing, "trailing", StudioKey("Trailing")}}};
-const ChoiceKey<PelyxPopoverAdaptation> adaptation{"adaptation", StudioKey("Compact adaptation"),
-                                                   {{PelyxPopoverAdaptation::automatic, "automatic", StudioKey("Automatic")},
-                                                    {PelyxPopoverAdaptation::popover, "popover", StudioKey("Popover")},
-                                                    {PelyxPopoverAdaptation::sheet, "sheet", StudioKey("Sheet")},
-                                                    {PelyxPopoverAdaptation::fullScreenCover, "fullScreenCover",
-                                                     StudioKey("Full screen cover")}}};
-} // namespace popover
+const ChoiceKey<PelyxPopoverAdaptation> adaptation{
+    "adaptation",
+    StudioKey("Compact adaptation"),
+    {{PelyxPopoverAdaptation::automatic, "automatic", StudioKey("Automatic")},
+     {PelyxPopoverAdaptation::popover, "popover", StudioKey("Popover")},
+     {PelyxPopoverAdaptation::sheet, "sheet", StudioKey("Sheet")},
+     {PelyxPopoverAdaptation::fullScreenCover, "fullScreenCover", StudioKey("Full screen cover")}}};
+}  // namespace popover
 
 // The comment line that opens the snippets of the presented containers.
 constexpr const char* bindIsPresented = "// Bind isPresented to your own @State and set it from the button.\n";
 
 // "title: <literal>" for a title that is not empty.
-void appendTitleArgument(std::vector<std::string>& arguments, const std::string& title)
-{
-    if (!title.empty())
-        arguments.push_back("title: " + string(title));
+void appendTitleArgument(std::vector<std::string>& arguments, const std::string& title) {
+    if (!title.empty()) arguments.push_back("title: " + string(title));
 }
 
 // --- pelyx-card ---------------------------------------------------------------------------------
 
-ui::View previewCard(const InspectorValues& values)
-{
+ui::View previewCard(const InspectorValues& values) {
     return ::cardPreview(values[card::title], values[card::style], values[card::padding], values[card::tappable]);
 }
 
-std::string cardSnippet(const InspectorValues& values)
-{
+std::string cardSnippet(const InspectorValues& values) {
     std::vector<std::string> arguments;
     const std::string title = values[card::title];
-    if (!title.empty())
-        arguments.push_back(string(title));
-    if (values[card::style] == PelyxCardStyle::floating)
-        arguments.push_back("style: .floating");
+    if (!title.empty()) arguments.push_back(string(title));
+    if (values[card::style] == PelyxCardStyle::floating) arguments.push_back("style: .floating");
     const PelyxSpacingStep padding = values[card::padding];
-    if (padding != card::padding.defaultValue())
-        arguments.push_back("padding: ." + card::padding.optionID(padding));
-    if (values[card::tappable])
-        arguments.push_back("action: { }");
+    if (padding != card::padding.defaultValue()) arguments.push_back("padding: ." + card::padding.optionID(padding));
+    if (values[card::tappable]) arguments.push_back("action: { }");
     return SnippetText::callText("PelyxCard", arguments) +
            " {\n"
            "    Text(\"1,450 $ per month\").font(.title2)\n"
@@ -116,23 +114,21 @@ std::string cardSnippet(const InspectorValues& values)
 
 // --- pelyx-panel --------------------------------------------------------------------------------
 
-ui::View previewPanel(const InspectorValues& values)
-{
+ui::View previewPanel(const InspectorValues& values) {
     return ::panelPreview(values[panel::title], values[panel::closable], values[panel::resizable],
                           {values[panel::width], values[panel::height]})
         .id(previewIdentity(values));
 }
 
-std::string panelSnippet(const InspectorValues& values)
-{
+std::string panelSnippet(const InspectorValues& values) {
     const bool resizable = values[panel::resizable];
     std::vector<std::string> arguments{string(values[panel::title])};
     if (resizable)
         arguments.push_back("size: .constant(CGSize(width: " + SwiftLiteral::number(values[panel::width]) +
                             ", height: " + SwiftLiteral::number(values[panel::height]) + "))");
-    if (values[panel::closable])
-        arguments.push_back("onClose: { }");
-    return std::string(resizable ? "// Bind size to your own @State to let the user resize the panel on macOS.\n" : "") +
+    if (values[panel::closable]) arguments.push_back("onClose: { }");
+    return std::string(resizable ? "// Bind size to your own @State to let the user resize the panel on macOS.\n"
+                                 : "") +
            SnippetText::callText("PelyxPanel", arguments) +
            " {\n"
            "    Toggle(\"Transit\", isOn: .constant(true))\n"
@@ -142,8 +138,7 @@ std::string panelSnippet(const InspectorValues& values)
 
 // --- pelyx-sheet --------------------------------------------------------------------------------
 
-ui::View previewSheet(const InspectorValues& values)
-{
+ui::View previewSheet(const InspectorValues& values) {
     const PelyxSheetConfiguration configuration{
         .detents = ContainersDescriptors::sheetDetents(values[sheet::detents]),
         .showsDragIndicator = values[sheet::dragIndicator],
@@ -155,33 +150,25 @@ ui::View previewSheet(const InspectorValues& values)
 }
 
 // The configuration argument of the sheet modifier: the kit's preset where it matches.
-std::optional<std::string> sheetConfigurationArgument(const InspectorValues& values)
-{
+std::optional<std::string> sheetConfigurationArgument(const InspectorValues& values) {
     std::vector<std::string> arguments;
     const SheetDetentChoice detents = values[sheet::detents];
     if (detents == SheetDetentChoice::halfAndFull)
         arguments.push_back("detents: [.medium, .large]");
     else if (detents == SheetDetentChoice::fraction)
         arguments.push_back("detents: [.fraction(0.4), .large]");
-    if (!values[sheet::dragIndicator])
-        arguments.push_back("showsDragIndicator: false");
-    if (!values[sheet::closeButton])
-        arguments.push_back("showsCloseButton: false");
-    if (values[sheet::locked])
-        arguments.push_back("isInteractiveDismissDisabled: true");
-    if (arguments == std::vector<std::string>{"detents: [.medium, .large]"})
-        return "configuration: .halfAndFull";
-    if (arguments.empty())
-        return std::nullopt;
+    if (!values[sheet::dragIndicator]) arguments.push_back("showsDragIndicator: false");
+    if (!values[sheet::closeButton]) arguments.push_back("showsCloseButton: false");
+    if (values[sheet::locked]) arguments.push_back("isInteractiveDismissDisabled: true");
+    if (arguments == std::vector<std::string>{"detents: [.medium, .large]"}) return "configuration: .halfAndFull";
+    if (arguments.empty()) return std::nullopt;
     return "configuration: " + SnippetText::callText("PelyxSheetConfiguration", arguments);
 }
 
-std::string sheetSnippet(const InspectorValues& values)
-{
+std::string sheetSnippet(const InspectorValues& values) {
     std::vector<std::string> arguments{"isPresented: .constant(true)"};
     appendTitleArgument(arguments, values[sheet::title]);
-    if (auto configuration = sheetConfigurationArgument(values))
-        arguments.push_back(*configuration);
+    if (auto configuration = sheetConfigurationArgument(values)) arguments.push_back(*configuration);
     // The trigger keeps its sample title whatever the sheet is called.
     return std::string(bindIsPresented) +
            "PelyxButton(\"Filters\", systemImage: \"line.3.horizontal.decrease\") { }\n"
@@ -198,14 +185,13 @@ std::string sheetSnippet(const InspectorValues& values)
 
 // --- pelyx-popover ------------------------------------------------------------------------------
 
-ui::View previewPopover(const InspectorValues& values)
-{
+ui::View previewPopover(const InspectorValues& values) {
     return ::popoverPreview(values[popover::title], values[popover::message],
-                            ContainersDescriptors::popoverArrowEdge(values[popover::arrowEdge]), values[popover::adaptation]);
+                            ContainersDescriptors::popoverArrowEdge(values[popover::arrowEdge]),
+                            values[popover::adaptation]);
 }
 
-std::string popoverSnippet(const InspectorValues& values)
-{
+std::string popoverSnippet(const InspectorValues& values) {
     std::vector<std::string> arguments{"isPresented: .constant(true)"};
     appendTitleArgument(arguments, values[popover::title]);
     const ArrowEdgeChoice arrowEdge = values[popover::arrowEdge];
@@ -228,12 +214,11 @@ std::string popoverSnippet(const InspectorValues& values)
            "    }";
 }
 
-} // namespace
+}  // namespace
 
 namespace ContainersDescriptors {
 
-ComponentDescriptor card()
-{
+ComponentDescriptor card() {
     using namespace ::card;
     return ComponentDescriptor({
         .id = "pelyx-card",
@@ -251,8 +236,7 @@ ComponentDescriptor card()
     });
 }
 
-ComponentDescriptor panel()
-{
+ComponentDescriptor panel() {
     using namespace ::panel;
     return ComponentDescriptor({
         .id = "pelyx-panel",
@@ -269,8 +253,7 @@ ComponentDescriptor panel()
     });
 }
 
-ComponentDescriptor sheet()
-{
+ComponentDescriptor sheet() {
     using namespace ::sheet;
     return ComponentDescriptor({
         .id = "pelyx-sheet",
@@ -289,8 +272,7 @@ ComponentDescriptor sheet()
     });
 }
 
-ComponentDescriptor popover()
-{
+ComponentDescriptor popover() {
     using namespace ::popover;
     return ComponentDescriptor({
         .id = "pelyx-popover",
@@ -313,4 +295,4 @@ ComponentDescriptor popover()
 
 std::vector<DescriptorBuilder> builders() { return {card, panel, sheet, popover, accordion}; }
 
-} // namespace ContainersDescriptors
+}  // namespace ContainersDescriptors

@@ -20,4 +20,4 @@ ComponentDescriptor accordion();
 // The builders above, in catalogue order, for the registry.
 std::vector<DescriptorBuilder> builders();
 
-} // namespace ContainersDescriptors
+}  // namespace ContainersDescriptors

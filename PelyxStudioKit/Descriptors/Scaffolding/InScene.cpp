@@ -2,9 +2,7 @@
 
 #include "Platform/UI/Environment.h"
 
-ui::View InScene::body(ui::Context& cx) const
-{
-    if (cx.environment().get<StudioPreviewIsBareKey>() || !scene)
-        return component;
+ui::View InScene::body(ui::Context& cx) const {
+    if (cx.environment().get<StudioPreviewIsBareKey>() || !scene) return component;
     return scene(component);
 }

@@ -35,8 +35,7 @@ struct WindowGrid {
 };
 using Shape = std::variant<FilledRect, FilledCircle, FilledPolygon, WindowGrid>;
 
-const std::vector<Shape>& shapes(ListingArtwork::Subject subject)
-{
+const std::vector<Shape>& shapes(ListingArtwork::Subject subject) {
     using Subject = ListingArtwork::Subject;
     static const std::vector<Shape> facade{
         FilledRect{{0, 0, 1, 1}, 0xCFDCE4},
@@ -89,12 +88,12 @@ const std::vector<Shape>& shapes(ListingArtwork::Subject subject)
         FilledCircle{0.82, 0.78, 0.1, 0x567A5E},
     };
     switch (subject) {
-    case Subject::facade: return facade;
-    case Subject::coast: return coast;
-    case Subject::hills: return hills;
-    case Subject::interior: return interior;
-    case Subject::tower: return tower;
-    case Subject::courtyard: return courtyard;
+        case Subject::facade: return facade;
+        case Subject::coast: return coast;
+        case Subject::hills: return hills;
+        case Subject::interior: return interior;
+        case Subject::tower: return tower;
+        case Subject::courtyard: return courtyard;
     }
     return facade;
 }
@@ -103,22 +102,19 @@ struct Painter {
     ui::GraphicsContext& graphics;
     ui::Size size;
 
-    ui::Rect scaled(const Box& box) const
-    {
+    ui::Rect scaled(const Box& box) const {
         return {box.x * size.width, box.y * size.height, box.width * size.width, box.height * size.height};
     }
     void fill(const ui::Path& path, std::uint32_t color) const { graphics.fill(path, ui::Color::fromHex(color)); }
 
     void operator()(const FilledRect& rect) const { fill(ui::Path(scaled(rect.box)), rect.color); }
-    void operator()(const FilledCircle& circle) const
-    {
+    void operator()(const FilledCircle& circle) const {
         const double radius = circle.radius * size.height;
         ui::Path path;
         path.addEllipse({circle.x * size.width - radius, circle.y * size.height - radius, 2 * radius, 2 * radius});
         fill(path, circle.color);
     }
-    void operator()(const FilledPolygon& polygon) const
-    {
+    void operator()(const FilledPolygon& polygon) const {
         ui::Path path;
         path.moveTo({polygon.points.front().x * size.width, polygon.points.front().y * size.height});
         for (std::size_t index = 1; index < polygon.points.size(); ++index)
@@ -126,35 +122,30 @@ struct Painter {
         path.closeSubpath();
         fill(path, polygon.color);
     }
-    void operator()(const WindowGrid& grid) const
-    {
+    void operator()(const WindowGrid& grid) const {
         const ui::Rect area = scaled(grid.area);
         const double cellWidth = area.width() / grid.columns;
         const double cellHeight = area.height() / grid.rows;
         for (int row = 0; row < grid.rows; ++row) {
             for (int column = 0; column < grid.columns; ++column)
-                fill(ui::Path({area.minX() + column * cellWidth + 0.22 * cellWidth, area.minY() + row * cellHeight + 0.2 * cellHeight,
-                               0.56 * cellWidth, 0.6 * cellHeight}),
+                fill(ui::Path({area.minX() + column * cellWidth + 0.22 * cellWidth,
+                               area.minY() + row * cellHeight + 0.2 * cellHeight, 0.56 * cellWidth, 0.6 * cellHeight}),
                      grid.color);
         }
     }
 };
 
-} // namespace
+}  // namespace
 
-std::optional<ListingArtwork::Subject> ListingArtwork::fromRawValue(int rawValue)
-{
-    if (rawValue < 0 || rawValue >= static_cast<int>(allSubjects.size()))
-        return std::nullopt;
+std::optional<ListingArtwork::Subject> ListingArtwork::fromRawValue(int rawValue) {
+    if (rawValue < 0 || rawValue >= static_cast<int>(allSubjects.size())) return std::nullopt;
     return allSubjects[static_cast<std::size_t>(rawValue)];
 }
 
-ui::View ListingArtwork::body(ui::Context&) const
-{
+ui::View ListingArtwork::body(ui::Context&) const {
     return ui::Canvas([subject = subject](ui::GraphicsContext& graphics, ui::Size size) {
                const Painter painter{graphics, size};
-               for (const Shape& shape : shapes(subject))
-                   std::visit(painter, shape);
+               for (const Shape& shape : shapes(subject)) std::visit(painter, shape);
            })
         .accessibilityHidden(true);
 }

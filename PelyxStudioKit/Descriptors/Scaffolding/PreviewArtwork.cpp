@@ -23,17 +23,16 @@ struct ArtworkColors {
     ui::Color base;
 };
 
-ArtworkColors colorsForSeed(const ResolvedPelyxTheme& theme, int seed)
-{
+ArtworkColors colorsForSeed(const ResolvedPelyxTheme& theme, int seed) {
     static constexpr std::array<PelyxColorToken, 3> cycle{PelyxColorToken::primary, PelyxColorToken::accent,
-                                                         PelyxColorToken::secondary};
+                                                          PelyxColorToken::secondary};
     const int rotation = std::abs(seed % 3);
-    return {theme.color(cycle[rotation]), theme.color(cycle[(rotation + 1) % 3]), theme.color(cycle[(rotation + 2) % 3]),
-            theme.color(PelyxColorToken::textPrimary), theme.color(PelyxColorToken::surface)};
+    return {theme.color(cycle[rotation]), theme.color(cycle[(rotation + 1) % 3]),
+            theme.color(cycle[(rotation + 2) % 3]), theme.color(PelyxColorToken::textPrimary),
+            theme.color(PelyxColorToken::surface)};
 }
 
-void drawArtwork(ui::GraphicsContext& graphics, ui::Size size, int seed, const ArtworkColors& colors)
-{
+void drawArtwork(ui::GraphicsContext& graphics, ui::Size size, int seed, const ArtworkColors& colors) {
     const double width = size.width;
     const double height = size.height;
     const int rotation = std::abs(seed % 3);
@@ -55,21 +54,20 @@ void drawArtwork(ui::GraphicsContext& graphics, ui::Size size, int seed, const A
 
     const double firstLeft = blockFraction * width;
     graphics.fill(ui::Path({firstLeft, 0.22 * height, 0.2 * width, horizon - 0.22 * height}), colors.ink.opacity(0.86));
-    graphics.fill(ui::Path({firstLeft + 0.2 * width, 0.4 * height, 0.12 * width, horizon - 0.4 * height}), colors.dominant);
+    graphics.fill(ui::Path({firstLeft + 0.2 * width, 0.4 * height, 0.12 * width, horizon - 0.4 * height}),
+                  colors.dominant);
 
     ui::Path stripes;
     for (double y = horizon + 7; y < height; y += 7) {
         stripes.moveTo({0, y});
         stripes.lineTo({width, y});
     }
-    if (!stripes.isEmpty())
-        graphics.stroke(stripes, colors.base.opacity(0.35), 1);
+    if (!stripes.isEmpty()) graphics.stroke(stripes, colors.base.opacity(0.35), 1);
 }
 
-} // namespace
+}  // namespace
 
-ui::View PreviewArtwork::body(ui::Context& cx) const
-{
+ui::View PreviewArtwork::body(ui::Context& cx) const {
     const ArtworkColors colors = colorsForSeed(PelyxThemed::resolve(cx), seed);
     return ui::Canvas([seed = seed, colors](ui::GraphicsContext& graphics, ui::Size size) {
                drawArtwork(graphics, size, seed, colors);
@@ -77,30 +75,32 @@ ui::View PreviewArtwork::body(ui::Context& cx) const
         .accessibilityHidden(true);
 }
 
-ui::View ArtworkRow::body(ui::Context& cx) const
-{
+ui::View ArtworkRow::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const ui::Color secondaryText = theme.color(PelyxColorToken::textSecondary);
-    return ui::HStack(
-               ui::VerticalAlignment::center, 12,
-               {
-                   PreviewArtwork{.seed = seed}.frame(52, 52).clipShape(ui::RoundedRectangle(12, ui::RoundedCornerStyle::continuous)),
-                   ui::VStack(ui::HorizontalAlignment::leading, 3,
-                              {
-                                  ui::Text(title)
-                                      .font(theme.font(PelyxTextRole::body).weight(ui::FontWeight::medium))
-                                      .foregroundStyle(theme.color(PelyxColorToken::textPrimary))
-                                      .lineLimit(2)
-                                      .multilineTextAlignment(ui::TextAlignment::leading),
-                                  ui::Text(subtitle).font(theme.font(PelyxTextRole::caption)).foregroundStyle(secondaryText).lineLimit(1),
-                              }),
-                   ui::Spacer(8),
-                   ui::when(trailing.has_value(),
-                            [&] {
-                                return ui::Text(*trailing)
-                                    .font(theme.font(PelyxTextRole::caption).monospacedDigit())
-                                    .foregroundStyle(secondaryText);
-                            }),
-               })
+    return ui::HStack(ui::VerticalAlignment::center, 12,
+                      {
+                          PreviewArtwork{.seed = seed}.frame(52, 52).clipShape(
+                              ui::RoundedRectangle(12, ui::RoundedCornerStyle::continuous)),
+                          ui::VStack(ui::HorizontalAlignment::leading, 3,
+                                     {
+                                         ui::Text(title)
+                                             .font(theme.font(PelyxTextRole::body).weight(ui::FontWeight::medium))
+                                             .foregroundStyle(theme.color(PelyxColorToken::textPrimary))
+                                             .lineLimit(2)
+                                             .multilineTextAlignment(ui::TextAlignment::leading),
+                                         ui::Text(subtitle)
+                                             .font(theme.font(PelyxTextRole::caption))
+                                             .foregroundStyle(secondaryText)
+                                             .lineLimit(1),
+                                     }),
+                          ui::Spacer(8),
+                          ui::when(trailing.has_value(),
+                                   [&] {
+                                       return ui::Text(*trailing)
+                                           .font(theme.font(PelyxTextRole::caption).monospacedDigit())
+                                           .foregroundStyle(secondaryText);
+                                   }),
+                      })
         .contentShape(ui::Rectangle());
 }

@@ -7,22 +7,20 @@
 
 namespace {
 
-double shadowOpacity(bool elevated, bool isDark)
-{
-    if (!elevated)
-        return 0;
+double shadowOpacity(bool elevated, bool isDark) {
+    if (!elevated) return 0;
     return isDark ? 0.45 : 0.14;
 }
 
-} // namespace
+}  // namespace
 
-ui::View PreviewCard::body(ui::Context& cx) const
-{
+ui::View PreviewCard::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const ui::RoundedRectangle outline = theme.shape(&PelyxRadii::large);
     return content.padding(padding)
         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
         .background(theme.color(PelyxColorToken::surface), outline)
-        .overlay(outline.strokeBorder(theme.color(PelyxColorToken::separator).opacity(0.7), 0.75).allowsHitTesting(false))
+        .overlay(
+            outline.strokeBorder(theme.color(PelyxColorToken::separator).opacity(0.7), 0.75).allowsHitTesting(false))
         .shadow(ui::Color::black.opacity(shadowOpacity(elevated, theme.isDark())), 16, 0, 8);
 }

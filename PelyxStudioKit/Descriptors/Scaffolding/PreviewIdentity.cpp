@@ -9,30 +9,27 @@ struct ValuesIdentity {
     friend bool operator==(const ValuesIdentity&, const ValuesIdentity&) = default;
 };
 
-std::size_t combined(std::size_t seed, std::size_t hash)
-{
+std::size_t combined(std::size_t seed, std::size_t hash) {
     return seed ^ (hash + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
 }
 
-std::size_t payloadHash(const InspectorValue& value)
-{
+std::size_t payloadHash(const InspectorValue& value) {
     switch (value.kind()) {
-    case InspectorValue::Case::bool_: return std::hash<bool>{}(*value.boolValue());
-    case InspectorValue::Case::choice: return std::hash<std::string>{}(*value.choiceValue());
-    case InspectorValue::Case::number: return std::hash<double>{}(*value.numberValue());
-    case InspectorValue::Case::text: return std::hash<std::string>{}(*value.textValue());
-    case InspectorValue::Case::color: return std::hash<PelyxRGBA>{}(*value.colorValue());
-    case InspectorValue::Case::size: return std::hash<int>{}(static_cast<int>(*value.sizeValue()));
+        case InspectorValue::Case::bool_: return std::hash<bool>{}(*value.boolValue());
+        case InspectorValue::Case::choice: return std::hash<std::string>{}(*value.choiceValue());
+        case InspectorValue::Case::number: return std::hash<double>{}(*value.numberValue());
+        case InspectorValue::Case::text: return std::hash<std::string>{}(*value.textValue());
+        case InspectorValue::Case::color: return std::hash<PelyxRGBA>{}(*value.colorValue());
+        case InspectorValue::Case::size: return std::hash<int>{}(static_cast<int>(*value.sizeValue()));
     }
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 template <>
 struct std::hash<ValuesIdentity> {
-    std::size_t operator()(const ValuesIdentity& identity) const noexcept
-    {
+    std::size_t operator()(const ValuesIdentity& identity) const noexcept {
         std::size_t seed = 0;
         for (const auto& [fieldID, value] : identity.values.storage())
             seed = combined(combined(seed, std::hash<std::string>{}(fieldID)), payloadHash(value));
@@ -40,7 +37,4 @@ struct std::hash<ValuesIdentity> {
     }
 };
 
-ui::AnyHashable previewIdentity(const InspectorValues& values)
-{
-    return ui::AnyHashable(ValuesIdentity{values});
-}
+ui::AnyHashable previewIdentity(const InspectorValues& values) { return ui::AnyHashable(ValuesIdentity{values}); }

@@ -2,8 +2,7 @@
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
-std::vector<SampleEpisode> sampleEpisodes()
-{
+std::vector<SampleEpisode> sampleEpisodes() {
     return {
         {StudioL10n::text("The shape of quiet rooms"), StudioL10n::text("Field Recordings"), "24 min"},
         {StudioL10n::text("Concrete, light and shadow"), StudioL10n::text("Studio Visits"), "41 min"},

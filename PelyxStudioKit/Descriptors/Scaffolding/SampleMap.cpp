@@ -18,23 +18,20 @@ struct MapColors {
     ui::Color route;
 };
 
-MapColors mapColors(bool isDark, const ui::Color& route)
-{
+MapColors mapColors(bool isDark, const ui::Color& route) {
     if (isDark)
         return {ui::Color(0.12, 0.13, 0.15), ui::Color(0.16, 0.17, 0.20), ui::Color(0.09, 0.19, 0.25),
                 ui::Color(0.13, 0.22, 0.16), ui::Color(0.24, 0.26, 0.29), route};
     return {ui::Color(0.93, 0.92, 0.89), ui::Color(0.88, 0.86, 0.82), ui::Color(0.70, 0.83, 0.89),
-            ui::Color(0.80, 0.89, 0.76), ui::Color(1, 1, 1), route};
+            ui::Color(0.80, 0.89, 0.76), ui::Color(1, 1, 1),          route};
 }
 
-ui::StrokeStyle roadStroke(double width)
-{
+ui::StrokeStyle roadStroke(double width) {
     return {.lineWidth = width, .lineCap = ui::LineCap::round, .lineJoin = ui::LineJoin::miter};
 }
 
 // Three separate straight segments, each given as fractions of the canvas.
-ui::Path segments(ui::Size size, const std::array<std::array<double, 4>, 3>& fractions)
-{
+ui::Path segments(ui::Size size, const std::array<std::array<double, 4>, 3>& fractions) {
     ui::Path path;
     for (const auto& segment : fractions) {
         path.moveTo({segment[0] * size.width, segment[1] * size.height});
@@ -43,8 +40,7 @@ ui::Path segments(ui::Size size, const std::array<std::array<double, 4>, 3>& fra
     return path;
 }
 
-void drawMarker(ui::GraphicsContext& graphics, ui::Point centre, const MapColors& colors)
-{
+void drawMarker(ui::GraphicsContext& graphics, ui::Point centre, const MapColors& colors) {
     ui::Path outer;
     outer.addEllipse({centre.x - 7, centre.y - 7, 14, 14});
     graphics.fill(outer, colors.roads);
@@ -53,8 +49,7 @@ void drawMarker(ui::GraphicsContext& graphics, ui::Point centre, const MapColors
     graphics.fill(inner, colors.route);
 }
 
-void drawMap(ui::GraphicsContext& graphics, ui::Size size, const MapColors& colors, bool showsRoute)
-{
+void drawMap(ui::GraphicsContext& graphics, ui::Size size, const MapColors& colors, bool showsRoute) {
     const double width = size.width;
     const double height = size.height;
     graphics.fill(ui::Path({0, 0, width, height}), colors.land);
@@ -75,27 +70,29 @@ void drawMap(ui::GraphicsContext& graphics, ui::Size size, const MapColors& colo
     graphics.fill(water, colors.water);
 
     ui::Path park;
-    park.addRoundedRect({0.06 * width, 0.5 * height, 0.36 * width, 0.24 * height}, 10, ui::RoundedCornerStyle::continuous);
+    park.addRoundedRect({0.06 * width, 0.5 * height, 0.36 * width, 0.24 * height}, 10,
+                        ui::RoundedCornerStyle::continuous);
     graphics.fill(park, colors.park);
 
-    graphics.stroke(segments(size, {{{0, 0.42, 1, 0.3}, {0.48, 0, 0.4, 1}, {0, 0.82, 1, 0.74}}}), colors.roads, roadStroke(9));
-    graphics.stroke(segments(size, {{{0.2, 0, 0.16, 1}, {0.74, 0.3, 0.7, 1}, {0, 0.16, 0.56, 0.1}}}), colors.roads, roadStroke(4));
+    graphics.stroke(segments(size, {{{0, 0.42, 1, 0.3}, {0.48, 0, 0.4, 1}, {0, 0.82, 1, 0.74}}}), colors.roads,
+                    roadStroke(9));
+    graphics.stroke(segments(size, {{{0.2, 0, 0.16, 1}, {0.74, 0.3, 0.7, 1}, {0, 0.16, 0.56, 0.1}}}), colors.roads,
+                    roadStroke(4));
 
-    if (!showsRoute)
-        return;
+    if (!showsRoute) return;
     const ui::Point start{0.17 * width, 0.9 * height};
     const ui::Point end{0.47 * width, 0.14 * height};
     ui::Path route;
     route.addLines({start, {0.185 * width, 0.39 * height}, {0.455 * width, 0.366 * height}, end});
-    graphics.stroke(route, colors.route, {.lineWidth = 4.5, .lineCap = ui::LineCap::round, .lineJoin = ui::LineJoin::round});
+    graphics.stroke(route, colors.route,
+                    {.lineWidth = 4.5, .lineCap = ui::LineCap::round, .lineJoin = ui::LineJoin::round});
     drawMarker(graphics, start, colors);
     drawMarker(graphics, end, colors);
 }
 
-} // namespace
+}  // namespace
 
-ui::View SampleMap::body(ui::Context& cx) const
-{
+ui::View SampleMap::body(ui::Context& cx) const {
     const bool isDark = cx.environment().get<ui::ColorSchemeKey>() == ui::ColorScheme::dark;
     const MapColors colors = mapColors(isDark, PelyxThemed::resolve(cx).color(PelyxColorToken::primary));
     return ui::Canvas([colors, showsRoute = showsRoute](ui::GraphicsContext& graphics, ui::Size size) {

@@ -15,10 +15,9 @@ namespace {
 constexpr double textLinePitch = 13;
 constexpr double textLineHeight = 6;
 
-} // namespace
+}  // namespace
 
-ui::View Eyebrow::body(ui::Context& cx) const
-{
+ui::View Eyebrow::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     return ui::Text(text)
         .font(theme.font(PelyxTextRole::caption).weight(ui::FontWeight::semibold))
@@ -27,14 +26,12 @@ ui::View Eyebrow::body(ui::Context& cx) const
         .foregroundStyle(theme.color(PelyxColorToken::textSecondary));
 }
 
-ui::View RowDivider::body(ui::Context& cx) const
-{
+ui::View RowDivider::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     return ui::Rectangle().fill(theme.color(PelyxColorToken::separator).opacity(0.7)).frame(std::nullopt, 0.75);
 }
 
-ui::View IconTile::body(ui::Context& cx) const
-{
+ui::View IconTile::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const ui::Color color = theme.color(token);
     return ui::Image::system(symbol)
@@ -45,16 +42,17 @@ ui::View IconTile::body(ui::Context& cx) const
         .accessibilityHidden(true);
 }
 
-ui::View TextLines::body(ui::Context& cx) const
-{
+ui::View TextLines::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const ui::Color bar = theme.color(PelyxColorToken::textSecondary).opacity(0.28);
-    const double height = std::max(textLinePitch * static_cast<double>(widths.size()) - (textLinePitch - textLineHeight), 0.0);
+    const double height =
+        std::max(textLinePitch * static_cast<double>(widths.size()) - (textLinePitch - textLineHeight), 0.0);
     return ui::Canvas([widths = widths, bar](ui::GraphicsContext& graphics, ui::Size size) {
                for (std::size_t index = 0; index < widths.size(); ++index) {
                    ui::Path path;
-                   path.addRoundedRect({0, textLinePitch * static_cast<double>(index), widths[index] * size.width, textLineHeight},
-                                       3, ui::RoundedCornerStyle::continuous);
+                   path.addRoundedRect(
+                       {0, textLinePitch * static_cast<double>(index), widths[index] * size.width, textLineHeight}, 3,
+                       ui::RoundedCornerStyle::continuous);
                    graphics.fill(path, bar);
                }
            })

@@ -16,22 +16,20 @@ using descriptor_test::valuesOf;
 using V = InspectorValue;
 using ContainerPreviewHostsTests = EnglishTextsTest;
 
-std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "", const InspectorValueMap& changes = {},
-                                      const descriptor_test::HostOptions& options = {.size = {800, 700}})
-{
+std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "",
+                                      const InspectorValueMap& changes = {},
+                                      const descriptor_test::HostOptions& options = {.size = {800, 700}}) {
     return descriptor_test::previewHost(builder, variant, changes, options);
 }
 
 // The preview with an "Apply change" button that edits its values as the inspector would.
-std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const InspectorValueMap& change)
-{
+std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const InspectorValueMap& change) {
     return descriptor_test::editableHost(builder, change, {.size = {800, 800}});
 }
 
 // --- Card ---------------------------------------------------------------------------------------
 
-TEST_F(ContainerPreviewHostsTests, OpaqueCardCountsTheVisitsBookedWhileTheValuesChange)
-{
+TEST_F(ContainerPreviewHostsTests, OpaqueCardCountsTheVisitsBookedWhileTheValuesChange) {
     auto shown = editable(&ContainersDescriptors::card, {{"title", V::text("")}});
     EXPECT_TRUE(shown->find(ui::byText("Loft on the canal")).exists());
     EXPECT_TRUE(shown->find(ui::byText("Available 1 July")).exists());
@@ -45,8 +43,7 @@ TEST_F(ContainerPreviewHostsTests, OpaqueCardCountsTheVisitsBookedWhileTheValues
     EXPECT_TRUE(shown->find(ui::byText("Action performed 1 times")).exists());
 }
 
-TEST_F(ContainerPreviewHostsTests, TappableCardIsOneButtonWithAChevron)
-{
+TEST_F(ContainerPreviewHostsTests, TappableCardIsOneButtonWithAChevron) {
     auto shown = preview(&ContainersDescriptors::card, "tappable");
     EXPECT_FALSE(shown->find(ui::byLabel("Book a visit")).exists());
     EXPECT_TRUE(shown->find(ui::bySymbol("chevron.right")).exists());
@@ -56,14 +53,14 @@ TEST_F(ContainerPreviewHostsTests, TappableCardIsOneButtonWithAChevron)
     EXPECT_TRUE(shown->find(ui::byText("Action performed 2 times")).exists());
 }
 
-TEST_F(ContainerPreviewHostsTests, FloatingCardLiesOverTheMapWithThePriceLineFirstWithoutTitle)
-{
+TEST_F(ContainerPreviewHostsTests, FloatingCardLiesOverTheMapWithThePriceLineFirstWithoutTitle) {
     auto titled = preview(&ContainersDescriptors::card, "floating");
     const ui::Rect title = titled->find(ui::byText("Loft on the canal")).frame();
     EXPECT_GT(titled->find(ui::byText("1,450 $ \u00b7 Two bedrooms")).frame().minY(), title.minY());
     EXPECT_TRUE(titled->find(ui::byText("8 min walk")).exists());
 
-    auto untitled = preview(&ContainersDescriptors::card, "floating", {{"title", V::text("")}, {"tappable", V::bool_(true)}});
+    auto untitled =
+        preview(&ContainersDescriptors::card, "floating", {{"title", V::text("")}, {"tappable", V::bool_(true)}});
     EXPECT_FALSE(untitled->find(ui::byText("Loft on the canal")).exists());
     EXPECT_NEAR(untitled->find(ui::byText("1,450 $ \u00b7 Two bedrooms")).frame().minY(), title.minY(), 20);
     EXPECT_TRUE(untitled->find(ui::bySymbol("chevron.right")).exists());
@@ -71,8 +68,7 @@ TEST_F(ContainerPreviewHostsTests, FloatingCardLiesOverTheMapWithThePriceLineFir
 
 // --- Panel --------------------------------------------------------------------------------------
 
-TEST_F(ContainerPreviewHostsTests, ClosedPanelReopensFromItsButtonAndAfterAnyValueChange)
-{
+TEST_F(ContainerPreviewHostsTests, ClosedPanelReopensFromItsButtonAndAfterAnyValueChange) {
     const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
     auto shown = editable(&ContainersDescriptors::panel, {{"width", V::number(400)}});
     EXPECT_TRUE(shown->find(ui::byText("Transit")).exists());
@@ -87,8 +83,7 @@ TEST_F(ContainerPreviewHostsTests, ClosedPanelReopensFromItsButtonAndAfterAnyVal
     EXPECT_FALSE(shown->find(ui::byLabel("Show panel")).exists());
 }
 
-TEST_F(ContainerPreviewHostsTests, PanelResizesByItsHandleAndKeepsItsLayersWhileClosed)
-{
+TEST_F(ContainerPreviewHostsTests, PanelResizesByItsHandleAndKeepsItsLayersWhileClosed) {
     const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
     const std::string resize = PelyxL10n::string(PelyxL10n::Key::resizePanel);
     auto shown = preview(&ContainersDescriptors::panel);
@@ -105,8 +100,7 @@ TEST_F(ContainerPreviewHostsTests, PanelResizesByItsHandleAndKeepsItsLayersWhile
     EXPECT_EQ(shown->find(ui::byLabel("Layers")).frame().size, (ui::Size{260, 260}));
 }
 
-TEST_F(ContainerPreviewHostsTests, PanelOffersCloseAndResizeOnlyWhenAsked)
-{
+TEST_F(ContainerPreviewHostsTests, PanelOffersCloseAndResizeOnlyWhenAsked) {
     const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
     const std::string resize = PelyxL10n::string(PelyxL10n::Key::resizePanel);
     auto full = preview(&ContainersDescriptors::panel, "wide");
@@ -122,8 +116,7 @@ TEST_F(ContainerPreviewHostsTests, PanelOffersCloseAndResizeOnlyWhenAsked)
 
 // --- Sheet --------------------------------------------------------------------------------------
 
-TEST_F(ContainerPreviewHostsTests, DrawnSheetHeightFollowsTheDetents)
-{
+TEST_F(ContainerPreviewHostsTests, DrawnSheetHeightFollowsTheDetents) {
     struct Case {
         const char* detents;
         double fraction;
@@ -139,8 +132,7 @@ TEST_F(ContainerPreviewHostsTests, DrawnSheetHeightFollowsTheDetents)
     EXPECT_EQ(drawnSheetFraction(fixedHeights), 0.78);
 }
 
-TEST_F(ContainerPreviewHostsTests, DrawnSheetShowsOnlyTheChromeItsConfigurationAsksFor)
-{
+TEST_F(ContainerPreviewHostsTests, DrawnSheetShowsOnlyTheChromeItsConfigurationAsksFor) {
     auto full = preview(&ContainersDescriptors::sheet);
     EXPECT_TRUE(full->find(ui::bySymbol("xmark")).exists());
     EXPECT_TRUE(full->find(ui::byText("Filters").within(ui::byId("drawn-sheet"))).exists());
@@ -156,25 +148,26 @@ TEST_F(ContainerPreviewHostsTests, DrawnSheetShowsOnlyTheChromeItsConfigurationA
     EXPECT_NEAR(bedrooms.minY() - sheet.minY(), 18, 0.01);
 }
 
-TEST_F(ContainerPreviewHostsTests, ADrawnSheetTooLowForItsApplyButtonShowsTheFormWithoutIt)
-{
+TEST_F(ContainerPreviewHostsTests, ADrawnSheetTooLowForItsApplyButtonShowsTheFormWithoutIt) {
     const std::function<void(ui::EnvironmentValues&)> largeText = [](ui::EnvironmentValues& environment) {
         environment.set<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::accessibility2);
     };
     for (const char* detents : {"large", "fraction"}) {
         for (const bool hasLargeText : {false, true}) {
-            auto shown = preview(&ContainersDescriptors::sheet, "", {{"detents", V::choice(detents)}},
-                                 {.size = {800, 700}, .environment = hasLargeText ? largeText : std::function<void(ui::EnvironmentValues&)>()});
+            auto shown =
+                preview(&ContainersDescriptors::sheet, "", {{"detents", V::choice(detents)}},
+                        {.size = {800, 700},
+                         .environment = hasLargeText ? largeText : std::function<void(ui::EnvironmentValues&)>()});
             const auto drawn = ui::byId("drawn-sheet");
             const bool fits = !(hasLargeText && std::string(detents) == "fraction");
-            EXPECT_EQ(shown->find(ui::byLabel("Show 24 listings").within(drawn)).exists(), fits) << detents << hasLargeText;
+            EXPECT_EQ(shown->find(ui::byLabel("Show 24 listings").within(drawn)).exists(), fits)
+                << detents << hasLargeText;
             EXPECT_TRUE(shown->find(ui::byLabel("Parking").within(drawn)).exists()) << detents << hasLargeText;
         }
     }
 }
 
-TEST_F(ContainerPreviewHostsTests, SheetFiltersStartAfreshWhenAValueChanges)
-{
+TEST_F(ContainerPreviewHostsTests, SheetFiltersStartAfreshWhenAValueChanges) {
     auto shown = editable(&ContainersDescriptors::sheet, {{"locked", V::bool_(true)}});
     EXPECT_EQ(shown->find(ui::byLabel("Parking")).value(), "off");
     shown->find(ui::byLabel("Parking")).tap();
@@ -183,14 +176,14 @@ TEST_F(ContainerPreviewHostsTests, SheetFiltersStartAfreshWhenAValueChanges)
     EXPECT_EQ(shown->find(ui::byLabel("Pets allowed")).value(), "on");
 }
 
-TEST_F(ContainerPreviewHostsTests, FiltersOpensTheRealSheetWhoseFiltersTheDrawnSheetShares)
-{
+TEST_F(ContainerPreviewHostsTests, FiltersOpensTheRealSheetWhoseFiltersTheDrawnSheetShares) {
     auto shown = preview(&ContainersDescriptors::sheet);
     EXPECT_TRUE(ui::presentedSheets(*shown).empty());
     shown->find(ui::byLabel("Filters")).tap();
     const std::vector<ui::PresentedSheet> sheets = ui::presentedSheets(*shown);
     ASSERT_EQ(sheets.size(), 1U);
-    EXPECT_EQ(sheets[0].detents, (std::vector<ui::PresentationDetent>{ui::PresentationDetent::medium(), ui::PresentationDetent::large()}));
+    EXPECT_EQ(sheets[0].detents,
+              (std::vector<ui::PresentationDetent>{ui::PresentationDetent::medium(), ui::PresentationDetent::large()}));
     EXPECT_EQ(sheets[0].dragIndicator, ui::Visibility::visible);
     EXPECT_FALSE(sheets[0].isInteractiveDismissDisabled);
 
@@ -210,30 +203,30 @@ TEST_F(ContainerPreviewHostsTests, FiltersOpensTheRealSheetWhoseFiltersTheDrawnS
     EXPECT_TRUE(ui::presentedSheets(*shown).empty());
 }
 
-TEST_F(ContainerPreviewHostsTests, LockedSheetRefusesEscape)
-{
+TEST_F(ContainerPreviewHostsTests, LockedSheetRefusesEscape) {
     auto shown = preview(&ContainersDescriptors::sheet, "locked");
     shown->find(ui::byLabel("Filters")).tap();
     ASSERT_EQ(ui::presentedSheets(*shown).size(), 1U);
     EXPECT_TRUE(ui::presentedSheets(*shown)[0].isInteractiveDismissDisabled);
-    EXPECT_EQ(ui::presentedSheets(*shown)[0].detents,
-              (std::vector<ui::PresentationDetent>{ui::PresentationDetent::fraction(0.4), ui::PresentationDetent::large()}));
+    EXPECT_EQ(
+        ui::presentedSheets(*shown)[0].detents,
+        (std::vector<ui::PresentationDetent>{ui::PresentationDetent::fraction(0.4), ui::PresentationDetent::large()}));
     shown->dismissPresentation();
     EXPECT_EQ(ui::presentedSheets(*shown).size(), 1U);
 }
 
 // --- Popover ------------------------------------------------------------------------------------
 
-TEST_F(ContainerPreviewHostsTests, TriggerOpensTheRealPopoverAtTheChosenEdge)
-{
+TEST_F(ContainerPreviewHostsTests, TriggerOpensTheRealPopoverAtTheChosenEdge) {
     const ComponentDescriptor descriptor = ContainersDescriptors::popover();
-    auto shown = descriptor_test::host(
-        descriptor_test::editablePreview(descriptor, valuesOf(descriptor, "top"), {{"message", V::text("Water is included.")}}),
-        {.size = {800, 800}});
+    auto shown = descriptor_test::host(descriptor_test::editablePreview(descriptor, valuesOf(descriptor, "top"),
+                                                                        {{"message", V::text("Water is included.")}}),
+                                       {.size = {800, 800}});
     shown->find(ui::byLabel("Price details")).tap();
     ASSERT_EQ(ui::presentedPopovers(*shown).size(), 1U);
     EXPECT_EQ(ui::presentedPopovers(*shown)[0].arrowEdge, ui::Edge::top);
-    EXPECT_TRUE(shown->find(ui::byText("Heating, internet and parking are included. Taxes are added at checkout.")).exists());
+    EXPECT_TRUE(
+        shown->find(ui::byText("Heating, internet and parking are included. Taxes are added at checkout.")).exists());
     shown->dismissPresentation();
     EXPECT_TRUE(ui::presentedPopovers(*shown).empty());
 
@@ -244,8 +237,7 @@ TEST_F(ContainerPreviewHostsTests, TriggerOpensTheRealPopoverAtTheChosenEdge)
     EXPECT_TRUE(shown->find(ui::byText("Water is included.")).exists());
 }
 
-TEST_F(ContainerPreviewHostsTests, DrawnBubbleSitsAboveTheCardOnlyWhenItsArrowPointsDown)
-{
+TEST_F(ContainerPreviewHostsTests, DrawnBubbleSitsAboveTheCardOnlyWhenItsArrowPointsDown) {
     const std::string bubble = "Inline drawing of the popover";
     for (const char* edge : {"bottom", "top", "automatic", "trailing"}) {
         auto shown = preview(&ContainersDescriptors::popover, "", {{"arrowEdge", V::choice(edge)}});
@@ -261,8 +253,7 @@ TEST_F(ContainerPreviewHostsTests, DrawnBubbleSitsAboveTheCardOnlyWhenItsArrowPo
     }
 }
 
-TEST_F(ContainerPreviewHostsTests, PopoverTriggerSpeaksTheTitleOrPriceDetails)
-{
+TEST_F(ContainerPreviewHostsTests, PopoverTriggerSpeaksTheTitleOrPriceDetails) {
     auto titled = preview(&ContainersDescriptors::popover, "sheet");
     EXPECT_EQ(titled->find(ui::bySymbol("info")).exists(), true);
     EXPECT_TRUE(titled->find(ui::byLabel("Help")).exists());
@@ -272,8 +263,7 @@ TEST_F(ContainerPreviewHostsTests, PopoverTriggerSpeaksTheTitleOrPriceDetails)
     EXPECT_FALSE(untitled->find(ui::byText("Price details")).exists());
 }
 
-TEST(PopoverBubbleTests, ArrowTipSitsThirtyPointsFromTheRightOnTheChosenEdge)
-{
+TEST(PopoverBubbleTests, ArrowTipSitsThirtyPointsFromTheRightOnTheChosenEdge) {
     const ui::Rect bounds{0, 0, 200, 100};
     const ui::Rect up = popoverBubble(true, 30).path(bounds).boundingRect();
     EXPECT_NEAR(up.minY(), 0.25, 0.01);  // the curve's control point dips half a point above the tip
@@ -288,8 +278,7 @@ TEST(PopoverBubbleTests, ArrowTipSitsThirtyPointsFromTheRightOnTheChosenEdge)
 
 // --- Accordion ----------------------------------------------------------------------------------
 
-TEST_F(ContainerPreviewHostsTests, AccordionShowsTheChosenSectionsWithTheFirstOpen)
-{
+TEST_F(ContainerPreviewHostsTests, AccordionShowsTheChosenSectionsWithTheFirstOpen) {
     auto shown = preview(&ContainersDescriptors::accordion, "", {{"sections", V::number(2)}});
     EXPECT_TRUE(shown->find(ui::byLabel("Delivery")).exists());
     EXPECT_TRUE(shown->find(ui::byLabel("Returns")).exists());
@@ -303,8 +292,7 @@ TEST_F(ContainerPreviewHostsTests, AccordionShowsTheChosenSectionsWithTheFirstOp
     EXPECT_EQ(ContainersDescriptors::accordionSampleAnswer("unknown"), "");
 }
 
-TEST_F(ContainerPreviewHostsTests, AccordionOpensAsAPersonClicksAndStartsAfreshOnAnyChange)
-{
+TEST_F(ContainerPreviewHostsTests, AccordionOpensAsAPersonClicksAndStartsAfreshOnAnyChange) {
     const std::string returnsAnswer = ContainersDescriptors::accordionSampleAnswer("returns");
     const std::string deliveryAnswer = ContainersDescriptors::accordionSampleAnswer("delivery");
     auto shown = editable(&ContainersDescriptors::accordion, {{"mode", V::choice("single")}});
@@ -321,23 +309,22 @@ TEST_F(ContainerPreviewHostsTests, AccordionOpensAsAPersonClicksAndStartsAfreshO
     EXPECT_FALSE(shown->find(ui::byText(deliveryAnswer)).exists());
 }
 
-TEST_F(ContainerPreviewHostsTests, ContainerPreviewsKeepTheirSceneInTheBarePlayground)
-{
+TEST_F(ContainerPreviewHostsTests, ContainerPreviewsKeepTheirSceneInTheBarePlayground) {
     for (const DescriptorBuilder builder : {&ContainersDescriptors::card, &ContainersDescriptors::panel,
-                                                     &ContainersDescriptors::sheet, &ContainersDescriptors::popover}) {
+                                            &ContainersDescriptors::sheet, &ContainersDescriptors::popover}) {
         const ComponentDescriptor descriptor = builder();
         auto framed = descriptor_test::host(descriptor.makePreview()(descriptor.defaultValues()), {.size = {800, 700}});
-        auto bare = descriptor_test::host(descriptor.makePreview()(descriptor.defaultValues()), {.size = {800, 700}, .isBare = true});
+        auto bare = descriptor_test::host(descriptor.makePreview()(descriptor.defaultValues()),
+                                          {.size = {800, 700}, .isBare = true});
         EXPECT_EQ(framed->dumpLayout(), bare->dumpLayout()) << descriptor.id();
     }
 }
 
-TEST(AccordionSampleSectionsTests, TitlesHaveEnglishAndFrenchTexts)
-{
+TEST(AccordionSampleSectionsTests, TitlesHaveEnglishAndFrenchTexts) {
     for (const AccordionSampleSection& section : ContainersDescriptors::accordionSampleSections()) {
         EXPECT_EQ(StudioL10n::text(section.title, "en", "FieldsContainers"), section.title);
         EXPECT_TRUE(StudioL10n::text(section.title, "fr", "FieldsContainers").has_value()) << section.title;
     }
 }
 
-} // namespace
+}  // namespace

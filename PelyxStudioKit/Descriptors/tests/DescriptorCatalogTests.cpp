@@ -29,8 +29,7 @@ struct Expected {
 };
 
 // What the catalogue, the playground and the preview canvas rely on, in registration order.
-const std::vector<Expected>& expectedDescriptors()
-{
+const std::vector<Expected>& expectedDescriptors() {
     using enum PelyxComponentCategory;
     static const std::vector<Expected> expected{
         {"pelyx-button", &ButtonDescriptors::button, buttons, 7, 4, true, true},
@@ -77,8 +76,7 @@ const std::vector<Expected>& expectedDescriptors()
     return expected;
 }
 
-TEST(DescriptorCatalogTests, SharedCatalogueHoldsTheDescriptorsWithTheirCountsAndFlags)
-{
+TEST(DescriptorCatalogTests, SharedCatalogueHoldsTheDescriptorsWithTheirCountsAndFlags) {
     const ComponentCatalog& catalog = DescriptorRegistry::catalog();
     for (const Expected& expected : expectedDescriptors()) {
         const std::optional<ComponentDescriptor> descriptor = catalog.descriptor(expected.id);
@@ -94,8 +92,7 @@ TEST(DescriptorCatalogTests, SharedCatalogueHoldsTheDescriptorsWithTheirCountsAn
     }
 }
 
-TEST(DescriptorCatalogTests, BuildersAreRegisteredInCategoryOrder)
-{
+TEST(DescriptorCatalogTests, BuildersAreRegisteredInCategoryOrder) {
     std::vector<std::string> registered;
     for (const DescriptorBuilder builder : DescriptorRegistry::builders()) {
         const std::string id = builder().id();
@@ -104,26 +101,24 @@ TEST(DescriptorCatalogTests, BuildersAreRegisteredInCategoryOrder)
             registered.push_back(id);
     }
     std::vector<std::string> order;
-    for (const Expected& expected : expectedDescriptors())
-        order.push_back(expected.id);
+    for (const Expected& expected : expectedDescriptors()) order.push_back(expected.id);
     EXPECT_EQ(registered, order);
 }
 
-TEST(DescriptorCatalogTests, EveryFieldOptionAndVariantTitleHasAnEnglishAndAFrenchText)
-{
+TEST(DescriptorCatalogTests, EveryFieldOptionAndVariantTitleHasAnEnglishAndAFrenchText) {
     // Each category's field texts live in its own table, "Fields" followed by the category.
-    const auto table = [](PelyxComponentCategory category) { return StudioL10n::tables[1 + static_cast<std::size_t>(category)]; };
+    const auto table = [](PelyxComponentCategory category) {
+        return StudioL10n::tables[1 + static_cast<std::size_t>(category)];
+    };
     for (const ComponentDescriptor& descriptor : DescriptorRegistry::catalog().descriptors()) {
         std::vector<std::string> titles;
         for (const InspectorField& field : descriptor.fields()) {
             titles.push_back(field.title);
             if (const auto* choice = std::get_if<InspectorField::Kind::Choice>(&field.kind.value())) {
-                for (const InspectorField::Option& option : choice->options)
-                    titles.push_back(option.title);
+                for (const InspectorField::Option& option : choice->options) titles.push_back(option.title);
             }
         }
-        for (const ComponentVariant& variant : descriptor.variants())
-            titles.push_back(variant.title);
+        for (const ComponentVariant& variant : descriptor.variants()) titles.push_back(variant.title);
         for (const std::string& title : titles) {
             EXPECT_EQ(StudioL10n::text(title, "en", table(descriptor.info().category)), title) << descriptor.id();
             const std::optional<std::string> french = StudioL10n::text(title, "fr", table(descriptor.info().category));
@@ -132,8 +127,7 @@ TEST(DescriptorCatalogTests, EveryFieldOptionAndVariantTitleHasAnEnglishAndAFren
     }
 }
 
-TEST(DescriptorCatalogTests, EveryRegisteredDescriptorHasAPreviewASnippetAndPresetsOfItsOwnFields)
-{
+TEST(DescriptorCatalogTests, EveryRegisteredDescriptorHasAPreviewASnippetAndPresetsOfItsOwnFields) {
     std::set<std::string> ids;
     for (const DescriptorBuilder builder : DescriptorRegistry::builders()) {
         const ComponentDescriptor descriptor = builder();
@@ -142,16 +136,18 @@ TEST(DescriptorCatalogTests, EveryRegisteredDescriptorHasAPreviewASnippetAndPres
         EXPECT_TRUE(static_cast<bool>(descriptor.makeSnippet())) << descriptor.id();
         std::set<std::string> fieldIDs;
         for (const InspectorField& field : descriptor.fields())
-            EXPECT_TRUE(fieldIDs.insert(field.id).second) << descriptor.id() << ": field " << field.id << " is declared twice";
+            EXPECT_TRUE(fieldIDs.insert(field.id).second)
+                << descriptor.id() << ": field " << field.id << " is declared twice";
         std::set<std::string> variantIDs;
         for (const ComponentVariant& variant : descriptor.variants()) {
             EXPECT_TRUE(variantIDs.insert(variant.id).second) << descriptor.id() << ": variant " << variant.id;
             // A preset's values survive coercion: it never names an option or a range its field lacks.
             const InspectorValues values = descriptor.values(variant);
             for (const auto& [fieldID, value] : variant.values)
-                EXPECT_EQ(values[fieldID], value) << descriptor.id() << ": variant " << variant.id << ", field " << fieldID;
+                EXPECT_EQ(values[fieldID], value)
+                    << descriptor.id() << ": variant " << variant.id << ", field " << fieldID;
         }
     }
 }
 
-} // namespace
+}  // namespace

@@ -15,26 +15,23 @@ using descriptor_test::valuesOf;
 using V = InspectorValue;
 using MapPreviewHostsTests = EnglishTextsTest;
 
-std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "", const InspectorValueMap& changes = {})
-{
+std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "",
+                                      const InspectorValueMap& changes = {}) {
     return descriptor_test::previewHost(builder, variant, changes, {.size = {800, 700}});
 }
 
 // The preview with an "Apply change" button that edits its values as the inspector would.
-std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const InspectorValueMap& change)
-{
+std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const InspectorValueMap& change) {
     return descriptor_test::editableHost(builder, change, {.size = {800, 800}});
 }
 
 // The bounds of the drawn map's large park: they turn with the map's heading and grow with its zoom.
-ui::Rect parkBounds(ui::TestHost& host)
-{
+ui::Rect parkBounds(ui::TestHost& host) {
     const auto parks = descriptor_test::fillsOf(host.displayList(), "#CBE6BEFF");
     return parks.empty() ? ui::Rect() : parks.front()->path.boundingRect();
 }
 
-void expectSameRect(const ui::Rect& actual, const ui::Rect& expected, const char* what)
-{
+void expectSameRect(const ui::Rect& actual, const ui::Rect& expected, const char* what) {
     EXPECT_NEAR(actual.width(), expected.width(), 0.01) << what;
     EXPECT_NEAR(actual.height(), expected.height(), 0.01) << what;
 }
@@ -45,8 +42,7 @@ const ui::Query compass = ui::byLabel("Reset to North");
 
 // --- Map controls -------------------------------------------------------------------------------
 
-TEST_F(MapPreviewHostsTests, MapControlsZoomTheDrawnMapWithinFiveLevels)
-{
+TEST_F(MapPreviewHostsTests, MapControlsZoomTheDrawnMapWithinFiveLevels) {
     auto shown = preview(&MapsDescriptors::mapControls);
     const ui::Rect start = parkBounds(*shown);
     auto unturned = preview(&MapsDescriptors::mapControls, "zoom");
@@ -59,8 +55,7 @@ TEST_F(MapPreviewHostsTests, MapControlsZoomTheDrawnMapWithinFiveLevels)
     unturned->find(zoomIn).tap();
     EXPECT_NEAR(parkBounds(*unturned).width(), startWidth * 2.25, 0.01);
 
-    for (int step = 0; step < 4; ++step)
-        unturned->find(zoomOut).tap();
+    for (int step = 0; step < 4; ++step) unturned->find(zoomOut).tap();
     EXPECT_NEAR(parkBounds(*unturned).width(), startWidth / 2.25, 0.01);
     EXPECT_FALSE(unturned->find(zoomOut).isEnabled());
     EXPECT_TRUE(unturned->find(zoomIn).isEnabled());
@@ -69,8 +64,7 @@ TEST_F(MapPreviewHostsTests, MapControlsZoomTheDrawnMapWithinFiveLevels)
     EXPECT_FALSE(unturned->find(compass).exists());
 }
 
-TEST_F(MapPreviewHostsTests, MapControlsResetNorthAndStartAgainAfterAnInspectorChange)
-{
+TEST_F(MapPreviewHostsTests, MapControlsResetNorthAndStartAgainAfterAnInspectorChange) {
     auto unturned = preview(&MapsDescriptors::mapControls, "zoom");
     auto shown = editable(&MapsDescriptors::mapControls, {{"size", V::size(PelyxControlSize::large)}});
     const ui::Rect turned = parkBounds(*shown);
@@ -87,15 +81,15 @@ TEST_F(MapPreviewHostsTests, MapControlsResetNorthAndStartAgainAfterAnInspectorC
     expectSameRect(parkBounds(*shown), turned, "back at level 2 and 40 degrees");
 }
 
-TEST_F(MapPreviewHostsTests, MapControlsFollowTheInspectorsZoomFlags)
-{
+TEST_F(MapPreviewHostsTests, MapControlsFollowTheInspectorsZoomFlags) {
     struct Case {
         const char* name;
         bool canZoomIn;
         bool canZoomOut;
     };
     for (const Case& c : {Case{"both", true, true}, Case{"out only", false, true}, Case{"neither", false, false}}) {
-        auto shown = preview(&MapsDescriptors::mapControls, "", {{"canZoomIn", V::bool_(c.canZoomIn)}, {"canZoomOut", V::bool_(c.canZoomOut)}});
+        auto shown = preview(&MapsDescriptors::mapControls, "",
+                             {{"canZoomIn", V::bool_(c.canZoomIn)}, {"canZoomOut", V::bool_(c.canZoomOut)}});
         EXPECT_EQ(shown->find(zoomIn).isEnabled(), c.canZoomIn) << c.name;
         EXPECT_EQ(shown->find(zoomOut).isEnabled(), c.canZoomOut) << c.name;
         EXPECT_TRUE(shown->find(ui::byLabel("Map controls")).exists()) << c.name;
@@ -110,8 +104,7 @@ TEST_F(MapPreviewHostsTests, MapControlsFollowTheInspectorsZoomFlags)
 
 // --- Compass ------------------------------------------------------------------------------------
 
-TEST_F(MapPreviewHostsTests, CompassTurnsItselfAndTheMapToNorthUntilAValueChanges)
-{
+TEST_F(MapPreviewHostsTests, CompassTurnsItselfAndTheMapToNorthUntilAValueChanges) {
     auto north = preview(&MapsDescriptors::compass, "north");
     auto shown = editable(&MapsDescriptors::compass, {{"size", V::size(PelyxControlSize::small)}});
     const ui::Rect turned = parkBounds(*shown);
@@ -129,8 +122,7 @@ TEST_F(MapPreviewHostsTests, CompassTurnsItselfAndTheMapToNorthUntilAValueChange
     EXPECT_LT(shown->find(compass).frame().width(), largeWidth);
 }
 
-TEST_F(MapPreviewHostsTests, CompassWithoutAHeadingLeavesTheMapUnturned)
-{
+TEST_F(MapPreviewHostsTests, CompassWithoutAHeadingLeavesTheMapUnturned) {
     auto north = preview(&MapsDescriptors::compass, "north");
     auto unavailable = preview(&MapsDescriptors::compass, "unavailable");
     EXPECT_EQ(unavailable->find(compass).value(), "Heading unavailable");
@@ -143,8 +135,7 @@ TEST_F(MapPreviewHostsTests, CompassWithoutAHeadingLeavesTheMapUnturned)
 
 // --- Location button ----------------------------------------------------------------------------
 
-TEST_F(MapPreviewHostsTests, LocationButtonShowsTheChosenStateAndMarksThePositionOnlyWhenFollowing)
-{
+TEST_F(MapPreviewHostsTests, LocationButtonShowsTheChosenStateAndMarksThePositionOnlyWhenFollowing) {
     using Key = PelyxL10n::Key;
     struct Case {
         const char* variant;
@@ -153,10 +144,11 @@ TEST_F(MapPreviewHostsTests, LocationButtonShowsTheChosenStateAndMarksThePositio
         bool showsDot;
     };
     const std::string halo = descriptor_test::roleHex(PelyxColorToken::primary, false, 0.2);
-    for (const Case& c : {Case{"", Key::locationFollowing, "", true}, Case{"idle", Key::locate, "", false},
-                          Case{"locating", Key::locating, "", false},
-                          Case{"denied", Key::locationDenied, "Location access was refused. Opens Settings.", false},
-                          Case{"unavailable", Key::locationUnavailable, "Location services are off on this device.", false}}) {
+    for (const Case& c :
+         {Case{"", Key::locationFollowing, "", true}, Case{"idle", Key::locate, "", false},
+          Case{"locating", Key::locating, "", false},
+          Case{"denied", Key::locationDenied, "Location access was refused. Opens Settings.", false},
+          Case{"unavailable", Key::locationUnavailable, "Location services are off on this device.", false}}) {
         auto shown = preview(&MapsDescriptors::locationButton, c.variant);
         const auto button = shown->find(ui::byLabel(PelyxL10n::string(c.label)));
         ASSERT_TRUE(button.exists()) << c.variant;
@@ -177,8 +169,7 @@ TEST_F(MapPreviewHostsTests, LocationButtonShowsTheChosenStateAndMarksThePositio
 
 // --- Map pin ------------------------------------------------------------------------------------
 
-TEST_F(MapPreviewHostsTests, MapPinIsTheFourthPinAmongFixedSamples)
-{
+TEST_F(MapPreviewHostsTests, MapPinIsTheFourthPinAmongFixedSamples) {
     struct Case {
         const char* variant;
         InspectorValueMap changes;
@@ -190,14 +181,19 @@ TEST_F(MapPreviewHostsTests, MapPinIsTheFourthPinAmongFixedSamples)
     const std::string places8 = "Old harbour, " + PelyxL10n::format(PelyxL10n::Key::clusterCount, {8LL});
     for (const Case& c : {Case{"", {}, "Atelier Nord", true, ""}, Case{"text", {}, "Mid-range", true, "$$"},
                           Case{"cluster", {{"count", V::number(500)}, {"title", V::text("Port")}}, "", false, "99+"},
-                          Case{"resting", {{"title", V::text("")}, {"content", V::choice("text")}, {"text", V::text("abc")}}, "abc", false, "abc"}}) {
+                          Case{"resting",
+                               {{"title", V::text("")}, {"content", V::choice("text")}, {"text", V::text("abc")}},
+                               "abc",
+                               false,
+                               "abc"}}) {
         auto shown = preview(&MapsDescriptors::mapPin, c.variant, c.changes);
-        const std::string label = std::string(c.variant) == "cluster" ? "Port, " + PelyxL10n::format(PelyxL10n::Key::clusterCount, {500LL}) : c.label;
+        const std::string label = std::string(c.variant) == "cluster"
+                                      ? "Port, " + PelyxL10n::format(PelyxL10n::Key::clusterCount, {500LL})
+                                      : c.label;
         const auto pin = shown->find(ui::byLabel(label));
         ASSERT_TRUE(pin.exists()) << c.variant;
         EXPECT_EQ(pin.traits().contains(ui::AccessibilityTraits::isSelected), c.isSelected) << c.variant;
-        if (*c.shownText)
-            EXPECT_TRUE(shown->find(ui::byText(c.shownText)).exists()) << c.variant;
+        if (*c.shownText) EXPECT_TRUE(shown->find(ui::byText(c.shownText)).exists()) << c.variant;
         for (const std::string& sample : {std::string("Gare Rive Sud"), std::string("Parc de la Darse"), places8}) {
             EXPECT_TRUE(shown->find(ui::byLabel(sample)).exists()) << c.variant << sample;
             EXPECT_FALSE(shown->find(ui::byLabel(sample)).traits().contains(ui::AccessibilityTraits::isSelected));
@@ -214,8 +210,7 @@ TEST_F(MapPreviewHostsTests, MapPinIsTheFourthPinAmongFixedSamples)
     }
 }
 
-TEST_F(MapPreviewHostsTests, MapPinWithoutASymbolShowsTheMapPinSymbol)
-{
+TEST_F(MapPreviewHostsTests, MapPinWithoutASymbolShowsTheMapPinSymbol) {
     auto shown = preview(&MapsDescriptors::mapPin, "", {{"symbol", V::text("")}});
     EXPECT_TRUE(shown->find(ui::bySymbol("mappin")).exists());
     EXPECT_TRUE(shown->find(ui::bySymbol("tram.fill")).exists());
@@ -223,8 +218,7 @@ TEST_F(MapPreviewHostsTests, MapPinWithoutASymbolShowsTheMapPinSymbol)
 
 // --- Map panel ----------------------------------------------------------------------------------
 
-TEST_F(MapPreviewHostsTests, MapPanelPinsThePickedPlaceUntilAValueChanges)
-{
+TEST_F(MapPreviewHostsTests, MapPanelPinsThePickedPlaceUntilAValueChanges) {
     auto shown = editable(&MapsDescriptors::mapPanel, {{"title", V::text("Around")}});
     EXPECT_TRUE(shown->find(ui::byText("Nearby")).exists());
     EXPECT_TRUE(shown->find(ui::byText("Musée du Canal")).exists());
@@ -242,8 +236,7 @@ TEST_F(MapPreviewHostsTests, MapPanelPinsThePickedPlaceUntilAValueChanges)
     EXPECT_FALSE(shown->find(ui::byLabel("Musée du Canal")).exists());
 }
 
-TEST_F(MapPreviewHostsTests, MapPanelStartsAsTheInspectorSays)
-{
+TEST_F(MapPreviewHostsTests, MapPanelStartsAsTheInspectorSays) {
     const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
     auto empty = preview(&MapsDescriptors::mapPanel, "empty");
     EXPECT_TRUE(empty->find(ui::byLabel("No results")).exists());
@@ -270,4 +263,4 @@ TEST_F(MapPreviewHostsTests, MapPanelStartsAsTheInspectorSays)
     EXPECT_NEAR(closable->find(ui::byLabel("Sample map placeholder")).frame().height(), 560, 0.01);
 }
 
-} // namespace
+}  // namespace

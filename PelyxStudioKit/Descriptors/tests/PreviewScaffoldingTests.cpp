@@ -21,13 +21,9 @@ using descriptor_test::roleHex;
 
 namespace {
 
-ui::View sceneAround(const ui::View& hero)
-{
-    return ui::VStack({ui::Text("Scene title"), hero});
-}
+ui::View sceneAround(const ui::View& hero) { return ui::VStack({ui::Text("Scene title"), hero}); }
 
-TEST(PreviewScaffoldingTests, InSceneShowsTheSceneUnlessTheStudioAsksForTheBareComponent)
-{
+TEST(PreviewScaffoldingTests, InSceneShowsTheSceneUnlessTheStudioAsksForTheBareComponent) {
     const ui::View preview = InScene{.component = ui::Text("Hero"), .scene = sceneAround};
     auto framed = descriptor_test::host(preview);
     EXPECT_TRUE(framed->find(ui::byText("Scene title")).exists());
@@ -38,7 +34,8 @@ TEST(PreviewScaffoldingTests, InSceneShowsTheSceneUnlessTheStudioAsksForTheBareC
     EXPECT_TRUE(bare->find(ui::byText("Hero")).exists());
 
     // The entry is read on every evaluation: switching it redraws the other form.
-    framed->updateEnvironment([](ui::EnvironmentValues& environment) { environment.set<StudioPreviewIsBareKey>(true); });
+    framed->updateEnvironment(
+        [](ui::EnvironmentValues& environment) { environment.set<StudioPreviewIsBareKey>(true); });
     EXPECT_FALSE(framed->find(ui::byText("Scene title")).exists());
 }
 
@@ -46,27 +43,27 @@ TEST(PreviewScaffoldingTests, InSceneShowsTheSceneUnlessTheStudioAsksForTheBareC
 // the "inspector" buttons change. The preview's switch lives in a BoundPreview identified by
 // its seed, as the descriptors do it.
 struct SeededToggleHost : ui::Component<SeededToggleHost> {
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         auto seed = cx.state<bool>("seed", false);
         auto redraws = cx.state<int>("redraws", 0);
         return ui::VStack({
             ui::Button("Redraw", [redraws] { redraws.set(redraws.get() + 1); }),
             ui::Button("Flip seed", [seed] { seed.set(!seed.get()); }),
             ui::Text(std::to_string(redraws.get())),
-            BoundPreview<bool>{.initial = seed.get(),
-                               .content =
-                                   [](ui::Binding<bool> isOn) {
-                                       return ui::VStack({ui::Text(isOn.get() ? "Pets on" : "Pets off").accessibilityIdentifier("pets"),
-                                                          ui::Button("Switch pets", [isOn] { isOn.set(!isOn.get()); })});
-                                   }}
+            BoundPreview<bool>{
+                .initial = seed.get(),
+                .content =
+                    [](ui::Binding<bool> isOn) {
+                        return ui::VStack(
+                            {ui::Text(isOn.get() ? "Pets on" : "Pets off").accessibilityIdentifier("pets"),
+                             ui::Button("Switch pets", [isOn] { isOn.set(!isOn.get()); })});
+                    }}
                 .id(seed.get()),
         });
     }
 };
 
-TEST(PreviewScaffoldingTests, BoundPreviewKeepsWhatTheUserChangesUntilItsSeedChanges)
-{
+TEST(PreviewScaffoldingTests, BoundPreviewKeepsWhatTheUserChangesUntilItsSeedChanges) {
     auto shown = descriptor_test::host(SeededToggleHost{});
     EXPECT_EQ(shown->find(ui::byId("pets")).text(), "Pets off");
 
@@ -82,8 +79,7 @@ TEST(PreviewScaffoldingTests, BoundPreviewKeepsWhatTheUserChangesUntilItsSeedCha
     EXPECT_EQ(shown->find(ui::byId("pets")).text(), "Pets off");
 }
 
-TEST(PreviewScaffoldingTests, ScenesAreAtMost460WideAndExactlyTheirHeight)
-{
+TEST(PreviewScaffoldingTests, ScenesAreAtMost460WideAndExactlyTheirHeight) {
     struct Case {
         const char* name;
         ui::View scene;
@@ -102,8 +98,7 @@ TEST(PreviewScaffoldingTests, ScenesAreAtMost460WideAndExactlyTheirHeight)
     }
 }
 
-TEST(PreviewScaffoldingTests, ShadowsAreStrongerInDarkAppearanceAndFlatCardsCastNone)
-{
+TEST(PreviewScaffoldingTests, ShadowsAreStrongerInDarkAppearanceAndFlatCardsCastNone) {
     struct Case {
         const char* name;
         ui::View view;
@@ -111,51 +106,52 @@ TEST(PreviewScaffoldingTests, ShadowsAreStrongerInDarkAppearanceAndFlatCardsCast
         double dark;
     };
     const ui::View text = ui::Text("Notes");
-    for (const Case& c : {Case{"scene", previewScene(text, 400), 0.08, 0.4},
-                          Case{"screen", PreviewScreen{.height = 400, .content = text}, 0.1, 0.4},
-                          Case{"elevated card", PreviewCard{.padding = 16, .elevated = true, .content = text}, 0.14, 0.45},
-                          Case{"flat card", PreviewCard{.padding = 16, .elevated = false, .content = text}, 0, 0}}) {
+    for (const Case& c :
+         {Case{"scene", previewScene(text, 400), 0.08, 0.4},
+          Case{"screen", PreviewScreen{.height = 400, .content = text}, 0.1, 0.4},
+          Case{"elevated card", PreviewCard{.padding = 16, .elevated = true, .content = text}, 0.14, 0.45},
+          Case{"flat card", PreviewCard{.padding = 16, .elevated = false, .content = text}, 0, 0}}) {
         for (const bool isDark : {false, true}) {
             auto shown = descriptor_test::host(c.view, {.isDark = isDark});
             const std::vector<double> opacities = descriptor_test::shadowOpacities(shown->displayList());
             const double expected = isDark ? c.dark : c.light;
             double strongest = 0;
-            for (const double opacity : opacities)
-                strongest = std::max(strongest, opacity);
+            for (const double opacity : opacities) strongest = std::max(strongest, opacity);
             EXPECT_NEAR(strongest, expected, 0.002) << c.name << (isDark ? " dark" : " light");
         }
     }
 }
 
-TEST(PreviewScaffoldingTests, CardPadsItsContentAndFillsTheWidthOnTheSurface)
-{
-    auto shown = descriptor_test::host(PreviewCard{.padding = 16, .content = ui::Text("Notes")}.accessibilityIdentifier("card"),
-                                       {.size = {400, 300}});
+TEST(PreviewScaffoldingTests, CardPadsItsContentAndFillsTheWidthOnTheSurface) {
+    auto shown = descriptor_test::host(
+        PreviewCard{.padding = 16, .content = ui::Text("Notes")}.accessibilityIdentifier("card"), {.size = {400, 300}});
     const ui::Rect text = shown->find(ui::byText("Notes")).frame();
     EXPECT_EQ(shown->find(ui::byId("card")).frame().width(), 400);
     EXPECT_EQ(text.minX(), 16);
     EXPECT_FALSE(descriptor_test::fillsOf(shown->displayList(), roleHex(PelyxColorToken::surface)).empty());
 }
 
-TEST(PreviewScaffoldingTests, TextLinesAreExactlyAsHighAsTheirBars)
-{
+TEST(PreviewScaffoldingTests, TextLinesAreExactlyAsHighAsTheirBars) {
     for (const auto& [widths, height] :
          std::vector<std::pair<std::vector<double>, double>>{{{}, 0}, {{1, 0.8, 0.5}, 32}, {{0.4}, 6}}) {
-        auto shown = descriptor_test::host(ui::VStack(ui::HorizontalAlignment::leading, 0,
-                                                      {ui::Text("Above"), TextLines{.widths = widths}, ui::Text("Below")}),
-                                           {.size = {200, 300}});
-        EXPECT_DOUBLE_EQ(shown->find(ui::byText("Below")).frame().minY() - shown->find(ui::byText("Above")).frame().maxY(), height)
+        auto shown =
+            descriptor_test::host(ui::VStack(ui::HorizontalAlignment::leading, 0,
+                                             {ui::Text("Above"), TextLines{.widths = widths}, ui::Text("Below")}),
+                                  {.size = {200, 300}});
+        EXPECT_DOUBLE_EQ(
+            shown->find(ui::byText("Below")).frame().minY() - shown->find(ui::byText("Above")).frame().maxY(), height)
             << widths.size();
-        const auto bars = descriptor_test::fillsOf(shown->displayList(), roleHex(PelyxColorToken::textSecondary, false, 0.28));
+        const auto bars =
+            descriptor_test::fillsOf(shown->displayList(), roleHex(PelyxColorToken::textSecondary, false, 0.28));
         ASSERT_EQ(bars.size(), widths.size());
         for (std::size_t index = 0; index < widths.size(); ++index)
             EXPECT_NEAR(bars[index]->path.boundingRect().width(), widths[index] * 200, 0.01);
     }
 }
 
-TEST(PreviewScaffoldingTests, ArtworkRowShowsItsTrailingCaptionOnlyWhenGiven)
-{
-    auto with = descriptor_test::host(ArtworkRow{.seed = 2, .title = "Harbour", .subtitle = "Field Recordings", .trailing = "24 min"});
+TEST(PreviewScaffoldingTests, ArtworkRowShowsItsTrailingCaptionOnlyWhenGiven) {
+    auto with = descriptor_test::host(
+        ArtworkRow{.seed = 2, .title = "Harbour", .subtitle = "Field Recordings", .trailing = "24 min"});
     EXPECT_TRUE(with->find(ui::byText("24 min")).exists());
     EXPECT_EQ(with->find(ui::byText("Harbour")).font().weight, 500);
 
@@ -164,18 +160,17 @@ TEST(PreviewScaffoldingTests, ArtworkRowShowsItsTrailingCaptionOnlyWhenGiven)
     EXPECT_FALSE(without->find(ui::byText("24 min")).exists());
 }
 
-TEST(PreviewScaffoldingTests, IconTileTintsItsSymbolAndTileWithTheRoleAndStaysSilent)
-{
+TEST(PreviewScaffoldingTests, IconTileTintsItsSymbolAndTileWithTheRoleAndStaysSilent) {
     auto shown = descriptor_test::host(IconTile{.symbol = "calendar", .token = PelyxColorToken::success, .side = 50});
     EXPECT_TRUE(descriptor_test::paints(shown->displayList(), roleHex(PelyxColorToken::success)));
-    EXPECT_FALSE(descriptor_test::fillsOf(shown->displayList(), roleHex(PelyxColorToken::success, false, 0.14)).empty());
+    EXPECT_FALSE(
+        descriptor_test::fillsOf(shown->displayList(), roleHex(PelyxColorToken::success, false, 0.14)).empty());
     EXPECT_TRUE(shown->find(ui::bySymbol("calendar")).isHiddenFromAccessibility());
 }
 
 using SampleEpisodesTests = EnglishTextsTest;
 
-TEST_F(SampleEpisodesTests, LooksUpTitlesAndShowsButNotLengths)
-{
+TEST_F(SampleEpisodesTests, LooksUpTitlesAndShowsButNotLengths) {
     const std::vector<SampleEpisode> english = sampleEpisodes();
     ASSERT_EQ(english.size(), 6U);
     EXPECT_EQ(english.front(), (SampleEpisode{"The shape of quiet rooms", "Field Recordings", "24 min"}));
@@ -187,4 +182,4 @@ TEST_F(SampleEpisodesTests, LooksUpTitlesAndShowsButNotLengths)
     EXPECT_EQ(french.front().length, "24 min");
 }
 
-} // namespace
+}  // namespace

@@ -10,29 +10,27 @@ using descriptor_test::roleHex;
 
 namespace {
 
-std::string hexOf(std::uint32_t rgb)
-{
-    return ui::ResolvedColor{static_cast<float>(((rgb >> 16) & 0xFF) / 255.0), static_cast<float>(((rgb >> 8) & 0xFF) / 255.0),
-                             static_cast<float>((rgb & 0xFF) / 255.0), 1}
+std::string hexOf(std::uint32_t rgb) {
+    return ui::ResolvedColor{static_cast<float>(((rgb >> 16) & 0xFF) / 255.0),
+                             static_cast<float>(((rgb >> 8) & 0xFF) / 255.0), static_cast<float>((rgb & 0xFF) / 255.0),
+                             1}
         .hex();
 }
 
-std::unique_ptr<ui::TestHost> drawn(const ui::View& view, ui::Size size, bool isDark = false)
-{
+std::unique_ptr<ui::TestHost> drawn(const ui::View& view, ui::Size size, bool isDark = false) {
     return descriptor_test::host(view.frame(size.width, size.height), {.size = size, .isDark = isDark});
 }
 
 // --- Preview artwork --------------------------------------------------------------------------
 
-TEST(PreviewArtworkTests, SeedPicksTheColoursByRotationAndTheSunSideByParity)
-{
+TEST(PreviewArtworkTests, SeedPicksTheColoursByRotationAndTheSunSideByParity) {
     struct Case {
         int seed;
         PelyxColorToken sun;
         PelyxColorToken ground;
-        double sunCentre;    // fraction of the width
-        double blockLeft;    // fraction of the width
-        double horizon;      // fraction of the height
+        double sunCentre;  // fraction of the width
+        double blockLeft;  // fraction of the width
+        double horizon;    // fraction of the height
     };
     using enum PelyxColorToken;
     for (const Case& c : {Case{0, accent, secondary, 0.7, 0.16, 0.58}, Case{1, secondary, primary, 0.26, 0.58, 0.64},
@@ -57,8 +55,7 @@ TEST(PreviewArtworkTests, SeedPicksTheColoursByRotationAndTheSunSideByParity)
     }
 }
 
-TEST(PreviewArtworkTests, StripesRunEverySevenPointsAndAShallowGroundHasNone)
-{
+TEST(PreviewArtworkTests, StripesRunEverySevenPointsAndAShallowGroundHasNone) {
     auto tall = drawn(PreviewArtwork{.seed = 0}, {100, 100});
     const auto stripes = descriptor_test::strokes(tall->displayList());
     ASSERT_EQ(stripes.size(), 1U);
@@ -74,8 +71,7 @@ TEST(PreviewArtworkTests, StripesRunEverySevenPointsAndAShallowGroundHasNone)
 
 // --- Sample map -------------------------------------------------------------------------------
 
-TEST(SampleMapTests, RoadsFollowTheColourSchemeAndTheRouteKeepsThePrimaryColour)
-{
+TEST(SampleMapTests, RoadsFollowTheColourSchemeAndTheRouteKeepsThePrimaryColour) {
     for (const bool isDark : {false, true}) {
         auto shown = drawn(SampleMap{.showsRoute = true}, {300, 200}, isDark);
         const auto roads = descriptor_test::strokes(shown->displayList());
@@ -96,8 +92,7 @@ TEST(SampleMapTests, RoadsFollowTheColourSchemeAndTheRouteKeepsThePrimaryColour)
     }
 }
 
-TEST(SampleMapTests, WithoutRouteNothingIsDrawnInTheRouteColourAndTheParkStaysLeft)
-{
+TEST(SampleMapTests, WithoutRouteNothingIsDrawnInTheRouteColourAndTheParkStaysLeft) {
     auto shown = drawn(SampleMap{.showsRoute = false}, {300, 200});
     EXPECT_FALSE(descriptor_test::paints(shown->displayList(), roleHex(PelyxColorToken::primary)));
     const auto park = descriptor_test::fillsOf(shown->displayList(), ui::ResolvedColor{0.80F, 0.89F, 0.76F, 1}.hex());
@@ -109,8 +104,7 @@ TEST(SampleMapTests, WithoutRouteNothingIsDrawnInTheRouteColourAndTheParkStaysLe
     EXPECT_NEAR(water.front()->path.boundingRect().maxX(), 300, 0.01);
 }
 
-TEST(SampleMapTests, ATinyMapKeepsItsStrokeWidthsAndMarkerSizes)
-{
+TEST(SampleMapTests, ATinyMapKeepsItsStrokeWidthsAndMarkerSizes) {
     auto shown = drawn(SampleMap{.showsRoute = true}, {20, 20});
     const auto markers = descriptor_test::fillsOf(shown->displayList(), "#FFFFFFFF");
     ASSERT_GE(markers.size(), 2U);
@@ -120,10 +114,10 @@ TEST(SampleMapTests, ATinyMapKeepsItsStrokeWidthsAndMarkerSizes)
 
 // --- Listing artwork --------------------------------------------------------------------------
 
-TEST(ListingArtworkTests, RawValuesNameTheSixSubjectsInOrder)
-{
+TEST(ListingArtworkTests, RawValuesNameTheSixSubjectsInOrder) {
     using Subject = ListingArtwork::Subject;
-    const std::vector<Subject> expected{Subject::facade, Subject::coast, Subject::hills, Subject::interior, Subject::tower, Subject::courtyard};
+    const std::vector<Subject> expected{Subject::facade,   Subject::coast, Subject::hills,
+                                        Subject::interior, Subject::tower, Subject::courtyard};
     for (int raw = 0; raw < 6; ++raw)
         EXPECT_EQ(ListingArtwork::fromRawValue(raw), expected[static_cast<std::size_t>(raw)]);
     EXPECT_FALSE(ListingArtwork::fromRawValue(6).has_value());
@@ -131,8 +125,7 @@ TEST(ListingArtworkTests, RawValuesNameTheSixSubjectsInOrder)
     EXPECT_EQ(ListingArtwork::rawValue(Subject::courtyard), 5);
 }
 
-TEST(ListingArtworkTests, WindowGridsHaveTheirColumnsAndRows)
-{
+TEST(ListingArtworkTests, WindowGridsHaveTheirColumnsAndRows) {
     using Subject = ListingArtwork::Subject;
     struct Case {
         Subject subject;
@@ -141,7 +134,8 @@ TEST(ListingArtworkTests, WindowGridsHaveTheirColumnsAndRows)
         double firstLeft;  // the first window's left edge in a 100-point square
     };
     // Facade: 4 by 3 in (12, 30, 42, 56); tower: 3 by 6 lit; courtyard: 5 by 2.
-    for (const Case& c : {Case{Subject::facade, 0x34454E, 12, 12 + 0.22 * 10.5}, Case{Subject::tower, 0xE9C46A, 18, 38 + 0.22 * 20.0 / 3},
+    for (const Case& c : {Case{Subject::facade, 0x34454E, 12, 12 + 0.22 * 10.5},
+                          Case{Subject::tower, 0xE9C46A, 18, 38 + 0.22 * 20.0 / 3},
                           Case{Subject::courtyard, 0xF3EDE2, 10, 14 + 0.22 * 14.4}}) {
         auto shown = drawn(ListingArtwork{.subject = c.subject}, {100, 100});
         const auto windows = descriptor_test::fillsOf(shown->displayList(), hexOf(c.color));
@@ -150,8 +144,7 @@ TEST(ListingArtworkTests, WindowGridsHaveTheirColumnsAndRows)
     }
 }
 
-TEST(ListingArtworkTests, SubjectsDifferAndEachScalesPerAxisInEitherAppearance)
-{
+TEST(ListingArtworkTests, SubjectsDifferAndEachScalesPerAxisInEitherAppearance) {
     std::vector<std::string> pictures;
     for (const ListingArtwork::Subject subject : ListingArtwork::allSubjects) {
         auto light = drawn(ListingArtwork{.subject = subject}, {100, 100});
@@ -175,9 +168,8 @@ TEST(ListingArtworkTests, SubjectsDifferAndEachScalesPerAxisInEitherAppearance)
         }
     }
     for (std::size_t a = 0; a < pictures.size(); ++a) {
-        for (std::size_t b = a + 1; b < pictures.size(); ++b)
-            EXPECT_NE(pictures[a], pictures[b]) << a << " " << b;
+        for (std::size_t b = a + 1; b < pictures.size(); ++b) EXPECT_NE(pictures[a], pictures[b]) << a << " " << b;
     }
 }
 
-} // namespace
+}  // namespace

@@ -12,4 +12,4 @@ namespace StudioL10n {
 // The text of the first of the eleven tables of `bundle` that holds the key, else the key.
 std::string textIn(const fnd::Bundle& bundle, std::string_view key);
 
-} // namespace StudioL10n
+}  // namespace StudioL10n

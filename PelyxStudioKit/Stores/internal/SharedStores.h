@@ -14,12 +14,10 @@
 template <class Store>
 class SharedStores {
 public:
-    std::shared_ptr<Store> storeFor(const std::optional<std::string>& directory)
-    {
+    std::shared_ptr<Store> storeFor(const std::optional<std::string>& directory) {
         const std::string folder = StudioPaths::dataDirectory(directory);
         std::weak_ptr<Store>& slot = stores[folder];
-        if (auto existing = slot.lock())
-            return existing;
+        if (auto existing = slot.lock()) return existing;
         auto opened = std::make_shared<Store>(folder);
         slot = opened;
         return opened;

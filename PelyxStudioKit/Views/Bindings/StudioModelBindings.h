@@ -17,4 +17,4 @@ ui::Binding<StudioSection> section(const std::shared_ptr<StudioModel>& model);
 ui::Binding<CatalogFilter> filter(const std::shared_ptr<StudioModel>& model);
 ui::Binding<PreviewConfiguration> preview(const std::shared_ptr<StudioModel>& model);
 
-} // namespace StudioModelBindings
+}  // namespace StudioModelBindings

@@ -7,16 +7,17 @@
 #include "PelyxStudioKit/Views/Preview/PreviewBackdropView.h"
 #include "Platform/UI/UI.h"
 
-ui::View CaptureView::body(ui::Context&) const
-{
+ui::View CaptureView::body(ui::Context&) const {
     const InspectorValues values = DetailState::initial(descriptor, model->launch()).values;
     const PreviewConfiguration& preview = model->preview();
     const bool isIsolated = descriptor.isolatesNavigationWith(values);
-    return ui::ZStack(ui::Alignment::center,
-                      {PreviewBackdropView{.backdrop = preview.resolvedBackdrop(descriptor.prefersStage())}.ignoresSafeArea(),
-                       componentPreview(descriptor, values).padding(isIsolated ? 0 : margin)})
+    return ui::ZStack(
+               ui::Alignment::center,
+               {PreviewBackdropView{.backdrop = preview.resolvedBackdrop(descriptor.prefersStage())}.ignoresSafeArea(),
+                componentPreview(descriptor, values).padding(isIsolated ? 0 : margin)})
         .modifier(pelyxTheme(model->resolvedTheme()))
-        .environment<ui::ColorSchemeKey>(preview.appearance == PelyxAppearance::dark ? ui::ColorScheme::dark : ui::ColorScheme::light)
+        .environment<ui::ColorSchemeKey>(preview.appearance == PelyxAppearance::dark ? ui::ColorScheme::dark
+                                                                                     : ui::ColorScheme::light)
         .accessibilityElement(ui::AccessibilityChildBehavior::contain)
         .accessibilityIdentifier("capture");
 }

@@ -10,40 +10,39 @@ namespace {
 
 constexpr std::string_view kitPrefix = "Pelyx";
 
-ui::View favoriteStar()
-{
+ui::View favoriteStar() {
     return ui::Image::system("star.fill")
         .font(ui::Font::caption)
         .foregroundStyle(ui::Color::yellow)
         .accessibilityLabel(StudioL10n::text("Favourite"));
 }
 
-} // namespace
+}  // namespace
 
-std::string ComponentCard::shortName(const std::string& name)
-{
+std::string ComponentCard::shortName(const std::string& name) {
     return name.starts_with(kitPrefix) ? name.substr(kitPrefix.size()) : name;
 }
 
-ui::View ComponentCard::body(ui::Context& cx) const
-{
+ui::View ComponentCard::body(ui::Context& cx) const {
     auto isHovered = cx.state<bool>("hovered", false);
     const PelyxComponentInfo& info = descriptor.info();
     const std::string kind = studioLabel(info.kind);
     const ui::View footer =
-        ui::HStack(ui::VerticalAlignment::firstTextBaseline, 6,
-                   {ui::VStack(ui::HorizontalAlignment::leading, 2,
-                               {ui::Text(shortName(info.name))
-                                    .font(ui::Font::subheadline.weight(ui::FontWeight::semibold))
-                                    .lineLimit(1)
-                                    .minimumScaleFactor(0.8),
-                                ui::Text(kind).font(ui::Font::caption).foregroundStyle(ui::ShapeStyle::secondary).lineLimit(1)}),
-                    ui::Spacer(0), ui::when(isFavorite, [] { return favoriteStar(); })})
+        ui::HStack(
+            ui::VerticalAlignment::firstTextBaseline, 6,
+            {ui::VStack(
+                 ui::HorizontalAlignment::leading, 2,
+                 {ui::Text(shortName(info.name))
+                      .font(ui::Font::subheadline.weight(ui::FontWeight::semibold))
+                      .lineLimit(1)
+                      .minimumScaleFactor(0.8),
+                  ui::Text(kind).font(ui::Font::caption).foregroundStyle(ui::ShapeStyle::secondary).lineLimit(1)}),
+             ui::Spacer(0), ui::when(isFavorite, [] { return favoriteStar(); })})
             .padding(ui::EdgeInsets{10, 12, 10, 12});
     const ui::RoundedRectangle shape(cornerRadius, ui::RoundedCornerStyle::continuous);
     return ui::VStack(ui::HorizontalAlignment::leading, 0,
-                      {ComponentThumbnail{.descriptor = descriptor, .configuration = configuration, .theme = theme}, ui::Divider(),
-                       footer})
+                      {ComponentThumbnail{.descriptor = descriptor, .configuration = configuration, .theme = theme},
+                       ui::Divider(), footer})
         .clipShape(shape)
         .modifier(studioCard(cornerRadius))
         // Under the pointer the card is ringed in the accent colour, as a clickable tile is on

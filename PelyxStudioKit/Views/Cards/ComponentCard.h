@@ -29,8 +29,7 @@ struct ComponentCard : ui::Component<ComponentCard> {
 
     ui::View body(ui::Context& cx) const;
 
-    bool operator==(const ComponentCard& other) const
-    {
+    bool operator==(const ComponentCard& other) const {
         return isFavorite == other.isFavorite && descriptor.id() == other.descriptor.id() &&
                configuration == other.configuration && theme == other.theme;
     }

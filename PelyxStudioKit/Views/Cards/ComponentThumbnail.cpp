@@ -13,40 +13,38 @@ namespace {
 
 constexpr double previewInset = 18;
 
-ui::ColorScheme schemeOf(PelyxAppearance appearance, ui::ColorScheme systemScheme)
-{
+ui::ColorScheme schemeOf(PelyxAppearance appearance, ui::ColorScheme systemScheme) {
     switch (appearance) {
-    case PelyxAppearance::light: return ui::ColorScheme::light;
-    case PelyxAppearance::dark: return ui::ColorScheme::dark;
-    case PelyxAppearance::system: break;
+        case PelyxAppearance::light: return ui::ColorScheme::light;
+        case PelyxAppearance::dark: return ui::ColorScheme::dark;
+        case PelyxAppearance::system: break;
     }
     return systemScheme;
 }
 
-} // namespace
+}  // namespace
 
-ComponentThumbnail::Canvas ComponentThumbnail::canvas(ui::Size size)
-{
+ComponentThumbnail::Canvas ComponentThumbnail::canvas(ui::Size size) {
     const double scale = size.width / canvasWidth;
     return {scale, std::max(size.height / std::max(scale, 0.01), minimumCanvasHeight)};
 }
 
-PreviewBackdrop ComponentThumbnail::backdrop(const ComponentDescriptor& descriptor, const PreviewConfiguration& configuration)
-{
-    if (descriptor.isolatesNavigation())
-        return PreviewBackdrop::stage;
+PreviewBackdrop ComponentThumbnail::backdrop(const ComponentDescriptor& descriptor,
+                                             const PreviewConfiguration& configuration) {
+    if (descriptor.isolatesNavigation()) return PreviewBackdrop::stage;
     return configuration.resolvedBackdrop(descriptor.prefersStage());
 }
 
-ui::View ComponentThumbnail::body(ui::Context& cx) const
-{
+ui::View ComponentThumbnail::body(ui::Context& cx) const {
     ui::View component = descriptor.isolatesNavigation()
                              ? ui::View(NavigationSchematic{.componentID = descriptor.id()})
                              : componentPreview(descriptor, descriptor.defaultValues()).padding(previewInset);
     const ui::View drawing =
-        ui::ZStack(ui::Alignment::center, {PreviewBackdropView{.backdrop = backdrop(descriptor, configuration)}, component})
+        ui::ZStack(ui::Alignment::center,
+                   {PreviewBackdropView{.backdrop = backdrop(descriptor, configuration)}, component})
             .modifier(pelyxTheme(theme))
-            .environment<ui::ColorSchemeKey>(schemeOf(configuration.appearance, cx.environment().get<ui::ColorSchemeKey>()));
+            .environment<ui::ColorSchemeKey>(
+                schemeOf(configuration.appearance, cx.environment().get<ui::ColorSchemeKey>()));
     return ui::GeometryReader([drawing](const ui::GeometryProxy& proxy) {
                const Canvas canvas = ComponentThumbnail::canvas(proxy.size);
                return drawing.frame(canvasWidth, canvas.height)

@@ -42,8 +42,7 @@ struct ComponentThumbnail : ui::Component<ComponentThumbnail> {
     ui::View body(ui::Context& cx) const;
 
     // Only the appearance and the backdrop of the configuration reach the drawing.
-    bool operator==(const ComponentThumbnail& other) const
-    {
+    bool operator==(const ComponentThumbnail& other) const {
         return descriptor.id() == other.descriptor.id() && configuration.appearance == other.configuration.appearance &&
                configuration.backdrop == other.configuration.backdrop && theme == other.theme;
     }

@@ -10,40 +10,38 @@
 
 namespace {
 
-ui::View categoryPicker(const ui::Binding<CatalogFilter>& filter)
-{
-    std::vector<ui::PickerOption<std::optional<PelyxComponentCategory>>> options{{std::nullopt, StudioL10n::text("All categories")}};
+ui::View categoryPicker(const ui::Binding<CatalogFilter>& filter) {
+    std::vector<ui::PickerOption<std::optional<PelyxComponentCategory>>> options{
+        {std::nullopt, StudioL10n::text("All categories")}};
     for (PelyxComponentCategory category : allCases<PelyxComponentCategory>)
         options.emplace_back(category, studioTitle(category));
     return ui::Picker(StudioL10n::text("Category"), filter.member(&CatalogFilter::category), std::move(options));
 }
 
-ui::View kindPicker(const ui::Binding<CatalogFilter>& filter)
-{
-    std::vector<ui::PickerOption<std::optional<PelyxComponentKind>>> options{{std::nullopt, StudioL10n::text("All types")}};
+ui::View kindPicker(const ui::Binding<CatalogFilter>& filter) {
+    std::vector<ui::PickerOption<std::optional<PelyxComponentKind>>> options{
+        {std::nullopt, StudioL10n::text("All types")}};
     for (PelyxComponentKind kind :
          {PelyxComponentKind::nativeWrapper, PelyxComponentKind::customGlass, PelyxComponentKind::contentComponent})
         options.emplace_back(kind, studioLabel(kind));
     return ui::Picker(StudioL10n::text("Type"), filter.member(&CatalogFilter::kind), std::move(options));
 }
 
-ui::View platformPicker(const ui::Binding<CatalogFilter>& filter)
-{
-    std::vector<ui::PickerOption<std::optional<PelyxPlatform>>> options{{std::nullopt, StudioL10n::text("All platforms")}};
+ui::View platformPicker(const ui::Binding<CatalogFilter>& filter) {
+    std::vector<ui::PickerOption<std::optional<PelyxPlatform>>> options{
+        {std::nullopt, StudioL10n::text("All platforms")}};
     for (PelyxPlatform platform : PelyxComponentCatalog::platforms())
         options.emplace_back(platform, std::string(rawValue(platform)));
     return ui::Picker(StudioL10n::text("Platform"), filter.member(&CatalogFilter::platform), std::move(options));
 }
 
-bool narrowsBesidesTheQuery(const CatalogFilter& filter)
-{
+bool narrowsBesidesTheQuery(const CatalogFilter& filter) {
     return filter.category || filter.kind || filter.platform || filter.favoritesOnly;
 }
 
-} // namespace
+}  // namespace
 
-ui::View CatalogFilterMenu::body(ui::Context&) const
-{
+ui::View CatalogFilterMenu::body(ui::Context&) const {
     const CatalogFilter current = filter.get();
     const auto binding = filter;
     ui::View items = ui::Group({

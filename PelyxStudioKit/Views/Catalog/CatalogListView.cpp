@@ -18,51 +18,47 @@ namespace {
 
 using Model = std::shared_ptr<StudioModel>;
 
-ui::View row(const ComponentDescriptor& descriptor, bool isFavorite, bool showsSelection)
-{
+ui::View row(const ComponentDescriptor& descriptor, bool isFavorite, bool showsSelection) {
     const std::string& id = descriptor.id();
     ui::View content = ComponentRow{.descriptor = descriptor, .isFavorite = isFavorite};
-    ui::View view = showsSelection ? content.tag(ui::AnyHashable(id)) : ui::View(ui::NavigationLink(content, ui::AnyHashable(id)));
+    ui::View view =
+        showsSelection ? content.tag(ui::AnyHashable(id)) : ui::View(ui::NavigationLink(content, ui::AnyHashable(id)));
     return view.accessibilityIdentifier("component-" + id);
 }
 
-std::vector<ui::View> sections(const Model& model, bool showsSelection)
-{
+std::vector<ui::View> sections(const Model& model, bool showsSelection) {
     const std::vector<ComponentDescriptor> shown = model->filteredDescriptors();
     const auto& favoriteIDs = model->favorites().componentIDs();
     const std::set<std::string> favorites(favoriteIDs.begin(), favoriteIDs.end());
     std::vector<ui::View> views;
-    if (shown.empty())
-        views.push_back(UnavailableView::search(model->filter().query).frame(std::nullopt, 260));
+    if (shown.empty()) views.push_back(UnavailableView::search(model->filter().query).frame(std::nullopt, 260));
     for (PelyxComponentCategory category : allCases<PelyxComponentCategory>) {
         std::vector<ui::View> rows;
         for (const ComponentDescriptor& descriptor : shown)
             if (descriptor.info().category == category)
                 rows.push_back(row(descriptor, favorites.contains(descriptor.id()), showsSelection));
-        if (!rows.empty())
-            views.push_back(ui::Section(studioTitle(category), ui::Group(std::move(rows))));
+        if (!rows.empty()) views.push_back(ui::Section(studioTitle(category), ui::Group(std::move(rows))));
     }
     return views;
 }
 
-ui::Binding<CatalogFilter> filterBinding(const Model& model)
-{
+ui::Binding<CatalogFilter> filterBinding(const Model& model) {
     return ui::Binding<CatalogFilter>([model] { return model->filter(); },
                                       [model](const CatalogFilter& filter) { model->setFilter(filter); });
 }
 
-} // namespace
+}  // namespace
 
-ui::View CatalogListView::body(ui::Context&) const
-{
+ui::View CatalogListView::body(ui::Context&) const {
     const auto filter = filterBinding(model);
     ui::View content = ui::Group(sections(model, showsSelection));
-    ui::View list = showsSelection
-                        ? ui::View(ui::List(ui::Binding<std::optional<std::string>>(
-                                                [model = model] { return model->selectedComponentID(); },
-                                                [model = model](const std::optional<std::string>& id) { model->setSelectedComponentID(id); }),
-                                            content))
-                        : ui::View(ui::List(content));
+    ui::View list = showsSelection ? ui::View(ui::List(ui::Binding<std::optional<std::string>>(
+                                                           [model = model] { return model->selectedComponentID(); },
+                                                           [model = model](const std::optional<std::string>& id) {
+                                                               model->setSelectedComponentID(id);
+                                                           }),
+                                                       content))
+                                   : ui::View(ui::List(content));
     return list.searchable(filter.member(&CatalogFilter::query), StudioL10n::text("Name, category or type"))
         .toolbar(ui::ToolbarItem(ui::ToolbarItemPlacement::primaryAction, CatalogFilterMenu{.filter = filter}))
         .accessibilityIdentifier("catalog-list");

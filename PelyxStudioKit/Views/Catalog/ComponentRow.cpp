@@ -6,8 +6,7 @@
 #include "PelyxStudioKit/Views/Styling/StudioTint.h"
 #include "Platform/UI/UI.h"
 
-ui::View ComponentRow::body(ui::Context&) const
-{
+ui::View ComponentRow::body(ui::Context&) const {
     const PelyxComponentInfo& info = descriptor.info();
     return ui::HStack(ui::VerticalAlignment::center, 12,
                       {StudioIconTile{.systemImage = std::string(studioSymbol(info.category)),
@@ -18,12 +17,14 @@ ui::View ComponentRow::body(ui::Context&) const
                                    ui::Text(studioLabel(info.kind))
                                        .font(ui::Font::caption)
                                        .foregroundStyle(ui::ShapeStyle::secondary)}),
-                       ui::Spacer(0), ui::when(isFavorite, [] {
-                           return ui::Image::system("star.fill")
-                               .font(ui::Font::caption)
-                               .foregroundStyle(ui::Color::yellow)
-                               .accessibilityLabel(StudioL10n::text("Favourite"));
-                       })})
+                       ui::Spacer(0),
+                       ui::when(isFavorite,
+                                [] {
+                                    return ui::Image::system("star.fill")
+                                        .font(ui::Font::caption)
+                                        .foregroundStyle(ui::Color::yellow)
+                                        .accessibilityLabel(StudioL10n::text("Favourite"));
+                                })})
         .padding(ui::EdgeSet::vertical, 2)
         .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }

@@ -14,8 +14,7 @@ struct ComponentRow : ui::Component<ComponentRow> {
 
     ui::View body(ui::Context& cx) const;
 
-    bool operator==(const ComponentRow& other) const
-    {
+    bool operator==(const ComponentRow& other) const {
         return descriptor.id() == other.descriptor.id() && isFavorite == other.isFavorite;
     }
 };

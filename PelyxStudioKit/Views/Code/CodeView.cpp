@@ -21,15 +21,13 @@ constexpr auto confirmationTime = std::chrono::seconds(2);
 
 // Shows "Copied" for the confirmation time, then "Copy" again; a cancelled wait (the view went
 // away, or the confirmation ended another way) also ends on "Copy".
-fnd::Task endConfirmation(ui::State<bool> copied)
-{
+fnd::Task endConfirmation(ui::State<bool> copied) {
     bool slept = co_await fnd::trySleep(confirmationTime);
     (void)slept;
     copied.set(false);
 }
 
-ui::View copyButton(const std::string& code, ui::State<bool> copied)
-{
+ui::View copyButton(const std::string& code, ui::State<bool> copied) {
     const ui::Capsule capsule(ui::RoundedCornerStyle::continuous);
     ui::View label = copied.get() ? ui::Label(StudioL10n::text("Copied"), "checkmark")
                                   : ui::Label(StudioL10n::text("Copy"), "doc.on.doc");
@@ -47,10 +45,9 @@ ui::View copyButton(const std::string& code, ui::State<bool> copied)
         .accessibilityIdentifier("copy-code");
 }
 
-} // namespace
+}  // namespace
 
-ui::View CodeView::body(ui::Context& cx) const
-{
+ui::View CodeView::body(ui::Context& cx) const {
     auto copied = cx.state<bool>("copied", false);
     ui::View titleBar = ui::HStack(ui::VerticalAlignment::center,
                                    // The code area below speaks the title as its label.
@@ -61,13 +58,13 @@ ui::View CodeView::body(ui::Context& cx) const
                                     ui::Spacer(), copyButton(code, copied)})
                             .padding(ui::EdgeInsets{8, 16, 8, 10});
     ui::View codeArea =
-        sidewaysScroll(
-                       ui::Text(code)
+        sidewaysScroll(ui::Text(code)
                            .font(ui::Font::textStyle(ui::TextStyle::footnote, ui::FontDesign::monospaced))
                            .foregroundStyle(codeText)
                            .textSelection(true)
                            .padding(16)
-                           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}), true)
+                           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}),
+                       true)
             .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
             .accessibilityLabel(title)
             .accessibilityValue(code);
@@ -77,8 +74,7 @@ ui::View CodeView::body(ui::Context& cx) const
         .environment<ui::ColorSchemeKey>(ui::ColorScheme::dark)
         .onChange(code, [copied](const std::string&, const std::string&) { copied.set(false); })
         .task(ui::AnyHashable(copied.get()), [copied]() -> fnd::Task {
-            if (!copied.get())
-                return fnd::Task();
+            if (!copied.get()) return fnd::Task();
             return endConfirmation(copied);
         });
 }

@@ -2,8 +2,7 @@
 
 #include "Platform/UI/WindowServices.h"
 
-void StudioPasteboard::copy(const std::string& text)
-{
+void StudioPasteboard::copy(const std::string& text) {
     ui::Pasteboard& pasteboard = ui::WindowServices::current().pasteboard();
     pasteboard.clearContents();
     pasteboard.setString(text);

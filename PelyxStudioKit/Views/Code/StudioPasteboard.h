@@ -13,4 +13,4 @@ namespace StudioPasteboard {
 // Nothing is reported: a clipboard that refuses the text leaves the studio as it was.
 void copy(const std::string& text);
 
-} // namespace StudioPasteboard
+}  // namespace StudioPasteboard

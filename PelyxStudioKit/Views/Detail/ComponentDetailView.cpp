@@ -12,37 +12,34 @@
 
 namespace {
 
-ui::View page(const DetailScreen& screen)
-{
-    ui::View stack = ui::VStack(ui::HorizontalAlignment::leading, 22,
-                                {DetailParts::previewArea(screen), DetailParts::variantStrip(screen),
-                                 DetailParts::header(screen), DetailParts::tabPicker(screen),
-                                 DetailParts::tabContent(screen)});
+ui::View page(const DetailScreen& screen) {
+    ui::View stack =
+        ui::VStack(ui::HorizontalAlignment::leading, 22,
+                   {DetailParts::previewArea(screen), DetailParts::variantStrip(screen), DetailParts::header(screen),
+                    DetailParts::tabPicker(screen), DetailParts::tabContent(screen)});
     return ui::ScrollView(stack.padding(ui::EdgeInsets{8, 20, 32, 20})
                               .frame({.maxWidth = 920, .alignment = ui::Alignment::leading})
                               .frame({.maxWidth = ui::infinity}))
         .background(ui::Color::windowBackground);
 }
 
-ui::Binding<PreviewConfiguration> previewBinding(const std::shared_ptr<StudioModel>& model)
-{
-    return ui::Binding<PreviewConfiguration>([model] { return model->preview(); },
-                                             [model](const PreviewConfiguration& preview) { model->setPreview(preview); });
+ui::Binding<PreviewConfiguration> previewBinding(const std::shared_ptr<StudioModel>& model) {
+    return ui::Binding<PreviewConfiguration>(
+        [model] { return model->preview(); },
+        [model](const PreviewConfiguration& preview) { model->setPreview(preview); });
 }
 
-ui::View toolbarItems(const DetailScreen& screen)
-{
-    return ui::ToolbarItemGroup(
-        ui::ToolbarItemPlacement::primaryAction,
-        ui::Group({DetailParts::favoriteButton(screen),
-                   PreviewOptionsMenu{.configuration = previewBinding(screen.model), .themes = screen.model->themes().allThemes()},
-                   DetailParts::parametersButton(screen)}));
+ui::View toolbarItems(const DetailScreen& screen) {
+    return ui::ToolbarItemGroup(ui::ToolbarItemPlacement::primaryAction,
+                                ui::Group({DetailParts::favoriteButton(screen),
+                                           PreviewOptionsMenu{.configuration = previewBinding(screen.model),
+                                                              .themes = screen.model->themes().allThemes()},
+                                           DetailParts::parametersButton(screen)}));
 }
 
-} // namespace
+}  // namespace
 
-ui::View ComponentDetailView::body(ui::Context& cx) const
-{
+ui::View ComponentDetailView::body(ui::Context& cx) const {
     auto start = cx.lazyState<DetailState>("start", [&] { return DetailState::initial(descriptor, model->launch()); });
     const DetailScreen screen{
         .model = model,
@@ -62,7 +59,8 @@ ui::View ComponentDetailView::body(ui::Context& cx) const
                                            [showsInspector](const bool& shown) { showsInspector.set(shown); });
     const ui::View livePreview = DetailParts::livePreview(screen);
     return page(screen)
-        .inspector(isInspectorPresented, InspectorView{.values = screen.values.binding()}.inspectorColumnWidth(240, 300, 380))
+        .inspector(isInspectorPresented,
+                   InspectorView{.values = screen.values.binding()}.inspectorColumnWidth(240, 300, 380))
         .navigationTitle(ui::Text(descriptor.info().name))
         .toolbar(toolbarItems(screen))
         .sheet(screen.showsLivePreview.binding(), [livePreview] { return livePreview; });

@@ -21,8 +21,7 @@ struct ComponentDetailView : ui::Component<ComponentDetailView> {
 
     ui::View body(ui::Context& cx) const;
 
-    bool operator==(const ComponentDetailView& other) const
-    {
+    bool operator==(const ComponentDetailView& other) const {
         return model == other.model && descriptor.id() == other.descriptor.id();
     }
 };

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-DetailState DetailState::initial(const ComponentDescriptor& descriptor, const StudioLaunchOptions& launch)
-{
+DetailState DetailState::initial(const ComponentDescriptor& descriptor, const StudioLaunchOptions& launch) {
     DetailState state{descriptor.defaultValues(), std::nullopt, DetailTab::preview};
     if (launch.variantID) {
         const auto& variants = descriptor.variants();
@@ -14,7 +13,6 @@ DetailState DetailState::initial(const ComponentDescriptor& descriptor, const St
             state.variantID = variant->id;
         }
     }
-    if (launch.detailTab)
-        state.tab = fromRawValue<DetailTab>(*launch.detailTab).value_or(DetailTab::preview);
+    if (launch.detailTab) state.tab = fromRawValue<DetailTab>(*launch.detailTab).value_or(DetailTab::preview);
     return state;
 }

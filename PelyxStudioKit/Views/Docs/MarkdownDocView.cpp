@@ -7,8 +7,7 @@ namespace {
 
 ui::Text inlineText(const std::string& markdown) { return ui::Text::markdown(markdown); }
 
-ui::View heading(const MarkdownBlock::Heading& block)
-{
+ui::View heading(const MarkdownBlock::Heading& block) {
     const ui::Font font = block.level == 1   ? ui::Font::title2.weight(ui::FontWeight::semibold)
                           : block.level == 2 ? ui::Font::headline
                                              : ui::Font::subheadline.weight(ui::FontWeight::semibold);
@@ -18,8 +17,7 @@ ui::View heading(const MarkdownBlock::Heading& block)
         .accessibilityAddTraits(ui::AccessibilityTraits::isHeader);
 }
 
-ui::View bullets(const MarkdownBlock::Bullets& block)
-{
+ui::View bullets(const MarkdownBlock::Bullets& block) {
     std::vector<ui::View> items;
     for (const std::string& item : block.items)
         items.push_back(ui::HStack(ui::VerticalAlignment::firstTextBaseline, 8,
@@ -27,35 +25,32 @@ ui::View bullets(const MarkdownBlock::Bullets& block)
     return ui::VStack(ui::HorizontalAlignment::leading, 6, std::move(items));
 }
 
-ui::View code(const MarkdownBlock::Code& block)
-{
-    return sidewaysScroll(
-                          ui::Text(block.text)
+ui::View code(const MarkdownBlock::Code& block) {
+    return sidewaysScroll(ui::Text(block.text)
                               .font(ui::Font::textStyle(ui::TextStyle::callout, ui::FontDesign::monospaced))
                               .textSelection(true)
-                              .padding(12), true)
+                              .padding(12),
+                          true)
         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
-        .background(ui::ShapeStyle::quaternary.opacity(0.5), ui::RoundedRectangle(10, ui::RoundedCornerStyle::continuous));
+        .background(ui::ShapeStyle::quaternary.opacity(0.5),
+                    ui::RoundedRectangle(10, ui::RoundedCornerStyle::continuous));
 }
 
-ui::View tableCell(const std::vector<std::string>& header, const std::vector<std::string>& row, std::size_t position)
-{
+ui::View tableCell(const std::vector<std::string>& header, const std::vector<std::string>& row, std::size_t position) {
     const std::string& cell = row[position];
-    if (cell.empty())
-        return ui::EmptyView();
-    if (position == 0)
-        return inlineText(cell).font(ui::Font::callout.weight(ui::FontWeight::semibold));
+    if (cell.empty()) return ui::EmptyView();
+    if (position == 0) return inlineText(cell).font(ui::Font::callout.weight(ui::FontWeight::semibold));
     const bool isLabelled = position < header.size() && !header[position].empty();
-    return ui::HStack(ui::VerticalAlignment::firstTextBaseline, 4,
-                      {ui::when(isLabelled,
-                                [&] { return ui::Text(header[position] + ":").foregroundStyle(ui::ShapeStyle::secondary); }),
-                       // Long cells wrap rather than being cut.
-                       inlineText(cell).fixedSize(false, true)})
+    return ui::HStack(
+               ui::VerticalAlignment::firstTextBaseline, 4,
+               {ui::when(isLabelled,
+                         [&] { return ui::Text(header[position] + ":").foregroundStyle(ui::ShapeStyle::secondary); }),
+                // Long cells wrap rather than being cut.
+                inlineText(cell).fixedSize(false, true)})
         .font(ui::Font::callout);
 }
 
-ui::View table(const MarkdownBlock::Table& block)
-{
+ui::View table(const MarkdownBlock::Table& block) {
     std::vector<ui::View> rows;
     for (const auto& row : block.rows) {
         std::vector<ui::View> cells;
@@ -69,8 +64,7 @@ ui::View table(const MarkdownBlock::Table& block)
     return ui::VStack(ui::HorizontalAlignment::leading, 8, std::move(rows));
 }
 
-ui::View blockView(const MarkdownBlock& block)
-{
+ui::View blockView(const MarkdownBlock& block) {
     return std::visit(
         [](const auto& value) -> ui::View {
             using Block = std::decay_t<decltype(value)>;
@@ -88,10 +82,9 @@ ui::View blockView(const MarkdownBlock& block)
         block.value());
 }
 
-} // namespace
+}  // namespace
 
-ui::View MarkdownDocView::body(ui::Context&) const
-{
+ui::View MarkdownDocView::body(ui::Context&) const {
     std::vector<ui::View> views;
     views.reserve(blocks.size());
     for (std::size_t position = 0; position < blocks.size(); ++position)

@@ -11,15 +11,13 @@ namespace {
 using Category = std::optional<PelyxComponentCategory>;
 
 // Writes only the category, so the other parts of the filter stay as they are.
-void choose(const ui::Binding<CatalogFilter>& filter, Category category)
-{
+void choose(const ui::Binding<CatalogFilter>& filter, Category category) {
     CatalogFilter changed = filter.get();
     changed.category = category;
     filter.set(changed);
 }
 
-ui::View categoryChip(const ui::Binding<CatalogFilter>& filter, PelyxComponentCategory category, Category chosen)
-{
+ui::View categoryChip(const ui::Binding<CatalogFilter>& filter, PelyxComponentCategory category, Category chosen) {
     const bool isSelected = chosen == category;
     return StudioChip{.title = studioTitle(category),
                       .systemImage = std::string(studioSymbol(category)),
@@ -28,15 +26,17 @@ ui::View categoryChip(const ui::Binding<CatalogFilter>& filter, PelyxComponentCa
         .accessibilityIdentifier("category-" + std::string(rawValue(category)));
 }
 
-} // namespace
+}  // namespace
 
-ui::View CategoryChips::body(ui::Context&) const
-{
+ui::View CategoryChips::body(ui::Context&) const {
     const Category chosen = filter.get().category;
-    std::vector<ui::View> chips{
-        StudioChip{.title = StudioL10n::text("All"), .isSelected = !chosen, .action = [filter = filter] { choose(filter, std::nullopt); }}};
+    std::vector<ui::View> chips{StudioChip{.title = StudioL10n::text("All"),
+                                           .isSelected = !chosen,
+                                           .action = [filter = filter] { choose(filter, std::nullopt); }}};
     for (PelyxComponentCategory category : allCases<PelyxComponentCategory>)
         chips.push_back(categoryChip(filter, category, chosen));
-    return sidewaysScroll(ui::HStack(ui::VerticalAlignment::center, 8, std::move(chips)).padding(ui::EdgeInsets{2, 20, 2, 20}), false)
+    return sidewaysScroll(
+               ui::HStack(ui::VerticalAlignment::center, 8, std::move(chips)).padding(ui::EdgeInsets{2, 20, 2, 20}),
+               false)
         .accessibilityIdentifier("category-chips");
 }

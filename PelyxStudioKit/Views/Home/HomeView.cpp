@@ -5,8 +5,7 @@
 #include "Platform/UI/Navigation/Toolbar.h"
 #include "Platform/UI/UI.h"
 
-ui::View HomeView::body(ui::Context&) const
-{
+ui::View HomeView::body(ui::Context&) const {
     return GalleryView{.model = model, .usesLinks = false, .showsHero = true}
         .navigationTitle(ui::Text(StudioL10n::text("Home")))
         .accessibilityElement(ui::AccessibilityChildBehavior::contain)

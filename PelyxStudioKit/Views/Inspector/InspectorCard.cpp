@@ -5,8 +5,7 @@
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
 #include "Platform/UI/UI.h"
 
-ui::View InspectorCard::body(ui::Context&) const
-{
+ui::View InspectorCard::body(ui::Context&) const {
     const InspectorValues current = values.get();
     const auto& fields = current.fields();
     std::vector<ui::View> rows;
@@ -21,8 +20,7 @@ ui::View InspectorCard::body(ui::Context&) const
                            .padding(ui::EdgeSet::vertical, 9)
                            .accessibilityIdentifier(InspectorParts::rowIdentifier(field))
                            .id(ui::AnyHashable(field.id)));
-        if (field.id != fields.back().id)
-            rows.push_back(ui::Divider().padding(ui::EdgeSet::leading, 16));
+        if (field.id != fields.back().id) rows.push_back(ui::Divider().padding(ui::EdgeSet::leading, 16));
     }
     if (!fields.empty() && !current.isAtDefaults()) {
         rows.push_back(ui::Divider());

@@ -4,14 +4,12 @@
 #include "PelyxStudioKit/Views/Inspector/internal/InspectorControls.h"
 #include "Platform/UI/UI.h"
 
-bool usesSlider(const InspectorField::Kind::Number& number)
-{
+bool usesSlider(const InspectorField::Kind::Number& number) {
     const double step = number.step > 0.0001 ? number.step : 0.0001;
     return (number.upper - number.lower) / step > 12;
 }
 
-ui::View InspectorControl::body(ui::Context& cx) const
-{
+ui::View InspectorControl::body(ui::Context& cx) const {
     const std::string title = StudioL10n::text(field.title);
     return std::visit(
         [&](const auto& kind) -> ui::View {

@@ -6,12 +6,10 @@
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/UI.h"
 
-ui::View InspectorView::body(ui::Context&) const
-{
+ui::View InspectorView::body(ui::Context&) const {
     const InspectorValues current = values.get();
     const auto& fields = current.fields();
-    if (fields.empty())
-        return ui::Form(InspectorParts::noParameters()).formStyle(ui::FormStyle::grouped);
+    if (fields.empty()) return ui::Form(InspectorParts::noParameters()).formStyle(ui::FormStyle::grouped);
     // The parameters share one group; the reset stands apart below them.
     std::vector<ui::View> rows;
     for (const InspectorField& field : fields)

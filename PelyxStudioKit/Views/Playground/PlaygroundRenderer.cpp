@@ -8,68 +8,68 @@
 
 namespace {
 
-ui::HorizontalAlignment horizontal(PlaygroundAlignment alignment)
-{
+ui::HorizontalAlignment horizontal(PlaygroundAlignment alignment) {
     switch (alignment) {
-    case PlaygroundAlignment::leading: return ui::HorizontalAlignment::leading;
-    case PlaygroundAlignment::center: return ui::HorizontalAlignment::center;
-    case PlaygroundAlignment::trailing: return ui::HorizontalAlignment::trailing;
+        case PlaygroundAlignment::leading: return ui::HorizontalAlignment::leading;
+        case PlaygroundAlignment::center: return ui::HorizontalAlignment::center;
+        case PlaygroundAlignment::trailing: return ui::HorizontalAlignment::trailing;
     }
     return ui::HorizontalAlignment::center;
 }
 
-ui::Alignment layered(PlaygroundAlignment alignment)
-{
+ui::Alignment layered(PlaygroundAlignment alignment) {
     switch (alignment) {
-    case PlaygroundAlignment::leading: return ui::Alignment::leading;
-    case PlaygroundAlignment::center: return ui::Alignment::center;
-    case PlaygroundAlignment::trailing: return ui::Alignment::trailing;
+        case PlaygroundAlignment::leading: return ui::Alignment::leading;
+        case PlaygroundAlignment::center: return ui::Alignment::center;
+        case PlaygroundAlignment::trailing: return ui::Alignment::trailing;
     }
     return ui::Alignment::center;
 }
 
-ui::View component(const PlaygroundNode::Kind::Component& component, const ComponentCatalog& catalog)
-{
+ui::View component(const PlaygroundNode::Kind::Component& component, const ComponentCatalog& catalog) {
     const std::optional<ComponentDescriptor> descriptor = catalog.descriptor(component.id);
-    if (!descriptor)
-        return ui::EmptyView();
-    return componentPreview(*descriptor, descriptor->values(component.values)).environment<StudioPreviewIsBareKey>(true);
+    if (!descriptor) return ui::EmptyView();
+    return componentPreview(*descriptor, descriptor->values(component.values))
+        .environment<StudioPreviewIsBareKey>(true);
 }
 
 // A faint dashed square where an empty stack stands, so it can be found before anything is put
 // in it.
-ui::View emptyStackMark(const ui::Color& color)
-{
+ui::View emptyStackMark(const ui::Color& color) {
     return ui::RoundedRectangle(6, ui::RoundedCornerStyle::continuous)
         .strokeBorder(color, ui::StrokeStyle{.lineWidth = 1, .dash = {3, 3}})
         .accessibilityHidden(true)
         .allowsHitTesting(false);
 }
 
-} // namespace
+}  // namespace
 
-ui::View PlaygroundRenderer::body(ui::Context& cx) const
-{
+ui::View PlaygroundRenderer::body(ui::Context& cx) const {
     ui::View content;
     if (const auto* stack = node.kind.asStack()) {
         std::vector<ui::View> children;
         children.reserve(node.children.size());
         for (const PlaygroundNode& child : node.children)
-            children.push_back(PlaygroundRenderer{.node = child, .catalog = catalog, .selection = selection}.id(ui::AnyHashable(child.id)));
+            children.push_back(PlaygroundRenderer{.node = child, .catalog = catalog, .selection = selection}.id(
+                ui::AnyHashable(child.id)));
         const double spacing = PelyxThemed::resolve(cx).spacing().value(stack->spacing);
         switch (stack->axis) {
-        case PlaygroundAxis::vertical: content = ui::VStack(horizontal(stack->alignment), spacing, std::move(children)); break;
-        case PlaygroundAxis::horizontal: content = ui::HStack(ui::VerticalAlignment::center, spacing, std::move(children)); break;
-        case PlaygroundAxis::depth: content = ui::ZStack(layered(stack->alignment), std::move(children)); break;
+            case PlaygroundAxis::vertical:
+                content = ui::VStack(horizontal(stack->alignment), spacing, std::move(children));
+                break;
+            case PlaygroundAxis::horizontal:
+                content = ui::HStack(ui::VerticalAlignment::center, spacing, std::move(children));
+                break;
+            case PlaygroundAxis::depth: content = ui::ZStack(layered(stack->alignment), std::move(children)); break;
         }
-        content = content.frame({.minWidth = minimumStackSide, .minHeight = minimumStackSide, .alignment = ui::Alignment::center});
+        content = content.frame(
+            {.minWidth = minimumStackSide, .minHeight = minimumStackSide, .alignment = ui::Alignment::center});
         if (node.children.empty())
             content = content.overlay(emptyStackMark(PelyxThemed::resolve(cx).color(PelyxColorToken::separator)));
     } else {
         content = component(*node.kind.asComponent(), *catalog);
     }
-    if (selection != node.id)
-        return content;
+    if (selection != node.id) return content;
     const ui::RoundedRectangle outline(6, ui::RoundedCornerStyle::continuous);
     return content.overlay(outline.strokeBorder(PelyxThemed::resolve(cx).color(PelyxColorToken::focusRing), 2)
                                .accessibilityHidden(true)

@@ -15,11 +15,10 @@
 
 namespace {
 
-constexpr double canvasMinimumHeight = 360;   // points
+constexpr double canvasMinimumHeight = 360;     // points
 constexpr double everythingOutlineWidth = 300;  // points
 
-ui::View tabPicker(const PlaygroundScreen& screen)
-{
+ui::View tabPicker(const PlaygroundScreen& screen) {
     std::vector<ui::PickerOption<std::string>> tabs;
     // The structure has a tab only where the outline has no place of its own.
     if (screen.part == PlaygroundView::Part::everything && !screen.isRegularWidth())
@@ -31,25 +30,25 @@ ui::View tabPicker(const PlaygroundScreen& screen)
         .labelsHidden();
 }
 
-ui::View content(const PlaygroundScreen& screen, const PlaygroundExport& generated)
-{
+ui::View content(const PlaygroundScreen& screen, const PlaygroundExport& generated) {
     const std::string& tab = screen.tab.get();
     switch (screen.part) {
-    case PlaygroundView::Part::outline: return PlaygroundParts::outlineList(screen);
-    case PlaygroundView::Part::workspace:
-        return ui::VStack(ui::HorizontalAlignment::center, 0,
-                          {tabPicker(screen).padding(),
-                           tab == "code" ? PlaygroundParts::codePane(screen, generated) : PlaygroundParts::canvasPane(screen)});
-    case PlaygroundView::Part::everything: break;
+        case PlaygroundView::Part::outline: return PlaygroundParts::outlineList(screen);
+        case PlaygroundView::Part::workspace:
+            return ui::VStack(ui::HorizontalAlignment::center, 0,
+                              {tabPicker(screen).padding(), tab == "code" ? PlaygroundParts::codePane(screen, generated)
+                                                                          : PlaygroundParts::canvasPane(screen)});
+        case PlaygroundView::Part::everything: break;
     }
     if (screen.isRegularWidth()) {
         // Beside the outline the picker has no Structure tab; any other tag reads as Code.
-        return ui::HStack(ui::VerticalAlignment::center, 0,
-                          {PlaygroundParts::outlineList(screen).frame(everythingOutlineWidth, std::nullopt), ui::Divider(),
-                           ui::VStack(ui::HorizontalAlignment::center, 0,
-                                      {tabPicker(screen).padding(),
-                                       tab == "canvas" ? PlaygroundParts::canvasPane(screen)
-                                                       : PlaygroundParts::codePane(screen, generated)})});
+        return ui::HStack(
+            ui::VerticalAlignment::center, 0,
+            {PlaygroundParts::outlineList(screen).frame(everythingOutlineWidth, std::nullopt), ui::Divider(),
+             ui::VStack(
+                 ui::HorizontalAlignment::center, 0,
+                 {tabPicker(screen).padding(), tab == "canvas" ? PlaygroundParts::canvasPane(screen)
+                                                               : PlaygroundParts::codePane(screen, generated)})});
     }
     ui::View pane = tab == "outline" ? PlaygroundParts::outlineList(screen)
                     : tab == "code"  ? PlaygroundParts::codePane(screen, generated)
@@ -58,23 +57,22 @@ ui::View content(const PlaygroundScreen& screen, const PlaygroundExport& generat
                       {tabPicker(screen).padding(ui::EdgeSet::horizontal).padding(ui::EdgeSet::top), pane});
 }
 
-ui::View toolbarItems(const PlaygroundScreen& screen, const PlaygroundExport& generated)
-{
-    if (screen.part == PlaygroundView::Part::outline)
-        return ui::EmptyView();
+ui::View toolbarItems(const PlaygroundScreen& screen, const PlaygroundExport& generated) {
+    if (screen.part == PlaygroundView::Part::outline) return ui::EmptyView();
     const auto& model = screen.model;
-    ui::Binding<PreviewConfiguration> preview([model] { return model->preview(); },
-                                              [model](const PreviewConfiguration& changed) { model->setPreview(changed); });
-    return ui::ToolbarItemGroup(ui::ToolbarItemPlacement::primaryAction,
-                                ui::Group({PlaygroundParts::templatesMenu(screen),
-                                           PreviewOptionsMenu{.configuration = preview, .themes = model->themes().allThemes()},
-                                           PlaygroundParts::exportMenu(screen, generated)}));
+    ui::Binding<PreviewConfiguration> preview(
+        [model] { return model->preview(); },
+        [model](const PreviewConfiguration& changed) { model->setPreview(changed); });
+    return ui::ToolbarItemGroup(
+        ui::ToolbarItemPlacement::primaryAction,
+        ui::Group({PlaygroundParts::templatesMenu(screen),
+                   PreviewOptionsMenu{.configuration = preview, .themes = model->themes().allThemes()},
+                   PlaygroundParts::exportMenu(screen, generated)}));
 }
 
-} // namespace
+}  // namespace
 
-ui::View PlaygroundParts::canvasPane(const PlaygroundScreen& screen)
-{
+ui::View PlaygroundParts::canvasPane(const PlaygroundScreen& screen) {
     const auto& model = screen.model;
     return ui::ScrollView(PreviewCanvas{.configuration = model->preview(),
                                         .theme = model->resolvedTheme(),
@@ -86,8 +84,7 @@ ui::View PlaygroundParts::canvasPane(const PlaygroundScreen& screen)
                               .padding());
 }
 
-ui::View PlaygroundView::body(ui::Context& cx) const
-{
+ui::View PlaygroundView::body(ui::Context& cx) const {
     const PlaygroundScreen screen{
         .model = model,
         .part = part,
@@ -100,8 +97,7 @@ ui::View PlaygroundView::body(ui::Context& cx) const
     const auto message = screen.message;
     ui::Binding<bool> showsMessage([message] { return message.get().has_value(); },
                                    [message](const bool& shown) {
-                                       if (!shown)
-                                           message.set(std::nullopt);
+                                       if (!shown) message.set(std::nullopt);
                                    });
     const std::string shownMessage = message.get().value_or("");
     return content(screen, generated)
@@ -109,38 +105,39 @@ ui::View PlaygroundView::body(ui::Context& cx) const
         .toolbar(toolbarItems(screen, generated))
         // A save that failed is said, so the user does not take the file for written; a saved
         // file and a cancelled dialog need no word.
-        .fileExporter(screen.exportsSwift.binding(), SwiftSourceFile{.source = generated.source}.exported(generated.fileName),
+        .fileExporter(screen.exportsSwift.binding(),
+                      SwiftSourceFile{.source = generated.source}.exported(generated.fileName),
                       [message](const fnd::Result<std::string, fnd::FileError>& saved) {
-                          if (!saved.ok())
-                              message.set(StudioL10n::text("The Swift file could not be saved."));
+                          if (!saved.ok()) message.set(StudioL10n::text("The Swift file could not be saved."));
                       })
-        .alert(ui::Text(StudioL10n::text("Playground")), showsMessage,
-               [message] { return ui::Button(StudioL10n::text("OK"), [message] { message.set(std::nullopt); }); },
-               [shownMessage] { return ui::Text(shownMessage); })
+        .alert(
+            ui::Text(StudioL10n::text("Playground")), showsMessage,
+            [message] { return ui::Button(StudioL10n::text("OK"), [message] { message.set(std::nullopt); }); },
+            [shownMessage] { return ui::Text(shownMessage); })
         .accessibilityIdentifier("playground");
 }
 
-std::string PlaygroundView::message(const PlaygroundError& error)
-{
+std::string PlaygroundView::message(const PlaygroundError& error) {
     const auto limit = static_cast<std::uint64_t>(error.limit());
     switch (error.kind()) {
-    case PlaygroundError::Case::tooManyNodes:
-        return PlaygroundTexts::withNumber(StudioL10n::text("A composition holds at most %lld elements."), "%lld", limit);
-    case PlaygroundError::Case::tooDeep:
-        return PlaygroundTexts::withNumber(StudioL10n::text("Stacks can be nested %lld levels deep at most."), "%lld", limit);
-    case PlaygroundError::Case::cannotMoveIntoItself: return StudioL10n::text("A stack cannot be moved into itself.");
-    case PlaygroundError::Case::cannotRemoveRoot: return StudioL10n::text("The root stack cannot be removed.");
-    case PlaygroundError::Case::unknownComponent:
-    case PlaygroundError::Case::notAStack:
-    case PlaygroundError::Case::unknownNode:
-    case PlaygroundError::Case::malformed: break;
+        case PlaygroundError::Case::tooManyNodes:
+            return PlaygroundTexts::withNumber(StudioL10n::text("A composition holds at most %lld elements."), "%lld",
+                                               limit);
+        case PlaygroundError::Case::tooDeep:
+            return PlaygroundTexts::withNumber(StudioL10n::text("Stacks can be nested %lld levels deep at most."),
+                                               "%lld", limit);
+        case PlaygroundError::Case::cannotMoveIntoItself:
+            return StudioL10n::text("A stack cannot be moved into itself.");
+        case PlaygroundError::Case::cannotRemoveRoot: return StudioL10n::text("The root stack cannot be removed.");
+        case PlaygroundError::Case::unknownComponent:
+        case PlaygroundError::Case::notAStack:
+        case PlaygroundError::Case::unknownNode:
+        case PlaygroundError::Case::malformed: break;
     }
     return StudioL10n::text("This change is not possible.");
 }
 
-void PlaygroundView::flatten(const PlaygroundNode& node, std::size_t level, std::vector<PlaygroundOutlineRow>& rows)
-{
+void PlaygroundView::flatten(const PlaygroundNode& node, std::size_t level, std::vector<PlaygroundOutlineRow>& rows) {
     rows.push_back(PlaygroundOutlineRow{.id = node.id, .node = node, .level = level});
-    for (const PlaygroundNode& child : node.children)
-        flatten(child, level + 1, rows);
+    for (const PlaygroundNode& child : node.children) flatten(child, level + 1, rows);
 }

@@ -14,19 +14,14 @@ struct SchematicColors {
 
 const ui::Capsule capsule(ui::RoundedCornerStyle::continuous);
 
-ui::View onGlass(const ui::View& view, const ui::Shape& shape)
-{
+ui::View onGlass(const ui::View& view, const ui::Shape& shape) {
     return view.modifier(pelyxSurface(PelyxSurfaceStyle::standard(), shape));
 }
 
-ui::View bar(const ui::Color& color, double width, double height)
-{
-    return capsule.fill(color).frame(width, height);
-}
+ui::View bar(const ui::Color& color, double width, double height) { return capsule.fill(color).frame(width, height); }
 
 // The window's content: a title and three lines of text on a card.
-ui::View pageCard(const SchematicColors& colors)
-{
+ui::View pageCard(const SchematicColors& colors) {
     const ui::Color line = colors.textSecondary.opacity(0.45);
     return ui::VStack(ui::HorizontalAlignment::leading, 10,
                       {bar(colors.textPrimary, 110, 12), bar(line, 200, 7), bar(line, 200, 7), bar(line, 120, 7),
@@ -37,8 +32,7 @@ ui::View pageCard(const SchematicColors& colors)
         .padding(18);
 }
 
-ui::View floatingTabBar(const SchematicColors& colors)
-{
+ui::View floatingTabBar(const SchematicColors& colors) {
     constexpr std::array<const char*, 4> symbols{"house.fill", "tray.full", "books.vertical", "person"};
     std::vector<ui::View> items;
     for (std::size_t index = 0; index < symbols.size(); ++index)
@@ -46,13 +40,13 @@ ui::View floatingTabBar(const SchematicColors& colors)
                             .font(ui::Font::title3)
                             .foregroundStyle(index == 0 ? colors.primary : colors.textSecondary)
                             .frame({.maxWidth = ui::infinity, .minHeight = 52}));
-    return onGlass(ui::HStack(ui::VerticalAlignment::center, 0, std::move(items)).padding(ui::EdgeSet::horizontal, 10), capsule)
+    return onGlass(ui::HStack(ui::VerticalAlignment::center, 0, std::move(items)).padding(ui::EdgeSet::horizontal, 10),
+                   capsule)
         .padding(ui::EdgeSet::horizontal, 28)
         .padding(ui::EdgeSet::bottom, 18);
 }
 
-ui::View floatingToolbar(const SchematicColors& colors)
-{
+ui::View floatingToolbar(const SchematicColors& colors) {
     std::vector<ui::View> items;
     for (const char* symbol : {"square.and.pencil", "folder", "square.and.arrow.up", "ellipsis"})
         items.push_back(ui::Image::system(symbol).font(ui::Font::title3).foregroundStyle(colors.textPrimary));
@@ -63,8 +57,7 @@ ui::View floatingToolbar(const SchematicColors& colors)
         .padding(ui::EdgeSet::bottom, 18);
 }
 
-ui::View sidebarRow(const SchematicColors& colors, const char* symbol, int position)
-{
+ui::View sidebarRow(const SchematicColors& colors, const char* symbol, int position) {
     return ui::HStack(ui::VerticalAlignment::center, 8,
                       {ui::Image::system(symbol).frame(20, std::nullopt),
                        bar(colors.textPrimary.opacity(0.5), position == 1 ? 50 : 64, 7), ui::Spacer(0)})
@@ -76,20 +69,19 @@ ui::View sidebarRow(const SchematicColors& colors, const char* symbol, int posit
                         .fill(position == 0 ? colors.primary.opacity(0.22) : ui::Color::clear));
 }
 
-ui::View sidebarDrawing(const SchematicColors& colors)
-{
+ui::View sidebarDrawing(const SchematicColors& colors) {
     std::vector<ui::View> rows;
     int position = 0;
     for (const char* symbol : {"tray", "paperplane", "archivebox", "trash"})
         rows.push_back(sidebarRow(colors, symbol, position++));
     rows.push_back(ui::Spacer(0));
-    ui::View panel = onGlass(ui::VStack(ui::HorizontalAlignment::leading, 10, std::move(rows)).padding(12).frame(150, std::nullopt),
-                             ui::RoundedRectangle(22, ui::RoundedCornerStyle::continuous));
+    ui::View panel =
+        onGlass(ui::VStack(ui::HorizontalAlignment::leading, 10, std::move(rows)).padding(12).frame(150, std::nullopt),
+                ui::RoundedRectangle(22, ui::RoundedCornerStyle::continuous));
     return ui::HStack(ui::VerticalAlignment::center, 12, {panel, pageCard(colors)}).padding(18);
 }
 
-ui::View navigationBarDrawing(const SchematicColors& colors)
-{
+ui::View navigationBarDrawing(const SchematicColors& colors) {
     ui::View back = onGlass(ui::Image::system("chevron.left").font(ui::Font::headline).frame(46, 46), ui::Circle());
     ui::View actions = onGlass(ui::HStack(ui::VerticalAlignment::center, 18,
                                           {ui::Image::system("square.and.arrow.up"), ui::Image::system("ellipsis")})
@@ -103,10 +95,9 @@ ui::View navigationBarDrawing(const SchematicColors& colors)
         .padding(ui::EdgeSet::top, 18);
 }
 
-} // namespace
+}  // namespace
 
-ui::View NavigationSchematic::body(ui::Context& cx) const
-{
+ui::View NavigationSchematic::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const SchematicColors colors{theme.color(PelyxColorToken::textPrimary), theme.color(PelyxColorToken::textSecondary),
                                  theme.color(PelyxColorToken::primary), theme.color(PelyxColorToken::surface)};

@@ -12,21 +12,18 @@ constexpr double frameRadius = 26;
 
 std::optional<bool> onWhenSimulated(bool isSimulated) { return isSimulated ? std::optional<bool>(true) : std::nullopt; }
 
-ui::View simulatedSettingsNote()
-{
+ui::View simulatedSettingsNote() {
     return ui::Label(StudioL10n::text("Simulated settings"), "wand.and.sparkles")
         .font(ui::Font::caption)
         .foregroundStyle(ui::ShapeStyle::secondary)
         .accessibilityHint(StudioL10n::text("These settings affect this preview only, not your device."));
 }
 
-} // namespace
+}  // namespace
 
-ui::View PreviewEnvironment::body(ui::Context&, ui::View content) const
-{
+ui::View PreviewEnvironment::body(ui::Context&, ui::View content) const {
     ui::View view = content;
-    if (const auto scheme = configuration.colorScheme())
-        view = view.environment<ui::ColorSchemeKey>(*scheme);
+    if (const auto scheme = configuration.colorScheme()) view = view.environment<ui::ColorSchemeKey>(*scheme);
     if (const auto textSize = configuration.dynamicTypeSize())
         view = view.environment<ui::DynamicTypeSizeKey>(*textSize);
     view = view.environment<ui::LayoutDirectionKey>(configuration.rightToLeft ? ui::LayoutDirection::rightToLeft
@@ -35,8 +32,7 @@ ui::View PreviewEnvironment::body(ui::Context&, ui::View content) const
                                                      onWhenSimulated(configuration.simulateReduceMotion)));
 }
 
-ui::View PreviewCanvas::body(ui::Context&) const
-{
+ui::View PreviewCanvas::body(ui::Context&) const {
     const ui::RoundedRectangle frameShape(frameRadius, ui::RoundedCornerStyle::continuous);
     // As wide as offered whatever the content's width: content wider than the column is centred
     // and cut at the rounded frame instead of widening the canvas past its page.

@@ -23,7 +23,7 @@ struct PreviewOptionsMenu : ui::Component<PreviewOptionsMenu> {
     std::vector<PelyxTheme> themes;
 
     // The short labels of PreviewConfiguration::textSizes(), by index.
-    static constexpr std::array<std::string_view, 12> textSizeLabels{"XS", "S",   "M",   "L",   "XL",  "XXL",
+    static constexpr std::array<std::string_view, 12> textSizeLabels{"XS",   "S",   "M",   "L",   "XL",  "XXL",
                                                                      "XXXL", "AX1", "AX2", "AX3", "AX4", "AX5"};
 
     ui::View body(ui::Context& cx) const;

@@ -21,14 +21,13 @@ namespace {
 
 using Model = std::shared_ptr<StudioModel>;
 
-ui::View sidebar(const Model& model)
-{
+ui::View sidebar(const Model& model) {
     // Writing no section is ignored, so one section always stays selected.
-    ui::Binding<std::optional<StudioSection>> selection([model] { return std::optional<StudioSection>(model->section()); },
-                                                        [model](const std::optional<StudioSection>& section) {
-                                                            if (section)
-                                                                model->setSection(*section);
-                                                        });
+    ui::Binding<std::optional<StudioSection>> selection(
+        [model] { return std::optional<StudioSection>(model->section()); },
+        [model](const std::optional<StudioSection>& section) {
+            if (section) model->setSection(*section);
+        });
     std::vector<ui::View> rows;
     for (StudioSection section : allCases<StudioSection>)
         rows.push_back(ui::Label(title(section), std::string(symbol(section)))
@@ -41,56 +40,55 @@ ui::View sidebar(const Model& model)
                                         RegularRoot::sidebarMaximumWidth);
 }
 
-ui::View contentColumn(const Model& model)
-{
+ui::View contentColumn(const Model& model) {
     ui::View content;
     switch (model->section()) {
-    case StudioSection::favorites: content = FavoritesView{.model = model}; break;
-    case StudioSection::themes: content = ThemesView{.model = model}; break;
-    case StudioSection::playground: content = PlaygroundView{.model = model, .part = PlaygroundView::Part::outline}; break;
-    case StudioSection::home:
-    case StudioSection::catalog:
-    case StudioSection::settings:
-        content = CatalogListView{.model = model}.navigationTitle(ui::Text(StudioL10n::text("Catalogue")));
-        break;
+        case StudioSection::favorites: content = FavoritesView{.model = model}; break;
+        case StudioSection::themes: content = ThemesView{.model = model}; break;
+        case StudioSection::playground:
+            content = PlaygroundView{.model = model, .part = PlaygroundView::Part::outline};
+            break;
+        case StudioSection::home:
+        case StudioSection::catalog:
+        case StudioSection::settings:
+            content = CatalogListView{.model = model}.navigationTitle(ui::Text(StudioL10n::text("Catalogue")));
+            break;
     }
     return content.navigationSplitViewColumnWidth(RegularRoot::contentMinimumWidth, RegularRoot::contentIdealWidth,
                                                   RegularRoot::contentMaximumWidth);
 }
 
-ui::View componentOrGallery(const Model& model)
-{
+ui::View componentOrGallery(const Model& model) {
     const auto& selected = model->selectedComponentID();
     const auto descriptor = selected ? model->catalog().descriptor(*selected) : std::nullopt;
     if (!descriptor)
-        return GalleryView{.model = model, .usesLinks = false, .showsHero = false}.navigationTitle(ui::Text(StudioL10n::text("Catalogue")));
-    ui::View allComponents = ui::Button(ui::Label(StudioL10n::text("All components"), "square.grid.2x2"),
-                                        [model] { model->setSelectedComponentID(std::nullopt); })
-                                 .accessibilityIdentifier("show-gallery");
+        return GalleryView{.model = model, .usesLinks = false, .showsHero = false}.navigationTitle(
+            ui::Text(StudioL10n::text("Catalogue")));
+    ui::View allComponents = ui::Button(ui::Label(StudioL10n::text("All components"), "square.grid.2x2"), [model] {
+                                 model->setSelectedComponentID(std::nullopt);
+                             }).accessibilityIdentifier("show-gallery");
     // Identified by the component, so another component starts with a fresh screen.
     return ComponentDetailView{.model = model, .descriptor = *descriptor}
         .toolbar(ui::ToolbarItem(ui::ToolbarItemPlacement::navigation, allComponents))
         .id(ui::AnyHashable(descriptor->id()));
 }
 
-ui::View detailColumn(const Model& model)
-{
+ui::View detailColumn(const Model& model) {
     switch (model->section()) {
-    case StudioSection::catalog:
-    case StudioSection::favorites: return ui::NavigationStack(componentOrGallery(model));
-    case StudioSection::playground:
-        return ui::NavigationStack(PlaygroundView{.model = model, .part = PlaygroundView::Part::workspace});
-    case StudioSection::home: return ui::NavigationStack(HomeView{.model = model});
-    case StudioSection::settings: return ui::NavigationStack(SettingsView{.model = model});
-    case StudioSection::themes: return ui::NavigationStack(ThemePreviewPage{.model = model});
+        case StudioSection::catalog:
+        case StudioSection::favorites: return ui::NavigationStack(componentOrGallery(model));
+        case StudioSection::playground:
+            return ui::NavigationStack(PlaygroundView{.model = model, .part = PlaygroundView::Part::workspace});
+        case StudioSection::home: return ui::NavigationStack(HomeView{.model = model});
+        case StudioSection::settings: return ui::NavigationStack(SettingsView{.model = model});
+        case StudioSection::themes: return ui::NavigationStack(ThemePreviewPage{.model = model});
     }
     return ui::NavigationStack(sectionUnavailable(model->section()).navigationTitle(ui::Text(title(model->section()))));
 }
 
-} // namespace
+}  // namespace
 
-ui::View RegularRoot::body(ui::Context& cx) const
-{
+ui::View RegularRoot::body(ui::Context& cx) const {
     auto visibility = cx.state<ui::NavigationSplitViewVisibility>("visibility", ui::NavigationSplitViewVisibility::all);
     return ui::NavigationSplitView(visibility.binding(), sidebar(model), contentColumn(model), detailColumn(model));
 }

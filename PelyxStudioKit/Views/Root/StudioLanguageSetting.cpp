@@ -1,20 +1,15 @@
 #include "PelyxStudioKit/Views/Root/StudioLanguageSetting.h"
 
 StudioLanguageSetting::StudioLanguageSetting(fnd::UserDefaults& defaults)
-    : defaults(defaults), current(defaults.string(key).value_or(""))
-{
-}
+    : defaults(defaults), current(defaults.string(key).value_or("")) {}
 
-const std::shared_ptr<StudioLanguageSetting>& StudioLanguageSetting::shared()
-{
+const std::shared_ptr<StudioLanguageSetting>& StudioLanguageSetting::shared() {
     static const auto setting = std::make_shared<StudioLanguageSetting>(fnd::UserDefaults::standard());
     return setting;
 }
 
-void StudioLanguageSetting::setLanguage(std::string language)
-{
-    if (language == current)
-        return;
+void StudioLanguageSetting::setLanguage(std::string language) {
+    if (language == current) return;
     (void)defaults.set(key, language);
     setProperty(current, std::move(language));
 }

@@ -6,32 +6,26 @@
 
 namespace {
 
-std::optional<std::string> schemeOf(std::string_view text)
-{
+std::optional<std::string> schemeOf(std::string_view text) {
     const auto url = fnd::Url::parse(text);
-    if (!url.ok() || !url.value().scheme())
-        return std::nullopt;
+    if (!url.ok() || !url.value().scheme()) return std::nullopt;
     std::string scheme = *url.value().scheme();
-    for (char& character : scheme)
-        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    for (char& character : scheme) character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
     return scheme;
 }
 
-} // namespace
+}  // namespace
 
 bool StudioLinks::isDeepLink(std::string_view text) { return schemeOf(text) == "pelyxstudio"; }
 
-bool StudioLinks::isWebLink(std::string_view text)
-{
+bool StudioLinks::isWebLink(std::string_view text) {
     const auto scheme = schemeOf(text);
-    if (scheme != "http" && scheme != "https")
-        return false;
+    if (scheme != "http" && scheme != "https") return false;
     const auto host = fnd::Url::parse(text).value().host();
     return host && !host->empty();
 }
 
-StudioLinks::Arguments StudioLinks::split(const std::vector<std::string>& arguments)
-{
+StudioLinks::Arguments StudioLinks::split(const std::vector<std::string>& arguments) {
     Arguments result;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         // The program path is never a link, whatever it is called.
@@ -43,7 +37,7 @@ StudioLinks::Arguments StudioLinks::split(const std::vector<std::string>& argume
     return result;
 }
 
-ui::OpenURLAction StudioLinks::webLinksOnly(std::function<bool(const std::string&)> open)
-{
-    return ui::OpenURLAction{[open = std::move(open)](const std::string& url) { return isWebLink(url) ? open(url) : true; }};
+ui::OpenURLAction StudioLinks::webLinksOnly(std::function<bool(const std::string&)> open) {
+    return ui::OpenURLAction{
+        [open = std::move(open)](const std::string& url) { return isWebLink(url) ? open(url) : true; }};
 }

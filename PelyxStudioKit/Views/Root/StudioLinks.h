@@ -28,4 +28,4 @@ Arguments split(const std::vector<std::string>& arguments);
 // An open-URL action that hands web links to `open` and swallows every other link.
 ui::OpenURLAction webLinksOnly(std::function<bool(const std::string&)> open);
 
-} // namespace StudioLinks
+}  // namespace StudioLinks

@@ -14,15 +14,13 @@
 
 namespace {
 
-void applyLanguage(const std::string& language)
-{
+void applyLanguage(const std::string& language) {
     StudioL10n::setLanguage(language.empty() ? std::nullopt : std::optional<std::string>(language));
 }
 
 // A window started for capture shows its component alone (when the catalogue has it), else the
 // tabs at compact width and the three columns otherwise.
-ui::View windowContent(const std::shared_ptr<StudioModel>& model, ui::Context& cx)
-{
+ui::View windowContent(const std::shared_ptr<StudioModel>& model, ui::Context& cx) {
     const auto& selected = model->selectedComponentID();
     if (model->launch().captureOnly && selected)
         if (const auto descriptor = model->catalog().descriptor(*selected))
@@ -32,22 +30,20 @@ ui::View windowContent(const std::shared_ptr<StudioModel>& model, ui::Context& c
     return RegularRoot{.model = model};
 }
 
-} // namespace
+}  // namespace
 
-StudioRootView StudioRootView::make(std::shared_ptr<StudioModel> model, std::shared_ptr<StudioLanguageSetting> languageSetting)
-{
+StudioRootView StudioRootView::make(std::shared_ptr<StudioModel> model,
+                                    std::shared_ptr<StudioLanguageSetting> languageSetting) {
     StudioRootView root{.model = std::move(model), .languageSetting = std::move(languageSetting)};
     applyLanguage(root.effectiveLanguage());
     return root;
 }
 
-std::string StudioRootView::effectiveLanguage() const
-{
+std::string StudioRootView::effectiveLanguage() const {
     return model->launch().language.value_or(languageSetting->language());
 }
 
-ui::View StudioRootView::body(ui::Context& cx) const
-{
+ui::View StudioRootView::body(ui::Context& cx) const {
     const std::string language = effectiveLanguage();
     // The language the window was last built in: a new choice is applied to the texts first,
     // then the window is rebuilt under it.
@@ -70,8 +66,7 @@ ui::View StudioRootView::body(ui::Context& cx) const
                       builtLanguage.set(now);
                   })
         .onOpenURL([model](const std::string& url) {
-            if (StudioLinks::isDeepLink(url))
-                model->open(url);
+            if (StudioLinks::isDeepLink(url)) model->open(url);
         })
         .environment<ui::OpenURLKey>(
             StudioLinks::webLinksOnly([services](const std::string& url) { return services->openURL(url); }))

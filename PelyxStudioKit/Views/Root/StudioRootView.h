@@ -22,8 +22,9 @@ struct StudioRootView : ui::Component<StudioRootView> {
 
     // The root of a new window. Applies the window's language to the studio's texts at once,
     // before any content is built: the launch language when given, else the Settings choice.
-    static StudioRootView make(std::shared_ptr<StudioModel> model,
-                               std::shared_ptr<StudioLanguageSetting> languageSetting = StudioLanguageSetting::shared());
+    static StudioRootView make(
+        std::shared_ptr<StudioModel> model,
+        std::shared_ptr<StudioLanguageSetting> languageSetting = StudioLanguageSetting::shared());
 
     // The launch language when given, else the Settings choice ("" follows the system).
     std::string effectiveLanguage() const;

@@ -19,8 +19,7 @@ namespace {
 
 using Model = std::shared_ptr<StudioModel>;
 
-ui::View languageSection(const std::shared_ptr<StudioLanguageSetting>& setting)
-{
+ui::View languageSection(const std::shared_ptr<StudioLanguageSetting>& setting) {
     ui::Binding<std::string> language([setting] { return setting->language(); },
                                       [setting](const std::string& language) { setting->setLanguage(language); });
     // The language names are written in their own language, whatever the interface's.
@@ -30,63 +29,70 @@ ui::View languageSection(const std::shared_ptr<StudioLanguageSetting>& setting)
                                       {"", StudioL10n::text("System")}, {"en", "English"}, {"fr", "Français"}}));
 }
 
-ui::View previewsSection(const Model& model)
-{
+ui::View previewsSection(const Model& model) {
     const auto preview = StudioModelBindings::preview(model);
     return ui::Section(
         ui::Text(StudioL10n::text("Previews")),
         ui::Group({ui::Picker(StudioL10n::text("Preview appearance"), preview.member(&PreviewConfiguration::appearance),
-                              std::vector<ui::PickerOption<PelyxAppearance>>{{PelyxAppearance::system, StudioL10n::text("System")},
-                                                                             {PelyxAppearance::light, StudioL10n::text("Light")},
-                                                                             {PelyxAppearance::dark, StudioL10n::text("Dark")}}),
-                   ui::Toggle(StudioL10n::text("Simulate Reduce Transparency"), preview.member(&PreviewConfiguration::simulateReduceTransparency)),
-                   ui::Toggle(StudioL10n::text("Simulate Reduce Motion"), preview.member(&PreviewConfiguration::simulateReduceMotion))}),
-        ui::Text(StudioL10n::text(
-            "Simulations change previews only. To test the real settings, use the Accessibility settings of the device.")));
+                              std::vector<ui::PickerOption<PelyxAppearance>>{
+                                  {PelyxAppearance::system, StudioL10n::text("System")},
+                                  {PelyxAppearance::light, StudioL10n::text("Light")},
+                                  {PelyxAppearance::dark, StudioL10n::text("Dark")}}),
+                   ui::Toggle(StudioL10n::text("Simulate Reduce Transparency"),
+                              preview.member(&PreviewConfiguration::simulateReduceTransparency)),
+                   ui::Toggle(StudioL10n::text("Simulate Reduce Motion"),
+                              preview.member(&PreviewConfiguration::simulateReduceMotion))}),
+        ui::Text(StudioL10n::text("Simulations change previews only. To test the real settings, use the Accessibility "
+                                  "settings of the device.")));
 }
 
-ui::View dataSection(const Model& model, const ui::State<bool>& confirmsReset)
-{
+ui::View dataSection(const Model& model, const ui::State<bool>& confirmsReset) {
     return ui::Section(ui::Text(StudioL10n::text("Data")),
-                       ui::Group({ui::LabeledContent(StudioL10n::text("Custom themes"), std::to_string(model->themes().customThemes().size())),
-                                  ui::LabeledContent(StudioL10n::text("Favourites"), std::to_string(model->favorites().componentIDs().size())),
-                                  ui::Button(StudioL10n::text("Reset the playground"), [confirmsReset] { confirmsReset.set(true); },
-                                             ui::ButtonRole::destructive)}));
+                       ui::Group({ui::LabeledContent(StudioL10n::text("Custom themes"),
+                                                     std::to_string(model->themes().customThemes().size())),
+                                  ui::LabeledContent(StudioL10n::text("Favourites"),
+                                                     std::to_string(model->favorites().componentIDs().size())),
+                                  ui::Button(
+                                      StudioL10n::text("Reset the playground"),
+                                      [confirmsReset] { confirmsReset.set(true); }, ui::ButtonRole::destructive)}));
 }
 
-ui::View linkIfValid(std::string title, std::string_view address)
-{
+ui::View linkIfValid(std::string title, std::string_view address) {
     return ui::when(fnd::Url::parse(address).ok(), [&] { return ui::Link(std::move(title), std::string(address)); });
 }
 
-ui::View aboutSection(const Model& model)
-{
-    return ui::Section(ui::Text(StudioL10n::text("About")),
-                       ui::Group({ui::LabeledContent(StudioL10n::text("PelyxKit version"), std::string(PelyxKitInfo::version)),
-                                  ui::LabeledContent(StudioL10n::text("Components"), std::to_string(model->catalog().descriptors().size())),
-                                  ui::LabeledContent(StudioL10n::text("Licence"), std::string(PelyxKitInfo::license)),
-                                  linkIfValid(StudioL10n::text("Website"), PelyxKitInfo::documentationURL),
-                                  linkIfValid(StudioL10n::text("Source code"), PelyxKitInfo::repositoryURL)}));
+ui::View aboutSection(const Model& model) {
+    return ui::Section(
+        ui::Text(StudioL10n::text("About")),
+        ui::Group(
+            {ui::LabeledContent(StudioL10n::text("PelyxKit version"), std::string(PelyxKitInfo::version)),
+             ui::LabeledContent(StudioL10n::text("Components"), std::to_string(model->catalog().descriptors().size())),
+             ui::LabeledContent(StudioL10n::text("Licence"), std::string(PelyxKitInfo::license)),
+             linkIfValid(StudioL10n::text("Website"), PelyxKitInfo::documentationURL),
+             linkIfValid(StudioL10n::text("Source code"), PelyxKitInfo::repositoryURL)}));
 }
 
-} // namespace
+}  // namespace
 
-ui::View SettingsView::body(ui::Context& cx) const
-{
+ui::View SettingsView::body(ui::Context& cx) const {
     auto setting = cx.environment().object<StudioLanguageSetting>();
-    if (!setting)
-        setting = StudioLanguageSetting::shared();
+    if (!setting) setting = StudioLanguageSetting::shared();
     const auto confirmsReset = cx.state<bool>("confirmsReset", false);
     const Model model = this->model;
-    return ui::Form(ui::Group({languageSection(setting), previewsSection(model), dataSection(model, confirmsReset), aboutSection(model)}))
+    return ui::Form(ui::Group({languageSection(setting), previewsSection(model), dataSection(model, confirmsReset),
+                               aboutSection(model)}))
         .formStyle(ui::FormStyle::grouped)
         .navigationTitle(ui::Text(StudioL10n::text("Settings")))
         .accessibilityIdentifier("settings")
         .confirmationDialog(
             ui::Text(StudioL10n::text("Reset the playground?")), confirmsReset.binding(), ui::Visibility::visible,
             [model] {
-                return ui::Group({ui::Button(StudioL10n::text("Reset"), [model] { model->loadTemplate(PlaygroundTemplate::form); }, ui::ButtonRole::destructive),
-                                  ui::Button(StudioL10n::text("Cancel"), [] {}, ui::ButtonRole::cancel)});
+                return ui::Group(
+                    {ui::Button(
+                         StudioL10n::text("Reset"), [model] { model->loadTemplate(PlaygroundTemplate::form); },
+                         ui::ButtonRole::destructive),
+                     ui::Button(
+                         StudioL10n::text("Cancel"), [] {}, ui::ButtonRole::cancel)});
             },
             [] { return ui::Text(StudioL10n::text("The current composition is replaced by the form template.")); });
 }

@@ -2,8 +2,8 @@
 
 #include "Platform/UI/UI.h"
 
-ui::View sidewaysScroll(ui::View content, bool showsIndicators)
-{
-    return ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal), .showsIndicators = showsIndicators}, std::move(content))
+ui::View sidewaysScroll(ui::View content, bool showsIndicators) {
+    return ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal), .showsIndicators = showsIndicators},
+                          std::move(content))
         .fixedSize(false, true);
 }

@@ -14,8 +14,8 @@
 #include <string>
 
 struct StudioChip : ui::Component<StudioChip> {
-    std::string title;                        // shown verbatim (already in the interface language)
-    std::optional<std::string> systemImage;   // drawn small before the title
+    std::string title;                       // shown verbatim (already in the interface language)
+    std::optional<std::string> systemImage;  // drawn small before the title
     bool isSelected = false;
     std::function<void()> action;
 

@@ -2,8 +2,7 @@
 
 #include "Platform/UI/UI.h"
 
-ui::View StudioIconTile::body(ui::Context&) const
-{
+ui::View StudioIconTile::body(ui::Context&) const {
     return ui::Image::system(systemImage)
         .font(ui::Font::system(size * 0.46, ui::FontWeight::semibold))
         .foregroundStyle(ui::Color::white)

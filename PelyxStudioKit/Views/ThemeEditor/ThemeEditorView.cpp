@@ -5,35 +5,33 @@
 #include "PelyxStudioKit/Views/Themes/ThemeExport.h"
 #include "Platform/UI/UI.h"
 
-std::string ThemeEditorView::roleTitle(PelyxColorToken role)
-{
+std::string ThemeEditorView::roleTitle(PelyxColorToken role) {
     switch (role) {
-    case PelyxColorToken::primary: return StudioL10n::text("Primary");
-    case PelyxColorToken::secondary: return StudioL10n::text("Secondary");
-    case PelyxColorToken::accent: return StudioL10n::text("Accent");
-    case PelyxColorToken::destructive: return StudioL10n::text("Destructive");
-    case PelyxColorToken::success: return StudioL10n::text("Success");
-    case PelyxColorToken::warning: return StudioL10n::text("Warning");
-    case PelyxColorToken::background: return StudioL10n::text("Background");
-    case PelyxColorToken::surface: return StudioL10n::text("Surface");
-    case PelyxColorToken::textPrimary: return StudioL10n::text("Primary text");
-    case PelyxColorToken::textSecondary: return StudioL10n::text("Secondary text");
-    case PelyxColorToken::separator: return StudioL10n::text("Separator");
-    case PelyxColorToken::focusRing: return StudioL10n::text("Focus ring");
+        case PelyxColorToken::primary: return StudioL10n::text("Primary");
+        case PelyxColorToken::secondary: return StudioL10n::text("Secondary");
+        case PelyxColorToken::accent: return StudioL10n::text("Accent");
+        case PelyxColorToken::destructive: return StudioL10n::text("Destructive");
+        case PelyxColorToken::success: return StudioL10n::text("Success");
+        case PelyxColorToken::warning: return StudioL10n::text("Warning");
+        case PelyxColorToken::background: return StudioL10n::text("Background");
+        case PelyxColorToken::surface: return StudioL10n::text("Surface");
+        case PelyxColorToken::textPrimary: return StudioL10n::text("Primary text");
+        case PelyxColorToken::textSecondary: return StudioL10n::text("Secondary text");
+        case PelyxColorToken::separator: return StudioL10n::text("Separator");
+        case PelyxColorToken::focusRing: return StudioL10n::text("Focus ring");
     }
     return {};
 }
 
-PreviewConfiguration ThemeEditorView::sampleConfiguration(PreviewConfiguration preview, const PelyxTheme& edited, bool editsDark)
-{
+PreviewConfiguration ThemeEditorView::sampleConfiguration(PreviewConfiguration preview, const PelyxTheme& edited,
+                                                          bool editsDark) {
     preview.themeID = edited.id;
     preview.appearance = editsDark ? PelyxAppearance::dark : PelyxAppearance::light;
     preview.density = std::nullopt;
     return preview;
 }
 
-ui::View ThemeEditorView::body(ui::Context& cx) const
-{
+ui::View ThemeEditorView::body(ui::Context& cx) const {
     const ThemeEditorContext editor{
         .model = model,
         .history = cx.lazyState<ThemeEditHistory>("history", [&] { return ThemeEditHistory(theme); }),

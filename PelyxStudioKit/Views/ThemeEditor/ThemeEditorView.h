@@ -34,7 +34,8 @@ struct ThemeEditorView : ui::Component<ThemeEditorView> {
     static std::string roleTitle(PelyxColorToken role);
     // The conditions of the editor's samples: the window's preview with the edited theme, light
     // or dark as the edited palette (never the system's), and the theme's own density.
-    static PreviewConfiguration sampleConfiguration(PreviewConfiguration preview, const PelyxTheme& edited, bool editsDark);
+    static PreviewConfiguration sampleConfiguration(PreviewConfiguration preview, const PelyxTheme& edited,
+                                                    bool editsDark);
 
     ui::View body(ui::Context& cx) const;
 };

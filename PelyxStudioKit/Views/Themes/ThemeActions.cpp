@@ -7,17 +7,17 @@
 #include "PelyxStudioKit/Views/Themes/ThemeShareMenu.h"
 #include "Platform/UI/UI.h"
 
-std::string ThemeActions::swiftSource(const PelyxTheme& theme) { return PelyxThemeSwiftExporter::export_(theme, swiftModule); }
+std::string ThemeActions::swiftSource(const PelyxTheme& theme) {
+    return PelyxThemeSwiftExporter::export_(theme, swiftModule);
+}
 
-void ThemeActions::usePreviewTheme(StudioModel& model, const PelyxThemeID& id)
-{
+void ThemeActions::usePreviewTheme(StudioModel& model, const PelyxThemeID& id) {
     PreviewConfiguration preview = model.preview();
     preview.themeID = id;
     model.setPreview(std::move(preview));
 }
 
-ui::View ThemeActions::items() const
-{
+ui::View ThemeActions::items() const {
     const bool isCustom = model->themes().isCustom(theme.id);
     auto use = [model = model, id = theme.id] { usePreviewTheme(*model, id); };
     auto edit = [editing = editing, theme = theme] { editing.set(theme); };
@@ -43,6 +43,10 @@ ui::View ThemeActions::items() const
         ui::Button(ui::Label(StudioL10n::text("Duplicate and edit"), "plus.square.on.square"), duplicate),
         ThemeShareMenu{.theme = theme},
         ui::Button(ui::Label(StudioL10n::text("Copy as Swift"), "swift"), copySwift),
-        ui::when(isCustom, [&] { return ui::Button(ui::Label(StudioL10n::text("Delete"), "trash"), remove, ui::ButtonRole::destructive); }),
+        ui::when(isCustom,
+                 [&] {
+                     return ui::Button(ui::Label(StudioL10n::text("Delete"), "trash"), remove,
+                                       ui::ButtonRole::destructive);
+                 }),
     });
 }

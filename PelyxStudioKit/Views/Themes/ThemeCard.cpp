@@ -11,8 +11,7 @@ namespace {
 // The mark is a badge large enough to cover the specimen's small square in the dark half (at
 // 86 to 95 % of the half's width, 10 % of its height down) at every card width of the grid, so
 // the two never show half over each other.
-ui::View selectedMark()
-{
+ui::View selectedMark() {
     return ui::Image::system("checkmark.circle.fill")
         .font(ui::Font::title3)
         .symbolRenderingMode(ui::SymbolRenderingMode::palette)
@@ -25,10 +24,10 @@ ui::View selectedMark()
         .accessibilityLabel(StudioL10n::text("Selected"));
 }
 
-ui::View specimenButton(const std::shared_ptr<StudioModel>& model, const PelyxTheme& theme, bool isSelected)
-{
+ui::View specimenButton(const std::shared_ptr<StudioModel>& model, const PelyxTheme& theme, bool isSelected) {
     ui::View specimen = ThemeSpecimen{.theme = theme}
-                            .frame({.maxWidth = ui::infinity, .minHeight = ThemeCard::specimenHeight,
+                            .frame({.maxWidth = ui::infinity,
+                                    .minHeight = ThemeCard::specimenHeight,
                                     .maxHeight = ThemeCard::specimenHeight})
                             .clipped()
                             .overlay(ui::when(isSelected, [] { return selectedMark(); }), ui::Alignment::topTrailing);
@@ -37,8 +36,7 @@ ui::View specimenButton(const std::shared_ptr<StudioModel>& model, const PelyxTh
         .accessibilityLabel(theme.name);
 }
 
-ui::View nameAndSummary(const PelyxTheme& theme)
-{
+ui::View nameAndSummary(const PelyxTheme& theme) {
     return ui::VStack(ui::HorizontalAlignment::leading, 2,
                       {ui::Text(theme.name).font(ui::Font::subheadline.weight(ui::FontWeight::semibold)).lineLimit(1),
                        ui::when(!theme.summary.empty(), [&] {
@@ -50,9 +48,9 @@ ui::View nameAndSummary(const PelyxTheme& theme)
                        })});
 }
 
-ui::View actionsMenu(const ThemeActions& actions)
-{
-    return ui::Menu(ui::Label(StudioL10n::text("Theme actions"), "ellipsis").labelStyle(ui::LabelStyle::iconOnly), actions.items())
+ui::View actionsMenu(const ThemeActions& actions) {
+    return ui::Menu(ui::Label(StudioL10n::text("Theme actions"), "ellipsis").labelStyle(ui::LabelStyle::iconOnly),
+                    actions.items())
         .menuStyle(ui::MenuStyle::borderlessButton)
         .menuIndicator(ui::Visibility::hidden)
         .frame(32, 32)
@@ -60,20 +58,22 @@ ui::View actionsMenu(const ThemeActions& actions)
         .fixedSize();
 }
 
-} // namespace
+}  // namespace
 
-ui::View ThemeCard::body(ui::Context&) const
-{
+ui::View ThemeCard::body(ui::Context&) const {
     const bool isSelected = model->preview().themeID == theme.id;
     const ThemeActions actions{.model = model, .theme = theme, .editing = editing, .message = message};
     const ui::RoundedRectangle shape(cornerRadius, ui::RoundedCornerStyle::continuous);
-    ui::View footer = ui::HStack(ui::VerticalAlignment::top, 4, {nameAndSummary(theme), ui::Spacer(0), actionsMenu(actions)})
-                          .padding(ui::EdgeInsets{8, 12, 8, 4});
-    return ui::VStack(ui::HorizontalAlignment::leading, 0, {specimenButton(model, theme, isSelected), ui::Divider(), footer})
+    ui::View footer =
+        ui::HStack(ui::VerticalAlignment::top, 4, {nameAndSummary(theme), ui::Spacer(0), actionsMenu(actions)})
+            .padding(ui::EdgeInsets{8, 12, 8, 4});
+    return ui::VStack(ui::HorizontalAlignment::leading, 0,
+                      {specimenButton(model, theme, isSelected), ui::Divider(), footer})
         .clipShape(shape)
         .modifier(studioCard(cornerRadius))
         // A zero-width stroke would still draw a hairline, so the unselected card has no stroke.
-        .overlay(ui::when(isSelected, [&] { return shape.strokeBorder(ui::ShapeStyle::primary, 2).allowsHitTesting(false); }))
+        .overlay(ui::when(isSelected,
+                          [&] { return shape.strokeBorder(ui::ShapeStyle::primary, 2).allowsHitTesting(false); }))
         .contextMenu(actions.items())
         .accessibilityElement(ui::AccessibilityChildBehavior::contain)
         .accessibilityIdentifier("theme-" + theme.id.rawValue)

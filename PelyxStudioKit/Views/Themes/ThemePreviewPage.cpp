@@ -5,18 +5,17 @@
 #include "PelyxStudioKit/Views/Themes/ThemeSampleView.h"
 #include "Platform/UI/UI.h"
 
-ui::View ThemePreviewPage::body(ui::Context&) const
-{
+ui::View ThemePreviewPage::body(ui::Context&) const {
     const PelyxTheme theme = model->resolvedTheme();
-    ui::View column = ui::VStack(
-        ui::HorizontalAlignment::leading, 16,
-        {PreviewCanvas{.configuration = model->preview(),
-                       .theme = theme,
-                       .minHeight = canvasMinimumHeight,
-                       .prefersStage = false,
-                       .content = ThemeSampleView{}},
-         ui::Text(StudioL10n::text("Select a theme to apply it to every preview. Duplicate one to edit it."))
-             .foregroundStyle(ui::ShapeStyle::secondary)});
+    ui::View column =
+        ui::VStack(ui::HorizontalAlignment::leading, 16,
+                   {PreviewCanvas{.configuration = model->preview(),
+                                  .theme = theme,
+                                  .minHeight = canvasMinimumHeight,
+                                  .prefersStage = false,
+                                  .content = ThemeSampleView{}},
+                    ui::Text(StudioL10n::text("Select a theme to apply it to every preview. Duplicate one to edit it."))
+                        .foregroundStyle(ui::ShapeStyle::secondary)});
     return ui::ScrollView({.showsIndicators = true},
                           column.padding(20).frame({.maxWidth = maximumWidth}).frame({.maxWidth = ui::infinity}))
         .background(ui::Color::windowBackground)

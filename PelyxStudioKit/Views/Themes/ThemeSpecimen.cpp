@@ -10,8 +10,7 @@ namespace {
 
 // "Aa" in the theme's headline font and text colour on a glass capsule of the theme.
 struct SpecimenControl : ui::Component<SpecimenControl> {
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
         return ui::Text("Aa")
             .font(theme.font(PelyxTextRole::headline))
@@ -21,19 +20,19 @@ struct SpecimenControl : ui::Component<SpecimenControl> {
     }
 };
 
-ui::View half(const PelyxTheme& theme, ui::ColorScheme scheme)
-{
-    return ui::ZStack(ui::Alignment::center, {PreviewBackdropView{.backdrop = PreviewBackdrop::stage}, SpecimenControl{}})
+ui::View half(const PelyxTheme& theme, ui::ColorScheme scheme) {
+    return ui::ZStack(ui::Alignment::center,
+                      {PreviewBackdropView{.backdrop = PreviewBackdrop::stage}, SpecimenControl{}})
         .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
         .modifier(pelyxTheme(theme))
         .environment<ui::ColorSchemeKey>(scheme);
 }
 
-} // namespace
+}  // namespace
 
-ui::View ThemeSpecimen::body(ui::Context&) const
-{
-    return ui::HStack(ui::VerticalAlignment::center, 0, {half(theme, ui::ColorScheme::light), half(theme, ui::ColorScheme::dark)})
+ui::View ThemeSpecimen::body(ui::Context&) const {
+    return ui::HStack(ui::VerticalAlignment::center, 0,
+                      {half(theme, ui::ColorScheme::light), half(theme, ui::ColorScheme::dark)})
         .allowsHitTesting(false)
         .accessibilityHidden(true);
 }

@@ -42,21 +42,19 @@ ui::View library(const std::shared_ptr<StudioModel>& model, const Bindings& bind
 // push the form, and its Save button, out of sight.
 ui::View editorSheet(const std::shared_ptr<StudioModel>& model, const ui::Binding<std::optional<PelyxTheme>>& editing,
                      const PelyxTheme& theme, bool isNarrow) {
-    ui::View editor =
-        ui::NavigationStack(ThemeEditorView{.model = model, .theme = theme, .onClose = [editing] { editing.set(std::nullopt); }});
-    if (isNarrow)
-        return editor;
+    ui::View editor = ui::NavigationStack(
+        ThemeEditorView{.model = model, .theme = theme, .onClose = [editing] { editing.set(std::nullopt); }});
+    if (isNarrow) return editor;
     return editor.frame({.minWidth = ThemesView::editorMinimumWidth,
                          .idealWidth = ThemesView::editorIdealWidth,
                          .minHeight = ThemesView::editorMinimumHeight});
 }
 
-} // namespace
+}  // namespace
 
 std::vector<ui::GridItem> ThemesView::columns() { return {ui::GridItem::adaptive(158, 280, gridSpacing)}; }
 
-ui::View ThemesView::body(ui::Context& cx) const
-{
+ui::View ThemesView::body(ui::Context& cx) const {
     auto editing = cx.state<std::optional<PelyxTheme>>("editing", std::nullopt);
     auto importing = cx.state<bool>("importing", false);
     auto message = cx.state<std::optional<std::string>>("message", std::nullopt);
@@ -64,8 +62,7 @@ ui::View ThemesView::body(ui::Context& cx) const
     const Bindings bindings{.editing = editingBinding, .message = message.binding()};
     ui::Binding<bool> showsMessage([message] { return message.get().has_value(); },
                                    [message](const bool& shown) {
-                                       if (!shown)
-                                           message.set(std::nullopt);
+                                       if (!shown) message.set(std::nullopt);
                                    });
     auto importFiles = [model = model, message](const std::vector<std::string>& paths) {
         auto imported = ThemeImport::importFile(model->themes(), paths.front());

@@ -16,9 +16,9 @@ namespace {
 
 // A search field that fills what it is offered and shows its style; it takes over navigation
 // while its style is "system", which its one variant chooses.
-ComponentDescriptor fillingSearchField()
-{
-    static const ChoiceKey<std::string> style{"style", "Style", {{"plain", "plain", "Plain"}, {"system", "system", "System"}}};
+ComponentDescriptor fillingSearchField() {
+    static const ChoiceKey<std::string> style{
+        "style", "Style", {{"plain", "plain", "Plain"}, {"system", "system", "System"}}};
     return ComponentDescriptor({
         .id = "pelyx-search-field",
         .fields = {style},
@@ -38,22 +38,21 @@ ComponentDescriptor fillingSearchField()
 class CaptureViewTests : public StudioModelFixture {
 protected:
     std::unique_ptr<ui::TestHost> capture(const ComponentDescriptor& descriptor, std::vector<std::string> arguments,
-                                          ui::ColorScheme windowScheme = ui::ColorScheme::light)
-    {
+                                          ui::ColorScheme windowScheme = ui::ColorScheme::light) {
         arguments.insert(arguments.begin(), {"-studioCapture", "1", "-studioComponent", descriptor.id()});
         model = makeModel(std::move(arguments));
-        return std::make_unique<ui::TestHost>(CaptureView{.model = model, .descriptor = descriptor},
-                                              ui::TestHost::Options{.size = {600, 400}, .environment = [windowScheme](ui::EnvironmentValues& e) {
-                                                                        e.set<ui::ColorSchemeKey>(windowScheme);
-                                                                    }});
+        return std::make_unique<ui::TestHost>(
+            CaptureView{.model = model, .descriptor = descriptor},
+            ui::TestHost::Options{.size = {600, 400}, .environment = [windowScheme](ui::EnvironmentValues& e) {
+                                      e.set<ui::ColorSchemeKey>(windowScheme);
+                                  }});
     }
     static std::string preview(ui::TestHost& host) { return host.find(ui::byId("sample-preview")).text(); }
 
     std::shared_ptr<StudioModel> model;
 };
 
-TEST_F(CaptureViewTests, ShowsTheLaunchVariantOrTheDefaultsWhenTheComponentLacksIt)
-{
+TEST_F(CaptureViewTests, ShowsTheLaunchVariantOrTheDefaultsWhenTheComponentLacksIt) {
     auto host = capture(SampleDescriptors::button(), {"-studioVariant", "large"});
     EXPECT_TRUE(host->find(ui::byId("capture")).exists());
     EXPECT_EQ(preview(*host), "button regular large 8");
@@ -63,8 +62,7 @@ TEST_F(CaptureViewTests, ShowsTheLaunchVariantOrTheDefaultsWhenTheComponentLacks
     EXPECT_EQ(preview(*unknown), "button regular regular 8");
 }
 
-TEST_F(CaptureViewTests, TheComponentIsInsetUnlessItTakesOverNavigationForItsValues)
-{
+TEST_F(CaptureViewTests, TheComponentIsInsetUnlessItTakesOverNavigationForItsValues) {
     auto inset = capture(fillingSearchField(), {});
     EXPECT_EQ(preview(*inset), "search plain");
     EXPECT_EQ(inset->find(ui::byId("sample-preview")).frame(), (ui::Rect{20, 20, 560, 360}));
@@ -74,9 +72,10 @@ TEST_F(CaptureViewTests, TheComponentIsInsetUnlessItTakesOverNavigationForItsVal
     EXPECT_EQ(isolated->find(ui::byId("sample-preview")).frame(), (ui::Rect{0, 0, 600, 400}));
 }
 
-TEST_F(CaptureViewTests, AnAutomaticBackdropIsTheStageOnlyForComponentsThatPreferIt)
-{
-    const auto drawsStage = [](ui::TestHost& host) { return host.displayList().dump().find("fill ellipse") != std::string::npos; };
+TEST_F(CaptureViewTests, AnAutomaticBackdropIsTheStageOnlyForComponentsThatPreferIt) {
+    const auto drawsStage = [](ui::TestHost& host) {
+        return host.displayList().dump().find("fill ellipse") != std::string::npos;
+    };
     auto button = capture(SampleDescriptors::button(), {});  // prefers the stage
     EXPECT_TRUE(drawsStage(*button));
     auto badge = capture(SampleDescriptors::badge(), {});
@@ -86,8 +85,7 @@ TEST_F(CaptureViewTests, AnAutomaticBackdropIsTheStageOnlyForComponentsThatPrefe
     EXPECT_EQ(white->displayList().dump().rfind("fill rect(0,0,600,400) #FFFFFFFF", 0), 0u);
 }
 
-TEST_F(CaptureViewTests, OnlyADarkPreviewAppearanceDrawsDark)
-{
+TEST_F(CaptureViewTests, OnlyADarkPreviewAppearanceDrawsDark) {
     struct Case {
         const char* appearance;
         ui::ColorScheme window;
@@ -101,8 +99,7 @@ TEST_F(CaptureViewTests, OnlyADarkPreviewAppearanceDrawsDark)
     }
 }
 
-TEST_F(CaptureViewTests, PreviewChangesShowAtOnce)
-{
+TEST_F(CaptureViewTests, PreviewChangesShowAtOnce) {
     auto host = capture(SampleDescriptors::tabBar(), {});
     PreviewConfiguration preview = model->preview();
     preview.appearance = PelyxAppearance::dark;
@@ -112,4 +109,4 @@ TEST_F(CaptureViewTests, PreviewChangesShowAtOnce)
     EXPECT_EQ(CaptureViewTests::preview(*host), "tab bar dark ltr glass");
 }
 
-} // namespace
+}  // namespace

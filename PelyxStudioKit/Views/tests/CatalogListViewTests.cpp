@@ -15,24 +15,20 @@ namespace {
 
 class CatalogListViewTests : public StudioModelFixture {
 protected:
-    std::unique_ptr<ui::TestHost> show()
-    {
+    std::unique_ptr<ui::TestHost> show() {
         model = makeModel();
         // Its search field and filter menu go to the bar of the navigation container it is in.
         return std::make_unique<ui::TestHost>(ui::NavigationStack(CatalogListView{.model = model}),
                                               ui::TestHost::Options{.size = {420, 2800}});
     }
-    static std::vector<std::string> headers(ui::TestHost& host)
-    {
+    static std::vector<std::string> headers(ui::TestHost& host) {
         std::vector<std::string> titles;
-        for (const char* title : {"Navigation", "Buttons", "Forms", "Selection", "Containers", "Feedback", "Data", "Media",
-                                  "Maps", "AI interfaces"})
-            if (host.find(ui::byText(title)).exists())
-                titles.push_back(title);
+        for (const char* title : {"Navigation", "Buttons", "Forms", "Selection", "Containers", "Feedback", "Data",
+                                  "Media", "Maps", "AI interfaces"})
+            if (host.find(ui::byText(title)).exists()) titles.push_back(title);
         return titles;
     }
-    void search(ui::TestHost& host, const std::string& text)
-    {
+    void search(ui::TestHost& host, const std::string& text) {
         ui::TestElement field = host.find(ui::byLabel("Name, category or type"));
         field.focus();
         host.pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
@@ -42,20 +38,17 @@ protected:
             host.typeText(text);
     }
 
-    static void closeMenus(ui::TestHost& host)
-    {
-        while (!ui::openMenuItems(host).empty())
-            host.dismissPresentation();
+    static void closeMenus(ui::TestHost& host) {
+        while (!ui::openMenuItems(host).empty()) host.dismissPresentation();
     }
 
     std::shared_ptr<StudioModel> model;
 };
 
-TEST_F(CatalogListViewTests, ListsEveryComponentInCategorySectionsAndSelectsInTheModel)
-{
+TEST_F(CatalogListViewTests, ListsEveryComponentInCategorySectionsAndSelectsInTheModel) {
     auto host = show();
     EXPECT_EQ(headers(*host), (std::vector<std::string>{"Navigation", "Buttons", "Forms", "Selection", "Containers",
-                                                         "Feedback", "Data", "Media", "Maps", "AI interfaces"}));
+                                                        "Feedback", "Data", "Media", "Maps", "AI interfaces"}));
     for (const ComponentDescriptor& descriptor : catalog.descriptors())
         EXPECT_TRUE(host->find(ui::byId("component-" + descriptor.id())).exists()) << descriptor.id();
     host->find(ui::byId("component-pelyx-slider")).tap();
@@ -63,8 +56,7 @@ TEST_F(CatalogListViewTests, ListsEveryComponentInCategorySectionsAndSelectsInTh
     EXPECT_TRUE(host->find(ui::byId("component-pelyx-slider")).traits().contains(ui::AccessibilityTraits::isSelected));
 }
 
-TEST_F(CatalogListViewTests, SearchingKeepsTheMatchingComponentsAndTheirSectionsInOrder)
-{
+TEST_F(CatalogListViewTests, SearchingKeepsTheMatchingComponentsAndTheirSectionsInOrder) {
     auto host = show();
     search(*host, "pelyx-split");
     EXPECT_EQ(model->filter().query, "pelyx-split");
@@ -77,16 +69,14 @@ TEST_F(CatalogListViewTests, SearchingKeepsTheMatchingComponentsAndTheirSections
     EXPECT_TRUE(headers(*host).empty());
 }
 
-TEST_F(CatalogListViewTests, FilteringNeverChangesTheSelection)
-{
+TEST_F(CatalogListViewTests, FilteringNeverChangesTheSelection) {
     auto host = show();
     host->find(ui::byId("component-pelyx-slider")).tap();
     search(*host, "button");
     EXPECT_EQ(model->selectedComponentID(), "pelyx-slider");
 }
 
-TEST_F(CatalogListViewTests, TheFilterMenuNarrowsTheListAndClearsEverything)
-{
+TEST_F(CatalogListViewTests, TheFilterMenuNarrowsTheListAndClearsEverything) {
     auto host = show();
     EXPECT_EQ(host->find(ui::byId("catalog-filter")).symbolName(), "line.3.horizontal.decrease.circle");
     ui::chooseMenuItem(*host, ui::byId("catalog-filter"), {"Category", "Maps"});
@@ -107,11 +97,11 @@ TEST_F(CatalogListViewTests, TheFilterMenuNarrowsTheListAndClearsEverything)
     EXPECT_EQ(host->find(ui::byLabel("Name, category or type")).value(), "");
 }
 
-TEST_F(CatalogListViewTests, TheTypeFilterOffersNoPrimitiveAndFavouritesShowAStar)
-{
+TEST_F(CatalogListViewTests, TheTypeFilterOffersNoPrimitiveAndFavouritesShowAStar) {
     auto host = show();
     ui::chooseMenuItem(*host, ui::byId("catalog-filter"), {"Type"});
-    EXPECT_EQ(ui::openMenuItems(*host), (std::vector<std::string>{"All types", "System control", "Custom glass", "Content"}));
+    EXPECT_EQ(ui::openMenuItems(*host),
+              (std::vector<std::string>{"All types", "System control", "Custom glass", "Content"}));
     closeMenus(*host);
 
     model->favorites().toggle("pelyx-card");
@@ -124,12 +114,11 @@ TEST_F(CatalogListViewTests, TheTypeFilterOffersNoPrimitiveAndFavouritesShowASta
     EXPECT_FALSE(host->find(ui::byId("component-pelyx-badge")).exists());
 }
 
-TEST_F(CatalogListViewTests, FavouritesOnlyWithoutFavouritesShowsTheEmptySearch)
-{
+TEST_F(CatalogListViewTests, FavouritesOnlyWithoutFavouritesShowsTheEmptySearch) {
     auto host = show();
     ui::chooseMenuItem(*host, ui::byId("catalog-filter"), {"Favourites only"});
     EXPECT_TRUE(host->find(ui::byText("No Results")).exists());
     EXPECT_TRUE(headers(*host).empty());
 }
 
-} // namespace
+}  // namespace

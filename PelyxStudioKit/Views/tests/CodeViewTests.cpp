@@ -15,11 +15,12 @@ namespace {
 
 class CodeViewTests : public EnglishTextsTest {
 protected:
-    static ui::View block(std::string code) { return CodeView{.code = std::move(code), .title = "Code for this preview"}; }
+    static ui::View block(std::string code) {
+        return CodeView{.code = std::move(code), .title = "Code for this preview"};
+    }
 };
 
-TEST_F(CodeViewTests, CopyReplacesThePasteboardAndConfirmsForTwoSeconds)
-{
+TEST_F(CodeViewTests, CopyReplacesThePasteboardAndConfirmsForTwoSeconds) {
     ui::TestHost host(block("PelyxButton(\"Save\") {}"), {.size = {600, 300}});
     host.fakePasteboard().setString("something else");
     ui::TestElement copy = host.find(ui::byId("copy-code"));
@@ -37,8 +38,7 @@ TEST_F(CodeViewTests, CopyReplacesThePasteboardAndConfirmsForTwoSeconds)
     EXPECT_EQ(copy.label(), "Copy");
 }
 
-TEST_F(CodeViewTests, CopyingAgainCopiesButDoesNotProlongTheConfirmation)
-{
+TEST_F(CodeViewTests, CopyingAgainCopiesButDoesNotProlongTheConfirmation) {
     ui::TestHost host(block("let a = 1"), {.size = {600, 300}});
     ui::TestElement copy = host.find(ui::byId("copy-code"));
     copy.tap();
@@ -50,8 +50,7 @@ TEST_F(CodeViewTests, CopyingAgainCopiesButDoesNotProlongTheConfirmation)
     EXPECT_EQ(copy.label(), "Copy");
 }
 
-TEST_F(CodeViewTests, NewCodeShowsCopyAtOnce)
-{
+TEST_F(CodeViewTests, NewCodeShowsCopyAtOnce) {
     ui::TestHost host(block("first"), {.size = {600, 300}});
     host.find(ui::byId("copy-code")).tap();
     host.setRootView(block("second"));
@@ -61,16 +60,14 @@ TEST_F(CodeViewTests, NewCodeShowsCopyAtOnce)
     EXPECT_EQ(host.fakePasteboard().string(), "second");
 }
 
-TEST_F(CodeViewTests, EmptyCodeStillCopiesAnEmptyText)
-{
+TEST_F(CodeViewTests, EmptyCodeStillCopiesAnEmptyText) {
     ui::TestHost host(block(""), {.size = {600, 300}});
     host.fakePasteboard().setString("old");
     host.find(ui::byId("copy-code")).tap();
     EXPECT_EQ(host.fakePasteboard().string(), "");
 }
 
-TEST_F(CodeViewTests, TheCodeIsSpokenAsTheTitleWithTheCodeAsValueAndStaysLightOnDarkInALightWindow)
-{
+TEST_F(CodeViewTests, TheCodeIsSpokenAsTheTitleWithTheCodeAsValueAndStaysLightOnDarkInALightWindow) {
     ui::TestHost host(block("let x = 1"), {.size = {600, 300}, .environment = [](ui::EnvironmentValues& e) {
                                                e.set<ui::ColorSchemeKey>(ui::ColorScheme::light);
                                            }});
@@ -84,4 +81,4 @@ TEST_F(CodeViewTests, TheCodeIsSpokenAsTheTitleWithTheCodeAsValueAndStaysLightOn
     EXPECT_NEAR(code.blue, 0.94, 0.01);
 }
 
-} // namespace
+}  // namespace

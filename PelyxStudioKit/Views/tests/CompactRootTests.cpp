@@ -14,8 +14,7 @@ namespace {
 
 class CompactRootTests : public StudioModelFixture {
 protected:
-    std::unique_ptr<ui::TestHost> open(std::vector<std::string> arguments = {})
-    {
+    std::unique_ptr<ui::TestHost> open(std::vector<std::string> arguments = {}) {
         model = makeModel(std::move(arguments));
         return std::make_unique<ui::TestHost>(CompactRoot{.model = model}, ui::TestHost::Options{.size = {420, 1400}});
     }
@@ -26,8 +25,7 @@ protected:
     std::shared_ptr<StudioModel> model;
 };
 
-TEST_F(CompactRootTests, HomeBecomesTheCatalogueTabFromTheStart)
-{
+TEST_F(CompactRootTests, HomeBecomesTheCatalogueTabFromTheStart) {
     auto host = open();
     EXPECT_EQ(model->section(), StudioSection::catalog);
     EXPECT_TRUE(showsGallery(*host));
@@ -43,8 +41,7 @@ TEST_F(CompactRootTests, HomeBecomesTheCatalogueTabFromTheStart)
     EXPECT_EQ(model->section(), StudioSection::catalog);
 }
 
-TEST_F(CompactRootTests, ALaunchComponentOpensOneLevelDeepAndBackClearsTheSelection)
-{
+TEST_F(CompactRootTests, ALaunchComponentOpensOneLevelDeepAndBackClearsTheSelection) {
     auto host = open({"-studioComponent", "pelyx-slider"});
     EXPECT_EQ(model->section(), StudioSection::catalog);
     EXPECT_TRUE(showsDetail(*host));
@@ -54,8 +51,7 @@ TEST_F(CompactRootTests, ALaunchComponentOpensOneLevelDeepAndBackClearsTheSelect
     EXPECT_EQ(model->selectedComponentID(), std::nullopt);
 }
 
-TEST_F(CompactRootTests, ADeepLinkOpenedTwiceStacksItsComponentOnce)
-{
+TEST_F(CompactRootTests, ADeepLinkOpenedTwiceStacksItsComponentOnce) {
     auto host = open();
     host->find(ui::byLabel("Favourites")).tap();
     for (int time = 0; time < 2; ++time) {
@@ -75,8 +71,7 @@ TEST_F(CompactRootTests, ADeepLinkOpenedTwiceStacksItsComponentOnce)
     EXPECT_TRUE(showsGallery(*host));
 }
 
-TEST_F(CompactRootTests, ACardPushesItsComponentAndTheSearchFieldFiltersTheGallery)
-{
+TEST_F(CompactRootTests, ACardPushesItsComponentAndTheSearchFieldFiltersTheGallery) {
     auto host = open();
     host->find(ui::byId("component-pelyx-button")).tap();
     EXPECT_TRUE(showsDetail(*host));
@@ -92,4 +87,4 @@ TEST_F(CompactRootTests, ACardPushesItsComponentAndTheSearchFieldFiltersTheGalle
     EXPECT_FALSE(host->find(ui::byId("component-pelyx-button")).exists());
 }
 
-} // namespace
+}  // namespace

@@ -15,12 +15,11 @@
 namespace {
 
 // A badge whose preview tells the colour scheme it runs in and whether it was built.
-ComponentDescriptor schemeProbe(int* builds = nullptr)
-{
+ComponentDescriptor schemeProbe(int* builds = nullptr) {
     struct Probe : ui::Component<Probe> {
-        ui::View body(ui::Context& cx) const
-        {
-            return ui::Text(cx.environment().get<ui::ColorSchemeKey>() == ui::ColorScheme::dark ? "runs dark" : "runs light");
+        ui::View body(ui::Context& cx) const {
+            return ui::Text(cx.environment().get<ui::ColorSchemeKey>() == ui::ColorScheme::dark ? "runs dark"
+                                                                                                : "runs light");
         }
     };
     return ComponentDescriptor({
@@ -28,8 +27,7 @@ ComponentDescriptor schemeProbe(int* builds = nullptr)
         .isComposable = true,
         .preview =
             [builds](const InspectorValues&) {
-                if (builds)
-                    ++*builds;
+                if (builds) ++*builds;
                 return ui::View(Probe{});
             },
         .snippet = [](const InspectorValues&) { return std::string(); },
@@ -38,11 +36,13 @@ ComponentDescriptor schemeProbe(int* builds = nullptr)
 
 class ComponentCardTests : public EnglishTextsTest {
 protected:
-    std::unique_ptr<ui::TestHost> host(const ComponentDescriptor& descriptor, PreviewConfiguration configuration, bool isFavorite,
-                                       ui::ColorScheme windowScheme = ui::ColorScheme::light)
-    {
+    std::unique_ptr<ui::TestHost> host(const ComponentDescriptor& descriptor, PreviewConfiguration configuration,
+                                       bool isFavorite, ui::ColorScheme windowScheme = ui::ColorScheme::light) {
         return std::make_unique<ui::TestHost>(
-            ComponentCard{.descriptor = descriptor, .configuration = configuration, .theme = PelyxTheme::system(), .isFavorite = isFavorite}
+            ComponentCard{.descriptor = descriptor,
+                          .configuration = configuration,
+                          .theme = PelyxTheme::system(),
+                          .isFavorite = isFavorite}
                 .frame(190, std::nullopt),
             ui::TestHost::Options{.size = {400, 400}, .environment = [windowScheme](ui::EnvironmentValues& e) {
                                       e.set<ui::ColorSchemeKey>(windowScheme);
@@ -50,8 +50,7 @@ protected:
     }
 };
 
-TEST_F(ComponentCardTests, TheCardIsOneButtonNamedInFullWithItsKind)
-{
+TEST_F(ComponentCardTests, TheCardIsOneButtonNamedInFullWithItsKind) {
     auto card = host(TestCatalog::descriptor("pelyx-split-button"), {}, false);
     const ui::TestElement element = card->find(ui::byId("component-pelyx-split-button"));
     EXPECT_EQ(element.label(), "PelyxSplitButton, System control");
@@ -61,33 +60,34 @@ TEST_F(ComponentCardTests, TheCardIsOneButtonNamedInFullWithItsKind)
     EXPECT_EQ(card->count(ui::bySymbol("star.fill")), 0u);
 }
 
-TEST_F(ComponentCardTests, AFavouriteShowsTheYellowStar)
-{
+TEST_F(ComponentCardTests, AFavouriteShowsTheYellowStar) {
     auto card = host(TestCatalog::descriptor("pelyx-card"), {}, true);
     EXPECT_EQ(card->count(ui::bySymbol("star.fill")), 1u);
-    EXPECT_EQ(card->find(ui::bySymbol("star.fill")).foregroundColor(), ui::Color::yellow.resolve(ui::EnvironmentValues()));
+    EXPECT_EQ(card->find(ui::bySymbol("star.fill")).foregroundColor(),
+              ui::Color::yellow.resolve(ui::EnvironmentValues()));
 }
 
-TEST(ComponentCardNameTests, OnlyALeadingPelyxIsDropped)
-{
-    for (const auto& [name, shown] : std::vector<std::pair<std::string, std::string>>{
-             {"PelyxSplitButton", "SplitButton"}, {"PelyxPelyxThing", "PelyxThing"}, {"SplitPelyx", "SplitPelyx"}, {"Pelyx", ""}, {"pelyxCard", "pelyxCard"}})
+TEST(ComponentCardNameTests, OnlyALeadingPelyxIsDropped) {
+    for (const auto& [name, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"PelyxSplitButton", "SplitButton"},
+                                                          {"PelyxPelyxThing", "PelyxThing"},
+                                                          {"SplitPelyx", "SplitPelyx"},
+                                                          {"Pelyx", ""},
+                                                          {"pelyxCard", "pelyxCard"}})
         EXPECT_EQ(ComponentCard::shortName(name), shown) << name;
 }
 
-TEST(ComponentThumbnailTests, TheCanvasIs380WideAndAtLeast285High)
-{
+TEST(ComponentThumbnailTests, TheCanvasIs380WideAndAtLeast285High) {
     using Canvas = ComponentThumbnail::Canvas;
     EXPECT_EQ(ComponentThumbnail::canvas({190, 142.5}), (Canvas{0.5, 285}));
     EXPECT_EQ(ComponentThumbnail::canvas({380, 285}), (Canvas{1, 285}));
-    EXPECT_EQ(ComponentThumbnail::canvas({190, 200}), (Canvas{0.5, 400}));   // taller than 4:3: the canvas grows
+    EXPECT_EQ(ComponentThumbnail::canvas({190, 200}), (Canvas{0.5, 400}));  // taller than 4:3: the canvas grows
     EXPECT_EQ(ComponentThumbnail::canvas({760, 100}), (Canvas{2, 285}));
-    EXPECT_EQ(ComponentThumbnail::canvas({0, 3}), (Canvas{0, 300}));         // divides by 0.01, not by zero
+    EXPECT_EQ(ComponentThumbnail::canvas({0, 3}), (Canvas{0, 300}));  // divides by 0.01, not by zero
 }
 
-TEST(ComponentThumbnailTests, TheBackdropFollowsTheConfigurationExceptForNavigation)
-{
-    const ComponentDescriptor tabBar = SampleDescriptors::tabBar();                          // isolates navigation
+TEST(ComponentThumbnailTests, TheBackdropFollowsTheConfigurationExceptForNavigation) {
+    const ComponentDescriptor tabBar = SampleDescriptors::tabBar();                              // isolates navigation
     const ComponentDescriptor button = TestCatalog::descriptor("pelyx-button", {}, true, true);  // prefers the stage
     const ComponentDescriptor card = TestCatalog::descriptor("pelyx-card");
     struct Case {
@@ -95,14 +95,15 @@ TEST(ComponentThumbnailTests, TheBackdropFollowsTheConfigurationExceptForNavigat
         PreviewBackdrop configured;
         PreviewBackdrop drawn;
     };
-    for (const Case& test : std::vector<Case>{{&tabBar, PreviewBackdrop::white, PreviewBackdrop::stage},
-                                              {&tabBar, PreviewBackdrop::black, PreviewBackdrop::stage},
-                                              {&tabBar, PreviewBackdrop::scene, PreviewBackdrop::stage},
-                                              {&tabBar, PreviewBackdrop::checkerboard, PreviewBackdrop::stage},
-                                              {&button, PreviewBackdrop::automatic, PreviewBackdrop::stage},
-                                              {&card, PreviewBackdrop::automatic, PreviewBackdrop::themed},
-                                              {&card, PreviewBackdrop::white, PreviewBackdrop::white},
-                                              {&button, PreviewBackdrop::checkerboard, PreviewBackdrop::checkerboard}}) {
+    for (const Case& test :
+         std::vector<Case>{{&tabBar, PreviewBackdrop::white, PreviewBackdrop::stage},
+                           {&tabBar, PreviewBackdrop::black, PreviewBackdrop::stage},
+                           {&tabBar, PreviewBackdrop::scene, PreviewBackdrop::stage},
+                           {&tabBar, PreviewBackdrop::checkerboard, PreviewBackdrop::stage},
+                           {&button, PreviewBackdrop::automatic, PreviewBackdrop::stage},
+                           {&card, PreviewBackdrop::automatic, PreviewBackdrop::themed},
+                           {&card, PreviewBackdrop::white, PreviewBackdrop::white},
+                           {&button, PreviewBackdrop::checkerboard, PreviewBackdrop::checkerboard}}) {
         PreviewConfiguration configuration;
         configuration.backdrop = test.configured;
         EXPECT_EQ(ComponentThumbnail::backdrop(*test.descriptor, configuration), test.drawn)
@@ -110,8 +111,7 @@ TEST(ComponentThumbnailTests, TheBackdropFollowsTheConfigurationExceptForNavigat
     }
 }
 
-TEST_F(ComponentCardTests, TheLiveComponentRunsInThePreviewAppearanceOrTheWindows)
-{
+TEST_F(ComponentCardTests, TheLiveComponentRunsInThePreviewAppearanceOrTheWindows) {
     struct Case {
         PelyxAppearance appearance;
         ui::ColorScheme window;
@@ -128,15 +128,16 @@ TEST_F(ComponentCardTests, TheLiveComponentRunsInThePreviewAppearanceOrTheWindow
     }
 }
 
-TEST_F(ComponentCardTests, TheLiveComponentIsDrawnAtHalfSizeInA190PointCard)
-{
+TEST_F(ComponentCardTests, TheLiveComponentIsDrawnAtHalfSizeInA190PointCard) {
     auto card = host(schemeProbe(), {}, false);
     const ui::Rect frame = card->find(ui::byId("component-pelyx-badge")).frame();
     const ui::DisplayList& list = card->displayList();
     const auto transforms = list.all<ui::display::PushTransform>();
     ASSERT_EQ(transforms.size(), 1u);
     const ui::AffineTransform& scale = transforms.front()->transform;
-    const auto drawn = [&](ui::Point p) { return ui::Point{scale.a * p.x + scale.c * p.y + scale.tx, scale.b * p.x + scale.d * p.y + scale.ty}; };
+    const auto drawn = [&](ui::Point p) {
+        return ui::Point{scale.a * p.x + scale.c * p.y + scale.tx, scale.b * p.x + scale.d * p.y + scale.ty};
+    };
     EXPECT_EQ(scale.a, 0.5);
     EXPECT_EQ(scale.d, 0.5);
     // The canvas's top-leading corner stays at the card's.
@@ -148,10 +149,11 @@ TEST_F(ComponentCardTests, TheLiveComponentIsDrawnAtHalfSizeInA190PointCard)
         if (each->layout->request.runs.size() == 1 && each->layout->request.runs.front().text == "runs light")
             text = each;
     ASSERT_NE(text, nullptr);
-    const ui::Point centre = drawn({text->origin.x + text->layout->size.width / 2, text->origin.y + text->layout->size.height / 2});
+    const ui::Point centre =
+        drawn({text->origin.x + text->layout->size.width / 2, text->origin.y + text->layout->size.height / 2});
     EXPECT_NEAR(centre.x - frame.minX(), 95, 1e-9);
     EXPECT_NEAR(centre.y - frame.minY(), 71.25, 1e-9);
     EXPECT_TRUE(card->find(ui::byText("runs light")).isHiddenFromAccessibility());
 }
 
-} // namespace
+}  // namespace

@@ -23,35 +23,29 @@ protected:
 
     // A window tall enough to show the whole screen without scrolling.
     std::unique_ptr<ui::TestHost> open(const std::string& componentID, std::vector<std::string> arguments = {},
-                                       bool isRegular = true)
-    {
+                                       bool isRegular = true) {
         model = makeModel(std::move(arguments));
         return std::make_unique<ui::TestHost>(
             ui::NavigationStack(ComponentDetailView{.model = model, .descriptor = *catalog.descriptor(componentID)}),
             ui::TestHost::Options{.size = {1100, 2400}, .environment = [isRegular](ui::EnvironmentValues& e) {
-                                      e.set<ui::HorizontalSizeClassKey>(isRegular ? ui::UserInterfaceSizeClass::regular
-                                                                                  : ui::UserInterfaceSizeClass::compact);
+                                      e.set<ui::HorizontalSizeClassKey>(isRegular
+                                                                            ? ui::UserInterfaceSizeClass::regular
+                                                                            : ui::UserInterfaceSizeClass::compact);
                                   }});
     }
     // Elements shown to a person (a hidden inspector column keeps its controls, unseen).
-    static std::size_t visibleCount(ui::TestHost& host, const ui::Query& query)
-    {
+    static std::size_t visibleCount(ui::TestHost& host, const ui::Query& query) {
         std::size_t count = 0;
-        for (const ui::TestElement& element : host.findAll(query))
-            count += element.isHiddenFromAccessibility() ? 0 : 1;
+        for (const ui::TestElement& element : host.findAll(query)) count += element.isHiddenFromAccessibility() ? 0 : 1;
         return count;
     }
     static std::string shownPreview(ui::TestHost& host) { return host.find(ui::byId("sample-preview")).text(); }
-    static std::string firstCode(ui::TestHost& host)
-    {
-        return host.find(ui::byLabel("Code for this preview")).value();
-    }
+    static std::string firstCode(ui::TestHost& host) { return host.find(ui::byLabel("Code for this preview")).value(); }
 
     std::shared_ptr<StudioModel> model;
 };
 
-TEST_F(ComponentDetailViewTests, AnInspectorEditReachesThePreviewAndTheCodeAtOnce)
-{
+TEST_F(ComponentDetailViewTests, AnInspectorEditReachesThePreviewAndTheCodeAtOnce) {
     auto host = open("pelyx-button");
     EXPECT_EQ(shownPreview(*host), "button regular regular 8");
     host->find(ui::byLabel("Spacing").within(ui::byId("inspector-spacing"))).increment();
@@ -66,11 +60,12 @@ TEST_F(ComponentDetailViewTests, AnInspectorEditReachesThePreviewAndTheCodeAtOnc
     EXPECT_EQ(firstCode(*host), "PelyxButton(\"Save\", variant: .regular, size: .large, spacing: 12)");
 }
 
-TEST_F(ComponentDetailViewTests, AVariantStaysSelectedWhileEditedAndDefaultRestoresTheDefaults)
-{
+TEST_F(ComponentDetailViewTests, AVariantStaysSelectedWhileEditedAndDefaultRestoresTheDefaults) {
     auto host = open("pelyx-button");
     const auto isSelected = [&](const std::string& label) {
-        return host->find(ui::byLabel(label).within(ui::byLabel("Variants"))).traits().contains(ui::AccessibilityTraits::isSelected);
+        return host->find(ui::byLabel(label).within(ui::byLabel("Variants")))
+            .traits()
+            .contains(ui::AccessibilityTraits::isSelected);
     };
     EXPECT_TRUE(isSelected("Default"));
     host->find(ui::byId("variant-prominent")).tap();
@@ -88,26 +83,29 @@ TEST_F(ComponentDetailViewTests, AVariantStaysSelectedWhileEditedAndDefaultResto
     EXPECT_FALSE(host->find(ui::byLabel("Reset parameters")).isEnabled());
 }
 
-TEST_F(ComponentDetailViewTests, LaunchTabAndVariantChooseTheStart)
-{
+TEST_F(ComponentDetailViewTests, LaunchTabAndVariantChooseTheStart) {
     auto onCode = open("pelyx-button", {"-studioTab", "code", "-studioVariant", "large"});
-    EXPECT_TRUE(onCode->find(ui::byLabel("Code").within(ui::byId("detail-tabs"))).traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_TRUE(onCode->find(ui::byLabel("Code").within(ui::byId("detail-tabs")))
+                    .traits()
+                    .contains(ui::AccessibilityTraits::isSelected));
     EXPECT_EQ(shownPreview(*onCode), "button regular large 8");
     EXPECT_TRUE(onCode->find(ui::byId("variant-large")).traits().contains(ui::AccessibilityTraits::isSelected));
 
     auto unknown = open("pelyx-button", {"-studioTab", "Code", "-studioVariant", "huge"});
-    EXPECT_TRUE(unknown->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs"))).traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_TRUE(unknown->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs")))
+                    .traits()
+                    .contains(ui::AccessibilityTraits::isSelected));
     EXPECT_EQ(shownPreview(*unknown), "button regular regular 8");
-    EXPECT_TRUE(unknown->find(ui::byLabel("Default").within(ui::byLabel("Variants"))).traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_TRUE(unknown->find(ui::byLabel("Default").within(ui::byLabel("Variants")))
+                    .traits()
+                    .contains(ui::AccessibilityTraits::isSelected));
 }
 
-TEST_F(ComponentDetailViewTests, TheCodeTabOffersTheSnippetTheInstallCommandThePackageAndTheExample)
-{
+TEST_F(ComponentDetailViewTests, TheCodeTabOffersTheSnippetTheInstallCommandThePackageAndTheExample) {
     auto host = open("pelyx-button", {"-studioTab", "code"});
-    const std::vector<std::string> titles{"Code for this preview", "Install as source with the CLI", "Or use the Swift package",
-                                          "Complete example"};
-    for (const std::string& title : titles)
-        EXPECT_TRUE(host->find(ui::byLabel(title)).exists()) << title;
+    const std::vector<std::string> titles{"Code for this preview", "Install as source with the CLI",
+                                          "Or use the Swift package", "Complete example"};
+    for (const std::string& title : titles) EXPECT_TRUE(host->find(ui::byLabel(title)).exists()) << title;
     bool foundInstall = false;
     for (const ui::TestElement& element : host->findAll(ui::byLabel("Install as source with the CLI")))
         foundInstall = foundInstall || element.value() == "dodivad add pelyx-button";
@@ -118,16 +116,15 @@ TEST_F(ComponentDetailViewTests, TheCodeTabOffersTheSnippetTheInstallCommandTheP
     EXPECT_EQ(host->fakePasteboard().string(), "dodivad add pelyx-button");
 }
 
-TEST_F(ComponentDetailViewTests, CopyPutsTheCodeOfTheCurrentValuesOnThePasteboard)
-{
+TEST_F(ComponentDetailViewTests, CopyPutsTheCodeOfTheCurrentValuesOnThePasteboard) {
     auto host = open("pelyx-button");
     host->find(ui::byId("variant-prominent")).tap();
     host->find(ui::byId("copy-code")).tap();
-    EXPECT_EQ(host->fakePasteboard().string(), "PelyxButton(\"Save\", variant: .prominent, size: .regular, spacing: 8)");
+    EXPECT_EQ(host->fakePasteboard().string(),
+              "PelyxButton(\"Save\", variant: .prominent, size: .regular, spacing: 8)");
 }
 
-TEST_F(ComponentDetailViewTests, TheInspectorColumnGivesWayToInlineParametersAndLeavesTheDocumentation)
-{
+TEST_F(ComponentDetailViewTests, TheInspectorColumnGivesWayToInlineParametersAndLeavesTheDocumentation) {
     // "Parameters" is the inline section's heading; the toolbar button shows only its symbol.
     auto host = open("pelyx-button");
     const auto settle = [&] { host->advance(std::chrono::seconds(1)); };
@@ -150,8 +147,7 @@ TEST_F(ComponentDetailViewTests, TheInspectorColumnGivesWayToInlineParametersAnd
     EXPECT_EQ(visibleCount(*host, ui::byText("Parameters")), 0u);
 }
 
-TEST_F(ComponentDetailViewTests, CompactWidthShowsParametersInlineWithoutTheColumnOrItsButton)
-{
+TEST_F(ComponentDetailViewTests, CompactWidthShowsParametersInlineWithoutTheColumnOrItsButton) {
     auto host = open("pelyx-button", {}, false);
     for (const ui::TestElement& element : host->findAll(ui::byLabel("Parameters")))
         EXPECT_NE(element.role(), ui::AccessibilityRole::button);
@@ -161,8 +157,7 @@ TEST_F(ComponentDetailViewTests, CompactWidthShowsParametersInlineWithoutTheColu
     EXPECT_LT(host->find(ui::byLabel("Preview")).frame().height(), 380);
 }
 
-TEST_F(ComponentDetailViewTests, ThePreviewOptionsOfTheToolbarChangeOnlyThePreview)
-{
+TEST_F(ComponentDetailViewTests, ThePreviewOptionsOfTheToolbarChangeOnlyThePreview) {
     auto host = open("pelyx-button");
     ui::chooseMenuItem(*host, ui::byId("preview-options"), {"Appearance", "Dark"});
     ui::chooseMenuItem(*host, ui::byId("preview-options"), {"Backdrop", "Checkerboard"});
@@ -173,8 +168,7 @@ TEST_F(ComponentDetailViewTests, ThePreviewOptionsOfTheToolbarChangeOnlyThePrevi
     EXPECT_LT(host->find(ui::byText("PelyxButton")).foregroundColor().red, 0.5);
 }
 
-TEST_F(ComponentDetailViewTests, TheFavouriteButtonFollowsTheFavourites)
-{
+TEST_F(ComponentDetailViewTests, TheFavouriteButtonFollowsTheFavourites) {
     auto host = open("pelyx-button");
     ui::TestElement favorite = host->find(ui::byId("toggle-favorite"));
     EXPECT_EQ(favorite.label(), "Add to favourites");
@@ -187,8 +181,7 @@ TEST_F(ComponentDetailViewTests, TheFavouriteButtonFollowsTheFavourites)
     EXPECT_FALSE(model->favorites().contains("pelyx-button"));
 }
 
-TEST_F(ComponentDetailViewTests, AnIsolatedComponentShowsItsSchematicAndRunsLiveInASheet)
-{
+TEST_F(ComponentDetailViewTests, AnIsolatedComponentShowsItsSchematicAndRunsLiveInASheet) {
     auto host = open("pelyx-tab-bar");
     EXPECT_FALSE(host->find(ui::byId("sample-preview")).exists());
     EXPECT_TRUE(host->find(ui::bySymbol("house.fill")).exists());
@@ -207,8 +200,7 @@ TEST_F(ComponentDetailViewTests, AnIsolatedComponentShowsItsSchematicAndRunsLive
     EXPECT_TRUE(host->find(ui::bySymbol("house.fill")).exists());
 }
 
-TEST_F(ComponentDetailViewTests, AnIsolationRuleSwapsThePreviewAndTheSchematicOnEdit)
-{
+TEST_F(ComponentDetailViewTests, AnIsolationRuleSwapsThePreviewAndTheSchematicOnEdit) {
     auto host = open("pelyx-search-field");
     EXPECT_EQ(shownPreview(*host), "search plain");
     EXPECT_FALSE(host->find(ui::byLabel("Variants")).exists());  // no variants, no strip
@@ -219,8 +211,7 @@ TEST_F(ComponentDetailViewTests, AnIsolationRuleSwapsThePreviewAndTheSchematicOn
     EXPECT_EQ(shownPreview(*host), "search plain");
 }
 
-TEST_F(ComponentDetailViewTests, TheDocumentationTabShowsThePageAndAComponentWithoutParametersSaysSo)
-{
+TEST_F(ComponentDetailViewTests, TheDocumentationTabShowsThePageAndAComponentWithoutParametersSaysSo) {
     auto host = open("pelyx-badge", {"-studioTab", "documentation"});
     EXPECT_GE(host->count(ui::byText("PelyxBadge")), 2u);  // the header's name and the page
     EXPECT_FALSE(host->find(ui::byLabel("This component has no adjustable parameter.")).exists());
@@ -229,7 +220,4 @@ TEST_F(ComponentDetailViewTests, TheDocumentationTabShowsThePageAndAComponentWit
     EXPECT_FALSE(host->find(ui::byLabel("Reset parameters")).exists());
 }
 
-} // namespace
-
-
-
+}  // namespace

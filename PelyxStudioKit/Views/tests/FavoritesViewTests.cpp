@@ -17,24 +17,22 @@ namespace {
 
 class FavoritesViewTests : public StudioModelFixture {
 protected:
-    std::unique_ptr<ui::TestHost> open(std::vector<std::string> favorites = {})
-    {
+    std::unique_ptr<ui::TestHost> open(std::vector<std::string> favorites = {}) {
         model = makeModel();
-        for (const std::string& id : favorites)
-            model->favorites().toggle(id);
+        for (const std::string& id : favorites) model->favorites().toggle(id);
         return std::make_unique<ui::TestHost>(FavoritesView{.model = model}, ui::TestHost::Options{.size = {400, 700}});
     }
     // The component rows shown, top to bottom.
-    static std::vector<std::string> rows(ui::TestHost& host)
-    {
+    static std::vector<std::string> rows(ui::TestHost& host) {
         std::vector<std::pair<double, std::string>> found;
         for (const char* id : {"pelyx-slider", "pelyx-card", "pelyx-tab-bar", "pelyx-button"})
-            if (const ui::TestElement row = host.find(ui::byId(std::string("component-") + id).within(ui::byId("favorites"))); row.exists())
+            if (const ui::TestElement row =
+                    host.find(ui::byId(std::string("component-") + id).within(ui::byId("favorites")));
+                row.exists())
                 found.emplace_back(row.frame().minY(), id);
         std::sort(found.begin(), found.end());
         std::vector<std::string> ids;
-        for (const auto& [y, id] : found)
-            ids.push_back(id);
+        for (const auto& [y, id] : found) ids.push_back(id);
         return ids;
     }
     static bool showsEmptyState(ui::TestHost& host) { return host.find(ui::byText("No favourite yet")).exists(); }
@@ -42,8 +40,7 @@ protected:
     std::shared_ptr<StudioModel> model;
 };
 
-TEST_F(FavoritesViewTests, TheEmptyStateGivesWayToRowsAndComesBackWhenTheLastGoes)
-{
+TEST_F(FavoritesViewTests, TheEmptyStateGivesWayToRowsAndComesBackWhenTheLastGoes) {
     auto host = open();
     EXPECT_TRUE(showsEmptyState(*host));
     EXPECT_TRUE(host->find(ui::byText("Open a component and tap the star to keep it here.")).exists());
@@ -59,8 +56,7 @@ TEST_F(FavoritesViewTests, TheEmptyStateGivesWayToRowsAndComesBackWhenTheLastGoe
     EXPECT_TRUE(showsEmptyState(*host));
 }
 
-TEST_F(FavoritesViewTests, AFullSwipeRemovesTheRowAndSavesAtOnce)
-{
+TEST_F(FavoritesViewTests, AFullSwipeRemovesTheRowAndSavesAtOnce) {
     auto host = open({"pelyx-slider", "pelyx-card"});
     host->find(ui::byId("component-pelyx-slider")).drag({-250, 0});
     EXPECT_EQ(rows(*host), std::vector<std::string>{"pelyx-card"});
@@ -68,8 +64,7 @@ TEST_F(FavoritesViewTests, AFullSwipeRemovesTheRowAndSavesAtOnce)
     EXPECT_EQ(reread.componentIDs(), std::vector<std::string>{"pelyx-card"});
 }
 
-TEST_F(FavoritesViewTests, ClickingTheRevealedRemoveActionRemovesTheRowAndSavesAtOnce)
-{
+TEST_F(FavoritesViewTests, ClickingTheRevealedRemoveActionRemovesTheRowAndSavesAtOnce) {
     auto host = open({"pelyx-slider", "pelyx-card"});
     host->find(ui::byId("component-pelyx-card")).drag({-60, 0});
     ASSERT_TRUE(host->find(ui::byLabel("Remove")).exists());
@@ -89,8 +84,7 @@ TEST_F(FavoritesViewTests, ClickingTheRevealedRemoveActionRemovesTheRowAndSavesA
     EXPECT_EQ(model->selectedComponentID(), std::nullopt);  // the click did not open the row's component
 }
 
-TEST_F(FavoritesViewTests, MovingTheThirdRowToTheTopIsStoredAndKeptAfterARestart)
-{
+TEST_F(FavoritesViewTests, MovingTheThirdRowToTheTopIsStoredAndKeptAfterARestart) {
     auto host = open({"pelyx-slider", "pelyx-card", "pelyx-tab-bar"});
     EXPECT_EQ(rows(*host), (std::vector<std::string>{"pelyx-slider", "pelyx-card", "pelyx-tab-bar"}));
     host->find(ui::byId("component-pelyx-tab-bar")).performAction("Move Up");
@@ -101,17 +95,16 @@ TEST_F(FavoritesViewTests, MovingTheThirdRowToTheTopIsStoredAndKeptAfterARestart
     EXPECT_EQ(FavoritesStore(folder.path()).componentIDs(), moved);
 }
 
-TEST_F(FavoritesViewTests, DraggingARowDownReordersTheStore)
-{
+TEST_F(FavoritesViewTests, DraggingARowDownReordersTheStore) {
     auto host = open({"pelyx-slider", "pelyx-card", "pelyx-tab-bar"});
     const ui::Rect first = host->find(ui::byId("component-pelyx-slider")).frame();
     const ui::Rect last = host->find(ui::byId("component-pelyx-tab-bar")).frame();
     host->find(ui::byId("component-pelyx-slider")).drag({0, last.maxY() - first.midY() + 2});
-    EXPECT_EQ(model->favorites().componentIDs(), (std::vector<std::string>{"pelyx-card", "pelyx-tab-bar", "pelyx-slider"}));
+    EXPECT_EQ(model->favorites().componentIDs(),
+              (std::vector<std::string>{"pelyx-card", "pelyx-tab-bar", "pelyx-slider"}));
 }
 
-TEST_F(FavoritesViewTests, ADraggedRowLiftsUntilItIsDropped)
-{
+TEST_F(FavoritesViewTests, ADraggedRowLiftsUntilItIsDropped) {
     auto host = open({"pelyx-slider", "pelyx-card", "pelyx-tab-bar"});
     const ui::Rect first = host->find(ui::byId("component-pelyx-slider")).frame();
     const ui::Rect last = host->find(ui::byId("component-pelyx-tab-bar")).frame();
@@ -129,8 +122,7 @@ TEST_F(FavoritesViewTests, ADraggedRowLiftsUntilItIsDropped)
               (std::vector<std::string>{"pelyx-card", "pelyx-tab-bar", "pelyx-slider"}));
 }
 
-TEST_F(FavoritesViewTests, ClickingARowOpensTheComponentInTheCatalogue)
-{
+TEST_F(FavoritesViewTests, ClickingARowOpensTheComponentInTheCatalogue) {
     auto host = open({"pelyx-slider", "pelyx-card"});
     model->setSection(StudioSection::favorites);
     const ui::TestElement row = host->find(ui::byId("component-pelyx-card"));
@@ -140,4 +132,4 @@ TEST_F(FavoritesViewTests, ClickingARowOpensTheComponentInTheCatalogue)
     EXPECT_EQ(model->section(), StudioSection::catalog);
 }
 
-} // namespace
+}  // namespace

@@ -16,54 +16,50 @@ namespace {
 
 class GalleryViewTests : public StudioModelFixture {
 protected:
-    std::unique_ptr<ui::TestHost> open(bool showsHero = false, ui::Size size = {1000, 4000})
-    {
-        if (!model)
-            model = makeModel();
+    std::unique_ptr<ui::TestHost> open(bool showsHero = false, ui::Size size = {1000, 4000}) {
+        if (!model) model = makeModel();
         return std::make_unique<ui::TestHost>(GalleryView{.model = model, .usesLinks = false, .showsHero = showsHero},
                                               ui::TestHost::Options{.size = size});
     }
-    static bool isSelected(ui::TestHost& host, const ui::Query& query)
-    {
+    static bool isSelected(ui::TestHost& host, const ui::Query& query) {
         return host.find(query).traits().contains(ui::AccessibilityTraits::isSelected);
     }
     // The section headers shown, top to bottom.
-    static std::vector<std::string> headers(ui::TestHost& host)
-    {
+    static std::vector<std::string> headers(ui::TestHost& host) {
         std::vector<std::string> labels;
         collectHeaders(host.accessibilityTree().root, labels);
         return labels;
     }
-    static void collectHeaders(const ui::AccessibilityNode& node, std::vector<std::string>& labels)
-    {
-        if (node.traits.contains(ui::AccessibilityTraits::isHeader))
-            labels.push_back(node.label);
-        for (const ui::AccessibilityNode& child : node.children)
-            collectHeaders(child, labels);
+    static void collectHeaders(const ui::AccessibilityNode& node, std::vector<std::string>& labels) {
+        if (node.traits.contains(ui::AccessibilityTraits::isHeader)) labels.push_back(node.label);
+        for (const ui::AccessibilityNode& child : node.children) collectHeaders(child, labels);
     }
 
     std::shared_ptr<StudioModel> model;
 };
 
-TEST_F(GalleryViewTests, ShowsACardPerComponentInOneSectionPerCategory)
-{
-    catalog = TestCatalog::fullWithout({"pelyx-toast", "pelyx-alert", "pelyx-banner", "pelyx-badge", "pelyx-progress", "pelyx-card"});
+TEST_F(GalleryViewTests, ShowsACardPerComponentInOneSectionPerCategory) {
+    catalog = TestCatalog::fullWithout(
+        {"pelyx-toast", "pelyx-alert", "pelyx-banner", "pelyx-badge", "pelyx-progress", "pelyx-card"});
     auto host = open();
-    EXPECT_EQ(headers(*host), (std::vector<std::string>{"Navigation, 5", "Buttons, 5", "Forms, 5", "Selection, 5", "Containers, 4",
-                                                        "Data, 5", "Media, 5", "Maps, 5", "AI interfaces, 5"}));
-    EXPECT_EQ(host->count(ui::byRole(ui::AccessibilityRole::button).within(ui::byId("catalog-gallery"))), 44u + 11u);  // cards and chips
+    EXPECT_EQ(headers(*host),
+              (std::vector<std::string>{"Navigation, 5", "Buttons, 5", "Forms, 5", "Selection, 5", "Containers, 4",
+                                        "Data, 5", "Media, 5", "Maps, 5", "AI interfaces, 5"}));
+    EXPECT_EQ(host->count(ui::byRole(ui::AccessibilityRole::button).within(ui::byId("catalog-gallery"))),
+              44u + 11u);  // cards and chips
     EXPECT_FALSE(host->find(ui::byId("component-pelyx-card")).exists());
     // Cards keep catalogue order, left to right.
-    EXPECT_LT(host->find(ui::byId("component-pelyx-button")).frame().minX(), host->find(ui::byId("component-pelyx-icon-button")).frame().minX());
+    EXPECT_LT(host->find(ui::byId("component-pelyx-button")).frame().minX(),
+              host->find(ui::byId("component-pelyx-icon-button")).frame().minX());
 }
 
-TEST_F(GalleryViewTests, CardsFillTheColumnWidthInAsManyColumnsAsFit)
-{
+TEST_F(GalleryViewTests, CardsFillTheColumnWidthInAsManyColumnsAsFit) {
     // Beside another column, as in the window: the stack around it first asks the gallery for
     // its ideal size, which must not shrink the grid to one column.
     model = makeModel();
     ui::TestHost host(ui::HStack(ui::VerticalAlignment::top, 0,
-                                 {ui::Color::gray.frame(300, 100), GalleryView{.model = model, .usesLinks = false, .showsHero = true}}),
+                                 {ui::Color::gray.frame(300, 100),
+                                  GalleryView{.model = model, .usesLinks = false, .showsHero = true}}),
                       ui::TestHost::Options{.size = {1000, 1600}});
     const ui::Rect first = host.find(ui::byId("component-pelyx-button")).frame();
     const ui::Rect third = host.find(ui::byId("component-pelyx-floating-button")).frame();
@@ -74,8 +70,7 @@ TEST_F(GalleryViewTests, CardsFillTheColumnWidthInAsManyColumnsAsFit)
     EXPECT_GT(fourth.minY(), first.maxY());
 }
 
-TEST_F(GalleryViewTests, ACategoryChipKeepsOnlyItsSectionAndASecondClickShowsAll)
-{
+TEST_F(GalleryViewTests, ACategoryChipKeepsOnlyItsSectionAndASecondClickShowsAll) {
     auto host = open();
     CatalogFilter filter;
     filter.query = "button";
@@ -103,8 +98,7 @@ TEST_F(GalleryViewTests, ACategoryChipKeepsOnlyItsSectionAndASecondClickShowsAll
     EXPECT_EQ(model->filter().query, "button");
 }
 
-TEST_F(GalleryViewTests, NothingMatchingShowsTheSearchTextAndNoSection)
-{
+TEST_F(GalleryViewTests, NothingMatchingShowsTheSearchTextAndNoSection) {
     auto host = open(true);
     CatalogFilter filter;
     filter.query = "zebra";
@@ -125,8 +119,7 @@ TEST_F(GalleryViewTests, NothingMatchingShowsTheSearchTextAndNoSection)
     EXPECT_FALSE(host->find(ui::byText("No Results")).exists());
 }
 
-TEST_F(GalleryViewTests, ACardSelectsItsComponentAndTheLiveComponentInsideTakesNoClick)
-{
+TEST_F(GalleryViewTests, ACardSelectsItsComponentAndTheLiveComponentInsideTakesNoClick) {
     int pressesInside = 0;
     catalog = ComponentCatalog({ComponentDescriptor({
         .id = "pelyx-button",
@@ -145,21 +138,21 @@ TEST_F(GalleryViewTests, ACardSelectsItsComponentAndTheLiveComponentInsideTakesN
     EXPECT_EQ(model->section(), StudioSection::catalog);
 }
 
-TEST_F(GalleryViewTests, CardsFollowTheFavourites)
-{
+TEST_F(GalleryViewTests, CardsFollowTheFavourites) {
     auto host = open();
     EXPECT_EQ(host->count(ui::bySymbol("star.fill")), 0u);
     model->favorites().toggle("pelyx-card");
     host->update();
     EXPECT_EQ(host->count(ui::bySymbol("star.fill")), 1u);
-    EXPECT_LT(std::abs(host->find(ui::bySymbol("star.fill")).frame().midX() - host->find(ui::byId("component-pelyx-card")).frame().maxX()), 30);
+    EXPECT_LT(std::abs(host->find(ui::bySymbol("star.fill")).frame().midX() -
+                       host->find(ui::byId("component-pelyx-card")).frame().maxX()),
+              30);
     model->favorites().toggle("pelyx-card");
     host->update();
     EXPECT_EQ(host->count(ui::bySymbol("star.fill")), 0u);
 }
 
-TEST_F(GalleryViewTests, ACardUnderThePointerIsRingedUntilThePointerLeaves)
-{
+TEST_F(GalleryViewTests, ACardUnderThePointerIsRingedUntilThePointerLeaves) {
     auto host = open();
     const ui::Rect card = host->find(ui::byId("component-pelyx-card")).frame();
     const std::size_t resting = paintsOver(*host, card);
@@ -169,8 +162,7 @@ TEST_F(GalleryViewTests, ACardUnderThePointerIsRingedUntilThePointerLeaves)
     EXPECT_EQ(paintsOver(*host, card), resting);
 }
 
-TEST_F(GalleryViewTests, TheHeroShowsTheKitAndLeadsToThemesAndThePlayground)
-{
+TEST_F(GalleryViewTests, TheHeroShowsTheKitAndLeadsToThemesAndThePlayground) {
     auto host = open(true);
     EXPECT_TRUE(host->find(ui::byText("KV PELYXKIT 1.1.0")).exists());
     host->find(ui::byLabel("Themes")).tap();
@@ -185,8 +177,7 @@ TEST_F(GalleryViewTests, TheHeroShowsTheKitAndLeadsToThemesAndThePlayground)
     EXPECT_FALSE(plain->find(ui::byLabel("Themes")).exists());
 }
 
-TEST_F(GalleryViewTests, OnlyTheCardsNearTheVisiblePartOfThePageAreBuilt)
-{
+TEST_F(GalleryViewTests, OnlyTheCardsNearTheVisiblePartOfThePageAreBuilt) {
     int builds = 0;
     std::vector<ComponentDescriptor> counted;
     for (const ComponentDescriptor& descriptor : TestCatalog::fullDescriptors())
@@ -217,4 +208,4 @@ TEST_F(GalleryViewTests, OnlyTheCardsNearTheVisiblePartOfThePageAreBuilt)
     EXPECT_FALSE(host->find(ui::byId("component-pelyx-button")).exists());
 }
 
-} // namespace
+}  // namespace

@@ -14,8 +14,7 @@ namespace {
 
 class HomeViewTests : public StudioModelFixture {};
 
-TEST_F(HomeViewTests, ACardSelectsItsComponentInTheCatalogueInsteadOfPushingIt)
-{
+TEST_F(HomeViewTests, ACardSelectsItsComponentInTheCatalogueInsteadOfPushingIt) {
     auto model = makeModel();
     ui::TestHost host(ui::NavigationStack(HomeView{.model = model}), ui::TestHost::Options{.size = {1000, 1600}});
     EXPECT_TRUE(host.find(ui::byId("home")).exists());
@@ -28,4 +27,4 @@ TEST_F(HomeViewTests, ACardSelectsItsComponentInTheCatalogueInsteadOfPushingIt)
     EXPECT_FALSE(host.find(ui::byLabel("Back")).exists());
 }
 
-} // namespace
+}  // namespace

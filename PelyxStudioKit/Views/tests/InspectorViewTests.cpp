@@ -20,31 +20,30 @@ struct InspectorHost : ui::Component<InspectorHost> {
     std::shared_ptr<InspectorValues> values;
     bool isCard = false;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         auto state = cx.state<InspectorValues>("values", *values);
         ui::Binding<InspectorValues> binding([state] { return state.get(); },
                                              [state, seen = values](const InspectorValues& edited) {
                                                  state.set(edited);
                                                  *seen = edited;
                                              });
-        ui::View inspector = isCard ? ui::View(InspectorCard{.values = binding}) : ui::View(InspectorView{.values = binding});
+        ui::View inspector =
+            isCard ? ui::View(InspectorCard{.values = binding}) : ui::View(InspectorView{.values = binding});
         return inspector.frame(420, std::nullopt);
     }
 };
 
 class InspectorViewTests : public EnglishTextsTest {
 protected:
-    std::unique_ptr<ui::TestHost> show(std::vector<InspectorField> fields, bool isCard, std::string locale = "en_US")
-    {
+    std::unique_ptr<ui::TestHost> show(std::vector<InspectorField> fields, bool isCard, std::string locale = "en_US") {
         values = std::make_shared<InspectorValues>(std::move(fields));
-        return std::make_unique<ui::TestHost>(InspectorHost{.values = values, .isCard = isCard},
-                                              ui::TestHost::Options{.size = {600, 700}, .environment = [locale](ui::EnvironmentValues& e) {
-                                                                        e.set<ui::LocaleKey>(fnd::Locale(locale));
-                                                                    }});
+        return std::make_unique<ui::TestHost>(
+            InspectorHost{.values = values, .isCard = isCard},
+            ui::TestHost::Options{.size = {600, 700}, .environment = [locale](ui::EnvironmentValues& e) {
+                                      e.set<ui::LocaleKey>(fnd::Locale(locale));
+                                  }});
     }
-    static std::vector<InspectorField> sampleFields()
-    {
+    static std::vector<InspectorField> sampleFields() {
         return {InspectorField::toggle("glass", "Glass", true),
                 InspectorField::number("opacity", "Opacity", 0, 1, 0.05, 0.5),
                 InspectorField::text("title", "Title", "Save", 8)};
@@ -53,8 +52,7 @@ protected:
     std::shared_ptr<InspectorValues> values;
 };
 
-TEST_F(InspectorViewTests, WithoutFieldsBothFormsSaySoAndOfferNoReset)
-{
+TEST_F(InspectorViewTests, WithoutFieldsBothFormsSaySoAndOfferNoReset) {
     for (bool isCard : {false, true}) {
         auto host = show({}, isCard);
         EXPECT_TRUE(host->find(ui::byText("This component has no adjustable parameter.")).exists()) << isCard;
@@ -62,8 +60,7 @@ TEST_F(InspectorViewTests, WithoutFieldsBothFormsSaySoAndOfferNoReset)
     }
 }
 
-TEST_F(InspectorViewTests, TheColumnDisablesResetAtTheDefaultsAndResetRestoresThem)
-{
+TEST_F(InspectorViewTests, TheColumnDisablesResetAtTheDefaultsAndResetRestoresThem) {
     auto host = show(sampleFields(), false);
     ui::TestElement reset = host->find(ui::byLabel("Reset parameters"));
     EXPECT_FALSE(reset.isEnabled());
@@ -75,8 +72,7 @@ TEST_F(InspectorViewTests, TheColumnDisablesResetAtTheDefaultsAndResetRestoresTh
     EXPECT_FALSE(reset.isEnabled());
 }
 
-TEST_F(InspectorViewTests, TheCardShowsItsResetRowOnlyAwayFromTheDefaultsAndDividesItsRows)
-{
+TEST_F(InspectorViewTests, TheCardShowsItsResetRowOnlyAwayFromTheDefaultsAndDividesItsRows) {
     auto host = show(sampleFields(), true);
     EXPECT_FALSE(host->find(ui::byLabel("Reset parameters")).exists());
     const std::string layout = host->dumpLayout();
@@ -93,8 +89,7 @@ TEST_F(InspectorViewTests, TheCardShowsItsResetRowOnlyAwayFromTheDefaultsAndDivi
     EXPECT_FALSE(host->find(ui::byLabel("Reset parameters")).exists());
 }
 
-TEST_F(InspectorViewTests, NumbersUseASliderAboveTwelveStepsAndShowTheirValueInTheLocale)
-{
+TEST_F(InspectorViewTests, NumbersUseASliderAboveTwelveStepsAndShowTheirValueInTheLocale) {
     const struct {
         InspectorField field;
         ui::AccessibilityRole role;
@@ -114,8 +109,7 @@ TEST_F(InspectorViewTests, NumbersUseASliderAboveTwelveStepsAndShowTheirValueInT
     EXPECT_TRUE(french->find(ui::byText("0,50")).exists());
 }
 
-TEST_F(InspectorViewTests, RowsCentreTheirLabelOnTheirControlAndSwitchesSitAtTheTrailingEdge)
-{
+TEST_F(InspectorViewTests, RowsCentreTheirLabelOnTheirControlAndSwitchesSitAtTheTrailingEdge) {
     const std::vector<InspectorField> fields{InspectorField::toggle("glass", "Glass", true),
                                              InspectorField::number("count", "Count", 1, 10, 1, 4),
                                              InspectorField::number("opacity", "Opacity", 0, 1, 0.05, 0.5)};
@@ -131,8 +125,7 @@ TEST_F(InspectorViewTests, RowsCentreTheirLabelOnTheirControlAndSwitchesSitAtThe
     }
 }
 
-TEST_F(InspectorViewTests, TextIsCutToItsLengthAndLosesControlCharacters)
-{
+TEST_F(InspectorViewTests, TextIsCutToItsLengthAndLosesControlCharacters) {
     auto host = show(sampleFields(), false);
     ui::TestElement title = host->find(ui::byId("inspector-title"));
     title.focus();
@@ -146,8 +139,7 @@ TEST_F(InspectorViewTests, TextIsCutToItsLengthAndLosesControlCharacters)
     EXPECT_EQ(host->find(ui::byId("inspector-title")).value(), "AB");
 }
 
-TEST_F(InspectorViewTests, ChoicesAndSizesPickFromTheirOptions)
-{
+TEST_F(InspectorViewTests, ChoicesAndSizesPickFromTheirOptions) {
     auto host = show({InspectorField::choice("style", "Style", {{"plain", "Plain"}, {"bordered", "Bordered"}}),
                       InspectorField::size("size", "Size", PelyxControlSize::regular)},
                      false);
@@ -158,8 +150,7 @@ TEST_F(InspectorViewTests, ChoicesAndSizesPickFromTheirOptions)
     EXPECT_EQ(host->find(ui::byId("inspector-size")).value(), "Large");
 }
 
-TEST_F(InspectorViewTests, APickedColourIsStoredWithinRange)
-{
+TEST_F(InspectorViewTests, APickedColourIsStoredWithinRange) {
     auto host = show({InspectorField::color("tint", "Tint", PelyxRGBA(0.2, 0.4, 0.6, 0.5))}, false);
     ui::TestElement well = host->find(ui::byLabel("Tint"));
     EXPECT_EQ(well.value(), "#33669980");  // the stored alpha shows as the opacity
@@ -174,4 +165,4 @@ TEST_F(InspectorViewTests, APickedColourIsStoredWithinRange)
     EXPECT_EQ(values->stored("tint")->colorValue().value().hexString(), "#0A141E");
 }
 
-} // namespace
+}  // namespace

@@ -13,8 +13,7 @@ namespace {
 
 ui::View page(const char* markdown) { return MarkdownDocView{.blocks = StudioDocs::parse(markdown)}; }
 
-TEST(MarkdownDocViewTests, RendersInlineMarkdownInTextButKeepsCodeAsWritten)
-{
+TEST(MarkdownDocViewTests, RendersInlineMarkdownInTextButKeepsCodeAsWritten) {
     ui::TestHost host(page("# The **title**\nUse **bold** words.\n- An `item`\n```\nlet s = \"**raw**\"\n```"),
                       {.size = {600, 400}});
     EXPECT_TRUE(host.find(ui::byText("The title")).exists());
@@ -23,26 +22,24 @@ TEST(MarkdownDocViewTests, RendersInlineMarkdownInTextButKeepsCodeAsWritten)
     EXPECT_TRUE(host.find(ui::byText("let s = \"**raw**\"")).exists());
 }
 
-TEST(MarkdownDocViewTests, HeadingsAreHeadersAndBulletsAreNotSpoken)
-{
+TEST(MarkdownDocViewTests, HeadingsAreHeadersAndBulletsAreNotSpoken) {
     ui::TestHost host(page("## Usage\n- one\n- two"), {.size = {600, 400}});
     EXPECT_TRUE(host.find(ui::byText("Usage")).traits().contains(ui::AccessibilityTraits::isHeader));
     EXPECT_EQ(host.count(ui::byText("\u2022")), 2u);
     EXPECT_TRUE(host.find(ui::byText("\u2022")).isHiddenFromAccessibility());
 }
 
-TEST(MarkdownDocViewTests, TableRowsShowTheirFirstCellAsTitleAndLabelTheOthersWithTheHeader)
-{
+TEST(MarkdownDocViewTests, TableRowsShowTheirFirstCellAsTitleAndLabelTheOthersWithTheHeader) {
     ui::TestHost host(page("| Parameter | Type | |\n|---|---|---|\n| `title` | String | extra |\n| size | | |"),
                       {.size = {600, 400}});
     EXPECT_FALSE(host.find(ui::byText("Parameter")).exists());  // the header row is not drawn as a row
     EXPECT_EQ(host.find(ui::byText("title")).font().weight, 600);
     const ui::TestElement typeLabel = host.find(ui::byText("Type:"));
     ASSERT_TRUE(typeLabel.exists());
-    EXPECT_EQ(host.count(ui::byText("Type:")), 1u);  // the second row's empty cell draws nothing
+    EXPECT_EQ(host.count(ui::byText("Type:")), 1u);        // the second row's empty cell draws nothing
     EXPECT_TRUE(host.find(ui::byText("extra")).exists());  // a cell under an empty header has no label
     // Each body row is read as one element.
     EXPECT_TRUE(host.find(ui::byLabel("title, Type:, String, extra")).exists());
 }
 
-} // namespace
+}  // namespace

@@ -11,8 +11,7 @@
 
 namespace {
 
-PelyxTheme themeWithDarkText()
-{
+PelyxTheme themeWithDarkText() {
     PelyxTheme theme("schematic-test", "Schematic test");
     theme.light.set(PelyxColorToken::textPrimary, PelyxRGBA::fromRgb(0x111111));
     theme.dark.set(PelyxColorToken::textPrimary, PelyxRGBA::fromRgb(0xEEEEEE));
@@ -26,60 +25,60 @@ struct Window {
     bool reducesTransparency = false;
 };
 
-std::unique_ptr<ui::TestHost> show(const std::string& componentID, Window window = {}, ui::Size size = {700, 300})
-{
+std::unique_ptr<ui::TestHost> show(const std::string& componentID, Window window = {}, ui::Size size = {700, 300}) {
     ui::View view = NavigationSchematic{.componentID = componentID};
-    if (window.reducesTransparency)
-        view = view.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
-    return std::make_unique<ui::TestHost>(view, ui::TestHost::Options{.size = size, .environment = [window](ui::EnvironmentValues& e) {
-                                                                          e.set<ui::ColorSchemeKey>(window.scheme);
-                                                                          e.set<ui::LayoutDirectionKey>(window.direction);
-                                                                          e.set<PelyxThemeKey>(themeWithDarkText());
-                                                                      }});
+    if (window.reducesTransparency) view = view.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
+    return std::make_unique<ui::TestHost>(
+        view, ui::TestHost::Options{.size = size, .environment = [window](ui::EnvironmentValues& e) {
+                                        e.set<ui::ColorSchemeKey>(window.scheme);
+                                        e.set<ui::LayoutDirectionKey>(window.direction);
+                                        e.set<PelyxThemeKey>(themeWithDarkText());
+                                    }});
 }
 
-TEST(NavigationSchematicTests, EachNavigationComponentHasItsDrawingAndOthersGetTheNavigationBar)
-{
+TEST(NavigationSchematicTests, EachNavigationComponentHasItsDrawingAndOthersGetTheNavigationBar) {
     const struct {
         const char* componentID;
         const char* symbol;
-    } cases[] = {{"pelyx-tab-bar", "books.vertical"}, {"pelyx-toolbar", "square.and.pencil"}, {"pelyx-sidebar", "archivebox"},
-                 {"pelyx-navigation-bar", "chevron.left"}, {"pelyx-search-field", "chevron.left"}};
+    } cases[] = {{"pelyx-tab-bar", "books.vertical"},
+                 {"pelyx-toolbar", "square.and.pencil"},
+                 {"pelyx-sidebar", "archivebox"},
+                 {"pelyx-navigation-bar", "chevron.left"},
+                 {"pelyx-search-field", "chevron.left"}};
     for (const auto& each : cases) {
         auto host = show(each.componentID);
         EXPECT_TRUE(host->find(ui::bySymbol(each.symbol)).exists()) << each.componentID;
     }
 }
 
-TEST(NavigationSchematicTests, ColoursComeFromTheActivePaletteAndTheSelectedTabIsPrimary)
-{
+TEST(NavigationSchematicTests, ColoursComeFromTheActivePaletteAndTheSelectedTabIsPrimary) {
     auto tabBar = show("pelyx-tab-bar");
-    EXPECT_EQ(tabBar->find(ui::bySymbol("house.fill")).foregroundColor(), ui::ResolvedColor(0, 0x44 / 255.0, 0xCC / 255.0, 1));
+    EXPECT_EQ(tabBar->find(ui::bySymbol("house.fill")).foregroundColor(),
+              ui::ResolvedColor(0, 0x44 / 255.0, 0xCC / 255.0, 1));
     auto light = show("pelyx-navigation-bar");
     auto dark = show("pelyx-navigation-bar", {.scheme = ui::ColorScheme::dark});
     EXPECT_NEAR(light->find(ui::bySymbol("chevron.left")).foregroundColor().red, 0x11 / 255.0, 0.01);
     EXPECT_NEAR(dark->find(ui::bySymbol("chevron.left")).foregroundColor().red, 0xEE / 255.0, 0.01);
 }
 
-TEST(NavigationSchematicTests, TheComponentsPartsAreGlassUnlessTransparencyIsReduced)
-{
-    const auto hasGlass = [](ui::TestHost& host) { return host.displayList().dump().find("glass ") != std::string::npos; };
+TEST(NavigationSchematicTests, TheComponentsPartsAreGlassUnlessTransparencyIsReduced) {
+    const auto hasGlass = [](ui::TestHost& host) {
+        return host.displayList().dump().find("glass ") != std::string::npos;
+    };
     for (const char* componentID : {"pelyx-tab-bar", "pelyx-toolbar", "pelyx-sidebar", "pelyx-navigation-bar"}) {
         EXPECT_TRUE(hasGlass(*show(componentID))) << componentID;
         EXPECT_FALSE(hasGlass(*show(componentID, {.reducesTransparency = true}))) << componentID;
     }
 }
 
-TEST(NavigationSchematicTests, RightToLeftMovesTheBackButtonAndTheSidebarToTheRight)
-{
+TEST(NavigationSchematicTests, RightToLeftMovesTheBackButtonAndTheSidebarToTheRight) {
     auto host = show("pelyx-navigation-bar", {.direction = ui::LayoutDirection::rightToLeft});
     EXPECT_GT(host->find(ui::bySymbol("chevron.left")).frame().x(), 600);
     auto sidebar = show("pelyx-sidebar", {.direction = ui::LayoutDirection::rightToLeft});
     EXPECT_GT(sidebar->find(ui::bySymbol("tray")).frame().x(), 500);
 }
 
-TEST(NavigationSchematicTests, InAShortFrameThePageCardShrinksBelowTheBar)
-{
+TEST(NavigationSchematicTests, InAShortFrameThePageCardShrinksBelowTheBar) {
     auto host = show("pelyx-navigation-bar", {}, {700, 300});
     const ui::Rect back = host->find(ui::bySymbol("chevron.left")).frame();
     EXPECT_GE(back.y(), 18);
@@ -89,4 +88,4 @@ TEST(NavigationSchematicTests, InAShortFrameThePageCardShrinksBelowTheBar)
     EXPECT_NE(drawn.find("fill roundedRect(36,100,110,12;"), std::string::npos) << drawn;
 }
 
-} // namespace
+}  // namespace

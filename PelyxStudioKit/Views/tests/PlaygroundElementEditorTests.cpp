@@ -17,11 +17,12 @@ using Stack = PlaygroundNode::Kind::Stack;
 class PlaygroundElementEditorTests : public PlaygroundFixture {
 protected:
     bool showsActionRow() { return host->find(ui::byLabel("Remove")).exists(); }
-    Stack stackAt(std::size_t childIndex) const { return *model->playground().root.children[childIndex].kind.asStack(); }
+    Stack stackAt(std::size_t childIndex) const {
+        return *model->playground().root.children[childIndex].kind.asStack();
+    }
 };
 
-TEST_F(PlaygroundElementEditorTests, EveryElementButTheRootCanBeMovedOrRemoved)
-{
+TEST_F(PlaygroundElementEditorTests, EveryElementButTheRootCanBeMovedOrRemoved) {
     open(vertical({horizontal(), component("button"), component("unknown-widget")}));
     struct Case {
         const char* row;
@@ -46,14 +47,14 @@ TEST_F(PlaygroundElementEditorTests, EveryElementButTheRootCanBeMovedOrRemoved)
     }
 }
 
-TEST_F(PlaygroundElementEditorTests, EachStackPickerChangesItsOwnPartOfTheLayout)
-{
-    open(vertical({vertical({component("button"), component("button")}, PelyxSpacingStep::sm, PlaygroundAlignment::leading)}));
+TEST_F(PlaygroundElementEditorTests, EachStackPickerChangesItsOwnPartOfTheLayout) {
+    open(vertical(
+        {vertical({component("button"), component("button")}, PelyxSpacingStep::sm, PlaygroundAlignment::leading)}));
     selectRow("Vertical stack", 1);
     host->find(ui::byLabel("Spacing")).tap();
     // The standard scale, whatever the theme makes of it.
-    EXPECT_EQ(ui::openMenuItems(*host), (std::vector<std::string>{"xxs · 4", "xs · 8", "sm · 12", "md · 16", "lg · 24",
-                                                                  "xl · 32", "xxl · 48"}));
+    EXPECT_EQ(ui::openMenuItems(*host),
+              (std::vector<std::string>{"xxs · 4", "xs · 8", "sm · 12", "md · 16", "lg · 24", "xl · 32", "xxl · 48"}));
     host->find(ui::byLabel("lg · 24")).tap();
     EXPECT_EQ(stackAt(0), (Stack{PlaygroundAxis::vertical, PelyxSpacingStep::lg, PlaygroundAlignment::leading}));
     // The canvas gap follows at once.
@@ -68,8 +69,7 @@ TEST_F(PlaygroundElementEditorTests, EachStackPickerChangesItsOwnPartOfTheLayout
     EXPECT_FALSE(showsAlert());
 }
 
-TEST_F(PlaygroundElementEditorTests, TheFirstParameterChangeStoresEveryFieldAndReachesTheCanvas)
-{
+TEST_F(PlaygroundElementEditorTests, TheFirstParameterChangeStoresEveryFieldAndReachesTheCanvas) {
     open(vertical({component("button")}));
     selectRow("PelyxButton");
     EXPECT_EQ(host->find(ui::byId("sample-preview")).text(), "button regular regular 8");
@@ -83,8 +83,7 @@ TEST_F(PlaygroundElementEditorTests, TheFirstParameterChangeStoresEveryFieldAndR
     EXPECT_EQ(host->find(ui::byId("sample-preview")).text(), "button regular regular 12 loading");
 }
 
-TEST_F(PlaygroundElementEditorTests, MoveButtonsSwapWithANeighbourAndDoNothingAtTheEnds)
-{
+TEST_F(PlaygroundElementEditorTests, MoveButtonsSwapWithANeighbourAndDoNothingAtTheEnds) {
     open(vertical({component("button"), component("badge"), component("search-field")}));
     selectRow("PelyxButton");
     host->find(ui::byLabel("Move up")).tap();
@@ -99,8 +98,7 @@ TEST_F(PlaygroundElementEditorTests, MoveButtonsSwapWithANeighbourAndDoNothingAt
     EXPECT_TRUE(showsActionRow());
 }
 
-TEST_F(PlaygroundElementEditorTests, RemovingTakesTheSubtreeAndClearsTheSelection)
-{
+TEST_F(PlaygroundElementEditorTests, RemovingTakesTheSubtreeAndClearsTheSelection) {
     open(vertical({horizontal({component("button"), component("search-field")}), component("badge")}));
     selectRow("Horizontal stack");
     host->find(ui::byLabel("Remove")).tap();
@@ -110,8 +108,7 @@ TEST_F(PlaygroundElementEditorTests, RemovingTakesTheSubtreeAndClearsTheSelectio
     EXPECT_FALSE(showsAlert());
 }
 
-TEST_F(PlaygroundElementEditorTests, EditsOfAVanishedOrOtherKindOfElementAreRefused)
-{
+TEST_F(PlaygroundElementEditorTests, EditsOfAVanishedOrOtherKindOfElementAreRefused) {
     open(vertical({component("button")}));
     std::vector<std::string> messages;
     const PlaygroundEdits edits(model, [&](std::string text) { messages.push_back(std::move(text)); });
@@ -121,13 +118,13 @@ TEST_F(PlaygroundElementEditorTests, EditsOfAVanishedOrOtherKindOfElementAreRefu
     edits.updateValues(before.root.id, {});
     edits.updateValues(fnd::Uuid::random(), {});
     edits.remove(before.root.id);
-    EXPECT_EQ(messages, (std::vector<std::string>{"This change is not possible.", "This change is not possible.",
-                                                   "This change is not possible.", "The root stack cannot be removed."}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"This change is not possible.", "This change is not possible.",
+                                        "This change is not possible.", "The root stack cannot be removed."}));
     EXPECT_EQ(model->playground(), before);
 }
 
-TEST_F(PlaygroundElementEditorTests, TypingIntoAParameterKeepsTheCaretAfterEachCharacter)
-{
+TEST_F(PlaygroundElementEditorTests, TypingIntoAParameterKeepsTheCaretAfterEachCharacter) {
     open(vertical({component("badge")}));
     selectRow("PelyxBadge");
     host->find(ui::byId("inspector-label")).tap();
@@ -139,5 +136,4 @@ TEST_F(PlaygroundElementEditorTests, TypingIntoAParameterKeepsTheCaretAfterEachC
     EXPECT_EQ(std::string(stored).erase(at, 3), "New");
 }
 
-} // namespace
-
+}  // namespace

@@ -17,28 +17,26 @@ using namespace PlaygroundSamples;
 
 class PlaygroundExportTests : public PlaygroundFixture {
 protected:
-    PlaygroundExport generated() const { return PlaygroundCodeGenerator::export_(model->playground(), model->catalog()); }
-    std::string copied(const std::string& item)
-    {
+    PlaygroundExport generated() const {
+        return PlaygroundCodeGenerator::export_(model->playground(), model->catalog());
+    }
+    std::string copied(const std::string& item) {
         ui::chooseMenuItem(*host, ui::byId("playground-export"), {item});
         return host->fakePasteboard().string().value_or("");
     }
-    void showCode()
-    {
+    void showCode() {
         for (const ui::TestElement& element : host->findAll(ui::byLabel("Code")))
-            if (element.role() == ui::AccessibilityRole::button)
-                return element.tap();
+            if (element.role() == ui::AccessibilityRole::button) return element.tap();
     }
 };
 
-TEST_F(PlaygroundExportTests, ATemplateReplacesTheCompositionAndClearsTheSelection)
-{
+TEST_F(PlaygroundExportTests, ATemplateReplacesTheCompositionAndClearsTheSelection) {
     open(vertical({component("button"), component("badge")}));
     selectRow("PelyxButton");
     ASSERT_TRUE(showsElementEditor());
     host->find(ui::byId("playground-templates")).tap();
-    EXPECT_EQ(ui::openMenuItems(*host), (std::vector<std::string>{"Property listing", "Dashboard", "Messaging",
-                                                                  "Audio player", "Map", "Form"}));
+    EXPECT_EQ(ui::openMenuItems(*host),
+              (std::vector<std::string>{"Property listing", "Dashboard", "Messaging", "Audio player", "Map", "Form"}));
     host->find(ui::byLabel("Messaging")).tap();
     EXPECT_EQ(model->playground().name, "Messaging");
     EXPECT_EQ(model->selectedNodeID(), std::nullopt);
@@ -49,8 +47,7 @@ TEST_F(PlaygroundExportTests, ATemplateReplacesTheCompositionAndClearsTheSelecti
     EXPECT_NE(saved.value().find("\"Messaging\""), std::string::npos);
 }
 
-TEST_F(PlaygroundExportTests, TheInstallCommandIsOfferedOnlyForACompositionWithComponents)
-{
+TEST_F(PlaygroundExportTests, TheInstallCommandIsOfferedOnlyForACompositionWithComponents) {
     struct Case {
         const char* name;
         PlaygroundNode root;
@@ -58,10 +55,14 @@ TEST_F(PlaygroundExportTests, TheInstallCommandIsOfferedOnlyForACompositionWithC
         std::size_t codeBlocks;
     };
     const Case cases[] = {
-        {"stacks only", vertical({horizontal()}),
-         {"Copy Swift code", "Export Swift file…", "Copy dependency manifest"}, 2},
-        {"with components", vertical({horizontal({component("button")})}),
-         {"Copy Swift code", "Export Swift file…", "Copy dependency manifest", "Copy install command"}, 3},
+        {"stacks only",
+         vertical({horizontal()}),
+         {"Copy Swift code", "Export Swift file…", "Copy dependency manifest"},
+         2},
+        {"with components",
+         vertical({horizontal({component("button")})}),
+         {"Copy Swift code", "Export Swift file…", "Copy dependency manifest", "Copy install command"},
+         3},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -75,8 +76,7 @@ TEST_F(PlaygroundExportTests, TheInstallCommandIsOfferedOnlyForACompositionWithC
     }
 }
 
-TEST_F(PlaygroundExportTests, CopiesPutTheGeneratedTextsOfTheCompositionAsItIsNow)
-{
+TEST_F(PlaygroundExportTests, CopiesPutTheGeneratedTextsOfTheCompositionAsItIsNow) {
     open(vertical({component("button")}));
     EXPECT_EQ(copied("Copy Swift code"), generated().source);
     EXPECT_EQ(copied("Copy install command"), "dodivad add pelyx-button");
@@ -90,8 +90,7 @@ TEST_F(PlaygroundExportTests, CopiesPutTheGeneratedTextsOfTheCompositionAsItIsNo
     EXPECT_EQ(copied("Copy Swift code"), generated().source);
 }
 
-TEST_F(PlaygroundExportTests, TheSwiftFileHoldsTheCodeShownUnderTheDocumentsTypeName)
-{
+TEST_F(PlaygroundExportTests, TheSwiftFileHoldsTheCodeShownUnderTheDocumentsTypeName) {
     open(vertical());
     model->loadTemplate(PlaygroundTemplate::form);
     const std::string path = folder.path() + "/Exported.swift";
@@ -116,12 +115,12 @@ TEST_F(PlaygroundExportTests, TheSwiftFileHoldsTheCodeShownUnderTheDocumentsType
     EXPECT_EQ(host->fakeFileDialogs().requests().size(), 2u);
 }
 
-TEST_F(PlaygroundExportTests, ASwiftFileThatCannotBeWrittenIsReportedAndASavedOneIsNot)
-{
+TEST_F(PlaygroundExportTests, ASwiftFileThatCannotBeWrittenIsReportedAndASavedOneIsNot) {
     open(vertical());
     const std::string message = "The Swift file could not be saved.";
     ASSERT_TRUE(fnd::Files::writeAtomically(folder.path() + "/notes.txt", "not a folder").ok());
-    for (const std::string& unwritable : {folder.path() + "/missing/Composition.swift", folder.path() + "/notes.txt/Composition.swift"}) {
+    for (const std::string& unwritable :
+         {folder.path() + "/missing/Composition.swift", folder.path() + "/notes.txt/Composition.swift"}) {
         host->fakeFileDialogs().queueAnswer({unwritable});
         ui::chooseMenuItem(*host, ui::byId("playground-export"), {"Export Swift file…"});
         EXPECT_TRUE(host->find(ui::byText(message)).exists()) << unwritable;
@@ -134,11 +133,14 @@ TEST_F(PlaygroundExportTests, ASwiftFileThatCannotBeWrittenIsReportedAndASavedOn
     EXPECT_FALSE(host->find(ui::byText(message)).exists());
 }
 
-TEST(SwiftSourceFileTests, ReadsAnyBytesAsTextAndOffersItsNameWithoutTheExtension)
-{
+TEST(SwiftSourceFileTests, ReadsAnyBytesAsTextAndOffersItsNameWithoutTheExtension) {
     EXPECT_EQ(SwiftSourceFile::reading("").source, "");
     EXPECT_EQ(SwiftSourceFile::reading("let café = 1\n").source, "let café = 1\n");
-    EXPECT_EQ(SwiftSourceFile::reading("a\xFF" "b").source, "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(SwiftSourceFile::reading("a\xFF"
+                                       "b")
+                  .source,
+              "a\xEF\xBF\xBD"
+              "b");
 
     const ui::ExportedFile file = SwiftSourceFile{.source = "import SwiftUI\n"}.exported("FormView.swift");
     EXPECT_EQ(file.contents, "import SwiftUI\n");
@@ -146,4 +148,4 @@ TEST(SwiftSourceFileTests, ReadsAnyBytesAsTextAndOffersItsNameWithoutTheExtensio
     EXPECT_EQ(file.fileExtension, "swift");
 }
 
-} // namespace
+}  // namespace

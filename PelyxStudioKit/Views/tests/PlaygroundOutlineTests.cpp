@@ -18,26 +18,23 @@ using namespace PlaygroundSamples;
 
 class PlaygroundOutlineTests : public PlaygroundFixture {
 protected:
-    ui::TestElement row(const std::string& label, std::size_t index = 0)
-    {
+    ui::TestElement row(const std::string& label, std::size_t index = 0) {
         return host->find(ui::byLabel(label).within(ui::byId("playground-outline")), index);
     }
     // Drags one row (found by label and index) onto another.
-    void dragRow(std::pair<std::string, std::size_t> from, std::pair<std::string, std::size_t> onto)
-    {
+    void dragRow(std::pair<std::string, std::size_t> from, std::pair<std::string, std::size_t> onto) {
         const ui::Rect start = row(from.first, from.second).frame();
         const ui::Rect target = row(onto.first, onto.second).frame();
         row(from.first, from.second).drag({target.midX() - start.midX(), target.midY() - start.midY()});
     }
 };
 
-TEST_F(PlaygroundOutlineTests, RowsShowTheTreeWithLevelsCountsAndTheElementTotal)
-{
+TEST_F(PlaygroundOutlineTests, RowsShowTheTreeWithLevelsCountsAndTheElementTotal) {
     open(vertical({horizontal({component("button"), component("unknown-widget")}), layered(), component("badge")}));
     // In tree order: the root, the horizontal stack with its two components, the layered stack, the badge.
     const std::vector<std::pair<std::string, std::string>> expected{
-        {"Vertical stack", "Level 1"}, {"Horizontal stack", "Level 2"}, {"PelyxButton", "Level 3"},
-        {"pelyx-unknown-widget", "Level 3"}, {"Layered stack", "Level 2"}, {"PelyxBadge", "Level 2"}};
+        {"Vertical stack", "Level 1"},       {"Horizontal stack", "Level 2"}, {"PelyxButton", "Level 3"},
+        {"pelyx-unknown-widget", "Level 3"}, {"Layered stack", "Level 2"},    {"PelyxBadge", "Level 2"}};
     double lastTop = -1;
     for (const auto& [label, level] : expected) {
         const ui::TestElement element = row(label);
@@ -50,20 +47,22 @@ TEST_F(PlaygroundOutlineTests, RowsShowTheTreeWithLevelsCountsAndTheElementTotal
     EXPECT_LT(symbolLeft("rectangle.split.1x2"), symbolLeft("rectangle.split.2x1"));
     EXPECT_LT(symbolLeft("rectangle.split.2x1"), symbolLeft("button.horizontal"));
     EXPECT_TRUE(host->find(ui::bySymbol("questionmark.square").within(ui::byId("playground-outline"))).exists());
-    EXPECT_TRUE(host->find(ui::byText("6 of 60 elements. Drag rows to rearrange on iPad and Mac, or use the move buttons.")).exists());
+    EXPECT_TRUE(
+        host->find(ui::byText("6 of 60 elements. Drag rows to rearrange on iPad and Mac, or use the move buttons."))
+            .exists());
     EXPECT_FALSE(showsElementEditor());
 }
 
-TEST_F(PlaygroundOutlineTests, ADocumentOfItsRootAloneHasOneRowAndCountsOneElement)
-{
+TEST_F(PlaygroundOutlineTests, ADocumentOfItsRootAloneHasOneRowAndCountsOneElement) {
     open(vertical());
     EXPECT_EQ(host->count(ui::byLabel("Vertical stack").within(ui::byId("playground-outline"))), 1u);
     EXPECT_EQ(row("Vertical stack").value(), "Level 1");
-    EXPECT_TRUE(host->find(ui::byText("1 of 60 elements. Drag rows to rearrange on iPad and Mac, or use the move buttons.")).exists());
+    EXPECT_TRUE(
+        host->find(ui::byText("1 of 60 elements. Drag rows to rearrange on iPad and Mac, or use the move buttons."))
+            .exists());
 }
 
-TEST_F(PlaygroundOutlineTests, AddedElementsGoIntoTheSelectedStackOrBesideTheSelectedComponentAndBecomeSelected)
-{
+TEST_F(PlaygroundOutlineTests, AddedElementsGoIntoTheSelectedStackOrBesideTheSelectedComponentAndBecomeSelected) {
     struct Case {
         const char* name;
         std::optional<std::pair<std::string, std::size_t>> selectedRow;
@@ -71,15 +70,16 @@ TEST_F(PlaygroundOutlineTests, AddedElementsGoIntoTheSelectedStackOrBesideTheSel
     };
     const Case cases[] = {
         {"nothing selected: appended to the root", std::nullopt, "V(H(button) badge H())"},
-        {"a stack selected: appended inside it", std::pair<std::string, std::size_t>{"Horizontal stack", 0}, "V(H(button H()) badge)"},
-        {"a component selected: appended to its stack", std::pair<std::string, std::size_t>{"PelyxButton", 0}, "V(H(button H()) badge)"},
+        {"a stack selected: appended inside it", std::pair<std::string, std::size_t>{"Horizontal stack", 0},
+         "V(H(button H()) badge)"},
+        {"a component selected: appended to its stack", std::pair<std::string, std::size_t>{"PelyxButton", 0},
+         "V(H(button H()) badge)"},
         {"the root selected", std::pair<std::string, std::size_t>{"Vertical stack", 0}, "V(H(button) badge H())"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         open(vertical({horizontal({component("button")}), component("badge")}));
-        if (test.selectedRow)
-            selectRow(test.selectedRow->first, test.selectedRow->second);
+        if (test.selectedRow) selectRow(test.selectedRow->first, test.selectedRow->second);
         ui::chooseMenuItem(*host, ui::byId("add-stack"), {"Horizontal stack"});
         EXPECT_EQ(documentShape(), test.expected);
         // The new stack is the selected element: its editor shows its layout.
@@ -93,8 +93,7 @@ TEST_F(PlaygroundOutlineTests, AddedElementsGoIntoTheSelectedStackOrBesideTheSel
     }
 }
 
-TEST_F(PlaygroundOutlineTests, TheComponentMenuOffersComposableComponentsByCategoryAndAddsThemWithoutValues)
-{
+TEST_F(PlaygroundOutlineTests, TheComponentMenuOffersComposableComponentsByCategoryAndAddsThemWithoutValues) {
     open(vertical());
     host->find(ui::byId("add-component")).tap();
     // The tab bar cannot be composed, so Navigation has no submenu.
@@ -109,8 +108,7 @@ TEST_F(PlaygroundOutlineTests, TheComponentMenuOffersComposableComponentsByCateg
     EXPECT_EQ(host->find(ui::byId("sample-preview")).text(), "search plain");
 }
 
-TEST_F(PlaygroundOutlineTests, AddingBeyondTheLimitsIsRefusedWithTheLimitAndSelectsNothing)
-{
+TEST_F(PlaygroundOutlineTests, AddingBeyondTheLimitsIsRefusedWithTheLimitAndSelectsNothing) {
     struct Case {
         const char* name;
         std::function<PlaygroundNode()> root;
@@ -121,13 +119,11 @@ TEST_F(PlaygroundOutlineTests, AddingBeyondTheLimitsIsRefusedWithTheLimitAndSele
         {"a 61st element",
          [] {
              std::vector<PlaygroundNode> badges;
-             for (int index = 0; index < 59; ++index)
-                 badges.push_back(component("badge"));
+             for (int index = 0; index < 59; ++index) badges.push_back(component("badge"));
              return vertical(std::move(badges));
          },
          0, "A composition holds at most 60 elements."},
-        {"a seventh level",
-         [] { return vertical({vertical({vertical({vertical({vertical({vertical()})})})})}); }, 5,
+        {"a seventh level", [] { return vertical({vertical({vertical({vertical({vertical({vertical()})})})})}); }, 5,
          "Stacks can be nested 6 levels deep at most."},
     };
     for (const Case& test : cases) {
@@ -145,30 +141,50 @@ TEST_F(PlaygroundOutlineTests, AddingBeyondTheLimitsIsRefusedWithTheLimitAndSele
     }
 }
 
-TEST_F(PlaygroundOutlineTests, DroppingARowMovesItsElementOrShowsWhyItCannot)
-{
+TEST_F(PlaygroundOutlineTests, DroppingARowMovesItsElementOrShowsWhyItCannot) {
     struct Case {
         const char* name;
         std::pair<std::string, std::size_t> dragged, target;
-        const char* expected;    // the document afterwards
-        const char* message;     // the alert, or nullptr
+        const char* expected;  // the document afterwards
+        const char* message;   // the alert, or nullptr
     };
     // V( H(button search) Z(badge) badge V(V(V(V()))) )
     const Case cases[] = {
-        {"onto the first component of another stack: to its front", {"PelyxBadge", 1}, {"PelyxButton", 0},
-         "V(H(badge button search-field) Z(badge) V(V(V(V()))))", nullptr},
-        {"onto a stack: to its end", {"PelyxButton", 0}, {"Layered stack", 0},
-         "V(H(search-field) Z(badge button) badge V(V(V(V()))))", nullptr},
-        {"onto the component right after it: stays", {"PelyxButton", 0}, {"PelyxSearchField", 0},
-         "V(H(button search-field) Z(badge) badge V(V(V(V()))))", nullptr},
-        {"onto itself: nothing", {"PelyxSearchField", 0}, {"PelyxSearchField", 0},
-         "V(H(button search-field) Z(badge) badge V(V(V(V()))))", nullptr},
-        {"the root onto another row", {"Vertical stack", 0}, {"Layered stack", 0},
-         "V(H(button search-field) Z(badge) badge V(V(V(V()))))", "The root stack cannot be removed."},
-        {"a stack into its own subtree", {"Vertical stack", 1}, {"Vertical stack", 3},
-         "V(H(button search-field) Z(badge) badge V(V(V(V()))))", "A stack cannot be moved into itself."},
-        {"a stack that would reach a seventh level", {"Horizontal stack", 0}, {"Vertical stack", 4},
-         "V(H(button search-field) Z(badge) badge V(V(V(V()))))", "Stacks can be nested 6 levels deep at most."},
+        {"onto the first component of another stack: to its front",
+         {"PelyxBadge", 1},
+         {"PelyxButton", 0},
+         "V(H(badge button search-field) Z(badge) V(V(V(V()))))",
+         nullptr},
+        {"onto a stack: to its end",
+         {"PelyxButton", 0},
+         {"Layered stack", 0},
+         "V(H(search-field) Z(badge button) badge V(V(V(V()))))",
+         nullptr},
+        {"onto the component right after it: stays",
+         {"PelyxButton", 0},
+         {"PelyxSearchField", 0},
+         "V(H(button search-field) Z(badge) badge V(V(V(V()))))",
+         nullptr},
+        {"onto itself: nothing",
+         {"PelyxSearchField", 0},
+         {"PelyxSearchField", 0},
+         "V(H(button search-field) Z(badge) badge V(V(V(V()))))",
+         nullptr},
+        {"the root onto another row",
+         {"Vertical stack", 0},
+         {"Layered stack", 0},
+         "V(H(button search-field) Z(badge) badge V(V(V(V()))))",
+         "The root stack cannot be removed."},
+        {"a stack into its own subtree",
+         {"Vertical stack", 1},
+         {"Vertical stack", 3},
+         "V(H(button search-field) Z(badge) badge V(V(V(V()))))",
+         "A stack cannot be moved into itself."},
+        {"a stack that would reach a seventh level",
+         {"Horizontal stack", 0},
+         {"Vertical stack", 4},
+         "V(H(button search-field) Z(badge) badge V(V(V(V()))))",
+         "Stacks can be nested 6 levels deep at most."},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -183,8 +199,7 @@ TEST_F(PlaygroundOutlineTests, DroppingARowMovesItsElementOrShowsWhyItCannot)
     }
 }
 
-TEST_F(PlaygroundOutlineTests, ARowDraggedOverAnotherShowsWhereItWillLandUntilItIsDropped)
-{
+TEST_F(PlaygroundOutlineTests, ARowDraggedOverAnotherShowsWhereItWillLandUntilItIsDropped) {
     open(vertical({horizontal({component("button")}), component("badge")}));
     const ui::Rect dragged = row("PelyxBadge").frame();
     // A component takes the row before itself: a line along its top edge. A stack takes it
@@ -211,8 +226,7 @@ TEST_F(PlaygroundOutlineTests, ARowDraggedOverAnotherShowsWhereItWillLandUntilIt
     }
 }
 
-TEST_F(PlaygroundOutlineTests, ADropReportsWhetherTheDocumentChanged)
-{
+TEST_F(PlaygroundOutlineTests, ADropReportsWhetherTheDocumentChanged) {
     open(vertical({component("button"), component("badge")}));
     std::vector<std::string> messages;
     const PlaygroundEdits edits(model, [&](std::string text) { messages.push_back(std::move(text)); });
@@ -234,4 +248,4 @@ TEST_F(PlaygroundOutlineTests, ADropReportsWhetherTheDocumentChanged)
     EXPECT_FALSE(edits.drop({badge.id.string()}, button));
 }
 
-} // namespace
+}  // namespace

@@ -18,30 +18,27 @@ class PlaygroundRendererTests : public EnglishTextsTest {
 protected:
     // The composition drawn alone under `theme`, identified "composition".
     ui::TestHost& draw(const PlaygroundNode& root, std::optional<fnd::Uuid> selection = std::nullopt,
-                       PelyxTheme theme = PelyxTheme::system())
-    {
+                       PelyxTheme theme = PelyxTheme::system()) {
         host.reset();
         host = std::make_unique<ui::TestHost>(
-            ui::VStack({PlaygroundRenderer{.node = root, .catalog = &catalog, .selection = selection}.accessibilityIdentifier(
-                            "composition"),
-                        ui::Spacer()})
+            ui::VStack(
+                {PlaygroundRenderer{.node = root, .catalog = &catalog, .selection = selection}.accessibilityIdentifier(
+                     "composition"),
+                 ui::Spacer()})
                 .modifier(pelyxTheme(std::move(theme))),
             ui::TestHost::Options{.size = {800, 600}});
         return *host;
     }
     ui::Rect preview(std::size_t index) { return host->find(ui::byId("sample-preview"), index).frame(); }
     // The selection outlines drawn (2-point strokes), by the size of their bounds.
-    std::vector<ui::Size> outlines()
-    {
+    std::vector<ui::Size> outlines() {
         std::vector<ui::Size> sizes;
         for (const auto* stroke : host->displayList().all<ui::display::StrokePath>())
-            if (stroke->style.lineWidth == 2)
-                sizes.push_back(stroke->path.boundingRect().size);
+            if (stroke->style.lineWidth == 2) sizes.push_back(stroke->path.boundingRect().size);
         return sizes;
     }
     // The dashed marks of empty stacks.
-    std::size_t emptyMarks()
-    {
+    std::size_t emptyMarks() {
         std::size_t count = 0;
         for (const auto* stroke : host->displayList().all<ui::display::StrokePath>())
             count += stroke->style.dash.empty() ? 0 : 1;
@@ -52,8 +49,7 @@ protected:
     std::unique_ptr<ui::TestHost> host;
 };
 
-TEST_F(PlaygroundRendererTests, GapsFollowThePreviewThemesSpacingAndAnUnknownComponentLeavesNoGap)
-{
+TEST_F(PlaygroundRendererTests, GapsFollowThePreviewThemesSpacingAndAnUnknownComponentLeavesNoGap) {
     const PlaygroundNode root = vertical({component("button"), component("no-such-component"), component("button")});
     draw(root);
     EXPECT_DOUBLE_EQ(preview(1).minY() - preview(0).maxY(), 16);  // md
@@ -65,18 +61,20 @@ TEST_F(PlaygroundRendererTests, GapsFollowThePreviewThemesSpacingAndAnUnknownCom
     EXPECT_DOUBLE_EQ(preview(1).minY() - preview(0).maxY(), 32);
 }
 
-TEST_F(PlaygroundRendererTests, EachKindOfStackPlacesItsChildrenByItsOwnRules)
-{
+TEST_F(PlaygroundRendererTests, EachKindOfStackPlacesItsChildrenByItsOwnRules) {
     // A short preview beside a taller stack of two, so vertical placement shows.
     const auto pair = [] { return vertical({component("button"), component("button")}, PelyxSpacingStep::xxs); };
-    draw(vertical({component("search-field"), component("button")}, PelyxSpacingStep::md, PlaygroundAlignment::leading));
+    draw(
+        vertical({component("search-field"), component("button")}, PelyxSpacingStep::md, PlaygroundAlignment::leading));
     EXPECT_DOUBLE_EQ(preview(0).minX(), preview(1).minX());
-    draw(vertical({component("search-field"), component("button")}, PelyxSpacingStep::md, PlaygroundAlignment::trailing));
+    draw(vertical({component("search-field"), component("button")}, PelyxSpacingStep::md,
+                  PlaygroundAlignment::trailing));
     EXPECT_DOUBLE_EQ(preview(0).maxX(), preview(1).maxX());
 
     // A horizontal stack centres vertically whatever its alignment says.
     PlaygroundNode row = horizontal({component("search-field"), pair()});
-    row.kind = PlaygroundNode::Kind::stack(PlaygroundAxis::horizontal, PelyxSpacingStep::lg, PlaygroundAlignment::leading);
+    row.kind =
+        PlaygroundNode::Kind::stack(PlaygroundAxis::horizontal, PelyxSpacingStep::lg, PlaygroundAlignment::leading);
     draw(row);
     EXPECT_DOUBLE_EQ(preview(0).midY(), (preview(1).minY() + preview(2).maxY()) / 2);
     EXPECT_DOUBLE_EQ(preview(1).minX() - preview(0).maxX(), 24);
@@ -87,8 +85,7 @@ TEST_F(PlaygroundRendererTests, EachKindOfStackPlacesItsChildrenByItsOwnRules)
     EXPECT_DOUBLE_EQ(preview(0).midY(), (preview(1).minY() + preview(2).maxY()) / 2);
 }
 
-TEST_F(PlaygroundRendererTests, AnEmptyStackStillTakesRoomAndCanBeOutlined)
-{
+TEST_F(PlaygroundRendererTests, AnEmptyStackStillTakesRoomAndCanBeOutlined) {
     const PlaygroundNode empty = horizontal();
     draw(empty);
     EXPECT_EQ(host->find(ui::byId("composition")).frame().size, (ui::Size{24, 24}));
@@ -101,8 +98,7 @@ TEST_F(PlaygroundRendererTests, AnEmptyStackStillTakesRoomAndCanBeOutlined)
     EXPECT_EQ(emptyMarks(), 1u);
 }
 
-TEST_F(PlaygroundRendererTests, TheSelectedElementAloneIsOutlinedAndTheRootAroundEverything)
-{
+TEST_F(PlaygroundRendererTests, TheSelectedElementAloneIsOutlinedAndTheRootAroundEverything) {
     const PlaygroundNode root = vertical({component("button"), horizontal({component("search-field")})});
     draw(root, root.children[1].id);
     ASSERT_EQ(outlines().size(), 1u);
@@ -115,10 +111,10 @@ TEST_F(PlaygroundRendererTests, TheSelectedElementAloneIsOutlinedAndTheRootAroun
     EXPECT_TRUE(outlines().empty());
 }
 
-TEST_F(PlaygroundRendererTests, ComponentsShowTheirBarePreviewWithTheirStoredOrDefaultValues)
-{
+TEST_F(PlaygroundRendererTests, ComponentsShowTheirBarePreviewWithTheirStoredOrDefaultValues) {
     PlaygroundNode configured = PlaygroundNode::makeComponent(
-        "pelyx-button", {{"variant", InspectorValue::choice("prominent")}, {"spacing", InspectorValue::text("wrong kind")}});
+        "pelyx-button",
+        {{"variant", InspectorValue::choice("prominent")}, {"spacing", InspectorValue::text("wrong kind")}});
     draw(vertical({component("badge"), component("button"), configured}));
     EXPECT_EQ(host->find(ui::byId("badge-preview")).text(), "badge bare");
     EXPECT_EQ(host->find(ui::byId("sample-preview"), 0).text(), "button regular regular 8");
@@ -126,4 +122,4 @@ TEST_F(PlaygroundRendererTests, ComponentsShowTheirBarePreviewWithTheirStoredOrD
     EXPECT_EQ(host->find(ui::byId("sample-preview"), 1).text(), "button prominent regular 8");
 }
 
-} // namespace
+}  // namespace

@@ -20,27 +20,22 @@ using SizeClass = ui::UserInterfaceSizeClass;
 class PlaygroundViewTests : public PlaygroundFixture {
 protected:
     // The segments of the tab picker, in order.
-    std::vector<std::string> tabs()
-    {
+    std::vector<std::string> tabs() {
         std::vector<std::string> shown;
         for (const char* title : {"Structure", "Canvas", "Code"})
             for (const ui::TestElement& element : host->findAll(ui::byLabel(title)))
-                if (element.role() == ui::AccessibilityRole::button)
-                    shown.push_back(title);
+                if (element.role() == ui::AccessibilityRole::button) shown.push_back(title);
         return shown;
     }
-    void chooseTab(const std::string& title)
-    {
+    void chooseTab(const std::string& title) {
         for (const ui::TestElement& element : host->findAll(ui::byLabel(title)))
-            if (element.role() == ui::AccessibilityRole::button)
-                return element.tap();
+            if (element.role() == ui::AccessibilityRole::button) return element.tap();
         FAIL() << "no tab " << title;
     }
     bool showsOutline() { return host->find(ui::byId("playground-outline")).exists(); }
     bool showsCanvas() { return host->find(ui::byLabel("Preview")).exists(); }
     bool showsCode() { return host->find(ui::byLabel("Dependency manifest")).exists(); }
-    std::size_t outlineStrokes()
-    {
+    std::size_t outlineStrokes() {
         std::size_t count = 0;
         for (const auto* stroke : host->displayList().all<ui::display::StrokePath>())
             count += stroke->style.lineWidth == 2 ? 1 : 0;
@@ -48,8 +43,7 @@ protected:
     }
 };
 
-TEST_F(PlaygroundViewTests, EachPartAndWidthShowsItsOwnTabsAndPanes)
-{
+TEST_F(PlaygroundViewTests, EachPartAndWidthShowsItsOwnTabsAndPanes) {
     struct Case {
         const char* name;
         Part part;
@@ -75,8 +69,7 @@ TEST_F(PlaygroundViewTests, EachPartAndWidthShowsItsOwnTabsAndPanes)
     }
 }
 
-TEST_F(PlaygroundViewTests, TheStructureTabReadsAsCodeOnceTheOutlineStandsBesideTheWorkspace)
-{
+TEST_F(PlaygroundViewTests, TheStructureTabReadsAsCodeOnceTheOutlineStandsBesideTheWorkspace) {
     open(vertical({component("button")}), Part::everything, SizeClass::compact);
     chooseTab("Structure");
     EXPECT_TRUE(showsOutline());
@@ -94,10 +87,10 @@ TEST_F(PlaygroundViewTests, TheStructureTabReadsAsCodeOnceTheOutlineStandsBeside
     EXPECT_TRUE(showsCanvas());
 }
 
-TEST_F(PlaygroundViewTests, TheSplitLayoutsColumnsShareOneSelectionAndOneToolbar)
-{
+TEST_F(PlaygroundViewTests, TheSplitLayoutsColumnsShareOneSelectionAndOneToolbar) {
     model = makeModel({"-studioSection", "playground"});
-    model->setPlayground(PlaygroundDocument("Sample", vertical({component("button"), horizontal({component("badge")})})));
+    model->setPlayground(
+        PlaygroundDocument("Sample", vertical({component("button"), horizontal({component("badge")})})));
     host = std::make_unique<ui::TestHost>(RegularRoot{.model = model}, ui::TestHost::Options{.size = {1300, 1200}});
     EXPECT_TRUE(showsOutline());
     EXPECT_TRUE(showsCanvas());
@@ -111,14 +104,14 @@ TEST_F(PlaygroundViewTests, TheSplitLayoutsColumnsShareOneSelectionAndOneToolbar
     EXPECT_EQ(host->count(ui::byId("sample-preview")), 2u);
 }
 
-TEST_F(PlaygroundViewTests, TheCompactLayoutsTabHoldsTheWholePlayground)
-{
+TEST_F(PlaygroundViewTests, TheCompactLayoutsTabHoldsTheWholePlayground) {
     model = makeModel({"-studioSection", "playground"});
     model->setPlayground(PlaygroundDocument("Sample", vertical({component("button")})));
-    host = std::make_unique<ui::TestHost>(CompactRoot{.model = model},
-                                          ui::TestHost::Options{.size = {420, 900}, .environment = [](ui::EnvironmentValues& e) {
-                                                                    e.set<ui::HorizontalSizeClassKey>(SizeClass::compact);
-                                                                }});
+    host = std::make_unique<ui::TestHost>(
+        CompactRoot{.model = model},
+        ui::TestHost::Options{.size = {420, 900}, .environment = [](ui::EnvironmentValues& e) {
+                                  e.set<ui::HorizontalSizeClassKey>(SizeClass::compact);
+                              }});
     EXPECT_EQ(tabs(), (std::vector<std::string>{"Structure", "Canvas", "Code"}));
     EXPECT_TRUE(showsCanvas());
     EXPECT_TRUE(host->find(ui::byId("playground-export")).exists());
@@ -127,8 +120,7 @@ TEST_F(PlaygroundViewTests, TheCompactLayoutsTabHoldsTheWholePlayground)
     EXPECT_TRUE(showsElementEditor());
 }
 
-TEST_F(PlaygroundViewTests, PreviewOptionsOfferEveryThemeAndReachTheCanvas)
-{
+TEST_F(PlaygroundViewTests, PreviewOptionsOfferEveryThemeAndReachTheCanvas) {
     open(vertical({component("button")}), Part::workspace);
     PelyxTheme custom = PelyxTheme::system();
     custom.id = "custom-harbour";
@@ -141,8 +133,7 @@ TEST_F(PlaygroundViewTests, PreviewOptionsOfferEveryThemeAndReachTheCanvas)
     EXPECT_TRUE(host->find(ui::byText("Simulated settings")).exists());
 }
 
-TEST_F(PlaygroundViewTests, RefusalsReadAsTheirMessagesWithTheLimitsWrittenIn)
-{
+TEST_F(PlaygroundViewTests, RefusalsReadAsTheirMessagesWithTheLimitsWrittenIn) {
     const std::pair<PlaygroundError, const char*> cases[] = {
         {PlaygroundError::tooManyNodes(60), "A composition holds at most 60 elements."},
         {PlaygroundError::tooDeep(6), "Stacks can be nested 6 levels deep at most."},
@@ -153,11 +144,11 @@ TEST_F(PlaygroundViewTests, RefusalsReadAsTheirMessagesWithTheLimitsWrittenIn)
         {PlaygroundError::unknownNode(), "This change is not possible."},
         {PlaygroundError::malformed(), "This change is not possible."},
     };
-    for (const auto& [error, text] : cases)
-        EXPECT_EQ(PlaygroundView::message(error), text);
+    for (const auto& [error, text] : cases) EXPECT_EQ(PlaygroundView::message(error), text);
     // The number goes in after the lookup, in the interface language too.
     StudioL10n::setLanguage("fr");
-    EXPECT_EQ(PlaygroundView::message(PlaygroundError::tooManyNodes(60)), "Une composition contient au plus 60 éléments.");
+    EXPECT_EQ(PlaygroundView::message(PlaygroundError::tooManyNodes(60)),
+              "Une composition contient au plus 60 éléments.");
 }
 
-} // namespace
+}  // namespace

@@ -14,8 +14,7 @@ namespace {
 
 // Shows the environment it sees, so a test can read what reached the preview.
 struct EnvironmentProbe : ui::Component<EnvironmentProbe> {
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const auto& environment = cx.environment();
         const auto accessibility = PelyxAccessibility::resolve(cx);
         std::string text = environment.get<ui::ColorSchemeKey>() == ui::ColorScheme::dark ? "dark" : "light";
@@ -29,16 +28,14 @@ struct EnvironmentProbe : ui::Component<EnvironmentProbe> {
 
 class PreviewCanvasTests : public EnglishTextsTest {
 protected:
-    static ui::View canvas(PreviewConfiguration configuration, bool prefersStage = false)
-    {
+    static ui::View canvas(PreviewConfiguration configuration, bool prefersStage = false) {
         return PreviewCanvas{.configuration = std::move(configuration),
                              .theme = PelyxTheme::system(),
                              .minHeight = 200,
                              .prefersStage = prefersStage,
                              .content = EnvironmentProbe{}};
     }
-    static ui::TestHost::Options lightWindow(bool systemReducesTransparency = false)
-    {
+    static ui::TestHost::Options lightWindow(bool systemReducesTransparency = false) {
         return {.size = {600, 400}, .environment = [systemReducesTransparency](ui::EnvironmentValues& e) {
                     e.set<ui::ColorSchemeKey>(ui::ColorScheme::light);
                     e.set<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::large);
@@ -53,8 +50,7 @@ struct NoteCase {
     bool showsNote;
 };
 
-TEST_F(PreviewCanvasTests, TheNoteShowsOnlyWhileADeviceSettingIsSimulated)
-{
+TEST_F(PreviewCanvasTests, TheNoteShowsOnlyWhileADeviceSettingIsSimulated) {
     const NoteCase cases[] = {
         {"defaults", [](PreviewConfiguration&) {}, false},
         {"theme", [](PreviewConfiguration& c) { c.themeID = PelyxThemeID("ocean"); }, false},
@@ -79,8 +75,7 @@ TEST_F(PreviewCanvasTests, TheNoteShowsOnlyWhileADeviceSettingIsSimulated)
     }
 }
 
-TEST_F(PreviewCanvasTests, SimulatedConditionsReachThePreviewButNotTheNote)
-{
+TEST_F(PreviewCanvasTests, SimulatedConditionsReachThePreviewButNotTheNote) {
     PreviewConfiguration configuration;
     configuration.appearance = PelyxAppearance::dark;
     configuration.textSizeIndex = 11;
@@ -95,14 +90,12 @@ TEST_F(PreviewCanvasTests, SimulatedConditionsReachThePreviewButNotTheNote)
     EXPECT_LT(host.find(ui::byText("Simulated settings")).frame().x(), 50);
 }
 
-TEST_F(PreviewCanvasTests, WithoutSimulationThePreviewFollowsTheWindowAndASystemSettingStaysOn)
-{
+TEST_F(PreviewCanvasTests, WithoutSimulationThePreviewFollowsTheWindowAndASystemSettingStaysOn) {
     ui::TestHost host(canvas(PreviewConfiguration()), lightWindow(true));
     EXPECT_EQ(host.find(ui::byId("probe")).text(), "light size3 ltr opaque moving");
 }
 
-TEST_F(PreviewCanvasTests, AnAutomaticBackdropBecomesTheStageOnlyWhenTheContentPrefersIt)
-{
+TEST_F(PreviewCanvasTests, AnAutomaticBackdropBecomesTheStageOnlyWhenTheContentPrefersIt) {
     auto dump = [&](PreviewBackdrop backdrop, bool prefersStage) {
         PreviewConfiguration configuration;
         configuration.backdrop = backdrop;
@@ -116,8 +109,7 @@ TEST_F(PreviewCanvasTests, AnAutomaticBackdropBecomesTheStageOnlyWhenTheContentP
     EXPECT_FALSE(isStage(dump(PreviewBackdrop::themed, true)));
 }
 
-TEST_F(PreviewCanvasTests, TheFrameIsOneElementLabelledPreviewAtLeastTheMinimumHeight)
-{
+TEST_F(PreviewCanvasTests, TheFrameIsOneElementLabelledPreviewAtLeastTheMinimumHeight) {
     ui::TestHost host(canvas(PreviewConfiguration()), lightWindow());
     ui::TestElement frame = host.find(ui::byLabel("Preview"));
     ASSERT_TRUE(frame.exists());
@@ -126,8 +118,7 @@ TEST_F(PreviewCanvasTests, TheFrameIsOneElementLabelledPreviewAtLeastTheMinimumH
     EXPECT_TRUE(host.find(ui::byId("probe").within(ui::byLabel("Preview"))).exists());
 }
 
-TEST_F(PreviewCanvasTests, ContentWiderThanTheCanvasIsCentredAndTheCanvasKeepsItsWidth)
-{
+TEST_F(PreviewCanvasTests, ContentWiderThanTheCanvasIsCentredAndTheCanvasKeepsItsWidth) {
     // A panel wider than the column: the canvas stays as wide as offered, beside its page.
     const ui::View page =
         ui::VStack(ui::HorizontalAlignment::leading, 0,

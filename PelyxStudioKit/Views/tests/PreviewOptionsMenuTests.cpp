@@ -16,21 +16,18 @@ class PreviewOptionsMenuTests : public EnglishTextsTest {
 protected:
     std::shared_ptr<PreviewConfiguration> configuration = std::make_shared<PreviewConfiguration>();
 
-    ui::View menu(std::vector<PelyxTheme> themes = PelyxTheme::builtIn())
-    {
-        ui::Binding<PreviewConfiguration> binding([c = configuration] { return *c; },
-                                                  [c = configuration](const PreviewConfiguration& value) { *c = value; });
+    ui::View menu(std::vector<PelyxTheme> themes = PelyxTheme::builtIn()) {
+        ui::Binding<PreviewConfiguration> binding(
+            [c = configuration] { return *c; }, [c = configuration](const PreviewConfiguration& value) { *c = value; });
         return ui::VStack({PreviewOptionsMenu{.configuration = binding, .themes = std::move(themes)}, ui::Spacer()});
     }
-    void choose(ui::TestHost& host, const std::vector<std::string>& path)
-    {
+    void choose(ui::TestHost& host, const std::vector<std::string>& path) {
         ui::chooseMenuItem(host, ui::byId("preview-options"), path);
         host.update();
     }
 };
 
-TEST_F(PreviewOptionsMenuTests, EachChoiceChangesOneFieldAndResetKeepsTheTheme)
-{
+TEST_F(PreviewOptionsMenuTests, EachChoiceChangesOneFieldAndResetKeepsTheTheme) {
     ui::TestHost host(menu(), {.size = {800, 700}});
     choose(host, {"Theme", "Ocean"});
     choose(host, {"Appearance", "Dark"});
@@ -61,8 +58,7 @@ TEST_F(PreviewOptionsMenuTests, EachChoiceChangesOneFieldAndResetKeepsTheTheme)
     EXPECT_EQ(*configuration, reset);
 }
 
-TEST_F(PreviewOptionsMenuTests, ThemesAreListedInTheGivenOrderAndAnUnknownThemeMarksNone)
-{
+TEST_F(PreviewOptionsMenuTests, ThemesAreListedInTheGivenOrderAndAnUnknownThemeMarksNone) {
     std::vector<PelyxTheme> themes = PelyxTheme::builtIn();
     themes.push_back(PelyxTheme("custom-mine", "Mine"));
     themes.insert(themes.end(), PelyxTheme::examples().begin(), PelyxTheme::examples().end());
@@ -70,22 +66,21 @@ TEST_F(PreviewOptionsMenuTests, ThemesAreListedInTheGivenOrderAndAnUnknownThemeM
     ui::TestHost host(menu(themes), {.size = {800, 900}});
     ui::chooseMenuItem(host, ui::byId("preview-options"), {"Theme"});
     std::vector<std::string> names;
-    for (const PelyxTheme& theme : themes)
-        names.push_back(theme.name);
+    for (const PelyxTheme& theme : themes) names.push_back(theme.name);
     EXPECT_EQ(ui::openMenuItems(host), names);
     for (const PelyxTheme& theme : themes)
-        EXPECT_FALSE(host.find(ui::byLabel(theme.name)).traits().contains(ui::AccessibilityTraits::isSelected)) << theme.name;
+        EXPECT_FALSE(host.find(ui::byLabel(theme.name)).traits().contains(ui::AccessibilityTraits::isSelected))
+            << theme.name;
     host.find(ui::byLabel("Mine")).tap();
     EXPECT_EQ(configuration->themeID.rawValue, "custom-mine");
 }
 
-TEST_F(PreviewOptionsMenuTests, TextSizeLabelsStayTheSameInFrench)
-{
+TEST_F(PreviewOptionsMenuTests, TextSizeLabelsStayTheSameInFrench) {
     StudioL10n::setLanguage("fr");
     ui::TestHost host(menu(), {.size = {800, 900}});
     ui::chooseMenuItem(host, ui::byId("preview-options"), {"Taille du texte"});
-    EXPECT_EQ(ui::openMenuItems(host), (std::vector<std::string>{"Système", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "AX1",
-                                                                 "AX2", "AX3", "AX4", "AX5"}));
+    EXPECT_EQ(ui::openMenuItems(host), (std::vector<std::string>{"Système", "XS", "S", "M", "L", "XL", "XXL", "XXXL",
+                                                                 "AX1", "AX2", "AX3", "AX4", "AX5"}));
 }
 
-} // namespace
+}  // namespace

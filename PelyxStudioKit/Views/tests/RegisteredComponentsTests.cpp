@@ -18,8 +18,7 @@ protected:
     RegisteredComponentsTests() { catalog = DescriptorRegistry::catalog(); }
 };
 
-TEST_F(RegisteredComponentsTests, EveryComponentRunsOnEveryBackdropAndUnderEveryCondition)
-{
+TEST_F(RegisteredComponentsTests, EveryComponentRunsOnEveryBackdropAndUnderEveryCondition) {
     const std::function<void(PreviewConfiguration&)> conditions[] = {
         [](PreviewConfiguration&) {},
         [](PreviewConfiguration& p) { p.appearance = PelyxAppearance::dark; },
@@ -33,7 +32,8 @@ TEST_F(RegisteredComponentsTests, EveryComponentRunsOnEveryBackdropAndUnderEvery
     };
     auto model = makeModel();
     for (const ComponentDescriptor& descriptor : catalog.descriptors()) {
-        ui::TestHost host(ui::NavigationStack(ComponentDetailView{.model = model, .descriptor = descriptor}), {.size = {1100, 1600}});
+        ui::TestHost host(ui::NavigationStack(ComponentDetailView{.model = model, .descriptor = descriptor}),
+                          {.size = {1100, 1600}});
         for (PreviewBackdrop backdrop : allCases<PreviewBackdrop>) {
             for (const auto& condition : conditions) {
                 PreviewConfiguration preview;
@@ -49,4 +49,4 @@ TEST_F(RegisteredComponentsTests, EveryComponentRunsOnEveryBackdropAndUnderEvery
     }
 }
 
-} // namespace
+}  // namespace

@@ -18,27 +18,27 @@ namespace {
 
 class SettingsViewTests : public StudioModelFixture {
 protected:
-    std::unique_ptr<ui::TestHost> open(std::vector<std::string> arguments = {})
-    {
+    std::unique_ptr<ui::TestHost> open(std::vector<std::string> arguments = {}) {
         model = makeModel(std::move(arguments));
-        return std::make_unique<ui::TestHost>(ui::NavigationStack(SettingsView{.model = model}).environmentObject(language),
-                                              ui::TestHost::Options{.size = {700, 1200}});
+        return std::make_unique<ui::TestHost>(
+            ui::NavigationStack(SettingsView{.model = model}).environmentObject(language),
+            ui::TestHost::Options{.size = {700, 1200}});
     }
     // Opens the pop-up labelled `title` and picks `option`, as a person does.
-    static void choose(ui::TestHost& host, const std::string& title, const std::string& option)
-    {
+    static void choose(ui::TestHost& host, const std::string& title, const std::string& option) {
         host.find(ui::byLabel(title)).activate();
         host.find(ui::byLabel(option)).tap();
     }
-    static std::string valueOf(ui::TestHost& host, const std::string& title) { return host.find(ui::byLabel(title)).value(); }
+    static std::string valueOf(ui::TestHost& host, const std::string& title) {
+        return host.find(ui::byLabel(title)).value();
+    }
 
     fnd::UserDefaults defaults{folder.path("defaults.json")};
     std::shared_ptr<StudioLanguageSetting> language = std::make_shared<StudioLanguageSetting>(defaults);
     std::shared_ptr<StudioModel> model;
 };
 
-TEST_F(SettingsViewTests, TheChosenLanguageIsStoredAndTheWindowSwitchesToIt)
-{
+TEST_F(SettingsViewTests, TheChosenLanguageIsStoredAndTheWindowSwitchesToIt) {
     model = makeModel({"-studioSection", "settings"});
     ui::TestHost host(StudioRootView::make(model, language), ui::TestHost::Options{.size = {1240, 1200}});
     choose(host, "Interface language", "Français");
@@ -51,8 +51,7 @@ TEST_F(SettingsViewTests, TheChosenLanguageIsStoredAndTheWindowSwitchesToIt)
     EXPECT_TRUE(host.find(ui::byText("Settings")).exists());
 }
 
-TEST_F(SettingsViewTests, TheSimulationsAreTheWindowsPreviewSettings)
-{
+TEST_F(SettingsViewTests, TheSimulationsAreTheWindowsPreviewSettings) {
     auto host = open();
     choose(*host, "Preview appearance", "Dark");
     host->find(ui::byLabel("Simulate Reduce Motion")).tap();
@@ -70,8 +69,7 @@ TEST_F(SettingsViewTests, TheSimulationsAreTheWindowsPreviewSettings)
     EXPECT_EQ(valueOf(*host, "Simulate Reduce Motion"), "on");
 }
 
-TEST_F(SettingsViewTests, TheCountsFollowTheStoresWhileShown)
-{
+TEST_F(SettingsViewTests, TheCountsFollowTheStoresWhileShown) {
     auto host = open();
     for (const char* id : {"custom-one", "custom-two"}) {
         PelyxTheme theme = PelyxTheme::crystal();
@@ -92,8 +90,7 @@ TEST_F(SettingsViewTests, TheCountsFollowTheStoresWhileShown)
     EXPECT_EQ(valueOf(*host, "Custom themes"), "1");
 }
 
-TEST_F(SettingsViewTests, ResettingThePlaygroundAsksFirstThenLoadsTheFormTemplate)
-{
+TEST_F(SettingsViewTests, ResettingThePlaygroundAsksFirstThenLoadsTheFormTemplate) {
     auto host = open({"-studioTemplate", "dashboard"});
     const PlaygroundDocument dashboard = model->playground();
     model->setSelectedNodeID(dashboard.root.id);
@@ -110,9 +107,10 @@ TEST_F(SettingsViewTests, ResettingThePlaygroundAsksFirstThenLoadsTheFormTemplat
     EXPECT_FALSE(host->find(ui::byText("Reset the playground?")).exists());
     EXPECT_EQ(model->playground().name, "Form");
     EXPECT_EQ(model->selectedNodeID(), std::nullopt);
-    const auto saved = PlaygroundDocument::decode(std::string_view(TemporaryFolder::read(folder.path("playground.json"))), catalog.composableIDs());
+    const auto saved = PlaygroundDocument::decode(
+        std::string_view(TemporaryFolder::read(folder.path("playground.json"))), catalog.composableIDs());
     ASSERT_TRUE(saved.ok());
     EXPECT_EQ(saved.value(), model->playground());
 }
 
-} // namespace
+}  // namespace

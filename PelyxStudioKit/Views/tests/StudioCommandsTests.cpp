@@ -14,29 +14,24 @@ namespace {
 class StudioCommandsTests : public StudioModelFixture {
 protected:
     // A window that publishes `model` (or nothing) to the menus.
-    static std::unique_ptr<ui::TestHost> window(const std::shared_ptr<StudioModel>& model)
-    {
+    static std::unique_ptr<ui::TestHost> window(const std::shared_ptr<StudioModel>& model) {
         ui::View root = ui::Text("window");
-        if (model)
-            root = root.focusedSceneValue<StudioModelKey>(model);
+        if (model) root = root.focusedSceneValue<StudioModelKey>(model);
         auto host = std::make_unique<ui::TestHost>(root, ui::TestHost::Options{.size = {300, 200}});
         host->setCommands(StudioCommands{});
         return host;
     }
-    static void setTheme(StudioModel& model, const std::string& id)
-    {
+    static void setTheme(StudioModel& model, const std::string& id) {
         PreviewConfiguration preview = model.preview();
         preview.themeID = PelyxThemeID(id);
         model.setPreview(preview);
     }
-    static ui::KeyboardShortcut ctrlShift(char32_t key)
-    {
+    static ui::KeyboardShortcut ctrlShift(char32_t key) {
         return {ui::KeyEquivalent{key}, ui::EventModifiers::command | ui::EventModifiers::shift};
     }
 };
 
-TEST_F(StudioCommandsTests, EveryItemIsDisabledWithoutAStudioWindow)
-{
+TEST_F(StudioCommandsTests, EveryItemIsDisabledWithoutAStudioWindow) {
     auto host = window(nullptr);
     const auto menus = host->menus();
     ASSERT_EQ(menus.size(), 2u);
@@ -51,8 +46,7 @@ TEST_F(StudioCommandsTests, EveryItemIsDisabledWithoutAStudioWindow)
     }
 }
 
-TEST_F(StudioCommandsTests, GoShortcutsSwitchTheSection)
-{
+TEST_F(StudioCommandsTests, GoShortcutsSwitchTheSection) {
     auto model = makeModel();
     auto host = window(model);
     const StudioSection expected[] = {StudioSection::home,       StudioSection::catalog,   StudioSection::themes,
@@ -65,8 +59,7 @@ TEST_F(StudioCommandsTests, GoShortcutsSwitchTheSection)
     EXPECT_EQ(model->section(), StudioSection::favorites);
 }
 
-TEST_F(StudioCommandsTests, ThemeStepsWrapAroundBuiltInCustomAndExampleThemes)
-{
+TEST_F(StudioCommandsTests, ThemeStepsWrapAroundBuiltInCustomAndExampleThemes) {
     auto model = makeModel();
     auto host = window(model);
     const std::string lastExample = PelyxTheme::examples().back().id.rawValue;
@@ -87,8 +80,7 @@ TEST_F(StudioCommandsTests, ThemeStepsWrapAroundBuiltInCustomAndExampleThemes)
     EXPECT_EQ(model->preview().themeID.rawValue, "custom-two");
 }
 
-TEST_F(StudioCommandsTests, AnUnknownPreviewThemeIsLeftAlone)
-{
+TEST_F(StudioCommandsTests, AnUnknownPreviewThemeIsLeftAlone) {
     auto model = makeModel();
     setTheme(*model, "deleted-elsewhere");
     stepPreviewTheme(*model, +1);
@@ -96,8 +88,7 @@ TEST_F(StudioCommandsTests, AnUnknownPreviewThemeIsLeftAlone)
     EXPECT_EQ(model->preview().themeID.rawValue, "deleted-elsewhere");
 }
 
-TEST_F(StudioCommandsTests, AppearanceAndSimulationShortcutsChangeOnlyTheirSetting)
-{
+TEST_F(StudioCommandsTests, AppearanceAndSimulationShortcutsChangeOnlyTheirSetting) {
     auto model = makeModel();
     auto host = window(model);
     host->pressShortcut(ctrlShift(U't'));
@@ -115,8 +106,7 @@ TEST_F(StudioCommandsTests, AppearanceAndSimulationShortcutsChangeOnlyTheirSetti
     EXPECT_TRUE(model->preview().simulateReduceMotion);
 }
 
-TEST_F(StudioCommandsTests, NoShortcutUsesCtrlWithAlt)
-{
+TEST_F(StudioCommandsTests, NoShortcutUsesCtrlWithAlt) {
     auto model = makeModel();
     auto host = window(model);
     for (const ui::CommandMenu& menu : host->menus()) {
@@ -128,4 +118,4 @@ TEST_F(StudioCommandsTests, NoShortcutUsesCtrlWithAlt)
     }
 }
 
-} // namespace
+}  // namespace

@@ -22,13 +22,12 @@ namespace {
 
 class StudioRootViewTests : public StudioModelFixture {
 protected:
-    std::unique_ptr<ui::TestHost> openWindow(std::vector<std::string> arguments = {})
-    {
+    std::unique_ptr<ui::TestHost> openWindow(std::vector<std::string> arguments = {}) {
         model = makeModel(std::move(arguments));
-        return std::make_unique<ui::TestHost>(StudioRootView::make(model, language), ui::TestHost::Options{.size = {1240, 1600}});
+        return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
+                                              ui::TestHost::Options{.size = {1240, 1600}});
     }
-    bool isSelected(ui::TestHost& host, const std::string& identifier)
-    {
+    bool isSelected(ui::TestHost& host, const std::string& identifier) {
         return host.find(ui::byId(identifier)).traits().contains(ui::AccessibilityTraits::isSelected);
     }
 
@@ -37,8 +36,7 @@ protected:
     std::shared_ptr<StudioModel> model;
 };
 
-TEST_F(StudioRootViewTests, OpensOnHomeWithTheSixSectionsAndTheCatalogueBeside)
-{
+TEST_F(StudioRootViewTests, OpensOnHomeWithTheSixSectionsAndTheCatalogueBeside) {
     auto host = openWindow();
     for (const char* section : {"home", "catalog", "themes", "playground", "favorites", "settings"})
         EXPECT_TRUE(host->find(ui::byId(std::string("section-") + section)).exists()) << section;
@@ -50,8 +48,7 @@ TEST_F(StudioRootViewTests, OpensOnHomeWithTheSixSectionsAndTheCatalogueBeside)
     EXPECT_EQ(*host->focusedValues().get<StudioModelKey>(), model);
 }
 
-TEST_F(StudioRootViewTests, TheSidebarSwitchesSectionsAndAlwaysKeepsOne)
-{
+TEST_F(StudioRootViewTests, TheSidebarSwitchesSectionsAndAlwaysKeepsOne) {
     auto host = openWindow();
     host->find(ui::byId("section-settings")).tap();
     EXPECT_EQ(model->section(), StudioSection::settings);
@@ -65,8 +62,7 @@ TEST_F(StudioRootViewTests, TheSidebarSwitchesSectionsAndAlwaysKeepsOne)
     EXPECT_FALSE(host->find(ui::byText("Not available in this version")).exists());
 }
 
-TEST_F(StudioRootViewTests, TheThemesHeaderWithImportAndNewStaysAfterTheEditorCloses)
-{
+TEST_F(StudioRootViewTests, TheThemesHeaderWithImportAndNewStaysAfterTheEditorCloses) {
     auto host = openWindow({"-studioSection", "themes"});
     const ui::Rect importButton = host->find(ui::byId("import-theme")).frame();
     const ui::Rect newButton = host->find(ui::byId("new-theme")).frame();
@@ -89,8 +85,7 @@ TEST_F(StudioRootViewTests, TheThemesHeaderWithImportAndNewStaysAfterTheEditorCl
     }
 }
 
-TEST_F(StudioRootViewTests, ASidebarRowUnderThePointerIsHighlightedUntilThePointerLeaves)
-{
+TEST_F(StudioRootViewTests, ASidebarRowUnderThePointerIsHighlightedUntilThePointerLeaves) {
     auto host = openWindow();
     const ui::Rect row = host->find(ui::byId("section-settings")).frame();
     const std::size_t resting = paintsOver(*host, row);
@@ -101,8 +96,7 @@ TEST_F(StudioRootViewTests, ASidebarRowUnderThePointerIsHighlightedUntilThePoint
     EXPECT_EQ(model->section(), StudioSection::home);  // pointing chooses nothing
 }
 
-TEST_F(StudioRootViewTests, PickingAComponentOpensItsScreenAndAllComponentsReturnsToTheCatalogue)
-{
+TEST_F(StudioRootViewTests, PickingAComponentOpensItsScreenAndAllComponentsReturnsToTheCatalogue) {
     auto host = openWindow({"-studioSection", "catalog"});
     EXPECT_TRUE(host->find(ui::byId("catalog-gallery")).exists());
     EXPECT_FALSE(host->find(ui::byId("show-gallery")).exists());
@@ -117,8 +111,7 @@ TEST_F(StudioRootViewTests, PickingAComponentOpensItsScreenAndAllComponentsRetur
     EXPECT_TRUE(host->find(ui::byId("catalog-gallery")).exists());
 }
 
-TEST_F(StudioRootViewTests, APersonFindsAComponentAdjustsItAndCopiesItsCode)
-{
+TEST_F(StudioRootViewTests, APersonFindsAComponentAdjustsItAndCopiesItsCode) {
     catalog = DescriptorRegistry::catalog();
     auto host = openWindow();
     host->find(ui::byId("section-catalog")).tap();
@@ -134,12 +127,12 @@ TEST_F(StudioRootViewTests, APersonFindsAComponentAdjustsItAndCopiesItsCode)
     host->find(ui::byId("copy-code")).tap();
     const std::string copied = host->fakePasteboard().string().value_or("");
     EXPECT_EQ(copied, host->find(ui::byLabel("Code for this preview")).value());
-    EXPECT_EQ(copied, model->catalog().descriptor("pelyx-split-button")->snippet({{"items", InspectorValue::number(3)}}));
+    EXPECT_EQ(copied,
+              model->catalog().descriptor("pelyx-split-button")->snippet({{"items", InspectorValue::number(3)}}));
     EXPECT_EQ(host->find(ui::byId("copy-code")).label(), "Copied");
 }
 
-TEST_F(StudioRootViewTests, ALanguageGivenAtLaunchSetsTheTextsAndTheNumbersOfTheWindow)
-{
+TEST_F(StudioRootViewTests, ALanguageGivenAtLaunchSetsTheTextsAndTheNumbersOfTheWindow) {
     catalog = ComponentCatalog({SampleDescriptors::button()});
     auto host = openWindow({"-studioLanguage", "fr", "-studioComponent", "pelyx-button"});
     EXPECT_TRUE(host->find(ui::byText("Catalogue")).exists());
@@ -147,8 +140,7 @@ TEST_F(StudioRootViewTests, ALanguageGivenAtLaunchSetsTheTextsAndTheNumbersOfThe
     EXPECT_TRUE(host->find(ui::byText("1,00").within(ui::byId("inspector-opacity"))).exists());
 }
 
-TEST_F(StudioRootViewTests, InFrenchOnAnEnglishSystemThePreviewsWriteNumbersTheFrenchWay)
-{
+TEST_F(StudioRootViewTests, InFrenchOnAnEnglishSystemThePreviewsWriteNumbersTheFrenchWay) {
     catalog = DescriptorRegistry::catalog();
     fnd::Locale::overrideCurrent("en_US");
     auto host = openWindow({"-studioLanguage", "fr", "-studioComponent", "pelyx-data-grid"});
@@ -159,19 +151,20 @@ TEST_F(StudioRootViewTests, InFrenchOnAnEnglishSystemThePreviewsWriteNumbersTheF
     fnd::Locale::overrideCurrent(std::nullopt);
 }
 
-TEST_F(StudioRootViewTests, AnotherComponentStartsWithAFreshScreen)
-{
+TEST_F(StudioRootViewTests, AnotherComponentStartsWithAFreshScreen) {
     auto host = openWindow({"-studioComponent", "pelyx-button"});
     host->find(ui::byLabel("Code").within(ui::byId("detail-tabs"))).tap();
     EXPECT_TRUE(host->find(ui::byLabel("Install as source with the CLI")).exists());
     host->find(ui::byId("component-pelyx-card")).tap();
     EXPECT_FALSE(host->find(ui::byLabel("Install as source with the CLI")).exists());
-    EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs"))).traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs")))
+                    .traits()
+                    .contains(ui::AccessibilityTraits::isSelected));
 }
 
-TEST_F(StudioRootViewTests, LaunchOptionsOpenAComponentOnATabInADarkPreview)
-{
-    auto host = openWindow({"-studioComponent", "pelyx-split-button", "-studioTab", "code", "-studioAppearance", "dark"});
+TEST_F(StudioRootViewTests, LaunchOptionsOpenAComponentOnATabInADarkPreview) {
+    auto host =
+        openWindow({"-studioComponent", "pelyx-split-button", "-studioTab", "code", "-studioAppearance", "dark"});
     EXPECT_EQ(model->section(), StudioSection::catalog);
     EXPECT_TRUE(isSelected(*host, "section-catalog"));
     EXPECT_TRUE(isSelected(*host, "component-pelyx-split-button"));
@@ -182,15 +175,13 @@ TEST_F(StudioRootViewTests, LaunchOptionsOpenAComponentOnATabInADarkPreview)
     EXPECT_TRUE(showsInstall);
 }
 
-TEST_F(StudioRootViewTests, TheFavouritesSectionShowsTheSelectedComponent)
-{
+TEST_F(StudioRootViewTests, TheFavouritesSectionShowsTheSelectedComponent) {
     auto host = openWindow({"-studioComponent", "pelyx-card", "-studioSection", "favorites"});
     EXPECT_TRUE(host->find(ui::byId("component-preview")).exists());
     EXPECT_TRUE(host->find(ui::byId("favorites")).exists());
 }
 
-TEST_F(StudioRootViewTests, DeepLinksSelectWhatTheyNameAndUnknownOnesChangeNothing)
-{
+TEST_F(StudioRootViewTests, DeepLinksSelectWhatTheyNameAndUnknownOnesChangeNothing) {
     auto host = openWindow();
     EXPECT_TRUE(host->window().openURL("pelyxstudio://section/themes"));
     host->update();
@@ -245,8 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Blockers, StudioRootViewBlockedTests,
                          ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
                          [](const auto& info) { return blockerName(info.param); });
 
-TEST_F(StudioRootViewTests, TheSettingsLanguageAppliesAtOnceAndRebuildsTheWindow)
-{
+TEST_F(StudioRootViewTests, TheSettingsLanguageAppliesAtOnceAndRebuildsTheWindow) {
     language->setLanguage("fr");
     auto host = openWindow({"-studioComponent", "pelyx-button"});
     EXPECT_TRUE(host->find(ui::byText("Catalogue")).exists());
@@ -257,11 +247,12 @@ TEST_F(StudioRootViewTests, TheSettingsLanguageAppliesAtOnceAndRebuildsTheWindow
     host->update();
     EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs"))).exists());
     // The window was built anew: the component's screen is back on its first tab.
-    EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs"))).traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs")))
+                    .traits()
+                    .contains(ui::AccessibilityTraits::isSelected));
 }
 
-TEST_F(StudioRootViewTests, ALaunchLanguageWinsOverTheSettingForTheWholeRun)
-{
+TEST_F(StudioRootViewTests, ALaunchLanguageWinsOverTheSettingForTheWholeRun) {
     language->setLanguage("fr");
     auto host = openWindow({"-studioLanguage", "en", "-studioComponent", "pelyx-button"});
     EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs"))).exists());
@@ -272,4 +263,4 @@ TEST_F(StudioRootViewTests, ALaunchLanguageWinsOverTheSettingForTheWholeRun)
     EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs"))).exists());
 }
 
-} // namespace
+}  // namespace

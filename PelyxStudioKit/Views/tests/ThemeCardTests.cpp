@@ -15,13 +15,14 @@ namespace {
 
 using ThemeCardTests = ThemeLibraryFixture;
 
-TEST_F(ThemeCardTests, BuiltInThemesOfferFourActionsAndCustomThemesSixInBothMenus)
-{
+TEST_F(ThemeCardTests, BuiltInThemesOfferFourActionsAndCustomThemesSixInBothMenus) {
     open();
     ASSERT_TRUE(model->themes().saveTheme(custom("custom-calm")));
     const std::vector<std::string> shared{"Use in previews", "Duplicate and edit", "Share JSON", "Copy as Swift"};
-    const std::vector<std::string> all{"Use in previews", "Edit", "Duplicate and edit", "Share JSON", "Copy as Swift", "Delete"};
-    for (const auto& [themeID, expected] : {std::pair{std::string("crystal"), shared}, std::pair{std::string("custom-calm"), all}}) {
+    const std::vector<std::string> all{"Use in previews", "Edit",          "Duplicate and edit",
+                                       "Share JSON",      "Copy as Swift", "Delete"};
+    for (const auto& [themeID, expected] :
+         {std::pair{std::string("crystal"), shared}, std::pair{std::string("custom-calm"), all}}) {
         openActions(themeID);
         EXPECT_EQ(ui::openMenuItems(*host), expected) << themeID;
         host->dismissPresentation();
@@ -31,8 +32,7 @@ TEST_F(ThemeCardTests, BuiltInThemesOfferFourActionsAndCustomThemesSixInBothMenu
     }
 }
 
-TEST_F(ThemeCardTests, ClickingASpecimenMovesTheSelectionToItsTheme)
-{
+TEST_F(ThemeCardTests, ClickingASpecimenMovesTheSelectionToItsTheme) {
     open();
     EXPECT_TRUE(isSelected("system"));
     EXPECT_TRUE(host->find(ui::bySymbol("checkmark.circle.fill").within(ui::byId("theme-system"))).exists());
@@ -49,28 +49,30 @@ TEST_F(ThemeCardTests, ClickingASpecimenMovesTheSelectionToItsTheme)
     EXPECT_EQ(model->preview().themeID, PelyxThemeID("neon"));
 }
 
-TEST_F(ThemeCardTests, TheSelectedMarkCoversTheSpecimensSquareAtEveryCardWidth)
-{
+TEST_F(ThemeCardTests, TheSelectedMarkCoversTheSpecimensSquareAtEveryCardWidth) {
     // Window widths that give cards of 158 points (two columns), 165 (six) and 280 (one).
     for (const double windowWidth : {370.0, 1100.0, 320.0}) {
         open({}, {windowWidth, 2600});
         const ui::Rect cardFrame = card("system").frame();
-        const ui::Rect glyph = host->find(ui::bySymbol("checkmark.circle.fill").within(ui::byId("theme-system"))).frame();
+        const ui::Rect glyph =
+            host->find(ui::bySymbol("checkmark.circle.fill").within(ui::byId("theme-system"))).frame();
         // The square the colour stage draws in the dark (trailing) half of the specimen lies
         // wholly on the mark's round badge.
         const double half = cardFrame.width() / 2;
-        const ui::Rect square(cardFrame.minX() + half + 0.86 * half, cardFrame.minY() + 0.1 * ThemeCard::specimenHeight, 0.09 * half,
-                              0.09 * half);
-        for (const ui::Point corner : {ui::Point{square.minX(), square.minY()}, ui::Point{square.maxX(), square.minY()},
-                                       ui::Point{square.minX(), square.maxY()}, ui::Point{square.maxX(), square.maxY()}})
-            EXPECT_LE(std::hypot(corner.x - glyph.midX(), corner.y - glyph.midY()), ThemeCard::selectedMarkDiameter / 2) << windowWidth;
-        const ui::Rect mark = glyph.insetBy(-(ThemeCard::selectedMarkDiameter - glyph.width()) / 2, -(ThemeCard::selectedMarkDiameter - glyph.height()) / 2);
+        const ui::Rect square(cardFrame.minX() + half + 0.86 * half, cardFrame.minY() + 0.1 * ThemeCard::specimenHeight,
+                              0.09 * half, 0.09 * half);
+        for (const ui::Point corner :
+             {ui::Point{square.minX(), square.minY()}, ui::Point{square.maxX(), square.minY()},
+              ui::Point{square.minX(), square.maxY()}, ui::Point{square.maxX(), square.maxY()}})
+            EXPECT_LE(std::hypot(corner.x - glyph.midX(), corner.y - glyph.midY()), ThemeCard::selectedMarkDiameter / 2)
+                << windowWidth;
+        const ui::Rect mark = glyph.insetBy(-(ThemeCard::selectedMarkDiameter - glyph.width()) / 2,
+                                            -(ThemeCard::selectedMarkDiameter - glyph.height()) / 2);
         EXPECT_LT(mark.maxX(), cardFrame.maxX()) << windowWidth;  // still inside the card
     }
 }
 
-TEST_F(ThemeCardTests, DeletingThePreviewThemeFallsBackToSystemFirst)
-{
+TEST_F(ThemeCardTests, DeletingThePreviewThemeFallsBackToSystemFirst) {
     open();
     ASSERT_TRUE(model->themes().saveTheme(custom("custom-a")));
     ASSERT_TRUE(model->themes().saveTheme(custom("custom-b")));
@@ -85,8 +87,7 @@ TEST_F(ThemeCardTests, DeletingThePreviewThemeFallsBackToSystemFirst)
     EXPECT_FALSE(host->find(ui::byText("My themes")).exists());
 }
 
-TEST_F(ThemeCardTests, DuplicateAndEditSavesACopyWithAFreeCustomIdentifierAndOpensIt)
-{
+TEST_F(ThemeCardTests, DuplicateAndEditSavesACopyWithAFreeCustomIdentifierAndOpensIt) {
     open();
     chooseAction("crystal", {"Duplicate and edit"});
     ASSERT_EQ(ui::presentedSheets(*host).size(), 1u);
@@ -99,8 +100,7 @@ TEST_F(ThemeCardTests, DuplicateAndEditSavesACopyWithAFreeCustomIdentifierAndOpe
     EXPECT_EQ(model->preview().themeID, PelyxThemeID("system"));
 }
 
-TEST_F(ThemeCardTests, CopyAsSwiftAndShareJsonPutTheThemeOnThePasteboardOrInAFile)
-{
+TEST_F(ThemeCardTests, CopyAsSwiftAndShareJsonPutTheThemeOnThePasteboardOrInAFile) {
     open();
     host->fakePasteboard().setString("old");
     chooseAction("ocean", {"Copy as Swift"});
@@ -114,11 +114,11 @@ TEST_F(ThemeCardTests, CopyAsSwiftAndShareJsonPutTheThemeOnThePasteboardOrInAFil
     chooseAction("ocean", {"Share JSON", "Save to File…"});
     ASSERT_EQ(host->fakeFileDialogs().requests().size(), 1u);
     EXPECT_EQ(host->fakeFileDialogs().requests()[0].suggestedName, "ocean.json");
-    EXPECT_EQ(TemporaryFolder::read(folder.path("shared-ocean.json")), PelyxThemeCodec::encode(PelyxTheme::ocean()).value());
+    EXPECT_EQ(TemporaryFolder::read(folder.path("shared-ocean.json")),
+              PelyxThemeCodec::encode(PelyxTheme::ocean()).value());
 }
 
-TEST_F(ThemeCardTests, ASummaryAlwaysTakesTwoLinesAndNoSummaryTakesNone)
-{
+TEST_F(ThemeCardTests, ASummaryAlwaysTakesTwoLinesAndNoSummaryTakesNone) {
     open();
     ASSERT_TRUE(model->themes().saveTheme(custom("custom-short", "Short", "Calm.")));
     ASSERT_TRUE(model->themes().saveTheme(custom("custom-long", "Long", std::string(400, 'w'))));
@@ -130,4 +130,4 @@ TEST_F(ThemeCardTests, ASummaryAlwaysTakesTwoLinesAndNoSummaryTakesNone)
     EXPECT_EQ(host->count(ui::byRole(ui::AccessibilityRole::staticText).within(ui::byId("theme-custom-none"))), 1u);
 }
 
-} // namespace
+}  // namespace

@@ -21,52 +21,45 @@ namespace {
 
 class ThemeEditorViewTests : public StudioModelFixture {
 protected:
-    static PelyxTheme custom(std::string id = "custom-test")
-    {
+    static PelyxTheme custom(std::string id = "custom-test") {
         PelyxTheme theme = PelyxTheme::system();
         theme.id = std::move(id);
         theme.name = "Test";
         return theme;
     }
-    void open(const PelyxTheme& theme, ui::ColorScheme scheme = ui::ColorScheme::light)
-    {
+    void open(const PelyxTheme& theme, ui::ColorScheme scheme = ui::ColorScheme::light) {
         model = makeModel();
         host = std::make_unique<ui::TestHost>(
             ui::NavigationStack(ThemeEditorView{.model = model, .theme = theme, .onClose = [this] { ++closes; }}),
-            ui::TestHost::Options{.size = {900, 3600}, .environment = [scheme](ui::EnvironmentValues& e) { e.set<ui::ColorSchemeKey>(scheme); }});
+            ui::TestHost::Options{.size = {900, 3600}, .environment = [scheme](ui::EnvironmentValues& e) {
+                                      e.set<ui::ColorSchemeKey>(scheme);
+                                  }});
     }
     bool isEnabled(const std::string& identifier) { return host->find(ui::byId(identifier)).isEnabled(); }
-    bool rowShows(const std::string& role, const std::string& text)
-    {
+    bool rowShows(const std::string& role, const std::string& text) {
         return host->find(ui::byText(text).within(ui::byId("color-" + role))).exists();
     }
     void tapFollowTheSystem(const std::string& title) { host->find(ui::byLabel("Follow the system: " + title)).tap(); }
     // Picks a colour as a person does: opens the role's well and types its hex text.
-    void pick(const std::string& title, const std::string& hex)
-    {
+    void pick(const std::string& title, const std::string& hex) {
         host->find(ui::byLabel(title).within(ui::byId("color-" + roleIdentifier(title)))).tap();
         host->find(ui::byLabel("Hex")).focus();
         host->pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
         host->typeText(hex);
         host->dismissPresentation();
     }
-    static std::string roleIdentifier(const std::string& title)
-    {
+    static std::string roleIdentifier(const std::string& title) {
         for (PelyxColorToken role : allCases<PelyxColorToken>)
-            if (ThemeEditorView::roleTitle(role) == title)
-                return std::string(rawValue(role));
+            if (ThemeEditorView::roleTitle(role) == title) return std::string(rawValue(role));
         return title;
     }
-    ui::TestElement slider(const std::string& title)
-    {
+    ui::TestElement slider(const std::string& title) {
         for (const ui::TestElement& element : host->findAll(ui::byLabel(title)))
-            if (element.role() == ui::AccessibilityRole::slider)
-                return element;
+            if (element.role() == ui::AccessibilityRole::slider) return element;
         throw ui::TestHostError("no slider " + title);
     }
     void chooseMore(const std::vector<std::string>& path) { ui::chooseMenuItem(*host, ui::byLabel("More"), path); }
-    static std::string opaqueHex(const ui::Color& color, ui::ColorScheme scheme)
-    {
+    static std::string opaqueHex(const ui::Color& color, ui::ColorScheme scheme) {
         ui::EnvironmentValues environment;
         environment.set<ui::ColorSchemeKey>(scheme);
         const ui::ResolvedColor resolved = color.resolve(environment);
@@ -78,8 +71,7 @@ protected:
     int closes = 0;
 };
 
-TEST_F(ThemeEditorViewTests, FollowingTheSystemAndPickingAColourAreUndoneAndRedone)
-{
+TEST_F(ThemeEditorViewTests, FollowingTheSystemAndPickingAColourAreUndoneAndRedone) {
     open(custom());
     EXPECT_TRUE(rowShows("primary", "System"));
     EXPECT_FALSE(isEnabled("theme-undo"));
@@ -108,8 +100,7 @@ TEST_F(ThemeEditorViewTests, FollowingTheSystemAndPickingAColourAreUndoneAndRedo
     EXPECT_TRUE(model->themes().customThemes().empty());  // nothing stored before Save
 }
 
-TEST_F(ThemeEditorViewTests, TheDarkPaletteIsEditedWithoutAnUndoStepAndTakesTheEditorsSystemColour)
-{
+TEST_F(ThemeEditorViewTests, TheDarkPaletteIsEditedWithoutAnUndoStepAndTakesTheEditorsSystemColour) {
     PelyxTheme theme = custom();
     theme.light.set(PelyxColorToken::accent, PelyxRGBA::fromRgb(0x112233));
     theme.dark.set(PelyxColorToken::accent, PelyxRGBA::fromRgb(0x445566, 0.5));
@@ -133,19 +124,20 @@ TEST_F(ThemeEditorViewTests, TheDarkPaletteIsEditedWithoutAnUndoStepAndTakesTheE
     EXPECT_TRUE(rowShows("background", "System"));
 }
 
-TEST_F(ThemeEditorViewTests, TheEditorStartsOnThePaletteOfTheWindowsAppearance)
-{
+TEST_F(ThemeEditorViewTests, TheEditorStartsOnThePaletteOfTheWindowsAppearance) {
     PelyxTheme theme = custom();
     theme.dark.set(PelyxColorToken::surface, PelyxRGBA::fromRgb(0x202020));
     open(theme, ui::ColorScheme::dark);
     EXPECT_TRUE(rowShows("surface", "#202020"));
-    EXPECT_TRUE(host->find(ui::byLabel("Dark").within(ui::byLabel("Palette"))).traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_TRUE(host->find(ui::byLabel("Dark").within(ui::byLabel("Palette")))
+                    .traits()
+                    .contains(ui::AccessibilityTraits::isSelected));
 }
 
-TEST_F(ThemeEditorViewTests, ContrastListsWarningsAndErrorsAndErrorsDisableSave)
-{
+TEST_F(ThemeEditorViewTests, ContrastListsWarningsAndErrorsAndErrorsDisableSave) {
     open(custom());
-    EXPECT_TRUE(host->find(ui::byText("No contrast issue found between text and the opaque backgrounds of this theme.")).exists());
+    EXPECT_TRUE(host->find(ui::byText("No contrast issue found between text and the opaque backgrounds of this theme."))
+                    .exists());
 
     host->find(ui::byLabel("Follow the system: Background")).tap();
     pick("Background", "#FFFFFF");
@@ -154,7 +146,9 @@ TEST_F(ThemeEditorViewTests, ContrastListsWarningsAndErrorsAndErrorsDisableSave)
     const std::string warning = "light: textPrimary on background has a contrast of 1.61:1, below 4.50:1.";
     ASSERT_TRUE(host->find(ui::byLabel(warning)).exists());
     EXPECT_EQ(host->find(ui::byLabel(warning)).symbolName(), "exclamationmark.triangle");
-    EXPECT_FALSE(host->find(ui::byText("No contrast issue found between text and the opaque backgrounds of this theme.")).exists());
+    EXPECT_FALSE(
+        host->find(ui::byText("No contrast issue found between text and the opaque backgrounds of this theme."))
+            .exists());
     EXPECT_TRUE(isEnabled("theme-save"));  // warnings do not stop a save
 
     ui::TestElement name = host->find(ui::byLabel("Name"));
@@ -175,8 +169,7 @@ TEST_F(ThemeEditorViewTests, ContrastListsWarningsAndErrorsAndErrorsDisableSave)
     EXPECT_TRUE(host->find(ui::byText("   Calm")).exists());  // the title follows every keystroke
 }
 
-TEST_F(ThemeEditorViewTests, DurationsAreWrittenInTheInterfaceLanguage)
-{
+TEST_F(ThemeEditorViewTests, DurationsAreWrittenInTheInterfaceLanguage) {
     fnd::Locale::overrideCurrent("en_US");
     StudioL10n::setLanguage("fr");
     open(custom());
@@ -186,17 +179,14 @@ TEST_F(ThemeEditorViewTests, DurationsAreWrittenInTheInterfaceLanguage)
     fnd::Locale::overrideCurrent(std::nullopt);
 }
 
-TEST_F(ThemeEditorViewTests, TokenControlsEditTheThemeAndPickingTheShownOptionRecordsNothing)
-{
+TEST_F(ThemeEditorViewTests, TokenControlsEditTheThemeAndPickingTheShownOptionRecordsNothing) {
     open(custom());
     ui::TestElement spacing = slider("Base spacing");
-    for (int step = 0; step < 6; ++step)
-        spacing.decrement();
+    for (int step = 0; step < 6; ++step) spacing.decrement();
     EXPECT_TRUE(host->find(ui::byText("10")).exists());
     EXPECT_TRUE(host->find(ui::byLabel("The spacing scale is not ascending.")).exists());
     EXPECT_TRUE(isEnabled("theme-save"));
-    for (int step = 0; step < 6; ++step)
-        spacing.increment();
+    for (int step = 0; step < 6; ++step) spacing.increment();
     EXPECT_FALSE(host->find(ui::byLabel("The spacing scale is not ascending.")).exists());
 
     EXPECT_TRUE(host->find(ui::byText("0.25")).exists());  // the standard duration, two digits
@@ -214,8 +204,7 @@ TEST_F(ThemeEditorViewTests, TokenControlsEditTheThemeAndPickingTheShownOptionRe
     EXPECT_EQ(host->find(ui::byLabel("Glass tint")).value(), "None");
 }
 
-TEST_F(ThemeEditorViewTests, SavingStoresTheThemeMakesItThePreviewThemeAndCloses)
-{
+TEST_F(ThemeEditorViewTests, SavingStoresTheThemeMakesItThePreviewThemeAndCloses) {
     // By the keyboard: Ctrl+Z, Ctrl+Shift+Z and Ctrl+S (the library's test saves with the button).
     open(custom());
     ui::chooseMenuItem(*host, ui::byLabel("Typeface design"), {"Rounded"});
@@ -276,8 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Blockers, ThemeEditorBlockedTests,
                          ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
                          [](const auto& info) { return blockerName(info.param); });
 
-TEST_F(ThemeEditorViewTests, ResetReturnsToTheOpenedThemeAsAnUndoableEdit)
-{
+TEST_F(ThemeEditorViewTests, ResetReturnsToTheOpenedThemeAsAnUndoableEdit) {
     open(custom());
     host->find(ui::byLabel("More")).tap();
     EXPECT_FALSE(ui::isOpenMenuItemEnabled(*host, "Reset to the version before editing"));  // nothing changed yet
@@ -293,8 +281,7 @@ TEST_F(ThemeEditorViewTests, ResetReturnsToTheOpenedThemeAsAnUndoableEdit)
     EXPECT_EQ(host->find(ui::byLabel("Animation style")).value(), "Bouncy");
 }
 
-TEST_F(ThemeEditorViewTests, CompareShowsTheThemeAsOpenedBesideTheEditedOne)
-{
+TEST_F(ThemeEditorViewTests, CompareShowsTheThemeAsOpenedBesideTheEditedOne) {
     open(custom());
     EXPECT_EQ(host->count(ui::byLabel("Preview")), 1u);
     host->find(ui::byLabel("Compare with the version before editing")).tap();
@@ -302,8 +289,7 @@ TEST_F(ThemeEditorViewTests, CompareShowsTheThemeAsOpenedBesideTheEditedOne)
     EXPECT_TRUE(host->find(ui::byText("Before")).exists());
 }
 
-TEST_F(ThemeEditorViewTests, TheSamplesUseTheEditedThemeInThePalettesAppearanceAndItsOwnDensity)
-{
+TEST_F(ThemeEditorViewTests, TheSamplesUseTheEditedThemeInThePalettesAppearanceAndItsOwnDensity) {
     PreviewConfiguration preview;
     preview.themeID = "ocean";
     preview.appearance = PelyxAppearance::system;
@@ -317,8 +303,7 @@ TEST_F(ThemeEditorViewTests, TheSamplesUseTheEditedThemeInThePalettesAppearanceA
     EXPECT_EQ(ThemeEditorView::sampleConfiguration(preview, custom(), false).appearance, PelyxAppearance::light);
 }
 
-TEST_F(ThemeEditorViewTests, SwiftCodeIsShownCopiedAndFollowsEdits)
-{
+TEST_F(ThemeEditorViewTests, SwiftCodeIsShownCopiedAndFollowsEdits) {
     open(custom());
     EXPECT_FALSE(host->find(ui::byId("copy-code")).exists());
     chooseMore({"Show Swift code"});
@@ -334,8 +319,7 @@ TEST_F(ThemeEditorViewTests, SwiftCodeIsShownCopiedAndFollowsEdits)
     EXPECT_EQ(host->fakePasteboard().string(), host->find(ui::byLabel("Swift")).value());
 }
 
-TEST_F(ThemeEditorViewTests, ExportAndShareWriteTheThemeFileNamedAfterItsIdentifier)
-{
+TEST_F(ThemeEditorViewTests, ExportAndShareWriteTheThemeFileNamedAfterItsIdentifier) {
     open(custom());
     const std::string exported = folder.path("exported.json");
     host->fakeFileDialogs().queueAnswer({exported});
@@ -351,8 +335,7 @@ TEST_F(ThemeEditorViewTests, ExportAndShareWriteTheThemeFileNamedAfterItsIdentif
     EXPECT_EQ(TemporaryFolder::read(folder.path("shared.json")), PelyxThemeCodec::encode(custom()).value());
 }
 
-TEST_F(ThemeEditorViewTests, AnExportThatCannotBeWrittenIsReportedAndTheEditorStaysOpen)
-{
+TEST_F(ThemeEditorViewTests, AnExportThatCannotBeWrittenIsReportedAndTheEditorStaysOpen) {
     open(custom());
     const std::string message = "The theme file could not be saved.";
     host->fakeFileDialogs().queueAnswer({folder.path("missing") + "/exported.json"});
@@ -367,8 +350,7 @@ TEST_F(ThemeEditorViewTests, AnExportThatCannotBeWrittenIsReportedAndTheEditorSt
     EXPECT_FALSE(host->find(ui::byText(message)).exists());
 }
 
-TEST_F(ThemeEditorViewTests, CloseDropsTheEdits)
-{
+TEST_F(ThemeEditorViewTests, CloseDropsTheEdits) {
     open(custom());
     ui::chooseMenuItem(*host, ui::byLabel("Body weight"), {"Bold"});
     host->find(ui::byLabel("Close")).tap();
@@ -376,4 +358,4 @@ TEST_F(ThemeEditorViewTests, CloseDropsTheEdits)
     EXPECT_TRUE(model->themes().customThemes().empty());
 }
 
-} // namespace
+}  // namespace

@@ -8,12 +8,11 @@
 
 namespace {
 
-TEST(ThemeExportTests, OffersTheThemeFileNamedAfterTheIdentifier)
-{
+TEST(ThemeExportTests, OffersTheThemeFileNamedAfterTheIdentifier) {
     const auto exported = exportedThemeFile(PelyxTheme::ocean());
     ASSERT_TRUE(exported.has_value());
     EXPECT_EQ(exported->contents, PelyxThemeCodec::encode(PelyxTheme::ocean()).value());
     EXPECT_EQ(exported->suggestedName + "." + exported->fileExtension, "ocean.json");
 }
 
-} // namespace
+}  // namespace

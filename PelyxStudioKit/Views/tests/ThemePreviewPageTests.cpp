@@ -13,13 +13,13 @@ namespace {
 
 using ThemePreviewPageTests = StudioModelFixture;
 
-TEST_F(ThemePreviewPageTests, TheSectionShowsTheLibraryAndTheSampleOfThePreviewTheme)
-{
+TEST_F(ThemePreviewPageTests, TheSectionShowsTheLibraryAndTheSampleOfThePreviewTheme) {
     auto model = makeModel({"-studioSection", "themes"});
     ui::TestHost host(RegularRoot{.model = model}, {.size = {1400, 1000}});
     EXPECT_TRUE(host.find(ui::byId("themes")).exists());
     EXPECT_TRUE(host.find(ui::byText("Sample heading")).exists());
-    EXPECT_TRUE(host.find(ui::byText("Select a theme to apply it to every preview. Duplicate one to edit it.")).exists());
+    EXPECT_TRUE(
+        host.find(ui::byText("Select a theme to apply it to every preview. Duplicate one to edit it.")).exists());
     EXPECT_TRUE(host.find(ui::byText("System")).exists());  // titled with the preview theme
 
     host.find(ui::byLabel("Crystal").within(ui::byId("theme-crystal"))).tap();
@@ -32,4 +32,4 @@ TEST_F(ThemePreviewPageTests, TheSectionShowsTheLibraryAndTheSampleOfThePreviewT
     EXPECT_EQ(host.count(ui::byText("Obsidian")), 2u);
 }
 
-} // namespace
+}  // namespace

@@ -16,24 +16,22 @@ namespace {
 
 class ThemeSampleViewTests : public EnglishTextsTest {
 protected:
-    static std::unique_ptr<ui::TestHost> sample(const PelyxTheme& theme)
-    {
+    static std::unique_ptr<ui::TestHost> sample(const PelyxTheme& theme) {
         return std::make_unique<ui::TestHost>(ThemeSampleView{}.modifier(pelyxTheme(theme)).padding(20),
                                               ui::TestHost::Options{.size = {700, 500}});
     }
-    static double gap(ui::TestHost& host, const std::string& above, const std::string& below)
-    {
+    static double gap(ui::TestHost& host, const std::string& above, const std::string& below) {
         return host.find(ui::byText(below)).frame().minY() - host.find(ui::byText(above)).frame().maxY();
     }
 };
 
-TEST_F(ThemeSampleViewTests, ThemeColoursAndDensityReachTheSample)
-{
+TEST_F(ThemeSampleViewTests, ThemeColoursAndDensityReachTheSample) {
     PelyxTheme theme = PelyxTheme::system();
     theme.light.set(PelyxColorToken::textPrimary, PelyxRGBA::fromRgb(0x123456));
     theme.density = PelyxDensity::compact;
     auto compact = sample(theme);
-    EXPECT_EQ(compact->find(ui::byText("Sample heading")).foregroundColor(), ui::ResolvedColor(0x12 / 255.0, 0x34 / 255.0, 0x56 / 255.0, 1));
+    EXPECT_EQ(compact->find(ui::byText("Sample heading")).foregroundColor(),
+              ui::ResolvedColor(0x12 / 255.0, 0x34 / 255.0, 0x56 / 255.0, 1));
     // A role without a colour of its own draws with its system colour.
     EXPECT_EQ(compact->find(ui::byText("Success")).foregroundColor(),
               PelyxSystemColors::color(PelyxColorToken::success).resolve(ui::ColorScheme::light));
@@ -45,23 +43,22 @@ TEST_F(ThemeSampleViewTests, ThemeColoursAndDensityReachTheSample)
     EXPECT_DOUBLE_EQ(gap(*comfortable, "Sample heading", body), 19);
 }
 
-TEST_F(ThemeSampleViewTests, TheSampleButtonsDoNothingAndTheToggleOnlyFlipsItself)
-{
+TEST_F(ThemeSampleViewTests, TheSampleButtonsDoNothingAndTheToggleOnlyFlipsItself) {
     auto host = sample(PelyxTheme::ocean());
     ui::TestElement option = host->find(ui::byLabel("Option"));
     EXPECT_EQ(option.value(), "on");
-    for (const char* label : {"Primary", "Secondary", "Delete"})
-        host->find(ui::byLabel(label)).tap();
+    for (const char* label : {"Primary", "Secondary", "Delete"}) host->find(ui::byLabel(label)).tap();
     EXPECT_EQ(option.value(), "on");
     option.tap();
     EXPECT_EQ(option.value(), "off");
     EXPECT_TRUE(host->find(ui::byText("Floating glass surface")).exists());
 }
 
-TEST_F(ThemeSampleViewTests, TheSpecimenDrawsLightThenDarkInADarkWindowAndIsHidden)
-{
+TEST_F(ThemeSampleViewTests, TheSpecimenDrawsLightThenDarkInADarkWindowAndIsHidden) {
     ui::TestHost host(ThemeSpecimen{.theme = PelyxTheme::ocean()}.frame(240, 118),
-                      {.size = {300, 200}, .environment = [](ui::EnvironmentValues& e) { e.set<ui::ColorSchemeKey>(ui::ColorScheme::dark); }});
+                      {.size = {300, 200}, .environment = [](ui::EnvironmentValues& e) {
+                           e.set<ui::ColorSchemeKey>(ui::ColorScheme::dark);
+                       }});
     const auto glass = host.displayList().all<ui::display::GlassRegion>();
     ASSERT_EQ(glass.size(), 2u);
     EXPECT_EQ(glass[0]->colorScheme, ui::ColorScheme::light);
@@ -70,4 +67,4 @@ TEST_F(ThemeSampleViewTests, TheSpecimenDrawsLightThenDarkInADarkWindowAndIsHidd
     EXPECT_TRUE(host.find(ui::byText("Aa")).isHiddenFromAccessibility());
 }
 
-} // namespace
+}  // namespace

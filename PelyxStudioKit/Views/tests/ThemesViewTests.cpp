@@ -24,8 +24,7 @@ protected:
     void dismissAlert() { host->find(ui::byLabel("OK")).tap(); }
 };
 
-TEST_F(ThemesViewTests, MyThemesAppearsBetweenBuiltInAndExamplesOnceALibraryHoldsATheme)
-{
+TEST_F(ThemesViewTests, MyThemesAppearsBetweenBuiltInAndExamplesOnceALibraryHoldsATheme) {
     open();
     EXPECT_TRUE(host->find(ui::byId("themes")).exists());
     EXPECT_TRUE(host->find(ui::byText("Built-in")).traits().contains(ui::AccessibilityTraits::isHeader));
@@ -33,9 +32,11 @@ TEST_F(ThemesViewTests, MyThemesAppearsBetweenBuiltInAndExamplesOnceALibraryHold
     EXPECT_TRUE(card("system").exists());
     EXPECT_TRUE(card("neon").exists());
     EXPECT_TRUE(card(PelyxTheme::examples().back().id.rawValue).exists());
-    EXPECT_TRUE(host->find(ui::byText("Example themes show how a product theme is declared. Their colours are illustrations, not the "
-                                      "palettes of those products."))
-                    .exists());
+    EXPECT_TRUE(
+        host->find(ui::byText(
+                       "Example themes show how a product theme is declared. Their colours are illustrations, not the "
+                       "palettes of those products."))
+            .exists());
 
     ASSERT_TRUE(model->themes().saveTheme(custom("custom-calm")));
     ASSERT_TRUE(host->find(ui::byText("My themes")).exists());
@@ -44,8 +45,7 @@ TEST_F(ThemesViewTests, MyThemesAppearsBetweenBuiltInAndExamplesOnceALibraryHold
     EXPECT_TRUE(card("custom-calm").exists());
 }
 
-TEST_F(ThemesViewTests, TheGridAddsColumnsOf158To280PointsAsTheColumnWidens)
-{
+TEST_F(ThemesViewTests, TheGridAddsColumnsOf158To280PointsAsTheColumnWidens) {
     struct Case {
         double width;
         std::size_t columns;
@@ -57,8 +57,7 @@ TEST_F(ThemesViewTests, TheGridAddsColumnsOf158To280PointsAsTheColumnWidens)
         double previousMaxX = 0;
         for (const PelyxTheme& theme : PelyxTheme::builtIn()) {
             const ui::Rect frame = card(theme.id.rawValue).frame();
-            if (frame.minY() != first.minY())
-                break;
+            if (frame.minY() != first.minY()) break;
             EXPECT_GE(frame.width(), 158) << c.width;
             EXPECT_LE(frame.width(), 280) << c.width;
             if (columns > 0) {
@@ -69,20 +68,21 @@ TEST_F(ThemesViewTests, TheGridAddsColumnsOf158To280PointsAsTheColumnWidens)
         }
         EXPECT_EQ(columns, c.columns) << c.width;
         const std::size_t secondRow = c.columns;  // the first card of the next row, 14 points lower
-        EXPECT_DOUBLE_EQ(card(PelyxTheme::builtIn()[secondRow].id.rawValue).frame().minY() - first.maxY(), ThemesView::gridSpacing)
+        EXPECT_DOUBLE_EQ(card(PelyxTheme::builtIn()[secondRow].id.rawValue).frame().minY() - first.maxY(),
+                         ThemesView::gridSpacing)
             << c.width;
     }
 }
 
-TEST_F(ThemesViewTests, TheNoticeOfADamagedLibraryTellsWhetherTheBackupWasRestoredUntilOK)
-{
+TEST_F(ThemesViewTests, TheNoticeOfADamagedLibraryTellsWhetherTheBackupWasRestoredUntilOK) {
     const std::string library = folder.path("themes.json");
     struct Case {
         bool hasBackup;
         std::string text;
     };
-    for (const Case& c : {Case{true, "Your theme library was damaged. The last backup was restored and the damaged file was kept."},
-                          Case{false, "Your theme library was damaged and could not be restored. The damaged file was kept."}}) {
+    for (const Case& c :
+         {Case{true, "Your theme library was damaged. The last backup was restored and the damaged file was kept."},
+          Case{false, "Your theme library was damaged and could not be restored. The damaged file was kept."}}) {
         TemporaryFolder::write(library, "{ damaged");
         if (c.hasBackup)
             TemporaryFolder::write(library + ".bak", R"({"schemaVersion": 1, "themes": []})");
@@ -99,24 +99,22 @@ TEST_F(ThemesViewTests, TheNoticeOfADamagedLibraryTellsWhetherTheBackupWasRestor
     }
 }
 
-TEST_F(ThemesViewTests, ALibraryTheStudioMayNotOpenIsNamedSoUntilOK)
-{
+TEST_F(ThemesViewTests, ALibraryTheStudioMayNotOpenIsNamedSoUntilOK) {
     const std::string library = folder.path("themes.json");
     TemporaryFolder::write(library, R"({"schemaVersion": 1, "themes": []})");
     ASSERT_EQ(::chmod(library.c_str(), 0), 0);
     const ObeyedPermissions permissions;
-    if (!permissions.holds())
-        GTEST_SKIP() << "file permissions cannot be made to stop this process";
+    if (!permissions.holds()) GTEST_SKIP() << "file permissions cannot be made to stop this process";
     open();
-    const std::string text = "Your theme library could not be opened: the studio is not allowed to read its file. The file "
-                             "was left as it is; no theme can be saved until it can be read.";
+    const std::string text =
+        "Your theme library could not be opened: the studio is not allowed to read its file. The file "
+        "was left as it is; no theme can be saved until it can be read.";
     ASSERT_TRUE(host->find(ui::byLabel(text)).exists());
     host->find(ui::byLabel("OK")).tap();
     EXPECT_FALSE(host->find(ui::byLabel(text)).exists());
 }
 
-TEST_F(ThemesViewTests, NewThemeCopiesThePreviewThemeAndOpensTheEditorOnIt)
-{
+TEST_F(ThemesViewTests, NewThemeCopiesThePreviewThemeAndOpensTheEditorOnIt) {
     open({"-studioTheme", "crystal"});
     host->find(ui::byId("new-theme")).tap();
     ASSERT_EQ(ui::presentedSheets(*host).size(), 1u);
@@ -136,8 +134,7 @@ TEST_F(ThemesViewTests, NewThemeCopiesThePreviewThemeAndOpensTheEditorOnIt)
     EXPECT_EQ(model->themes().customThemes().back().id, PelyxThemeID("custom-crystal-2"));
 }
 
-TEST_F(ThemesViewTests, InANarrowWindowTheEditorFitsTheWindowWithSaveInReach)
-{
+TEST_F(ThemesViewTests, InANarrowWindowTheEditorFitsTheWindowWithSaveInReach) {
     open({}, {420, 820}, ui::UserInterfaceSizeClass::compact);
     host->find(ui::byId("new-theme")).tap();
     ASSERT_EQ(ui::presentedSheets(*host).size(), 1u);
@@ -234,8 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Blockers, ThemesViewBlockedTests,
                          ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
                          [](const auto& info) { return blockerName(info.param); });
 
-TEST_F(ThemesViewTests, ImportingAGoodFileSavesItUnderAFreeIdentifierAndUsesItInPreviews)
-{
+TEST_F(ThemesViewTests, ImportingAGoodFileSavesItUnderAFreeIdentifierAndUsesItInPreviews) {
     open();
     PelyxTheme theme = PelyxTheme::ocean();
     theme.name = "Sea";
@@ -250,8 +246,7 @@ TEST_F(ThemesViewTests, ImportingAGoodFileSavesItUnderAFreeIdentifierAndUsesItIn
     EXPECT_TRUE(isSelected("custom-ocean"));
 }
 
-TEST_F(ThemesViewTests, ImportingABrokenFileShowsTheReadersMessageAndChangesNothing)
-{
+TEST_F(ThemesViewTests, ImportingABrokenFileShowsTheReadersMessageAndChangesNothing) {
     open();
     host->fakeFileDialogs().queueAnswer({writeFile("notes.json", "Dear diary")});
     host->find(ui::byId("import-theme")).tap();
@@ -267,8 +262,7 @@ TEST_F(ThemesViewTests, ImportingABrokenFileShowsTheReadersMessageAndChangesNoth
     EXPECT_FALSE(host->find(ui::byLabel("OK")).exists());
 }
 
-TEST_F(ThemesViewTests, EditingACustomThemeAndSavingReplacesItAndClosesTheSheet)
-{
+TEST_F(ThemesViewTests, EditingACustomThemeAndSavingReplacesItAndClosesTheSheet) {
     open();
     ASSERT_TRUE(model->themes().saveTheme(custom("custom-calm", "Calm")));
     chooseAction("custom-calm", {"Edit"});
@@ -281,4 +275,4 @@ TEST_F(ThemesViewTests, EditingACustomThemeAndSavingReplacesItAndClosesTheSheet)
     EXPECT_TRUE(isSelected("custom-calm"));
 }
 
-} // namespace
+}  // namespace

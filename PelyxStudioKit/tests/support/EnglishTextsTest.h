@@ -11,8 +11,7 @@
 class EnglishTextsTest : public ::testing::Test {
 protected:
     void SetUp() override { fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"en"}); }
-    void TearDown() override
-    {
+    void TearDown() override {
         StudioL10n::setLanguage(std::nullopt);
         fnd::Locale::overridePreferredLanguages(std::nullopt);
     }

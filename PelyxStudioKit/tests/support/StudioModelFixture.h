@@ -15,13 +15,11 @@
 
 class StudioModelFixture : public EnglishTextsTest {
 protected:
-    StudioLaunchOptions launch(std::vector<std::string> arguments = {}) const
-    {
+    StudioLaunchOptions launch(std::vector<std::string> arguments = {}) const {
         arguments.insert(arguments.begin(), {"PelyxStudio", "-studioDataDirectory", folder.path()});
         return StudioLaunchOptions(arguments);
     }
-    std::shared_ptr<StudioModel> makeModel(std::vector<std::string> arguments = {}) const
-    {
+    std::shared_ptr<StudioModel> makeModel(std::vector<std::string> arguments = {}) const {
         return std::make_shared<StudioModel>(catalog, launch(std::move(arguments)));
     }
 

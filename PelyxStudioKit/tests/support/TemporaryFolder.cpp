@@ -2,8 +2,7 @@
 
 #include <filesystem>
 
-void TemporaryFolder::restorePermissions(const std::string& path)
-{
+void TemporaryFolder::restorePermissions(const std::string& path) {
     // Tests may close folders to force write failures; reopen them so they can be removed.
     std::error_code ignored;
     std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);

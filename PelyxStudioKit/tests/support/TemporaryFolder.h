@@ -13,16 +13,14 @@
 
 class TemporaryFolder {
 public:
-    TemporaryFolder()
-    {
+    TemporaryFolder() {
         auto made = fnd::Files::makeTemporaryDirectory("studio-test-");
         if (!made)
             ADD_FAILURE() << made.error().message;
         else
             folder = made.value();
     }
-    ~TemporaryFolder()
-    {
+    ~TemporaryFolder() {
         if (!folder.empty()) {
             restorePermissions(folder);
             (void)fnd::Files::remove(folder);
@@ -34,13 +32,11 @@ public:
     const std::string& path() const { return folder; }
     std::string path(const std::string& name) const { return fnd::Files::join(folder, name); }
 
-    static void write(const std::string& path, const std::string& contents)
-    {
+    static void write(const std::string& path, const std::string& contents) {
         std::ofstream stream(path, std::ios::binary | std::ios::trunc);
         stream << contents;
     }
-    static std::string read(const std::string& path)
-    {
+    static std::string read(const std::string& path) {
         std::ifstream stream(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
     }

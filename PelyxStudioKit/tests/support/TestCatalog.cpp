@@ -13,37 +13,28 @@ namespace {
 // Components that cannot be placed in a composition (they present themselves, take over
 // navigation or need the whole window).
 const std::set<std::string> notComposable{
-    "pelyx-tab-bar", "pelyx-navigation-bar", "pelyx-toolbar",  "pelyx-sidebar",      "pelyx-floating-button",
-    "pelyx-panel",   "pelyx-sheet",          "pelyx-popover",  "pelyx-toast",        "pelyx-alert",
-    "pelyx-table",   "pelyx-data-grid",      "pelyx-gallery",  "pelyx-video-player", "pelyx-map-panel"};
+    "pelyx-tab-bar", "pelyx-navigation-bar", "pelyx-toolbar", "pelyx-sidebar",      "pelyx-floating-button",
+    "pelyx-panel",   "pelyx-sheet",          "pelyx-popover", "pelyx-toast",        "pelyx-alert",
+    "pelyx-table",   "pelyx-data-grid",      "pelyx-gallery", "pelyx-video-player", "pelyx-map-panel"};
 
 // Components drawn on the stage although the kit does not mark them as custom glass, and the
 // custom-glass ones that still want the stage.
-const std::set<std::string> onStage{"pelyx-button",       "pelyx-icon-button", "pelyx-split-button",
-                                    "pelyx-button-group", "pelyx-breadcrumb",  "pelyx-prompt-bar",
-                                    "pelyx-audio-player"};
+const std::set<std::string> onStage{"pelyx-button",     "pelyx-icon-button", "pelyx-split-button", "pelyx-button-group",
+                                    "pelyx-breadcrumb", "pelyx-prompt-bar",  "pelyx-audio-player"};
 
-std::string valueLiteral(const InspectorValue& value)
-{
+std::string valueLiteral(const InspectorValue& value) {
     switch (value.kind()) {
-    case InspectorValue::Case::bool_:
-        return SwiftLiteral::bool_(*value.boolValue());
-    case InspectorValue::Case::choice:
-        return SwiftLiteral::enumCase(*value.choiceValue(), "default");
-    case InspectorValue::Case::number:
-        return SwiftLiteral::number(*value.numberValue());
-    case InspectorValue::Case::text:
-        return SwiftLiteral::string(*value.textValue());
-    case InspectorValue::Case::color:
-        return SwiftLiteral::color(*value.colorValue());
-    case InspectorValue::Case::size:
-        return SwiftLiteral::enumCase(rawValue(*value.sizeValue()), "regular");
+        case InspectorValue::Case::bool_: return SwiftLiteral::bool_(*value.boolValue());
+        case InspectorValue::Case::choice: return SwiftLiteral::enumCase(*value.choiceValue(), "default");
+        case InspectorValue::Case::number: return SwiftLiteral::number(*value.numberValue());
+        case InspectorValue::Case::text: return SwiftLiteral::string(*value.textValue());
+        case InspectorValue::Case::color: return SwiftLiteral::color(*value.colorValue());
+        case InspectorValue::Case::size: return SwiftLiteral::enumCase(rawValue(*value.sizeValue()), "regular");
     }
     return {};
 }
 
-std::vector<InspectorField> fieldsFor(const std::string& id)
-{
+std::vector<InspectorField> fieldsFor(const std::string& id) {
     if (id == "pelyx-button") {
         return {InspectorField::text("title", StudioKey("Title"), "Continue", 40),
                 InspectorField::text("symbol", StudioKey("Symbol"), "arrow.right", 40),
@@ -57,11 +48,10 @@ std::vector<InspectorField> fieldsFor(const std::string& id)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 ComponentDescriptor descriptor(const std::string& id, std::vector<InspectorField> fields, bool isComposable,
-                               std::optional<bool> prefersStage, std::vector<ComponentVariant> variants)
-{
+                               std::optional<bool> prefersStage, std::vector<ComponentVariant> variants) {
     const auto info = PelyxComponentCatalog::info(id);
     const std::string typeName = info ? info->name : id;
     // No preview: the studio's screens draw nothing for it.
@@ -71,33 +61,31 @@ ComponentDescriptor descriptor(const std::string& id, std::vector<InspectorField
         .variants = std::move(variants),
         .isComposable = isComposable,
         .prefersStage = prefersStage,
-        .snippet = [typeName](const InspectorValues& values) {
-            if (values.fields().empty())
-                return "\n" + typeName + "()\n";
-            std::string text = typeName + "(\n";
-            for (std::size_t index = 0; index < values.fields().size(); ++index) {
-                const InspectorField& field = values.fields()[index];
-                text += "    " + field.id + ": " + valueLiteral(*values[field.id]);
-                text += index + 1 < values.fields().size() ? ",\n" : "\n";
-            }
-            return text + ")\n";
-        },
+        .snippet =
+            [typeName](const InspectorValues& values) {
+                if (values.fields().empty()) return "\n" + typeName + "()\n";
+                std::string text = typeName + "(\n";
+                for (std::size_t index = 0; index < values.fields().size(); ++index) {
+                    const InspectorField& field = values.fields()[index];
+                    text += "    " + field.id + ": " + valueLiteral(*values[field.id]);
+                    text += index + 1 < values.fields().size() ? ",\n" : "\n";
+                }
+                return text + ")\n";
+            },
     });
 }
 
-std::vector<ComponentDescriptor> fullDescriptors()
-{
+std::vector<ComponentDescriptor> fullDescriptors() {
     std::vector<ComponentDescriptor> descriptors;
     for (const PelyxComponentInfo& info : PelyxComponentCatalog::all())
-        descriptors.push_back(descriptor(info.id, fieldsFor(info.id), !notComposable.contains(info.id),
-                                         onStage.contains(info.id)));
+        descriptors.push_back(
+            descriptor(info.id, fieldsFor(info.id), !notComposable.contains(info.id), onStage.contains(info.id)));
     return descriptors;
 }
 
 ComponentCatalog full() { return ComponentCatalog(fullDescriptors()); }
 
-ComponentCatalog fullWithout(const std::vector<std::string>& removedIDs)
-{
+ComponentCatalog fullWithout(const std::vector<std::string>& removedIDs) {
     std::vector<ComponentDescriptor> kept = fullDescriptors();
     std::erase_if(kept, [&](const ComponentDescriptor& each) {
         return std::find(removedIDs.begin(), removedIDs.end(), each.id()) != removedIDs.end();
@@ -105,4 +93,4 @@ ComponentCatalog fullWithout(const std::vector<std::string>& removedIDs)
     return ComponentCatalog(std::move(kept));
 }
 
-} // namespace TestCatalog
+}  // namespace TestCatalog

@@ -25,4 +25,4 @@ ComponentCatalog full();
 // The same catalogue without the components whose ids are listed.
 ComponentCatalog fullWithout(const std::vector<std::string>& removedIDs);
 
-} // namespace TestCatalog
+}  // namespace TestCatalog

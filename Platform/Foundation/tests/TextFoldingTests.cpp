@@ -55,14 +55,28 @@ TEST(CollationTests, StandardCompareSortsNamesAsAFileBrowserDoes) {
 }
 
 TEST(CollationTests, StandardSortKeysOrderLikeTheStandardCompare) {
-    const std::vector<std::string> texts{"file10", "File2", "file1", "\u00e9clair", "eclair", "Eclair", "zebra", "", "\u00f6l",
-                                         "ol", std::string(100, 'a') + "b", std::string(100, 'a'), "\u03b1\u03b2", "a\xFF", "file 02"};
+    const std::vector<std::string> texts{"file10",
+                                         "File2",
+                                         "file1",
+                                         "\u00e9clair",
+                                         "eclair",
+                                         "Eclair",
+                                         "zebra",
+                                         "",
+                                         "\u00f6l",
+                                         "ol",
+                                         std::string(100, 'a') + "b",
+                                         std::string(100, 'a'),
+                                         "\u03b1\u03b2",
+                                         "a\xFF",
+                                         "file 02"};
     for (const char* identifier : {"en_US", "sv_SE"}) {
         const fnd::Locale locale(identifier);
         for (const std::string& a : texts) {
             for (const std::string& b : texts) {
                 const int order = fnd::localizedStandardCompare(a, b, locale);
-                const int keyOrder = fnd::localizedStandardSortKey(a, locale).compare(fnd::localizedStandardSortKey(b, locale));
+                const int keyOrder =
+                    fnd::localizedStandardSortKey(a, locale).compare(fnd::localizedStandardSortKey(b, locale));
                 // Keys may tie where only case or width differ; otherwise they agree.
                 if (keyOrder != 0)
                     EXPECT_EQ(keyOrder < 0, order < 0) << identifier << ": " << a << " / " << b;

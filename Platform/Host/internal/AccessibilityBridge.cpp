@@ -94,7 +94,9 @@ AccessibilityBridge* AccessibilityBridge::of(const QObject* widget) {
 
 bool AccessibilityBridge::isListening() { return testListener() || QAccessible::isActive(); }
 
-void AccessibilityBridge::setTestListener(std::function<void(QAccessibleEvent&)> listener) { testListener() = std::move(listener); }
+void AccessibilityBridge::setTestListener(std::function<void(QAccessibleEvent&)> listener) {
+    testListener() = std::move(listener);
+}
 
 void AccessibilityBridge::frameUpdated() {
     if (!isPublished_) return;
@@ -164,7 +166,9 @@ AccessibleElement* AccessibilityBridge::focusedElement() {
     return focused_;
 }
 
-QAccessibleInterface* AccessibilityBridge::widgetInterface() const { return QAccessible::queryAccessibleInterface(&widget_); }
+QAccessibleInterface* AccessibilityBridge::widgetInterface() const {
+    return QAccessible::queryAccessibleInterface(&widget_);
+}
 
 QPoint AccessibilityBridge::screenOrigin() const { return widget_.mapToGlobal(QPoint(0, 0)); }
 
@@ -220,7 +224,9 @@ void AccessibilityBridge::reconcile(AccessibleElement* parent, std::vector<Acces
     match([](const ui::AccessibilityNode& node, const AccessibleElement& element) {
         return sameIdentifier(node, element) && node.label == element.node().label;
     });
-    match([](const ui::AccessibilityNode& node, const AccessibleElement& element) { return sameIdentifier(node, element); });
+    match([](const ui::AccessibilityNode& node, const AccessibleElement& element) {
+        return sameIdentifier(node, element);
+    });
 
     for (std::size_t c = 0; c < current.size(); ++c) {
         if (!isTaken[c]) remove(current[c], sendsEvents);
@@ -266,7 +272,8 @@ void AccessibilityBridge::refresh(AccessibleElement& element, ui::AccessibilityN
             QAccessibleValueChangeEvent event(&element, element.currentValue());
             send(event);
         } else if (isEditableText(now)) {
-            QAccessibleTextUpdateEvent event(&element, 0, QString::fromStdString(previous.value), QString::fromStdString(now.value));
+            QAccessibleTextUpdateEvent event(&element, 0, QString::fromStdString(previous.value),
+                                             QString::fromStdString(now.value));
             send(event);
         }
     }

@@ -73,8 +73,8 @@ public:
 
 private:
     void publish(bool sendsEvents);
-    void reconcile(AccessibleElement* parent, std::vector<AccessibleElement*>& current, std::vector<ui::AccessibilityNode> nodes,
-                   bool sendsEvents);
+    void reconcile(AccessibleElement* parent, std::vector<AccessibleElement*>& current,
+                   std::vector<ui::AccessibilityNode> nodes, bool sendsEvents);
     void refresh(AccessibleElement& element, ui::AccessibilityNode node, bool sendsEvents);
     AccessibleElement* make(AccessibleElement* parent, ui::AccessibilityNode node);
     void remove(AccessibleElement* element, bool sendsEvents);

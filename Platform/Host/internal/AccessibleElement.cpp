@@ -24,8 +24,8 @@ bool isCollapsedValue(const std::string& value) { return value == "collapsed"; }
 
 // Elements whose value is not a state, a number or edited text describe it in words.
 bool describesValue(const ui::AccessibilityNode& node) {
-    return node.role != ui::AccessibilityRole::toggle && !isExpandedValue(node.value) && !isCollapsedValue(node.value) &&
-           !node.range && !isEditableText(node);
+    return node.role != ui::AccessibilityRole::toggle && !isExpandedValue(node.value) &&
+           !isCollapsedValue(node.value) && !node.range && !isEditableText(node);
 }
 
 // The number a value starts with, read the same whatever the process's locale.
@@ -45,39 +45,41 @@ QAccessible::Role accessibleRoleOf(const ui::AccessibilityNode& node, ui::Access
     if (node.traits.contains(Traits::isModal)) return QAccessible::Dialog;
     if (node.traits.contains(Traits::isTabBar)) return QAccessible::PageTabList;
     switch (node.role) {
-    case ui::AccessibilityRole::group:
-        // A group a person adjusts is a slider (a divider, a dial); a labelled one in a list is
-        // one of its rows.
-        if (node.isAdjustable) return QAccessible::Slider;
-        if (containerRole == ui::AccessibilityRole::list && !node.label.empty()) return QAccessible::ListItem;
-        return QAccessible::Grouping;
-    case ui::AccessibilityRole::staticText: return node.traits.contains(Traits::isLink) ? QAccessible::Link : QAccessible::StaticText;
-    case ui::AccessibilityRole::image: return QAccessible::Graphic;
-    case ui::AccessibilityRole::button:
-        if (containerRole == ui::AccessibilityRole::tabGroup) return QAccessible::PageTab;
-        if (node.traits.contains(Traits::isLink)) return QAccessible::Link;
-        if (node.traits.contains(Traits::isToggle)) return QAccessible::CheckBox;
-        return QAccessible::Button;
-    case ui::AccessibilityRole::link: return QAccessible::Link;
-    case ui::AccessibilityRole::toggle: return QAccessible::CheckBox;
-    case ui::AccessibilityRole::slider: return QAccessible::Slider;
-    case ui::AccessibilityRole::textField: return QAccessible::EditableText;
-    case ui::AccessibilityRole::list: return QAccessible::List;
-    case ui::AccessibilityRole::cell: return QAccessible::ListItem;
-    case ui::AccessibilityRole::tabGroup: return QAccessible::PageTabList;
-    case ui::AccessibilityRole::scrollArea: return QAccessible::Pane;
-    case ui::AccessibilityRole::progressIndicator: return QAccessible::ProgressBar;
-    case ui::AccessibilityRole::popUpButton: return QAccessible::ComboBox;
-    case ui::AccessibilityRole::menu: return QAccessible::PopupMenu;
-    case ui::AccessibilityRole::menuItem: return QAccessible::MenuItem;
-    case ui::AccessibilityRole::window: return QAccessible::Window;
-    case ui::AccessibilityRole::other: return node.isAdjustable ? QAccessible::Slider : QAccessible::Client;
+        case ui::AccessibilityRole::group:
+            // A group a person adjusts is a slider (a divider, a dial); a labelled one in a list is
+            // one of its rows.
+            if (node.isAdjustable) return QAccessible::Slider;
+            if (containerRole == ui::AccessibilityRole::list && !node.label.empty()) return QAccessible::ListItem;
+            return QAccessible::Grouping;
+        case ui::AccessibilityRole::staticText:
+            return node.traits.contains(Traits::isLink) ? QAccessible::Link : QAccessible::StaticText;
+        case ui::AccessibilityRole::image: return QAccessible::Graphic;
+        case ui::AccessibilityRole::button:
+            if (containerRole == ui::AccessibilityRole::tabGroup) return QAccessible::PageTab;
+            if (node.traits.contains(Traits::isLink)) return QAccessible::Link;
+            if (node.traits.contains(Traits::isToggle)) return QAccessible::CheckBox;
+            return QAccessible::Button;
+        case ui::AccessibilityRole::link: return QAccessible::Link;
+        case ui::AccessibilityRole::toggle: return QAccessible::CheckBox;
+        case ui::AccessibilityRole::slider: return QAccessible::Slider;
+        case ui::AccessibilityRole::textField: return QAccessible::EditableText;
+        case ui::AccessibilityRole::list: return QAccessible::List;
+        case ui::AccessibilityRole::cell: return QAccessible::ListItem;
+        case ui::AccessibilityRole::tabGroup: return QAccessible::PageTabList;
+        case ui::AccessibilityRole::scrollArea: return QAccessible::Pane;
+        case ui::AccessibilityRole::progressIndicator: return QAccessible::ProgressBar;
+        case ui::AccessibilityRole::popUpButton: return QAccessible::ComboBox;
+        case ui::AccessibilityRole::menu: return QAccessible::PopupMenu;
+        case ui::AccessibilityRole::menuItem: return QAccessible::MenuItem;
+        case ui::AccessibilityRole::window: return QAccessible::Window;
+        case ui::AccessibilityRole::other: return node.isAdjustable ? QAccessible::Slider : QAccessible::Client;
     }
     return QAccessible::Client;
 }
 
 bool isEditableText(const ui::AccessibilityNode& node) {
-    return node.role == ui::AccessibilityRole::textField || node.traits.contains(ui::AccessibilityTraits::isSearchField);
+    return node.role == ui::AccessibilityRole::textField ||
+           node.traits.contains(ui::AccessibilityTraits::isSearchField);
 }
 
 QAccessible::State accessibleStateOf(const ui::AccessibilityNode& node) {
@@ -150,17 +152,17 @@ int AccessibleElement::indexOfChild(const QAccessibleInterface* child) const {
 QString AccessibleElement::text(QAccessible::Text kind) const {
     if (!bridge_) return {};
     switch (kind) {
-    case QAccessible::Name: return textOf(node_.label);
-    case QAccessible::Value: return textOf(node_.value);
-    case QAccessible::Help: return textOf(node_.hint);
-    case QAccessible::Description: {
-        // A value that is neither a state nor a number reaches screen readers as the
-        // description, ahead of the hint.
-        std::string description = describesValue(node_) ? node_.value : std::string();
-        if (!node_.hint.empty()) description += (description.empty() ? "" : ", ") + node_.hint;
-        return textOf(description);
-    }
-    default: return {};
+        case QAccessible::Name: return textOf(node_.label);
+        case QAccessible::Value: return textOf(node_.value);
+        case QAccessible::Help: return textOf(node_.hint);
+        case QAccessible::Description: {
+            // A value that is neither a state nor a number reaches screen readers as the
+            // description, ahead of the hint.
+            std::string description = describesValue(node_) ? node_.value : std::string();
+            if (!node_.hint.empty()) description += (description.empty() ? "" : ", ") + node_.hint;
+            return textOf(description);
+        }
+        default: return {};
     }
 }
 
@@ -201,11 +203,14 @@ QAccessible::State AccessibleElement::state() const {
 void* AccessibleElement::interface_cast(QAccessible::InterfaceType type) {
     if (announces_) return nullptr;
     switch (type) {
-    case QAccessible::ActionInterface: return static_cast<QAccessibleActionInterface*>(this);
-    case QAccessible::ValueInterface:
-        return node_.range || (node_.isAdjustable && numberIn(node_.value)) ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
-    case QAccessible::TextInterface: return isEditableText(node_) ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
-    default: return nullptr;
+        case QAccessible::ActionInterface: return static_cast<QAccessibleActionInterface*>(this);
+        case QAccessible::ValueInterface:
+            return node_.range || (node_.isAdjustable && numberIn(node_.value))
+                       ? static_cast<QAccessibleValueInterface*>(this)
+                       : nullptr;
+        case QAccessible::TextInterface:
+            return isEditableText(node_) ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+        default: return nullptr;
     }
 }
 
@@ -213,7 +218,8 @@ QStringList AccessibleElement::actionNames() const {
     QStringList names;
     if (!bridge_ || !node_.isEnabled) return names;
     if (node_.hasDefaultAction) {
-        const bool isCheckable = node_.role == ui::AccessibilityRole::toggle || node_.traits.contains(ui::AccessibilityTraits::isToggle);
+        const bool isCheckable =
+            node_.role == ui::AccessibilityRole::toggle || node_.traits.contains(ui::AccessibilityTraits::isToggle);
         names << (isCheckable ? toggleAction() : pressAction());
     }
     if (node_.isAdjustable) names << increaseAction() << decreaseAction();
@@ -259,11 +265,13 @@ void AccessibleElement::setCurrentValue(const QVariant& value) {
     }
     // Stepped as a screen reader's arrow keys would: as many steps as reach the value, or one
     // towards it when the size of a step is unknown.
-    const std::optional<double> current = node_.range ? std::optional<double>(node_.range->current) : numberIn(node_.value);
+    const std::optional<double> current =
+        node_.range ? std::optional<double>(node_.range->current) : numberIn(node_.value);
     if (!current || target == *current) return;
     const double step = node_.range ? node_.range->step : 0;
     const int steps = step > 0 ? std::min(int(std::lround(std::abs(target - *current) / step)), maximumSteps) : 1;
-    const auto kind = target > *current ? ui::AccessibilityActionKind::increment : ui::AccessibilityActionKind::decrement;
+    const auto kind =
+        target > *current ? ui::AccessibilityActionKind::increment : ui::AccessibilityActionKind::decrement;
     for (int i = 0; i < steps; ++i) root.performAccessibilityAction(node_.elementId, kind);
 }
 

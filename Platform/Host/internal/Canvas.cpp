@@ -27,10 +27,10 @@ namespace {
 
 std::optional<ui::PointerButton> buttonOf(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return ui::PointerButton::primary;
-    case Qt::RightButton: return ui::PointerButton::secondary;
-    case Qt::MiddleButton: return ui::PointerButton::middle;
-    default: return std::nullopt;
+        case Qt::LeftButton: return ui::PointerButton::primary;
+        case Qt::RightButton: return ui::PointerButton::secondary;
+        case Qt::MiddleButton: return ui::PointerButton::middle;
+        default: return std::nullopt;
     }
 }
 
@@ -138,7 +138,8 @@ void Canvas::paintEvent(QPaintEvent* event) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);  // the frame is whole: a plain copy
     const double scale = frame.devicePixelRatio();
     for (const QRect& part : event->region()) {
-        painter.drawImage(QRectF(part), frame, QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
+        painter.drawImage(QRectF(part), frame,
+                          QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
     }
     // A frame smaller than the widget (the size changed since it was drawn) leaves the rest to
     // the window background.
@@ -280,7 +281,8 @@ void Canvas::inputMethodEvent(QInputMethodEvent* event) {
     for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
         if (attribute.type == QInputMethodEvent::Cursor) {
             // Qt counts UTF-16 units into the preedit; the layer counts UTF-8 bytes.
-            translated.compositionCursor = int(preedit.left(std::clamp(attribute.start, 0, int(preedit.size()))).toUtf8().size());
+            translated.compositionCursor =
+                int(preedit.left(std::clamp(attribute.start, 0, int(preedit.size()))).toUtf8().size());
         }
     }
     root.handleTextInput(translated);
@@ -290,23 +292,21 @@ void Canvas::inputMethodEvent(QInputMethodEvent* event) {
 
 QVariant Canvas::inputMethodQuery(Qt::InputMethodQuery query) const {
     switch (query) {
-    case Qt::ImEnabled:
-        return root.textInputRect().has_value();
-    case Qt::ImCursorRectangle:
-    case Qt::ImInputItemClipRectangle:
-        if (const auto caret = root.textInputRect()) {
-            return QRectF(caret->x(), caret->y(), caret->width(), caret->height());
-        }
-        return QRectF();
-    case Qt::ImHints:
-        if (root.textInputRect()) {
-            if (const ui::TextInputTraits* traits = root.focusedValues().get<ui::FocusedTextInputTraitsKey>()) {
-                return int(InputTranslation::inputMethodHintsOf(*traits));
+        case Qt::ImEnabled: return root.textInputRect().has_value();
+        case Qt::ImCursorRectangle:
+        case Qt::ImInputItemClipRectangle:
+            if (const auto caret = root.textInputRect()) {
+                return QRectF(caret->x(), caret->y(), caret->width(), caret->height());
             }
-        }
-        return int(Qt::ImhNone);
-    default:
-        return QWidget::inputMethodQuery(query);
+            return QRectF();
+        case Qt::ImHints:
+            if (root.textInputRect()) {
+                if (const ui::TextInputTraits* traits = root.focusedValues().get<ui::FocusedTextInputTraitsKey>()) {
+                    return int(InputTranslation::inputMethodHintsOf(*traits));
+                }
+            }
+            return int(Qt::ImhNone);
+        default: return QWidget::inputMethodQuery(query);
     }
 }
 

@@ -110,9 +110,11 @@ void DesktopServices::presentFileDialog(QWidget* parent, const ui::FileDialogReq
     const std::string directory = request.directory.empty() ? defaultDirectory() : request.directory;
     auto finish = std::make_shared<std::function<void(std::vector<std::string>)>>(std::move(completion));
     PortalFileChooser::present(
-        std::move(bus), request, directory, portalHandleOf(parent), [finish](std::vector<std::string> paths) { (*finish)(std::move(paths)); },
+        std::move(bus), request, directory, portalHandleOf(parent),
+        [finish](std::vector<std::string> paths) { (*finish)(std::move(paths)); },
         [window = QPointer<QWidget>(parent), request, directory, finish] {
-            presentBuiltInDialog(window, request, directory, [finish](std::vector<std::string> paths) { (*finish)(std::move(paths)); });
+            presentBuiltInDialog(window, request, directory,
+                                 [finish](std::vector<std::string> paths) { (*finish)(std::move(paths)); });
         });
 }
 

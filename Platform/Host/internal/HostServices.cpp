@@ -46,7 +46,8 @@ void HostServices::clearContents() { QGuiApplication::clipboard()->clear(QClipbo
 
 std::uint64_t HostServices::changeCount() const { return clipboardChanges(); }
 
-void HostServices::present(const ui::FileDialogRequest& request, std::function<void(std::vector<std::string>)> completion) {
+void HostServices::present(const ui::FileDialogRequest& request,
+                           std::function<void(std::vector<std::string>)> completion) {
     DesktopServices::presentFileDialog(parent ? parent() : nullptr, request, std::move(completion));
 }
 

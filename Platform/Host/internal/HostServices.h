@@ -32,7 +32,8 @@ public:
     /// Counts every change of the desktop clipboard, by this program or any other.
     std::uint64_t changeCount() const override;
 
-    void present(const ui::FileDialogRequest& request, std::function<void(std::vector<std::string>)> completion) override;
+    void present(const ui::FileDialogRequest& request,
+                 std::function<void(std::vector<std::string>)> completion) override;
 
 private:
     std::function<QWidget*()> parent;

@@ -34,14 +34,22 @@ struct NamedKey {
     ui::KeyEquivalent key;
 };
 constexpr NamedKey namedKeys[] = {
-    {Qt::Key_Up, ui::KeyEquivalent::upArrow},       {Qt::Key_Down, ui::KeyEquivalent::downArrow},
-    {Qt::Key_Left, ui::KeyEquivalent::leftArrow},   {Qt::Key_Right, ui::KeyEquivalent::rightArrow},
-    {Qt::Key_Escape, ui::KeyEquivalent::escape},    {Qt::Key_Backspace, ui::KeyEquivalent::delete_},
-    {Qt::Key_Delete, ui::KeyEquivalent::deleteForward}, {Qt::Key_Home, ui::KeyEquivalent::home},
-    {Qt::Key_End, ui::KeyEquivalent::end},          {Qt::Key_PageUp, ui::KeyEquivalent::pageUp},
-    {Qt::Key_PageDown, ui::KeyEquivalent::pageDown}, {Qt::Key_Clear, ui::KeyEquivalent::clear},
-    {Qt::Key_Tab, ui::KeyEquivalent::tab},          {Qt::Key_Backtab, ui::KeyEquivalent::tab},
-    {Qt::Key_Space, ui::KeyEquivalent::space},      {Qt::Key_Return, ui::KeyEquivalent::return_},
+    {Qt::Key_Up, ui::KeyEquivalent::upArrow},
+    {Qt::Key_Down, ui::KeyEquivalent::downArrow},
+    {Qt::Key_Left, ui::KeyEquivalent::leftArrow},
+    {Qt::Key_Right, ui::KeyEquivalent::rightArrow},
+    {Qt::Key_Escape, ui::KeyEquivalent::escape},
+    {Qt::Key_Backspace, ui::KeyEquivalent::delete_},
+    {Qt::Key_Delete, ui::KeyEquivalent::deleteForward},
+    {Qt::Key_Home, ui::KeyEquivalent::home},
+    {Qt::Key_End, ui::KeyEquivalent::end},
+    {Qt::Key_PageUp, ui::KeyEquivalent::pageUp},
+    {Qt::Key_PageDown, ui::KeyEquivalent::pageDown},
+    {Qt::Key_Clear, ui::KeyEquivalent::clear},
+    {Qt::Key_Tab, ui::KeyEquivalent::tab},
+    {Qt::Key_Backtab, ui::KeyEquivalent::tab},
+    {Qt::Key_Space, ui::KeyEquivalent::space},
+    {Qt::Key_Return, ui::KeyEquivalent::return_},
     {Qt::Key_Enter, ui::KeyEquivalent::return_},
 };
 
@@ -133,17 +141,17 @@ ui::ScrollEvent InputTranslation::scrollEventOf(const QWheelEvent& event) {
 
 Qt::CursorShape InputTranslation::cursorOf(ui::PointerStyle style) {
     switch (style) {
-    case ui::PointerStyle::automatic:
-    case ui::PointerStyle::arrow: return Qt::ArrowCursor;
-    case ui::PointerStyle::pointingHand: return Qt::PointingHandCursor;
-    case ui::PointerStyle::text: return Qt::IBeamCursor;
-    case ui::PointerStyle::grab: return Qt::OpenHandCursor;
-    case ui::PointerStyle::grabbing: return Qt::ClosedHandCursor;
-    case ui::PointerStyle::resizeLeftRight: return Qt::SizeHorCursor;
-    case ui::PointerStyle::resizeUpDown: return Qt::SizeVerCursor;
-    case ui::PointerStyle::resizeDiagonal: return Qt::SizeFDiagCursor;
-    case ui::PointerStyle::crosshair: return Qt::CrossCursor;
-    case ui::PointerStyle::notAllowed: return Qt::ForbiddenCursor;
+        case ui::PointerStyle::automatic:
+        case ui::PointerStyle::arrow: return Qt::ArrowCursor;
+        case ui::PointerStyle::pointingHand: return Qt::PointingHandCursor;
+        case ui::PointerStyle::text: return Qt::IBeamCursor;
+        case ui::PointerStyle::grab: return Qt::OpenHandCursor;
+        case ui::PointerStyle::grabbing: return Qt::ClosedHandCursor;
+        case ui::PointerStyle::resizeLeftRight: return Qt::SizeHorCursor;
+        case ui::PointerStyle::resizeUpDown: return Qt::SizeVerCursor;
+        case ui::PointerStyle::resizeDiagonal: return Qt::SizeFDiagCursor;
+        case ui::PointerStyle::crosshair: return Qt::CrossCursor;
+        case ui::PointerStyle::notAllowed: return Qt::ForbiddenCursor;
     }
     return Qt::ArrowCursor;
 }
@@ -156,13 +164,13 @@ Qt::InputMethodHints InputTranslation::inputMethodHintsOf(const ui::TextInputTra
     if (traits.autocorrectionDisabled) hints |= Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
     if (traits.contentType) {
         switch (*traits.contentType) {
-        case ui::TextContentType::oneTimeCode: hints |= Qt::ImhDigitsOnly; break;
-        case ui::TextContentType::telephoneNumber: hints |= Qt::ImhDialableCharactersOnly; break;
-        case ui::TextContentType::emailAddress: hints |= Qt::ImhEmailCharactersOnly; break;
-        case ui::TextContentType::url: hints |= Qt::ImhUrlCharactersOnly; break;
-        case ui::TextContentType::password:
-        case ui::TextContentType::newPassword: hints |= Qt::ImhSensitiveData | Qt::ImhNoPredictiveText; break;
-        default: break;
+            case ui::TextContentType::oneTimeCode: hints |= Qt::ImhDigitsOnly; break;
+            case ui::TextContentType::telephoneNumber: hints |= Qt::ImhDialableCharactersOnly; break;
+            case ui::TextContentType::emailAddress: hints |= Qt::ImhEmailCharactersOnly; break;
+            case ui::TextContentType::url: hints |= Qt::ImhUrlCharactersOnly; break;
+            case ui::TextContentType::password:
+            case ui::TextContentType::newPassword: hints |= Qt::ImhSensitiveData | Qt::ImhNoPredictiveText; break;
+            default: break;
         }
     }
     return hints;

@@ -44,7 +44,8 @@ KeyboardLayout& KeyboardLayout::current() {
             keymap->keymap = serverKeymap(keymap->context);
             // Elsewhere (Wayland, offscreen) the system's default names, as the desktop would
             // have set them through the environment.
-            if (!keymap->keymap) keymap->keymap = xkb_keymap_new_from_names(keymap->context, nullptr, XKB_KEYMAP_COMPILE_NO_FLAGS);
+            if (!keymap->keymap)
+                keymap->keymap = xkb_keymap_new_from_names(keymap->context, nullptr, XKB_KEYMAP_COMPILE_NO_FLAGS);
         }
         return KeyboardLayout(std::move(keymap));
     }();
@@ -55,7 +56,8 @@ std::unique_ptr<KeyboardLayout> KeyboardLayout::named(const char* layout) {
     auto keymap = std::make_unique<Keymap>();
     keymap->context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
     if (!keymap->context) return nullptr;
-    const xkb_rule_names names{.rules = nullptr, .model = nullptr, .layout = layout, .variant = nullptr, .options = nullptr};
+    const xkb_rule_names names{
+        .rules = nullptr, .model = nullptr, .layout = layout, .variant = nullptr, .options = nullptr};
     keymap->keymap = xkb_keymap_new_from_names(keymap->context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
     if (!keymap->keymap) return nullptr;
     return std::unique_ptr<KeyboardLayout>(new KeyboardLayout(std::move(keymap)));

@@ -28,7 +28,8 @@ void appendSignature(std::string& signature, const std::vector<ui::CommandItem>&
 
 }  // namespace
 
-MenuBarBuilder::MenuBarBuilder(QMenuBar& bar, std::function<void(const Path&)> choose) : bar(bar), choose(std::move(choose)) {}
+MenuBarBuilder::MenuBarBuilder(QMenuBar& bar, std::function<void(const Path&)> choose)
+    : bar(bar), choose(std::move(choose)) {}
 
 std::string MenuBarBuilder::signatureOf(const std::vector<ui::CommandMenu>& menus) {
     std::string signature;
@@ -76,42 +77,40 @@ void MenuBarBuilder::addItems(QMenu& menu, const std::vector<ui::CommandItem>& i
         Path itemPath = path;
         itemPath.push_back(index);
         switch (item.kind) {
-        case ui::CommandItem::Kind::separator:
-            menu.addSeparator();
-            break;
-        case ui::CommandItem::Kind::section:
-            if (item.title.empty()) {
-                menu.addSeparator();
-            } else {
-                menu.addSection(textOf(item.title));
+            case ui::CommandItem::Kind::separator: menu.addSeparator(); break;
+            case ui::CommandItem::Kind::section:
+                if (item.title.empty()) {
+                    menu.addSeparator();
+                } else {
+                    menu.addSection(textOf(item.title));
+                }
+                addItems(menu, item.items, itemPath, environment);
+                break;
+            case ui::CommandItem::Kind::menu: {
+                QMenu* submenu = menu.addMenu(textOf(item.title));
+                submenu->setEnabled(item.isEnabled);
+                addItems(*submenu, item.items, itemPath, environment);
+                break;
             }
-            addItems(menu, item.items, itemPath, environment);
-            break;
-        case ui::CommandItem::Kind::menu: {
-            QMenu* submenu = menu.addMenu(textOf(item.title));
-            submenu->setEnabled(item.isEnabled);
-            addItems(*submenu, item.items, itemPath, environment);
-            break;
-        }
-        case ui::CommandItem::Kind::button:
-        case ui::CommandItem::Kind::toggle: {
-            // The shortcut shown after a tab: Qt lays it out as a shortcut without binding it.
-            QString title = textOf(item.title);
-            if (item.shortcut) {
-                title += u'\t' + textOf(ui::shortcutText(*item.shortcut, environment));
+            case ui::CommandItem::Kind::button:
+            case ui::CommandItem::Kind::toggle: {
+                // The shortcut shown after a tab: Qt lays it out as a shortcut without binding it.
+                QString title = textOf(item.title);
+                if (item.shortcut) {
+                    title += u'\t' + textOf(ui::shortcutText(*item.shortcut, environment));
+                }
+                QAction* action = menu.addAction(title);
+                action->setEnabled(item.isEnabled);
+                if (item.kind == ui::CommandItem::Kind::toggle) {
+                    action->setCheckable(true);
+                    action->setChecked(item.isChecked);
+                }
+                if (!item.identifier.empty()) {
+                    action->setObjectName(textOf(item.identifier));
+                }
+                QObject::connect(action, &QAction::triggered, &bar, [choose = choose, itemPath] { choose(itemPath); });
+                break;
             }
-            QAction* action = menu.addAction(title);
-            action->setEnabled(item.isEnabled);
-            if (item.kind == ui::CommandItem::Kind::toggle) {
-                action->setCheckable(true);
-                action->setChecked(item.isChecked);
-            }
-            if (!item.identifier.empty()) {
-                action->setObjectName(textOf(item.identifier));
-            }
-            QObject::connect(action, &QAction::triggered, &bar, [choose = choose, itemPath] { choose(itemPath); });
-            break;
-        }
         }
     }
 }

@@ -104,7 +104,8 @@ QVariantMap optionsFor(const ui::FileDialogRequest& request, const std::string& 
     }
     if (request.kind == ui::FileDialogRequest::Kind::save) {
         QString name = textOf(request.suggestedName);
-        if (!name.isEmpty() && !request.allowedExtensions.empty()) name += "." + textOf(request.allowedExtensions.front());
+        if (!name.isEmpty() && !request.allowedExtensions.empty())
+            name += "." + textOf(request.allowedExtensions.front());
         if (!name.isEmpty()) options.insert("current_name", name);
     } else {
         options.insert("multiple", request.allowsMultipleSelection);
@@ -129,24 +130,28 @@ class PortalRequest : public QObject {
 public:
     PortalRequest(QDBusConnection bus, ui::FileDialogRequest request, PortalFileChooser::Completion completion,
                   std::function<void()> unavailable)
-        : bus(std::move(bus)), request(std::move(request)), completion(std::move(completion)),
+        : bus(std::move(bus)),
+          request(std::move(request)),
+          completion(std::move(completion)),
           unavailable(std::move(unavailable)) {}
 
     // The file chooser's version says the portal is there with a back end that shows dialogs;
     // asking for it starts a portal the bus can activate.
     void begin(const std::string& directory, const QString& parentWindow) {
-        QDBusMessage version = QDBusMessage::createMethodCall(portalService, portalPath, "org.freedesktop.DBus.Properties", "Get");
+        QDBusMessage version =
+            QDBusMessage::createMethodCall(portalService, portalPath, "org.freedesktop.DBus.Properties", "Get");
         version << chooserInterface << QStringLiteral("version");
         auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(version), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, directory, parentWindow](QDBusPendingCallWatcher* finished) {
-            finished->deleteLater();
-            const QDBusPendingReply<QDBusVariant> reply = *finished;
-            if (reply.isError() || reply.value().variant().toUInt() == 0) {
-                giveUp();
-                return;
-            }
-            ask(directory, parentWindow);
-        });
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this, directory, parentWindow](QDBusPendingCallWatcher* finished) {
+                    finished->deleteLater();
+                    const QDBusPendingReply<QDBusVariant> reply = *finished;
+                    if (reply.isError() || reply.value().variant().toUInt() == 0) {
+                        giveUp();
+                        return;
+                    }
+                    ask(directory, parentWindow);
+                });
     }
 
 public slots:
@@ -177,8 +182,9 @@ private:
         // Listening before asking: the answer may come before the reply that names the request.
         listen(requestPathFor(bus, token));
         const bool isSave = request.kind == ui::FileDialogRequest::Kind::save;
-        QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, chooserInterface,
-                                                           isSave ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile"));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(portalService, portalPath, chooserInterface,
+                                           isSave ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile"));
         call << parentWindow << textOf(request.title) << optionsFor(request, directory, token);
         auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
@@ -222,7 +228,8 @@ void PortalFileChooser::present(QDBusConnection bus, const ui::FileDialogRequest
         return;
     }
     registerFilterTypes();
-    (new PortalRequest(std::move(bus), request, std::move(completion), std::move(unavailable)))->begin(directory, parentWindow);
+    (new PortalRequest(std::move(bus), request, std::move(completion), std::move(unavailable)))
+        ->begin(directory, parentWindow);
 }
 
 }  // namespace host

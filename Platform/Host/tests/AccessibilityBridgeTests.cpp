@@ -53,32 +53,38 @@ struct Panel : ui::Component<Panel> {
 
     ui::View body(ui::Context&) const {
         const auto model = this->model;
-        const ui::Binding<double> level([model] { return model->level(); }, [model](const double& v) { model->setLevel(v); });
+        const ui::Binding<double> level([model] { return model->level(); },
+                                        [model](const double& v) { model->setLevel(v); });
         const ui::Binding<bool> isOn([model] { return model->isOn(); }, [model](const bool& v) { model->setOn(v); });
         const ui::Binding<std::string> name([model] { return model->name(); },
                                             [model](const std::string& v) { model->setName(v); });
-        const ui::Binding<int> presses([model] { return model->presses(); }, [model](const int& v) { model->setPresses(v); });
+        const ui::Binding<int> presses([model] { return model->presses(); },
+                                       [model](const int& v) { model->setPresses(v); });
         const ui::Binding<bool> showsSheet([model] { return model->showsSheet(); },
                                            [model](const bool& v) { model->setShowsSheet(v); });
-        return ui::VStack(8, {
-                   model->presses() > 99 ? ui::View(ui::Text("Pressed a lot")) : ui::View(),
-                   ui::Text("Settings").accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
-                   ui::Button("Press", [model] { model->press(); }).accessibilityAction("Reset", [model] { model->reset(); }),
-                   ui::Text("Presses " + std::to_string(model->presses())),
-                   ui::Text("Secret badge").accessibilityHidden(),
-                   ui::Slider("Level", level, {0, 100}, 5),
-                   ui::Stepper("Steps", presses, 0, 20, 2),
-                   ui::Toggle("Lights", isOn),
-                   ui::Button("Lamp", [] {}).accessibilityAddTraits(model->isOn() ? ui::AccessibilityTraits::isSelected
-                                                                                  : ui::AccessibilityTraits()),
-                   ui::TextField("Name", name),
-                   ui::Button("Show sheet", [model] { model->setShowsSheet(true); }),
-                   ui::Button("Delete", [model] { model->reset(); }).disabled(true),
-                   ui::DisclosureGroup("More", ui::Text("Hidden detail")),
-               })
+        return ui::VStack(8,
+                          {
+                              model->presses() > 99 ? ui::View(ui::Text("Pressed a lot")) : ui::View(),
+                              ui::Text("Settings").accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
+                              ui::Button("Press", [model] { model->press(); })
+                                  .accessibilityAction("Reset", [model] { model->reset(); }),
+                              ui::Text("Presses " + std::to_string(model->presses())),
+                              ui::Text("Secret badge").accessibilityHidden(),
+                              ui::Slider("Level", level, {0, 100}, 5),
+                              ui::Stepper("Steps", presses, 0, 20, 2),
+                              ui::Toggle("Lights", isOn),
+                              ui::Button("Lamp", [] {})
+                                  .accessibilityAddTraits(model->isOn() ? ui::AccessibilityTraits::isSelected
+                                                                        : ui::AccessibilityTraits()),
+                              ui::TextField("Name", name),
+                              ui::Button("Show sheet", [model] { model->setShowsSheet(true); }),
+                              ui::Button("Delete", [model] { model->reset(); }).disabled(true),
+                              ui::DisclosureGroup("More", ui::Text("Hidden detail")),
+                          })
             .padding(16)
             .sheet(showsSheet, [model] {
-                return ui::VStack(8, {ui::Text("In the sheet"), ui::Button("Done", [model] { model->setShowsSheet(false); })})
+                return ui::VStack(
+                           8, {ui::Text("In the sheet"), ui::Button("Done", [model] { model->setShowsSheet(false); })})
                     .padding(24);
             });
     }
@@ -108,12 +114,11 @@ protected:
         host::AccessibilityBridge::setTestListener(&record);
         application = std::make_unique<host::Application>();
         // Without motion a sheet comes and goes at once, with no animation to wait for.
-        window = &application->openWindow(Panel{.model = model},
-                                          {.title = "Panel",
-                                           .defaultSize = {480, 520},
-                                           .environment = [](ui::EnvironmentValues& environment) {
-                                               environment.set<ui::ReduceMotionKey>(true);
-                                           }});
+        window = &application->openWindow(
+            Panel{.model = model},
+            {.title = "Panel", .defaultSize = {480, 520}, .environment = [](ui::EnvironmentValues& environment) {
+                 environment.set<ui::ReduceMotionKey>(true);
+             }});
         window->renderNow();
         QCoreApplication::processEvents();
         recorded().clear();
@@ -137,8 +142,8 @@ protected:
         return nullptr;
     }
     bool contains(const QString& name) {
-        for (QAccessible::Role role : {QAccessible::StaticText, QAccessible::Button, QAccessible::Slider, QAccessible::CheckBox,
-                                       QAccessible::EditableText, QAccessible::Heading}) {
+        for (QAccessible::Role role : {QAccessible::StaticText, QAccessible::Button, QAccessible::Slider,
+                                       QAccessible::CheckBox, QAccessible::EditableText, QAccessible::Heading}) {
             if (find(role, name)) return true;
         }
         return false;
@@ -177,18 +182,30 @@ TEST(AccessibleRoles, FollowTheRoleTheTraitsAndWhatHoldsTheElement) {
     };
     const std::vector<Case> cases = {
         {"a button", AccessibilityRole::button, {}, AccessibilityRole::window, QAccessible::Button},
-        {"a button that toggles", AccessibilityRole::button, Traits::isToggle, AccessibilityRole::window, QAccessible::CheckBox},
+        {"a button that toggles", AccessibilityRole::button, Traits::isToggle, AccessibilityRole::window,
+         QAccessible::CheckBox},
         {"a button in a tab bar", AccessibilityRole::button, {}, AccessibilityRole::tabGroup, QAccessible::PageTab},
         {"a link", AccessibilityRole::button, Traits::isLink, AccessibilityRole::window, QAccessible::Link},
         {"a header", AccessibilityRole::staticText, Traits::isHeader, AccessibilityRole::window, QAccessible::Heading},
-        {"a search field", AccessibilityRole::textField, Traits::isSearchField, AccessibilityRole::window, QAccessible::EditableText},
+        {"a search field", AccessibilityRole::textField, Traits::isSearchField, AccessibilityRole::window,
+         QAccessible::EditableText},
         {"a modal layer", AccessibilityRole::group, Traits::isModal, AccessibilityRole::window, QAccessible::Dialog},
         {"a labelled row of a list", AccessibilityRole::group, {}, AccessibilityRole::list, QAccessible::ListItem},
         {"a section of a list", AccessibilityRole::group, {}, AccessibilityRole::list, QAccessible::Grouping, ""},
         {"a group elsewhere", AccessibilityRole::group, {}, AccessibilityRole::window, QAccessible::Grouping},
-        {"an adjustable group", AccessibilityRole::group, {}, AccessibilityRole::window, QAccessible::Slider, "Label", true},
+        {"an adjustable group",
+         AccessibilityRole::group,
+         {},
+         AccessibilityRole::window,
+         QAccessible::Slider,
+         "Label",
+         true},
         {"an image", AccessibilityRole::image, Traits::isImage, AccessibilityRole::window, QAccessible::Graphic},
-        {"a progress bar", AccessibilityRole::progressIndicator, {}, AccessibilityRole::window, QAccessible::ProgressBar},
+        {"a progress bar",
+         AccessibilityRole::progressIndicator,
+         {},
+         AccessibilityRole::window,
+         QAccessible::ProgressBar},
         {"a pop-up button", AccessibilityRole::popUpButton, {}, AccessibilityRole::window, QAccessible::ComboBox},
     };
     for (const Case& c : cases) {
@@ -213,7 +230,8 @@ TEST_F(AccessibilityBridgeTest, PublishesEachElementWithItsRoleNameAndActions) {
         {QAccessible::Heading, "Settings", {}},
         {QAccessible::Button, "Press", {press, focus, "Reset"}},
         {QAccessible::StaticText, "Presses 0", {}},
-        {QAccessible::Slider, "Level",
+        {QAccessible::Slider,
+         "Level",
          {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction(), focus}},
         {QAccessible::CheckBox, "Lights", {QAccessibleActionInterface::toggleAction(), focus}},
         {QAccessible::EditableText, "Name", {focus}},
@@ -373,7 +391,8 @@ TEST_F(AccessibilityBridgeTest, KeyboardFocusMovesAreSent) {
     window->contentWidget()->clearFocus();
     window->contentWidget()->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(wasSent(QAccessible::Focus, "Show sheet")) << "coming back to the window, the focus is on the button again";
+    EXPECT_TRUE(wasSent(QAccessible::Focus, "Show sheet"))
+        << "coming back to the window, the focus is on the button again";
 }
 
 TEST_F(AccessibilityBridgeTest, AnnouncementsChangeTheNotificationsText) {

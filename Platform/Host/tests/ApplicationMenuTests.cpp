@@ -22,7 +22,8 @@ struct ExportCommands {
     std::string fileTitle;
     std::vector<ui::CommandMenu> body(const ui::FocusedValues&) const {
         std::vector<ui::CommandMenu> menus{{"Edit", {ui::CommandItem::button("Undo", [] {})}}};
-        if (!fileTitle.empty()) menus.insert(menus.begin(), ui::CommandMenu{fileTitle, {ui::CommandItem::button("Export…", [] {})}});
+        if (!fileTitle.empty())
+            menus.insert(menus.begin(), ui::CommandMenu{fileTitle, {ui::CommandItem::button("Export…", [] {})}});
         return menus;
     }
 };
@@ -51,11 +52,12 @@ TEST_P(ApplicationMenuTest, TheFileMenuFollowsTheWindowsLanguageAndJoinsTheAppli
     application.setCommands(ExportCommands{GetParam().applicationFileTitle});
     application.setNewWindowHandler([] {});
     ui::View content = ui::Text("Content");
-    if (*GetParam().publishedLocale) content = content.focusedSceneValue<ui::InterfaceLocaleKey>(fnd::Locale(GetParam().publishedLocale));
+    if (*GetParam().publishedLocale)
+        content = content.focusedSceneValue<ui::InterfaceLocaleKey>(fnd::Locale(GetParam().publishedLocale));
     host::Window& window = application.openWindow(
         content, {.title = "Menus", .defaultSize = {300, 200}, .environment = [](ui::EnvironmentValues& environment) {
-                                  environment.set<ui::LocaleKey>(fnd::Locale(GetParam().locale));
-                              }});
+                      environment.set<ui::LocaleKey>(fnd::Locale(GetParam().locale));
+                  }});
     window.renderNow();
     QMenuBar* bar = static_cast<QMainWindow*>(window.widget())->menuBar();
     EXPECT_EQ(texts(bar->actions()), GetParam().menuTitles);
@@ -68,21 +70,22 @@ const QStringList frenchWithExport{"Nouvelle fenêtre", "Fermer la fenêtre", ""
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ApplicationMenuTest,
-    ::testing::Values(MenuCase{"en_GB", "", "", {"File", "Edit"}, english},
-                      MenuCase{"de_DE", "", "", {"File", "Edit"}, english},
-                      MenuCase{"fr_FR", "", "", {"Fichier", "Edit"}, french},
-                      MenuCase{"fr_FR", "Fichier", "", {"Fichier", "Edit"}, frenchWithExport},
-                      MenuCase{"fr_FR", "File", "", {"File", "Edit"}, frenchWithExport},
-                      MenuCase{"en_US", "File", "", {"File", "Edit"},
-                               {"New Window", "Close Window", "", "Export…", "", "Quit"}},
-                      MenuCase{"en_US", "", "fr_CA", {"Fichier", "Edit"}, french},
-                      MenuCase{"fr_FR", "", "en_GB", {"File", "Edit"}, english}));
+    ::testing::Values(
+        MenuCase{"en_GB", "", "", {"File", "Edit"}, english}, MenuCase{"de_DE", "", "", {"File", "Edit"}, english},
+        MenuCase{"fr_FR", "", "", {"Fichier", "Edit"}, french},
+        MenuCase{"fr_FR", "Fichier", "", {"Fichier", "Edit"}, frenchWithExport},
+        MenuCase{"fr_FR", "File", "", {"File", "Edit"}, frenchWithExport},
+        MenuCase{"en_US", "File", "", {"File", "Edit"}, {"New Window", "Close Window", "", "Export…", "", "Quit"}},
+        MenuCase{"en_US", "", "fr_CA", {"Fichier", "Edit"}, french},
+        MenuCase{"fr_FR", "", "en_GB", {"File", "Edit"}, english}));
 
 // An application item on Ctrl+Shift+].
 struct PreviewCommands {
     std::vector<ui::CommandMenu> body(const ui::FocusedValues&) const {
         const ui::KeyboardShortcut nextTheme{{']'}, ui::EventModifiers::command | ui::EventModifiers::shift};
-        return {{"Preview", {ui::CommandItem::button("Next Theme", [] {}, nextTheme)}}};
+        return {{"Preview",
+                 {ui::CommandItem::button(
+                     "Next Theme", [] {}, nextTheme)}}};
     }
 };
 
@@ -93,9 +96,10 @@ TEST(ApplicationMenuShortcuts, AreNamedInTheWindowsLanguage) {
     host::Application application;
     application.setCommands(PreviewCommands{});
     host::Window& window = application.openWindow(
-        ui::Text("Content"), {.title = "Menus", .defaultSize = {300, 200}, .environment = [](ui::EnvironmentValues& environment) {
-                                  environment.set<ui::LocaleKey>(fnd::Locale("fr_FR"));
-                              }});
+        ui::Text("Content"),
+        {.title = "Menus", .defaultSize = {300, 200}, .environment = [](ui::EnvironmentValues& environment) {
+             environment.set<ui::LocaleKey>(fnd::Locale("fr_FR"));
+         }});
     window.renderNow();
     QMenuBar* bar = static_cast<QMainWindow*>(window.widget())->menuBar();
     const auto shortcuts = [bar] {

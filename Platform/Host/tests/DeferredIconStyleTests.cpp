@@ -54,7 +54,8 @@ TEST(DeferredIconStyleTests, OverflowIconsMeasureAndDrawAsThePlatformsOwn) {
         EXPECT_EQ(deferred.availableSizes(), own.availableSizes());
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
             for (const int side : {6, 8, 12, 16, 24, 32, 48}) {
-                SCOPED_TRACE(testing::Message() << "icon " << int(which) << ", mode " << int(mode) << ", side " << side);
+                SCOPED_TRACE(testing::Message()
+                             << "icon " << int(which) << ", mode " << int(mode) << ", side " << side);
                 const QSize size(side, side);
                 EXPECT_EQ(deferred.actualSize(size, mode), own.actualSize(size, mode));
                 EXPECT_EQ(deferred.pixmap(size, mode).toImage(), own.pixmap(size, mode).toImage());

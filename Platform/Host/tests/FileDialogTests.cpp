@@ -31,12 +31,13 @@ public:
     PrivateBus() {
         QFile config(folder.filePath("bus.conf"));
         config.open(QIODevice::WriteOnly);
-        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                     "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">"
-                     "<busconfig><type>session</type><listen>unix:tmpdir=" +
-                     QFile::encodeName(folder.path()) +
-                     "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
+        config.write(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+            "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">"
+            "<busconfig><type>session</type><listen>unix:tmpdir=" +
+            QFile::encodeName(folder.path()) +
+            "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
         config.close();
         daemon.start("dbus-daemon", {"--nofork", "--print-address", "--config-file=" + config.fileName()});
         if (daemon.waitForReadyRead(5000)) address = QString::fromUtf8(daemon.readLine()).trimmed();
@@ -82,7 +83,8 @@ public:
         options = qdbus_cast<QVariantMap>(message.arguments().value(2));
         QString sender = message.service().mid(1);
         sender.replace('.', '_');
-        const QString request = "/org/freedesktop/portal/desktop/request/" + sender + "/" + options.value("handle_token").toString();
+        const QString request =
+            "/org/freedesktop/portal/desktop/request/" + sender + "/" + options.value("handle_token").toString();
         connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
         QDBusMessage answer = QDBusMessage::createSignal(request, "org.freedesktop.portal.Request", "Response");
         answer << response << QVariantMap{{"uris", uris}};
@@ -106,8 +108,8 @@ protected:
     // Asks for a dialog from the studio's side of the bus and waits for its outcome.
     void present(const ui::FileDialogRequest& request, const std::string& directory = "/srv/documents") {
         host::PortalFileChooser::present(
-            bus.connect("studio"), request, directory, "x11:2a", [this](std::vector<std::string> paths) { chosen = paths; },
-            [this] { wasUnavailable = true; });
+            bus.connect("studio"), request, directory, "x11:2a",
+            [this](std::vector<std::string> paths) { chosen = paths; }, [this] { wasUnavailable = true; });
         EXPECT_TRUE(QTest::qWaitFor([this] { return chosen.has_value() || wasUnavailable; }, 5000));
     }
 
@@ -134,10 +136,14 @@ TEST_F(FileDialogTests, ThePortalOpensInTheGivenFolderFilteredByExtension) {
 TEST_F(FileDialogTests, ThePortalSavesUnderTheSuggestedNameWithItsExtension) {
     startPortal();
     portal.uris = {"file:///srv/documents/Composition"};
-    present({.kind = ui::FileDialogRequest::Kind::save, .title = "Save", .allowedExtensions = {"swift"}, .suggestedName = "Composition"});
+    present({.kind = ui::FileDialogRequest::Kind::save,
+             .title = "Save",
+             .allowedExtensions = {"swift"},
+             .suggestedName = "Composition"});
     EXPECT_EQ(portal.method, "SaveFile");
     EXPECT_EQ(portal.options.value("current_name").toString(), "Composition.swift");
-    EXPECT_EQ(chosen, (std::vector<std::string>{"/srv/documents/Composition.swift"})) << "the extension the user left out";
+    EXPECT_EQ(chosen, (std::vector<std::string>{"/srv/documents/Composition.swift"}))
+        << "the extension the user left out";
 }
 
 TEST_F(FileDialogTests, ACancelledPortalDialogChoosesNothing) {
@@ -159,11 +165,14 @@ TEST_F(FileDialogTests, WithoutAPortalTheBuiltInDialogOpensInTheDocumentsFolder)
         nullptr, {.kind = ui::FileDialogRequest::Kind::open, .allowedExtensions = {"json"}},
         [&shown](std::vector<std::string> paths) { shown = paths; }, bus.connect("window"));
     QFileDialog* dialog = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&dialog] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<QFileDialog*>(widget); found != nullptr && found->isVisible()) dialog = found;
-        return dialog != nullptr;
-    }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&dialog] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<QFileDialog*>(widget); found != nullptr && found->isVisible())
+                    dialog = found;
+            return dialog != nullptr;
+        },
+        5000));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(QDir(dialog->directory()).absolutePath().toStdString(), host::DesktopServices::defaultDirectory());
     dialog->reject();
@@ -189,8 +198,10 @@ TEST(FileDialogFolder, IsTheUsersDocumentsFolderElseHome) {
     EXPECT_EQ(host::DesktopServices::defaultDirectory(), home.filePath("Papiers").toStdString());
 
     qputenv("HOME", savedHome);
-    if (savedConfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
-    else qputenv("XDG_CONFIG_HOME", savedConfig);
+    if (savedConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 }  // namespace

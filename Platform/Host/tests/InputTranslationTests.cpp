@@ -14,7 +14,8 @@ using host::InputTranslation;
 TEST(InputTranslation, MapsCtrlToCommandAndNamesKeys) {
     host::testing::ensureApplication();
     EXPECT_EQ(InputTranslation::modifiersOf(Qt::ControlModifier), ui::EventModifiers::command);
-    EXPECT_EQ(InputTranslation::modifiersOf(Qt::AltModifier | Qt::ShiftModifier), ui::EventModifiers::option | ui::EventModifiers::shift);
+    EXPECT_EQ(InputTranslation::modifiersOf(Qt::AltModifier | Qt::ShiftModifier),
+              ui::EventModifiers::option | ui::EventModifiers::shift);
     EXPECT_EQ(InputTranslation::modifiersOf(Qt::MetaModifier), ui::EventModifiers::control);
     struct Case {
         int qtKey;
@@ -75,12 +76,14 @@ TEST(InputTranslation, KeyEventsCarryTheirPhaseAndTypedTextOnlyWithoutCommandKey
 
 TEST(InputTranslation, ScrollsTrackpadPixelsAsTheyAreAndWheelNotchesByThreeLines) {
     host::testing::ensureApplication();
-    const QWheelEvent trackpad({10, 20}, {10, 20}, QPoint(3, -12), QPoint(24, -96), Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
+    const QWheelEvent trackpad({10, 20}, {10, 20}, QPoint(3, -12), QPoint(24, -96), Qt::NoButton, Qt::NoModifier,
+                               Qt::ScrollUpdate, false);
     const ui::ScrollEvent fine = InputTranslation::scrollEventOf(trackpad);
     EXPECT_EQ(fine.location, ui::Point(10, 20));
     EXPECT_DOUBLE_EQ(fine.deltaX, -3);
     EXPECT_DOUBLE_EQ(fine.deltaY, 12) << "fingers moving up show content further down";
-    const QWheelEvent notch({0, 0}, {0, 0}, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    const QWheelEvent notch({0, 0}, {0, 0}, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier,
+                            Qt::NoScrollPhase, false);
     const ui::ScrollEvent wheel = InputTranslation::scrollEventOf(notch);
     EXPECT_DOUBLE_EQ(wheel.deltaY, 39);
     EXPECT_EQ(wheel.modifiers, ui::EventModifiers::shift);
@@ -102,8 +105,8 @@ TEST(InputTranslation, TellsInputMethodsNotToPredictOrRememberSensitiveText) {
     const Qt::InputMethodHints plain = InputTranslation::inputMethodHintsOf({});
     EXPECT_EQ(plain, Qt::ImhNone);
 
-    const Qt::InputMethodHints code =
-        InputTranslation::inputMethodHintsOf({.autocorrectionDisabled = true, .contentType = ui::TextContentType::oneTimeCode});
+    const Qt::InputMethodHints code = InputTranslation::inputMethodHintsOf(
+        {.autocorrectionDisabled = true, .contentType = ui::TextContentType::oneTimeCode});
     EXPECT_TRUE(code.testFlag(Qt::ImhDigitsOnly));
     EXPECT_TRUE(code.testFlag(Qt::ImhNoPredictiveText));
     EXPECT_FALSE(code.testFlag(Qt::ImhSensitiveData));

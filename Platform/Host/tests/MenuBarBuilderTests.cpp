@@ -13,13 +13,17 @@ using host::MenuBarBuilder;
 std::vector<ui::CommandMenu> studioMenus(bool hasDocument, bool isGridShown, std::vector<std::string>* ran) {
     auto note = [ran](std::string what) { return [ran, what] { ran->push_back(what); }; };
     return {
-        {"Edit", {ui::CommandItem::button("Copy Code", note("copy"), ui::KeyboardShortcut{{'c'}, ui::EventModifiers::command | ui::EventModifiers::shift})
-                      .enabled(hasDocument),
-                  ui::CommandItem::separator(),
-                  ui::CommandItem::section("Find", {ui::CommandItem::button("Find…", note("find"), ui::KeyboardShortcut{{'f'}})})}},
-        {"View", {ui::CommandItem::toggle("Show Grid", isGridShown, note("grid")),
-                  ui::CommandItem::menu("Theme", {ui::CommandItem::button("Aurora", note("aurora")),
-                                                   ui::CommandItem::button("Slate", note("slate"))})}},
+        {"Edit",
+         {ui::CommandItem::button("Copy Code", note("copy"),
+                                  ui::KeyboardShortcut{{'c'}, ui::EventModifiers::command | ui::EventModifiers::shift})
+              .enabled(hasDocument),
+          ui::CommandItem::separator(),
+          ui::CommandItem::section("Find",
+                                   {ui::CommandItem::button("Find…", note("find"), ui::KeyboardShortcut{{'f'}})})}},
+        {"View",
+         {ui::CommandItem::toggle("Show Grid", isGridShown, note("grid")),
+          ui::CommandItem::menu("Theme", {ui::CommandItem::button("Aurora", note("aurora")),
+                                          ui::CommandItem::button("Slate", note("slate"))})}},
     };
 }
 
@@ -52,7 +56,8 @@ TEST(MenuBarBuilder, BuildsMenusWithShortcutsStatesSectionsAndSubmenus) {
     const QList<QAction*> menus = bar.actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text(), "Edit");
-    EXPECT_EQ(entriesOf(menus[0]->menu()), (std::vector<std::string>{"Copy Code\tCtrl+Shift+C (x)", "-", "[Find]", "Find…\tCtrl+F"}));
+    EXPECT_EQ(entriesOf(menus[0]->menu()),
+              (std::vector<std::string>{"Copy Code\tCtrl+Shift+C (x)", "-", "[Find]", "Find…\tCtrl+F"}));
     QMenu* view = menus[1]->menu();
     EXPECT_EQ(entriesOf(view), (std::vector<std::string>{"Show Grid *", "Theme"}));
     QMenu* theme = view->actions()[1]->menu();

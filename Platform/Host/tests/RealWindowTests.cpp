@@ -89,7 +89,8 @@ TEST(RealWindow, DISABLED_WindowPart) {
     auto model = std::make_shared<FormModel>();
     host::Application application;
     application.setCommands(host::testing::SampleCommands{});
-    host::Window& window = application.openWindow(SampleForm{.model = model}, {.title = "Real", .defaultSize = {400, 300}});
+    host::Window& window =
+        application.openWindow(SampleForm{.model = model}, {.title = "Real", .defaultSize = {400, 300}});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.widget(), 10000));
     window.widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget(), 10000));

@@ -40,24 +40,25 @@ struct SampleForm : ui::Component<SampleForm> {
         const auto model = this->model;
         ui::WindowServices* services = &cx.services();
         const std::string shown = model->text() + model->composition();
-        return ui::VStack(12, {
-                   ui::Button("Add", [model] { model->add(); }).accessibilityIdentifier("add"),
-                   ui::Text("Count " + std::to_string(model->count())).accessibilityIdentifier("count"),
-                   ui::Text(shown.empty() ? "Type here" : shown)
-                       .frame(220, 28)
-                       .background(ui::Color::white)
-                       .contentShape(ui::Rectangle())
-                       .focusable()
-                       .onTextInput([model](const ui::TextInputEvent& event) {
-                           model->type(event.committed);
-                           model->setComposition(event.composition);
-                           return true;
-                       })
-                       .pointerStyle(ui::PointerStyle::text)
-                       .accessibilityIdentifier("field"),
-                   ui::Button("Copy", [model, services] { services->pasteboard().setString(model->text()); })
-                       .accessibilityIdentifier("copy"),
-               })
+        return ui::VStack(12,
+                          {
+                              ui::Button("Add", [model] { model->add(); }).accessibilityIdentifier("add"),
+                              ui::Text("Count " + std::to_string(model->count())).accessibilityIdentifier("count"),
+                              ui::Text(shown.empty() ? "Type here" : shown)
+                                  .frame(220, 28)
+                                  .background(ui::Color::white)
+                                  .contentShape(ui::Rectangle())
+                                  .focusable()
+                                  .onTextInput([model](const ui::TextInputEvent& event) {
+                                      model->type(event.committed);
+                                      model->setComposition(event.composition);
+                                      return true;
+                                  })
+                                  .pointerStyle(ui::PointerStyle::text)
+                                  .accessibilityIdentifier("field"),
+                              ui::Button("Copy", [model, services] { services->pasteboard().setString(model->text()); })
+                                  .accessibilityIdentifier("copy"),
+                          })
             .padding(20)
             .focusedSceneValue<FormModelKey>(model);
     }
@@ -69,8 +70,12 @@ struct SampleCommands {
         const auto* model = focused.get<FormModelKey>();
         const std::shared_ptr<FormModel> target = model ? *model : nullptr;
         return {{"Form",
-                 {ui::CommandItem::button("Run", [target] { if (target) target->runCommand(); },
-                                          ui::KeyboardShortcut{{'k'}, ui::EventModifiers::command | ui::EventModifiers::shift})
+                 {ui::CommandItem::button(
+                      "Run",
+                      [target] {
+                          if (target) target->runCommand();
+                      },
+                      ui::KeyboardShortcut{{'k'}, ui::EventModifiers::command | ui::EventModifiers::shift})
                       .enabled(target != nullptr)}}};
     }
 };

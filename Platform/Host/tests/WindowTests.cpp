@@ -25,9 +25,9 @@ protected:
         host::testing::ensureApplication();
         application = std::make_unique<host::Application>();
         application->setCommands(host::testing::SampleCommands{});
-        window = &application->openWindow(SampleForm{.model = model},
-                                          {.title = "Form", .defaultSize = {400, 300}, .minimumSize = {320, 240},
-                                           .onClose = [this] { ++closes; }});
+        window = &application->openWindow(
+            SampleForm{.model = model},
+            {.title = "Form", .defaultSize = {400, 300}, .minimumSize = {320, 240}, .onClose = [this] { ++closes; }});
         window->renderNow();
         QCoreApplication::processEvents();
     }
@@ -36,7 +36,8 @@ protected:
     // The centre of a view's frame in the content widget.
     QPoint centreOf(const std::string& identifier) {
         window->renderNow();
-        if (const ui::AccessibilityNode* node = host::testing::findNode(window->root().accessibilityTree().root, identifier)) {
+        if (const ui::AccessibilityNode* node =
+                host::testing::findNode(window->root().accessibilityTree().root, identifier)) {
             return QPoint(int(node->frame.midX()), int(node->frame.midY()));
         }
         ADD_FAILURE() << "no view " << identifier;

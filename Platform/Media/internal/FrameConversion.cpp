@@ -79,42 +79,43 @@ void convertPacked(const QVideoFrame& frame, ui::Bitmap& bitmap, const Matrix& m
 }
 
 bool convertDirectly(const QVideoFrame& frame, ui::Bitmap& bitmap) {
-    const Matrix& m = frame.surfaceFormat().colorRange() == QVideoFrameFormat::ColorRange_Video ? videoRange : fullRange;
+    const Matrix& m =
+        frame.surfaceFormat().colorRange() == QVideoFrameFormat::ColorRange_Video ? videoRange : fullRange;
     switch (frame.pixelFormat()) {
-    case QVideoFrameFormat::Format_YUV420P:
-    case QVideoFrameFormat::Format_YV12:
-    case QVideoFrameFormat::Format_YUV422P: {
-        const bool swapped = frame.pixelFormat() == QVideoFrameFormat::Format_YV12;
-        const bool halfHeight = frame.pixelFormat() != QVideoFrameFormat::Format_YUV422P;
-        const std::uint8_t* cb = frame.bits(swapped ? 2 : 1);
-        const std::uint8_t* cr = frame.bits(swapped ? 1 : 2);
-        const int stride = frame.bytesPerLine(1);
-        convertPlanar(
-            frame, bitmap, m,
-            [=](int y) {
-                const std::ptrdiff_t at = std::ptrdiff_t(halfHeight ? y / 2 : y) * stride;
-                return std::pair<const std::uint8_t*, const std::uint8_t*>(cb + at, cr + at);
-            },
-            1);
-        return true;
-    }
-    case QVideoFrameFormat::Format_NV12:
-    case QVideoFrameFormat::Format_NV21: {
-        const bool swapped = frame.pixelFormat() == QVideoFrameFormat::Format_NV21;
-        const std::uint8_t* chroma = frame.bits(1);
-        const int stride = frame.bytesPerLine(1);
-        convertPlanar(
-            frame, bitmap, m,
-            [=](int y) {
-                const std::uint8_t* row = chroma + std::ptrdiff_t(y / 2) * stride;
-                return swapped ? std::pair(row + 1, row) : std::pair(row, row + 1);
-            },
-            2);
-        return true;
-    }
-    case QVideoFrameFormat::Format_YUYV: convertPacked(frame, bitmap, m, true); return true;
-    case QVideoFrameFormat::Format_UYVY: convertPacked(frame, bitmap, m, false); return true;
-    default: return false;
+        case QVideoFrameFormat::Format_YUV420P:
+        case QVideoFrameFormat::Format_YV12:
+        case QVideoFrameFormat::Format_YUV422P: {
+            const bool swapped = frame.pixelFormat() == QVideoFrameFormat::Format_YV12;
+            const bool halfHeight = frame.pixelFormat() != QVideoFrameFormat::Format_YUV422P;
+            const std::uint8_t* cb = frame.bits(swapped ? 2 : 1);
+            const std::uint8_t* cr = frame.bits(swapped ? 1 : 2);
+            const int stride = frame.bytesPerLine(1);
+            convertPlanar(
+                frame, bitmap, m,
+                [=](int y) {
+                    const std::ptrdiff_t at = std::ptrdiff_t(halfHeight ? y / 2 : y) * stride;
+                    return std::pair<const std::uint8_t*, const std::uint8_t*>(cb + at, cr + at);
+                },
+                1);
+            return true;
+        }
+        case QVideoFrameFormat::Format_NV12:
+        case QVideoFrameFormat::Format_NV21: {
+            const bool swapped = frame.pixelFormat() == QVideoFrameFormat::Format_NV21;
+            const std::uint8_t* chroma = frame.bits(1);
+            const int stride = frame.bytesPerLine(1);
+            convertPlanar(
+                frame, bitmap, m,
+                [=](int y) {
+                    const std::uint8_t* row = chroma + std::ptrdiff_t(y / 2) * stride;
+                    return swapped ? std::pair(row + 1, row) : std::pair(row, row + 1);
+                },
+                2);
+            return true;
+        }
+        case QVideoFrameFormat::Format_YUYV: convertPacked(frame, bitmap, m, true); return true;
+        case QVideoFrameFormat::Format_UYVY: convertPacked(frame, bitmap, m, false); return true;
+        default: return false;
     }
 }
 
@@ -135,7 +136,8 @@ std::shared_ptr<const ui::Bitmap> bitmapFromFrame(const QVideoFrame& frame) {
     if (image.isNull()) return nullptr;
     auto bitmap = std::make_shared<ui::Bitmap>(image.width(), image.height());
     const std::size_t rowBytes = std::size_t(image.width()) * 4;
-    for (int row = 0; row < image.height(); ++row) std::memcpy(bitmap->pixel(0, row), image.constScanLine(row), rowBytes);
+    for (int row = 0; row < image.height(); ++row)
+        std::memcpy(bitmap->pixel(0, row), image.constScanLine(row), rowBytes);
     return bitmap;
 }
 

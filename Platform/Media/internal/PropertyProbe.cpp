@@ -46,11 +46,13 @@ PropertyProbe::PropertyProbe() {
     timeout_.setSingleShot(true);
     audio_.setMuted(true);
     player_.setAudioOutput(&audio_);
-    connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) { statusChanged(status); });
+    connect(&player_, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) { statusChanged(status); });
     connect(&player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& message) {
         finish(ui::MediaLoadError{message.isEmpty() ? "The media could not be opened" : message.toStdString()});
     });
-    connect(&timeout_, &QTimer::timeout, this, [this] { finish(ui::MediaLoadError{"The media did not load in time"}); });
+    connect(&timeout_, &QTimer::timeout, this,
+            [this] { finish(ui::MediaLoadError{"The media did not load in time"}); });
     connect(&player_, &QMediaPlayer::durationChanged, this, [this] {
         if (isLoaded_) answer();
     });
@@ -66,15 +68,19 @@ void PropertyProbe::answer() {
 
 void PropertyProbe::statusChanged(QMediaPlayer::MediaStatus status) {
     switch (status) {
-    case QMediaPlayer::LoadedMedia:
-    case QMediaPlayer::BufferedMedia:
-        // The length may follow the status: wait a moment for it (a live stream has none).
-        isLoaded_ = true;
-        if (player_.duration() > 0 || !(player_.hasAudio() || player_.hasVideo())) answer();
-        else if (!grace_.isActive()) grace_.start(500);
-        break;
-    case QMediaPlayer::InvalidMedia: finish(ui::MediaLoadError{"The media is damaged or of an unknown kind"}); break;
-    default: break;
+        case QMediaPlayer::LoadedMedia:
+        case QMediaPlayer::BufferedMedia:
+            // The length may follow the status: wait a moment for it (a live stream has none).
+            isLoaded_ = true;
+            if (player_.duration() > 0 || !(player_.hasAudio() || player_.hasVideo()))
+                answer();
+            else if (!grace_.isActive())
+                grace_.start(500);
+            break;
+        case QMediaPlayer::InvalidMedia:
+            finish(ui::MediaLoadError{"The media is damaged or of an unknown kind"});
+            break;
+        default: break;
     }
 }
 

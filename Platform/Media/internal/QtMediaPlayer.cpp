@@ -22,7 +22,8 @@ QtMediaPlayer::QtMediaPlayer() {
                      [this](QMediaPlayer::Error error, const QString&) { errorOccurred(error); });
     QObject::connect(&player_, &QMediaPlayer::positionChanged, &context_, [this] { pendingSeek_.reset(); });
     QObject::connect(&player_, &QMediaPlayer::durationChanged, &context_, [this] { notifyChanged(); });
-    QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &context_, [this](const QVideoFrame& frame) { frameArrived(frame); });
+    QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &context_,
+                     [this](const QVideoFrame& frame) { frameArrived(frame); });
 }
 
 QtMediaPlayer::~QtMediaPlayer() {
@@ -67,9 +68,9 @@ double QtMediaPlayer::duration() const { return static_cast<double>(std::max<qin
 ui::TimeControlStatus QtMediaPlayer::timeControlStatus() const {
     if (player_.playbackState() != QMediaPlayer::PlayingState) return ui::TimeControlStatus::paused;
     switch (player_.mediaStatus()) {
-    case QMediaPlayer::BufferedMedia:
-    case QMediaPlayer::EndOfMedia: return ui::TimeControlStatus::playing;
-    default: return ui::TimeControlStatus::waitingToPlayAtSpecifiedRate;
+        case QMediaPlayer::BufferedMedia:
+        case QMediaPlayer::EndOfMedia: return ui::TimeControlStatus::playing;
+        default: return ui::TimeControlStatus::waitingToPlayAtSpecifiedRate;
     }
 }
 
@@ -117,7 +118,9 @@ void QtMediaPlayer::frameArrived(const QVideoFrame& frame) {
     if (!frame.isValid()) return;
     const bool isScheduled = pendingFrame_.has_value();
     pendingFrame_ = PendingFrame{frame, fnd::MainActor::shared().now()};
-    if (!isScheduled) QMetaObject::invokeMethod(&context_, [this] { convertPendingFrame(); }, Qt::QueuedConnection);
+    if (!isScheduled)
+        QMetaObject::invokeMethod(
+            &context_, [this] { convertPendingFrame(); }, Qt::QueuedConnection);
 }
 
 void QtMediaPlayer::convertPendingFrame() {
@@ -126,7 +129,8 @@ void QtMediaPlayer::convertPendingFrame() {
     pendingFrame_.reset();
     auto image = bitmapFromFrame(pending.frame);
     if (!image) return;
-    frame_ = {std::move(image), frame_.number + 1, static_cast<double>(pending.frame.startTime()) / 1e6, pending.arrival};
+    frame_ = {std::move(image), frame_.number + 1, static_cast<double>(pending.frame.startTime()) / 1e6,
+              pending.arrival};
     frameDidChange();
 }
 

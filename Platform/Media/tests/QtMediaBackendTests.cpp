@@ -17,8 +17,7 @@ using namespace std::chrono_literals;
 // that does not exist and one that is damaged.
 class QtMediaBackendTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         folder = new std::string((std::filesystem::temp_directory_path() / "pelyx-media-tests").string());
         std::filesystem::create_directories(*folder);
         ASSERT_TRUE(media::SampleMedia::writeTone(path("tone.wav"), 1.5).ok());
@@ -28,8 +27,7 @@ protected:
     }
     static std::string path(const std::string& name) { return *folder + "/" + name; }
 
-    ui::MediaLoadResult load(const std::string& url)
-    {
+    ui::MediaLoadResult load(const std::string& url) {
         std::optional<ui::MediaLoadResult> result;
         backend.loadProperties(url, [&](ui::MediaLoadResult loaded) { result = std::move(loaded); });
         EXPECT_TRUE(media::runEventsUntil([&] { return result.has_value(); }, 15s));
@@ -41,8 +39,7 @@ protected:
     ui::MediaBackend::Installation installed{backend};
 };
 
-TEST_F(QtMediaBackendTest, LoadsWhetherFilesPlayAndHowLongTheyAre)
-{
+TEST_F(QtMediaBackendTest, LoadsWhetherFilesPlayAndHowLongTheyAre) {
     const auto tone = load(path("tone.wav"));
     ASSERT_TRUE(tone.ok()) << tone.error().message;
     EXPECT_TRUE(tone->isPlayable);
@@ -58,8 +55,7 @@ TEST_F(QtMediaBackendTest, LoadsWhetherFilesPlayAndHowLongTheyAre)
     EXPECT_FALSE(load(path("missing.wav")).ok());
 }
 
-TEST_F(QtMediaBackendTest, PlaysAToneToItsEndReportingTimeAndStatus)
-{
+TEST_F(QtMediaBackendTest, PlaysAToneToItsEndReportingTimeAndStatus) {
     auto item = ui::MediaItem::make(path("tone.wav"));
     auto player = ui::MediaPlayer::make(item);
     std::vector<double> ticks;
@@ -67,11 +63,13 @@ TEST_F(QtMediaBackendTest, PlaysAToneToItsEndReportingTimeAndStatus)
     const auto tick = player->addPeriodicTimeObserver(0.1, [&](double seconds) { ticks.push_back(seconds); });
     const auto status = player->observeTimeControlStatus([&](ui::TimeControlStatus s) { statuses.push_back(s); }, true);
     bool ended = false;
-    const auto end = ui::MediaNotifications::addObserver(ui::MediaNotification::didPlayToEnd,
-                                                         [&](const std::shared_ptr<ui::MediaItem>& finished) { ended = finished == item; });
+    const auto end = ui::MediaNotifications::addObserver(
+        ui::MediaNotification::didPlayToEnd,
+        [&](const std::shared_ptr<ui::MediaItem>& finished) { ended = finished == item; });
     player->play();
     EXPECT_TRUE(media::runEventsUntil([&] { return ended; }, 15s));
-    EXPECT_TRUE(media::runEventsUntil([&] { return player->timeControlStatus() == ui::TimeControlStatus::paused; }, 2s));
+    EXPECT_TRUE(
+        media::runEventsUntil([&] { return player->timeControlStatus() == ui::TimeControlStatus::paused; }, 2s));
 
     ASSERT_FALSE(statuses.empty());
     EXPECT_EQ(statuses.front(), ui::TimeControlStatus::paused);
@@ -85,24 +83,24 @@ TEST_F(QtMediaBackendTest, PlaysAToneToItsEndReportingTimeAndStatus)
     ui::MediaNotifications::removeObserver(end);
 }
 
-TEST_F(QtMediaBackendTest, SeeksAndPausesWhereAsked)
-{
+TEST_F(QtMediaBackendTest, SeeksAndPausesWhereAsked) {
     auto player = ui::MediaPlayer::make(ui::MediaItem::make(path("tone.wav")));
     player->seek(ui::MediaTime::fromSeconds(1.0));
     EXPECT_DOUBLE_EQ(player->currentTime(), 1.0);
     player->play();
-    ASSERT_TRUE(media::runEventsUntil([&] { return player->timeControlStatus() == ui::TimeControlStatus::playing; }, 10s));
+    ASSERT_TRUE(
+        media::runEventsUntil([&] { return player->timeControlStatus() == ui::TimeControlStatus::playing; }, 10s));
     ASSERT_TRUE(media::runEventsUntil([&] { return player->currentTime() > 1.1; }, 5s));
     player->pause();
-    ASSERT_TRUE(media::runEventsUntil([&] { return player->timeControlStatus() == ui::TimeControlStatus::paused; }, 5s));
+    ASSERT_TRUE(
+        media::runEventsUntil([&] { return player->timeControlStatus() == ui::TimeControlStatus::paused; }, 5s));
     const double pausedAt = player->currentTime();
     EXPECT_GE(pausedAt, 1.0);
     media::runEventsUntil([] { return false; }, 200ms);
     EXPECT_NEAR(player->currentTime(), pausedAt, 0.02);
 }
 
-TEST_F(QtMediaBackendTest, DrawsTheFramesOfAVideo)
-{
+TEST_F(QtMediaBackendTest, DrawsTheFramesOfAVideo) {
     auto player = ui::MediaPlayer::make(ui::MediaItem::make(path("clip.avi")));
     std::uint64_t notifications = player->notificationCount();
     player->play();
@@ -115,14 +113,14 @@ TEST_F(QtMediaBackendTest, DrawsTheFramesOfAVideo)
     EXPECT_GT(player->notificationCount(), notifications + 9);
 }
 
-TEST_F(QtMediaBackendTest, ReportsAFileThatCannotBePlayed)
-{
+TEST_F(QtMediaBackendTest, ReportsAFileThatCannotBePlayed) {
     for (const std::string name : {"missing.wav", "damaged.avi"}) {
         auto item = ui::MediaItem::make(path(name));
         auto player = ui::MediaPlayer::make(item);
         bool failed = false;
         const auto failure = ui::MediaNotifications::addObserver(
-            ui::MediaNotification::failedToPlayToEnd, [&](const std::shared_ptr<ui::MediaItem>& which) { failed = which == item; });
+            ui::MediaNotification::failedToPlayToEnd,
+            [&](const std::shared_ptr<ui::MediaItem>& which) { failed = which == item; });
         player->play();
         media::runEventsUntil([&] { return failed; }, 5s);
         EXPECT_EQ(player->currentFrame().number, 0u) << name;
@@ -131,4 +129,4 @@ TEST_F(QtMediaBackendTest, ReportsAFileThatCannotBePlayed)
     }
 }
 
-} // namespace
+}  // namespace

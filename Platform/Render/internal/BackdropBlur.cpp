@@ -67,7 +67,8 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
     // Source columns in block order, clamped to the image: block b reads columns[b * factor + k].
     columns.resize(static_cast<std::size_t>(smallWidth * factor));
     for (int x = 0; x < smallWidth * factor; ++x) {
-        columns[std::size_t(x)] = std::clamp(source.left() + std::min(x, source.width() - 1), inside.left(), inside.right());
+        columns[std::size_t(x)] =
+            std::clamp(source.left() + std::min(x, source.width() - 1), inside.left(), inside.right());
     }
     small.resize(std::size_t(smallWidth) * std::size_t(smallHeight) * 4);
     sums.resize(std::size_t(smallWidth) * 4);
@@ -77,7 +78,8 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
         ++firstWhole;
     }
     int endWhole = firstWhole;
-    while (endWhole < smallWidth && (endWhole + 1) * factor <= source.width() && source.left() + (endWhole + 1) * factor - 1 <= inside.right()) {
+    while (endWhole < smallWidth && (endWhole + 1) * factor <= source.width() &&
+           source.left() + (endWhole + 1) * factor - 1 <= inside.right()) {
         ++endWhole;
     }
     for (int blockRow = 0; blockRow < smallHeight; ++blockRow) {
@@ -122,7 +124,8 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
                     auto* at = reinterpret_cast<__m128i*>(sum);
                     _mm_storeu_si128(at, _mm_add_epi32(_mm_loadu_si128(at), _mm_unpacklo_epi16(pairs, zero)));
                     if (factor == 2) {
-                        _mm_storeu_si128(at + 1, _mm_add_epi32(_mm_loadu_si128(at + 1), _mm_unpackhi_epi16(pairs, zero)));
+                        _mm_storeu_si128(at + 1,
+                                         _mm_add_epi32(_mm_loadu_si128(at + 1), _mm_unpackhi_epi16(pairs, zero)));
                         block += 2;
                         sum += 8;
                     } else {
@@ -168,8 +171,10 @@ void upsampleInto(const BackdropBlur::Reduced& reduced, QImage& target, QPoint a
     std::vector<std::uint32_t> blended(static_cast<std::size_t>(reduced.width));
     for (int y = 0; y < target.height(); ++y) {
         const BackdropBlur::Reduced::Tap row = reduced.rowTap(at.y() + y);
-        BackdropBlur::mixRows(reduced.row(row.first), reduced.row(row.second), row.weight, reduced.width, blended.data());
-        BackdropBlur::enlargeRow(blended.data(), columns.data(), target.width(), reinterpret_cast<std::uint32_t*>(target.scanLine(y)));
+        BackdropBlur::mixRows(reduced.row(row.first), reduced.row(row.second), row.weight, reduced.width,
+                              blended.data());
+        BackdropBlur::enlargeRow(blended.data(), columns.data(), target.width(),
+                                 reinterpret_cast<std::uint32_t*>(target.scanLine(y)));
     }
 }
 
@@ -196,8 +201,8 @@ std::array<int, 3> BackdropBlur::boxWidths(double sigma) {
     if (lower % 2 == 0) {
         --lower;
     }
-    const double lowerCount =
-        std::round((12 * sigma * sigma - passes * lower * lower - 4 * passes * lower - 3 * passes) / (-4.0 * lower - 4));
+    const double lowerCount = std::round(
+        (12 * sigma * sigma - passes * lower * lower - 4 * passes * lower - 3 * passes) / (-4.0 * lower - 4));
     std::array<int, 3> widths{};
     for (int pass = 0; pass < passes; ++pass) {
         widths[std::size_t(pass)] = pass < lowerCount ? lower : lower + 2;
@@ -255,8 +260,9 @@ QImage BackdropBlur::shadow(const QImage& image, double sigma, const QColor& col
     std::array<QRgb, 256> shades{};
     for (int coverage = 0; coverage < 256; ++coverage) {
         const double covered = coverage / 255.0 * color.alphaF();
-        shades[std::size_t(coverage)] = qRgba(int(color.redF() * covered * 255 + 0.5), int(color.greenF() * covered * 255 + 0.5),
-                                              int(color.blueF() * covered * 255 + 0.5), int(covered * 255 + 0.5));
+        shades[std::size_t(coverage)] =
+            qRgba(int(color.redF() * covered * 255 + 0.5), int(color.greenF() * covered * 255 + 0.5),
+                  int(color.blueF() * covered * 255 + 0.5), int(covered * 255 + 0.5));
     }
     // Bilinear enlargement: rows first into one small row, then across with fixed taps.
     struct Tap {
@@ -285,8 +291,9 @@ QImage BackdropBlur::shadow(const QImage& image, double sigma, const QColor& col
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const Tap& column = columns[std::size_t(x)];
-            const float value = blended[std::size_t(column.first)] +
-                                (blended[std::size_t(column.second)] - blended[std::size_t(column.first)]) * column.weight;
+            const float value =
+                blended[std::size_t(column.first)] +
+                (blended[std::size_t(column.second)] - blended[std::size_t(column.first)]) * column.weight;
             line[x] = shades[std::size_t(std::clamp(int(value + 0.5f), 0, 255))];
         }
     }
@@ -297,16 +304,19 @@ std::uint64_t BackdropBlur::pixelHash(const QImage& image, QRect region) {
     const QRect inside = region.intersected(image.rect());
     // Four independent lanes, so the multiplications need not wait for one another.
     constexpr std::uint64_t prime = 1099511628211ull;
-    std::uint64_t lanes[4] = {1469598103934665603ull, 0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull};
+    std::uint64_t lanes[4] = {1469598103934665603ull, 0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full,
+                              0x165667b19e3779f9ull};
     lanes[0] = (lanes[0] ^ (std::uint64_t(std::uint32_t(inside.left())) << 32 | std::uint32_t(inside.top()))) * prime;
-    lanes[1] = (lanes[1] ^ (std::uint64_t(std::uint32_t(inside.width())) << 32 | std::uint32_t(inside.height()))) * prime;
+    lanes[1] =
+        (lanes[1] ^ (std::uint64_t(std::uint32_t(inside.width())) << 32 | std::uint32_t(inside.height()))) * prime;
     const int width = inside.width();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + inside.left();
         int x = 0;
         for (; x + 7 < width; x += 8) {
             for (int lane = 0; lane < 4; ++lane) {
-                lanes[lane] = (lanes[lane] ^ (std::uint64_t(line[x + 2 * lane]) << 32 | line[x + 2 * lane + 1])) * prime;
+                lanes[lane] =
+                    (lanes[lane] ^ (std::uint64_t(line[x + 2 * lane]) << 32 | line[x + 2 * lane + 1])) * prime;
             }
         }
         for (; x < width; ++x) {
@@ -317,13 +327,13 @@ std::uint64_t BackdropBlur::pixelHash(const QImage& image, QRect region) {
     return lanes[0] ^ (lanes[1] * 3) ^ (lanes[2] * 5) ^ (lanes[3] * 7);
 }
 
-
 QRect BackdropBlur::sampledRegion(QRect region, double sigma) {
     const int margin = int(std::ceil(3 * sigma)) + downsamplingFor(sigma);
     return region.adjusted(-margin, -margin, margin, margin);
 }
 
-void BackdropBlur::enlargeRow(const std::uint32_t* blended, const Reduced::Tap* columns, int count, std::uint32_t* line) {
+void BackdropBlur::enlargeRow(const std::uint32_t* blended, const Reduced::Tap* columns, int count,
+                              std::uint32_t* line) {
     using Tap = Reduced::Tap;
     int x = 0;
 #if defined(__SSE2__)
@@ -333,10 +343,13 @@ void BackdropBlur::enlargeRow(const std::uint32_t* blended, const Reduced::Tap* 
     for (; x + 1 < count; x += 2) {
         const Tap& left = columns[x];
         const Tap& right = columns[x + 1];
-        const __m128i firsts = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(blended[right.first]), int(blended[left.first])), zero);
-        const __m128i seconds = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(blended[right.second]), int(blended[left.second])), zero);
-        const __m128i secondWeights = _mm_set_epi16(short(right.weight), short(right.weight), short(right.weight), short(right.weight),
-                                                    short(left.weight), short(left.weight), short(left.weight), short(left.weight));
+        const __m128i firsts =
+            _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(blended[right.first]), int(blended[left.first])), zero);
+        const __m128i seconds =
+            _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(blended[right.second]), int(blended[left.second])), zero);
+        const __m128i secondWeights =
+            _mm_set_epi16(short(right.weight), short(right.weight), short(right.weight), short(right.weight),
+                          short(left.weight), short(left.weight), short(left.weight), short(left.weight));
         const __m128i firstWeights = _mm_sub_epi16(_mm_set1_epi16(256), secondWeights);
         __m128i sum = _mm_add_epi16(_mm_mullo_epi16(firsts, firstWeights), _mm_mullo_epi16(seconds, secondWeights));
         sum = _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
@@ -345,11 +358,13 @@ void BackdropBlur::enlargeRow(const std::uint32_t* blended, const Reduced::Tap* 
 #endif
     for (; x < count; ++x) {
         const Tap& column = columns[x];
-        line[x] = Compositing::interpolated(blended[column.first], 256 - column.weight, blended[column.second], column.weight);
+        line[x] = Compositing::interpolated(blended[column.first], 256 - column.weight, blended[column.second],
+                                            column.weight);
     }
 }
 
-void BackdropBlur::mixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weightB, int count, std::uint32_t* line) {
+void BackdropBlur::mixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weightB, int count,
+                           std::uint32_t* line) {
     if (weightB == 0) {
         std::copy_n(a, count, line);
         return;
@@ -384,8 +399,8 @@ BackdropBlur::Reduced::Tap BackdropBlur::Reduced::tapAt(int pixel, int start, in
     return {first, std::min(first + 1, limit - 1), std::uint32_t(std::lround((at - first) * 256))};
 }
 
-const BackdropBlur::Reduced& BackdropBlur::reduced(const QImage& image, QRect region, double sigma, const Adjustment& adjust,
-                                                   QPoint grid) {
+const BackdropBlur::Reduced& BackdropBlur::reduced(const QImage& image, QRect region, double sigma,
+                                                   const Adjustment& adjust, QPoint grid) {
     static thread_local Reduced result;
     static thread_local Pixels small;
     const int factor = downsamplingFor(sigma);

@@ -24,7 +24,6 @@ public:
     /// same region of a blurred whole image.
     static QImage blurred(const QImage& image, QRect region, double sigma);
 
-
     /// A blur kept at reduced size: premultiplied ARGB32 pixels, each the blurred average of a
     /// block of `factor` by `factor` image pixels, block (0, 0) starting at image pixel `origin`.
     /// Image pixels are read from it bilinearly, a block's centre standing for its middle.
@@ -62,14 +61,16 @@ public:
     /// blocks start at `grid` plus whole blocks, so a part of a larger region (a damaged
     /// rectangle) given the larger region's grid blurs as the whole would there. The result
     /// and its memory are reused by the next call on the same thread.
-    static const Reduced& reduced(const QImage& image, QRect region, double sigma, const Adjustment& adjust, QPoint grid);
+    static const Reduced& reduced(const QImage& image, QRect region, double sigma, const Adjustment& adjust,
+                                  QPoint grid);
 
     /// `count` image pixels of a row read from the blended small row `blended` through their
     /// column taps, into `line`.
     static void enlargeRow(const std::uint32_t* blended, const Reduced::Tap* columns, int count, std::uint32_t* line);
 
     /// `count` pixels of row `a` mixed with those of row `b` by `weightB` (0...256) into `line`.
-    static void mixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weightB, int count, std::uint32_t* line);
+    static void mixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weightB, int count,
+                        std::uint32_t* line);
 
     /// The grid `reduced` lays over `region` when it is blurred whole.
     static QPoint gridOf(QRect region, double sigma) { return sampledRegion(region, sigma).topLeft(); }

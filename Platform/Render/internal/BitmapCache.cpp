@@ -27,7 +27,8 @@ const QImage& BitmapCache::image(const std::shared_ptr<const ui::Bitmap>& bitmap
     if (const auto found = kept.find(key); isKept && found != kept.end()) {
         return found->second.image;
     }
-    const QImage pixels(bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->width * 4, QImage::Format_RGBA8888);
+    const QImage pixels(bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->width * 4,
+                        QImage::Format_RGBA8888);
     QImage drawn = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (tint) {
         QPainter painter(&drawn);

@@ -24,24 +24,24 @@ std::vector<QRect> insideOf(const ui::Path& clip, const QTransform& toFrame) {
     }
     const QRectF box = toFrame.mapRect(toQt(clip.primitiveRect()));
     switch (clip.primitive()) {
-    case ui::Path::Primitive::rect:
-        return {innerPixels(box)};
-    case ui::Path::Primitive::roundedRect: {
-        // Corners stay within a square of their reach: the box without them is a cross of
-        // two rectangles.
-        const double* radii = clip.primitiveRadii();
-        const double radius = *std::max_element(radii, radii + 4) * std::max(toFrame.m11(), toFrame.m22());
-        const double reach = radius * (clip.primitiveCornerStyle() == ui::RoundedCornerStyle::continuous ? ShapePaths::continuousReach : 1);
-        return {innerPixels(box.adjusted(reach, 0, -reach, 0)), innerPixels(box.adjusted(0, reach, 0, -reach))};
-    }
-    case ui::Path::Primitive::ellipse: {
-        // The largest axis-aligned rectangle inside an ellipse spans 1/sqrt(2) of each axis.
-        const double insetX = box.width() * (1 - 1 / std::sqrt(2.0)) / 2;
-        const double insetY = box.height() * (1 - 1 / std::sqrt(2.0)) / 2;
-        return {innerPixels(box.adjusted(insetX, insetY, -insetX, -insetY))};
-    }
-    case ui::Path::Primitive::none:
-        break;
+        case ui::Path::Primitive::rect: return {innerPixels(box)};
+        case ui::Path::Primitive::roundedRect: {
+            // Corners stay within a square of their reach: the box without them is a cross of
+            // two rectangles.
+            const double* radii = clip.primitiveRadii();
+            const double radius = *std::max_element(radii, radii + 4) * std::max(toFrame.m11(), toFrame.m22());
+            const double reach =
+                radius *
+                (clip.primitiveCornerStyle() == ui::RoundedCornerStyle::continuous ? ShapePaths::continuousReach : 1);
+            return {innerPixels(box.adjusted(reach, 0, -reach, 0)), innerPixels(box.adjusted(0, reach, 0, -reach))};
+        }
+        case ui::Path::Primitive::ellipse: {
+            // The largest axis-aligned rectangle inside an ellipse spans 1/sqrt(2) of each axis.
+            const double insetX = box.width() * (1 - 1 / std::sqrt(2.0)) / 2;
+            const double insetY = box.height() * (1 - 1 / std::sqrt(2.0)) / 2;
+            return {innerPixels(box.adjusted(insetX, insetY, -insetX, -insetY))};
+        }
+        case ui::Path::Primitive::none: break;
     }
     return {};
 }

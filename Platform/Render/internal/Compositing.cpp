@@ -30,7 +30,8 @@ inline __m128i scaledPlus(__m128i pixels, __m128i lowFactors, __m128i highFactor
 
 // 255 minus the alpha of each pixel, in every 16-bit channel of that pixel.
 inline __m128i uncoveredOf(__m128i channels) {
-    const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i alphas =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     return _mm_sub_epi16(_mm_set1_epi16(255), alphas);
 }
 #endif
@@ -100,7 +101,8 @@ void Compositing::adjustColors(QImage& image, double saturation, double brightne
 
 QImage* Compositing::plainTarget(QPainter& painter) {
     auto* target = dynamic_cast<QImage*>(painter.device());
-    const bool isPlain = target != nullptr && !painter.hasClipping() && target->format() == QImage::Format_ARGB32_Premultiplied &&
+    const bool isPlain = target != nullptr && !painter.hasClipping() &&
+                         target->format() == QImage::Format_ARGB32_Premultiplied &&
                          painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() >= 1;
     return isPlain ? target : nullptr;
 }
@@ -143,7 +145,8 @@ void Compositing::drawOver(QPainter& painter, QPoint at, const QImage& source, d
     const int width = area.width();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<std::uint32_t*>(targetBits + y * targetStride) + area.left();
-        const auto* from = reinterpret_cast<const std::uint32_t*>(sourceBits + (y - at.y()) * sourceStride) + (area.left() - at.x());
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(sourceBits + (y - at.y()) * sourceStride) + (area.left() - at.x());
         for (int x = 0; x < width; ++x) {
             std::uint32_t pixel = from[x];
             if (pixel == 0) {
@@ -201,7 +204,8 @@ void Compositing::drawOver(QPainter& painter, QPoint at, const QImage& source, c
     drawOver(*target, at, source, runs, target->rect());
 }
 
-void Compositing::drawOver(QImage& target, QPoint at, const QImage& source, const std::vector<Run>& runs, const QRect& clip) {
+void Compositing::drawOver(QImage& target, QPoint at, const QImage& source, const std::vector<Run>& runs,
+                           const QRect& clip) {
     uchar* const targetBits = target.bits();
     const qsizetype targetStride = target.bytesPerLine();
     const uchar* const sourceBits = source.constBits();

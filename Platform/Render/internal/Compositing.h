@@ -32,7 +32,8 @@ public:
     static void drawOver(QPainter& painter, QPoint at, const QImage& source, const std::vector<Run>& runs);
     /// Draws premultiplied `source` through its `runs` into `target` by hand, changing only the
     /// pixels inside `clip` (which must lie inside the target).
-    static void drawOver(QImage& target, QPoint at, const QImage& source, const std::vector<Run>& runs, const QRect& clip);
+    static void drawOver(QImage& target, QPoint at, const QImage& source, const std::vector<Run>& runs,
+                         const QRect& clip);
 
     /// Draws `source` with its top-left at `at` (device pixels of the painter's image),
     /// multiplied by `opacity` (0...1).

@@ -60,7 +60,8 @@ QRect coveredArea(const QImage& drawn) {
         if (first == end) {
             continue;
         }
-        const QRgb* last = std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isClear).base() - 1;
+        const QRgb* last =
+            std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isClear).base() - 1;
         left = std::min(left, int(first - line));
         right = std::max(right, int(last - line));
         top = top < 0 ? y : top;
@@ -74,7 +75,8 @@ QImage alphaOf(const QImage& drawn, const QRect& area) {
     QImage mask(area.size(), QImage::Format_Alpha8);
     for (int y = 0; y < area.height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(drawn.constScanLine(area.top() + y)) + area.left();
-        std::transform(source, source + area.width(), mask.scanLine(y), [](QRgb pixel) { return uchar(qAlpha(pixel)); });
+        std::transform(source, source + area.width(), mask.scanLine(y),
+                       [](QRgb pixel) { return uchar(qAlpha(pixel)); });
     }
     return mask;
 }
@@ -84,7 +86,7 @@ QImage alphaOf(const QImage& drawn, const QRect& area) {
 constexpr double textGamma = 1.7;
 
 struct GammaTables {
-    std::array<std::uint16_t, 256> toLinear{};     // 8-bit component to 16-bit linear
+    std::array<std::uint16_t, 256> toLinear{};    // 8-bit component to 16-bit linear
     std::array<std::uint8_t, 4096> fromLinear{};  // 12-bit linear to 8-bit component
     GammaTables() {
         for (int value = 0; value < 256; ++value) {
@@ -149,8 +151,9 @@ std::size_t CoverageSprites::KeyHash::operator()(const Key& key) const {
 
 QPoint CoverageSprites::wholePixelOf(QPointF anchor, int steps) { return stepped(anchor, steps).whole; }
 
-const CoverageSprites::Sprite* CoverageSprites::sprite(Key key, QPointF anchor, int steps, const std::array<int, 4>& reach,
-                                                       const Drawing& draw, std::shared_ptr<const void> keptAlive) {
+const CoverageSprites::Sprite* CoverageSprites::sprite(Key key, QPointF anchor, int steps,
+                                                       const std::array<int, 4>& reach, const Drawing& draw,
+                                                       std::shared_ptr<const void> keptAlive) {
     const Stepped place = stepped(anchor, steps);
     key.back() = place.word;
     if (const auto found = sprites.find(key); found != sprites.end()) {

@@ -46,8 +46,8 @@ public:
     };
 
     struct Sprite {
-        QImage mask;      // Alpha8, cropped to the pixels the drawing covers
-        QPoint offset;    // of the mask's top-left from the anchor's whole pixel
+        QImage mask;    // Alpha8, cropped to the pixels the drawing covers
+        QPoint offset;  // of the mask's top-left from the anchor's whole pixel
         std::vector<Run> runs;
         std::shared_ptr<const void> keptAlive;  // what a key refers to by address
     };

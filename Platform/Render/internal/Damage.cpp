@@ -34,7 +34,7 @@ struct Context {
 
 struct Entry {
     std::size_t context = 0;
-    QRectF bounds;        // frame pixels the operation may touch (empty for pushes and pops)
+    QRectF bounds;           // frame pixels the operation may touch (empty for pushes and pops)
     double sampleReach = 0;  // how far around its bounds it reads what lies beneath (pixels)
 };
 
@@ -87,9 +87,11 @@ Flattened flatten(const ui::DisplayList& list, double scale) {
             levels.push_back(level);
         } else {
             entry.bounds = reached(DisplayListSurvey::deviceBounds(operation, levels.back().transform));
-            if (const auto* glass = std::get_if<GlassRegion>(&operation); glass && glass->variant != ui::GlassVariant::identity) {
+            if (const auto* glass = std::get_if<GlassRegion>(&operation);
+                glass && glass->variant != ui::GlassVariant::identity) {
                 entry.sampleReach = glassSampleReach * scale;
-            } else if (const auto* fill = std::get_if<FillPath>(&operation); fill && fill->paint.kind == ui::Paint::Kind::material) {
+            } else if (const auto* fill = std::get_if<FillPath>(&operation);
+                       fill && fill->paint.kind == ui::Paint::Kind::material) {
                 entry.sampleReach = materialSampleReach(fill->paint.material) * scale;
             }
         }
@@ -157,7 +159,8 @@ void widenForBackdrops(std::vector<QRect>& damage, const Flattened& flat) {
             if (isAdded[i]) {
                 continue;
             }
-            const bool isTouched = std::any_of(damage.begin(), damage.end(), [&](const QRect& rect) { return rect.intersects(readers[i]); });
+            const bool isTouched = std::any_of(damage.begin(), damage.end(),
+                                               [&](const QRect& rect) { return rect.intersects(readers[i]); });
             if (isTouched) {
                 damage.push_back(readers[i]);
                 isAdded[i] = true;

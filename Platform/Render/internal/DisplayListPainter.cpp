@@ -50,7 +50,8 @@ public:
     Replay(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background,
            std::optional<QRect> damage = std::nullopt)
         : list(list), scale(scale), background(background), damage(damage) {
-        const QSize pixels(std::max(1, int(std::ceil(size.width * scale))), std::max(1, int(std::ceil(size.height * scale))));
+        const QSize pixels(std::max(1, int(std::ceil(size.width * scale))),
+                           std::max(1, int(std::ceil(size.height * scale))));
         if (reuse.size() == pixels && reuse.format() == QImage::Format_ARGB32_Premultiplied) {
             reuse.setDevicePixelRatio(1);
             reused = std::move(reuse);
@@ -58,7 +59,8 @@ public:
             this->damage.reset();  // nothing to draw over: the whole frame
         }
         // A first operation that paints every pixel opaque leaves nothing of the old frame to clear.
-        const bool isCoveredFirst = !list.operations.empty() && coversFrame(list.operations.front(), QRectF(QPointF(0, 0), QSizeF(pixels)));
+        const bool isCoveredFirst =
+            !list.operations.empty() && coversFrame(list.operations.front(), QRectF(QPointF(0, 0), QSizeF(pixels)));
         pushSurface(QRect(QPoint(0, 0), pixels), QTransform::fromScale(scale, scale), QPainterPath(), false, {},
                     !isCoveredFirst && !this->damage);
         if (this->damage) {
@@ -68,8 +70,9 @@ public:
     }
 
     QImage run() {
-        const bool hasGlass = std::any_of(list.operations.begin(), list.operations.end(),
-                                          [](const Operation& operation) { return std::holds_alternative<GlassRegion>(operation); });
+        const bool hasGlass =
+            std::any_of(list.operations.begin(), list.operations.end(),
+                        [](const Operation& operation) { return std::holds_alternative<GlassRegion>(operation); });
         drawnSoFar().clear();
         for (std::size_t index = 0; index < list.operations.size(); ++index) {
             current = index;
@@ -114,9 +117,10 @@ private:
     // passed over whole. Inside a layer that blurs or casts a shadow everything is drawn: what
     // lies outside spreads in.
     bool isDrawnAgain(std::size_t& index) {
-        const bool isSpreading = std::any_of(surfaces.begin() + 1, surfaces.end(), [](const std::unique_ptr<Surface>& layer) {
-            return layer->layer.blurRadius > 0 || layer->layer.shadow.has_value();
-        });
+        const bool isSpreading =
+            std::any_of(surfaces.begin() + 1, surfaces.end(), [](const std::unique_ptr<Surface>& layer) {
+                return layer->layer.blurRadius > 0 || layer->layer.shadow.has_value();
+            });
         if (isSpreading) {
             return true;
         }
@@ -142,7 +146,8 @@ private:
             std::holds_alternative<Pop>(operation)) {
             return true;
         }
-        const QTransform toFrame = painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
+        const QTransform toFrame =
+            painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
         return DisplayListSurvey::deviceBounds(operation, toFrame).intersects(*damage);
     }
 
@@ -159,24 +164,24 @@ private:
         const ui::Paint& paint = fill->paint;
         const auto isOpaque = [](const ui::ResolvedColor& color) { return color.opacity >= 1; };
         switch (paint.kind) {
-        case ui::Paint::Kind::solid:
-            return isOpaque(paint.color);
-        case ui::Paint::Kind::linearGradient:
-        case ui::Paint::Kind::radialGradient:
-        case ui::Paint::Kind::angularGradient:
-            return !paint.stops.empty() &&
-                   std::all_of(paint.stops.begin(), paint.stops.end(), [&](const ui::Paint::Stop& stop) { return isOpaque(stop.color); });
-        case ui::Paint::Kind::material:
-            break;
+            case ui::Paint::Kind::solid: return isOpaque(paint.color);
+            case ui::Paint::Kind::linearGradient:
+            case ui::Paint::Kind::radialGradient:
+            case ui::Paint::Kind::angularGradient:
+                return !paint.stops.empty() &&
+                       std::all_of(paint.stops.begin(), paint.stops.end(),
+                                   [&](const ui::Paint::Stop& stop) { return isOpaque(stop.color); });
+            case ui::Paint::Kind::material: break;
         }
         return false;
     }
 
-    void pushSurface(const QRect& area, const QTransform& transform, const QPainterPath& clip, bool hasClip, PushLayer layer,
-                     bool isCleared = true) {
+    void pushSurface(const QRect& area, const QTransform& transform, const QPainterPath& clip, bool hasClip,
+                     PushLayer layer, bool isCleared = true) {
         // The painter holds the image's address: a surface never moves once painted on.
-        QImage image = surfaces.empty() && !reused.isNull() ? std::move(reused)
-                                                            : QImage(area.size().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+        QImage image = surfaces.empty() && !reused.isNull()
+                           ? std::move(reused)
+                           : QImage(area.size().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
         auto made = std::make_unique<Surface>(Surface{std::move(image), area.topLeft(), nullptr, layer});
         if (isCleared) {
             made->image.fill(surfaces.empty() ? background : QColor(Qt::transparent));
@@ -215,7 +220,8 @@ private:
         painter().save();
         painter().setRenderHint(QPainter::Antialiasing, operation.isAntialiased);
         painter().setClipPath(toQt(operation.path, operation.isEvenOdd), Qt::IntersectClip);
-        clips.push(operation.path, painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y()));
+        clips.push(operation.path,
+                   painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y()));
         pushes.push_back(Push::clip);
     }
     void draw(const PushLayer& operation) {
@@ -223,7 +229,8 @@ private:
         const Surface& below = surface();
         const QRect parentArea(below.origin, below.image.size());
         const QRect area = survey.layerBounds[current].toAlignedRect().intersected(parentArea);
-        const QTransform frameTransform = parent.transform() * QTransform::fromTranslate(below.origin.x(), below.origin.y());
+        const QTransform frameTransform =
+            parent.transform() * QTransform::fromTranslate(below.origin.x(), below.origin.y());
         pushSurface(area.isEmpty() ? QRect(parentArea.topLeft(), QSize(1, 1)) : area, frameTransform, parent.clipPath(),
                     parent.hasClipping(), operation);
         pushes.push_back(Push::layer);
@@ -251,11 +258,13 @@ private:
         if (layer.layer.blurRadius > 0) {
             BackdropBlur::blurInPlace(layer.image, layer.layer.blurRadius * scale / 2);
         }
-        Compositing::adjustColors(layer.image, std::max(0.0, layer.layer.saturation), std::clamp(layer.layer.brightness, -1.0, 1.0));
+        Compositing::adjustColors(layer.image, std::max(0.0, layer.layer.saturation),
+                                  std::clamp(layer.layer.brightness, -1.0, 1.0));
         const QPoint at = layer.origin - surface().origin;
         const double opacity = std::clamp(layer.layer.opacity, 0.0, 1.0);
         if (const auto& shadow = layer.layer.shadow) {
-            const ShadowCache::Shadow& cast = ShadowCache::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color));
+            const ShadowCache::Shadow& cast =
+                ShadowCache::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color));
             const QPoint offset(int(std::lround(shadow->x * scale)), int(std::lround(shadow->y * scale)));
             if (opacity >= 1) {
                 drawOver(at + offset, cast.image, cast.runs);
@@ -269,7 +278,9 @@ private:
     // Blending by hand (what Compositing does on a frame with no clip) differs by a shade from
     // the painter's blending: in the damaged part of a frame, images are blended by hand as
     // well, so what is drawn again there equals what a whole frame shows.
-    bool isClippedToDamageOnly(const QRect& area) const { return damage && surfaces.size() == 1 && clips.isUnclipped(area); }
+    bool isClippedToDamageOnly(const QRect& area) const {
+        return damage && surfaces.size() == 1 && clips.isUnclipped(area);
+    }
     void drawOver(QPoint at, const QImage& image, double opacity) {
         const QRect area = QRect(at, image.size());
         if (!isClippedToDamageOnly(area)) {
@@ -285,8 +296,8 @@ private:
         painter().setClipping(true);
     }
     void drawOver(QPoint at, const QImage& image, const std::vector<Compositing::Run>& runs) {
-        const bool isPlain = painter().compositionMode() == QPainter::CompositionMode_SourceOver && painter().opacity() >= 1 &&
-                             image.format() == QImage::Format_ARGB32_Premultiplied;
+        const bool isPlain = painter().compositionMode() == QPainter::CompositionMode_SourceOver &&
+                             painter().opacity() >= 1 && image.format() == QImage::Format_ARGB32_Premultiplied;
         if (isPlain && isClippedToDamageOnly(QRect(at, image.size()))) {
             Compositing::drawOver(surface().image, at, image, runs, directBounds());
             return;
@@ -301,8 +312,8 @@ private:
             return false;
         }
         const QPointF anchor = painter().transform().map(recipe->anchor);
-        const CoverageSprites::Sprite* sprite =
-            CoverageSprites::shared().sprite(recipe->key, anchor, recipe->steps, recipe->reach, recipe->draw, recipe->keptAlive);
+        const CoverageSprites::Sprite* sprite = CoverageSprites::shared().sprite(
+            recipe->key, anchor, recipe->steps, recipe->reach, recipe->draw, recipe->keptAlive);
         if (sprite == nullptr) {
             return false;  // not kept (yet), or covering nothing
         }
@@ -329,7 +340,8 @@ private:
         if (!clips.isUnclipped(area.translated(surface().origin))) {
             return false;
         }
-        const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()), std::uint32_t(std::lround(painter().opacity() * 255)));
+        const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()),
+                                               std::uint32_t(std::lround(painter().opacity() * 255)));
         PolygonFiller::fill(target, operation.path, transform, operation.style.isEvenOdd, color, directBounds());
         return true;
     }
@@ -342,18 +354,20 @@ private:
         const QTransform& transform = painter().transform();
         const double width = operation.style.lineWidth * transform.m11();
         if (operation.paint.kind != ui::Paint::Kind::solid || !operation.style.dash.empty() ||
-            transform.type() > QTransform::TxScale || transform.m11() != transform.m22() || !(width > 0) || width > widestLine ||
-            operation.path.primitive() != ui::Path::Primitive::none || operation.path.elements().size() < fewestSegments ||
-            !PolygonFiller::canFill(operation.path)) {
+            transform.type() > QTransform::TxScale || transform.m11() != transform.m22() || !(width > 0) ||
+            width > widestLine || operation.path.primitive() != ui::Path::Primitive::none ||
+            operation.path.elements().size() < fewestSegments || !PolygonFiller::canFill(operation.path)) {
             return false;
         }
         QImage& target = surface().image;
         const int reach = int(std::ceil(width));
-        const QRect area = PolygonFiller::area(operation.path, transform, target.rect()).adjusted(-reach, -reach, reach, reach);
+        const QRect area =
+            PolygonFiller::area(operation.path, transform, target.rect()).adjusted(-reach, -reach, reach, reach);
         if (!clips.isUnclipped(area.intersected(target.rect()).translated(surface().origin))) {
             return false;
         }
-        const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()), std::uint32_t(std::lround(painter().opacity() * 255)));
+        const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()),
+                                               std::uint32_t(std::lround(painter().opacity() * 255)));
         PolygonFiller::strokeThin(target, operation.path, transform, width, color, directBounds());
         return true;
     }
@@ -369,7 +383,8 @@ private:
         if (device.height() <= Compositing::bandHeight) {
             return false;  // quick to compute again
         }
-        const GradientCache::Pixels* kept = GradientCache::pixels(operation.paint, operation.path.primitiveRect(), transform);
+        const GradientCache::Pixels* kept =
+            GradientCache::pixels(operation.paint, operation.path.primitiveRect(), transform);
         if (kept == nullptr || !clips.isUnclipped(QRect(kept->at, kept->image.size()).translated(surface().origin))) {
             return false;
         }
@@ -418,8 +433,8 @@ private:
 
     void draw(const DrawSymbol& operation) {
         if (operation.renderingMode == ui::SymbolRenderingMode::palette && operation.secondary &&
-            SymbolPainter::paintEnclosed(painter(), operation.name, toQt(operation.frame), operation.font.weight, toQt(operation.primary),
-                                         toQt(*operation.secondary), operation.isMirrored)) {
+            SymbolPainter::paintEnclosed(painter(), operation.name, toQt(operation.frame), operation.font.weight,
+                                         toQt(operation.primary), toQt(*operation.secondary), operation.isMirrored)) {
             return;
         }
         if (drawSprite(SpriteRecipes::of(operation, painter().transform()))) {
@@ -473,7 +488,8 @@ private:
         NamedGlass named{reach, nameOfBeneath(reach.adjusted(-margin, -margin, margin, margin)), {}};
         for (const GlassShape& shape : shapes) {
             for (const GlassLabel& label : shape.look.labels) {
-                named.labels.insert(named.labels.end(), {double(label.color.rgba()), double(label.veil.rgba()), label.weight});
+                named.labels.insert(named.labels.end(),
+                                    {double(label.color.rgba()), double(label.veil.rgba()), label.weight});
             }
         }
         namedGlass.push_back(std::move(named));
@@ -484,7 +500,7 @@ private:
     // made from. Reused from frame to frame.
     struct Drawing {
         std::size_t index = 0;
-        QRectF bounds;  // frame pixels
+        QRectF bounds;         // frame pixels
         QTransform transform;  // points to frame pixels
     };
     static std::vector<Drawing>& drawnSoFar() {
@@ -493,7 +509,8 @@ private:
     }
     void noteDrawing() {
         const Operation& operation = list.operations[current];
-        const QTransform transform = painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
+        const QTransform transform =
+            painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
         QRectF bounds;
         if (std::holds_alternative<Pop>(operation) || std::holds_alternative<PushTransform>(operation)) {
             return;  // nothing of their own: transforms are noted with each drawing
@@ -528,7 +545,8 @@ private:
         }
         Beneath& remembered = lastFrame[glassIndex];
         const QSize frame = surfaces.front()->image.size();
-        bool isSame = remembered.frame == frame && remembered.scale == scale && remembered.background == background.rgba();
+        bool isSame =
+            remembered.frame == frame && remembered.scale == scale && remembered.background == background.rgba();
         std::size_t count = 0;
         const std::vector<Drawing>& drawings = drawnSoFar();
         for (std::size_t at = 0; at + 1 < drawings.size(); ++at) {  // the last is the glass itself
@@ -537,11 +555,13 @@ private:
                 continue;
             }
             const Operation& operation = list.operations[drawing.index];
-            if (const auto* fill = std::get_if<FillPath>(&operation); fill != nullptr && fill->paint.kind == ui::Paint::Kind::material) {
+            if (const auto* fill = std::get_if<FillPath>(&operation);
+                fill != nullptr && fill->paint.kind == ui::Paint::Kind::material) {
                 remembered.frame = {};
                 return 0;
             }
-            isSame = isSame && count < remembered.drawings.size() && remembered.drawings[count].second == drawing.transform &&
+            isSame = isSame && count < remembered.drawings.size() &&
+                     remembered.drawings[count].second == drawing.transform &&
                      remembered.drawings[count].first == operation;
             ++count;
         }
@@ -554,7 +574,8 @@ private:
                 glassBeneath.insert(glassBeneath.end(), glass.labels.begin(), glass.labels.end());
             }
         }
-        if (isSame && count == remembered.drawings.size() && glassBeneath == remembered.glassBeneath && remembered.name != 0) {
+        if (isSame && count == remembered.drawings.size() && glassBeneath == remembered.glassBeneath &&
+            remembered.name != 0) {
             return remembered.name;
         }
         remembered.glassBeneath = std::move(glassBeneath);
@@ -597,7 +618,7 @@ private:
             const ui::Rect& box = region.shape.primitiveRect();
             const double radius = primitive == ui::Path::Primitive::roundedRect ? radii[0]
                                   : primitive == ui::Path::Primitive::ellipse ? std::min(box.width(), box.height()) / 2
-                                                                               : 0;
+                                                                              : 0;
             shape.cornerRadius = radius * std::abs(transform.m11());
         } else {
             shape.box = shape.path.boundingRect();
@@ -645,8 +666,8 @@ private:
 
 }  // namespace
 
-QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background,
-                        const std::vector<QRect>& damage) {
+QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse,
+                        const QColor& background, const std::vector<QRect>& damage) {
     const double pixelsPerPoint = scale > 0 ? scale : 1;
     if (damage.empty()) {
         return Replay(list, size, pixelsPerPoint, std::move(reuse), background).run();

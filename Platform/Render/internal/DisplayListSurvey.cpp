@@ -43,7 +43,8 @@ bool isSolid(const ui::Paint& paint) {
     if (paint.kind == ui::Paint::Kind::solid) {
         return paint.color.opacity >= 0.5;
     }
-    return std::all_of(paint.stops.begin(), paint.stops.end(), [](const ui::Paint::Stop& stop) { return stop.color.opacity >= 0.5; });
+    return std::all_of(paint.stops.begin(), paint.stops.end(),
+                       [](const ui::Paint::Stop& stop) { return stop.color.opacity >= 0.5; });
 }
 
 }  // namespace
@@ -99,8 +100,8 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
         std::size_t depth = 0;  // of `open` when it was drawn
         QTransform transform;
         double opacity = 1;
-        std::vector<QRectF> covers;  // device bounds of the solid fills drawn over it since
-        QRectF coversBounds;         // all of them: most labels lie beyond, and need not try each
+        std::vector<QRectF> covers;                    // device bounds of the solid fills drawn over it since
+        QRectF coversBounds;                           // all of them: most labels lie beyond, and need not try each
         std::vector<std::pair<QRectF, QColor>> veils;  // the faint ones, with their colour
         QRectF veilsBounds;
         QRectF bounds;  // of the glass's shape
@@ -109,17 +110,20 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
     auto noteLabel = [&](const QRectF& frame, const std::vector<std::pair<ui::ResolvedColor, double>>& colors) {
         const QPointF center = transforms.back().map(frame.center());
         // A label beyond every glass belongs to none (most of a screen's).
-        if (std::none_of(glass.begin(), glass.end(), [&](const OpenGlass& open) { return open.bounds.contains(center); })) {
+        if (std::none_of(glass.begin(), glass.end(),
+                         [&](const OpenGlass& open) { return open.bounds.contains(center); })) {
             return;
         }
         QColor veil = Qt::transparent;
         for (auto it = glass.rbegin(); it != glass.rend(); ++it) {
             // A label on a solid fill (a badge on a card) is that fill's, not the glass's.
             if (it->coversBounds.contains(center) &&
-                std::any_of(it->covers.begin(), it->covers.end(), [&](const QRectF& cover) { return cover.contains(center); })) {
+                std::any_of(it->covers.begin(), it->covers.end(),
+                            [&](const QRectF& cover) { return cover.contains(center); })) {
                 return;
             }
-            for (auto faint = it->veils.rbegin(); it->veilsBounds.contains(center) && faint != it->veils.rend() && veil.alpha() == 0; ++faint) {
+            for (auto faint = it->veils.rbegin();
+                 it->veilsBounds.contains(center) && faint != it->veils.rend() && veil.alpha() == 0; ++faint) {
                 if (faint->first.contains(center)) {
                     veil = faint->second;
                 }
@@ -145,8 +149,10 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
             for (const auto& run : text->layout->request.runs) {
                 colors.emplace_back(run.color, double(run.text.size()));
             }
-            noteLabel(QRectF(text->origin.x, text->origin.y, text->layout->size.width, text->layout->size.height), colors);
-        } else if (const auto* symbol = std::get_if<DrawSymbol>(&operation); symbol && symbol->primary.kind == ui::Paint::Kind::solid) {
+            noteLabel(QRectF(text->origin.x, text->origin.y, text->layout->size.width, text->layout->size.height),
+                      colors);
+        } else if (const auto* symbol = std::get_if<DrawSymbol>(&operation);
+                   symbol && symbol->primary.kind == ui::Paint::Kind::solid) {
             noteLabel(toQt(symbol->frame), {{symbol->primary.color, 1.0}});
         }
     };
@@ -184,7 +190,8 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
                 glass.pop_back();
             }
             if (closed.kind == Open::layer) {
-                const QRectF spread = closed.bounds + DisplayListSurvey::effectSpread(std::get<PushLayer>(list.operations[closed.index]), scale);
+                const QRectF spread = closed.bounds + DisplayListSurvey::effectSpread(
+                                                          std::get<PushLayer>(list.operations[closed.index]), scale);
                 survey.layerBounds[closed.index] = spread;
                 reach(spread);
             }
@@ -217,7 +224,9 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
     }
     for (const Open& unclosed : open) {
         if (unclosed.kind == Open::layer) {
-            survey.layerBounds[unclosed.index] = unclosed.bounds + DisplayListSurvey::effectSpread(std::get<PushLayer>(list.operations[unclosed.index]), scale);
+            survey.layerBounds[unclosed.index] =
+                unclosed.bounds +
+                DisplayListSurvey::effectSpread(std::get<PushLayer>(list.operations[unclosed.index]), scale);
         }
     }
     return survey;

@@ -23,16 +23,12 @@ QString familyOf(std::string_view family) { return QString::fromLatin1(family.da
 QStringList familiesFor(FontDesign design) {
     QStringList families;
     switch (design) {
-    case FontDesign::monospaced:
-        families = {familyOf(FontLibrary::monospacedFamily), QStringLiteral("DejaVu Sans Mono")};
-        break;
-    case FontDesign::serif:
-        families = {familyOf(FontLibrary::serifFamily)};
-        break;
-    case FontDesign::standard:
-    case FontDesign::rounded:
-        families = {familyOf(FontLibrary::systemFamily)};
-        break;
+        case FontDesign::monospaced:
+            families = {familyOf(FontLibrary::monospacedFamily), QStringLiteral("DejaVu Sans Mono")};
+            break;
+        case FontDesign::serif: families = {familyOf(FontLibrary::serifFamily)}; break;
+        case FontDesign::standard:
+        case FontDesign::rounded: families = {familyOf(FontLibrary::systemFamily)}; break;
     }
     families << familyOf(FontLibrary::fallbackFamily) << familyOf(FontLibrary::emojiFamily)
              << familyOf(FontLibrary::ideographFamily);
@@ -99,8 +95,8 @@ std::vector<bool> FontResolver::emojiPresentation(const QString& text) {
         const qsizetype units = point > 0xFFFF ? 2 : 1;
         const char32_t next = codePointAt(index + units);
         const bool continues =
-            isInEmoji && (point == joiner || point == asPicture || point == keycap || (point >= 0x1F3FB && point <= 0x1F3FF) ||
-                          (point >= 0xE0020 && point <= 0xE007F) ||
+            isInEmoji && (point == joiner || point == asPicture || point == keycap ||
+                          (point >= 0x1F3FB && point <= 0x1F3FF) || (point >= 0xE0020 && point <= 0xE007F) ||
                           (previous == joiner && u_hasBinaryProperty(UChar32(point), UCHAR_EXTENDED_PICTOGRAPHIC)));
         const bool starts = (next != asText && u_hasBinaryProperty(UChar32(point), UCHAR_EMOJI_PRESENTATION)) ||
                             (next == asPicture && u_hasBinaryProperty(UChar32(point), UCHAR_EMOJI));

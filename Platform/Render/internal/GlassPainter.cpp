@@ -19,12 +19,12 @@ namespace {
 
 // The look in numbers, per point of the design; tuned by eye over busy and plain backdrops.
 struct GlassRecipe {
-    double blurSigma;       // points
-    double saturation;      // 1 keeps the backdrop's colourfulness
-    double lift;            // share of white mixed in beneath the tint
-    QColor tint;            // drawn over the lifted backdrop
-    double glow;            // share of white mixed in over the tint (pointer over or pressing)
-    double rimTop;          // rim opacity where the edge faces up
+    double blurSigma;   // points
+    double saturation;  // 1 keeps the backdrop's colourfulness
+    double lift;        // share of white mixed in beneath the tint
+    QColor tint;        // drawn over the lifted backdrop
+    double glow;        // share of white mixed in over the tint (pointer over or pressing)
+    double rimTop;      // rim opacity where the edge faces up
     double rimBottom;
     double shadowOpacity;
 };
@@ -86,13 +86,16 @@ LegibleRange legibleRange(const std::vector<GlassLabel>& labels) {
         // components.
         const auto contrastOn = [&](double grey) {
             const double veil = label.veil.alphaF();
-            const double beneath[3] = {veil * label.veil.redF() + (1 - veil) * grey, veil * label.veil.greenF() + (1 - veil) * grey,
+            const double beneath[3] = {veil * label.veil.redF() + (1 - veil) * grey,
+                                       veil * label.veil.greenF() + (1 - veil) * grey,
                                        veil * label.veil.blueF() + (1 - veil) * grey};
             const double alpha = label.color.alphaF();
-            const double ink[3] = {alpha * label.color.redF() + (1 - alpha) * beneath[0], alpha * label.color.greenF() + (1 - alpha) * beneath[1],
+            const double ink[3] = {alpha * label.color.redF() + (1 - alpha) * beneath[0],
+                                   alpha * label.color.greenF() + (1 - alpha) * beneath[1],
                                    alpha * label.color.blueF() + (1 - alpha) * beneath[2]};
-            return ResolvedColor::contrastRatioOfLuminances(ResolvedColor::luminance(ink[0], ink[1], ink[2]),
-                                                            ResolvedColor::luminance(beneath[0], beneath[1], beneath[2]));
+            return ResolvedColor::contrastRatioOfLuminances(
+                ResolvedColor::luminance(ink[0], ink[1], ink[2]),
+                ResolvedColor::luminance(beneath[0], beneath[1], beneath[2]));
         };
         const bool isLight = contrastOn(0) >= contrastOn(1);
         double good = isLight ? 0 : 1;
@@ -147,7 +150,8 @@ constexpr int transferSteps = 4096;
 float linearOf(float encoded) {
     static const std::vector<float> table = [] {
         std::vector<float> values(transferSteps + 1);
-        for (int step = 0; step <= transferSteps; ++step) values[std::size_t(step)] = float(ui::ResolvedColor::toLinear(double(step) / transferSteps));
+        for (int step = 0; step <= transferSteps; ++step)
+            values[std::size_t(step)] = float(ui::ResolvedColor::toLinear(double(step) / transferSteps));
         return values;
     }();
     return table[std::size_t(std::clamp(encoded, 0.0f, 1.0f) * transferSteps + 0.5f)];
@@ -158,7 +162,8 @@ float encodedOf(float linear) {
         std::vector<float> values(transferSteps + 1);
         for (int step = 0; step <= transferSteps; ++step) {
             const double value = double(step) / transferSteps;
-            values[std::size_t(step)] = float(value <= 0.0031308 ? 12.92 * value : 1.055 * std::pow(value, 1 / 2.4) - 0.055);
+            values[std::size_t(step)] =
+                float(value <= 0.0031308 ? 12.92 * value : 1.055 * std::pow(value, 1 / 2.4) - 0.055);
         }
         return values;
     }();
@@ -189,19 +194,20 @@ void keepLegible(float (&channels)[3], float alpha, const LegibleRange& range) {
 // blur reads (the area widened by the blur's reach), fading to none at the area's middle.
 struct Sheen {
     double opacity = 0;
-    double top = 0;     // image rows
+    double top = 0;  // image rows
     double middle = 0;
     double at(double y) const { return opacity * std::max(0.0, 1 - (y - top) / std::max(1.0, middle - top)); }
 };
 
 // Saturates, lifts and tints premultiplied float pixels (0...255) of a reduced blur in place,
 // lays the sheen over them, and keeps the result in the range its labels need.
-void tone(float* pixels, const BackdropBlur::Reduced& layout, const QRect& part, const GlassRecipe& recipe, const Sheen& sheen,
-          const LegibleRange& legible) {
+void tone(float* pixels, const BackdropBlur::Reduced& layout, const QRect& part, const GlassRecipe& recipe,
+          const Sheen& sheen, const LegibleRange& legible) {
     const int width = layout.width;
     const float tintAlpha = float(recipe.tint.alphaF());
     // Stored blue, green, red (ARGB32 in memory).
-    const float tintChannels[3] = {recipe.tint.blueF() * tintAlpha, recipe.tint.greenF() * tintAlpha, recipe.tint.redF() * tintAlpha};
+    const float tintChannels[3] = {recipe.tint.blueF() * tintAlpha, recipe.tint.greenF() * tintAlpha,
+                                   recipe.tint.redF() * tintAlpha};
     const float saturation = float(recipe.saturation);
     const float lift = float(recipe.lift);
     const bool isBounded = !legible.isUnbounded();
@@ -301,7 +307,8 @@ Coverage fieldCoverage(const std::vector<const GlassShape*>& shapes, const QRect
     Coverage coverage{QImage(area.size(), QImage::Format_ARGB32_Premultiplied),
                       QImage(area.size(), QImage::Format_ARGB32_Premultiplied)};
     auto at = [&](int x, int y) {
-        return double(field[std::size_t(std::clamp(y, 0, height - 1)) * std::size_t(width) + std::size_t(std::clamp(x, 0, width - 1))]);
+        return double(field[std::size_t(std::clamp(y, 0, height - 1)) * std::size_t(width) +
+                            std::size_t(std::clamp(x, 0, width - 1))]);
     };
     for (int y = 0; y < height; ++y) {
         auto* maskLine = reinterpret_cast<QRgb*>(coverage.mask.scanLine(y));
@@ -338,8 +345,8 @@ int shadowLift(double scale) { return int(std::lround(2 * scale)); }
 // pixel, with the span of each row the glass covers, for the pass that draws the glass.
 struct Outline {
     int width = 0;
-    std::vector<std::uint8_t> inside;  // coverage of each pixel of the area, row by row
-    std::vector<std::uint8_t> light;   // the rim's opacity there
+    std::vector<std::uint8_t> inside;        // coverage of each pixel of the area, row by row
+    std::vector<std::uint8_t> light;         // the rim's opacity there
     std::vector<std::pair<int, int>> spans;  // per row, the first covered column and the one past the last
     std::vector<std::pair<int, int>> inner;  // per row, the columns between the rims, wholly covered
     QImage shadow;
@@ -425,7 +432,8 @@ const Outline& outlineFor(const std::vector<const GlassShape*>& shapes, const QR
     const double shadowSigma = 5 * scale;
     outline.shadowMargin = int(std::ceil(3 * shadowSigma));
     const int margin = outline.shadowMargin;
-    outline.shadow = BackdropBlur::blurred(coverage.mask, coverage.mask.rect().adjusted(-margin, -margin, margin, margin), shadowSigma);
+    outline.shadow = BackdropBlur::blurred(
+        coverage.mask, coverage.mask.rect().adjusted(-margin, -margin, margin, margin), shadowSigma);
     QPainter shadowPainter(&outline.shadow);
     shadowPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     shadowPainter.fillRect(outline.shadow.rect(), QColor(0, 0, 0, int(255 * recipe.shadowOpacity)));
@@ -449,8 +457,8 @@ inline std::uint32_t cutOut(std::uint32_t glass, std::uint32_t inside, std::uint
 // reads the small toned blur bilinearly, is cut to the coverage with the rim laid over it and
 // is blended over what is there. `shift` takes the backdrop's pixels to the target's (the
 // target is the frame itself, or an image of the area's size when the painter must clip).
-void composite(QImage& target, QPoint shift, const QRect& area, const Outline& outline, const BackdropBlur::Reduced& glass,
-               const QRect& clip) {
+void composite(QImage& target, QPoint shift, const QRect& area, const Outline& outline,
+               const BackdropBlur::Reduced& glass, const QRect& clip) {
     using Tap = BackdropBlur::Reduced::Tap;
     const QRect drawn = area.intersected(clip);
     if (drawn.isEmpty() || glass.width == 0) {
@@ -500,7 +508,8 @@ void composite(QImage& target, QPoint shift, const QRect& area, const Outline& o
         const std::size_t offset = std::size_t(start - drawn.left());
         BackdropBlur::mixRows(upper + offset, lower + offset, rowTap.weight, end - start, pixels.data());
         // Only the edge and the rim need cutting: inside them the glass covers whole.
-        const std::uint8_t* inside = outline.inside.data() + row * std::size_t(outline.width) - std::size_t(area.left());
+        const std::uint8_t* inside =
+            outline.inside.data() + row * std::size_t(outline.width) - std::size_t(area.left());
         const std::uint8_t* light = outline.light.data() + row * std::size_t(outline.width) - std::size_t(area.left());
         const int innerStart = std::clamp(outline.inner[row].first + area.left(), start, end);
         const int innerEnd = std::clamp(outline.inner[row].second + area.left(), innerStart, end);
@@ -559,7 +568,8 @@ struct GlassSource {
 // The toned blurs of the glass drawn lately, by what they were made from: glass is mostly
 // drawn again over a backdrop that did not change (a caret blinks, a pointer moves), and then
 // the blur it was drawn from serves again. A few dozen small images; the oldest make way.
-const BackdropBlur::Reduced& keptGlass(const GlassSource& source, const std::function<const BackdropBlur::Reduced&()>& make) {
+const BackdropBlur::Reduced& keptGlass(const GlassSource& source,
+                                       const std::function<const BackdropBlur::Reduced&()>& make) {
     struct Kept {
         GlassSource source;
         BackdropBlur::Reduced glass;
@@ -617,16 +627,23 @@ void paintGroup(QPainter& painter, const QImage& backdrop, const std::vector<con
                       area.top() + area.height() / 2.0};
     const auto blur = [&]() -> const BackdropBlur::Reduced& {
         return BackdropBlur::reduced(
-            backdrop, drawn, sigma, [&](float* pixels, const BackdropBlur::Reduced& layout, const QRect& part) { tone(pixels, layout, part, recipe, sheen, legible); },
+            backdrop, drawn, sigma,
+            [&](float* pixels, const BackdropBlur::Reduced& layout, const QRect& part) {
+                tone(pixels, layout, part, recipe, sheen, legible);
+            },
             BackdropBlur::gridOf(area, sigma));
     };
     const BackdropBlur::Reduced& glass =
-        beneath == 0 ? blur() : keptGlass({beneath, area, drawn, sigma, recipe.tint.rgba64(), recipe.lift, recipe.glow, legible.floor, legible.ceiling, sheen.opacity}, blur);
+        beneath == 0 ? blur()
+                     : keptGlass({beneath, area, drawn, sigma, recipe.tint.rgba64(), recipe.lift, recipe.glow,
+                                  legible.floor, legible.ceiling, sheen.opacity},
+                                 blur);
 
     const QPoint shadowAt = area.topLeft() - QPoint(outline.shadowMargin, outline.shadowMargin - shadowLift(scale));
     QImage* target = directTarget(painter, clip);
     if (target != nullptr) {
-        Compositing::drawOver(*target, shadowAt, outline.shadow, outline.shadowRuns, clip ? clip->intersected(target->rect()) : target->rect());
+        Compositing::drawOver(*target, shadowAt, outline.shadow, outline.shadowRuns,
+                              clip ? clip->intersected(target->rect()) : target->rect());
     } else {
         Compositing::drawOver(painter, shadowAt, outline.shadow, outline.shadowRuns);
     }
@@ -649,7 +666,8 @@ void paintGroup(QPainter& painter, const QImage& backdrop, const std::vector<con
 
 }  // namespace
 
-std::vector<std::vector<std::size_t>> GlassPainter::mergedGroups(const std::vector<GlassShape>& shapes, double spacing) {
+std::vector<std::vector<std::size_t>> GlassPainter::mergedGroups(const std::vector<GlassShape>& shapes,
+                                                                 double spacing) {
     std::vector<std::size_t> parent(shapes.size());
     std::iota(parent.begin(), parent.end(), 0);
     auto root = [&parent](std::size_t index) {
@@ -684,8 +702,8 @@ std::vector<std::vector<std::size_t>> GlassPainter::mergedGroups(const std::vect
     return groups;
 }
 
-void GlassPainter::paint(QPainter& painter, const QImage& backdrop, const std::vector<GlassShape>& shapes, double spacing,
-                         double scale, const std::optional<QRect>& clip, std::uint64_t beneath) {
+void GlassPainter::paint(QPainter& painter, const QImage& backdrop, const std::vector<GlassShape>& shapes,
+                         double spacing, double scale, const std::optional<QRect>& clip, std::uint64_t beneath) {
     for (const auto& group : mergedGroups(shapes, spacing)) {
         std::vector<const GlassShape*> members;
         for (std::size_t index : group) {

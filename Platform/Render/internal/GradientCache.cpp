@@ -23,13 +23,16 @@ constexpr std::size_t capacity = 3;
 }  // namespace
 
 bool GradientCache::isOpaqueGradient(const ui::Paint& paint) {
-    const bool isGradient = paint.kind == ui::Paint::Kind::linearGradient || paint.kind == ui::Paint::Kind::radialGradient ||
+    const bool isGradient = paint.kind == ui::Paint::Kind::linearGradient ||
+                            paint.kind == ui::Paint::Kind::radialGradient ||
                             paint.kind == ui::Paint::Kind::angularGradient;
     return isGradient && !paint.stops.empty() &&
-           std::all_of(paint.stops.begin(), paint.stops.end(), [](const ui::Paint::Stop& stop) { return stop.color.opacity >= 1; });
+           std::all_of(paint.stops.begin(), paint.stops.end(),
+                       [](const ui::Paint::Stop& stop) { return stop.color.opacity >= 1; });
 }
 
-const GradientCache::Pixels* GradientCache::pixels(const ui::Paint& paint, const ui::Rect& rect, const QTransform& transform) {
+const GradientCache::Pixels* GradientCache::pixels(const ui::Paint& paint, const ui::Rect& rect,
+                                                   const QTransform& transform) {
     static std::vector<Entry> entries;  // most recent last
     const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) {
         return entry.rect == rect && entry.transform == transform && entry.paint == paint;

@@ -25,13 +25,15 @@ QByteArray keyOf(const QPainterPath& path, const QRect& area, double sigma, cons
 
 }  // namespace
 
-void MaterialPainter::paint(QPainter& painter, const QImage& backdrop, const QPainterPath& path, double sigma, const QColor& tint) {
+void MaterialPainter::paint(QPainter& painter, const QImage& backdrop, const QPainterPath& path, double sigma,
+                            const QColor& tint) {
     const QRect area = path.boundingRect().toAlignedRect().intersected(backdrop.rect());
     if (area.isEmpty()) {
         return;
     }
     static KeptImages kept(qsizetype(16) << 20);
-    const QByteArray key = keyOf(path, area, sigma, tint, BackdropBlur::pixelHash(backdrop, BackdropBlur::sampledRegion(area, sigma)));
+    const QByteArray key =
+        keyOf(path, area, sigma, tint, BackdropBlur::pixelHash(backdrop, BackdropBlur::sampledRegion(area, sigma)));
     const KeptImages::Kept* fill = kept.find(key);
     if (fill == nullptr) {
         QImage made(area.size(), QImage::Format_ARGB32_Premultiplied);

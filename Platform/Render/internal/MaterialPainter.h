@@ -14,7 +14,8 @@ public:
     /// Fills `path` (device pixels of `backdrop`, the pixels beneath in the painter's device)
     /// blurred by `sigma` pixels, under `tint`. The painter's clip applies; its transform is
     /// ignored.
-    static void paint(QPainter& painter, const QImage& backdrop, const QPainterPath& path, double sigma, const QColor& tint);
+    static void paint(QPainter& painter, const QImage& backdrop, const QPainterPath& path, double sigma,
+                      const QColor& tint);
 };
 
 }  // namespace render

@@ -166,8 +166,10 @@ void forEachSegment(const ui::Path& path, const QTransform& transform, SegmentAc
             continue;
         }
         const QPointF point = transform.map(QPointF(element.points[0].x, element.points[0].y));
-        if (element.kind == Kind::move) start = point;
-        else segment(previous, point);
+        if (element.kind == Kind::move)
+            start = point;
+        else
+            segment(previous, point);
         previous = point;
     }
 }
@@ -198,8 +200,10 @@ void blend(QImage& target, const QRect& drawn, Accumulator& cells, bool isEvenOd
             if (covered >= 0.999f) {
                 int runEnd = x + 1;
                 while (runEnd <= end && row[runEnd] == 0.0f) ++runEnd;
-                if (isOpaque) std::fill_n(line + x, runEnd - x, color);
-                else Compositing::fillOver(line + x, runEnd - x, color);
+                if (isOpaque)
+                    std::fill_n(line + x, runEnd - x, color);
+                else
+                    Compositing::fillOver(line + x, runEnd - x, color);
                 x = runEnd;
                 continue;
             }
@@ -237,7 +241,10 @@ QRect PolygonFiller::area(const ui::Path& path, const QTransform& transform, con
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
-    return transform.mapRect(QRectF(left, top, right - left, bottom - top)).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(bounds);
+    return transform.mapRect(QRectF(left, top, right - left, bottom - top))
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1)
+        .intersected(bounds);
 }
 
 void PolygonFiller::fill(QImage& target, const ui::Path& path, const QTransform& transform, bool isEvenOdd,

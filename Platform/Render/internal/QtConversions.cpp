@@ -43,21 +43,13 @@ QPainterPath toQt(const ui::Path& path, bool isEvenOdd) {
     result.setFillRule(isEvenOdd ? Qt::OddEvenFill : Qt::WindingFill);
     for (const ui::Path::Element& element : path.elements()) {
         switch (element.kind) {
-        case ui::Path::Element::Kind::move:
-            result.moveTo(toQt(element.points[0]));
-            break;
-        case ui::Path::Element::Kind::line:
-            result.lineTo(toQt(element.points[0]));
-            break;
-        case ui::Path::Element::Kind::quad:
-            result.quadTo(toQt(element.points[0]), toQt(element.points[1]));
-            break;
-        case ui::Path::Element::Kind::cubic:
-            result.cubicTo(toQt(element.points[0]), toQt(element.points[1]), toQt(element.points[2]));
-            break;
-        case ui::Path::Element::Kind::close:
-            result.closeSubpath();
-            break;
+            case ui::Path::Element::Kind::move: result.moveTo(toQt(element.points[0])); break;
+            case ui::Path::Element::Kind::line: result.lineTo(toQt(element.points[0])); break;
+            case ui::Path::Element::Kind::quad: result.quadTo(toQt(element.points[0]), toQt(element.points[1])); break;
+            case ui::Path::Element::Kind::cubic:
+                result.cubicTo(toQt(element.points[0]), toQt(element.points[1]), toQt(element.points[2]));
+                break;
+            case ui::Path::Element::Kind::close: result.closeSubpath(); break;
         }
     }
     return result;
@@ -65,33 +57,33 @@ QPainterPath toQt(const ui::Path& path, bool isEvenOdd) {
 
 QBrush toQt(const ui::Paint& paint) {
     switch (paint.kind) {
-    case ui::Paint::Kind::linearGradient: {
-        QLinearGradient gradient(toQt(paint.start), toQt(paint.end));
-        gradient.setStops(stopsOf(paint));
-        return gradient;
-    }
-    case ui::Paint::Kind::radialGradient: {
-        const double radius = std::max(paint.endRadius, 0.001);
-        QRadialGradient gradient(toQt(paint.start), radius, toQt(paint.start), std::clamp(paint.startRadius, 0.0, radius));
-        gradient.setStops(stopsOf(paint));
-        return gradient;
-    }
-    case ui::Paint::Kind::angularGradient: {
-        // Qt sweeps counter-clockwise from its angle; the layer's angles turn clockwise on
-        // screen, so sweep from the negated start angle in a mirrored brush space.
-        const double sweep = paint.endAngle.radians - paint.startAngle.radians;
-        const double fraction = sweep > 0 ? std::min(1.0, sweep / (2 * std::numbers::pi)) : 1;
-        QConicalGradient gradient(toQt(paint.start), paint.startAngle.inDegrees());
-        gradient.setStops(stopsOf(paint, fraction));
-        QBrush brush(gradient);
-        const QPointF centre = toQt(paint.start);
-        brush.setTransform(QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(1, -1) *
-                           QTransform::fromTranslate(centre.x(), centre.y()));
-        return brush;
-    }
-    case ui::Paint::Kind::solid:
-    case ui::Paint::Kind::material:
-        break;
+        case ui::Paint::Kind::linearGradient: {
+            QLinearGradient gradient(toQt(paint.start), toQt(paint.end));
+            gradient.setStops(stopsOf(paint));
+            return gradient;
+        }
+        case ui::Paint::Kind::radialGradient: {
+            const double radius = std::max(paint.endRadius, 0.001);
+            QRadialGradient gradient(toQt(paint.start), radius, toQt(paint.start),
+                                     std::clamp(paint.startRadius, 0.0, radius));
+            gradient.setStops(stopsOf(paint));
+            return gradient;
+        }
+        case ui::Paint::Kind::angularGradient: {
+            // Qt sweeps counter-clockwise from its angle; the layer's angles turn clockwise on
+            // screen, so sweep from the negated start angle in a mirrored brush space.
+            const double sweep = paint.endAngle.radians - paint.startAngle.radians;
+            const double fraction = sweep > 0 ? std::min(1.0, sweep / (2 * std::numbers::pi)) : 1;
+            QConicalGradient gradient(toQt(paint.start), paint.startAngle.inDegrees());
+            gradient.setStops(stopsOf(paint, fraction));
+            QBrush brush(gradient);
+            const QPointF centre = toQt(paint.start);
+            brush.setTransform(QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(1, -1) *
+                               QTransform::fromTranslate(centre.x(), centre.y()));
+            return brush;
+        }
+        case ui::Paint::Kind::solid:
+        case ui::Paint::Kind::material: break;
     }
     return QBrush(toQt(paint.color));
 }
@@ -127,17 +119,10 @@ FontSpec fontSpecOf(const ui::ResolvedFont& font) {
     spec.isItalic = font.isItalic;
     spec.hasMonospacedDigits = font.hasMonospacedDigits;
     switch (font.design) {
-    case ui::FontDesign::monospaced:
-        spec.design = FontDesign::monospaced;
-        break;
-    case ui::FontDesign::serif:
-        spec.design = FontDesign::serif;
-        break;
-    case ui::FontDesign::rounded:
-        spec.design = FontDesign::rounded;
-        break;
-    case ui::FontDesign::default_:
-        break;
+        case ui::FontDesign::monospaced: spec.design = FontDesign::monospaced; break;
+        case ui::FontDesign::serif: spec.design = FontDesign::serif; break;
+        case ui::FontDesign::rounded: spec.design = FontDesign::rounded; break;
+        case ui::FontDesign::default_: break;
     }
     return spec;
 }

@@ -31,7 +31,8 @@ std::uint64_t coverageHash(const QImage& image) {
     // The alpha of eight pixels per word, in four independent lanes so the multiplications
     // need not wait for one another.
     constexpr std::uint64_t prime = 1099511628211ull;
-    std::uint64_t lanes[4] = {1469598103934665603ull, 0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull};
+    std::uint64_t lanes[4] = {1469598103934665603ull, 0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full,
+                              0x165667b19e3779f9ull};
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));

@@ -56,13 +56,10 @@ SourceText sourceOf(const TextRequest& request) {
 Qt::LayoutDirection baseDirectionOf(const QString& text, TextDirection layoutDirection) {
     for (const QChar character : text) {
         switch (character.direction()) {
-        case QChar::DirL:
-            return Qt::LeftToRight;
-        case QChar::DirR:
-        case QChar::DirAL:
-            return Qt::RightToLeft;
-        default:
-            break;
+            case QChar::DirL: return Qt::LeftToRight;
+            case QChar::DirR:
+            case QChar::DirAL: return Qt::RightToLeft;
+            default: break;
         }
     }
     return layoutDirection == TextDirection::rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
@@ -101,14 +98,17 @@ private:
         auto isDigit = [&source](int index) { return source.text[index] >= u'0' && source.text[index] <= u'9'; };
         for (int start = 0; start < length;) {
             const int run = source.runs[std::size_t(start)];
-            const bool hasTabularDigits = run < int(request.runs.size()) && request.runs[std::size_t(run)].font.hasMonospacedDigits;
+            const bool hasTabularDigits =
+                run < int(request.runs.size()) && request.runs[std::size_t(run)].font.hasMonospacedDigits;
             const QFont& font = fonts[std::size_t(std::min(run, int(fonts.size()) - 1))];
             const bool isEmojiRange = isEmoji[std::size_t(start)];
             if (hasTabularDigits && !isEmojiRange && isDigit(start)) {
                 // Tabular figures: each digit padded to the widest digit's advance.
                 QFont padded = font;
-                padded.setLetterSpacing(QFont::AbsoluteSpacing,
-                                        font.letterSpacing() + FontResolver::digitPadding(font)[std::size_t(source.text[start].unicode() - u'0')]);
+                padded.setLetterSpacing(
+                    QFont::AbsoluteSpacing,
+                    font.letterSpacing() +
+                        FontResolver::digitPadding(font)[std::size_t(source.text[start].unicode() - u'0')]);
                 formats.append(rangeOf(start, 1, padded));
                 ++start;
                 continue;
@@ -214,9 +214,10 @@ private:
         while (!tail.text.isEmpty() && tail.text.front().isSpace()) {
             tail = tail.mid(1);
         }
-        const int ellipsisRun = !head.runs.empty() ? head.runs.back() : !tail.runs.empty() ? tail.runs.front()
-                                : !rest.runs.empty()                  ? rest.runs.front()
-                                                                      : 0;
+        const int ellipsisRun = !head.runs.empty()   ? head.runs.back()
+                                : !tail.runs.empty() ? tail.runs.front()
+                                : !rest.runs.empty() ? rest.runs.front()
+                                                     : 0;
         head.append(QChar(ellipsis), ellipsisRun);
         head.append(tail);
         return head;
@@ -235,12 +236,9 @@ private:
 double alignmentFactor(TextAlignment alignment, TextDirection direction) {
     const bool isRightToLeft = direction == TextDirection::rightToLeft;
     switch (alignment) {
-    case TextAlignment::center:
-        return 0.5;
-    case TextAlignment::trailing:
-        return isRightToLeft ? 0 : 1;
-    case TextAlignment::leading:
-        break;
+        case TextAlignment::center: return 0.5;
+        case TextAlignment::trailing: return isRightToLeft ? 0 : 1;
+        case TextAlignment::leading: break;
     }
     return isRightToLeft ? 1 : 0;
 }
@@ -335,7 +333,8 @@ private:
         shaped.lastBaseline = shaped.lines.back().baseline;
     }
 
-    static void collectSpans(ShapedText& shaped, const QTextLine& line, const TextRequest& request, ShapedLine& placed) {
+    static void collectSpans(ShapedText& shaped, const QTextLine& line, const TextRequest& request,
+                             ShapedLine& placed) {
         const int end = placed.start + placed.length;
         // Decorations stop where the line's text does: trailing spaces of a wrapped line stay bare.
         const QRectF natural = line.naturalTextRect();
@@ -362,8 +361,8 @@ private:
         }
     }
 
-    static void addDecorations(const QGlyphRun& glyphs, const FontSpec& font, const QRectF& natural, double baseline, int run,
-                               ShapedLine& placed) {
+    static void addDecorations(const QGlyphRun& glyphs, const FontSpec& font, const QRectF& natural, double baseline,
+                               int run, ShapedLine& placed) {
         const QRectF box = glyphs.boundingRect();
         const double left = std::max(box.left(), natural.left());
         const double right = std::min(box.right(), natural.right());

@@ -31,7 +31,7 @@ struct TextDecoration {
 struct ShapedLine {
     QRectF bounds;  // the line box: natural width, ascent plus descent
     double baseline = 0;
-    int start = 0;   // UTF-16 offset in ShapedText::text
+    int start = 0;  // UTF-16 offset in ShapedText::text
     int length = 0;
     std::vector<GlyphSpan> spans;
     std::vector<TextDecoration> decorations;
@@ -46,8 +46,8 @@ public:
     double lastBaseline = 0;
     double appliedScale = 1;
     bool isTruncated = false;
-    bool hasColourGlyphs = false;  // emoji, drawn in their own colours whatever the text's colour
-    QString text;               // what is shown (with the ellipsis when truncated)
+    bool hasColourGlyphs = false;     // emoji, drawn in their own colours whatever the text's colour
+    QString text;                     // what is shown (with the ellipsis when truncated)
     std::vector<int> runOfCharacter;  // per UTF-16 unit of `text`
     std::vector<ShapedLine> lines;
 

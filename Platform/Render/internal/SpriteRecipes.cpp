@@ -55,7 +55,8 @@ void addGeometry(CoverageSprites::Key& key, const ui::Path& path, QPointF anchor
         key[3] = sixteenths(rect.width() * scaleX) << 32 | sixteenths(rect.height() * scaleY);
         std::uint64_t corners = 0;
         for (int corner = 0; corner < 4; ++corner) {
-            corners = corners << 16 | std::min<std::uint64_t>(0xffff, sixteenths(radii[corner] * std::min(scaleX, scaleY)));
+            corners =
+                corners << 16 | std::min<std::uint64_t>(0xffff, sixteenths(radii[corner] * std::min(scaleX, scaleY)));
         }
         key[4] = corners;
         return;
@@ -64,7 +65,8 @@ void addGeometry(CoverageSprites::Key& key, const ui::Path& path, QPointF anchor
     for (const ui::Path::Element& element : path.elements()) {
         hash = mix(hash, std::uint64_t(element.kind));
         for (const ui::Point& point : element.points) {
-            hash = mix(hash, sixteenths((point.x - anchor.x()) * scaleX) << 32 ^ sixteenths((point.y - anchor.y()) * scaleY));
+            hash = mix(hash,
+                       sixteenths((point.x - anchor.x()) * scaleX) << 32 ^ sixteenths((point.y - anchor.y()) * scaleY));
         }
     }
     key[2] = 2ull << 16;
@@ -115,7 +117,7 @@ QRectF SpriteRecipes::controlBounds(const ui::Path& path) {
     QPointF least(infinity, infinity);
     QPointF most(-infinity, -infinity);
     for (const ui::Path::Element& element : path.elements()) {
-        const int points = element.kind == ui::Path::Element::Kind::close  ? 0
+        const int points = element.kind == ui::Path::Element::Kind::close   ? 0
                            : element.kind == ui::Path::Element::Kind::cubic ? 3
                            : element.kind == ui::Path::Element::Kind::quad  ? 2
                                                                             : 1;
@@ -130,12 +132,14 @@ QRectF SpriteRecipes::controlBounds(const ui::Path& path) {
 std::optional<SpriteRecipe> SpriteRecipes::of(const FillPath& fill, const QTransform& transform) {
     const bool isEvenOdd = fill.style.isEvenOdd;
     const bool isAntialiased = fill.style.isAntialiased;
-    const std::uint64_t kind = std::uint64_t(Kind::fill) | std::uint64_t(isEvenOdd) << 8 | std::uint64_t(isAntialiased) << 9;
-    return shapeRecipe(fill.path, fill.paint, transform, 0, kind, 0, [isEvenOdd, isAntialiased](QPainter& painter, QPainterPath path) {
-        path.setFillRule(isEvenOdd ? Qt::OddEvenFill : Qt::WindingFill);
-        painter.setRenderHint(QPainter::Antialiasing, isAntialiased);
-        painter.fillPath(path, Qt::white);
-    });
+    const std::uint64_t kind =
+        std::uint64_t(Kind::fill) | std::uint64_t(isEvenOdd) << 8 | std::uint64_t(isAntialiased) << 9;
+    return shapeRecipe(fill.path, fill.paint, transform, 0, kind, 0,
+                       [isEvenOdd, isAntialiased](QPainter& painter, QPainterPath path) {
+                           path.setFillRule(isEvenOdd ? Qt::OddEvenFill : Qt::WindingFill);
+                           painter.setRenderHint(QPainter::Antialiasing, isAntialiased);
+                           painter.fillPath(path, Qt::white);
+                       });
 }
 
 std::optional<SpriteRecipe> SpriteRecipes::of(const StrokePath& stroke, const QTransform& transform) {
@@ -174,7 +178,8 @@ std::optional<SpriteRecipe> SpriteRecipes::of(const DrawSymbol& symbol, const QT
     const int weight = int(symbol.font.weight);
     recipe.draw = [&symbol, frame, scaleX, scaleY, weight](QPainter& painter) {
         painter.scale(scaleX, scaleY);
-        SymbolPainter::paint(painter, symbol.name, QRectF(QPointF(0, 0), frame.size()), weight, QBrush(Qt::white), symbol.isMirrored);
+        SymbolPainter::paint(painter, symbol.name, QRectF(QPointF(0, 0), frame.size()), weight, QBrush(Qt::white),
+                             symbol.isMirrored);
     };
     return recipe;
 }
@@ -185,7 +190,8 @@ std::optional<SpriteRecipe> SpriteRecipes::of(const DrawText& text, const QTrans
         return std::nullopt;
     }
     const auto& runs = text.layout->request.runs;
-    if (runs.empty() || !std::all_of(runs.begin(), runs.end(), [&runs](const ui::StyledRun& run) { return run.color == runs.front().color; })) {
+    if (runs.empty() || !std::all_of(runs.begin(), runs.end(),
+                                     [&runs](const ui::StyledRun& run) { return run.color == runs.front().color; })) {
         return std::nullopt;  // several colours draw through the painter
     }
     const ui::Size size = text.layout->size;

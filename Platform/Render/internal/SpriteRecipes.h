@@ -17,7 +17,7 @@ namespace render {
 struct SpriteRecipe {
     CoverageSprites::Key key{};
     QPointF anchor;
-    int steps = 4;  // per pixel, for placing the anchor (0: exactly)
+    int steps = 4;               // per pixel, for placing the anchor (0: exactly)
     std::array<int, 4> reach{};  // left, top, right, bottom
     CoverageSprites::Drawing draw;
     QRgb color = 0;

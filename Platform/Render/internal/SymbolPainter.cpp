@@ -78,16 +78,18 @@ bool SymbolPainter::paint(QPainter& painter, std::string_view name, const QRectF
         painter.setFont(digits);
         painter.setPen(QPen(brush, 0));
         const QRectF centre(square.left(), square.top() + side * 0.12, side, side);
-        painter.drawText(centre, Qt::AlignCenter, QString::fromLatin1(glyph->digits.data(), qsizetype(glyph->digits.size())));
+        painter.drawText(centre, Qt::AlignCenter,
+                         QString::fromLatin1(glyph->digits.data(), qsizetype(glyph->digits.size())));
     }
     painter.restore();
     return true;
 }
 
-bool SymbolPainter::paintEnclosed(QPainter& painter, std::string_view name, const QRectF& box, int weight, const QBrush& inner,
-                                  const QBrush& enclosure, bool isMirrored) {
+bool SymbolPainter::paintEnclosed(QPainter& painter, std::string_view name, const QRectF& box, int weight,
+                                  const QBrush& inner, const QBrush& enclosure, bool isMirrored) {
     constexpr std::string_view enclosedSuffix = ".circle.fill";
-    const bool isEnclosed = name.size() > enclosedSuffix.size() && name.substr(name.size() - enclosedSuffix.size()) == enclosedSuffix;
+    const bool isEnclosed =
+        name.size() > enclosedSuffix.size() && name.substr(name.size() - enclosedSuffix.size()) == enclosedSuffix;
     if (!isEnclosed || SymbolTable::find(name) == nullptr) {
         return false;
     }

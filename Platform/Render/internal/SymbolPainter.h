@@ -34,8 +34,8 @@ public:
     /// Palette rendering of a symbol filled inside a circle ("checkmark.circle.fill"): the
     /// mark cut out of the disc in `inner` (a disc of it shows through the cut), the disc in
     /// `enclosure`. Returns false, drawing nothing, for other symbols.
-    static bool paintEnclosed(QPainter& painter, std::string_view name, const QRectF& box, int weight, const QBrush& inner,
-                              const QBrush& enclosure, bool isMirrored);
+    static bool paintEnclosed(QPainter& painter, std::string_view name, const QRectF& box, int weight,
+                              const QBrush& inner, const QBrush& enclosure, bool isMirrored);
 
     /// The symbol's outline in a unit box (0...1 on both axes), flipped when `isMirrored`.
     static QPainterPath outline(const SymbolGlyph& glyph, bool isMirrored);

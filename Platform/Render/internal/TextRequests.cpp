@@ -18,7 +18,7 @@ TextRequest shapingRequestOf(const ui::TextLayoutRequest& request) {
     shaping.lineLimit = request.lineLimit;
     shaping.truncation = request.truncation == ui::TruncationMode::head     ? Truncation::head
                          : request.truncation == ui::TruncationMode::middle ? Truncation::middle
-                                                                             : Truncation::tail;
+                                                                            : Truncation::tail;
     shaping.alignment = request.alignment == ui::TextAlignment::center     ? TextAlignment::center
                         : request.alignment == ui::TextAlignment::trailing ? TextAlignment::trailing
                                                                            : TextAlignment::leading;
@@ -38,7 +38,9 @@ std::shared_ptr<const ShapedText> shapedTextOf(const ui::TextLayout& layout) {
 
 void paintShapedText(QPainter& painter, const ShapedText& shaped, const std::vector<ui::StyledRun>& runs,
                      std::optional<QColor> color) {
-    auto liftOf = [&runs](int run) { return std::size_t(run) < runs.size() ? runs[std::size_t(run)].baselineOffset : 0.0; };
+    auto liftOf = [&runs](int run) {
+        return std::size_t(run) < runs.size() ? runs[std::size_t(run)].baselineOffset : 0.0;
+    };
     auto colorOf = [&runs, &color](int run) {
         return color ? *color : std::size_t(run) < runs.size() ? toQt(runs[std::size_t(run)].color) : QColor(Qt::black);
     };

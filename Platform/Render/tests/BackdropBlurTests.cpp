@@ -93,7 +93,8 @@ TEST(BackdropBlur, ARegionMatchesTheSameRegionOfTheWholeImageBlurred) {
         for (int x = 0; x < region.width(); ++x) {
             const QRgb a = part.pixel(x, y);
             const QRgb b = whole.pixel(region.left() + x, region.top() + y);
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(
+                {worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
         }
     }
     EXPECT_LE(worst, 2);

@@ -15,7 +15,10 @@ TEST(Compositing, DrawingThroughRunsMatchesDrawingEveryPixel) {
     for (int y = 0; y < source.height(); ++y) {
         for (int x = 0; x < source.width(); ++x) {
             const int kind = (x * 7 + y * 3) % 5;  // transparent, opaque and see-through pixels
-            source.setPixel(x, y, kind == 0 ? 0u : kind < 3 ? qRgb(x * 6, y * 10, 200) : qPremultiply(qRgba(200, x * 6, y * 10, 90)));
+            source.setPixel(x, y,
+                            kind == 0  ? 0u
+                            : kind < 3 ? qRgb(x * 6, y * 10, 200)
+                                       : qPremultiply(qRgba(200, x * 6, y * 10, 90)));
         }
     }
     const auto runs = Compositing::runsOf(source);
@@ -41,7 +44,8 @@ TEST(Compositing, DrawingThroughRunsMatchesDrawingEveryPixel) {
 TEST(Compositing, RunsOfPixelsBlendAsSinglePixelsDo) {
     std::vector<std::uint32_t> beneath, source;
     for (std::uint32_t index = 0; index < 23; ++index) {
-        beneath.push_back(qPremultiply(qRgba(int(index * 11), 255 - int(index * 9), 90, index % 3 == 0 ? 255 : 40 + index * 8)));
+        beneath.push_back(
+            qPremultiply(qRgba(int(index * 11), 255 - int(index * 9), 90, index % 3 == 0 ? 255 : 40 + index * 8)));
         source.push_back(qPremultiply(qRgba(200, int(index * 7), 30, int(index * 11))));
     }
     const std::uint32_t color = qPremultiply(qRgba(30, 160, 250, 140));
@@ -52,8 +56,13 @@ TEST(Compositing, RunsOfPixelsBlendAsSinglePixelsDo) {
         Compositing::fillOver(filled.data(), length, color);
         Compositing::runOver(drawn.data(), source.data(), length);
         for (int x = 0; x < 23; ++x) {
-            EXPECT_EQ(filled[std::size_t(x)], x < length ? Compositing::over(color, beneath[std::size_t(x)]) : beneath[std::size_t(x)]) << x;
-            EXPECT_EQ(drawn[std::size_t(x)], x < length ? Compositing::over(source[std::size_t(x)], beneath[std::size_t(x)]) : beneath[std::size_t(x)]) << x;
+            EXPECT_EQ(filled[std::size_t(x)],
+                      x < length ? Compositing::over(color, beneath[std::size_t(x)]) : beneath[std::size_t(x)])
+                << x;
+            EXPECT_EQ(drawn[std::size_t(x)], x < length
+                                                 ? Compositing::over(source[std::size_t(x)], beneath[std::size_t(x)])
+                                                 : beneath[std::size_t(x)])
+                << x;
         }
     }
 }

@@ -36,7 +36,9 @@ ui::Path polygon(std::vector<ui::Point> points) {
     return path;
 }
 
-ui::Path whole(ui::Size size) { return polygon({{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}}); }
+ui::Path whole(ui::Size size) {
+    return polygon({{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}});
+}
 
 std::shared_ptr<const ui::TextLayout> textLayout(const std::string& text, ui::ResolvedColor color) {
     ui::TextLayoutRequest request;
@@ -50,14 +52,19 @@ std::vector<Operation> drawings() {
     std::vector<Operation> operations;
     for (int index = 0; index < 4; ++index) {
         const double x = 6.3 + index * 27.35;
-        operations.push_back(FillPath{roundedBox({x, 6.6, 22, 15}, 4), ui::Paint::solid(rgb(0.2f * index, 0.4f, 0.9f))});
-        operations.push_back(StrokePath{roundedBox({x + 0.5, 7.1, 21, 14}, 4), ui::Paint::solid(rgb(1, 1, 1, 0.7f)), {.lineWidth = 1}});
+        operations.push_back(
+            FillPath{roundedBox({x, 6.6, 22, 15}, 4), ui::Paint::solid(rgb(0.2f * index, 0.4f, 0.9f))});
+        operations.push_back(
+            StrokePath{roundedBox({x + 0.5, 7.1, 21, 14}, 4), ui::Paint::solid(rgb(1, 1, 1, 0.7f)), {.lineWidth = 1}});
     }
     ui::Path ellipse;
     ellipse.addEllipse({120.4, 28.2, 30, 18});
     operations.push_back(FillPath{ellipse, ui::Paint::solid(rgb(0.9f, 0.3f, 0.1f, 0.8f))});
-    operations.push_back(FillPath{polygon({{10.2, 50.7}, {40.9, 30.1}, {55.5, 58.3}}), ui::Paint::solid(rgb(0.1f, 0.6f, 0.3f))});
-    operations.push_back(DrawSymbol{.name = "star.fill", .frame = {64.7, 30.3, 17, 17}, .font = {.pointSize = 17},
+    operations.push_back(
+        FillPath{polygon({{10.2, 50.7}, {40.9, 30.1}, {55.5, 58.3}}), ui::Paint::solid(rgb(0.1f, 0.6f, 0.3f))});
+    operations.push_back(DrawSymbol{.name = "star.fill",
+                                    .frame = {64.7, 30.3, 17, 17},
+                                    .font = {.pointSize = 17},
                                     .primary = ui::Paint::solid(rgb(0.95f, 0.7f, 0))});
     operations.push_back(DrawText{textLayout("Glass sprites 42", rgb(0.1f, 0.1f, 0.2f)), {8.45, 62.3}});
     operations.push_back(DrawText{textLayout("Glass sprites 42", rgb(0.8f, 0.1f, 0.2f)), {90.7, 62.55}});
@@ -149,7 +156,9 @@ TEST(CoverageSprites, MasksDrawnOnAReusedCanvasKeepNothingOfEarlierOnes) {
         painter.setBrush(Qt::white);
         painter.drawEllipse(QRectF(0.5, 1.25, 9, 5));
     };
-    const render::CoverageSprites::Drawing block = [](QPainter& painter) { painter.fillRect(QRectF(0, 0, 40, 30), Qt::white); };
+    const render::CoverageSprites::Drawing block = [](QPainter& painter) {
+        painter.fillRect(QRectF(0, 0, 40, 30), Qt::white);
+    };
     auto twice = [](render::CoverageSprites& sprites, render::CoverageSprites::Key key, const std::array<int, 4>& reach,
                     const render::CoverageSprites::Drawing& drawing) {
         sprites.sprite(key, {2, 3}, 4, reach, drawing);
@@ -178,11 +187,15 @@ TEST(CoverageSprites, ClipsStillCutDrawingsThatCrossThem) {
     const Case cases[] = {
         {"rect", ui::Path({20, 20, 60, 60}), {10, 30, 30, 20}, {14, 40}, {30, 40}},
         {"rounded corner", roundedBox({20, 20, 60, 60}, 20), {20, 20, 14, 14}, {21, 21}, {32, 32}},
-        {"ellipse", [] {
+        {"ellipse",
+         [] {
              ui::Path path;
              path.addEllipse({20, 20, 60, 60});
              return path;
-         }(), {22, 22, 12, 12}, {23, 23}, {33, 33}},
+         }(),
+         {22, 22, 12, 12},
+         {23, 23},
+         {33, 33}},
         {"polygon", polygon({{20, 20}, {80, 20}, {20, 80}}), {50, 40, 20, 20}, {68, 58}, {52, 42}},
     };
     for (const Case& testCase : cases) {

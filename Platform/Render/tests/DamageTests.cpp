@@ -27,26 +27,29 @@ struct Screen : ui::Component<Screen> {
         auto isOn = cx.state<bool>("on", false);
         std::vector<ui::View> rows;
         for (int i = 0; i < 30; ++i) {
-            rows.push_back(ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(i)), ui::Spacer(),
-                                          ui::Text(std::to_string(i * 7)).padding(4).background(ui::Color::orange, ui::Capsule())})
-                               .padding(6));
+            rows.push_back(
+                ui::HStack(8, {ui::Image::system("star.fill"), ui::Text("Row " + std::to_string(i)), ui::Spacer(),
+                               ui::Text(std::to_string(i * 7)).padding(4).background(ui::Color::orange, ui::Capsule())})
+                    .padding(6));
         }
         std::vector<ui::View> bar = {ui::Text(isOn.get() ? "Showing all" : "Filter")
                                          .padding(6)
                                          .onTapGesture([isOn] { isOn.set(!isOn.get()); })
                                          .accessibilityIdentifier("switch"),
                                      ui::Spacer(), ui::ProgressView()};
-        if (isOn.get()) bar.insert(bar.begin() + 1, ui::Text("New").padding(4).background(ui::Color::red, ui::Capsule()));
+        if (isOn.get())
+            bar.insert(bar.begin() + 1, ui::Text("New").padding(4).background(ui::Color::red, ui::Capsule()));
         const ui::View card = ui::Text("Card")
                                   .padding(14)
                                   .background(ui::Color::white, ui::RoundedRectangle(10))
                                   .shadow(ui::Color::black.opacity(0.4), 8, 0, 4)
                                   .offset(isOn.get() ? 60 : 0, isOn.get() ? 20 : 0)
                                   .opacity(isOn.get() ? 0.6 : 1);
-        return ui::ZStack(ui::Alignment::top,
-                          {ui::ScrollView(ui::VStack(0, std::move(rows)).padding(ui::EdgeSet::top, 56)),
-                           ui::HStack(10, std::move(bar)).padding(10).glassEffect().padding(8),
-                           ui::VStack({ui::Spacer(), ui::HStack({card, ui::Spacer()})}).padding(30).allowsHitTesting(false)});
+        return ui::ZStack(
+            ui::Alignment::top,
+            {ui::ScrollView(ui::VStack(0, std::move(rows)).padding(ui::EdgeSet::top, 56)),
+             ui::HStack(10, std::move(bar)).padding(10).glassEffect().padding(8),
+             ui::VStack({ui::Spacer(), ui::HStack({card, ui::Spacer()})}).padding(30).allowsHitTesting(false)});
     }
     bool operator==(const Screen&) const = default;
 };
@@ -66,23 +69,28 @@ std::string differences(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int channel = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
-                                          std::abs(qAlpha(p) - qAlpha(q))});
+            const int channel = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
             if (channel > 0) {
                 where |= QRect(x, y, 1, 1);
                 most = std::max(most, channel);
             }
         }
     }
-    return "differ in (" + std::to_string(where.x()) + ", " + std::to_string(where.y()) + ", " + std::to_string(where.width()) + " x " +
-           std::to_string(where.height()) + ") by up to " + std::to_string(most);
+    return "differ in (" + std::to_string(where.x()) + ", " + std::to_string(where.y()) + ", " +
+           std::to_string(where.width()) + " x " + std::to_string(where.height()) + ") by up to " +
+           std::to_string(most);
 }
 
 TEST(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
     const ui::Size size{420, 360};
     const Change changes[] = {
         {"the spinner turns", [](ui::TestHost& host) { host.advance(std::chrono::milliseconds(120)); }, true},
-        {"the rows scroll by a fraction", [](ui::TestHost& host) { host.scroll({200, 250}, 0, 37.25); }, false},
+        {"the rows scroll by a fraction",
+         [](ui::TestHost& host) {
+             host.scroll({200, 250}, 0, 37.25);
+         },
+         false},
         {"a label on glass changes, a badge comes, the card moves and fades",
          [](ui::TestHost& host) { host.find(ui::byId("switch")).tap(); }, false},
         {"nothing changes", [](ui::TestHost& host) { host.update(); }, true},
@@ -112,7 +120,8 @@ TEST(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
             }
             EXPECT_TRUE(partial == whole) << differences(partial, whole);
             std::int64_t drawn = 0;
-            for (const QRect& area : damage) drawn += std::int64_t(area.intersected(whole.rect()).width()) * area.intersected(whole.rect()).height();
+            for (const QRect& area : damage)
+                drawn += std::int64_t(area.intersected(whole.rect()).width()) * area.intersected(whole.rect()).height();
             if (change.isSmall) EXPECT_LT(drawn, std::int64_t(whole.width()) * whole.height() / 2);
         }
     }

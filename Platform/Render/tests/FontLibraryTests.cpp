@@ -16,8 +16,8 @@ TEST(FontLibrary, LoadsEveryFamilyFromItsPackage) {
     const auto& messages = FontLibrary::load();
     EXPECT_TRUE(messages.empty()) << messages.front();
     for (std::string_view family : {FontLibrary::systemFamily, FontLibrary::monospacedFamily, FontLibrary::serifFamily,
-                                    FontLibrary::fallbackFamily, FontLibrary::symbolFamily, FontLibrary::ideographFamily,
-                                    FontLibrary::emojiFamily}) {
+                                    FontLibrary::fallbackFamily, FontLibrary::symbolFamily,
+                                    FontLibrary::ideographFamily, FontLibrary::emojiFamily}) {
         const QFont font(QString::fromUtf8(family.data(), qsizetype(family.size())));
         EXPECT_EQ(QFontInfo(font).family().toStdString(), family);
     }

@@ -96,7 +96,8 @@ TEST(FramePainter, DrawsGlassFromWhatIsBeneathItNow) {
         list.append(FillPath{ui::Path({0, 0, 260, 60}), ui::Paint::solid({0.1f, 0.2f, 0.8f, 1})});
         // The first glass takes its shade from its label, and the second blurs the first.
         list.append(GlassRegion{.shape = ui::Path({4, 10, 140, 40})});
-        list.append(DrawSymbol{.name = "star.fill", .frame = {8, 20, 16, 16}, .primary = ui::Paint::solid(beneath.farLabel)});
+        list.append(
+            DrawSymbol{.name = "star.fill", .frame = {8, 20, 16, 16}, .primary = ui::Paint::solid(beneath.farLabel)});
         list.append(PushTransform{ui::AffineTransform::translation(100, 0)});
         list.append(PushTransform{ui::AffineTransform::translation(beneath.shift, 0)});
         list.append(FillPath{ui::Path({96, 0, 8, 60}), ui::Paint::solid(beneath.stripe)});
@@ -115,8 +116,11 @@ TEST(FramePainter, DrawsGlassFromWhatIsBeneathItNow) {
     EXPECT_EQ(frameOver({}), first) << "drawn again from what it was made from";
     const QRect glass(158, 12, 86, 36);
     const std::pair<const char*, Beneath> changes[] = {
-        {"colour", {.stripe = {1, 0, 1, 1}}},   {"move", {.shift = 0.5}},          {"clip", {.clipWidth = 30}},
-        {"layer", {.opacity = 0.5}},             {"label on other glass", {.farLabel = {1, 1, 1, 1}}},
+        {"colour", {.stripe = {1, 0, 1, 1}}},
+        {"move", {.shift = 0.5}},
+        {"clip", {.clipWidth = 30}},
+        {"layer", {.opacity = 0.5}},
+        {"label on other glass", {.farLabel = {1, 1, 1, 1}}},
     };
     for (const auto& [name, beneath] : changes) {
         SCOPED_TRACE(name);
@@ -179,8 +183,10 @@ TEST(FramePainter, DrawsEachBitmapsOwnPixelsAndTints) {
         EXPECT_EQ(qBlue(shown), isRed ? 0 : 255) << frame;
     }
     const auto shape = solid(255, 0, 128);
-    EXPECT_EQ(frameOf(shape, ui::Paint::solid({0, 1, 0, 1})).pixel(4, 4), qRgba(0, 128, 0, 128)) << "tinted where it covers";
-    EXPECT_EQ(frameOf(shape, ui::Paint::solid({0, 0, 1, 1})).pixel(4, 4), qRgba(0, 0, 128, 128)) << "another tint, another image";
+    EXPECT_EQ(frameOf(shape, ui::Paint::solid({0, 1, 0, 1})).pixel(4, 4), qRgba(0, 128, 0, 128))
+        << "tinted where it covers";
+    EXPECT_EQ(frameOf(shape, ui::Paint::solid({0, 0, 1, 1})).pixel(4, 4), qRgba(0, 0, 128, 128))
+        << "another tint, another image";
     EXPECT_EQ(qRed(frameOf(shape, std::nullopt).pixel(4, 4)), 128) << "untinted, premultiplied";
 }
 

@@ -110,12 +110,14 @@ TEST(GlassPainter, TintsInteractiveGlassSoItReadsAsTheTintOverAnyBackdropAndSurf
         SCOPED_TRACE(backdrop.name().toStdString());
         const double prominentDistance = distance(glassOver(backdrop, prominent), tint);
         EXPECT_LT(prominentDistance, 70) << "a prominent button shows its tint";
-        EXPECT_GT(distance(glassOver(backdrop, surface), tint), prominentDistance + 40) << "a tinted surface keeps much of its backdrop";
+        EXPECT_GT(distance(glassOver(backdrop, surface), tint), prominentDistance + 40)
+            << "a tinted surface keeps much of its backdrop";
     }
     EXPECT_LT(distance(glassOver(cyan, prominent), glassOver(yellow, prominent)), 60);
     GlassLook pressed = prominent;
     pressed.isPressed = true;
-    EXPECT_GT(qGray(glassOver(cyan, pressed).rgb()), qGray(glassOver(cyan, prominent).rgb()) + 10) << "pressing brightens it";
+    EXPECT_GT(qGray(glassOver(cyan, pressed).rgb()), qGray(glassOver(cyan, prominent).rgb()) + 10)
+        << "pressing brightens it";
 }
 
 TEST(GlassPainter, RedrawsGlassFromWhatIsBeneathItNow) {
@@ -168,8 +170,8 @@ int largestDifference(const QImage& a, const QImage& b, QRect area) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
-                                std::abs(qAlpha(p) - qAlpha(q))});
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
         }
     }
     return largest;
@@ -192,7 +194,8 @@ TEST(GlassPainter, GlassRedrawnRectangleByRectangleJoinsWithoutSeams) {
         QPainter painter(&pieces);
         for (int top = 0; top < pieces.height(); top += 53) {
             for (int left = 0; left < pieces.width(); left += 71) {
-                GlassPainter::paint(painter, backdrop, shapes, 24, scale, QRect(left, top, 71, 53).intersected(pieces.rect()));
+                GlassPainter::paint(painter, backdrop, shapes, 24, scale,
+                                    QRect(left, top, 71, 53).intersected(pieces.rect()));
             }
         }
     }

@@ -95,11 +95,15 @@ void paintGlass(QImage& image, double scale) {
     GlassPainter::paint(painter, image, {box({10, 10, 120, 70}, 16, scale, {.labels = {darkText}})}, 0, scale);
     GlassPainter::paint(painter, image, {box({140, 10, 70, 30}, 15, scale, {.isClear = true})}, 0, scale);
     GlassPainter::paint(painter, image,
-                        {box({150, 50, 36, 36}, 18, scale, {.labels = {lightText}, .tint = QColor(0, 122, 255), .isInteractive = true})}, 0,
+                        {box({150, 50, 36, 36}, 18, scale,
+                             {.labels = {lightText}, .tint = QColor(0, 122, 255), .isInteractive = true})},
+                        0, scale);
+    GlassPainter::paint(painter, image, {box({10, 92, 90, 44}, 12, scale, {.labels = {lightText}, .isDark = true})}, 0,
                         scale);
-    GlassPainter::paint(painter, image, {box({10, 92, 90, 44}, 12, scale, {.labels = {lightText}, .isDark = true})}, 0, scale);
-    GlassPainter::paint(painter, image, {box({110, 100, 40, 30}, 15, scale), box({155, 100, 40, 30}, 15, scale)}, 12 * scale, scale);
-    GlassPainter::paint(painter, image, {box({200, 110, 54, 26}, 13, scale, {.isInteractive = true, .isPressed = true})}, 0, scale);
+    GlassPainter::paint(painter, image, {box({110, 100, 40, 30}, 15, scale), box({155, 100, 40, 30}, 15, scale)},
+                        12 * scale, scale);
+    GlassPainter::paint(painter, image,
+                        {box({200, 110, 54, 26}, 13, scale, {.isInteractive = true, .isPressed = true})}, 0, scale);
     QPainterPath triangle;
     triangle.moveTo(QPointF(225, 12) * scale);
     triangle.lineTo(QPointF(254, 95) * scale);
@@ -109,9 +113,9 @@ void paintGlass(QImage& image, double scale) {
 }
 
 struct Difference {
-    int largest = 0;        // channel values
-    double share = 0;       // of pixels differing by more than the tolerance
-    QRect worstRegion;      // the 16-pixel square with the most of them
+    int largest = 0;    // channel values
+    double share = 0;   // of pixels differing by more than the tolerance
+    QRect worstRegion;  // the 16-pixel square with the most of them
     int worstRegionCount = 0;
 };
 
@@ -125,8 +129,9 @@ Difference differenceOf(const QImage& actual, const QImage& expected, int tolera
         const auto* line = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
         const auto* reference = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
         for (int x = 0; x < actual.width(); ++x) {
-            const int largest = std::max({std::abs(qRed(line[x]) - qRed(reference[x])), std::abs(qGreen(line[x]) - qGreen(reference[x])),
-                                          std::abs(qBlue(line[x]) - qBlue(reference[x])), std::abs(qAlpha(line[x]) - qAlpha(reference[x]))});
+            const int largest = std::max(
+                {std::abs(qRed(line[x]) - qRed(reference[x])), std::abs(qGreen(line[x]) - qGreen(reference[x])),
+                 std::abs(qBlue(line[x]) - qBlue(reference[x])), std::abs(qAlpha(line[x]) - qAlpha(reference[x]))});
             difference.largest = std::max(difference.largest, largest);
             if (largest > tolerance) {
                 ++differing;
@@ -155,21 +160,23 @@ TEST_P(GlassReference, LooksAsItDidOverEveryBackdrop) {
         ASSERT_TRUE(image.save(QString::fromStdString(reference.string())));
     }
     render::testing::saveScreenshot(image, name);
-    const QImage expected = QImage(QString::fromStdString(reference.string())).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage expected =
+        QImage(QString::fromStdString(reference.string())).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(expected.size(), image.size()) << reference;
     // Three steps of a channel in a blurred backdrop are invisible; a share of a per cent
     // allows for edges antialiased a little differently.
     const Difference difference = differenceOf(image, expected, 3);
     std::ostringstream worst;
-    worst << "worst at " << difference.worstRegion.x() << "," << difference.worstRegion.y() << " (" << difference.worstRegionCount
-          << " of 256 pixels differ, largest difference " << difference.largest << ")";
+    worst << "worst at " << difference.worstRegion.x() << "," << difference.worstRegion.y() << " ("
+          << difference.worstRegionCount << " of 256 pixels differ, largest difference " << difference.largest << ")";
     EXPECT_LT(difference.share, 0.01) << worst.str();
     EXPECT_LE(difference.largest, 24) << worst.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backdrops, GlassReference,
-                         ::testing::Combine(::testing::Values("busy", "light", "dark", "checker", "lines", "translucent"),
-                                            ::testing::Values(1, 2)),
-                         [](const auto& info) { return std::get<0>(info.param) + std::to_string(std::get<1>(info.param)) + "x"; });
+INSTANTIATE_TEST_SUITE_P(
+    Backdrops, GlassReference,
+    ::testing::Combine(::testing::Values("busy", "light", "dark", "checker", "lines", "translucent"),
+                       ::testing::Values(1, 2)),
+    [](const auto& info) { return std::get<0>(info.param) + std::to_string(std::get<1>(info.param)) + "x"; });
 
 }  // namespace

@@ -49,8 +49,10 @@ void addWave(ui::Path& path, double cx, double cy, double radius, int points, bo
         const double a = (clockwise ? 1 : -1) * 2 * M_PI * i / points;
         const double r = radius * (1 + 0.15 * std::sin(7 * a));
         const ui::Point p{cx + r * std::cos(a), cy + r * std::sin(a)};
-        if (i == 0) path.moveTo(p);
-        else path.lineTo(p);
+        if (i == 0)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
     }
     path.closeSubpath();
 }
@@ -70,7 +72,8 @@ TEST_P(PolygonFillerFill, LooksAsThePainterFillsIt) {
     ASSERT_TRUE(render::PolygonFiller::canFill(path));
     QImage byHand = blank();
     const QColor color(40, 110, 200, 220);
-    render::PolygonFiller::fill(byHand, path, fill.transform, fill.isEvenOdd, qPremultiply(color.rgba()), byHand.rect());
+    render::PolygonFiller::fill(byHand, path, fill.transform, fill.isEvenOdd, qPremultiply(color.rgba()),
+                                byHand.rect());
     QImage byPainter = blank();
     {
         QPainter painter(&byPainter);
@@ -88,26 +91,63 @@ TEST_P(PolygonFillerFill, LooksAsThePainterFillsIt) {
 }
 
 const FillCase fillCases[] = {
-    {"waveRing", [] { ui::Path p; addWave(p, 80, 60, 40, 200, true); return p; }, false, {}},
+    {"waveRing",
+     [] {
+         ui::Path p;
+         addWave(p, 80, 60, 40, 200, true);
+         return p;
+     },
+     false,
+     {}},
     {"holeSameWayEvenOdd",
-     [] { ui::Path p; addWave(p, 80, 60, 50, 120, true); addWave(p, 80, 60, 20, 80, true); return p; }, true, {}},
+     [] {
+         ui::Path p;
+         addWave(p, 80, 60, 50, 120, true);
+         addWave(p, 80, 60, 20, 80, true);
+         return p;
+     },
+     true,
+     {}},
     {"holeOtherWayNonZero",
-     [] { ui::Path p; addWave(p, 80, 60, 50, 120, true); addWave(p, 80, 60, 20, 80, false); return p; }, false, {}},
-    {"crossingBeyondEveryEdge", [] { ui::Path p; addWave(p, 80, 60, 110, 90, true); return p; }, false, {}},
+     [] {
+         ui::Path p;
+         addWave(p, 80, 60, 50, 120, true);
+         addWave(p, 80, 60, 20, 80, false);
+         return p;
+     },
+     false,
+     {}},
+    {"crossingBeyondEveryEdge",
+     [] {
+         ui::Path p;
+         addWave(p, 80, 60, 110, 90, true);
+         return p;
+     },
+     false,
+     {}},
     {"starEvenOdd",
      [] {
          ui::Path p;
          for (int i = 0; i < 5; ++i) {
              const double a = 2 * M_PI * (2 * i) / 5 - M_PI / 2;
              const ui::Point q{80 + 50 * std::cos(a), 60 + 50 * std::sin(a)};
-             if (i == 0) p.moveTo(q);
-             else p.lineTo(q);
+             if (i == 0)
+                 p.moveTo(q);
+             else
+                 p.lineTo(q);
          }
          p.closeSubpath();
          return p;
      },
-     true, {}},
-    {"scaledTwice", [] { ui::Path p; addWave(p, 40, 30, 20, 100, false); return p; }, false, QTransform::fromScale(2, 2)},
+     true,
+     {}},
+    {"scaledTwice",
+     [] {
+         ui::Path p;
+         addWave(p, 40, 30, 20, 100, false);
+         return p;
+     },
+     false, QTransform::fromScale(2, 2)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PolygonFillerFill, ::testing::ValuesIn(fillCases),
@@ -117,8 +157,10 @@ TEST(PolygonFiller, StrokesThinLinesAsThePainterDoes) {
     ui::Path path;
     for (int i = 0; i <= 60; ++i) {
         const ui::Point p{5 + i * 2.5, 60 + 40 * std::sin(i * 0.2)};
-        if (i == 0) path.moveTo(p);
-        else path.lineTo(p);
+        if (i == 0)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
     }
     path.moveTo({10, 10});
     path.lineTo({150, 15});
@@ -145,7 +187,8 @@ TEST(PolygonFiller, TouchesNothingOutsideItsBounds) {
     render::PolygonFiller::fill(image, path, {}, false, qPremultiply(QColor(Qt::red).rgba()), QRect(40, 30, 20, 20));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (!QRect(40, 30, 20, 20).contains(x, y)) ASSERT_EQ(image.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            if (!QRect(40, 30, 20, 20).contains(x, y))
+                ASSERT_EQ(image.pixel(x, y), before.pixel(x, y)) << x << "," << y;
     EXPECT_EQ(image.pixel(50, 40), QColor(Qt::red).rgba());
 }
 

@@ -17,12 +17,14 @@
 
 namespace {
 
-using ui::Color;
 using render::testing::brightnessOf;
+using ui::Color;
 using EnvironmentChange = std::function<void(ui::EnvironmentValues&)>;
 
 EnvironmentChange rightToLeft() {
-    return [](ui::EnvironmentValues& environment) { environment.set<ui::LayoutDirectionKey>(ui::LayoutDirection::rightToLeft); };
+    return [](ui::EnvironmentValues& environment) {
+        environment.set<ui::LayoutDirectionKey>(ui::LayoutDirection::rightToLeft);
+    };
 }
 
 QImage imageOf(const ui::Bitmap& bitmap) {
@@ -90,15 +92,16 @@ ui::View onWhite(ui::View view) { return ui::ZStack({Color::white, std::move(vie
 
 // Stripes over a gradient: detail a glass must blur away.
 ui::View colourfulBackdrop() {
-    const Color stripes[] = {Color::fromHex(0xFFDC00), Color::fromHex(0x001E50), Color::white, Color::fromHex(0xE6005A)};
+    const Color stripes[] = {Color::fromHex(0xFFDC00), Color::fromHex(0x001E50), Color::white,
+                             Color::fromHex(0xE6005A)};
     std::vector<ui::View> columns;
     for (int index = 0; index < 28; ++index) {
         columns.push_back(ui::Rectangle().fill(stripes[index % 4]).frame(6, std::nullopt));
     }
     return ui::ZStack({
-        ui::Rectangle().fill(ui::LinearGradient{ui::Gradient::evenlySpaced({Color::fromHex(0xFF5E3A), Color::fromHex(0x7A44FF),
-                                                                             Color::fromHex(0x14C8AA)}),
-                                                ui::UnitPoint::topLeading, ui::UnitPoint::bottomTrailing}),
+        ui::Rectangle().fill(ui::LinearGradient{
+            ui::Gradient::evenlySpaced({Color::fromHex(0xFF5E3A), Color::fromHex(0x7A44FF), Color::fromHex(0x14C8AA)}),
+            ui::UnitPoint::topLeading, ui::UnitPoint::bottomTrailing}),
         ui::HStack(12, std::move(columns)),
     });
 }
@@ -119,7 +122,8 @@ TEST(QtRasterizer, DrawsTextOnItsBaselineInsideItsFrameAtEveryScale) {
         const QRect capitals = inkOf(image.copy(0, 0, int(std::ceil((text.x() + 60) * scale)), image.height()));
         EXPECT_NEAR(capitals.bottom() + 1, baseline * scale, 1.0);
         EXPECT_NEAR(capitals.height(), capHeight * scale, 1.5);
-        EXPECT_NEAR(capitals.left(), (text.x() + 1.5) * scale, 2.5 * scale) << "the first H starts at the frame's leading edge";
+        EXPECT_NEAR(capitals.left(), (text.x() + 1.5) * scale, 2.5 * scale)
+            << "the first H starts at the frame's leading edge";
     }
     frame.save("text-run");
 }
@@ -179,7 +183,8 @@ TEST(QtRasterizer, DrawsCharactersTheDesignLacksFromFallbackFacesAndEmojiInColou
                 << first << " and " << second << " look alike";
         }
         EXPECT_GT(emoji.width(), 32 * scale * 0.8);
-        EXPECT_GT(inkIn(image, emoji).coloured, emoji.width() * emoji.height() / 10) << "the emoji keeps its own colours";
+        EXPECT_GT(inkIn(image, emoji).coloured, emoji.width() * emoji.height() / 10)
+            << "the emoji keeps its own colours";
     }
     frame.save("text-fallback-faces");
 }
@@ -222,7 +227,8 @@ TEST(QtRasterizer, UnderlinesAndStrikesThroughTheWordsThatCarryTheDecorationOnly
     };
     const Case cases[] = {
         {"underline-alone", ui::Text("Alone underlined").underline(), true, true, true},
-        {"underline-last-run", ui::Text("Plain ") + ui::Text("and ") + ui::Text("underlined").underline(), true, false, true},
+        {"underline-last-run", ui::Text("Plain ") + ui::Text("and ") + ui::Text("underlined").underline(), true, false,
+         true},
         {"strikethrough-alone", ui::Text("Struck through").strikethrough(), false, true, true},
         {"strikethrough-first-run", ui::Text("Struck").strikethrough() + ui::Text(" but not this"), false, true, false},
     };
@@ -232,12 +238,14 @@ TEST(QtRasterizer, UnderlinesAndStrikesThroughTheWordsThatCarryTheDecorationOnly
         const auto drawn = frame.host.displayList().all<ui::display::DrawText>();
         ASSERT_EQ(drawn.size(), 1u);
         const ui::TextLayout& layout = *drawn[0]->layout;
-        const QRect text = pixelsOf({drawn[0]->origin.x, drawn[0]->origin.y, layout.size.width, layout.size.height}, scale);
+        const QRect text =
+            pixelsOf({drawn[0]->origin.x, drawn[0]->origin.y, layout.size.width, layout.size.height}, scale);
         const int baseline = int(std::lround((drawn[0]->origin.y + layout.firstBaseline) * scale));
         const QImage image = frame.image(scale);
         EXPECT_TRUE(text.adjusted(-2, -2, 2, 2).contains(inkOf(image))) << "nothing is drawn away from the text";
         // Below the baseline, and across the lower-case letters' middle.
-        const Stretch under = longestDarkStretch(image, QRect(text.left(), baseline + 1, text.width(), text.bottom() - baseline));
+        const Stretch under =
+            longestDarkStretch(image, QRect(text.left(), baseline + 1, text.width(), text.bottom() - baseline));
         const Stretch through = longestDarkStretch(image, QRect(text.left(), baseline - 12, text.width(), 8));
         const Stretch& line = testCase.isUnderlined ? under : through;
         const Stretch& none = testCase.isUnderlined ? through : under;
@@ -258,7 +266,8 @@ TEST(QtRasterizer, UnderlinesAndStrikesThroughTheWordsThatCarryTheDecorationOnly
 }
 
 TEST(QtRasterizer, AntialiasesEdgesAndRoundsContinuousCornersSmoothly) {
-    Frame frame(onWhite(ui::RoundedRectangle(24, ui::RoundedCornerStyle::continuous).fill(Color::black).frame(120, 80)), {160, 120});
+    Frame frame(onWhite(ui::RoundedRectangle(24, ui::RoundedCornerStyle::continuous).fill(Color::black).frame(120, 80)),
+                {160, 120});
     const QImage image = frame.image(2);
     // The straight edge is crisp; the corner has partly covered pixels and stays inside the
     // circle a circular corner of the same radius would draw (continuous corners start earlier).
@@ -270,7 +279,8 @@ TEST(QtRasterizer, AntialiasesEdgesAndRoundsContinuousCornersSmoothly) {
         partial += gray > 10 && gray < 245 ? 1 : 0;
     }
     EXPECT_GT(partial, 0) << "the corner is anti-aliased";
-    EXPECT_GT(qGray(image.pixel(40 + 14, 40 + 14)), 128) << "the corner is cut, continuous corners cut deeper than circles";
+    EXPECT_GT(qGray(image.pixel(40 + 14, 40 + 14)), 128)
+        << "the corner is cut, continuous corners cut deeper than circles";
     EXPECT_EQ(qGray(image.pixel(40 + 24, 40 + 24)), 0);
 }
 
@@ -326,12 +336,18 @@ TEST(QtRasterizer, DrawsSymbolsCentredInTheirBoxesAndMirrorsThemInRightToLeft) {
 
 TEST(QtRasterizer, GlassBlursLiftsAndRimsTheColourfulBackdropBeneathIt) {
     const ui::Size size{420, 240};
-    const ui::View panel = ui::VStack(ui::HorizontalAlignment::leading, 8, {
-        ui::HStack(8, {ui::Image::system("star.fill").foregroundStyle(Color::yellow), ui::Text("Favourites").font(ui::Font::headline)}),
-        ui::Text("Glass blurs and lifts what lies beneath it.").foregroundStyle(ui::ShapeStyle::secondary),
-    }).frame(244, 84, ui::Alignment::topLeading).padding(18)
-      .glassEffect(ui::Glass::regular(), ui::RoundedRectangle(22, ui::RoundedCornerStyle::continuous))
-      .accessibilityIdentifier("panel");
+    const ui::View panel =
+        ui::VStack(
+            ui::HorizontalAlignment::leading, 8,
+            {
+                ui::HStack(8, {ui::Image::system("star.fill").foregroundStyle(Color::yellow),
+                               ui::Text("Favourites").font(ui::Font::headline)}),
+                ui::Text("Glass blurs and lifts what lies beneath it.").foregroundStyle(ui::ShapeStyle::secondary),
+            })
+            .frame(244, 84, ui::Alignment::topLeading)
+            .padding(18)
+            .glassEffect(ui::Glass::regular(), ui::RoundedRectangle(22, ui::RoundedCornerStyle::continuous))
+            .accessibilityIdentifier("panel");
     Frame backdrop(colourfulBackdrop(), size);
     Frame light(ui::ZStack({colourfulBackdrop(), panel}), size);
     Frame dark(ui::ZStack({colourfulBackdrop(), panel}), size,
@@ -341,7 +357,8 @@ TEST(QtRasterizer, GlassBlursLiftsAndRimsTheColourfulBackdropBeneathIt) {
     const QImage darkImage = dark.image();
     const ui::Rect glass = light.host.find(ui::byId("panel")).frame();
     const QRect lower(int(glass.x()) + 30, int(glass.maxY()) - 34, int(glass.width()) - 60, 20);  // under the texts
-    EXPECT_LT(brightnessOf(lightImage, lower).deviation, brightnessOf(plain, lower).deviation * 0.4) << "stripes blurred";
+    EXPECT_LT(brightnessOf(lightImage, lower).deviation, brightnessOf(plain, lower).deviation * 0.4)
+        << "stripes blurred";
     EXPECT_GT(brightnessOf(lightImage, lower).mean, brightnessOf(plain, lower).mean + 15) << "light glass lifts";
     EXPECT_LT(brightnessOf(darkImage, lower).mean, brightnessOf(lightImage, lower).mean - 30) << "dark glass dims";
     const QRect rim(int(glass.x()) + 40, int(glass.y()), 60, 1);
@@ -374,12 +391,18 @@ TEST(QtRasterizer, PutsRightToLeftTextAtTheLeadingEdge) {
 }
 
 TEST(QtRasterizer, ReplaysOpacityLayersClipsShadowsAndStrokes) {
-    const ui::View view = onWhite(ui::HStack(20, {
-        ui::Rectangle().fill(Color::black).frame(40, 40).opacity(0.5).accessibilityIdentifier("half"),
-        ui::Rectangle().fill(Color::black).frame(40, 40).clipShape(ui::Circle()).accessibilityIdentifier("clipped"),
-        ui::Rectangle().fill(Color::white).frame(40, 40).shadow(Color::black.opacity(0.6), 4, 0, 6).accessibilityIdentifier("shadowed"),
-        ui::Circle().stroke(Color::black, 4).frame(40, 40).accessibilityIdentifier("ring"),
-    }));
+    const ui::View view = onWhite(ui::HStack(
+        20,
+        {
+            ui::Rectangle().fill(Color::black).frame(40, 40).opacity(0.5).accessibilityIdentifier("half"),
+            ui::Rectangle().fill(Color::black).frame(40, 40).clipShape(ui::Circle()).accessibilityIdentifier("clipped"),
+            ui::Rectangle()
+                .fill(Color::white)
+                .frame(40, 40)
+                .shadow(Color::black.opacity(0.6), 4, 0, 6)
+                .accessibilityIdentifier("shadowed"),
+            ui::Circle().stroke(Color::black, 4).frame(40, 40).accessibilityIdentifier("ring"),
+        }));
     Frame frame(view, {260, 100});
     const QImage image = frame.image();
     auto centre = [&](const char* id) {
@@ -409,18 +432,22 @@ TEST(QtRasterizer, AdjustsTheSaturationAndBrightnessOfALayersPixels) {
         QColor expected;  // straight alpha
     };
     const Case cases[] = {
-        {Color(1, 0, 0), 0, 0, QColor(54, 54, 54)},                 // a grey of red's luminance
-        {Color(0.2, 0.6, 0.4), 2, 0, QColor(0, 178, 76)},           // further from its grey, clamped
-        {Color(1, 0, 0), 1, 0.5, QColor(255, 128, 128)},            // brighter, clamped at white
+        {Color(1, 0, 0), 0, 0, QColor(54, 54, 54)},        // a grey of red's luminance
+        {Color(0.2, 0.6, 0.4), 2, 0, QColor(0, 178, 76)},  // further from its grey, clamped
+        {Color(1, 0, 0), 1, 0.5, QColor(255, 128, 128)},   // brighter, clamped at white
         {Color(0, 0, 0), 1, 0.5, QColor(128, 128, 128)},
         {Color(1, 1, 1), 1, -1, QColor(0, 0, 0)},
-        {Color(0, 0, 1, 0.5), 0, 0, QColor(18, 18, 18, 128)},       // transparency kept
+        {Color(0, 0, 1, 0.5), 0, 0, QColor(18, 18, 18, 128)},  // transparency kept
         {Color(0, 0, 1, 0.5), 0, 0.2, QColor(69, 69, 69, 128)},
-        {Color(0.3, 0.5, 0.7), 1, 0, QColor(77, 128, 179)},         // unchanged
+        {Color(0.3, 0.5, 0.7), 1, 0, QColor(77, 128, 179)},  // unchanged
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.expected.name(QColor::HexArgb).toStdString());
-        const ui::View view = ui::Rectangle().fill(testCase.fill).frame(20, 20).saturation(testCase.saturation).brightness(testCase.brightness);
+        const ui::View view = ui::Rectangle()
+                                  .fill(testCase.fill)
+                                  .frame(20, 20)
+                                  .saturation(testCase.saturation)
+                                  .brightness(testCase.brightness);
         Frame frame(view, {20, 20});
         const QColor drawn = frame.image().pixelColor(10, 10);
         EXPECT_NEAR(drawn.red(), testCase.expected.red(), 2);
@@ -431,7 +458,8 @@ TEST(QtRasterizer, AdjustsTheSaturationAndBrightnessOfALayersPixels) {
 }
 
 TEST(QtRasterizer, CapturesViewsAsPngWithStraightAlphaAtTheRequestedScale) {
-    const ui::View view = ui::Rectangle().fill(Color(1, 0, 0, 0.5)).frame(10, 10).frame(20, 20, ui::Alignment::topLeading);
+    const ui::View view =
+        ui::Rectangle().fill(Color(1, 0, 0, 0.5)).frame(10, 10).frame(20, 20, ui::Alignment::topLeading);
     const std::string path = render::screenshotPath("render", "capture-half-red", PELYX_BINARY_DIR);
     ASSERT_TRUE(render::capture(view, {.size = {20, 20}, .scale = 2}, path).ok());
     const QImage written(QString::fromStdString(path));

@@ -21,7 +21,9 @@ protected:
         made.runs.push_back({std::move(text), font});
         return made;
     }
-    static double widthOf(std::string text, FontSpec font = {}) { return ShapedText::shape(request(std::move(text), font))->size.width(); }
+    static double widthOf(std::string text, FontSpec font = {}) {
+        return ShapedText::shape(request(std::move(text), font))->size.width();
+    }
     static QString shown(const TextRequest& made) { return ShapedText::shape(made)->text; }
 };
 
@@ -145,7 +147,8 @@ TEST_F(ShapedTextTest, TruncatesAtHeadMiddleOrTailWithinOneLine) {
 }
 
 TEST_F(ShapedTextTest, TruncationNeverSplitsAGraphemeCluster) {
-    TextRequest made = request("Cafe\u0301 cre\u0300me bru\u0302le\u0301e \U0001F469\u200D\U0001F4BB \U0001F44D\U0001F3FD end");
+    TextRequest made =
+        request("Cafe\u0301 cre\u0300me bru\u0302le\u0301e \U0001F469\u200D\U0001F4BB \U0001F44D\U0001F3FD end");
     for (double width = 10; width < 160; width += 7) {
         made.width = width;
         made.lineLimit = 1;
@@ -224,16 +227,16 @@ TEST_F(ShapedTextTest, DrawsEachScriptTheDesignLacksWithTheSameNamedFaceInEveryD
         bool isColoured;
     };
     const Case cases[] = {
-        {"\u65E5\u672C\u8A9E", FontLibrary::ideographFamily, false},      // Japanese kanji
+        {"\u65E5\u672C\u8A9E", FontLibrary::ideographFamily, false},        // Japanese kanji
         {"\u3072\u3089\u304C\u306A", FontLibrary::ideographFamily, false},  // Japanese kana
         {"\u4E2D\u6587", FontLibrary::ideographFamily, false},              // Chinese
         {"\uD55C\uAD6D\uC5B4", FontLibrary::ideographFamily, false},        // Korean
         {"\U0001F389", FontLibrary::emojiFamily, true},
-        {"\U0001F600", FontLibrary::emojiFamily, true},      // a picture by default, though DejaVu has it too
-        {"\u2764", {}, false},                                // text by default
-        {"\u2764\uFE0F", FontLibrary::emojiFamily, true},     // asked to be a picture
-        {"\U0001F600\uFE0E", {}, false},                      // asked to be text
-        {"1\uFE0F\u20E3", FontLibrary::emojiFamily, true},     // a keycap
+        {"\U0001F600", FontLibrary::emojiFamily, true},            // a picture by default, though DejaVu has it too
+        {"\u2764", {}, false},                                     // text by default
+        {"\u2764\uFE0F", FontLibrary::emojiFamily, true},          // asked to be a picture
+        {"\U0001F600\uFE0E", {}, false},                           // asked to be text
+        {"1\uFE0F\u20E3", FontLibrary::emojiFamily, true},         // a keycap
         {"\U0001F44D\U0001F3FD", FontLibrary::emojiFamily, true},  // a skin tone
         {"\U0001F468\u200D\U0001F469\u200D\U0001F467", FontLibrary::emojiFamily, true},  // a family joined in one
     };

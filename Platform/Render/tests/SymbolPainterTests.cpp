@@ -18,7 +18,8 @@ protected:
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter painter(&image);
-        EXPECT_TRUE(SymbolPainter::paint(painter, name, QRectF(0, 0, side, side), weight, QColor(20, 20, 30), isMirrored));
+        EXPECT_TRUE(
+            SymbolPainter::paint(painter, name, QRectF(0, 0, side, side), weight, QColor(20, 20, 30), isMirrored));
         return image;
     }
     // Whether two drawings differ in at most a few anti-aliased edge pixels.
@@ -80,12 +81,13 @@ TEST_F(SymbolPainterTest, FlipsMirroredSymbolsAndDrawsForwardGlyphsFacingForward
     QImage sheet(8 * 56, 2 * 56, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
-    const char* names[] = {"chevron.right", "arrow.uturn.backward", "text.alignleft", "paperplane",
-                           "gobackward.15", "goforward.30", "speaker.wave.2.fill", "sidebar.left"};
+    const char* names[] = {"chevron.right", "arrow.uturn.backward", "text.alignleft",      "paperplane",
+                           "gobackward.15", "goforward.30",         "speaker.wave.2.fill", "sidebar.left"};
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 8; ++column) {
             SymbolPainter::paint(painter, names[column], QRectF(column * 56 + 4, row * 56 + 4, 48, 48), 400,
-                                 QColor(0, 90, 200), row == 1 && SymbolTable::find(names[column])->mirrorsInRightToLeft);
+                                 QColor(0, 90, 200),
+                                 row == 1 && SymbolTable::find(names[column])->mirrorsInRightToLeft);
         }
     }
     painter.end();

@@ -79,7 +79,8 @@ TEST(SymbolTable, CodepointsAgreeWithTheFontsNameTableAndExistInTheFont) {
     const std::string content = text.str();
     std::map<std::string, char32_t> codepoints;
     const std::regex entry(R"re("([a-z0-9_]+)": ([0-9a-f]+))re");
-    for (auto match = std::sregex_iterator(content.begin(), content.end(), entry); match != std::sregex_iterator(); ++match) {
+    for (auto match = std::sregex_iterator(content.begin(), content.end(), entry); match != std::sregex_iterator();
+         ++match) {
         codepoints[(*match)[1]] = char32_t(std::stoul((*match)[2], nullptr, 16));
     }
     render::FontLibrary::load();  // a raw font needs the application's font database
@@ -115,7 +116,8 @@ public:
             const std::string extension = it->path().extension().string();
             // This file names unknown symbols on purpose. It is found by its place in the tree:
             // __FILE__ may be relative to a build folder (as a shared compiler cache writes it).
-            const bool isThisFile = fs::relative(it->path(), root) == fs::path("Platform/Render/tests/SymbolTableTests.cpp");
+            const bool isThisFile =
+                fs::relative(it->path(), root) == fs::path("Platform/Render/tests/SymbolTableTests.cpp");
             if (it->is_regular_file() && (extension == ".cpp" || extension == ".h") && !isThisFile) {
                 scanFile(it->path());
             }
@@ -134,8 +136,10 @@ public:
     void scanLine(const std::string& line, const std::string& where) {
         static const std::regex literal(R"re(\\?"([a-z][a-z0-9]*(?:\.[a-z0-9]+)*)\\?")re");
         // The keyword itself in quotes ("symbol", a field name) is no context: the next literal is its value's neighbour.
-        static const std::regex context(R"re((Image::system|systemImage|systemName|[sS]ymbol[A-Za-z]*)\s*[(:=,]?\s*$)re");
-        for (auto match = std::sregex_iterator(line.begin(), line.end(), literal); match != std::sregex_iterator(); ++match) {
+        static const std::regex context(
+            R"re((Image::system|systemImage|systemName|[sS]ymbol[A-Za-z]*)\s*[(:=,]?\s*$)re");
+        for (auto match = std::sregex_iterator(line.begin(), line.end(), literal); match != std::sregex_iterator();
+             ++match) {
             const std::string name = (*match)[1];
             const std::string before = line.substr(0, std::size_t(match->position()));
             const bool isInSymbolContext = std::regex_search(before, context);
@@ -152,7 +156,8 @@ public:
         if (dot == std::string::npos || !families.contains(name.substr(0, dot))) {
             return false;
         }
-        static const std::set<std::string> fileExtensions = {"json", "bak", "md", "txt", "png", "swift", "strings", "svg"};
+        static const std::set<std::string> fileExtensions = {"json", "bak",   "md",      "txt",
+                                                             "png",  "swift", "strings", "svg"};
         return !fileExtensions.contains(name.substr(name.rfind('.') + 1));
     }
 
@@ -173,8 +178,8 @@ TEST(SymbolTable, SourceScanFlagsUnmappedNamesInEveryContext) {
     scan.scanLine(R"(const char* shown = "arrow.left.circle.sideways"; const char* file = "arrow.json";)", "d");
     scan.scanLine(R"(lookup("pelyx.close"); std::string symbol = "none"; key("studio.language");)", "e");
     scan.scanLine(R"(fields({"title", "symbol", "variant", "label"});)", "f");
-    const std::vector<std::string> expected = {"a: \"not.a.symbol.anywhere\"", "b: \"bogusname\"",
-                                               "c: \"zzunknown\"", "d: \"arrow.left.circle.sideways\""};
+    const std::vector<std::string> expected = {"a: \"not.a.symbol.anywhere\"", "b: \"bogusname\"", "c: \"zzunknown\"",
+                                               "d: \"arrow.left.circle.sideways\""};
     EXPECT_EQ(scan.unmapped, expected);
 }
 

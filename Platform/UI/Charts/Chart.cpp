@@ -31,7 +31,9 @@ Chart Chart::chartOptions(ChartOptions options) const {
 }
 
 Chart Chart::chartForegroundStyleScale(std::vector<std::string> domain, std::vector<Color> range) const {
-    return changed(*this, [&](ChartOptions& o) { o.foregroundScale = ChartForegroundScale{std::move(domain), std::move(range)}; });
+    return changed(*this, [&](ChartOptions& o) {
+        o.foregroundScale = ChartForegroundScale{std::move(domain), std::move(range)};
+    });
 }
 Chart Chart::chartXAxis(ChartAxis axis) const {
     return changed(*this, [&](ChartOptions& o) { o.xAxis = std::move(axis); });
@@ -61,14 +63,15 @@ Chart Chart::chartXSelection(Binding<std::optional<std::string>> selection) cons
 View Chart::body(Context& cx) const {
     const EnvironmentValues& environment = cx.environment();
     const std::string& zone = environment.get<TimeZoneKey>();
-    const fnd::Calendar calendar(environment.get<CalendarKey>(), zone.empty() ? std::nullopt : std::optional<std::string>(zone));
+    const fnd::Calendar calendar(environment.get<CalendarKey>(),
+                                 zone.empty() ? std::nullopt : std::optional<std::string>(zone));
     auto model = ChartModel::make(marks_, options_, environment.get<LocaleKey>(), calendar);
 
     // Changes of the data move the marks when they come in an animated transaction, unless
     // the person asked for less motion.
-    auto transition = cx.lazyState<std::shared_ptr<charts_internal::ChartTransition>>(
-                            "transition", [] { return std::make_shared<charts_internal::ChartTransition>(); })
-                          .get();
+    auto transition = cx.lazyState<std::shared_ptr<charts_internal::ChartTransition>>("transition", [] {
+                            return std::make_shared<charts_internal::ChartTransition>();
+                        }).get();
     const Transaction& changes = cx.transaction();
     const bool animates = changes.animation && !changes.disablesAnimations && !environment.get<ReduceMotionKey>();
     const fnd::Instant now = fnd::MainActor::shared().now();
@@ -77,11 +80,13 @@ View Chart::body(Context& cx) const {
     if (isRunning) {
         // Evaluated again once it has settled, the chart stops the timeline that drew it.
         auto settled = cx.state<int>("transitionsSettled", 0);
-        fnd::MainActor::shared().postAfter(fnd::seconds(transition->remaining(now)), [settled] { settled.set(settled.get() + 1); });
+        fnd::MainActor::shared().postAfter(fnd::seconds(transition->remaining(now)),
+                                           [settled] { settled.set(settled.get() + 1); });
     }
     return TimelineView(TimelineSchedule::animation(1.0 / 60, !isRunning), [transition](const TimelineContext&) {
         auto shown = transition->presented(fnd::MainActor::shared().now());
-        return GeometryReader([shown](const GeometryProxy& proxy) { return charts_internal::chartFrame(shown, proxy.size); });
+        return GeometryReader(
+            [shown](const GeometryProxy& proxy) { return charts_internal::chartFrame(shown, proxy.size); });
     });
 }
 

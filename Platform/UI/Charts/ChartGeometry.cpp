@@ -102,7 +102,8 @@ ChartAxisTicks ChartGeometry::xTicks(double labelWidth) const {
     switch (model_->xKind()) {
         case ChartAxisKind::category: {
             const std::size_t count = model_->categories().size();
-            const std::size_t stride = std::max<std::size_t>(1, std::size_t(std::ceil(double(count) / std::max(1, fit))));
+            const std::size_t stride =
+                std::max<std::size_t>(1, std::size_t(std::ceil(double(count) / std::max(1, fit))));
             for (std::size_t i = 0; i < count; i += stride) {
                 ticks.values.push_back(double(i));
                 ticks.labels.push_back(model_->categories()[i]);
@@ -119,8 +120,9 @@ ChartAxisTicks ChartGeometry::xTicks(double labelWidth) const {
             break;
         }
         case ChartAxisKind::date: {
-            const DateTicks dates = DateTicks::make(fnd::Date::fromTimeIntervalSinceReferenceDate(xLow_),
-                                                    fnd::Date::fromTimeIntervalSinceReferenceDate(xHigh_), desired, model_->calendar());
+            const DateTicks dates =
+                DateTicks::make(fnd::Date::fromTimeIntervalSinceReferenceDate(xLow_),
+                                fnd::Date::fromTimeIntervalSinceReferenceDate(xHigh_), desired, model_->calendar());
             for (std::size_t i = 0; i < dates.values.size(); ++i) {
                 ticks.values.push_back(dates.values[i].timeIntervalSinceReferenceDate());
                 ticks.labels.push_back(dates.label(i, model_->locale(), model_->calendar()));

@@ -97,7 +97,8 @@ struct ChartMark {
     [[nodiscard]] ChartMark interpolationMethod(InterpolationMethod method) const;
     [[nodiscard]] ChartMark withLineStyle(StrokeStyle style) const;
     [[nodiscard]] ChartMark withWidthRatio(double ratio) const;
-    [[nodiscard]] ChartMark withCornerRadius(double radius, RoundedCornerStyle style = RoundedCornerStyle::circular) const;
+    [[nodiscard]] ChartMark withCornerRadius(double radius,
+                                             RoundedCornerStyle style = RoundedCornerStyle::circular) const;
     [[nodiscard]] ChartMark withOpacity(double value) const;
     [[nodiscard]] ChartMark withAccessibilityLabel(std::string label) const;
     [[nodiscard]] ChartMark withAccessibilityValue(std::string value) const;

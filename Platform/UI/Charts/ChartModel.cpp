@@ -9,15 +9,16 @@
 namespace ui {
 
 const std::vector<Color>& chartPalette() {
-    static const std::vector<Color> palette{Color::blue, Color::green, Color::orange, Color::purple, Color::red,
-                                            Color::cyan, Color::yellow, Color::brown, Color::pink, Color::indigo};
+    static const std::vector<Color> palette{Color::blue, Color::green,  Color::orange, Color::purple, Color::red,
+                                            Color::cyan, Color::yellow, Color::brown,  Color::pink,   Color::indigo};
     return palette;
 }
 
 namespace {
 
-constexpr ChartSymbol symbolCycle[] = {ChartSymbol::circle, ChartSymbol::square, ChartSymbol::triangle, ChartSymbol::diamond,
-                                       ChartSymbol::pentagon, ChartSymbol::plus, ChartSymbol::cross};
+constexpr ChartSymbol symbolCycle[] = {ChartSymbol::circle,  ChartSymbol::square,   ChartSymbol::triangle,
+                                       ChartSymbol::diamond, ChartSymbol::pentagon, ChartSymbol::plus,
+                                       ChartSymbol::cross};
 
 bool hasX(const ChartMark& mark) { return mark.kind != ChartMarkKind::ruleY; }
 bool hasY(const ChartMark& mark) { return mark.kind != ChartMarkKind::ruleX; }
@@ -47,7 +48,9 @@ struct StackKey {
     bool operator==(const StackKey&) const = default;
 };
 struct StackKeyHash {
-    std::size_t operator()(const StackKey& key) const { return std::hash<double>()(key.x) * 31 + std::size_t(key.group); }
+    std::size_t operator()(const StackKey& key) const {
+        return std::hash<double>()(key.x) * 31 + std::size_t(key.group);
+    }
 };
 struct StackTotals {
     double positive = 0;
@@ -55,7 +58,8 @@ struct StackTotals {
 };
 
 bool stacks(const ChartMark& mark) {
-    return (mark.kind == ChartMarkKind::bar || mark.kind == ChartMarkKind::area) && mark.stacking != MarkStacking::unstacked;
+    return (mark.kind == ChartMarkKind::bar || mark.kind == ChartMarkKind::area) &&
+           mark.stacking != MarkStacking::unstacked;
 }
 
 }  // namespace
@@ -65,8 +69,9 @@ std::shared_ptr<const ChartModel> ChartModel::make(std::vector<ChartMark> marks,
     return make(std::make_shared<const std::vector<ChartMark>>(std::move(marks)), options, locale, calendar);
 }
 
-std::shared_ptr<const ChartModel> ChartModel::make(std::shared_ptr<const std::vector<ChartMark>> shared, const ChartOptions& options,
-                                                   const fnd::Locale& locale, const fnd::Calendar& calendar) {
+std::shared_ptr<const ChartModel> ChartModel::make(std::shared_ptr<const std::vector<ChartMark>> shared,
+                                                   const ChartOptions& options, const fnd::Locale& locale,
+                                                   const fnd::Calendar& calendar) {
     auto model = std::make_shared<ChartModel>();
     ChartModel& m = *model;
     m.marks_ = std::move(shared);
@@ -145,7 +150,8 @@ std::shared_ptr<const ChartModel> ChartModel::make(std::shared_ptr<const std::ve
                     it = symbols.emplace(key, symbolCycle[symbols.size() % std::size(symbolCycle)]).first;
                 r.symbol = it->second;
             }
-            if (r.series >= 0 && !m.series_[std::size_t(r.series)].symbol) m.series_[std::size_t(r.series)].symbol = r.symbol;
+            if (r.series >= 0 && !m.series_[std::size_t(r.series)].symbol)
+                m.series_[std::size_t(r.series)].symbol = r.symbol;
         }
         if (mark.position) {
             r.group = std::uint16_t(groupIndex[plotValueText(mark.position->value, locale, calendar.timeZone())]);
@@ -199,7 +205,8 @@ std::shared_ptr<const ChartModel> ChartModel::make(std::shared_ptr<const std::ve
         const double gap = m.xStops_[i] - m.xStops_[i - 1];
         if (m.xStep_ == 0 || gap < m.xStep_) m.xStep_ = gap;
     }
-    if (m.xKind_ == ChartAxisKind::category) m.xMinimum_ = 0, m.xMaximum_ = std::max(0.0, double(m.categories_.size()) - 1);
+    if (m.xKind_ == ChartAxisKind::category)
+        m.xMinimum_ = 0, m.xMaximum_ = std::max(0.0, double(m.categories_.size()) - 1);
     if (!std::isfinite(yMin)) yMin = 0, yMax = 1;
     // A zoomed value axis reads better when the data sit far from zero (1,000 to 1,010).
     const double span = yMax - yMin;
@@ -257,7 +264,8 @@ PlotValue ChartModel::xValue(double coordinate) const {
         case ChartAxisKind::date: return fnd::Date::fromTimeIntervalSinceReferenceDate(coordinate);
         case ChartAxisKind::category: {
             if (categories_.empty()) return std::string();
-            const auto index = std::size_t(std::clamp(std::llround(coordinate), 0LL, (long long)categories_.size() - 1));
+            const auto index =
+                std::size_t(std::clamp(std::llround(coordinate), 0LL, (long long)categories_.size() - 1));
             return categories_[index];
         }
     }
@@ -270,8 +278,8 @@ std::string ChartModel::xLabel(double coordinate) const {
 
 bool ChartModel::hasSamePlacement(const ChartModel& other) const {
     const auto samePlace = [](const ResolvedMark& a, const ResolvedMark& b) {
-        return a.x == b.x && a.y0 == b.y0 && a.y1 == b.y1 && a.mark == b.mark && a.series == b.series && a.group == b.group &&
-               a.groupCount == b.groupCount;
+        return a.x == b.x && a.y0 == b.y0 && a.y1 == b.y1 && a.mark == b.mark && a.series == b.series &&
+               a.group == b.group && a.groupCount == b.groupCount;
     };
     return xKind_ == other.xKind_ && categories_ == other.categories_ && yTicks_.lower == other.yTicks_.lower &&
            yTicks_.upper == other.yTicks_.upper && resolved_.size() == other.resolved_.size() &&
@@ -283,7 +291,9 @@ std::shared_ptr<const ChartModel> ChartModel::moved(std::vector<ResolvedMark> re
     frame->resolved_ = std::move(resolved);
     frame->yTicks_.lower = low;
     frame->yTicks_.upper = high;
-    std::erase_if(frame->yTicks_.values, [&](double value) { return value < std::min(low, high) - 1e-9 || value > std::max(low, high) + 1e-9; });
+    std::erase_if(frame->yTicks_.values, [&](double value) {
+        return value < std::min(low, high) - 1e-9 || value > std::max(low, high) + 1e-9;
+    });
     return frame;
 }
 

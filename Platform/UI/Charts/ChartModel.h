@@ -33,11 +33,11 @@ struct ResolvedMark {
     double x = 0;
     double y0 = 0;
     double y1 = 0;
-    std::uint32_t mark = 0;     // index into marks()
-    std::int32_t series = -1;   // index into series(), -1 without
+    std::uint32_t mark = 0;    // index into marks()
+    std::int32_t series = -1;  // index into series(), -1 without
     ChartSymbol symbol = ChartSymbol::circle;
     bool hasSymbol = false;
-    std::uint16_t group = 0;    // position among the bars of its x
+    std::uint16_t group = 0;  // position among the bars of its x
     std::uint16_t groupCount = 1;
 };
 
@@ -52,8 +52,9 @@ public:
     static std::shared_ptr<const ChartModel> make(std::vector<ChartMark> marks, const ChartOptions& options,
                                                   const fnd::Locale& locale, const fnd::Calendar& calendar);
     // The same sharing the marks, which a chart of many points would otherwise copy.
-    static std::shared_ptr<const ChartModel> make(std::shared_ptr<const std::vector<ChartMark>> marks, const ChartOptions& options,
-                                                  const fnd::Locale& locale, const fnd::Calendar& calendar);
+    static std::shared_ptr<const ChartModel> make(std::shared_ptr<const std::vector<ChartMark>> marks,
+                                                  const ChartOptions& options, const fnd::Locale& locale,
+                                                  const fnd::Calendar& calendar);
 
     const std::vector<ChartMark>& marks() const { return *marks_; }
     const std::vector<ResolvedMark>& resolved() const { return resolved_; }

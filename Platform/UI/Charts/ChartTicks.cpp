@@ -33,18 +33,30 @@ struct DateStep {
 
 constexpr double minute = 60, hour = 3600, day = 86400;
 constexpr std::array<DateStep, 25> dateSteps{{
-    {fnd::CalendarUnit::second, 1, 1},       {fnd::CalendarUnit::second, 5, 5},
-    {fnd::CalendarUnit::second, 15, 15},     {fnd::CalendarUnit::second, 30, 30},
-    {fnd::CalendarUnit::minute, 1, minute},  {fnd::CalendarUnit::minute, 5, 5 * minute},
-    {fnd::CalendarUnit::minute, 15, 15 * minute}, {fnd::CalendarUnit::minute, 30, 30 * minute},
-    {fnd::CalendarUnit::hour, 1, hour},      {fnd::CalendarUnit::hour, 3, 3 * hour},
-    {fnd::CalendarUnit::hour, 6, 6 * hour},  {fnd::CalendarUnit::hour, 12, 12 * hour},
-    {fnd::CalendarUnit::day, 1, day},        {fnd::CalendarUnit::day, 2, 2 * day},
-    {fnd::CalendarUnit::day, 7, 7 * day},    {fnd::CalendarUnit::month, 1, 30.4 * day},
-    {fnd::CalendarUnit::month, 3, 91.3 * day}, {fnd::CalendarUnit::month, 6, 182.6 * day},
-    {fnd::CalendarUnit::year, 1, 365.25 * day}, {fnd::CalendarUnit::year, 2, 730.5 * day},
-    {fnd::CalendarUnit::year, 5, 1826 * day}, {fnd::CalendarUnit::year, 10, 3652 * day},
-    {fnd::CalendarUnit::year, 25, 9131 * day}, {fnd::CalendarUnit::year, 50, 18262 * day},
+    {fnd::CalendarUnit::second, 1, 1},
+    {fnd::CalendarUnit::second, 5, 5},
+    {fnd::CalendarUnit::second, 15, 15},
+    {fnd::CalendarUnit::second, 30, 30},
+    {fnd::CalendarUnit::minute, 1, minute},
+    {fnd::CalendarUnit::minute, 5, 5 * minute},
+    {fnd::CalendarUnit::minute, 15, 15 * minute},
+    {fnd::CalendarUnit::minute, 30, 30 * minute},
+    {fnd::CalendarUnit::hour, 1, hour},
+    {fnd::CalendarUnit::hour, 3, 3 * hour},
+    {fnd::CalendarUnit::hour, 6, 6 * hour},
+    {fnd::CalendarUnit::hour, 12, 12 * hour},
+    {fnd::CalendarUnit::day, 1, day},
+    {fnd::CalendarUnit::day, 2, 2 * day},
+    {fnd::CalendarUnit::day, 7, 7 * day},
+    {fnd::CalendarUnit::month, 1, 30.4 * day},
+    {fnd::CalendarUnit::month, 3, 91.3 * day},
+    {fnd::CalendarUnit::month, 6, 182.6 * day},
+    {fnd::CalendarUnit::year, 1, 365.25 * day},
+    {fnd::CalendarUnit::year, 2, 730.5 * day},
+    {fnd::CalendarUnit::year, 5, 1826 * day},
+    {fnd::CalendarUnit::year, 10, 3652 * day},
+    {fnd::CalendarUnit::year, 25, 9131 * day},
+    {fnd::CalendarUnit::year, 50, 18262 * day},
     {fnd::CalendarUnit::year, 100, 36525 * day},
 }};
 
@@ -83,14 +95,19 @@ NumericTicks NumericTicks::make(double minimum, double maximum, int desiredCount
         if (std::llround((upper - lower) / step) <= desired) break;
     }
     const long long count = std::llround((ticks.upper - ticks.lower) / ticks.step);
-    for (long long i = 0; i <= count; ++i) ticks.values.push_back(cleaned(ticks.lower + double(i) * ticks.step, ticks.step));
+    for (long long i = 0; i <= count; ++i)
+        ticks.values.push_back(cleaned(ticks.lower + double(i) * ticks.step, ticks.step));
     return ticks;
 }
 
 std::string NumericTicks::label(double value, const fnd::Locale& locale) const {
     const double largest = std::max(std::abs(lower), std::abs(upper));
     if (largest >= 1e6)
-        return fnd::NumberFormat::number().notation(fnd::NumberFormat::Notation::compactName).significantDigits(1, 3).locale(locale).format(value);
+        return fnd::NumberFormat::number()
+            .notation(fnd::NumberFormat::Notation::compactName)
+            .significantDigits(1, 3)
+            .locale(locale)
+            .format(value);
     return fnd::NumberFormat::number().fractionLength(fractionDigits).locale(locale).format(value == 0 ? 0.0 : value);
 }
 

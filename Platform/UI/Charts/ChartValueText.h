@@ -12,6 +12,7 @@
 
 namespace ui {
 
-std::string plotValueText(const PlotValue& value, const fnd::Locale& locale, const std::optional<std::string>& timeZone);
+std::string plotValueText(const PlotValue& value, const fnd::Locale& locale,
+                          const std::optional<std::string>& timeZone);
 
 }  // namespace ui

@@ -10,11 +10,18 @@
 
 namespace ui {
 
-ContentUnavailableView::ContentUnavailableView(std::string title, std::string systemImage, std::optional<std::string> description, View actions)
+ContentUnavailableView::ContentUnavailableView(std::string title, std::string systemImage,
+                                               std::optional<std::string> description, View actions)
     : View(VStack(HorizontalAlignment::center, 8,
-                  {Image::system(systemImage).font(Font::system(40, FontWeight::light)).foregroundStyle(ShapeStyle::secondary).accessibilityHidden(true),
+                  {Image::system(systemImage)
+                       .font(Font::system(40, FontWeight::light))
+                       .foregroundStyle(ShapeStyle::secondary)
+                       .accessibilityHidden(true),
                    Text(title).font(Font::title2.bold()).multilineTextAlignment(TextAlignment::center),
-                   description ? View(Text(*description).font(Font::callout).foregroundStyle(ShapeStyle::secondary).multilineTextAlignment(TextAlignment::center))
+                   description ? View(Text(*description)
+                                          .font(Font::callout)
+                                          .foregroundStyle(ShapeStyle::secondary)
+                                          .multilineTextAlignment(TextAlignment::center))
                                : View(),
                    actions.padding(EdgeSet::top, 6)})
                .padding(20)

@@ -17,8 +17,8 @@ namespace ui {
 
 class ContentUnavailableView : public View {
 public:
-    ContentUnavailableView(std::string title, std::string systemImage, std::optional<std::string> description = std::nullopt,
-                           View actions = View());
+    ContentUnavailableView(std::string title, std::string systemImage,
+                           std::optional<std::string> description = std::nullopt, View actions = View());
     // The view for a search without results: the text searched for (just "No Results" when
     // empty), in the window's language.
     static ContentUnavailableView search(const std::string& text);

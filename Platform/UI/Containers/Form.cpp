@@ -26,7 +26,8 @@ constexpr double rowInset = 12;
 // Each row padded to the box's inside, as wide as the box.
 View formRows(const View& content) {
     if (content.isEmpty()) return content;
-    if (detail::isDistributable(content)) return detail::distribute(content, [](const View& member) { return formRows(member); });
+    if (detail::isDistributable(content))
+        return detail::distribute(content, [](const View& member) { return formRows(member); });
     return containers::rowWithInsets(content, {7, rowInset, 7, rowInset})
         .frame({.maxWidth = infinity, .minHeight = 30, .alignment = Alignment::leading});
 }
@@ -50,7 +51,9 @@ struct FormSectionBody : Component<FormSectionBody> {
                                                    .accessibilityAddTraits(AccessibilityTraits::isHeader)
                                                    .padding(EdgeSet::horizontal, 4);
         View footer = parts.footer.isEmpty() ? View()
-                                             : parts.footer.font(Font::footnote).foregroundStyle(ShapeStyle::secondary).padding(EdgeSet::horizontal, 4);
+                                             : parts.footer.font(Font::footnote)
+                                                   .foregroundStyle(ShapeStyle::secondary)
+                                                   .padding(EdgeSet::horizontal, 4);
         return VStack(HorizontalAlignment::leading, 6, {header, box(parts.content, palette), footer});
     }
 };
@@ -64,7 +67,8 @@ struct LooseRowBody : Component<LooseRowBody> {
 View formParts(const View& content) {
     if (content.isEmpty()) return content;
     if (const auto* section = detail::sectionParts(content)) return FormSectionBody{.parts = *section};
-    if (detail::isDistributable(content)) return detail::distribute(content, [](const View& member) { return formParts(member); });
+    if (detail::isDistributable(content))
+        return detail::distribute(content, [](const View& member) { return formParts(member); });
     return LooseRowBody{.row = content};
 }
 
@@ -72,7 +76,9 @@ struct FormBody : Component<FormBody> {
     View content;
 
     View body(Context& cx) const {
-        View column = VStack(HorizontalAlignment::leading, 18, {formParts(content)}).padding(20).frame({.maxWidth = infinity, .alignment = Alignment::topLeading});
+        View column = VStack(HorizontalAlignment::leading, 18, {formParts(content)})
+                          .padding(20)
+                          .frame({.maxWidth = infinity, .alignment = Alignment::topLeading});
         View scrolling = ScrollView(column);
         if (cx.environment().get<controls::ScrollContentBackgroundKey>() != Visibility::hidden)
             scrolling = scrolling.background(Color::windowBackground);

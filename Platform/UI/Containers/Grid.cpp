@@ -19,7 +19,9 @@ struct GridRowData {
 class GridRowElement final : public detail::DataElement<GridRowElement, GridRowData> {
 public:
     std::string dumpName() const override { return "GridRow"; }
-    void update(detail::Evaluation& evaluation) override { reconcileChildren(children, data().cells, *this, environment, evaluation); }
+    void update(detail::Evaluation& evaluation) override {
+        reconcileChildren(children, data().cells, *this, environment, evaluation);
+    }
     void placeChildren(detail::LayoutPass& pass) override;
     // Set by the grid before it places the row: column widths and their leading offsets.
     std::vector<double> columnWidths;
@@ -37,7 +39,9 @@ struct GridData {
 class GridElement final : public detail::DataElement<GridElement, GridData> {
 public:
     std::string dumpName() const override { return "Grid"; }
-    void update(detail::Evaluation& evaluation) override { reconcileChildren(children, data().rows, *this, environment, evaluation); }
+    void update(detail::Evaluation& evaluation) override {
+        reconcileChildren(children, data().rows, *this, environment, evaluation);
+    }
 
     Size computeSize(const ProposedSize& proposal, detail::LayoutPass& pass) override {
         measureColumns(pass);
@@ -91,7 +95,8 @@ private:
         if (!dynamic_cast<GridRowElement*>(&row)) return row.measure({width, std::nullopt}, pass).height;
         double height = 0;
         const auto cells = cellsOf(row);
-        for (std::size_t i = 0; i < cells.size(); ++i) height = std::max(height, cells[i]->measure({columns_[i], std::nullopt}, pass).height);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            height = std::max(height, cells[i]->measure({columns_[i], std::nullopt}, pass).height);
         return height;
     }
 
@@ -105,13 +110,15 @@ void GridRowElement::placeChildren(detail::LayoutPass& pass) {
     for (std::size_t i = 0; i < cells.size() && i < columnWidths.size(); ++i) {
         const double width = columnWidths[i];
         const Size size = cells[i]->measure({width, std::nullopt}, pass);
-        const double logicalX = offset + (width - size.width) * (alignment.horizontal == HorizontalAlignment::leading    ? 0
-                                                                 : alignment.horizontal == HorizontalAlignment::trailing ? 1
-                                                                                                                        : 0.5);
+        const double logicalX =
+            offset + (width - size.width) * (alignment.horizontal == HorizontalAlignment::leading    ? 0
+                                             : alignment.horizontal == HorizontalAlignment::trailing ? 1
+                                                                                                     : 0.5);
         const double x = isRightToLeft ? frame.maxX() - logicalX - size.width : frame.minX() + logicalX;
-        const double y = frame.minY() + (frame.height() - size.height) * (alignment.vertical == VerticalAlignment::top      ? 0
-                                                                          : alignment.vertical == VerticalAlignment::bottom ? 1
-                                                                                                                            : 0.5);
+        const double y =
+            frame.minY() + (frame.height() - size.height) * (alignment.vertical == VerticalAlignment::top      ? 0
+                                                             : alignment.vertical == VerticalAlignment::bottom ? 1
+                                                                                                               : 0.5);
         cells[i]->place(Rect(x, y, size.width, size.height), pass);
         offset += width + horizontalSpacing;
     }
@@ -121,11 +128,14 @@ void GridRowElement::placeChildren(detail::LayoutPass& pass) {
 
 Grid::Grid(std::vector<View> rows) : Grid(Alignment::center, std::nullopt, std::nullopt, std::move(rows)) {}
 
-Grid::Grid(Alignment alignment, std::optional<double> horizontalSpacing, std::optional<double> verticalSpacing, std::vector<View> rows)
-    : View(GridElement::make(GridData{std::move(rows), alignment, horizontalSpacing.value_or(8), verticalSpacing.value_or(8)})) {}
+Grid::Grid(Alignment alignment, std::optional<double> horizontalSpacing, std::optional<double> verticalSpacing,
+           std::vector<View> rows)
+    : View(GridElement::make(
+          GridData{std::move(rows), alignment, horizontalSpacing.value_or(8), verticalSpacing.value_or(8)})) {}
 
 GridRow::GridRow(std::vector<View> cells) : View(GridRowElement::make(GridRowData{std::move(cells), std::nullopt})) {}
 
-GridRow::GridRow(VerticalAlignment alignment, std::vector<View> cells) : View(GridRowElement::make(GridRowData{std::move(cells), alignment})) {}
+GridRow::GridRow(VerticalAlignment alignment, std::vector<View> cells)
+    : View(GridRowElement::make(GridRowData{std::move(cells), alignment})) {}
 
 }  // namespace ui

@@ -22,7 +22,8 @@ namespace ui {
 class Grid : public View {
 public:
     explicit Grid(std::vector<View> rows);
-    Grid(Alignment alignment, std::optional<double> horizontalSpacing, std::optional<double> verticalSpacing, std::vector<View> rows);
+    Grid(Alignment alignment, std::optional<double> horizontalSpacing, std::optional<double> verticalSpacing,
+         std::vector<View> rows);
 };
 
 class GridRow : public View {

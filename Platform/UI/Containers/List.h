@@ -115,9 +115,11 @@ class List : public View {
 public:
     explicit List(View content);
     template <class T>
-    List(Binding<std::optional<T>> selection, View content) : View(detail::list(detail::singleSelection(std::move(selection)), std::move(content))) {}
+    List(Binding<std::optional<T>> selection, View content)
+        : View(detail::list(detail::singleSelection(std::move(selection)), std::move(content))) {}
     template <class T>
-    List(Binding<std::set<T>> selection, View content) : View(detail::list(detail::multipleSelection(std::move(selection)), std::move(content))) {}
+    List(Binding<std::set<T>> selection, View content)
+        : View(detail::list(detail::multipleSelection(std::move(selection)), std::move(content))) {}
 };
 
 View applyListStyle(const View& content, ListStyle style);

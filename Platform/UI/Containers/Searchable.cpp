@@ -44,24 +44,30 @@ struct SearchField : Component<SearchField> {
         const std::string text = request.text.get();
         auto textBinding = request.text;
 
-        View clear = text.empty() ? View()
-                                  : View(Button(Image::system("xmark.circle.fill").foregroundStyle(ShapeStyle::tertiary), [textBinding] { textBinding.set(""); })
-                                             .buttonStyle(PlainButtonStyle{})
-                                             .accessibilityLabel(controls::platformText("Clear", cx.environment())));
+        View clear = text.empty()
+                         ? View()
+                         : View(Button(Image::system("xmark.circle.fill").foregroundStyle(ShapeStyle::tertiary),
+                                       [textBinding] { textBinding.set(""); })
+                                    .buttonStyle(PlainButtonStyle{})
+                                    .accessibilityLabel(controls::platformText("Clear", cx.environment())));
         // The default prompt is the platform's word, in the window's language.
         const std::string prompt = controls::platformText(request.prompt, environment);
         const RoundedRectangle shape(6, RoundedCornerStyle::continuous);
-        View field = HStack(VerticalAlignment::center, 4,
-                            {Image::system("magnifyingglass").foregroundStyle(ShapeStyle::secondary).accessibilityHidden(true),
-                             TextField(prompt, request.text, Text(prompt))
-                                 .textFieldStyle(TextFieldStyle::plain)
-                                 .focused(focus)
-                                 .accessibilityAddTraits(AccessibilityTraits::isSearchField),
-                             clear})
-                         .padding(EdgeSet::horizontal, 7)
-                         .frame({.minWidth = 140, .idealWidth = 220, .maxWidth = request.isInSidebar ? infinity : 240, .minHeight = 24})
-                         .background(shape.fill(palette.field))
-                         .overlay(shape.strokeBorder(palette.fieldStroke, 1).allowsHitTesting(false));
+        View field =
+            HStack(VerticalAlignment::center, 4,
+                   {Image::system("magnifyingglass").foregroundStyle(ShapeStyle::secondary).accessibilityHidden(true),
+                    TextField(prompt, request.text, Text(prompt))
+                        .textFieldStyle(TextFieldStyle::plain)
+                        .focused(focus)
+                        .accessibilityAddTraits(AccessibilityTraits::isSearchField),
+                    clear})
+                .padding(EdgeSet::horizontal, 7)
+                .frame({.minWidth = 140,
+                        .idealWidth = 220,
+                        .maxWidth = request.isInSidebar ? infinity : 240,
+                        .minHeight = 24})
+                .background(shape.fill(palette.field))
+                .overlay(shape.strokeBorder(palette.fieldStroke, 1).allowsHitTesting(false));
 
         // isPresented follows the focus, and a write of true focuses the field.
         if (request.isPresented) {
@@ -75,10 +81,12 @@ struct SearchField : Component<SearchField> {
         View scopes;
         if (!request.scopeTitles.empty()) {
             std::vector<PickerOption<std::size_t>> options;
-            for (std::size_t i = 0; i < request.scopeTitles.size(); ++i) options.emplace_back(i, request.scopeTitles[i]);
+            for (std::size_t i = 0; i < request.scopeTitles.size(); ++i)
+                options.emplace_back(i, request.scopeTitles[i]);
             auto selected = request.selectedScope;
             auto select = request.selectScope;
-            Binding<std::size_t> scope([selected] { return selected().value_or(std::size_t(-1)); }, [select](const std::size_t& index) { select(index); });
+            Binding<std::size_t> scope([selected] { return selected().value_or(std::size_t(-1)); },
+                                       [select](const std::size_t& index) { select(index); });
             scopes = Picker("Scope", scope, std::move(options)).pickerStyle(PickerStyle::segmented).labelsHidden();
         }
 
@@ -119,16 +127,24 @@ struct SearchCompletionRow : Component<SearchCompletionRow> {
     View body(Context& cx) const {
         auto complete = cx.environment().get<SearchCompletionKey>();
         if (!complete) return label;
-        return Button(label, [complete, completion = completion] { complete(completion); }).buttonStyle(CompletionRowStyle{});
+        return Button(label, [complete, completion = completion] { complete(completion); })
+            .buttonStyle(CompletionRowStyle{});
     }
 };
 
-View searchable(const View& content, Binding<std::string> text, std::optional<Binding<bool>> isPresented, SearchFieldPlacement placement,
-                std::string prompt) {
-    auto request = std::make_shared<navigation::SearchRequest>(navigation::SearchRequest{
-        .text = std::move(text), .isPresented = std::move(isPresented), .prompt = std::move(prompt), .isInSidebar = placement == SearchFieldPlacement::sidebar,
-        .suggestions = View(), .scopeTitles = {}, .selectedScope = nullptr, .selectScope = nullptr});
-    return navigation::navigationItem(content, {.kind = navigation::NavigationItem::Kind::search, .search = std::move(request)});
+View searchable(const View& content, Binding<std::string> text, std::optional<Binding<bool>> isPresented,
+                SearchFieldPlacement placement, std::string prompt) {
+    auto request = std::make_shared<navigation::SearchRequest>(
+        navigation::SearchRequest{.text = std::move(text),
+                                  .isPresented = std::move(isPresented),
+                                  .prompt = std::move(prompt),
+                                  .isInSidebar = placement == SearchFieldPlacement::sidebar,
+                                  .suggestions = View(),
+                                  .scopeTitles = {},
+                                  .selectedScope = nullptr,
+                                  .selectScope = nullptr});
+    return navigation::navigationItem(content,
+                                      {.kind = navigation::NavigationItem::Kind::search, .search = std::move(request)});
 }
 
 }  // namespace
@@ -141,17 +157,19 @@ View applySearchable(const View& content, Binding<std::string> text, std::string
     return searchable(content, std::move(text), std::nullopt, SearchFieldPlacement::automatic, std::move(prompt));
 }
 
-View applySearchable(const View& content, Binding<std::string> text, SearchFieldPlacement placement, std::string prompt) {
+View applySearchable(const View& content, Binding<std::string> text, SearchFieldPlacement placement,
+                     std::string prompt) {
     return searchable(content, std::move(text), std::nullopt, placement, std::move(prompt));
 }
 
-View applySearchable(const View& content, Binding<std::string> text, Binding<bool> isPresented, SearchFieldPlacement placement,
-                     std::string prompt) {
+View applySearchable(const View& content, Binding<std::string> text, Binding<bool> isPresented,
+                     SearchFieldPlacement placement, std::string prompt) {
     return searchable(content, std::move(text), std::move(isPresented), placement, std::move(prompt));
 }
 
 View applySearchSuggestions(const View& content, View suggestions) {
-    return navigation::navigationItem(content, {.kind = navigation::NavigationItem::Kind::searchSuggestions, .suggestions = std::move(suggestions)});
+    return navigation::navigationItem(
+        content, {.kind = navigation::NavigationItem::Kind::searchSuggestions, .suggestions = std::move(suggestions)});
 }
 
 View applySearchCompletion(const View& content, std::string completion) {
@@ -159,12 +177,19 @@ View applySearchCompletion(const View& content, std::string completion) {
 }
 
 namespace detail {
-View searchScopes(const View& content, std::vector<std::string> titles, std::function<std::optional<std::size_t>()> selected,
-                  std::function<void(std::size_t)> select) {
-    auto scopes = std::make_shared<navigation::SearchRequest>(navigation::SearchRequest{
-        .text = Binding<std::string>::constant(""), .isPresented = std::nullopt, .prompt = {}, .isInSidebar = false, .suggestions = View(),
-        .scopeTitles = std::move(titles), .selectedScope = std::move(selected), .selectScope = std::move(select)});
-    return navigation::navigationItem(content, {.kind = navigation::NavigationItem::Kind::searchScopes, .search = std::move(scopes)});
+View searchScopes(const View& content, std::vector<std::string> titles,
+                  std::function<std::optional<std::size_t>()> selected, std::function<void(std::size_t)> select) {
+    auto scopes = std::make_shared<navigation::SearchRequest>(
+        navigation::SearchRequest{.text = Binding<std::string>::constant(""),
+                                  .isPresented = std::nullopt,
+                                  .prompt = {},
+                                  .isInSidebar = false,
+                                  .suggestions = View(),
+                                  .scopeTitles = std::move(titles),
+                                  .selectedScope = std::move(selected),
+                                  .selectScope = std::move(select)});
+    return navigation::navigationItem(
+        content, {.kind = navigation::NavigationItem::Kind::searchScopes, .search = std::move(scopes)});
 }
 }  // namespace detail
 

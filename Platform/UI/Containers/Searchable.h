@@ -27,16 +27,17 @@ namespace ui {
 enum class SearchFieldPlacement : std::uint8_t { automatic, toolbar, sidebar };
 
 View applySearchable(const View& content, Binding<std::string> text, std::string prompt = "Search");
-View applySearchable(const View& content, Binding<std::string> text, SearchFieldPlacement placement, std::string prompt = "Search");
-View applySearchable(const View& content, Binding<std::string> text, Binding<bool> isPresented, SearchFieldPlacement placement,
+View applySearchable(const View& content, Binding<std::string> text, SearchFieldPlacement placement,
                      std::string prompt = "Search");
+View applySearchable(const View& content, Binding<std::string> text, Binding<bool> isPresented,
+                     SearchFieldPlacement placement, std::string prompt = "Search");
 View applySearchSuggestions(const View& content, View suggestions);
 // A suggestion row that writes `completion` into the search field when chosen.
 View applySearchCompletion(const View& content, std::string completion);
 
 namespace detail {
-View searchScopes(const View& content, std::vector<std::string> titles, std::function<std::optional<std::size_t>()> selected,
-                  std::function<void(std::size_t)> select);
+View searchScopes(const View& content, std::vector<std::string> titles,
+                  std::function<std::optional<std::size_t>()> selected, std::function<void(std::size_t)> select);
 }  // namespace detail
 
 template <class T>

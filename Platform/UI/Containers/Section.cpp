@@ -57,7 +57,8 @@ View makeSection(SectionParts parts) { return SectionElement::make(std::move(par
 
 Section::Section(View content) : View(detail::makeSection({View(), std::move(content), View()})) {}
 
-Section::Section(std::string header, View content) : View(detail::makeSection({Text(std::move(header)), std::move(content), View()})) {}
+Section::Section(std::string header, View content)
+    : View(detail::makeSection({Text(std::move(header)), std::move(content), View()})) {}
 
 Section::Section(View header, View content, View footer)
     : View(detail::makeSection({std::move(header), std::move(content), std::move(footer)})) {}

@@ -31,7 +31,8 @@ struct HeaderStyle : ButtonStyle {
     }
 };
 
-View header(const std::vector<TableColumnModel>& columns, const std::optional<Binding<std::vector<SortDescriptor>>>& sortOrder) {
+View header(const std::vector<TableColumnModel>& columns,
+            const std::optional<Binding<std::vector<SortDescriptor>>>& sortOrder) {
     const std::vector<SortDescriptor> order = sortOrder ? sortOrder->get() : std::vector<SortDescriptor>{};
     std::vector<View> titles;
     for (const TableColumnModel& column : columns) {
@@ -40,7 +41,8 @@ View header(const std::vector<TableColumnModel>& columns, const std::optional<Bi
                                          .font(Font::system(8, FontWeight::bold))
                                          .accessibilityHidden(true))
                               : View();
-        View title = HStack(VerticalAlignment::center, 4, {Text(column.title).font(Font::subheadline.weight(FontWeight::semibold)), arrow})
+        View title = HStack(VerticalAlignment::center, 4,
+                            {Text(column.title).font(Font::subheadline.weight(FontWeight::semibold)), arrow})
                          .foregroundStyle(ShapeStyle::secondary);
         if (column.isSortable && sortOrder) {
             auto sort = [sortOrder, id = column.id] {
@@ -52,28 +54,37 @@ View header(const std::vector<TableColumnModel>& columns, const std::optional<Bi
                 sortOrder->set(next);
             };
             View button = Button(title, sort).buttonStyle(HeaderStyle{}).accessibilityLabel(column.title);
-            title = isSorted ? button.accessibilityValue(order.front().isAscending ? "ascending" : "descending") : button;
+            title =
+                isSorted ? button.accessibilityValue(order.front().isAscending ? "ascending" : "descending") : button;
         } else {
             title = title.accessibilityAddTraits(AccessibilityTraits::isHeader);
         }
         titles.push_back(inColumn(title, column));
     }
-    return VStack(HorizontalAlignment::leading, 0, {HStack(VerticalAlignment::center, 0, std::move(titles)).padding(EdgeSet::horizontal, 8).padding(EdgeSet::vertical, 5), Divider()});
+    return VStack(HorizontalAlignment::leading, 0,
+                  {HStack(VerticalAlignment::center, 0, std::move(titles))
+                       .padding(EdgeSet::horizontal, 8)
+                       .padding(EdgeSet::vertical, 5),
+                   Divider()});
 }
 
 }  // namespace
 
 namespace detail {
 
-View table(std::vector<TableColumnModel> columns, std::vector<TableRowModel> rows, std::optional<ListSelection> selection,
-           std::optional<Binding<std::vector<SortDescriptor>>> sortOrder) {
+View table(std::vector<TableColumnModel> columns, std::vector<TableRowModel> rows,
+           std::optional<ListSelection> selection, std::optional<Binding<std::vector<SortDescriptor>>> sortOrder) {
     std::vector<View> rowViews;
     for (TableRowModel& row : rows) {
         std::vector<View> cells;
-        for (std::size_t i = 0; i < columns.size() && i < row.cells.size(); ++i) cells.push_back(inColumn(row.cells[i], columns[i]));
-        rowViews.push_back(HStack(VerticalAlignment::center, 0, std::move(cells)).tag(row.id).accessibilityElement(AccessibilityChildBehavior::combine));
+        for (std::size_t i = 0; i < columns.size() && i < row.cells.size(); ++i)
+            cells.push_back(inColumn(row.cells[i], columns[i]));
+        rowViews.push_back(HStack(VerticalAlignment::center, 0, std::move(cells))
+                               .tag(row.id)
+                               .accessibilityElement(AccessibilityChildBehavior::combine));
     }
-    return containers::listContainer(std::move(selection), containers::listRows(Group(std::move(rowViews))), header(columns, sortOrder));
+    return containers::listContainer(std::move(selection), containers::listRows(Group(std::move(rowViews))),
+                                     header(columns, sortOrder));
 }
 
 }  // namespace detail

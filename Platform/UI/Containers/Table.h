@@ -57,13 +57,14 @@ struct TableRowModel {
     AnyHashable id;
     std::vector<View> cells;
 };
-View table(std::vector<TableColumnModel> columns, std::vector<TableRowModel> rows, std::optional<ListSelection> selection,
-           std::optional<Binding<std::vector<SortDescriptor>>> sortOrder);
+View table(std::vector<TableColumnModel> columns, std::vector<TableRowModel> rows,
+           std::optional<ListSelection> selection, std::optional<Binding<std::vector<SortDescriptor>>> sortOrder);
 
 template <class Row>
 std::vector<TableColumnModel> tableColumns(const std::vector<TableColumn<Row>>& columns) {
     std::vector<TableColumnModel> models;
-    for (const auto& column : columns) models.push_back({column.id, column.title, bool(column.ascending), column.width, column.alignment});
+    for (const auto& column : columns)
+        models.push_back({column.id, column.title, bool(column.ascending), column.width, column.alignment});
     return models;
 }
 
@@ -84,19 +85,21 @@ public:
     template <class Row>
     Table(const std::vector<Row>& rows, const std::vector<TableColumn<Row>>& columns,
           std::optional<Binding<std::vector<SortDescriptor>>> sortOrder = std::nullopt)
-        : View(detail::table(detail::tableColumns(columns), detail::tableRows(rows, columns), std::nullopt, std::move(sortOrder))) {}
+        : View(detail::table(detail::tableColumns(columns), detail::tableRows(rows, columns), std::nullopt,
+                             std::move(sortOrder))) {}
 
     template <class Row, class ID>
-    Table(const std::vector<Row>& rows, const std::vector<TableColumn<Row>>& columns, Binding<std::optional<ID>> selection,
+    Table(const std::vector<Row>& rows, const std::vector<TableColumn<Row>>& columns,
+          Binding<std::optional<ID>> selection,
           std::optional<Binding<std::vector<SortDescriptor>>> sortOrder = std::nullopt)
-        : View(detail::table(detail::tableColumns(columns), detail::tableRows(rows, columns), detail::singleSelection(std::move(selection)),
-                             std::move(sortOrder))) {}
+        : View(detail::table(detail::tableColumns(columns), detail::tableRows(rows, columns),
+                             detail::singleSelection(std::move(selection)), std::move(sortOrder))) {}
 
     template <class Row, class ID>
     Table(const std::vector<Row>& rows, const std::vector<TableColumn<Row>>& columns, Binding<std::set<ID>> selection,
           std::optional<Binding<std::vector<SortDescriptor>>> sortOrder = std::nullopt)
-        : View(detail::table(detail::tableColumns(columns), detail::tableRows(rows, columns), detail::multipleSelection(std::move(selection)),
-                             std::move(sortOrder))) {}
+        : View(detail::table(detail::tableColumns(columns), detail::tableRows(rows, columns),
+                             detail::multipleSelection(std::move(selection)), std::move(sortOrder))) {}
 };
 
 }  // namespace ui

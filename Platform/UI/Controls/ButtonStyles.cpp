@@ -27,13 +27,15 @@ struct ButtonBorderShapeKey {
 // The bezel's outline: the border shape set for the subtree, else the look's own.
 Shape bezelShape(const ButtonBorderShape& border, double automaticRadius, bool isCapsuleByDefault) {
     switch (border.kind) {
-    case ButtonBorderShape::Kind::capsule: return Capsule();
-    case ButtonBorderShape::Kind::circle: return Circle();
-    case ButtonBorderShape::Kind::roundedRectangle:
-        return RoundedRectangle(border.cornerRadius > 0 ? border.cornerRadius : automaticRadius, RoundedCornerStyle::continuous);
-    case ButtonBorderShape::Kind::automatic: break;
+        case ButtonBorderShape::Kind::capsule: return Capsule();
+        case ButtonBorderShape::Kind::circle: return Circle();
+        case ButtonBorderShape::Kind::roundedRectangle:
+            return RoundedRectangle(border.cornerRadius > 0 ? border.cornerRadius : automaticRadius,
+                                    RoundedCornerStyle::continuous);
+        case ButtonBorderShape::Kind::automatic: break;
     }
-    return isCapsuleByDefault ? Shape(Capsule()) : Shape(RoundedRectangle(automaticRadius, RoundedCornerStyle::continuous));
+    return isCapsuleByDefault ? Shape(Capsule())
+                              : Shape(RoundedRectangle(automaticRadius, RoundedCornerStyle::continuous));
 }
 
 // A circular bezel is as wide as it is high.
@@ -42,12 +44,21 @@ struct SquareWhen : ViewModifier<SquareWhen> {
     View body(Context&, View content) const { return isSquare ? content.aspectRatio(1.0) : content; }
 };
 
-enum class ButtonLook : std::uint8_t { bordered, borderedProminent, borderless, glass, glassProminent, menuItem, toolbar };
+enum class ButtonLook : std::uint8_t {
+    bordered,
+    borderedProminent,
+    borderless,
+    glass,
+    glassProminent,
+    menuItem,
+    toolbar
+};
 
 // The label a button shows: its own, or the platform's for a close or cancel role.
 View resolvedLabel(const View& label, std::optional<ButtonRole> role, const EnvironmentValues& environment) {
     if (!label.isEmpty()) return label;
-    if (role == ButtonRole::close) return Image::system("xmark").accessibilityLabel(controls::platformText("Close", environment));
+    if (role == ButtonRole::close)
+        return Image::system("xmark").accessibilityLabel(controls::platformText("Close", environment));
     if (role == ButtonRole::cancel) return Text(controls::platformText("Cancel", environment));
     return label;
 }
@@ -76,69 +87,72 @@ struct ButtonChrome : Component<ButtonChrome> {
         // A font set on the button (or above it) wins over the control size's font.
         if (!platform.font) text = text.font(controls::controlFont(platform.controlSize));
         // Under Reduce Transparency a disabled bezel stays solid and only its label dims.
-        const bool keepsSolidBezel =
-            platform.accessibilityReduceTransparency && (look == ButtonLook::bordered || look == ButtonLook::borderedProminent);
+        const bool keepsSolidBezel = platform.accessibilityReduceTransparency &&
+                                     (look == ButtonLook::bordered || look == ButtonLook::borderedProminent);
         if (keepsSolidBezel && !platform.isEnabled) text = text.opacity(controls::disabledOpacity);
 
         View chrome;
         switch (look) {
-        case ButtonLook::bordered:
-        case ButtonLook::borderedProminent: {
-            const bool isProminent = look == ButtonLook::borderedProminent;
-            const Shape shape = bezelShape(border, metrics.cornerRadius, false);
-            Color fill = isPressed ? palette.bezelPressed : isHovered.get() ? palette.bezelHovered : palette.bezel;
-            if (isProminent) fill = isPressed ? controls::pressedTint(tint) : tint;
-            const Color foreground = isProminent ? Color::white : isDestructive ? destructiveLabel : palette.label;
-            chrome = text.foregroundStyle(foreground)
-                         .padding(EdgeSet::horizontal, isCircle ? 0 : metrics.horizontalPadding)
-                         .frame({.minWidth = metrics.height, .minHeight = metrics.height})
-                         .modifier(SquareWhen{.isSquare = isCircle})
-                         .background(shape.fill(fill).shadow(palette.bezelShadow, 0.5, 0, 0.5))
-                         .overlay(shape.strokeBorder(isProminent ? Color::clear : palette.bezelStroke, 1))
-                         .contentShape(shape);
-            break;
+            case ButtonLook::bordered:
+            case ButtonLook::borderedProminent: {
+                const bool isProminent = look == ButtonLook::borderedProminent;
+                const Shape shape = bezelShape(border, metrics.cornerRadius, false);
+                Color fill = isPressed ? palette.bezelPressed : isHovered.get() ? palette.bezelHovered : palette.bezel;
+                if (isProminent) fill = isPressed ? controls::pressedTint(tint) : tint;
+                const Color foreground = isProminent ? Color::white : isDestructive ? destructiveLabel : palette.label;
+                chrome = text.foregroundStyle(foreground)
+                             .padding(EdgeSet::horizontal, isCircle ? 0 : metrics.horizontalPadding)
+                             .frame({.minWidth = metrics.height, .minHeight = metrics.height})
+                             .modifier(SquareWhen{.isSquare = isCircle})
+                             .background(shape.fill(fill).shadow(palette.bezelShadow, 0.5, 0, 0.5))
+                             .overlay(shape.strokeBorder(isProminent ? Color::clear : palette.bezelStroke, 1))
+                             .contentShape(shape);
+                break;
+            }
+            case ButtonLook::borderless:
+                chrome = text.foregroundStyle(tint).opacity(isPressed ? 0.55 : 1).contentShape(Rectangle());
+                break;
+            case ButtonLook::glass:
+            case ButtonLook::glassProminent: {
+                const bool isProminent = look == ButtonLook::glassProminent;
+                Glass glass = Glass::regular().interactive();
+                if (isProminent) glass = glass.tint(tint);
+                chrome = text.foregroundStyle(isProminent     ? Color::white
+                                              : isDestructive ? destructiveLabel
+                                                              : palette.label)
+                             .padding(EdgeSet::horizontal, isCircle ? 0 : metrics.horizontalPadding + 4)
+                             .frame({.minWidth = metrics.height + 4, .minHeight = metrics.height + 4})
+                             .modifier(SquareWhen{.isSquare = isCircle})
+                             .scaleEffect(isPressed ? 0.97 : 1)
+                             .glassEffect(glass, bezelShape(border, metrics.cornerRadius, true))
+                             .contentShape(bezelShape(border, metrics.cornerRadius, true));
+                break;
+            }
+            case ButtonLook::menuItem:
+                chrome = controls::menuRow(text, isHovered.get() || isPressed, isDestructive);
+                break;
+            case ButtonLook::toolbar: {
+                const RoundedRectangle shape(6, RoundedCornerStyle::continuous);
+                const Color fill = isPressed         ? palette.track
+                                   : isHovered.get() ? palette.track.opacity(0.6)
+                                                     : Color::clear;
+                chrome = text.foregroundStyle(isDestructive ? destructiveLabel : palette.label)
+                             .labelStyle(LabelStyle::iconOnly)
+                             .padding(EdgeSet::horizontal, 6)
+                             .frame({.minWidth = 28, .minHeight = 28})
+                             .background(shape.fill(fill))
+                             .contentShape(shape);
+                break;
+            }
         }
-        case ButtonLook::borderless:
-            chrome = text.foregroundStyle(tint).opacity(isPressed ? 0.55 : 1).contentShape(Rectangle());
-            break;
-        case ButtonLook::glass:
-        case ButtonLook::glassProminent: {
-            const bool isProminent = look == ButtonLook::glassProminent;
-            Glass glass = Glass::regular().interactive();
-            if (isProminent) glass = glass.tint(tint);
-            chrome = text.foregroundStyle(isProminent ? Color::white : isDestructive ? destructiveLabel : palette.label)
-                         .padding(EdgeSet::horizontal, isCircle ? 0 : metrics.horizontalPadding + 4)
-                         .frame({.minWidth = metrics.height + 4, .minHeight = metrics.height + 4})
-                         .modifier(SquareWhen{.isSquare = isCircle})
-                         .scaleEffect(isPressed ? 0.97 : 1)
-                         .glassEffect(glass, bezelShape(border, metrics.cornerRadius, true))
-                         .contentShape(bezelShape(border, metrics.cornerRadius, true));
-            break;
-        }
-        case ButtonLook::menuItem:
-            chrome = controls::menuRow(text, isHovered.get() || isPressed, isDestructive);
-            break;
-        case ButtonLook::toolbar: {
-            const RoundedRectangle shape(6, RoundedCornerStyle::continuous);
-            const Color fill = isPressed ? palette.track : isHovered.get() ? palette.track.opacity(0.6) : Color::clear;
-            chrome = text.foregroundStyle(isDestructive ? destructiveLabel : palette.label)
-                         .labelStyle(LabelStyle::iconOnly)
-                         .padding(EdgeSet::horizontal, 6)
-                         .frame({.minWidth = 28, .minHeight = 28})
-                         .background(shape.fill(fill))
-                         .contentShape(shape);
-            break;
-        }
-        }
-        return chrome.opacity(platform.isEnabled || keepsSolidBezel ? 1 : controls::disabledOpacity).onHover([isHovered](bool hovering) {
-            isHovered.set(hovering);
-        });
+        return chrome.opacity(platform.isEnabled || keepsSolidBezel ? 1 : controls::disabledOpacity)
+            .onHover([isHovered](bool hovering) { isHovered.set(hovering); });
     }
 };
 
 View chromeFor(const ButtonStyleConfiguration& configuration, ButtonLook look) {
-    return ButtonChrome{.label = configuration.label, .isPressed = configuration.isPressed, .role = configuration.role,
-                        .look = look};
+    return ButtonChrome{
+        .label = configuration.label, .isPressed = configuration.isPressed, .role = configuration.role, .look = look};
 }
 
 }  // namespace
@@ -165,15 +179,17 @@ View GlassProminentButtonStyle::makeBody(Context&, const ButtonStyleConfiguratio
 
 View AutomaticButtonStyle::makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const {
     switch (cx.environment().get<ControlPlacementKey>()) {
-    case ControlPlacement::menu: return chromeFor(configuration, ButtonLook::menuItem);
-    case ControlPlacement::toolbar: return chromeFor(configuration, ButtonLook::toolbar);
-    case ControlPlacement::content:
-    case ControlPlacement::form: break;
+        case ControlPlacement::menu: return chromeFor(configuration, ButtonLook::menuItem);
+        case ControlPlacement::toolbar: return chromeFor(configuration, ButtonLook::toolbar);
+        case ControlPlacement::content:
+        case ControlPlacement::form: break;
     }
     return chromeFor(configuration, ButtonLook::bordered);
 }
 
-View applyButtonBorderShape(const View& content, ButtonBorderShape shape) { return content.environment<ButtonBorderShapeKey>(shape); }
+View applyButtonBorderShape(const View& content, ButtonBorderShape shape) {
+    return content.environment<ButtonBorderShapeKey>(shape);
+}
 
 namespace controls {
 

@@ -35,7 +35,9 @@ struct ButtonBorderShape {
     static ButtonBorderShape automatic() { return {}; }
     static ButtonBorderShape capsule() { return {Kind::capsule, 0}; }
     static ButtonBorderShape circle() { return {Kind::circle, 0}; }
-    static ButtonBorderShape roundedRectangle(double cornerRadius = 0) { return {Kind::roundedRectangle, cornerRadius}; }
+    static ButtonBorderShape roundedRectangle(double cornerRadius = 0) {
+        return {Kind::roundedRectangle, cornerRadius};
+    }
     friend bool operator==(const ButtonBorderShape&, const ButtonBorderShape&) = default;
 };
 

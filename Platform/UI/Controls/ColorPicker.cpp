@@ -28,8 +28,11 @@ namespace controls {
 std::string hexText(const ResolvedColor& color, bool withOpacity) {
     auto byte = [](float component) { return int(std::lround(std::clamp(double(component), 0.0, 1.0) * 255)); };
     char buffer[16];
-    if (withOpacity) std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X%02X", byte(color.red), byte(color.green), byte(color.blue), byte(color.opacity));
-    else std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", byte(color.red), byte(color.green), byte(color.blue));
+    if (withOpacity)
+        std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X%02X", byte(color.red), byte(color.green), byte(color.blue),
+                      byte(color.opacity));
+    else
+        std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", byte(color.red), byte(color.green), byte(color.blue));
     return buffer;
 }
 
@@ -38,7 +41,8 @@ std::optional<ResolvedColor> colorFromHex(const std::string& text) {
     if (!digits.empty() && digits.front() == '#') digits.erase(0, 1);
     if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
     if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) return std::nullopt;
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
     auto component = [&](std::size_t at) { return float(std::stoi(digits.substr(at, 2), nullptr, 16)) / 255.0f; };
     return ResolvedColor{component(0), component(2), component(4), digits.size() == 8 ? component(6) : 1.0f};
 }
@@ -58,7 +62,8 @@ struct HSB {
 
 // Greys and black have no hue of their own: they keep `hue`.
 HSB toHSB(const ResolvedColor& c, double hue) {
-    const double r = std::clamp(double(c.red), 0.0, 1.0), g = std::clamp(double(c.green), 0.0, 1.0), b = std::clamp(double(c.blue), 0.0, 1.0);
+    const double r = std::clamp(double(c.red), 0.0, 1.0), g = std::clamp(double(c.green), 0.0, 1.0),
+                 b = std::clamp(double(c.blue), 0.0, 1.0);
     const double maximum = std::max({r, g, b}), minimum = std::min({r, g, b}), delta = maximum - minimum;
     HSB result{hue, maximum > 0 ? delta / maximum : 0, maximum, std::clamp(double(c.opacity), 0.0, 1.0)};
     if (delta > 1e-9) {
@@ -70,17 +75,18 @@ HSB toHSB(const ResolvedColor& c, double hue) {
 }
 
 ResolvedColor fromHSB(const HSB& hsb) {
-    const double h = std::fmod(std::clamp(hsb.hue, 0.0, 1.0) * 6, 6.0), s = std::clamp(hsb.saturation, 0.0, 1.0), v = std::clamp(hsb.brightness, 0.0, 1.0);
+    const double h = std::fmod(std::clamp(hsb.hue, 0.0, 1.0) * 6, 6.0), s = std::clamp(hsb.saturation, 0.0, 1.0),
+                 v = std::clamp(hsb.brightness, 0.0, 1.0);
     const int sector = int(std::floor(h));
     const double f = h - sector, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     double r = v, g = t, b = p;
     switch (sector) {
-    case 1: r = q, g = v, b = p; break;
-    case 2: r = p, g = v, b = t; break;
-    case 3: r = p, g = q, b = v; break;
-    case 4: r = t, g = p, b = v; break;
-    case 5: r = v, g = p, b = q; break;
-    default: break;
+        case 1: r = q, g = v, b = p; break;
+        case 2: r = p, g = v, b = t; break;
+        case 3: r = p, g = q, b = v; break;
+        case 4: r = t, g = p, b = v; break;
+        case 5: r = v, g = p, b = q; break;
+        default: break;
     }
     return {float(r), float(g), float(b), float(std::clamp(hsb.opacity, 0.0, 1.0))};
 }
@@ -106,7 +112,8 @@ View adjustable(View view, std::string label, double value, std::function<void(d
         .accessibilityLabel(label)
         .accessibilityValue(controls::spokenPercent(value))
         .accessibilityAdjustableAction([value, set](AccessibilityAdjustmentDirection direction) {
-            set(std::clamp(value + (direction == AccessibilityAdjustmentDirection::increment ? 0.05 : -0.05), 0.0, 1.0));
+            set(std::clamp(value + (direction == AccessibilityAdjustmentDirection::increment ? 0.05 : -0.05), 0.0,
+                           1.0));
         });
 }
 
@@ -119,9 +126,10 @@ View componentStrip(const Gradient& gradient, std::string name, double HSB::*com
         next.*component = std::clamp(value, 0.0, 1.0);
         write(next);
     };
-    View strip = touchable(ZStack(Alignment::leading, {Capsule().fill(LinearGradient{gradient, UnitPoint::leading, UnitPoint::trailing}),
-                                                        knob().offset(hsb.*component * (size.width - 12), 0)}),
-                           [set](Point at, Size area) { set(at.x / area.width); }, size);
+    View strip = touchable(
+        ZStack(Alignment::leading, {Capsule().fill(LinearGradient{gradient, UnitPoint::leading, UnitPoint::trailing}),
+                                    knob().offset(hsb.*component * (size.width - 12), 0)}),
+        [set](Point at, Size area) { set(at.x / area.width); }, size);
     return adjustable(strip, std::move(name), hsb.*component, set);
 }
 
@@ -145,28 +153,33 @@ struct PickerPanel : Component<PickerPanel> {
         const Size strip{180, 14};
         const Color pure(fromHSB({hsb.hue, 1, 1, 1}));
 
-        View field = touchable(ZStack({Rectangle().fill(pure),
-                                       Rectangle().fill(LinearGradient{Gradient::evenlySpaced({Color::white, Color(1, 1, 1, 0)}), UnitPoint::leading, UnitPoint::trailing}),
-                                       Rectangle().fill(LinearGradient{Gradient::evenlySpaced({Color(0, 0, 0, 0), Color::black}), UnitPoint::top, UnitPoint::bottom}),
-                                       knob().position(hsb.saturation * square.width, (1 - hsb.brightness) * square.height)})
-                                   .clipShape(RoundedRectangle(6, RoundedCornerStyle::continuous)),
-                               [hsb, write](Point at, Size size) {
-                                   HSB next = hsb;
-                                   next.saturation = std::clamp(at.x / size.width, 0.0, 1.0);
-                                   next.brightness = std::clamp(1 - at.y / size.height, 0.0, 1.0);
-                                   write(next);
-                               },
-                               square);
-        field = adjustable(field, "Saturation", hsb.saturation, [hsb, write](double value) {
-                    HSB next = hsb;
-                    next.saturation = value;
-                    write(next);
-                })
-                    .accessibilityAction("Brighter", [hsb, write] {
-                        HSB next = hsb;
-                        next.brightness = std::min(1.0, hsb.brightness + 0.05);
-                        write(next);
-                    })
+        View field = touchable(
+            ZStack({Rectangle().fill(pure),
+                    Rectangle().fill(LinearGradient{Gradient::evenlySpaced({Color::white, Color(1, 1, 1, 0)}),
+                                                    UnitPoint::leading, UnitPoint::trailing}),
+                    Rectangle().fill(LinearGradient{Gradient::evenlySpaced({Color(0, 0, 0, 0), Color::black}),
+                                                    UnitPoint::top, UnitPoint::bottom}),
+                    knob().position(hsb.saturation * square.width, (1 - hsb.brightness) * square.height)})
+                .clipShape(RoundedRectangle(6, RoundedCornerStyle::continuous)),
+            [hsb, write](Point at, Size size) {
+                HSB next = hsb;
+                next.saturation = std::clamp(at.x / size.width, 0.0, 1.0);
+                next.brightness = std::clamp(1 - at.y / size.height, 0.0, 1.0);
+                write(next);
+            },
+            square);
+        field = adjustable(field, "Saturation", hsb.saturation,
+                           [hsb, write](double value) {
+                               HSB next = hsb;
+                               next.saturation = value;
+                               write(next);
+                           })
+                    .accessibilityAction("Brighter",
+                                         [hsb, write] {
+                                             HSB next = hsb;
+                                             next.brightness = std::min(1.0, hsb.brightness + 0.05);
+                                             write(next);
+                                         })
                     .accessibilityAction("Darker", [hsb, write] {
                         HSB next = hsb;
                         next.brightness = std::max(0.0, hsb.brightness - 0.05);
@@ -175,11 +188,14 @@ struct PickerPanel : Component<PickerPanel> {
 
         std::vector<Color> hues;
         for (int i = 0; i <= 6; ++i) hues.push_back(Color(fromHSB({i / 6.0, 1, 1, 1})));
-        View hueStrip = componentStrip(Gradient::evenlySpaced(hues), controls::platformText("Hue", cx.environment()), &HSB::hue, hsb, write, strip);
+        View hueStrip = componentStrip(Gradient::evenlySpaced(hues), controls::platformText("Hue", cx.environment()),
+                                       &HSB::hue, hsb, write, strip);
         View opacityStrip;
         if (supportsOpacity) {
             const Color opaque(fromHSB({hsb.hue, hsb.saturation, hsb.brightness, 1}));
-            opacityStrip = componentStrip(Gradient::evenlySpaced({opaque.opacity(0), opaque}), controls::platformText("Opacity", cx.environment()), &HSB::opacity, hsb, write, strip);
+            opacityStrip =
+                componentStrip(Gradient::evenlySpaced({opaque.opacity(0), opaque}),
+                               controls::platformText("Opacity", cx.environment()), &HSB::opacity, hsb, write, strip);
         }
 
         // The hex text keeps what is being typed until it is a colour; then the colour's. Read
@@ -201,8 +217,12 @@ struct PickerPanel : Component<PickerPanel> {
                     write(toHSB(*color, hsb.hue));
                 }
             });
-        View hexRow = HStack(VerticalAlignment::center, 6, {Text("Hex").font(Font::callout).accessibilityHidden(true), TextField("Hex", hex).labelsHidden()});
-        return VStack(HorizontalAlignment::leading, 10, {field, hueStrip, opacityStrip, hexRow}).padding(12).frame(204, std::nullopt);
+        View hexRow =
+            HStack(VerticalAlignment::center, 6,
+                   {Text("Hex").font(Font::callout).accessibilityHidden(true), TextField("Hex", hex).labelsHidden()});
+        return VStack(HorizontalAlignment::leading, 10, {field, hueStrip, opacityStrip, hexRow})
+            .padding(12)
+            .frame(204, std::nullopt);
     }
 };
 
@@ -218,7 +238,8 @@ struct WellStyle : ButtonStyle {
             .overlay(RoundedRectangle(3, RoundedCornerStyle::continuous).strokeBorder(palette.separator, 1))
             .padding(4)
             .frame(44, 24)
-            .background(shape.fill(configuration.isPressed ? palette.bezelPressed : palette.bezel).shadow(palette.bezelShadow, 0.5, 0, 0.5))
+            .background(shape.fill(configuration.isPressed ? palette.bezelPressed : palette.bezel)
+                            .shadow(palette.bezelShadow, 0.5, 0, 0.5))
             .overlay(shape.strokeBorder(palette.bezelStroke, 1).allowsHitTesting(false))
             .opacity(cx.environment().platform().isEnabled ? 1 : controls::disabledOpacity)
             .contentShape(shape);
@@ -234,8 +255,9 @@ struct ColorPickerBody : Component<ColorPickerBody> {
         const EnvironmentValues& environment = cx.environment();
         auto isOpen = cx.state<bool>("open", false);
         const ResolvedColor current = selection.get().resolve(environment);
-        View well = controls::accessibilityControl(Button(View(), [isOpen] { isOpen.set(true); }).buttonStyle(WellStyle(Color(current))),
-                                                   AccessibilityRole::popUpButton)
+        View well = controls::accessibilityControl(
+                        Button(View(), [isOpen] { isOpen.set(true); }).buttonStyle(WellStyle(Color(current))),
+                        AccessibilityRole::popUpButton)
                         .accessibilityLabel(title)
                         .accessibilityValue(controls::hexText(current, supportsOpacity))
                         .accessibilityAction([isOpen] { isOpen.set(true); });
@@ -245,7 +267,8 @@ struct ColorPickerBody : Component<ColorPickerBody> {
         if (environment.get<controls::LabelsHiddenKey>()) return well;
         const bool isInForm = environment.get<controls::ControlPlacementKey>() == controls::ControlPlacement::form;
         // A click on the title (or the room before the well in a form row) opens the picker.
-        return HStack(VerticalAlignment::center, 8, {controls::controlTitle(Text(title), environment), isInForm ? View(Spacer()) : View(), well})
+        return HStack(VerticalAlignment::center, 8,
+                      {controls::controlTitle(Text(title), environment), isInForm ? View(Spacer()) : View(), well})
             .contentShape(Rectangle());
     }
 };
@@ -253,6 +276,7 @@ struct ColorPickerBody : Component<ColorPickerBody> {
 }  // namespace
 
 ColorPicker::ColorPicker(std::string title, Binding<Color> selection, bool supportsOpacity)
-    : View(ColorPickerBody{.title = std::move(title), .selection = std::move(selection), .supportsOpacity = supportsOpacity}) {}
+    : View(ColorPickerBody{
+          .title = std::move(title), .selection = std::move(selection), .supportsOpacity = supportsOpacity}) {}
 
 }  // namespace ui

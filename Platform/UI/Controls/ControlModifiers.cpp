@@ -7,8 +7,12 @@ namespace ui {
 
 View applyLabelStyle(const View& content, LabelStyle style) { return content.environment<LabelStyleKey>(style); }
 View applyLabelsHidden(const View& content) { return content.environment<controls::LabelsHiddenKey>(true); }
-View applyToggleStyle(const View& content, ToggleStyle style) { return content.environment<controls::ToggleStyleKey>(style); }
-View applyPickerStyle(const View& content, PickerStyle style) { return content.environment<controls::PickerStyleKey>(style); }
+View applyToggleStyle(const View& content, ToggleStyle style) {
+    return content.environment<controls::ToggleStyleKey>(style);
+}
+View applyPickerStyle(const View& content, PickerStyle style) {
+    return content.environment<controls::PickerStyleKey>(style);
+}
 View applyMenuStyle(const View& content, MenuStyle style) { return content.environment<controls::MenuStyleKey>(style); }
 View applyMenuIndicator(const View& content, Visibility visibility) {
     return content.environment<controls::MenuIndicatorKey>(visibility);

@@ -27,7 +27,9 @@ struct DisclosureHeaderStyle : ButtonStyle {
                            .frame(12, 12)
                            .accessibilityHidden(true);
         return HStack(VerticalAlignment::center, 6, {chevron, configuration.label, Spacer(0)})
-            .opacity(!isEnabled ? controls::disabledOpacity : configuration.isPressed ? 0.7 : 1)
+            .opacity(!isEnabled                ? controls::disabledOpacity
+                     : configuration.isPressed ? 0.7
+                                               : 1)
             .contentShape(Rectangle());
     }
 };
@@ -48,13 +50,15 @@ struct DisclosureBody : Component<DisclosureBody> {
                               if (direction == MoveCommandDirection::right) expansion.set(true);
                               if (direction == MoveCommandDirection::left) expansion.set(false);
                           });
-        return VStack(HorizontalAlignment::leading, 6, {header, when(expanded, [&] { return content.padding(EdgeSet::leading, 18); })});
+        return VStack(HorizontalAlignment::leading, 6,
+                      {header, when(expanded, [&] { return content.padding(EdgeSet::leading, 18); })});
     }
 };
 
 }  // namespace
 
-DisclosureGroup::DisclosureGroup(std::string title, View content) : DisclosureGroup(View(Text(std::move(title))), std::move(content)) {}
+DisclosureGroup::DisclosureGroup(std::string title, View content)
+    : DisclosureGroup(View(Text(std::move(title))), std::move(content)) {}
 
 DisclosureGroup::DisclosureGroup(std::string title, Binding<bool> isExpanded, View content)
     : DisclosureGroup(View(Text(std::move(title))), std::move(isExpanded), std::move(content)) {}
@@ -63,6 +67,7 @@ DisclosureGroup::DisclosureGroup(View label, View content)
     : View(DisclosureBody{.label = std::move(label), .isExpanded = std::nullopt, .content = std::move(content)}) {}
 
 DisclosureGroup::DisclosureGroup(View label, Binding<bool> isExpanded, View content)
-    : View(DisclosureBody{.label = std::move(label), .isExpanded = std::move(isExpanded), .content = std::move(content)}) {}
+    : View(DisclosureBody{
+          .label = std::move(label), .isExpanded = std::move(isExpanded), .content = std::move(content)}) {}
 
 }  // namespace ui

@@ -31,7 +31,8 @@ LabeledContent::LabeledContent(std::string title, std::string value)
                .accessibilityLabel(title)
                .accessibilityValue(value)) {}
 
-LabeledContent::LabeledContent(std::string title, View content) : LabeledContent(View(Text(std::move(title))), std::move(content)) {}
+LabeledContent::LabeledContent(std::string title, View content)
+    : LabeledContent(View(Text(std::move(title))), std::move(content)) {}
 
 LabeledContent::LabeledContent(View label, View content)
     : View(View(LabeledContentBody{.label = std::move(label), .content = std::move(content)})

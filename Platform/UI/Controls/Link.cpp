@@ -17,7 +17,9 @@ struct LinkButtonStyle : ButtonStyle {
     View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override {
         const bool isEnabled = cx.environment().platform().isEnabled;
         return configuration.label.foregroundStyle(Color(SystemColor::link))
-            .opacity(!isEnabled ? controls::disabledOpacity : configuration.isPressed ? 0.6 : 1)
+            .opacity(!isEnabled                ? controls::disabledOpacity
+                     : configuration.isPressed ? 0.6
+                                               : 1)
             .pointerStyle(PointerStyle::pointingHand)
             .contentShape(Rectangle());
     }
@@ -31,8 +33,8 @@ struct LinkBody : Component<LinkBody> {
         auto open = [handler = cx.environment().get<OpenURLKey>(), services = &cx.services(), url = url] {
             if (!handler(url)) services->openURL(url);
         };
-        return controls::accessibilityControl(Button(label, open).buttonStyle(LinkButtonStyle{}), AccessibilityRole::link,
-                                              AccessibilityChildBehavior::combine)
+        return controls::accessibilityControl(Button(label, open).buttonStyle(LinkButtonStyle{}),
+                                              AccessibilityRole::link, AccessibilityChildBehavior::combine)
             .accessibilityAddTraits(AccessibilityTraits::isLink)
             .accessibilityAction(open);
     }

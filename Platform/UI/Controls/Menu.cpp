@@ -31,7 +31,9 @@ struct BorderlessMenuStyle : ButtonStyle {
     View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override {
         const bool isEnabled = cx.environment().platform().isEnabled;
         return configuration.label.foregroundStyle(controls::controlPalette(cx.environment()).label)
-            .opacity(!isEnabled ? controls::disabledOpacity : configuration.isPressed ? 0.6 : 1)
+            .opacity(!isEnabled                ? controls::disabledOpacity
+                     : configuration.isPressed ? 0.6
+                                               : 1)
             .contentShape(Rectangle());
     }
 };
@@ -44,19 +46,22 @@ struct MenuBody : Component<MenuBody> {
 
     View body(Context& cx) const {
         const EnvironmentValues& environment = cx.environment();
-        if (environment.get<controls::ControlPlacementKey>() == ControlPlacement::menu) return controls::submenu(label, content);
+        if (environment.get<controls::ControlPlacementKey>() == ControlPlacement::menu)
+            return controls::submenu(label, content);
         auto isOpen = cx.state<bool>("open", false);
         auto open = [isOpen] { isOpen.set(true); };
         if (primaryAction) return splitButton(cx, isOpen.binding(), open);
 
         const MenuStyle style = environment.get<controls::MenuStyleKey>();
         const Visibility indicator = environment.get<controls::MenuIndicatorKey>();
-        const bool showsIndicator = indicator == Visibility::visible || (indicator == Visibility::automatic && style != MenuStyle::borderlessButton);
+        const bool showsIndicator = indicator == Visibility::visible ||
+                                    (indicator == Visibility::automatic && style != MenuStyle::borderlessButton);
         View face = showsIndicator ? View(HStack(VerticalAlignment::center, 5, {label, chevronDown()})) : label;
         View button = Button(face, open);
         if (style == MenuStyle::borderlessButton) button = button.buttonStyle(BorderlessMenuStyle{});
-        View anchor = controls::accessibilityControl(button, AccessibilityRole::popUpButton, AccessibilityChildBehavior::combine)
-                          .accessibilityAction(open);
+        View anchor =
+            controls::accessibilityControl(button, AccessibilityRole::popUpButton, AccessibilityChildBehavior::combine)
+                .accessibilityAction(open);
         return controls::presentingMenu(anchor, isOpen.binding(), content, pullDown);
     }
 
@@ -68,16 +73,19 @@ struct MenuBody : Component<MenuBody> {
         if (!style) style = controls::automaticButtonStyle();
         const bool isProminent = dynamic_cast<const BorderedProminentButtonStyle*>(style.get()) != nullptr ||
                                  dynamic_cast<const GlassProminentButtonStyle*>(style.get()) != nullptr;
-        const Color separator = isProminent ? Color::white.opacity(0.45) : controls::controlPalette(environment).separator;
+        const Color separator =
+            isProminent ? Color::white.opacity(0.45) : controls::controlPalette(environment).separator;
         controls::SplitPartStyle partStyle;
         partStyle.bezelStyle = style;
-        View indicator = controls::accessibilityControl(Button(chevronDown(), open).buttonStyle(partStyle), AccessibilityRole::popUpButton)
+        View indicator = controls::accessibilityControl(Button(chevronDown(), open).buttonStyle(partStyle),
+                                                        AccessibilityRole::popUpButton)
                              .accessibilityLabel(indicatorLabel)
                              .accessibilityAction(open);
         View parts = HStack(VerticalAlignment::center, 0,
-                            {Button(label, primaryAction).buttonStyle(partStyle), Rectangle().fill(separator).frame(1, metrics.height * 0.6),
-                             indicator});
-        View split = style->makeBody(cx, ButtonStyleConfiguration{.label = parts, .isPressed = false, .role = std::nullopt});
+                            {Button(label, primaryAction).buttonStyle(partStyle),
+                             Rectangle().fill(separator).frame(1, metrics.height * 0.6), indicator});
+        View split =
+            style->makeBody(cx, ButtonStyleConfiguration{.label = parts, .isPressed = false, .role = std::nullopt});
         return controls::presentingMenu(split, isOpen, content, pullDown);
     }
 };
@@ -96,10 +104,11 @@ struct ContextMenuModifier : ViewModifier<ContextMenuModifier> {
         View menu = controls::presentingMenu(Color::clear.frame(1, 1), isOpen.binding(), items, placement);
         if (location.get()) menu = menu.position(location.get()->x, location.get()->y);
         menu = menu.allowsHitTesting(false);
-        return detail::onSecondaryClick(content, [isOpen, location](Point at) {
-                   location.set(at);
-                   isOpen.set(true);
-               })
+        return detail::onSecondaryClick(content,
+                                        [isOpen, location](Point at) {
+                                            location.set(at);
+                                            isOpen.set(true);
+                                        })
             .overlay(menu)
             .accessibilityAction(controls::platformText("Show Menu", cx.environment()), [isOpen, location] {
                 location.set(std::nullopt);
@@ -125,12 +134,17 @@ View SplitPartStyle::makeBody(Context& cx, const ButtonStyleConfiguration& confi
 Menu::Menu(std::string title, View content) : Menu(View(Text(std::move(title))), std::move(content)) {}
 
 Menu::Menu(View label, View content)
-    : View(MenuBody{.label = std::move(label), .content = std::move(content), .primaryAction = nullptr, .indicatorLabel = {}}) {}
+    : View(MenuBody{
+          .label = std::move(label), .content = std::move(content), .primaryAction = nullptr, .indicatorLabel = {}}) {}
 
 Menu::Menu(View label, View content, std::function<void()> primaryAction, std::string indicatorLabel)
-    : View(MenuBody{.label = std::move(label), .content = std::move(content), .primaryAction = std::move(primaryAction),
+    : View(MenuBody{.label = std::move(label),
+                    .content = std::move(content),
+                    .primaryAction = std::move(primaryAction),
                     .indicatorLabel = std::move(indicatorLabel)}) {}
 
-View applyContextMenu(const View& content, View items) { return content.modifier(ContextMenuModifier{.items = std::move(items)}); }
+View applyContextMenu(const View& content, View items) {
+    return content.modifier(ContextMenuModifier{.items = std::move(items)});
+}
 
 }  // namespace ui

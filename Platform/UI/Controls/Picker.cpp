@@ -63,7 +63,8 @@ struct EqualWidthsLayout : Layout {
         if (subviews.empty()) return;
         const double width = bounds.width() / double(subviews.size());
         for (std::size_t i = 0; i < subviews.size(); ++i)
-            subviews[i].place({bounds.minX() + width * double(i), bounds.minY()}, UnitPoint::topLeading, ProposedSize{width, bounds.height()});
+            subviews[i].place({bounds.minX() + width * double(i), bounds.minY()}, UnitPoint::topLeading,
+                              ProposedSize{width, bounds.height()});
     }
 };
 
@@ -99,7 +100,8 @@ struct RadioRowStyle : ButtonStyle {
         const auto& environment = cx.environment();
         View label = configuration.label;
         if (!environment.platform().font) label = label.font(controls::controlFont(environment.platform().controlSize));
-        return HStack(VerticalAlignment::center, 6, {controls::radioIndicator(isSelected, configuration.isPressed), label})
+        return HStack(VerticalAlignment::center, 6,
+                      {controls::radioIndicator(isSelected, configuration.isPressed), label})
             .foregroundStyle(controls::controlPalette(environment).label)
             .opacity(environment.platform().isEnabled ? 1 : controls::disabledOpacity)
             .contentShape(Rectangle());
@@ -115,8 +117,10 @@ struct PaletteStyle : ButtonStyle {
         const controls::ControlMetrics metrics = controls::controlMetrics(cx.environment());
         const RoundedRectangle shape(metrics.cornerRadius, RoundedCornerStyle::continuous);
         return configuration.label.frame({.minWidth = metrics.height, .minHeight = metrics.height})
-            .background(shape.fill(configuration.isPressed ? controls::controlPalette(cx.environment()).track : Color::clear))
-            .overlay(shape.strokeBorder(isSelected ? ShapeStyle::tint : ShapeStyle(Color::clear), 2).allowsHitTesting(false))
+            .background(
+                shape.fill(configuration.isPressed ? controls::controlPalette(cx.environment()).track : Color::clear))
+            .overlay(
+                shape.strokeBorder(isSelected ? ShapeStyle::tint : ShapeStyle(Color::clear), 2).allowsHitTesting(false))
             .opacity(cx.environment().platform().isEnabled ? 1 : controls::disabledOpacity)
             .contentShape(shape);
     }
@@ -137,7 +141,8 @@ struct PopUpStyle : ButtonStyle {
             .padding(EdgeSet::leading, metrics.horizontalPadding)
             .padding(EdgeSet::trailing, 4)
             .frame({.minWidth = 60, .minHeight = metrics.height, .alignment = Alignment::leading})
-            .background(shape.fill(configuration.isPressed ? palette.bezelPressed : palette.bezel).shadow(palette.bezelShadow, 0.5, 0, 0.5))
+            .background(shape.fill(configuration.isPressed ? palette.bezelPressed : palette.bezel)
+                            .shadow(palette.bezelShadow, 0.5, 0, 0.5))
             .overlay(shape.strokeBorder(palette.bezelStroke, 1).allowsHitTesting(false))
             .opacity(platform.isEnabled ? 1 : controls::disabledOpacity)
             .contentShape(shape);
@@ -159,16 +164,18 @@ View checkItems(const PickerModel& model, std::optional<std::size_t> selected) {
 }
 
 // Moves the choice to the previous or next option with the arrow keys.
-View arrowKeysMoveTheChoice(View content, const PickerModel& model, std::optional<std::size_t> selected, bool isRightToLeft) {
+View arrowKeysMoveTheChoice(View content, const PickerModel& model, std::optional<std::size_t> selected,
+                            bool isRightToLeft) {
     const std::size_t count = model.labels.size();
-    return content.onMoveCommand([select = model.select, selected, count, isRightToLeft](MoveCommandDirection direction) {
-        if (count == 0) return;
-        const bool isForward = direction == MoveCommandDirection::down ||
-                               (direction == MoveCommandDirection::right) != isRightToLeft;
-        if (!selected) return select(isForward ? 0 : count - 1);
-        if (isForward && *selected + 1 < count) select(*selected + 1);
-        if (!isForward && *selected > 0) select(*selected - 1);
-    });
+    return content.onMoveCommand(
+        [select = model.select, selected, count, isRightToLeft](MoveCommandDirection direction) {
+            if (count == 0) return;
+            const bool isForward =
+                direction == MoveCommandDirection::down || (direction == MoveCommandDirection::right) != isRightToLeft;
+            if (!selected) return select(isForward ? 0 : count - 1);
+            if (isForward && *selected + 1 < count) select(*selected + 1);
+            if (!isForward && *selected > 0) select(*selected - 1);
+        });
 }
 
 struct PickerBody : Component<PickerBody> {
@@ -196,22 +203,22 @@ struct PickerBody : Component<PickerBody> {
         View control;
         bool isGroup = false;
         switch (style) {
-        case PickerStyle::segmented:
-            control = arrowKeysMoveTheChoice(segments(environment, selected), model, selected, isRightToLeft);
-            isGroup = true;
-            break;
-        case PickerStyle::inline_:
-        case PickerStyle::radioGroup:
-            control = arrowKeysMoveTheChoice(radioGroup(selected), model, selected, isRightToLeft);
-            isGroup = true;
-            break;
-        case PickerStyle::palette:
-            control = palette(selected);
-            isGroup = true;
-            break;
-        case PickerStyle::automatic:
-        case PickerStyle::menu:
-        case PickerStyle::wheel: control = popUp(cx, selected); break;
+            case PickerStyle::segmented:
+                control = arrowKeysMoveTheChoice(segments(environment, selected), model, selected, isRightToLeft);
+                isGroup = true;
+                break;
+            case PickerStyle::inline_:
+            case PickerStyle::radioGroup:
+                control = arrowKeysMoveTheChoice(radioGroup(selected), model, selected, isRightToLeft);
+                isGroup = true;
+                break;
+            case PickerStyle::palette:
+                control = palette(selected);
+                isGroup = true;
+                break;
+            case PickerStyle::automatic:
+            case PickerStyle::menu:
+            case PickerStyle::wheel: control = popUp(cx, selected); break;
         }
         const bool isColumn = style == PickerStyle::inline_ || style == PickerStyle::radioGroup;
         View labelled = withLabel(control, environment, isLabelHidden, isColumn);
@@ -234,7 +241,8 @@ struct PickerBody : Component<PickerBody> {
     // The title beside the control: level with a single-row control, with the first row of a
     // column of choices (whose rows are as high as a line of the title).
     View withLabel(View control, const EnvironmentValues& environment, bool isLabelHidden, bool isColumn) const {
-        if (isLabelHidden || label.isEmpty()) return control.background(controls::spokenOnly(label).accessibilityHidden(true));
+        if (isLabelHidden || label.isEmpty())
+            return control.background(controls::spokenOnly(label).accessibilityHidden(true));
         View title = controls::controlTitle(label, environment);
         const bool isInForm = environment.get<controls::ControlPlacementKey>() == ControlPlacement::form;
         if (isInForm && !isColumn) {
@@ -244,7 +252,8 @@ struct PickerBody : Component<PickerBody> {
             title = CustomLayout(ShrinksDownTo{formTitleMinimumWidth}, {title});
             control = control.layoutPriority(1);
         }
-        return HStack(isColumn ? VerticalAlignment::top : VerticalAlignment::center, controls::controlMetrics(environment).spacing,
+        return HStack(isColumn ? VerticalAlignment::top : VerticalAlignment::center,
+                      controls::controlMetrics(environment).spacing,
                       {title, isInForm ? View(Spacer()) : View(), control});
     }
 
@@ -252,10 +261,11 @@ struct PickerBody : Component<PickerBody> {
         auto isOpen = cx.state<bool>("open", false);
         auto open = [isOpen] { isOpen.set(true); };
         View face = selected ? model.labels[*selected] : View(Text(""));
-        View button = controls::accessibilityControl(Button(face, open).buttonStyle(PopUpStyle{}), AccessibilityRole::popUpButton)
-                          .accessibilityLabel(spokenTitle)
-                          .accessibilityValue(selected ? model.titles[*selected] : std::string())
-                          .accessibilityAction(open);
+        View button =
+            controls::accessibilityControl(Button(face, open).buttonStyle(PopUpStyle{}), AccessibilityRole::popUpButton)
+                .accessibilityLabel(spokenTitle)
+                .accessibilityValue(selected ? model.titles[*selected] : std::string())
+                .accessibilityAction(open);
         return controls::presentingMenu(button, isOpen.binding(), checkItems(model, selected),
                                         PresentationPlacement::anchored(Edge::bottom, HorizontalAlignment::leading));
     }

@@ -42,7 +42,8 @@ struct PickerOption {
 
     PickerOption(T value, std::string title) : value(std::move(value)), label(Text(title)), title(std::move(title)) {}
     PickerOption(T value, const char* title) : PickerOption(std::move(value), std::string(title)) {}
-    PickerOption(T value, View label, std::string title) : value(std::move(value)), label(std::move(label)), title(std::move(title)) {}
+    PickerOption(T value, View label, std::string title)
+        : value(std::move(value)), label(std::move(label)), title(std::move(title)) {}
 };
 
 namespace detail {
@@ -71,7 +72,8 @@ public:
     // Any label, spoken as `title`.
     template <class T>
     Picker(View label, std::string title, Binding<T> selection, std::vector<PickerOption<T>> options)
-        : View(detail::makePicker(std::move(label), std::move(title), model(std::move(selection), std::move(options)))) {}
+        : View(detail::makePicker(std::move(label), std::move(title),
+                                  model(std::move(selection), std::move(options)))) {}
 
 private:
     template <class T>

@@ -25,23 +25,25 @@ struct ProgressViewStyleKey {
 // Seconds of the window's animation clock, or a fixed instant under Reduce Motion.
 View animated(const EnvironmentValues& environment, std::function<View(double)> frame) {
     if (environment.platform().accessibilityReduceMotion) return frame(0.35);
-    return TimelineView(TimelineSchedule::animation(), [frame = std::move(frame)](const TimelineContext& t) { return frame(t.seconds); });
+    return TimelineView(TimelineSchedule::animation(),
+                        [frame = std::move(frame)](const TimelineContext& t) { return frame(t.seconds); });
 }
 
 double ringSide(ControlSize size) {
     switch (size) {
-    case ControlSize::mini: return 10;
-    case ControlSize::small: return 16;
-    case ControlSize::regular: return 20;
-    case ControlSize::large: return 32;
-    case ControlSize::extraLarge: return 40;
+        case ControlSize::mini: return 10;
+        case ControlSize::small: return 16;
+        case ControlSize::regular: return 20;
+        case ControlSize::large: return 32;
+        case ControlSize::extraLarge: return 40;
     }
     return 20;
 }
 
 View labelled(View drawing, const ProgressViewStyleConfiguration& configuration) {
     return VStack(HorizontalAlignment::leading, 4,
-                  {configuration.label, drawing, configuration.currentValueLabel.font(Font::caption).foregroundStyle(ShapeStyle::secondary)});
+                  {configuration.label, drawing,
+                   configuration.currentValueLabel.font(Font::caption).foregroundStyle(ShapeStyle::secondary)});
 }
 
 struct ProgressBody : Component<ProgressBody> {
@@ -51,16 +53,21 @@ struct ProgressBody : Component<ProgressBody> {
         const EnvironmentValues& environment = cx.environment();
         std::shared_ptr<const ProgressViewStyle> style = environment.get<ProgressViewStyleKey>();
         View drawn;
-        if (style) drawn = style->makeBody(cx, configuration);
-        else if (configuration.fractionCompleted) drawn = LinearProgressViewStyle{}.makeBody(cx, configuration);
-        else drawn = CircularProgressViewStyle{}.makeBody(cx, configuration);
+        if (style)
+            drawn = style->makeBody(cx, configuration);
+        else if (configuration.fractionCompleted)
+            drawn = LinearProgressViewStyle{}.makeBody(cx, configuration);
+        else
+            drawn = CircularProgressViewStyle{}.makeBody(cx, configuration);
         if (configuration.fractionCompleted) {
             const double fraction = *configuration.fractionCompleted;
-            return controls::accessibilityControl(drawn, AccessibilityRole::progressIndicator, AccessibilityChildBehavior::combine,
+            return controls::accessibilityControl(drawn, AccessibilityRole::progressIndicator,
+                                                  AccessibilityChildBehavior::combine,
                                                   controls::AccessibilityNumber{.range = {0, 1, fraction, 0}})
                 .accessibilityValue(controls::spokenPercent(fraction));
         }
-        View element = controls::accessibilityControl(drawn, AccessibilityRole::progressIndicator, AccessibilityChildBehavior::combine);
+        View element = controls::accessibilityControl(drawn, AccessibilityRole::progressIndicator,
+                                                      AccessibilityChildBehavior::combine);
         return element.accessibilityAddTraits(AccessibilityTraits::updatesFrequently);
     }
 };
@@ -74,13 +81,16 @@ View LinearProgressViewStyle::makeBody(Context& cx, const ProgressViewStyleConfi
     const std::optional<double> fraction = configuration.fractionCompleted;
     View bar = GeometryReader([=](const GeometryProxy& geometry) {
         const double width = geometry.size.width;
-        if (fraction) return View(ZStack(Alignment::leading, {Capsule().fill(palette.track), Capsule().fill(tint).frame(width * *fraction, 6)}));
+        if (fraction)
+            return View(ZStack(Alignment::leading,
+                               {Capsule().fill(palette.track), Capsule().fill(tint).frame(width * *fraction, 6)}));
         // A segment sweeping across the track.
         return animated(environment, [=](double seconds) {
             const double phase = std::fmod(seconds / 1.4, 1.0);
             const double segment = width * 0.3;
-            return View(ZStack(Alignment::leading, {Capsule().fill(palette.track),
-                                                     Capsule().fill(tint).frame(segment, 6).offset((width + segment) * phase - segment, 0)})
+            return View(ZStack(Alignment::leading,
+                               {Capsule().fill(palette.track),
+                                Capsule().fill(tint).frame(segment, 6).offset((width + segment) * phase - segment, 0)})
                             .clipShape(Capsule()));
         });
     });
@@ -96,14 +106,19 @@ View CircularProgressViewStyle::makeBody(Context& cx, const ProgressViewStyleCon
     const StrokeStyle stroke{.lineWidth = line, .lineCap = LineCap::round};
     View ring;
     if (const auto fraction = configuration.fractionCompleted) {
-        ring = ZStack({Circle().stroke(palette.track, line), Circle().trim(0, *fraction).stroke(tint, stroke).rotationEffect(Angle::degrees(-90))});
+        ring = ZStack({Circle().stroke(palette.track, line),
+                       Circle().trim(0, *fraction).stroke(tint, stroke).rotationEffect(Angle::degrees(-90))});
     } else {
         ring = animated(environment, [=](double seconds) {
-            return View(Circle().trim(0, 0.72).stroke(palette.secondaryLabel, stroke).rotationEffect(Angle::degrees(std::fmod(seconds, 1.0) * 360)));
+            return View(Circle()
+                            .trim(0, 0.72)
+                            .stroke(palette.secondaryLabel, stroke)
+                            .rotationEffect(Angle::degrees(std::fmod(seconds, 1.0) * 360)));
         });
     }
     View drawn = ring.padding(line / 2).frame(side, side);
-    return VStack(HorizontalAlignment::center, 4, {drawn, configuration.label.font(Font::caption), configuration.currentValueLabel});
+    return VStack(HorizontalAlignment::center, 4,
+                  {drawn, configuration.label.font(Font::caption), configuration.currentValueLabel});
 }
 
 ProgressView::ProgressView() : ProgressView(View(), std::nullopt) {}
@@ -116,14 +131,15 @@ ProgressView::ProgressView(std::string title, std::optional<double> value, doubl
     : ProgressView(View(Text(std::move(title))), value, total) {}
 
 ProgressView::ProgressView(View label, std::optional<double> value, double total, View currentValueLabel)
-    : View(ProgressBody{.configuration = {
-                            .fractionCompleted = value ? std::optional<double>(total > 0 && std::isfinite(*value / total)
-                                                                                   ? std::clamp(*value / total, 0.0, 1.0)
-                                                                                   : 0.0)
-                                                       : std::nullopt,
-                            .label = std::move(label),
-                            .currentValueLabel = std::move(currentValueLabel),
-                        }}) {}
+    : View(
+          ProgressBody{.configuration = {
+                           .fractionCompleted = value ? std::optional<double>(total > 0 && std::isfinite(*value / total)
+                                                                                  ? std::clamp(*value / total, 0.0, 1.0)
+                                                                                  : 0.0)
+                                                      : std::nullopt,
+                           .label = std::move(label),
+                           .currentValueLabel = std::move(currentValueLabel),
+                       }}) {}
 
 View applyProgressViewStyle(const View& content, std::shared_ptr<const ProgressViewStyle> style) {
     return content.environment<ProgressViewStyleKey>(std::move(style));

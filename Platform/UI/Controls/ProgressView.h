@@ -61,9 +61,9 @@ public:
 
 View applyProgressViewStyle(const View& content, std::shared_ptr<const ProgressViewStyle> style);
 template <class Style>
-    requires std::derived_from<Style, ProgressViewStyle>
-View applyProgressViewStyle(const View& content, Style style) {
-    return applyProgressViewStyle(content, std::shared_ptr<const ProgressViewStyle>(std::make_shared<const Style>(std::move(style))));
+requires std::derived_from<Style, ProgressViewStyle> View applyProgressViewStyle(const View& content, Style style) {
+    return applyProgressViewStyle(
+        content, std::shared_ptr<const ProgressViewStyle>(std::make_shared<const Style>(std::move(style))));
 }
 
 }  // namespace ui

@@ -100,11 +100,12 @@ struct SliderTrack : Component<SliderTrack> {
                                 .overlay(Circle().strokeBorder(palette.bezelStroke, 0.5))
                                 .frame(knob, knob)
                                 .offset(fraction * usable, 0);
-            View bar = ZStack(Alignment::leading, {
-                                                      Capsule().fill(palette.track).frame(std::nullopt, 4),
-                                                      Capsule().fill(tint).frame(knob / 2 + fraction * usable, 4),
-                                                      knobView,
-                                                  })
+            View bar = ZStack(Alignment::leading,
+                              {
+                                  Capsule().fill(palette.track).frame(std::nullopt, 4),
+                                  Capsule().fill(tint).frame(knob / 2 + fraction * usable, 4),
+                                  knobView,
+                              })
                            .frame(std::nullopt, knob);
             View tickRow;
             if (ticks > 0)
@@ -116,13 +117,13 @@ struct SliderTrack : Component<SliderTrack> {
                           }).frame(std::nullopt, 4);
             View drawn = VStack(HorizontalAlignment::leading, 2, {bar, tickRow});
             if (!isEnabled) return drawn;
-            return drawn
-                .contentShape(Rectangle())
-                .onTapGesture(1, [=](Point location) {
-                    begin();
-                    binding.set(valueAt(location));
-                    end();
-                })
+            return drawn.contentShape(Rectangle())
+                .onTapGesture(1,
+                              [=](Point location) {
+                                  begin();
+                                  binding.set(valueAt(location));
+                                  end();
+                              })
                 .gesture(DragGesture(0)
                              .onChanged([=](const DragValue& drag) {
                                  begin();
@@ -130,7 +131,8 @@ struct SliderTrack : Component<SliderTrack> {
                              })
                              .onEnded([=](const DragValue&) { end(); }));
         });
-        return track.frame({.minWidth = 60, .minHeight = knob + (ticks > 0 ? 6 : 0), .maxHeight = knob + (ticks > 0 ? 6 : 0)});
+        return track.frame(
+            {.minWidth = 60, .minHeight = knob + (ticks > 0 ? 6 : 0), .maxHeight = knob + (ticks > 0 ? 6 : 0)});
     }
 };
 
@@ -153,18 +155,21 @@ struct SliderBody : Component<SliderBody> {
         View labelView = label;
         if (!platform.font) labelView = labelView.font(controls::controlFont(platform.controlSize));
         View track = SliderTrack{.value = value, .bounds = bounds, .step = step, .onEditingChanged = onEditingChanged};
-        View row = environment.get<controls::LabelsHiddenKey>() || label.isEmpty()
-                       ? track.background(controls::spokenOnly(labelView))
-                       : HStack(VerticalAlignment::center, controls::controlMetrics(environment).spacing, {labelView, track});
+        View row =
+            environment.get<controls::LabelsHiddenKey>() || label.isEmpty()
+                ? track.background(controls::spokenOnly(labelView))
+                : HStack(VerticalAlignment::center, controls::controlMetrics(environment).spacing, {labelView, track});
         // Assistive technologies may set a number outright, as a drag to it would.
-        controls::AccessibilityNumber number{.range = {bounds.lower, bounds.upper, bounds.clamp(value.get()), adjustStep}};
+        controls::AccessibilityNumber number{
+            .range = {bounds.lower, bounds.upper, bounds.clamp(value.get()), adjustStep}};
         if (platform.isEnabled) {
             number.set = [value = value, bounds = bounds, step = step](double target) {
                 value.set(controls::snappedValue(bounds.clamp(target), bounds, step));
             };
         }
-        return controls::accessibilityControl(row.opacity(platform.isEnabled ? 1 : controls::disabledOpacity).focusable(),
-                                              AccessibilityRole::slider, AccessibilityChildBehavior::combine, std::move(number))
+        return controls::accessibilityControl(
+                   row.opacity(platform.isEnabled ? 1 : controls::disabledOpacity).focusable(),
+                   AccessibilityRole::slider, AccessibilityChildBehavior::combine, std::move(number))
             .accessibilityValue(controls::spokenNumber(bounds.clamp(value.get())))
             .accessibilityAdjustableAction([move, adjustStep](AccessibilityAdjustmentDirection direction) {
                 move(direction == AccessibilityAdjustmentDirection::increment ? adjustStep : -adjustStep);
@@ -172,10 +177,14 @@ struct SliderBody : Component<SliderBody> {
             .onKeyPress([move, keyStep, isRightToLeft, value = value, bounds = bounds](const KeyPress& press) {
                 const KeyEquivalent key = press.key;
                 double delta = 0;
-                if (key == KeyEquivalent::upArrow) delta = keyStep;
-                else if (key == KeyEquivalent::downArrow) delta = -keyStep;
-                else if (key == KeyEquivalent::rightArrow) delta = isRightToLeft ? -keyStep : keyStep;
-                else if (key == KeyEquivalent::leftArrow) delta = isRightToLeft ? keyStep : -keyStep;
+                if (key == KeyEquivalent::upArrow)
+                    delta = keyStep;
+                else if (key == KeyEquivalent::downArrow)
+                    delta = -keyStep;
+                else if (key == KeyEquivalent::rightArrow)
+                    delta = isRightToLeft ? -keyStep : keyStep;
+                else if (key == KeyEquivalent::leftArrow)
+                    delta = isRightToLeft ? keyStep : -keyStep;
                 else if (key == KeyEquivalent::home) {
                     value.set(bounds.lower);
                     return KeyPressResult::handled;
@@ -193,15 +202,20 @@ struct SliderBody : Component<SliderBody> {
 
 }  // namespace
 
-Slider::Slider(Binding<double> value, ClosedRange bounds, std::optional<double> step, std::function<void(bool)> onEditingChanged)
+Slider::Slider(Binding<double> value, ClosedRange bounds, std::optional<double> step,
+               std::function<void(bool)> onEditingChanged)
     : Slider(View(), std::move(value), bounds, step, std::move(onEditingChanged)) {}
 
 Slider::Slider(std::string title, Binding<double> value, ClosedRange bounds, std::optional<double> step,
                std::function<void(bool)> onEditingChanged)
     : Slider(View(Text(std::move(title))), std::move(value), bounds, step, std::move(onEditingChanged)) {}
 
-Slider::Slider(View label, Binding<double> value, ClosedRange bounds, std::optional<double> step, std::function<void(bool)> onEditingChanged)
-    : View(SliderBody{.label = std::move(label), .value = std::move(value), .bounds = bounds, .step = step,
+Slider::Slider(View label, Binding<double> value, ClosedRange bounds, std::optional<double> step,
+               std::function<void(bool)> onEditingChanged)
+    : View(SliderBody{.label = std::move(label),
+                      .value = std::move(value),
+                      .bounds = bounds,
+                      .step = step,
                       .onEditingChanged = std::move(onEditingChanged)}) {}
 
 }  // namespace ui

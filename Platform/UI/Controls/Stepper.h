@@ -32,9 +32,11 @@ public:
             std::function<void(bool)> onEditingChanged = {});
     Stepper(std::string title, Binding<double> value, ClosedRange bounds, double step = 1,
             std::function<void(bool)> onEditingChanged = {});
-    Stepper(View label, Binding<double> value, ClosedRange bounds, double step = 1, std::function<void(bool)> onEditingChanged = {});
+    Stepper(View label, Binding<double> value, ClosedRange bounds, double step = 1,
+            std::function<void(bool)> onEditingChanged = {});
     // Whole numbers: the value is written back rounded.
-    Stepper(std::string title, Binding<int> value, int lower, int upper, int step = 1, std::function<void(bool)> onEditingChanged = {});
+    Stepper(std::string title, Binding<int> value, int lower, int upper, int step = 1,
+            std::function<void(bool)> onEditingChanged = {});
 };
 
 }  // namespace ui

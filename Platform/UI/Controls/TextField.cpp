@@ -8,7 +8,8 @@ namespace ui {
 
 using controls::TextInputSpec;
 
-TextField::TextField(std::string title, Binding<std::string> text) : TextField(std::move(title), std::move(text), TextFieldOptions{}) {}
+TextField::TextField(std::string title, Binding<std::string> text)
+    : TextField(std::move(title), std::move(text), TextFieldOptions{}) {}
 
 TextField::TextField(std::string title, Binding<std::string> text, Text prompt)
     : TextField(std::move(title), std::move(text), TextFieldOptions{.prompt = std::move(prompt)}) {}

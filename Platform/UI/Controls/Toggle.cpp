@@ -24,7 +24,8 @@ struct ToggleButtonStyle : ButtonStyle {
 
     View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override {
         if (style == ToggleStyle::button) {
-            return isOn ? BorderedProminentButtonStyle{}.makeBody(cx, configuration) : BorderedButtonStyle{}.makeBody(cx, configuration);
+            return isOn ? BorderedProminentButtonStyle{}.makeBody(cx, configuration)
+                        : BorderedButtonStyle{}.makeBody(cx, configuration);
         }
         const EnvironmentValues& environment = cx.environment();
         const auto& platform = environment.platform();
@@ -41,7 +42,8 @@ struct ToggleButtonStyle : ButtonStyle {
             body = indicator.background(controls::spokenOnly(label));
         } else if (isSwitch) {
             const bool isInForm = environment.get<controls::ControlPlacementKey>() == ControlPlacement::form;
-            body = HStack(VerticalAlignment::center, metrics.spacing, {label, isInForm ? View(Spacer()) : View(), indicator});
+            body = HStack(VerticalAlignment::center, metrics.spacing,
+                          {label, isInForm ? View(Spacer()) : View(), indicator});
         } else {
             body = HStack(VerticalAlignment::center, metrics.spacing, {indicator, label});
         }
@@ -63,7 +65,8 @@ struct ToggleBody : Component<ToggleBody> {
             control = Button(controls::withMenuCheckmark(label, on), flip);
         } else {
             ToggleStyle style = environment.get<controls::ToggleStyleKey>();
-            if (style == ToggleStyle::automatic) style = placement == ControlPlacement::form ? ToggleStyle::switch_ : ToggleStyle::checkbox;
+            if (style == ToggleStyle::automatic)
+                style = placement == ControlPlacement::form ? ToggleStyle::switch_ : ToggleStyle::checkbox;
             control = Button(label, flip).buttonStyle(ToggleButtonStyle(style, on));
         }
         AccessibilityTraits traits = AccessibilityTraits::isToggle;

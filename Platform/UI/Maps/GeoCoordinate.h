@@ -13,7 +13,8 @@ struct GeoCoordinate {
 
     // Whether both values are finite and in their ranges.
     bool isValid() const {
-        return std::isfinite(latitude) && std::isfinite(longitude) && std::abs(latitude) <= 90 && std::abs(longitude) <= 180;
+        return std::isfinite(latitude) && std::isfinite(longitude) && std::abs(latitude) <= 90 &&
+               std::abs(longitude) <= 180;
     }
     friend bool operator==(const GeoCoordinate&, const GeoCoordinate&) = default;
 };

@@ -27,12 +27,12 @@ std::optional<MapCamera> MapCameraPosition::camera() const {
 bool operator==(const MapCameraPosition& a, const MapCameraPosition& b) {
     if (a.kind_ != b.kind_) return false;
     switch (a.kind_) {
-    case MapCameraPosition::Kind::automatic: return true;
-    case MapCameraPosition::Kind::camera: return a.camera_ == b.camera_;
-    case MapCameraPosition::Kind::userLocation:
-        if (a.followsHeading_ != b.followsHeading_) return false;
-        if (a.fallback_ == b.fallback_) return true;
-        return a.fallback_ && b.fallback_ && *a.fallback_ == *b.fallback_;
+        case MapCameraPosition::Kind::automatic: return true;
+        case MapCameraPosition::Kind::camera: return a.camera_ == b.camera_;
+        case MapCameraPosition::Kind::userLocation:
+            if (a.followsHeading_ != b.followsHeading_) return false;
+            if (a.fallback_ == b.fallback_) return true;
+            return a.fallback_ && b.fallback_ && *a.fallback_ == *b.fallback_;
     }
     return false;
 }

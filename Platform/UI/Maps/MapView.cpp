@@ -55,17 +55,18 @@ struct Request {
 MapCamera resolve(const MapCameraPosition& position, const std::optional<UserLocationFix>& fix,
                   const std::optional<MapCamera>& current, const MapCameraLimits& limits) {
     switch (position.kind()) {
-    case MapCameraPosition::Kind::camera: return limits.clamped(*position.camera());
-    case MapCameraPosition::Kind::userLocation: {
-        const MapCameraPosition fallback = position.fallback() ? *position.fallback() : MapCameraPosition::automatic();
-        if (!fix || !fix->coordinate.isValid()) return resolve(fallback, fix, current, limits);
-        // Centre on the user from where the map stands, or from the fallback's camera.
-        MapCamera camera = current ? *current : resolve(fallback, std::nullopt, std::nullopt, limits);
-        camera.centerCoordinate = fix->coordinate;
-        if (position.followsHeading() && fix->heading) camera.heading = *fix->heading;
-        return limits.clamped(camera);
-    }
-    case MapCameraPosition::Kind::automatic: break;
+        case MapCameraPosition::Kind::camera: return limits.clamped(*position.camera());
+        case MapCameraPosition::Kind::userLocation: {
+            const MapCameraPosition fallback =
+                position.fallback() ? *position.fallback() : MapCameraPosition::automatic();
+            if (!fix || !fix->coordinate.isValid()) return resolve(fallback, fix, current, limits);
+            // Centre on the user from where the map stands, or from the fallback's camera.
+            MapCamera camera = current ? *current : resolve(fallback, std::nullopt, std::nullopt, limits);
+            camera.centerCoordinate = fix->coordinate;
+            if (position.followsHeading() && fix->heading) camera.heading = *fix->heading;
+            return limits.clamped(camera);
+        }
+        case MapCameraPosition::Kind::automatic: break;
     }
     return limits.clamped(MapCamera{{20, 0}, limits.maximumDistance, 0, 0});
 }
@@ -192,22 +193,23 @@ KeyPressResult handleKey(const KeyPress& press, const CameraControl& control, Si
 
 View interactive(View map, const CameraControl& control, State<std::optional<MapCamera>> dragStart, Size size,
                  MapInteractionModes modes) {
-    const DragGesture drag = DragGesture(2)
-                                 .onChanged([control, dragStart, size, modes](const DragValue& value) {
-                                     if (!dragStart.get()) dragStart.set(control.current());
-                                     const MapCamera start = *dragStart.get();
-                                     if (value.modifiers.contains(EventModifiers::option)) {
-                                         MapCamera turned = start;
-                                         if (modes.contains(MapInteractionModes::rotate))
-                                             turned.heading = start.heading - value.translation.width * 0.3;
-                                         if (modes.contains(MapInteractionModes::pitch))
-                                             turned.pitch = start.pitch - value.translation.height * 0.2;
-                                         control.commit(turned);
-                                     } else if (modes.contains(MapInteractionModes::pan)) {
-                                         control.commit(detail::panned(start, size, value.startLocation, value.location));
-                                     }
-                                 })
-                                 .onEnded([dragStart](const DragValue&) { dragStart.set(std::nullopt); });
+    const DragGesture drag =
+        DragGesture(2)
+            .onChanged([control, dragStart, size, modes](const DragValue& value) {
+                if (!dragStart.get()) dragStart.set(control.current());
+                const MapCamera start = *dragStart.get();
+                if (value.modifiers.contains(EventModifiers::option)) {
+                    MapCamera turned = start;
+                    if (modes.contains(MapInteractionModes::rotate))
+                        turned.heading = start.heading - value.translation.width * 0.3;
+                    if (modes.contains(MapInteractionModes::pitch))
+                        turned.pitch = start.pitch - value.translation.height * 0.2;
+                    control.commit(turned);
+                } else if (modes.contains(MapInteractionModes::pan)) {
+                    control.commit(detail::panned(start, size, value.startLocation, value.location));
+                }
+            })
+            .onEnded([dragStart](const DragValue&) { dragStart.set(std::nullopt); });
     const ScrollWheelGesture wheel([control, size, modes](const ScrollEvent& event) {
         MapCamera camera = control.current();
         bool isUsed = false;
@@ -230,11 +232,12 @@ View interactive(View map, const CameraControl& control, State<std::optional<Map
         if (modes.contains(MapInteractionModes::rotate)) camera.heading -= event.rotation;
         control.commit(camera);
     });
-    View result = map.contentShape(Rectangle())
-                      .gesture(drag)
-                      .gesture(wheel)
-                      .gesture(pinch)
-                      .pointerStyle(modes.contains(MapInteractionModes::pan) ? PointerStyle::grab : PointerStyle::automatic);
+    View result =
+        map.contentShape(Rectangle())
+            .gesture(drag)
+            .gesture(wheel)
+            .gesture(pinch)
+            .pointerStyle(modes.contains(MapInteractionModes::pan) ? PointerStyle::grab : PointerStyle::automatic);
     if (modes.contains(MapInteractionModes::zoom))
         result = result.onTapGesture(2, [control, size](Point location) {
             control.commit(detail::zoomed(control.current(), size, 2, location));
@@ -257,8 +260,8 @@ View MapView::body(Context& cx) const {
     const std::optional<UserLocationFix> fix = provider.location();
     const MapCameraPosition requested = position.get();
     const Request request{requested, requested.isUserLocation() ? fix : std::nullopt};
-    const CameraControl control{shown, motion, position, onCameraChange, limits,
-                                resolve(requested, fix, shown.get(), limits)};
+    const CameraControl control{shown,          motion, position,
+                                onCameraChange, limits, resolve(requested, fix, shown.get(), limits)};
 
     std::shared_ptr<const WorldMapLoad> world = environment.get<WorldMapKey>();
     const WorldMapLoad* load = world ? world.get() : &WorldMapData::installed();
@@ -268,10 +271,11 @@ View MapView::body(Context& cx) const {
     View map;
     if (const auto& moving = motion.get()) {
         const CameraMotion animation = *moving;
-        map = TimelineView(TimelineSchedule::animation(), [world, load, colors, drawnFix, animation](const TimelineContext&) {
-            return mapCanvas(world, load, detail::interpolated(animation.from, animation.to, progress(animation)), colors,
-                             drawnFix);
-        });
+        map = TimelineView(
+            TimelineSchedule::animation(), [world, load, colors, drawnFix, animation](const TimelineContext&) {
+                return mapCanvas(world, load, detail::interpolated(animation.from, animation.to, progress(animation)),
+                                 colors, drawnFix);
+            });
     } else {
         map = mapCanvas(world, load, control.current(), colors, drawnFix);
     }
@@ -297,7 +301,8 @@ View MapView::body(Context& cx) const {
             return;
         }
         serial.set(serial.get() + 1);
-        control.motion.set(CameraMotion{control.current(), target, fnd::MainActor::shared().clock().now(), serial.get()});
+        control.motion.set(
+            CameraMotion{control.current(), target, fnd::MainActor::shared().clock().now(), serial.get()});
         control.shown.set(target);
     };
     const std::function<void(const MapCamera&)> report = onCameraChange;
@@ -306,7 +311,8 @@ View MapView::body(Context& cx) const {
         .accessibilityLabel(platformText("Map", environment))
         .accessibilityValue(problem)
         .accessibilityAdjustableAction([control](AccessibilityAdjustmentDirection direction) {
-            control.commit(detail::zoomed(control.current(), {}, direction == AccessibilityAdjustmentDirection::increment ? 2 : 0.5));
+            control.commit(detail::zoomed(control.current(), {},
+                                          direction == AccessibilityAdjustmentDirection::increment ? 2 : 0.5));
         })
         .onChange(request, std::function<void(const Request&, const Request&)>(onRequest), true)
         .task(AnyHashable(motionId), [motion, report] { return finishMotion(motion, report); })

@@ -20,7 +20,8 @@ Point project(GeoCoordinate coordinate) {
 GeoCoordinate unproject(Point point) {
     double x = point.x - std::floor(point.x);
     const double y = std::clamp(point.y, 0.0, 1.0);
-    const double latitude = (2 * std::atan(std::exp((0.5 - y) * 2 * std::numbers::pi)) - std::numbers::pi / 2) / degrees;
+    const double latitude =
+        (2 * std::atan(std::exp((0.5 - y) * 2 * std::numbers::pi)) - std::numbers::pi / 2) / degrees;
     // The east edge of the square is the antimeridian too: show it as 180, not −180.
     if (x == 0 && point.x > 0) x = 1;
     return {latitude, (x - 0.5) * 360};

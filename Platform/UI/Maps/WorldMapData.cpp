@@ -76,7 +76,8 @@ WorldMapData::Layer prepare(const detail::Pn2File& file, bool isArea, int coarse
         WorldMapData::Level& level = layer.levels[index];
         const double tolerance = levelTolerance(index);
         for (const WorldMapData::Ring& ring : finer.rings) {
-            if (ring.maxX - ring.minX < smallestRing * tolerance && ring.maxY - ring.minY < smallestRing * tolerance) continue;
+            if (ring.maxX - ring.minX < smallestRing * tolerance && ring.maxY - ring.minY < smallestRing * tolerance)
+                continue;
             kept.clear();
             detail::simplify(finer.coordinates.data() + ring.offset, ring.count, tolerance, isArea, kept);
             if (kept.size() / 2 < (isArea ? 3u : 2u)) continue;
@@ -92,12 +93,12 @@ std::string WorldMapError::message() const { return file + ": " + detail; }
 
 const char* WorldMapData::fileName(WorldMapLayer layer) {
     switch (layer) {
-    case WorldMapLayer::land: return "ne_50m_land.pn2";
-    case WorldMapLayer::lakes: return "ne_50m_lakes.pn2";
-    case WorldMapLayer::glaciers: return "ne_50m_glaciated_areas.pn2";
-    case WorldMapLayer::urbanAreas: return "ne_50m_urban_areas.pn2";
-    case WorldMapLayer::rivers: return "ne_50m_rivers_lake_centerlines.pn2";
-    case WorldMapLayer::borders: return "ne_50m_admin_0_boundary_lines_land.pn2";
+        case WorldMapLayer::land: return "ne_50m_land.pn2";
+        case WorldMapLayer::lakes: return "ne_50m_lakes.pn2";
+        case WorldMapLayer::glaciers: return "ne_50m_glaciated_areas.pn2";
+        case WorldMapLayer::urbanAreas: return "ne_50m_urban_areas.pn2";
+        case WorldMapLayer::rivers: return "ne_50m_rivers_lake_centerlines.pn2";
+        case WorldMapLayer::borders: return "ne_50m_admin_0_boundary_lines_land.pn2";
     }
     return "";
 }

@@ -25,9 +25,9 @@
 namespace ui {
 
 enum class WorldMapLayer : std::uint8_t { land, lakes, glaciers, urbanAreas, rivers, borders };
-inline constexpr std::array<WorldMapLayer, 6> allWorldMapLayers{WorldMapLayer::land,       WorldMapLayer::lakes,
-                                                                 WorldMapLayer::glaciers,   WorldMapLayer::urbanAreas,
-                                                                 WorldMapLayer::rivers,     WorldMapLayer::borders};
+inline constexpr std::array<WorldMapLayer, 6> allWorldMapLayers{WorldMapLayer::land,     WorldMapLayer::lakes,
+                                                                WorldMapLayer::glaciers, WorldMapLayer::urbanAreas,
+                                                                WorldMapLayer::rivers,   WorldMapLayer::borders};
 
 struct WorldMapError {
     enum class Kind : std::uint8_t { notInstalled, damaged };

@@ -17,9 +17,9 @@ class MapViewport;
 class WorldMapData;
 
 struct WorldMapDrawing {
-    int level = 0;             // the level of detail drawn
-    std::size_t rings = 0;     // rings and lines drawn
-    std::size_t points = 0;    // points projected
+    int level = 0;           // the level of detail drawn
+    std::size_t rings = 0;   // rings and lines drawn
+    std::size_t points = 0;  // points projected
 };
 
 class WorldMapRenderer {

@@ -19,7 +19,12 @@ struct InspectorModifier : ViewModifier<InspectorModifier> {
         auto close = [isPresented = isPresented] { isPresented.set(false); };
         return navigation::columns({
             {content, {}, true, true, false, nullptr},
-            {navigation::navigationScreen({inspector, nullptr, true, true}), {200, 260, 400}, false, isPresented.get(), true, close},
+            {navigation::navigationScreen({inspector, nullptr, true, true}),
+             {200, 260, 400},
+             false,
+             isPresented.get(),
+             true,
+             close},
         });
     }
 };
@@ -27,7 +32,8 @@ struct InspectorModifier : ViewModifier<InspectorModifier> {
 }  // namespace
 
 View applyInspector(const View& content, Binding<bool> isPresented, View inspector) {
-    return content.modifier(InspectorModifier{.isPresented = std::move(isPresented), .inspector = std::move(inspector)});
+    return content.modifier(
+        InspectorModifier{.isPresented = std::move(isPresented), .inspector = std::move(inspector)});
 }
 
 }  // namespace ui

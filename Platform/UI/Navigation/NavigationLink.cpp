@@ -17,9 +17,14 @@ namespace {
 struct LinkRowStyle : ButtonStyle {
     View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override {
         const bool isEnabled = cx.environment().platform().isEnabled;
-        View chevron = Image::system("chevron.right").font(Font::system(10, FontWeight::semibold)).foregroundStyle(ShapeStyle::tertiary).accessibilityHidden(true);
+        View chevron = Image::system("chevron.right")
+                           .font(Font::system(10, FontWeight::semibold))
+                           .foregroundStyle(ShapeStyle::tertiary)
+                           .accessibilityHidden(true);
         return HStack(VerticalAlignment::center, 6, {configuration.label, Spacer(0), chevron})
-            .opacity(!isEnabled ? 0.4 : configuration.isPressed ? 0.6 : 1)
+            .opacity(!isEnabled                ? 0.4
+                     : configuration.isPressed ? 0.6
+                                               : 1)
             .contentShape(Rectangle());
     }
 };
@@ -33,8 +38,10 @@ struct LinkBody : Component<LinkBody> {
         auto context = cx.environment().get<navigation::NavigationContextKey>();
         auto push = [context, value = value, destination = destination] {
             if (!context) return;
-            if (value) context->push(*value);
-            else context->pushView(destination);
+            if (value)
+                context->push(*value);
+            else
+                context->pushView(destination);
         };
         // A button style set around the link draws it (plain: the label alone); else it is a row
         // with a chevron.
@@ -46,13 +53,15 @@ struct LinkBody : Component<LinkBody> {
 
 }  // namespace
 
-NavigationLink::NavigationLink(std::string title, AnyHashable value) : NavigationLink(View(Text(std::move(title))), std::move(value)) {}
+NavigationLink::NavigationLink(std::string title, AnyHashable value)
+    : NavigationLink(View(Text(std::move(title))), std::move(value)) {}
 
 NavigationLink::NavigationLink(View label, AnyHashable value)
     : View(LinkBody{.label = std::move(label), .value = std::move(value), .destination = View()}) {}
 
 NavigationLink NavigationLink::to(View label, View destination) {
-    return NavigationLink(View(LinkBody{.label = std::move(label), .value = std::nullopt, .destination = std::move(destination)}));
+    return NavigationLink(
+        View(LinkBody{.label = std::move(label), .value = std::nullopt, .destination = std::move(destination)}));
 }
 
 }  // namespace ui

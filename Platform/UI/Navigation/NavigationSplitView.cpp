@@ -33,23 +33,30 @@ struct SplitViewBody : Component<SplitViewBody> {
         const bool hasContent = !content.isEmpty();
         const bool isCompact = cx.environment().platform().horizontalSizeClass == UserInterfaceSizeClass::compact;
         const SplitVisibility current = shown.get();
-        const bool showsSidebar = !isCompact && (current == SplitVisibility::all || current == SplitVisibility::automatic ||
-                                                 (!hasContent && current == SplitVisibility::doubleColumn));
+        const bool showsSidebar =
+            !isCompact && (current == SplitVisibility::all || current == SplitVisibility::automatic ||
+                           (!hasContent && current == SplitVisibility::doubleColumn));
         const bool showsContent = hasContent && !isCompact && current != SplitVisibility::detailOnly;
 
         if (isCompact) return compact(cx, shown);
         auto toggle = [shown, showsSidebar, hasContent] {
-            shown.set(showsSidebar ? (hasContent ? SplitVisibility::doubleColumn : SplitVisibility::detailOnly) : SplitVisibility::all);
+            shown.set(showsSidebar ? (hasContent ? SplitVisibility::doubleColumn : SplitVisibility::detailOnly)
+                                   : SplitVisibility::all);
         };
-        View toggleButton = Button(Label(controls::platformText("Toggle Sidebar", cx.environment()), "sidebar.left"), toggle);
+        View toggleButton =
+            Button(Label(controls::platformText("Toggle Sidebar", cx.environment()), "sidebar.left"), toggle);
         // The toggle sits in the bar of the leading visible column.
         auto columnScreen = [&](const View& view, bool holdsToggle) {
-            return navigation::navigationScreen({view, nullptr, true, true}).environment<navigation::BarExtrasKey>(holdsToggle ? toggleButton : View());
+            return navigation::navigationScreen({view, nullptr, true, true})
+                .environment<navigation::BarExtrasKey>(holdsToggle ? toggleButton : View());
         };
         std::vector<ColumnSpec> specs;
         specs.push_back({columnScreen(sidebar, showsSidebar), sidebarWidth, false, showsSidebar, false, nullptr});
-        if (hasContent) specs.push_back({columnScreen(content, !showsSidebar && showsContent), contentWidth, false, showsContent, false, nullptr});
-        specs.push_back({columnScreen(detail, !showsSidebar && !showsContent), detailWidth, true, true, false, nullptr});
+        if (hasContent)
+            specs.push_back({columnScreen(content, !showsSidebar && showsContent), contentWidth, false, showsContent,
+                             false, nullptr});
+        specs.push_back(
+            {columnScreen(detail, !showsSidebar && !showsContent), detailWidth, true, true, false, nullptr});
         return navigation::columns(std::move(specs));
     }
 
@@ -58,8 +65,11 @@ struct SplitViewBody : Component<SplitViewBody> {
         auto isOverlaid = cx.state<bool>("overlay", false);
         View toggleButton = Button(Label(controls::platformText("Toggle Sidebar", cx.environment()), "sidebar.left"),
                                    [isOverlaid] { isOverlaid.set(!isOverlaid.get()); });
-        View screen = navigation::navigationScreen({detail, nullptr, true, true}).environment<navigation::BarExtrasKey>(toggleButton);
-        View overlay = navigation::navigationScreen({sidebar, nullptr, true, true}).frame(sidebarWidth.ideal.value_or(220), std::nullopt).frame({.maxHeight = infinity});
+        View screen = navigation::navigationScreen({detail, nullptr, true, true})
+                          .environment<navigation::BarExtrasKey>(toggleButton);
+        View overlay = navigation::navigationScreen({sidebar, nullptr, true, true})
+                           .frame(sidebarWidth.ideal.value_or(220), std::nullopt)
+                           .frame({.maxHeight = infinity});
         return screen.presentation(isOverlaid.get(), [overlay, isOverlaid] {
             return Presentation{.content = overlay.background(Color::windowBackground).shadow(Color(0, 0, 0, 0.25), 12),
                                 .placement = PresentationPlacement::attached(Edge::leading),
@@ -74,20 +84,30 @@ struct SplitViewBody : Component<SplitViewBody> {
 }  // namespace
 
 NavigationSplitView::NavigationSplitView(View sidebar, View detail)
-    : View(SplitViewBody{.visibility = std::nullopt, .sidebar = std::move(sidebar), .content = View(), .detail = std::move(detail)}) {}
+    : View(SplitViewBody{
+          .visibility = std::nullopt, .sidebar = std::move(sidebar), .content = View(), .detail = std::move(detail)}) {}
 
 NavigationSplitView::NavigationSplitView(View sidebar, View content, View detail)
-    : View(SplitViewBody{.visibility = std::nullopt, .sidebar = std::move(sidebar), .content = std::move(content), .detail = std::move(detail)}) {}
+    : View(SplitViewBody{.visibility = std::nullopt,
+                         .sidebar = std::move(sidebar),
+                         .content = std::move(content),
+                         .detail = std::move(detail)}) {}
 
 NavigationSplitView::NavigationSplitView(Binding<SplitVisibility> visibility, View sidebar, View detail)
-    : View(SplitViewBody{.visibility = std::move(visibility), .sidebar = std::move(sidebar), .content = View(), .detail = std::move(detail)}) {}
+    : View(SplitViewBody{.visibility = std::move(visibility),
+                         .sidebar = std::move(sidebar),
+                         .content = View(),
+                         .detail = std::move(detail)}) {}
 
 NavigationSplitView::NavigationSplitView(Binding<SplitVisibility> visibility, View sidebar, View content, View detail)
-    : View(SplitViewBody{.visibility = std::move(visibility), .sidebar = std::move(sidebar), .content = std::move(content),
+    : View(SplitViewBody{.visibility = std::move(visibility),
+                         .sidebar = std::move(sidebar),
+                         .content = std::move(content),
                          .detail = std::move(detail)}) {}
 
 View applyColumnWidth(const View& content, double minimum, double ideal, double maximum) {
-    return navigation::navigationItem(content, {.kind = navigation::NavigationItem::Kind::columnWidth, .width = {minimum, ideal, maximum}});
+    return navigation::navigationItem(
+        content, {.kind = navigation::NavigationItem::Kind::columnWidth, .width = {minimum, ideal, maximum}});
 }
 
 View applyColumnWidth(const View& content, double width) { return applyColumnWidth(content, width, width, width); }

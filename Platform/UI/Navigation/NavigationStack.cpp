@@ -39,8 +39,9 @@ struct StackData {
     View root;
 };
 
-class NavigationStackElement final : public detail::DataElement<NavigationStackElement, StackData, detail::WrapperElement>,
-                                     public navigation::NavigationContainer {
+class NavigationStackElement final
+    : public detail::DataElement<NavigationStackElement, StackData, detail::WrapperElement>,
+      public navigation::NavigationContainer {
 public:
     navigation::ContainerKind containerKind() const override { return navigation::ContainerKind::stack; }
     std::string dumpName() const override { return "NavigationStack"; }
@@ -92,7 +93,8 @@ private:
             // Screens below the top keep their state but are not shown.
             levels.push_back(navigation::shownWhen(screen, isTop));
         }
-        updateContent(evaluation, ZStack(Alignment::topLeading, std::move(levels)).environment<NavigationContextKey>(context));
+        updateContent(evaluation,
+                      ZStack(Alignment::topLeading, std::move(levels)).environment<NavigationContextKey>(context));
     }
 
     void push(const AnyHashable& value) {
@@ -134,7 +136,8 @@ View navigationStack(std::optional<NavigationPathAccess> path, View root) {
 }
 
 View navigationDestination(const View& content, std::function<std::optional<View>(const AnyHashable&)> destination) {
-    return navigation::navigationItem(content, {.kind = navigation::NavigationItem::Kind::destination, .destination = std::move(destination)});
+    return navigation::navigationItem(
+        content, {.kind = navigation::NavigationItem::Kind::destination, .destination = std::move(destination)});
 }
 
 }  // namespace detail

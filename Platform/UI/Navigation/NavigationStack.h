@@ -42,7 +42,8 @@ class NavigationStack : public View {
 public:
     explicit NavigationStack(View root);
     template <class T>
-    NavigationStack(Binding<std::vector<T>> path, View root) : View(detail::navigationStack(access(std::move(path)), std::move(root))) {}
+    NavigationStack(Binding<std::vector<T>> path, View root)
+        : View(detail::navigationStack(access(std::move(path)), std::move(root))) {}
 
 private:
     template <class T>
@@ -70,10 +71,12 @@ private:
 
 template <class T, class Make>
 View applyNavigationDestination(const View& content, std::type_identity<T>, Make make) {
-    return detail::navigationDestination(content, [make = std::move(make)](const AnyHashable& value) -> std::optional<View> {
-        if (const std::optional<T> typed = hashableValue<T>(value)) return View(make(*typed));
-        return std::nullopt;
-    });
+    return detail::navigationDestination(content,
+                                         [make = std::move(make)](const AnyHashable& value) -> std::optional<View> {
+                                             if (const std::optional<T> typed = hashableValue<T>(value))
+                                                 return View(make(*typed));
+                                             return std::nullopt;
+                                         });
 }
 
 }  // namespace ui

@@ -58,7 +58,9 @@ struct TabSidebarRowStyle : ButtonStyle {
     View makeBody(Context& cx, const ButtonStyleConfiguration& configuration) const override {
         const controls::ControlPalette& palette = controls::controlPalette(cx.environment());
         const RoundedRectangle shape(6, RoundedCornerStyle::continuous);
-        const Color fill = isSelected ? palette.track : configuration.isPressed ? palette.track.opacity(0.5) : Color::clear;
+        const Color fill = isSelected                ? palette.track
+                           : configuration.isPressed ? palette.track.opacity(0.5)
+                                                     : Color::clear;
         return configuration.label.foregroundStyle(palette.label)
             .padding(EdgeSet::horizontal, 8)
             .frame({.maxWidth = infinity, .minHeight = 28, .alignment = Alignment::leading})
@@ -82,12 +84,16 @@ struct TabViewBody : Component<TabViewBody> {
                 if (tabs[i].value == own.get()) chosen = i;
         }
         auto choose = [selection = selection, own](const Tab& tab) {
-            if (selection) selection->select(tab);
-            else own.set(tab.value);
+            if (selection)
+                selection->select(tab);
+            else
+                own.set(tab.value);
         };
         std::vector<View> contents;
-        for (std::size_t i = 0; i < tabs.size(); ++i) contents.push_back(navigation::shownWhen(tabs[i].content, chosen == i).id(tabs[i].value));
-        View content = ZStack(Alignment::topLeading, std::move(contents)).frame({.maxWidth = infinity, .maxHeight = infinity});
+        for (std::size_t i = 0; i < tabs.size(); ++i)
+            contents.push_back(navigation::shownWhen(tabs[i].content, chosen == i).id(tabs[i].value));
+        View content =
+            ZStack(Alignment::topLeading, std::move(contents)).frame({.maxWidth = infinity, .maxHeight = infinity});
 
         const bool isRegular = environment.platform().horizontalSizeClass != UserInterfaceSizeClass::compact;
         if (environment.get<TabViewStyleKey>() == TabViewStyle::sidebarAdaptable && isRegular)
@@ -95,21 +101,25 @@ struct TabViewBody : Component<TabViewBody> {
         return VStack(HorizontalAlignment::center, 0, {bar(chosen, choose), Divider(), content});
     }
 
-    View tabButton(std::size_t i, bool isSelected, const std::function<void(const Tab&)>& choose, bool isInSidebar) const {
+    View tabButton(std::size_t i, bool isSelected, const std::function<void(const Tab&)>& choose,
+                   bool isInSidebar) const {
         const Tab& tab = tabs[i];
         View icon = Image::system(tab.systemImage).accessibilityHidden(true);
-        View label = isInSidebar ? View(HStack(VerticalAlignment::center, 8, {icon.frame(18, std::nullopt), Text(tab.title), Spacer(0), badgeView(tab)}))
-                                 : View(VStack(HorizontalAlignment::center, 2, {icon, Text(tab.title).font(Font::caption)})
-                                            .overlay(badgeView(tab).offset(10, -6), Alignment::topTrailing));
+        View label = isInSidebar
+                         ? View(HStack(VerticalAlignment::center, 8,
+                                       {icon.frame(18, std::nullopt), Text(tab.title), Spacer(0), badgeView(tab)}))
+                         : View(VStack(HorizontalAlignment::center, 2, {icon, Text(tab.title).font(Font::caption)})
+                                    .overlay(badgeView(tab).offset(10, -6), Alignment::topTrailing));
         View button = Button(label, [choose, tab] { choose(tab); });
-        button = isInSidebar ? button.buttonStyle(TabSidebarRowStyle(isSelected)) : button.buttonStyle(TabBarItemStyle(isSelected));
+        button = isInSidebar ? button.buttonStyle(TabSidebarRowStyle(isSelected))
+                             : button.buttonStyle(TabBarItemStyle(isSelected));
         button = button.accessibilityLabel(tab.title);
         if (tab.badge && !tab.badge->empty()) button = button.accessibilityValue(*tab.badge);
         return isSelected ? button.accessibilityAddTraits(AccessibilityTraits::isSelected) : button;
     }
 
-    std::vector<View> tabButtons(std::optional<std::size_t> chosen, const std::function<void(const Tab&)>& choose, bool isInSidebar,
-                                 bool isSearch) const {
+    std::vector<View> tabButtons(std::optional<std::size_t> chosen, const std::function<void(const Tab&)>& choose,
+                                 bool isInSidebar, bool isSearch) const {
         std::vector<View> buttons;
         for (std::size_t i = 0; i < tabs.size(); ++i)
             if (tabs[i].isSearch == isSearch) buttons.push_back(tabButton(i, chosen == i, choose, isInSidebar));
@@ -121,7 +131,9 @@ struct TabViewBody : Component<TabViewBody> {
         for (View& button : tabButtons(chosen, choose, false, false)) row.push_back(button);
         row.push_back(Spacer());
         for (View& button : tabButtons(chosen, choose, false, true)) row.push_back(button);
-        View tabsRow = HStack(VerticalAlignment::center, 4, std::move(row)).padding(EdgeSet::horizontal, 12).padding(EdgeSet::vertical, 4);
+        View tabsRow = HStack(VerticalAlignment::center, 4, std::move(row))
+                           .padding(EdgeSet::horizontal, 12)
+                           .padding(EdgeSet::vertical, 4);
         return controls::accessibilityControl(tabsRow, AccessibilityRole::tabGroup, AccessibilityChildBehavior::contain)
             .accessibilityAddTraits(AccessibilityTraits::isTabBar);
     }
@@ -129,8 +141,11 @@ struct TabViewBody : Component<TabViewBody> {
     View sidebar(std::optional<std::size_t> chosen, const std::function<void(const Tab&)>& choose) const {
         std::vector<View> rows = tabButtons(chosen, choose, true, true);
         for (View& button : tabButtons(chosen, choose, true, false)) rows.push_back(button);
-        View list = VStack(HorizontalAlignment::leading, 2, std::move(rows)).padding(10).frame({.maxHeight = infinity, .alignment = Alignment::top});
-        return controls::accessibilityControl(list.frame(200, std::nullopt), AccessibilityRole::tabGroup, AccessibilityChildBehavior::contain);
+        View list = VStack(HorizontalAlignment::leading, 2, std::move(rows))
+                        .padding(10)
+                        .frame({.maxHeight = infinity, .alignment = Alignment::top});
+        return controls::accessibilityControl(list.frame(200, std::nullopt), AccessibilityRole::tabGroup,
+                                              AccessibilityChildBehavior::contain);
     }
 };
 

@@ -52,16 +52,17 @@ public:
     explicit TabView(std::vector<Tab> tabs);
     template <class T>
     TabView(Binding<T> selection, std::vector<Tab> tabs)
-        : View(detail::tabView(detail::TabSelection{[selection](const std::vector<Tab>& all) -> std::optional<std::size_t> {
-                                                        const AnyHashable current(selection.get());
-                                                        for (std::size_t i = 0; i < all.size(); ++i)
-                                                            if (all[i].value == current) return i;
-                                                        return std::nullopt;
-                                                    },
-                                                    [selection](const Tab& tab) {
-                                                        if (auto value = hashableValue<T>(tab.value)) selection.set(*value);
-                                                    }},
-                               std::move(tabs))) {}
+        : View(detail::tabView(
+              detail::TabSelection{[selection](const std::vector<Tab>& all) -> std::optional<std::size_t> {
+                                       const AnyHashable current(selection.get());
+                                       for (std::size_t i = 0; i < all.size(); ++i)
+                                           if (all[i].value == current) return i;
+                                       return std::nullopt;
+                                   },
+                                   [selection](const Tab& tab) {
+                                       if (auto value = hashableValue<T>(tab.value)) selection.set(*value);
+                                   }},
+              std::move(tabs))) {}
 };
 
 View applyTabViewStyle(const View& content, TabViewStyle style);

@@ -24,8 +24,16 @@
 namespace ui {
 
 enum class ToolbarItemPlacement : std::uint8_t {
-    automatic, principal, navigation, primaryAction, secondaryAction, status, confirmationAction, cancellationAction,
-    destructiveAction, bottomBar,
+    automatic,
+    principal,
+    navigation,
+    primaryAction,
+    secondaryAction,
+    status,
+    confirmationAction,
+    cancellationAction,
+    destructiveAction,
+    bottomBar,
 };
 
 class ToolbarItem : public View {

@@ -58,7 +58,8 @@ bool isCancel(const detail::ButtonElement* button) { return button && button->da
 // Whether the button answers Return (a default-action shortcut between it and the container).
 bool isDefault(const detail::ButtonElement* button, const detail::Element* container) {
     for (const detail::Element* e = button; e && e != container; e = e->parent)
-        if (const auto* shortcut = dynamic_cast<const detail::ShortcutElement*>(e); shortcut && shortcut->data().shortcut == KeyboardShortcut::defaultAction)
+        if (const auto* shortcut = dynamic_cast<const detail::ShortcutElement*>(e);
+            shortcut && shortcut->data().shortcut == KeyboardShortcut::defaultAction)
             return true;
     return false;
 }
@@ -71,7 +72,8 @@ struct DialogButtonsData {
 
 // The caller's buttons one under another, cancel buttons last, with the buttons a dialog
 // must have added (OK for an alert without buttons, Cancel for a confirmation without one).
-class DialogButtonsElement final : public detail::DataElement<DialogButtonsElement, DialogButtonsData, detail::WrapperElement> {
+class DialogButtonsElement final
+    : public detail::DataElement<DialogButtonsElement, DialogButtonsData, detail::WrapperElement> {
 public:
     std::string dumpName() const override { return "DialogButtons"; }
 
@@ -82,8 +84,11 @@ public:
             if (auto* button = buttonOf(row, this)) buttons.push_back(button);
         const bool hasCancel = std::any_of(buttons.begin(), buttons.end(), isCancel);
         View added;
-        if (buttons.empty() && !data().isConfirmation) added = Button("OK", [] {});
-        else if (!hasCancel && data().isConfirmation) added = Button(controls::platformText("Cancel", environment), [] {}, ButtonRole::cancel);
+        if (buttons.empty() && !data().isConfirmation)
+            added = Button("OK", [] {});
+        else if (!hasCancel && data().isConfirmation)
+            added = Button(
+                controls::platformText("Cancel", environment), [] {}, ButtonRole::cancel);
         if (!added.isEmpty()) updateContent(evaluation, styled(Group({data().actions, added})));
         focusSafestButton();
         if (!data().runtime) return;
@@ -141,7 +146,8 @@ private:
 
     std::vector<detail::Element*> ordered() {
         std::vector<detail::Element*> rows = childSubviews();
-        std::stable_partition(rows.begin(), rows.end(), [this](detail::Element* row) { return !isCancel(buttonOf(row, this)); });
+        std::stable_partition(rows.begin(), rows.end(),
+                              [this](detail::Element* row) { return !isCancel(buttonOf(row, this)); });
         return rows;
     }
 };
@@ -150,7 +156,8 @@ struct DialogModifier : ViewModifier<DialogModifier> {
     detail::DialogSpec spec;
 
     View body(Context& cx, View content) const {
-        auto runtime = cx.lazyState<std::shared_ptr<DialogRuntime>>("runtime", [] { return std::make_shared<DialogRuntime>(); });
+        auto runtime =
+            cx.lazyState<std::shared_ptr<DialogRuntime>>("runtime", [] { return std::make_shared<DialogRuntime>(); });
         const std::shared_ptr<DialogRuntime> shared = runtime.get();
         auto close = [isPresented = spec.isPresented] { isPresented.set(false); };
         auto escape = [shared, close] {
@@ -167,12 +174,16 @@ struct DialogModifier : ViewModifier<DialogModifier> {
         });
     }
 
-    static View panel(const detail::DialogSpec& spec, std::shared_ptr<DialogRuntime> runtime, std::function<void()> close) {
-        View title = spec.isTitleVisible ? View(spec.title.font(Font::headline).multilineTextAlignment(TextAlignment::center)
+    static View panel(const detail::DialogSpec& spec, std::shared_ptr<DialogRuntime> runtime,
+                      std::function<void()> close) {
+        View title = spec.isTitleVisible ? View(spec.title.font(Font::headline)
+                                                    .multilineTextAlignment(TextAlignment::center)
                                                     .accessibilityAddTraits(AccessibilityTraits::isHeader))
                                          : View();
-        View message = spec.message ? spec.message().font(Font::callout).multilineTextAlignment(TextAlignment::center) : View();
-        View buttons = DialogButtonsElement::make({spec.actions ? spec.actions() : View(), spec.isConfirmation, runtime});
+        View message =
+            spec.message ? spec.message().font(Font::callout).multilineTextAlignment(TextAlignment::center) : View();
+        View buttons =
+            DialogButtonsElement::make({spec.actions ? spec.actions() : View(), spec.isConfirmation, runtime});
         const RoundedRectangle shape(12, RoundedCornerStyle::continuous);
         View box = VStack(HorizontalAlignment::center, 10, {title, message, buttons.padding(EdgeSet::top, 6)})
                        .padding(20)
@@ -182,7 +193,8 @@ struct DialogModifier : ViewModifier<DialogModifier> {
                        // Return is the default button's, whichever button has focus (Space
                        // presses the focused one).
                        .onKeyPress(KeyEquivalent::return_, [runtime] {
-                           return runtime->runDefault && runtime->runDefault() ? KeyPressResult::handled : KeyPressResult::ignored;
+                           return runtime->runDefault && runtime->runDefault() ? KeyPressResult::handled
+                                                                               : KeyPressResult::ignored;
                        });
         // Choosing any button closes the dialog after the button's action.
         return detail::onButtonTriggered(box, close);
@@ -199,12 +211,12 @@ View dialog(const View& content, DialogSpec spec) { return content.modifier(Dial
 
 View applyAlert(const View& content, const Text& title, Binding<bool> isPresented, std::function<View()> actions,
                 std::function<View()> message) {
-    return detail::dialog(content, {title, isPresented, [isPresented] { return isPresented.get(); }, false, true, std::move(actions),
-                                    std::move(message)});
+    return detail::dialog(content, {title, isPresented, [isPresented] { return isPresented.get(); }, false, true,
+                                    std::move(actions), std::move(message)});
 }
 
-View applyConfirmationDialog(const View& content, const Text& title, Binding<bool> isPresented, Visibility titleVisibility,
-                             std::function<View()> actions, std::function<View()> message) {
+View applyConfirmationDialog(const View& content, const Text& title, Binding<bool> isPresented,
+                             Visibility titleVisibility, std::function<View()> actions, std::function<View()> message) {
     return detail::dialog(content, {title, isPresented, [isPresented] { return isPresented.get(); }, true,
                                     titleVisibility != Visibility::hidden, std::move(actions), std::move(message)});
 }

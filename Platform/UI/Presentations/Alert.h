@@ -40,27 +40,34 @@ View dialog(const View& content, DialogSpec spec);
 
 View applyAlert(const View& content, const Text& title, Binding<bool> isPresented, std::function<View()> actions,
                 std::function<View()> message = {});
-View applyConfirmationDialog(const View& content, const Text& title, Binding<bool> isPresented, Visibility titleVisibility,
-                             std::function<View()> actions, std::function<View()> message = {});
+View applyConfirmationDialog(const View& content, const Text& title, Binding<bool> isPresented,
+                             Visibility titleVisibility, std::function<View()> actions,
+                             std::function<View()> message = {});
 
 template <class T>
 View applyAlert(const View& content, const Text& title, Binding<bool> isPresented, const std::optional<T>& presenting,
-                std::type_identity_t<std::function<View(const T&)>> actions, std::type_identity_t<std::function<View(const T&)>> message = {}) {
-    return detail::dialog(content, {title, isPresented, [isPresented, has = presenting.has_value()] { return has && isPresented.get(); }, false, true,
-                                    [presenting, actions] { return presenting ? actions(*presenting) : View(); },
-                                    message ? std::function<View()>([presenting, message] { return presenting ? message(*presenting) : View(); })
-                                            : std::function<View()>()});
+                std::type_identity_t<std::function<View(const T&)>> actions,
+                std::type_identity_t<std::function<View(const T&)>> message = {}) {
+    return detail::dialog(
+        content,
+        {title, isPresented, [isPresented, has = presenting.has_value()] { return has && isPresented.get(); }, false,
+         true, [presenting, actions] { return presenting ? actions(*presenting) : View(); },
+         message ? std::function<View()>([presenting, message] { return presenting ? message(*presenting) : View(); })
+                 : std::function<View()>()});
 }
 
 template <class T>
-View applyConfirmationDialog(const View& content, const Text& title, Binding<bool> isPresented, Visibility titleVisibility,
-                             const std::optional<T>& presenting, std::type_identity_t<std::function<View(const T&)>> actions,
+View applyConfirmationDialog(const View& content, const Text& title, Binding<bool> isPresented,
+                             Visibility titleVisibility, const std::optional<T>& presenting,
+                             std::type_identity_t<std::function<View(const T&)>> actions,
                              std::type_identity_t<std::function<View(const T&)>> message = {}) {
-    return detail::dialog(content, {title, isPresented, [isPresented, has = presenting.has_value()] { return has && isPresented.get(); }, true,
-                                    titleVisibility != Visibility::hidden,
-                                    [presenting, actions] { return presenting ? actions(*presenting) : View(); },
-                                    message ? std::function<View()>([presenting, message] { return presenting ? message(*presenting) : View(); })
-                                            : std::function<View()>()});
+    return detail::dialog(
+        content,
+        {title, isPresented, [isPresented, has = presenting.has_value()] { return has && isPresented.get(); }, true,
+         titleVisibility != Visibility::hidden,
+         [presenting, actions] { return presenting ? actions(*presenting) : View(); },
+         message ? std::function<View()>([presenting, message] { return presenting ? message(*presenting) : View(); })
+                 : std::function<View()>()});
 }
 
 }  // namespace ui

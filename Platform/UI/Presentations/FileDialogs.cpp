@@ -17,7 +17,8 @@ struct FileDialogModifier : ViewModifier<FileDialogModifier> {
         WindowServices* services = &cx.services();
         return content.onChange(
             isPresented.get(),
-            [services, request = request, onAnswer = onAnswer, isPresented = isPresented](const bool&, const bool& now) {
+            [services, request = request, onAnswer = onAnswer, isPresented = isPresented](const bool&,
+                                                                                          const bool& now) {
                 if (!now) return;
                 services->fileDialogs().present(request, [isPresented, onAnswer](std::vector<std::string> paths) {
                     isPresented.set(false);
@@ -36,18 +37,24 @@ std::string withExtension(std::string path, const std::string& extension) {
 }  // namespace
 
 View applyFileImporter(const View& content, Binding<bool> isPresented, std::vector<std::string> allowedExtensions,
-                       bool allowsMultipleSelection, std::function<void(const std::vector<std::string>&)> onCompletion) {
-    FileDialogRequest request{.kind = FileDialogRequest::Kind::open, .title = "Open", .allowedExtensions = std::move(allowedExtensions),
+                       bool allowsMultipleSelection,
+                       std::function<void(const std::vector<std::string>&)> onCompletion) {
+    FileDialogRequest request{.kind = FileDialogRequest::Kind::open,
+                              .title = "Open",
+                              .allowedExtensions = std::move(allowedExtensions),
                               .allowsMultipleSelection = allowsMultipleSelection};
-    return content.modifier(FileDialogModifier{.isPresented = std::move(isPresented), .request = std::move(request),
-                                               .onAnswer = [onCompletion = std::move(onCompletion)](std::vector<std::string> paths) {
-                                                   if (!paths.empty() && onCompletion) onCompletion(paths);
-                                               }});
+    return content.modifier(
+        FileDialogModifier{.isPresented = std::move(isPresented),
+                           .request = std::move(request),
+                           .onAnswer = [onCompletion = std::move(onCompletion)](std::vector<std::string> paths) {
+                               if (!paths.empty() && onCompletion) onCompletion(paths);
+                           }});
 }
 
 View applyFileImporter(const View& content, Binding<bool> isPresented, std::vector<std::string> allowedExtensions,
                        std::function<void(const std::vector<std::string>&)> onCompletion) {
-    return applyFileImporter(content, std::move(isPresented), std::move(allowedExtensions), false, std::move(onCompletion));
+    return applyFileImporter(content, std::move(isPresented), std::move(allowedExtensions), false,
+                             std::move(onCompletion));
 }
 
 namespace {
@@ -55,7 +62,8 @@ namespace {
 FileDialogRequest saveRequest(const ExportedFile& file) {
     return {.kind = FileDialogRequest::Kind::save,
             .title = "Save",
-            .allowedExtensions = file.fileExtension.empty() ? std::vector<std::string>{} : std::vector<std::string>{file.fileExtension},
+            .allowedExtensions =
+                file.fileExtension.empty() ? std::vector<std::string>{} : std::vector<std::string>{file.fileExtension},
             .suggestedName = withExtension(file.suggestedName, file.fileExtension)};
 }
 
@@ -67,8 +75,10 @@ std::function<void(std::vector<std::string>)> writingTheChosenPath(
         const std::string path = withExtension(paths.front(), file.fileExtension);
         const auto written = fnd::Files::writeAtomically(path, file.contents);
         if (!onCompletion) return;
-        if (written) onCompletion(fnd::Result<std::string, fnd::FileError>(path));
-        else onCompletion(fnd::Result<std::string, fnd::FileError>(written.error()));
+        if (written)
+            onCompletion(fnd::Result<std::string, fnd::FileError>(path));
+        else
+            onCompletion(fnd::Result<std::string, fnd::FileError>(written.error()));
     };
 }
 
@@ -77,9 +87,10 @@ std::function<void(std::vector<std::string>)> writingTheChosenPath(
 View applyFileExporter(const View& content, Binding<bool> isPresented, ExportedFile file,
                        std::function<void(const fnd::Result<std::string, fnd::FileError>&)> onCompletion) {
     FileDialogRequest request = saveRequest(file);
-    return content.modifier(FileDialogModifier{.isPresented = std::move(isPresented),
-                                               .request = std::move(request),
-                                               .onAnswer = writingTheChosenPath(std::move(file), std::move(onCompletion))});
+    return content.modifier(
+        FileDialogModifier{.isPresented = std::move(isPresented),
+                           .request = std::move(request),
+                           .onAnswer = writingTheChosenPath(std::move(file), std::move(onCompletion))});
 }
 
 void presentSaveDialog(WindowServices& services, ExportedFile file,

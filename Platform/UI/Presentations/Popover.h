@@ -22,8 +22,9 @@
 namespace ui {
 
 View applyPopover(const View& content, Binding<bool> isPresented, std::function<View()> makeContent);
-View applyPopover(const View& content, Binding<bool> isPresented, std::optional<Edge> arrowEdge, std::function<View()> makeContent);
-View applyPopover(const View& content, Binding<bool> isPresented, PopoverAttachmentAnchor anchor, std::optional<Edge> arrowEdge,
+View applyPopover(const View& content, Binding<bool> isPresented, std::optional<Edge> arrowEdge,
                   std::function<View()> makeContent);
+View applyPopover(const View& content, Binding<bool> isPresented, PopoverAttachmentAnchor anchor,
+                  std::optional<Edge> arrowEdge, std::function<View()> makeContent);
 
 }  // namespace ui

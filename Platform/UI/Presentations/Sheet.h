@@ -35,7 +35,8 @@ View sheet(const View& content, Binding<bool> isPresented, std::function<std::op
 }  // namespace detail
 
 View applySheet(const View& content, Binding<bool> isPresented, std::function<View()> makeContent);
-View applySheet(const View& content, Binding<bool> isPresented, std::function<void()> onDismiss, std::function<View()> makeContent);
+View applySheet(const View& content, Binding<bool> isPresented, std::function<void()> onDismiss,
+                std::function<View()> makeContent);
 
 // The item form: T has an `id` member (the sheet's identity).
 template <class T>
@@ -57,7 +58,8 @@ View applySheet(const View& content, Binding<std::optional<T>> item, std::functi
 }
 
 template <class T>
-View applySheet(const View& content, Binding<std::optional<T>> item, std::type_identity_t<std::function<View(const T&)>> makeContent) {
+View applySheet(const View& content, Binding<std::optional<T>> item,
+                std::type_identity_t<std::function<View(const T&)>> makeContent) {
     return applySheet<T>(content, std::move(item), nullptr, std::move(makeContent));
 }
 

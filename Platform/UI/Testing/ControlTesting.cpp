@@ -22,8 +22,10 @@ const AccessibilityNode* lastMenu(const AccessibilityNode& node) {
 void collectItems(const AccessibilityNode& node, std::vector<const AccessibilityNode*>& items) {
     for (const auto& child : node.children) {
         if (child.role == AccessibilityRole::menu) continue;
-        if (child.role == AccessibilityRole::menuItem) items.push_back(&child);
-        else collectItems(child, items);
+        if (child.role == AccessibilityRole::menuItem)
+            items.push_back(&child);
+        else
+            collectItems(child, items);
     }
 }
 
@@ -64,8 +66,10 @@ bool isOpenMenuItemEnabled(TestHost& host, const std::string& label) {
 }
 
 void chooseMenuItem(TestHost& host, const Query& menu, const std::vector<std::string>& path, bool isContextMenu) {
-    if (isContextMenu) host.find(menu).rightClick();
-    else host.find(menu).tap();
+    if (isContextMenu)
+        host.find(menu).rightClick();
+    else
+        host.find(menu).tap();
     for (const std::string& label : path) {
         const AccessibilityNode* target = nullptr;
         for (const AccessibilityNode* item : itemsOfLastMenu(host))
@@ -76,8 +80,8 @@ void chooseMenuItem(TestHost& host, const Query& menu, const std::vector<std::st
         if (!target) {
             std::string listed;
             for (const std::string& item : openMenuItems(host)) listed += (listed.empty() ? "" : ", ") + item;
-            throw TestHostError("TestHost: no menu item \"" + label + "\" in the open menu of " + menu.description() + " (items: " + listed +
-                                ")");
+            throw TestHostError("TestHost: no menu item \"" + label + "\" in the open menu of " + menu.description() +
+                                " (items: " + listed + ")");
         }
         host.click(target->frame.center());
     }
@@ -92,10 +96,10 @@ std::string buttonStyleName(TestHost& host, const Query& query) {
     if (const auto* part = dynamic_cast<const controls::SplitPartStyle*>(style.get())) style = part->bezelStyle;
     if (!style || isStyle<AutomaticButtonStyle>(style)) {
         switch (button->environment.get<controls::ControlPlacementKey>()) {
-        case controls::ControlPlacement::menu: return "menuItem";
-        case controls::ControlPlacement::toolbar: return "toolbar";
-        case controls::ControlPlacement::content:
-        case controls::ControlPlacement::form: return "bordered";
+            case controls::ControlPlacement::menu: return "menuItem";
+            case controls::ControlPlacement::toolbar: return "toolbar";
+            case controls::ControlPlacement::content:
+            case controls::ControlPlacement::form: return "bordered";
         }
     }
     if (isStyle<BorderedButtonStyle>(style)) return "bordered";

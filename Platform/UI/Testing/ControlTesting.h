@@ -26,7 +26,8 @@ std::string buttonStyleName(TestHost& host, const Query& button);
 // `path` in turn, each looked up by its label in the menu opened last (submenus open on
 // click). Throws TestHostError when an item is missing; a disabled item is clicked all the
 // same (and does nothing, as for a person).
-void chooseMenuItem(TestHost& host, const Query& menu, const std::vector<std::string>& path, bool isContextMenu = false);
+void chooseMenuItem(TestHost& host, const Query& menu, const std::vector<std::string>& path,
+                    bool isContextMenu = false);
 
 // The labels of the items of the menu opened last, in order ({} when no menu is open);
 // disabled items are listed too.

@@ -15,8 +15,8 @@ using namespace detail;
 
 // --- Elements ------------------------------------------------------------------------------------
 
-#define PELYX_RESOLVE                                                                                     \
-    TestHost::Match m = host_->match(query_, index_);                                                     \
+#define PELYX_RESOLVE                                                                                      \
+    TestHost::Match m = host_->match(query_, index_);                                                      \
     if (!m.element && !m.node) throw TestHostError("TestHost: nothing found for " + query_.description()); \
     [[maybe_unused]] const AccessibilityNode* node = m.node ? m.node : nodeFor(*host_, m.element);
 
@@ -121,7 +121,8 @@ ResolvedColor TestElement::foregroundColor() const {
     if (!m.element) throw TestHostError("TestHost: no view for " + query_.description());
     if (auto* text = firstOfType<detail::TextElement>(*m.element); text && !text->request().runs.empty())
         return text->request().runs.front().color;
-    if (auto* image = firstOfType<detail::ImageElement>(*m.element)) return ShapeStyle().resolve(image->environment, {}).color;
+    if (auto* image = firstOfType<detail::ImageElement>(*m.element))
+        return ShapeStyle().resolve(image->environment, {}).color;
     if (auto* shape = firstOfType<detail::ShapeElement>(*m.element))
         return shape->data().style.value_or(ShapeStyle()).resolve(shape->environment, shape->frame).color;
     throw TestHostError("TestHost: nothing coloured in " + query_.description());
@@ -159,10 +160,17 @@ void TestElement::drag(Size translation, int steps) const {
     for (int i = 1; i <= count; ++i) {
         const double t = double(i) / count;
         host_->advance(std::chrono::milliseconds(16));
-        host_->sendPointer({PointerEvent::Kind::moved, {start.x + translation.width * t, start.y + translation.height * t},
-                            PointerButton::primary, 1, {}});
+        host_->sendPointer({PointerEvent::Kind::moved,
+                            {start.x + translation.width * t, start.y + translation.height * t},
+                            PointerButton::primary,
+                            1,
+                            {}});
     }
-    host_->sendPointer({PointerEvent::Kind::up, {start.x + translation.width, start.y + translation.height}, PointerButton::primary, 1, {}});
+    host_->sendPointer({PointerEvent::Kind::up,
+                        {start.x + translation.width, start.y + translation.height},
+                        PointerButton::primary,
+                        1,
+                        {}});
 }
 
 void TestElement::longPress(std::chrono::duration<double> duration) const {
@@ -182,20 +190,23 @@ void TestElement::typeText(const std::string& text) const {
 void TestElement::scroll(double deltaX, double deltaY) const { host_->scroll(centerOf(*this), deltaX, deltaY); }
 
 namespace {
-void perform(TestHost& host, const TestElement& element, const Query& query, std::size_t index, AccessibilityActionKind kind,
-             const std::string& name) {
+void perform(TestHost& host, const TestElement& element, const Query& query, std::size_t index,
+             AccessibilityActionKind kind, const std::string& name) {
     TestHost::Match m = host.match(query, index);
     const AccessibilityNode* node = m.node ? m.node : nodeFor(host, m.element);
     if (!node) throw TestHostError("TestHost: no accessibility element for " + query.description());
     if (!host.window().performAccessibilityAction(node->elementId, kind, name))
-        throw TestHostError("TestHost: " + query.description() + " has no such action" + (name.empty() ? "" : " \"" + name + "\""));
+        throw TestHostError("TestHost: " + query.description() + " has no such action" +
+                            (name.empty() ? "" : " \"" + name + "\""));
     host.update();
 }
 }  // namespace
 
 void TestElement::increment() const { perform(*host_, *this, query_, index_, AccessibilityActionKind::increment, {}); }
 void TestElement::decrement() const { perform(*host_, *this, query_, index_, AccessibilityActionKind::decrement, {}); }
-void TestElement::performAction(const std::string& name) const { perform(*host_, *this, query_, index_, AccessibilityActionKind::custom, name); }
+void TestElement::performAction(const std::string& name) const {
+    perform(*host_, *this, query_, index_, AccessibilityActionKind::custom, name);
+}
 void TestElement::activate() const { perform(*host_, *this, query_, index_, AccessibilityActionKind::activate, {}); }
 
 void TestElement::focus() const {
@@ -209,6 +220,5 @@ void TestElement::focus() const {
 }
 
 #undef PELYX_RESOLVE
-
 
 }  // namespace ui

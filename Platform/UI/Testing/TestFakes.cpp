@@ -14,7 +14,8 @@ void FakePasteboard::clearContents() {
     ++changeCount_;
 }
 
-void FakeFileDialogs::present(const FileDialogRequest& request, std::function<void(std::vector<std::string>)> completion) {
+void FakeFileDialogs::present(const FileDialogRequest& request,
+                              std::function<void(std::vector<std::string>)> completion) {
     requests_.push_back(request);
     if (!queued_.empty()) {
         auto paths = std::move(queued_.front());
@@ -30,6 +31,5 @@ void FakeFileDialogs::answer(std::vector<std::string> paths) {
     pending_ = nullptr;
     if (completion) completion(std::move(paths));
 }
-
 
 }  // namespace ui

@@ -50,17 +50,15 @@ Query Query::within(const Query& ancestor) const {
 std::string Query::description() const {
     std::string text;
     switch (kind) {
-    case Kind::identifier: text = "id \"" + value + "\""; break;
-    case Kind::label: text = "label \"" + value + "\""; break;
-    case Kind::text: text = "text \"" + value + "\""; break;
-    case Kind::role: text = "role " + roleName(role); break;
-    case Kind::symbol: text = "symbol \"" + value + "\""; break;
+        case Kind::identifier: text = "id \"" + value + "\""; break;
+        case Kind::label: text = "label \"" + value + "\""; break;
+        case Kind::text: text = "text \"" + value + "\""; break;
+        case Kind::role: text = "role " + roleName(role); break;
+        case Kind::symbol: text = "symbol \"" + value + "\""; break;
     }
     if (scope) text += " within " + scope->description();
     return text;
 }
-
-
 
 std::vector<TestHost::Match> TestHost::matches(const Query& query) {
     update();
@@ -80,38 +78,42 @@ std::vector<TestHost::Match> TestHost::matches(const Query& query) {
         if (state.root) visitElements(*state.root, visit);
     };
     switch (query.kind) {
-    case Query::Kind::identifier: {
-        auto visit = [&](Element& e) {
-            const auto* modifier = dynamic_cast<const detail::AccessibilityModifierElement*>(&e);
-            if (modifier && modifier->identifier() && *modifier->identifier() == query.value)
-                accept(&e, findNode(tree.root, state.nodeOfElement(e)));
-        };
-        roots(visit);
-        break;
-    }
-    case Query::Kind::text: {
-        auto visit = [&](Element& e) {
-            if (auto* text = dynamic_cast<detail::TextElement*>(&e); text && text->plainText() == query.value) accept(&e, nullptr);
-        };
-        roots(visit);
-        break;
-    }
-    case Query::Kind::symbol: {
-        auto visit = [&](Element& e) {
-            if (auto* image = dynamic_cast<detail::ImageElement*>(&e); image && image->data().symbolName() == query.value) accept(&e, nullptr);
-        };
-        roots(visit);
-        break;
-    }
-    case Query::Kind::label:
-    case Query::Kind::role: {
-        auto visit = [&](const AccessibilityNode& node) {
-            const bool isMatch = query.kind == Query::Kind::label ? node.label == query.value : node.role == query.role;
-            if (isMatch && node.elementId != 0) accept(state.elementOfNode(node.elementId), &node);
-        };
-        for (const auto& child : tree.root.children) visitNodes(child, visit);
-        break;
-    }
+        case Query::Kind::identifier: {
+            auto visit = [&](Element& e) {
+                const auto* modifier = dynamic_cast<const detail::AccessibilityModifierElement*>(&e);
+                if (modifier && modifier->identifier() && *modifier->identifier() == query.value)
+                    accept(&e, findNode(tree.root, state.nodeOfElement(e)));
+            };
+            roots(visit);
+            break;
+        }
+        case Query::Kind::text: {
+            auto visit = [&](Element& e) {
+                if (auto* text = dynamic_cast<detail::TextElement*>(&e); text && text->plainText() == query.value)
+                    accept(&e, nullptr);
+            };
+            roots(visit);
+            break;
+        }
+        case Query::Kind::symbol: {
+            auto visit = [&](Element& e) {
+                if (auto* image = dynamic_cast<detail::ImageElement*>(&e);
+                    image && image->data().symbolName() == query.value)
+                    accept(&e, nullptr);
+            };
+            roots(visit);
+            break;
+        }
+        case Query::Kind::label:
+        case Query::Kind::role: {
+            auto visit = [&](const AccessibilityNode& node) {
+                const bool isMatch =
+                    query.kind == Query::Kind::label ? node.label == query.value : node.role == query.role;
+                if (isMatch && node.elementId != 0) accept(state.elementOfNode(node.elementId), &node);
+            };
+            for (const auto& child : tree.root.children) visitNodes(child, visit);
+            break;
+        }
     }
     return result;
 }
@@ -131,7 +133,6 @@ std::vector<TestElement> TestHost::findAll(const Query& query) {
     for (std::size_t i = 0; i < n; ++i) all.emplace_back(*this, query, i);
     return all;
 }
-
 
 // --- Host ------------------------------------------------------------------------------------------
 
@@ -194,7 +195,9 @@ void TestHost::click(Point location, int clickCount, EventModifiers modifiers) {
     sendPointer({PointerEvent::Kind::up, location, PointerButton::primary, clickCount, modifiers});
 }
 
-void TestHost::movePointer(Point location) { sendPointer({PointerEvent::Kind::moved, location, PointerButton::primary, 1, {}}); }
+void TestHost::movePointer(Point location) {
+    sendPointer({PointerEvent::Kind::moved, location, PointerButton::primary, 1, {}});
+}
 
 void TestHost::scroll(Point location, double deltaX, double deltaY, EventModifiers modifiers) {
     update();
@@ -210,8 +213,8 @@ void TestHost::magnify(Point location, double magnification, double rotation) {
 
 void TestHost::pressKey(KeyEquivalent key, EventModifiers modifiers) {
     update();
-    KeyEvent event{KeyEvent::Phase::down, key, key.character < 0xF700 && key.character >= 0x20 ? fnd::encodeUtf8(key.character) : "",
-                   modifiers};
+    KeyEvent event{KeyEvent::Phase::down, key,
+                   key.character < 0xF700 && key.character >= 0x20 ? fnd::encodeUtf8(key.character) : "", modifiers};
     if (!window_->handleKey(event)) {
         // Unhandled keys reach the menu bar's shortcuts.
         const auto menus = this->menus();
@@ -236,7 +239,9 @@ void TestHost::composeText(const std::string& composition, int cursor) {
     update();
 }
 
-void TestHost::pressTab(bool backwards) { pressKey(KeyEquivalent::tab, backwards ? EventModifiers::shift : EventModifiers::none); }
+void TestHost::pressTab(bool backwards) {
+    pressKey(KeyEquivalent::tab, backwards ? EventModifiers::shift : EventModifiers::none);
+}
 
 void TestHost::dismissPresentation() { pressKey(KeyEquivalent::escape); }
 
@@ -266,7 +271,9 @@ bool TestHost::openURL(const std::string& url) {
     return opensURLs_;
 }
 
-void TestHost::announce(const std::string& text, AnnouncementPriority priority) { announcements_.push_back({text, priority}); }
+void TestHost::announce(const std::string& text, AnnouncementPriority priority) {
+    announcements_.push_back({text, priority});
+}
 
 const DisplayList& TestHost::displayList() {
     update();

@@ -76,7 +76,8 @@ Query bySymbol(std::string name);
 // A found element (re-found on every use).
 class TestElement {
 public:
-    TestElement(TestHost& host, Query query, std::size_t index) : host_(&host), query_(std::move(query)), index_(index) {}
+    TestElement(TestHost& host, Query query, std::size_t index)
+        : host_(&host), query_(std::move(query)), index_(index) {}
 
     bool exists() const;
     // --- Reading ---

@@ -36,7 +36,8 @@ std::vector<std::pair<TestTarget, std::uint64_t>> testTargets(const Accessibilit
     visit(root, [&](const AccessibilityNode& node) {
         if (!invitesAnAct(node)) return;
         const std::size_t occurrence = seen[{node.role, node.label, node.identifier}]++;
-        found.push_back({TestTarget{node.role, node.label, node.identifier, occurrence, node.isAdjustable}, node.elementId});
+        found.push_back(
+            {TestTarget{node.role, node.label, node.identifier, occurrence, node.isAdjustable}, node.elementId});
     });
     return found;
 }

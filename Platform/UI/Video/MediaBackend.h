@@ -50,7 +50,8 @@ public:
     // Loads the properties of `url` and calls `completion` once, later, on the main actor
     // (never inside this call). The returned function cancels: after it, `completion` is not
     // called.
-    virtual std::function<void()> loadProperties(const std::string& url, std::function<void(MediaLoadResult)> completion) = 0;
+    virtual std::function<void()> loadProperties(const std::string& url,
+                                                 std::function<void(MediaLoadResult)> completion) = 0;
 
     // The installed backend, or the unavailable one.
     static MediaBackend& current();

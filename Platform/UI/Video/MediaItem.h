@@ -12,7 +12,9 @@ namespace ui {
 class MediaItem {
 public:
     // "file:///..." or a path, "http(s)://..." for streams.
-    static std::shared_ptr<MediaItem> make(std::string url) { return std::shared_ptr<MediaItem>(new MediaItem(std::move(url))); }
+    static std::shared_ptr<MediaItem> make(std::string url) {
+        return std::shared_ptr<MediaItem>(new MediaItem(std::move(url)));
+    }
 
     const std::string& url() const { return url_; }
 

@@ -20,10 +20,13 @@ std::vector<Entry>& entries() {
 
 }  // namespace
 
-ObserverID addObserver(MediaNotification notification, std::function<void(const std::shared_ptr<MediaItem>&)> observer) {
+ObserverID addObserver(MediaNotification notification,
+                       std::function<void(const std::shared_ptr<MediaItem>&)> observer) {
     static ObserverID next = 0;
     const ObserverID id = ++next;
-    entries().push_back({id, notification, std::make_shared<std::function<void(const std::shared_ptr<MediaItem>&)>>(std::move(observer))});
+    entries().push_back(
+        {id, notification,
+         std::make_shared<std::function<void(const std::shared_ptr<MediaItem>&)>>(std::move(observer))});
     return id;
 }
 
@@ -37,7 +40,8 @@ void post(MediaNotification notification, const std::shared_ptr<MediaItem>& item
     const std::vector<Entry> snapshot = entries();
     for (const Entry& entry : snapshot) {
         if (entry.notification != notification) continue;
-        const bool isRegistered = std::any_of(entries().begin(), entries().end(), [&](const Entry& e) { return e.id == entry.id; });
+        const bool isRegistered =
+            std::any_of(entries().begin(), entries().end(), [&](const Entry& e) { return e.id == entry.id; });
         if (isRegistered) (*entry.observer)(item);
     }
 }

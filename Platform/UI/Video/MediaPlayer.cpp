@@ -19,7 +19,8 @@ std::shared_ptr<MediaPlayer> MediaPlayer::make(std::shared_ptr<MediaItem> item) 
 
 MediaPlayer::ObserverID MediaPlayer::addPeriodicTimeObserver(double interval, std::function<void(double)> observer) {
     const ObserverID id = ++nextID_;
-    timeObservers_[id] = {std::max(0.05, interval), std::make_shared<std::function<void(double)>>(std::move(observer)), {}};
+    timeObservers_[id] = {
+        std::max(0.05, interval), std::make_shared<std::function<void(double)>>(std::move(observer)), {}};
     armTimers();
     return id;
 }
@@ -31,7 +32,8 @@ void MediaPlayer::removeTimeObserver(ObserverID id) {
     timeObservers_.erase(found);
 }
 
-MediaPlayer::ObserverID MediaPlayer::observeTimeControlStatus(std::function<void(TimeControlStatus)> observer, bool initial) {
+MediaPlayer::ObserverID MediaPlayer::observeTimeControlStatus(std::function<void(TimeControlStatus)> observer,
+                                                              bool initial) {
     const ObserverID id = ++nextID_;
     auto shared = std::make_shared<std::function<void(TimeControlStatus)>>(std::move(observer));
     statusObservers_[id] = shared;

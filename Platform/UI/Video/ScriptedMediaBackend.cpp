@@ -10,7 +10,8 @@ std::shared_ptr<MediaPlayer> ScriptedMediaBackend::makePlayer() {
     return player;
 }
 
-std::function<void()> ScriptedMediaBackend::loadProperties(const std::string& url, std::function<void(MediaLoadResult)> completion) {
+std::function<void()> ScriptedMediaBackend::loadProperties(const std::string& url,
+                                                           std::function<void(MediaLoadResult)> completion) {
     requests_.push_back(url);
     auto isCancelled = std::make_shared<bool>(false);
     if (answersAtOnce_) {
@@ -23,7 +24,9 @@ std::function<void()> ScriptedMediaBackend::loadProperties(const std::string& ur
     return [isCancelled] { *isCancelled = true; };
 }
 
-void ScriptedMediaBackend::setProperties(const std::string& url, MediaLoadResult result) { answers_.insert_or_assign(url, std::move(result)); }
+void ScriptedMediaBackend::setProperties(const std::string& url, MediaLoadResult result) {
+    answers_.insert_or_assign(url, std::move(result));
+}
 
 void ScriptedMediaBackend::resolveAll() {
     auto waiting = std::move(pending_);

@@ -21,7 +21,8 @@ namespace ui {
 class ScriptedMediaBackend final : public MediaBackend {
 public:
     std::shared_ptr<MediaPlayer> makePlayer() override;
-    std::function<void()> loadProperties(const std::string& url, std::function<void(MediaLoadResult)> completion) override;
+    std::function<void()> loadProperties(const std::string& url,
+                                         std::function<void(MediaLoadResult)> completion) override;
 
     // The answer for `url`; URLs without one fail ("missing").
     void setProperties(const std::string& url, MediaLoadResult result);

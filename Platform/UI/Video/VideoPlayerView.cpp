@@ -25,8 +25,10 @@ namespace {
 constexpr double arrowSeek = 5;
 
 void togglePlayback(const std::shared_ptr<MediaPlayer>& player) {
-    if (player->timeControlStatus() == TimeControlStatus::paused) player->play();
-    else player->pause();
+    if (player->timeControlStatus() == TimeControlStatus::paused)
+        player->play();
+    else
+        player->pause();
 }
 
 void seekBy(const std::shared_ptr<MediaPlayer>& player, double delta) {
@@ -37,7 +39,8 @@ void seekBy(const std::shared_ptr<MediaPlayer>& player, double delta) {
 }
 
 View controlButton(const std::string& symbol, const std::string& label, std::function<void()> action) {
-    return Button(View(Image::system(symbol).font(Font::system(15, FontWeight::semibold)).frame(28, 28)), std::move(action))
+    return Button(View(Image::system(symbol).font(Font::system(15, FontWeight::semibold)).frame(28, 28)),
+                  std::move(action))
         .buttonStyle(PlainButtonStyle{})
         .foregroundStyle(Color::white)
         .accessibilityLabel(label)
@@ -47,7 +50,8 @@ View controlButton(const std::string& symbol, const std::string& label, std::fun
 View controlBar(const std::shared_ptr<MediaPlayer>& player, const EnvironmentValues& environment) {
     const bool isPlaying = player->timeControlStatus() != TimeControlStatus::paused;
     const double duration = std::max(0.0, player->duration());
-    const double position = std::clamp(player->currentTime(), 0.0, duration > 0 ? duration : std::max(0.0, player->currentTime()));
+    const double position =
+        std::clamp(player->currentTime(), 0.0, duration > 0 ? duration : std::max(0.0, player->currentTime()));
     Binding<double> seekPosition([player] { return std::max(0.0, player->currentTime()); },
                                  [player](const double& seconds) { player->seek(MediaTime::fromSeconds(seconds)); });
     Binding<double> volume([player] { return player->isMuted() ? 0.0 : player->volume(); },
@@ -57,23 +61,25 @@ View controlBar(const std::shared_ptr<MediaPlayer>& player, const EnvironmentVal
                            });
     const bool isSilent = player->isMuted() || player->volume() <= 0;
     const Font clockFont = Font::caption.monospacedDigit();
-    return HStack(VerticalAlignment::center, 8,
-                  {controlButton(isPlaying ? "pause.fill" : "play.fill",
-                                 platformText(isPlaying ? "Pause" : "Play", environment), [player] { togglePlayback(player); }),
-                   Text(videoClockText(position, environment)).font(clockFont).foregroundStyle(Color::white),
-                   Slider(Text(platformText("Playback position", environment)), seekPosition, {0, std::max(duration, 1.0)})
-                       .disabled(duration <= 0)
-                       .frame({.minWidth = 60, .maxWidth = infinity}),
-                   Text("\u2212" + videoClockText(std::max(0.0, duration - position), environment))
-                       .font(clockFont)
-                       .foregroundStyle(Color::white),
-                   controlButton(isSilent ? "speaker.slash.fill" : "speaker.wave.2.fill",
-                                 platformText(isSilent ? "Unmute" : "Mute", environment),
-                                 [player, isSilent] {
-                                     player->setMuted(!isSilent);
-                                     if (isSilent && player->volume() <= 0) player->setVolume(1);
-                                 }),
-                   Slider(Text(platformText("Volume", environment)), volume, {0, 1}).frame(70, std::nullopt)})
+    return HStack(
+               VerticalAlignment::center, 8,
+               {controlButton(isPlaying ? "pause.fill" : "play.fill",
+                              platformText(isPlaying ? "Pause" : "Play", environment),
+                              [player] { togglePlayback(player); }),
+                Text(videoClockText(position, environment)).font(clockFont).foregroundStyle(Color::white),
+                Slider(Text(platformText("Playback position", environment)), seekPosition, {0, std::max(duration, 1.0)})
+                    .disabled(duration <= 0)
+                    .frame({.minWidth = 60, .maxWidth = infinity}),
+                Text("\u2212" + videoClockText(std::max(0.0, duration - position), environment))
+                    .font(clockFont)
+                    .foregroundStyle(Color::white),
+                controlButton(isSilent ? "speaker.slash.fill" : "speaker.wave.2.fill",
+                              platformText(isSilent ? "Unmute" : "Mute", environment),
+                              [player, isSilent] {
+                                  player->setMuted(!isSilent);
+                                  if (isSilent && player->volume() <= 0) player->setVolume(1);
+                              }),
+                Slider(Text(platformText("Volume", environment)), volume, {0, 1}).frame(70, std::nullopt)})
         .padding(EdgeSet::horizontal, 10)
         .padding(EdgeSet::vertical, 4)
         .background(Color::black.opacity(0.6), RoundedRectangle(8))
@@ -85,7 +91,8 @@ View controlBar(const std::shared_ptr<MediaPlayer>& player, const EnvironmentVal
 
 std::string videoClockText(double seconds, const EnvironmentValues& environment) {
     const double whole = std::isfinite(seconds) ? std::floor(std::max(seconds, 0.0)) : 0;
-    const auto pattern = whole >= 3600 ? fnd::DurationFormat::Pattern::hourMinuteSecond : fnd::DurationFormat::Pattern::minuteSecond;
+    const auto pattern =
+        whole >= 3600 ? fnd::DurationFormat::Pattern::hourMinuteSecond : fnd::DurationFormat::Pattern::minuteSecond;
     return fnd::DurationFormat(pattern).locale(environment.get<LocaleKey>()).format(whole);
 }
 
@@ -98,24 +105,29 @@ View VideoPlayerView::body(Context& cx) const {
     const bool showsControls =
         player->timeControlStatus() == TimeControlStatus::paused || isHovered.get() || focus.get();
 
-    View picture = frame.image ? View(Image::decorative(frame.image).resizable().aspectRatio(std::nullopt, ContentMode::fit))
-                               : View(Color::clear);
-    return ZStack(Alignment::bottom,
-                  {Color::black,
-                   picture.frame({.maxWidth = infinity, .maxHeight = infinity})
-                       .contentShape(Rectangle())
-                       .onTapGesture([player] { togglePlayback(player); }),
-                   when(showsControls && player->currentItem() != nullptr, [&] { return controlBar(player, environment); })})
+    View picture = frame.image
+                       ? View(Image::decorative(frame.image).resizable().aspectRatio(std::nullopt, ContentMode::fit))
+                       : View(Color::clear);
+    return ZStack(Alignment::bottom, {Color::black,
+                                      picture.frame({.maxWidth = infinity, .maxHeight = infinity})
+                                          .contentShape(Rectangle())
+                                          .onTapGesture([player] { togglePlayback(player); }),
+                                      when(showsControls && player->currentItem() != nullptr,
+                                           [&] { return controlBar(player, environment); })})
         .clipped()
         .focusable()
         .focused(focus)
         .onHover([isHovered](bool hovering) { isHovered.set(hovering); })
         .onKeyPress([player](const KeyPress& press) {
             if (!press.modifiers.isEmpty() && press.modifiers != EventModifiers::shift) return KeyPressResult::ignored;
-            if (press.key == KeyEquivalent::space) togglePlayback(player);
-            else if (press.key == KeyEquivalent::leftArrow) seekBy(player, -arrowSeek);
-            else if (press.key == KeyEquivalent::rightArrow) seekBy(player, arrowSeek);
-            else return KeyPressResult::ignored;
+            if (press.key == KeyEquivalent::space)
+                togglePlayback(player);
+            else if (press.key == KeyEquivalent::leftArrow)
+                seekBy(player, -arrowSeek);
+            else if (press.key == KeyEquivalent::rightArrow)
+                seekBy(player, arrowSeek);
+            else
+                return KeyPressResult::ignored;
             return KeyPressResult::handled;
         })
         .accessibilityElement(AccessibilityChildBehavior::contain)

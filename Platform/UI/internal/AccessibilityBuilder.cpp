@@ -13,8 +13,9 @@ AccessibilityBuilder::AccessibilityBuilder(WindowState& window) : window_(window
 namespace {
 // Siblings with a higher sort priority come first; equal ones keep their order.
 void sortByPriority(AccessibilityNode& node) {
-    std::stable_sort(node.children.begin(), node.children.end(),
-                     [](const AccessibilityNode& a, const AccessibilityNode& b) { return a.sortPriority > b.sortPriority; });
+    std::stable_sort(
+        node.children.begin(), node.children.end(),
+        [](const AccessibilityNode& a, const AccessibilityNode& b) { return a.sortPriority > b.sortPriority; });
     for (auto& child : node.children) sortByPriority(child);
 }
 }  // namespace

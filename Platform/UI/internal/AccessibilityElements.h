@@ -8,8 +8,19 @@
 namespace ui::detail {
 
 struct AccessibilityData {
-    enum class Kind : std::uint8_t { label, value, hint, identifier, addTraits, removeTraits, hidden, element, adjustable, action,
-                                     sortPriority };
+    enum class Kind : std::uint8_t {
+        label,
+        value,
+        hint,
+        identifier,
+        addTraits,
+        removeTraits,
+        hidden,
+        element,
+        adjustable,
+        action,
+        sortPriority
+    };
     View content;
     Kind kind = Kind::label;
     std::string text;

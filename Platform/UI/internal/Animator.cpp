@@ -27,7 +27,9 @@ std::optional<Animation> effectiveAnimation(const Element& element, const Evalua
 }
 
 namespace {
-bool mayAnimate(const Evaluation& evaluation) { return evaluation.transaction.animation || evaluation.window.hasAnimationModifiers; }
+bool mayAnimate(const Evaluation& evaluation) {
+    return evaluation.transaction.animation || evaluation.window.hasAnimationModifiers;
+}
 }  // namespace
 
 void animateFrameChange(Element& element, const Rect& from, const Rect& to, const Evaluation& evaluation) {
@@ -35,7 +37,8 @@ void animateFrameChange(Element& element, const Rect& from, const Rect& to, cons
     const auto animation = effectiveAnimation(element, evaluation);
     if (!animation) return;
     const fnd::Instant now = evaluation.window.now();
-    const double values[4][2] = {{from.x(), to.x()}, {from.y(), to.y()}, {from.width(), to.width()}, {from.height(), to.height()}};
+    const double values[4][2] = {
+        {from.x(), to.x()}, {from.y(), to.y()}, {from.width(), to.width()}, {from.height(), to.height()}};
     for (std::uint8_t slot = 0; slot < 4; ++slot) {
         if (values[slot][0] == values[slot][1]) continue;
         const double presented = element.presentedValue(slot, values[slot][0], now);
@@ -69,7 +72,8 @@ const Transition* declaredTransition(Element& element) {
     return nullptr;
 }
 
-std::unique_ptr<Element::TransitionState> makeTransition(Element& element, const Evaluation& evaluation, bool isRemoval) {
+std::unique_ptr<Element::TransitionState> makeTransition(Element& element, const Evaluation& evaluation,
+                                                         bool isRemoval) {
     if (!mayAnimate(evaluation)) return nullptr;
     const Transition* declared = declaredTransition(element);
     Element* context = isRemoval && element.parent ? element.parent : &element;
@@ -133,26 +137,26 @@ void renderWithTransition(Element& element, RenderContext& context) {
     const auto& effects = state.isRemoval ? state.transition.removal() : state.transition.insertion();
     for (const auto& effect : effects) {
         switch (effect.kind) {
-        case Transition::Effect::Kind::opacity: opacity *= shown; break;
-        case Transition::Effect::Kind::scale:
-            scale *= effect.scale + (1 - effect.scale) * shown;
-            anchor = effect.anchor;
-            break;
-        case Transition::Effect::Kind::offset:
-            dx += (isRightToLeft ? -effect.x : effect.x) * hidden;
-            dy += effect.y * hidden;
-            break;
-        case Transition::Effect::Kind::move: {
-            // Moves by the view's own size toward the edge.
-            const bool isLeading = effect.edge == Edge::leading, isTrailing = effect.edge == Edge::trailing;
-            if (isLeading || isTrailing) {
-                const double direction = (isLeading != isRightToLeft) ? -1 : 1;
-                dx += direction * box.width() * hidden;
-            } else {
-                dy += (effect.edge == Edge::top ? -1 : 1) * box.height() * hidden;
+            case Transition::Effect::Kind::opacity: opacity *= shown; break;
+            case Transition::Effect::Kind::scale:
+                scale *= effect.scale + (1 - effect.scale) * shown;
+                anchor = effect.anchor;
+                break;
+            case Transition::Effect::Kind::offset:
+                dx += (isRightToLeft ? -effect.x : effect.x) * hidden;
+                dy += effect.y * hidden;
+                break;
+            case Transition::Effect::Kind::move: {
+                // Moves by the view's own size toward the edge.
+                const bool isLeading = effect.edge == Edge::leading, isTrailing = effect.edge == Edge::trailing;
+                if (isLeading || isTrailing) {
+                    const double direction = (isLeading != isRightToLeft) ? -1 : 1;
+                    dx += direction * box.width() * hidden;
+                } else {
+                    dy += (effect.edge == Edge::top ? -1 : 1) * box.height() * hidden;
+                }
+                break;
             }
-            break;
-        }
         }
     }
     const bool hasTransform = dx != 0 || dy != 0 || scale != 1;

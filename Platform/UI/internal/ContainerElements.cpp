@@ -29,7 +29,9 @@ std::unique_ptr<Element> ComponentNodeBase::makeElement() const { return std::ma
 
 std::unique_ptr<Element> ModifierNodeBase::makeElement() const { return std::make_unique<ModifierBodyElement>(); }
 
-void GroupElement::update(Evaluation& evaluation) { reconcileChildren(children, data(), *this, environment, evaluation); }
+void GroupElement::update(Evaluation& evaluation) {
+    reconcileChildren(children, data(), *this, environment, evaluation);
+}
 
 void ForEachElement::update(Evaluation& evaluation) {
     const ForEachSource& source = *data();
@@ -90,7 +92,8 @@ View distribute(const View& content, const std::function<View(const View&)>& mod
     if (const auto* group = dynamic_cast<const GroupElement::NodeType*>(content.node().get())) {
         std::vector<View> members;
         members.reserve(group->data.size());
-        for (const View& member : group->data) members.push_back(member.isEmpty() ? member : distribute(member, modify));
+        for (const View& member : group->data)
+            members.push_back(member.isEmpty() ? member : distribute(member, modify));
         return GroupElement::make(std::move(members));
     }
     if (const auto* forEach = dynamic_cast<const ForEachElement::NodeType*>(content.node().get()))
@@ -104,6 +107,7 @@ namespace ui {
 
 Group::Group(std::vector<View> children) : View(detail::GroupElement::make(std::move(children))) {}
 
-ForEach::ForEach(std::shared_ptr<const detail::ForEachSource> source) : View(detail::ForEachElement::make(std::move(source))) {}
+ForEach::ForEach(std::shared_ptr<const detail::ForEachSource> source)
+    : View(detail::ForEachElement::make(std::move(source))) {}
 
 }  // namespace ui

@@ -79,7 +79,9 @@ struct CanvasData {
 class CanvasElement final : public DataElement<CanvasElement, CanvasData> {
 public:
     void update(Evaluation& evaluation) override {}
-    Size computeSize(const ProposedSize& proposal, LayoutPass& pass) override { return proposal.replacingUnspecified(); }
+    Size computeSize(const ProposedSize& proposal, LayoutPass& pass) override {
+        return proposal.replacingUnspecified();
+    }
     void placeChildren(LayoutPass& pass) override {}
     void draw(RenderContext& context) override;
     std::string dumpName() const override { return "Canvas"; }

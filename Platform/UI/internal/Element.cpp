@@ -209,8 +209,10 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
     const std::optional<Size> answered = answeredSize(width, height);
     if (!answered) pass.evaluation.statistics().sizesComputed++;
     const Size size = answered ? *answered : computeSize(proposal, pass);
-    if (cacheCount_ < inlineCacheEntries) cache_[cacheCount_++] = {width, height, size};
-    else cacheSpill_.push_back({width, height, size});
+    if (cacheCount_ < inlineCacheEntries)
+        cache_[cacheCount_++] = {width, height, size};
+    else
+        cacheSpill_.push_back({width, height, size});
     return size;
 }
 
@@ -294,7 +296,8 @@ std::optional<double> Element::explicitGuide(const AlignmentKey& key, Size size,
 }
 
 double Element::guide(const AlignmentKey& key, Size size, LayoutPass& pass) {
-    const bool isBaseline = &key == &VerticalAlignment::firstTextBaseline.key() || &key == &VerticalAlignment::lastTextBaseline.key();
+    const bool isBaseline =
+        &key == &VerticalAlignment::firstTextBaseline.key() || &key == &VerticalAlignment::lastTextBaseline.key();
     if (isBaseline || pass.window.hasAlignmentGuides)
         if (auto value = explicitGuide(key, size, pass)) return *value;
     ViewDimensions dimensions{size.width, size.height, this};
@@ -307,9 +310,10 @@ void Element::render(RenderContext& context) {
     settleChildren();
     presentedFrame = frame;
     if (!tracks.empty()) {
-        presentedFrame = Rect(presentedValue(frameX, frame.x(), context.now), presentedValue(frameY, frame.y(), context.now),
-                              presentedValue(frameWidth, frame.width(), context.now),
-                              presentedValue(frameHeight, frame.height(), context.now));
+        presentedFrame =
+            Rect(presentedValue(frameX, frame.x(), context.now), presentedValue(frameY, frame.y(), context.now),
+                 presentedValue(frameWidth, frame.width(), context.now),
+                 presentedValue(frameHeight, frame.height(), context.now));
         if (pruneTracks(context.now)) context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
     }
     if (transition) {

@@ -18,7 +18,8 @@ namespace {
 // The layer an element is drawn in: 0 for the window's content, n for the n-th presentation.
 std::size_t layerOf(const WindowState& window, const Element* element) {
     for (const Element* e = element; e && e->parent; e = e->parent) {
-        if (const auto* presentation = dynamic_cast<const PresentationElement*>(e->parent); presentation && presentation->isLayer(e)) {
+        if (const auto* presentation = dynamic_cast<const PresentationElement*>(e->parent);
+            presentation && presentation->isLayer(e)) {
             const auto& layers = window.presentations;
             const auto found = std::find(layers.begin(), layers.end(), presentation);
             return found == layers.end() ? 0 : std::size_t(found - layers.begin()) + 1;
@@ -81,7 +82,8 @@ bool KeyboardInput::moveFocus(bool backwards) {
     if (order.empty()) return false;
     auto current = std::find(order.begin(), order.end(), window_.focused);
     std::size_t index;
-    if (current == order.end()) index = backwards ? order.size() - 1 : 0;
+    if (current == order.end())
+        index = backwards ? order.size() - 1 : 0;
     else {
         const std::size_t position = std::size_t(current - order.begin());
         index = backwards ? (position + order.size() - 1) % order.size() : (position + 1) % order.size();
@@ -104,7 +106,8 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
     if (event.modifiers.isEmpty() || event.modifiers == EventModifiers::shift) {
         auto runCommand = [&](CommandData::Kind kind) {
             for (Element* e : chain)
-                if (auto* command = dynamic_cast<CommandElement*>(e); command && command->data().kind == kind && command->data().action) {
+                if (auto* command = dynamic_cast<CommandElement*>(e);
+                    command && command->data().kind == kind && command->data().action) {
                     command->data().action();
                     return true;
                 }
@@ -134,7 +137,8 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
                 }
             if (submitted) return true;
         }
-        if ((event.key == KeyEquivalent::delete_ || event.key == KeyEquivalent::deleteForward) && runCommand(CommandData::Kind::delete_))
+        if ((event.key == KeyEquivalent::delete_ || event.key == KeyEquivalent::deleteForward) &&
+            runCommand(CommandData::Kind::delete_))
             return true;
         if (event.key == KeyEquivalent::space || event.key == KeyEquivalent::return_)
             if (auto* button = dynamic_cast<ButtonElement*>(window_.focused)) return button->trigger();
@@ -176,12 +180,14 @@ void KeyboardInput::focusDidChange(Element* previous, Element* next) {
         if (!target) return;
         auto setBound = binding->data().setBound;
         auto isBound = binding->data().isBound;
-        if (target == previous && target != next) writes.push_back([=] {
-            if (isBound()) setBound(false);
-        });
-        if (target == next) writes.push_back([=] {
-            if (!isBound()) setBound(true);
-        });
+        if (target == previous && target != next)
+            writes.push_back([=] {
+                if (isBound()) setBound(false);
+            });
+        if (target == next)
+            writes.push_back([=] {
+                if (!isBound()) setBound(true);
+            });
     };
     window_.forEachElement(visit);
     for (auto& write : writes) write();
@@ -226,8 +232,9 @@ void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
     // A modal layer takes focus when it appears.
     const std::size_t firstLayer = firstActiveLayer(window_);
     if (firstLayer > 0 && layerOf(window_, window_.focused) < firstLayer) {
-        Element* layerFocus = window_.presentations[firstLayer - 1]->layerRoot() ? firstFocusable(*window_.presentations[firstLayer - 1]->layerRoot())
-                                                                                 : nullptr;
+        Element* layerFocus = window_.presentations[firstLayer - 1]->layerRoot()
+                                  ? firstFocusable(*window_.presentations[firstLayer - 1]->layerRoot())
+                                  : nullptr;
         const bool isMoving = layerFocus != window_.focused;
         window_.setFocus(layerFocus, false);
         // Opened by a click, the layer should not ring its first control (often a bar button).

@@ -19,8 +19,8 @@ void dump(const Element& element, int depth, std::string& out) {
     int childDepth = depth;
     if (!element.isTransparent()) {
         const Rect& f = element.frame;
-        out += std::string(std::size_t(depth) * 2, ' ') + element.dumpName() + " (" + number(f.x()) + ", " + number(f.y()) + ", " +
-               number(f.width()) + ", " + number(f.height()) + ")\n";
+        out += std::string(std::size_t(depth) * 2, ' ') + element.dumpName() + " (" + number(f.x()) + ", " +
+               number(f.y()) + ", " + number(f.width()) + ", " + number(f.height()) + ")\n";
         childDepth = depth + 1;
     }
     const auto* presentation = dynamic_cast<const PresentationElement*>(&element);

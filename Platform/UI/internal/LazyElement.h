@@ -15,7 +15,7 @@ namespace ui::detail {
 
 struct LazyData {
     bool isGrid = false;
-    Axis axis = Axis::vertical;  // the axis along which the content grows
+    Axis axis = Axis::vertical;               // the axis along which the content grows
     const AlignmentKey* alignment = nullptr;  // across the axis (stacks), or of the grid
     std::optional<double> spacing;            // between items (stacks) or lines (grids)
     std::vector<GridItem> tracks;             // columns (vertical grids) or rows

@@ -31,7 +31,9 @@ PointerInput::~PointerInput() {
     if (session_) session_->longPressTimer.cancel();
 }
 
-PointerInput::Tracked PointerInput::track(Element* element) { return Tracked{element, element ? element->lifetime.token() : std::weak_ptr<const void>{}}; }
+PointerInput::Tracked PointerInput::track(Element* element) {
+    return Tracked{element, element ? element->lifetime.token() : std::weak_ptr<const void>{}};
+}
 
 void PointerInput::forget(Element& element) {
     std::erase_if(hovered_, [&](const Tracked& t) { return t.element == &element; });
@@ -119,12 +121,12 @@ DragValue PointerInput::dragValue(const Session& session, const Element& element
     const CoordinateSpace space = drag ? drag->space : CoordinateSpace::local();
     auto inSpace = [&](Point point) {
         switch (space.kind) {
-        case CoordinateSpace::Kind::local: return localPoint(element, point);
-        case CoordinateSpace::Kind::global: return point;
-        case CoordinateSpace::Kind::named: {
-            const Rect named = frameIn(element, Rect(point, {0, 0}), space);
-            return named.origin;
-        }
+            case CoordinateSpace::Kind::local: return localPoint(element, point);
+            case CoordinateSpace::Kind::global: return point;
+            case CoordinateSpace::Kind::named: {
+                const Rect named = frameIn(element, Rect(point, {0, 0}), space);
+                return named.origin;
+            }
         }
         return point;
     };
@@ -144,26 +146,28 @@ DragValue PointerInput::dragValue(const Session& session, const Element& element
 bool PointerInput::handle(const PointerEvent& event) {
     location_ = event.location;
     switch (event.kind) {
-    case PointerEvent::Kind::down:
-        if (event.button != PointerButton::primary) {
-            secondaryStart_ = event.location;
-            secondaryChain_.clear();
-            for (Element* e : chainOf(hitTest(event.location))) secondaryChain_.push_back(track(e));
-            return !secondaryChain_.empty();
-        }
-        if (closesLayersOutside(event.location)) return true;
-        begin(event);
-        return session_ != nullptr;
-    case PointerEvent::Kind::moved:
-        if (session_) move(event);
-        else updateHover(event.location);
-        return true;
-    case PointerEvent::Kind::up:
-        if (event.button != PointerButton::primary) return endSecondary(event);
-        if (session_) end(event);
-        updateHover(event.location);
-        return true;
-    case PointerEvent::Kind::cancelled: cancelSession(); return true;
+        case PointerEvent::Kind::down:
+            if (event.button != PointerButton::primary) {
+                secondaryStart_ = event.location;
+                secondaryChain_.clear();
+                for (Element* e : chainOf(hitTest(event.location))) secondaryChain_.push_back(track(e));
+                return !secondaryChain_.empty();
+            }
+            if (closesLayersOutside(event.location)) return true;
+            begin(event);
+            return session_ != nullptr;
+        case PointerEvent::Kind::moved:
+            if (session_)
+                move(event);
+            else
+                updateHover(event.location);
+            return true;
+        case PointerEvent::Kind::up:
+            if (event.button != PointerButton::primary) return endSecondary(event);
+            if (session_) end(event);
+            updateHover(event.location);
+            return true;
+        case PointerEvent::Kind::cancelled: cancelSession(); return true;
     }
     return false;
 }
@@ -223,14 +227,18 @@ void PointerInput::begin(const PointerEvent& event) {
                 if (longPress->changed) longPress->changed(true);
                 const double duration = longPress->minimumDuration;
                 auto alive = t.alive;
-                s.longPressTimer = fnd::MainActor::shared().postAfter(fnd::seconds(duration), [this, element = t.element, alive] {
-                    if (alive.expired() || !session_ || session_->longPress.element != element || session_->drag.isValid()) return;
-                    const auto* g = dynamic_cast<GestureElement*>(element)->data().gesture.longPress();
-                    session_->isLongPressDone = true;
-                    if (session_->button.isValid()) static_cast<ButtonElement*>(session_->button.element)->setPressed(false);
-                    if (g && g->ended) g->ended();
-                    window_.setNeedsEvaluation(false);
-                });
+                s.longPressTimer =
+                    fnd::MainActor::shared().postAfter(fnd::seconds(duration), [this, element = t.element, alive] {
+                        if (alive.expired() || !session_ || session_->longPress.element != element ||
+                            session_->drag.isValid())
+                            return;
+                        const auto* g = dynamic_cast<GestureElement*>(element)->data().gesture.longPress();
+                        session_->isLongPressDone = true;
+                        if (session_->button.isValid())
+                            static_cast<ButtonElement*>(session_->button.element)->setPressed(false);
+                        if (g && g->ended) g->ended();
+                        window_.setNeedsEvaluation(false);
+                    });
             }
         }
     }
@@ -241,8 +249,7 @@ void PointerInput::move(const PointerEvent& event) {
     Session& s = *session_;
     const fnd::Instant now = window_.now();
     const double seconds = std::chrono::duration<double>(now - s.lastTime).count();
-    if (seconds > 0)
-        s.velocity = {(event.location.x - s.last.x) / seconds, (event.location.y - s.last.y) / seconds};
+    if (seconds > 0) s.velocity = {(event.location.x - s.last.x) / seconds, (event.location.y - s.last.y) / seconds};
     s.last = event.location;
     s.modifiers = event.modifiers;
     s.lastTime = now;
@@ -254,7 +261,8 @@ void PointerInput::move(const PointerEvent& event) {
         bool hasInnerDrag = false;
         for (const Tracked& t : s.chain) {
             if (t.element == s.draggable.element) break;
-            if (auto* gesture = t.isValid() ? enabledAs<GestureElement>(t.element) : nullptr; gesture && gesture->data().gesture.drag())
+            if (auto* gesture = t.isValid() ? enabledAs<GestureElement>(t.element) : nullptr;
+                gesture && gesture->data().gesture.drag())
                 hasInnerDrag = true;
         }
         if (!hasInnerDrag) {
@@ -323,10 +331,12 @@ void PointerInput::carry(Session& session, Point location) {
         }
     if (target.element == session.dropTarget.element) return;
     if (session.dropTarget.isValid())
-        if (const auto& targeted = static_cast<DropDestinationElement*>(session.dropTarget.element)->data().isTargeted) targeted(false);
+        if (const auto& targeted = static_cast<DropDestinationElement*>(session.dropTarget.element)->data().isTargeted)
+            targeted(false);
     session.dropTarget = target;
     if (target.isValid())
-        if (const auto& targeted = static_cast<DropDestinationElement*>(target.element)->data().isTargeted) targeted(true);
+        if (const auto& targeted = static_cast<DropDestinationElement*>(target.element)->data().isTargeted)
+            targeted(true);
     window_.setNeedsRender();
 }
 
@@ -341,12 +351,14 @@ void PointerInput::drop(Session& session, Point location) {
 }
 
 bool PointerInput::isHovering(const Element& element) const {
-    return std::any_of(hovered_.begin(), hovered_.end(), [&](const Tracked& t) { return t.element == &element && t.isValid(); });
+    return std::any_of(hovered_.begin(), hovered_.end(),
+                       [&](const Tracked& t) { return t.element == &element && t.isValid(); });
 }
 
 bool PointerInput::isPressing(const Element& element) const {
     if (!session_) return false;
-    return std::any_of(session_->chain.begin(), session_->chain.end(), [&](const Tracked& t) { return t.element == &element; });
+    return std::any_of(session_->chain.begin(), session_->chain.end(),
+                       [&](const Tracked& t) { return t.element == &element; });
 }
 
 void PointerInput::end(const PointerEvent& event) {
@@ -468,23 +480,28 @@ void PointerInput::updateHover(Point location) {
     std::vector<std::function<void()>> actions;
     bool changed = false;
     for (const Tracked& old : hovered_) {
-        const bool stays = std::any_of(next.begin(), next.end(), [&](const Tracked& t) { return t.element == old.element; });
+        const bool stays =
+            std::any_of(next.begin(), next.end(), [&](const Tracked& t) { return t.element == old.element; });
         if (stays || !old.isValid()) continue;
         changed = true;
         if (auto* hover = dynamic_cast<HoverElement*>(old.element)) {
             if (hover->data().action) actions.push_back([a = hover->data().action] { a(false); });
-            if (hover->data().continuous) actions.push_back([a = hover->data().continuous] { a(HoverPhase{HoverPhaseKind::ended}); });
+            if (hover->data().continuous)
+                actions.push_back([a = hover->data().continuous] { a(HoverPhase{HoverPhaseKind::ended}); });
         }
     }
     for (const Tracked& now : next) {
-        const bool wasHovered = std::any_of(hovered_.begin(), hovered_.end(), [&](const Tracked& t) { return t.element == now.element; });
+        const bool wasHovered =
+            std::any_of(hovered_.begin(), hovered_.end(), [&](const Tracked& t) { return t.element == now.element; });
         auto* hover = dynamic_cast<HoverElement*>(now.element);
         if (!wasHovered) changed = true;
         if (!hover) continue;
         if (!wasHovered && hover->data().action) actions.push_back([a = hover->data().action] { a(true); });
         if (hover->data().continuous) {
             const Point local = localPoint(*now.element, location);
-            actions.push_back([a = hover->data().continuous, local] { a(HoverPhase{HoverPhaseKind::active, local.x, local.y}); });
+            actions.push_back([a = hover->data().continuous, local] {
+                a(HoverPhase{HoverPhaseKind::active, local.x, local.y});
+            });
         }
     }
     hovered_ = std::move(next);

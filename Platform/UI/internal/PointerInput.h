@@ -65,11 +65,11 @@ private:
         EventModifiers modifiers;  // held at the last pointer event
         int clickCount = 1;
         std::vector<Tracked> chain;
-        Tracked drag;           // the drag gesture that took over, once dragging
-        Tracked button;         // the innermost button pressed
+        Tracked drag;    // the drag gesture that took over, once dragging
+        Tracked button;  // the innermost button pressed
         Tracked longPress;
         bool isLongPressDone = false;
-        Tracked draggable;   // the innermost view that can be dragged with a payload
+        Tracked draggable;        // the innermost view that can be dragged with a payload
         bool isCarrying = false;  // its payload is being dragged
         Tracked dropTarget;
         fnd::TimerHandle longPressTimer;

@@ -26,11 +26,11 @@ class WindowState;
 struct HitLeaf {
     Element* element = nullptr;
     std::weak_ptr<const void> alive;  // the element's lifetime: leaves of removed views are skipped
-    Path shape;                 // in the coordinates below `transform`
-    AffineTransform transform;  // from those coordinates to the window
-    std::optional<Rect> clip;   // window coordinates
-    int layer = 0;              // 0: window content; presentations above
-    bool isBlocking = false;    // a modal layer's backdrop: blocks without a target
+    Path shape;                       // in the coordinates below `transform`
+    AffineTransform transform;        // from those coordinates to the window
+    std::optional<Rect> clip;         // window coordinates
+    int layer = 0;                    // 0: window content; presentations above
+    bool isBlocking = false;          // a modal layer's backdrop: blocks without a target
     // Above zero, the leaf is a stroke: it takes input within this distance of the outline
     // of `shape` rather than inside it.
     double strokeHalfWidth = 0;

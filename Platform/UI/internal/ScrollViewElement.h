@@ -37,7 +37,7 @@ private:
     Point clamped(Point offset) const;
     void setOffset(Point offset);
 
-    Point offset_;         // from the content's top-leading corner
+    Point offset_;  // from the content's top-leading corner
     Size contentSize_;
     bool hasLaidOut_ = false;
     bool isPinnedToEnd_ = false;

@@ -16,18 +16,23 @@ std::optional<ResolvedColor> solidColor(const ShapeViewData& data, const Environ
     return color->resolve(environment);
 }
 
-float component(const ResolvedColor& c, int i) { return i == 0 ? c.red : i == 1 ? c.green : i == 2 ? c.blue : c.opacity; }
+float component(const ResolvedColor& c, int i) {
+    return i == 0 ? c.red : i == 1 ? c.green : i == 2 ? c.blue : c.opacity;
+}
 }  // namespace
 
 void ShapeElement::update(Evaluation& evaluation) {
     const auto color = solidColor(data(), environment);
     if (color && lastColor_)
         for (int i = 0; i < 4; ++i)
-            animateValue(*this, std::uint8_t(firstColorSlot + i), component(*lastColor_, i), component(*color, i), evaluation);
+            animateValue(*this, std::uint8_t(firstColorSlot + i), component(*lastColor_, i), component(*color, i),
+                         evaluation);
     lastColor_ = color;
 }
 
-Size ShapeElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) { return proposal.replacingUnspecified(); }
+Size ShapeElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
+    return proposal.replacingUnspecified();
+}
 
 void ShapeElement::draw(RenderContext& context) {
     const ShapeViewData& shapeData = data();
@@ -36,27 +41,30 @@ void ShapeElement::draw(RenderContext& context) {
     Paint paint = style.resolve(environment, presentedFrame);
     if (!tracks.empty() && lastColor_) {
         // A colour change under an animation passes through the colours between.
-        auto value = [&](int i) { return float(presentedValue(std::uint8_t(firstColorSlot + i), component(*lastColor_, i), context.now)); };
+        auto value = [&](int i) {
+            return float(presentedValue(std::uint8_t(firstColorSlot + i), component(*lastColor_, i), context.now));
+        };
         paint.color = {value(0), value(1), value(2), value(3)};
     }
     switch (shapeData.mode) {
-    case ShapeViewData::Mode::fill: {
-        Path path = shapeData.shape.path(presentedFrame, direction);
-        if (!paint.isClear()) context.draw(display::FillPath{path, paint, shapeData.fillStyle});
-        context.addHitLeaf(*this, std::move(path));
-        break;
-    }
-    case ShapeViewData::Mode::stroke:
-    case ShapeViewData::Mode::strokeBorder: {
-        const double inset = shapeData.mode == ShapeViewData::Mode::strokeBorder ? shapeData.strokeStyle.lineWidth / 2 : 0;
-        const Rect bounds = presentedFrame.insetBy(inset, inset);
-        Path path = shapeData.shape.path(bounds, direction);
-        if (!paint.isClear()) context.draw(display::StrokePath{path, paint, shapeData.strokeStyle});
-        // A stroke takes input along its outline only: an outline over other views lets
-        // clicks through to them.
-        context.addStrokeHitLeaf(*this, std::move(path), shapeData.strokeStyle.lineWidth);
-        break;
-    }
+        case ShapeViewData::Mode::fill: {
+            Path path = shapeData.shape.path(presentedFrame, direction);
+            if (!paint.isClear()) context.draw(display::FillPath{path, paint, shapeData.fillStyle});
+            context.addHitLeaf(*this, std::move(path));
+            break;
+        }
+        case ShapeViewData::Mode::stroke:
+        case ShapeViewData::Mode::strokeBorder: {
+            const double inset =
+                shapeData.mode == ShapeViewData::Mode::strokeBorder ? shapeData.strokeStyle.lineWidth / 2 : 0;
+            const Rect bounds = presentedFrame.insetBy(inset, inset);
+            Path path = shapeData.shape.path(bounds, direction);
+            if (!paint.isClear()) context.draw(display::StrokePath{path, paint, shapeData.strokeStyle});
+            // A stroke takes input along its outline only: an outline over other views lets
+            // clicks through to them.
+            context.addStrokeHitLeaf(*this, std::move(path), shapeData.strokeStyle.lineWidth);
+            break;
+        }
     }
 }
 

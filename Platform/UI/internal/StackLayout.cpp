@@ -63,8 +63,9 @@ double distributeGroup(const std::vector<Element*>& subviews, Offer* order, std:
 }
 
 // The offers to the subviews along the axis, distributing `available` points.
-void distribute(const std::vector<Element*>& subviews, std::optional<double> available, std::optional<double> crossProposal,
-                const StackParameters& parameters, LayoutPass& pass, std::vector<Offer>& offers) {
+void distribute(const std::vector<Element*>& subviews, std::optional<double> available,
+                std::optional<double> crossProposal, const StackParameters& parameters, LayoutPass& pass,
+                std::vector<Offer>& offers) {
     const std::size_t count = subviews.size();
     offers.assign(count, Offer{});
     if (!available) return;  // every child takes its ideal size
@@ -76,7 +77,12 @@ void distribute(const std::vector<Element*>& subviews, std::optional<double> ava
         subview->stackAxis = axis;
         const double minimum = along(subview->measure(makeProposal(axis, 0.0, crossProposal), pass), axis);
         const double maximum = along(subview->measure(makeProposal(axis, ui::infinity, crossProposal), pass), axis);
-        offers[i] = {offers[i].proposal, minimum, maximum - minimum, subview->layoutPriority(), subview->stackRole().isSpacer, i};
+        offers[i] = {offers[i].proposal,
+                     minimum,
+                     maximum - minimum,
+                     subview->layoutPriority(),
+                     subview->stackRole().isSpacer,
+                     i};
     }
     // Higher priorities first; within a priority spacers last, the least flexible first.
     std::vector<Offer> order = offers;
@@ -92,8 +98,8 @@ void distribute(const std::vector<Element*>& subviews, std::optional<double> ava
         // Lower priorities keep at least their minimum.
         double reservedForLower = 0;
         for (std::size_t k = groupEnd; k < count; ++k) reservedForLower += order[k].minimum;
-        remaining -= distributeGroup(subviews, order.data() + groupStart, groupEnd - groupStart, remaining - reservedForLower,
-                                     crossProposal, axis, pass, offers);
+        remaining -= distributeGroup(subviews, order.data() + groupStart, groupEnd - groupStart,
+                                     remaining - reservedForLower, crossProposal, axis, pass, offers);
         groupStart = groupEnd;
     }
 }
@@ -110,14 +116,15 @@ void placeChild(Element& container, Element& child, const Rect& logical, LayoutP
     child.place(Rect(box.x() + x, box.y() + logical.y(), logical.width(), logical.height()), pass);
 }
 
-void placeAligned(Element& container, Element& child, const ProposedSize& proposal, const Rect& area, Alignment alignment,
-                  LayoutPass& pass) {
+void placeAligned(Element& container, Element& child, const ProposedSize& proposal, const Rect& area,
+                  Alignment alignment, LayoutPass& pass) {
     const Size size = child.measure(proposal, pass);
     const double areaGuideX = alignment.horizontal.key().defaultValue(ViewDimensions{area.width(), area.height()});
     const double areaGuideY = alignment.vertical.key().defaultValue(ViewDimensions{area.width(), area.height()});
     const double childGuideX = child.guide(alignment.horizontal.key(), size, pass);
     const double childGuideY = child.guide(alignment.vertical.key(), size, pass);
-    placeChild(container, child, Rect(area.x() + areaGuideX - childGuideX, area.y() + areaGuideY - childGuideY, size.width, size.height),
+    placeChild(container, child,
+               Rect(area.x() + areaGuideX - childGuideX, area.y() + areaGuideY - childGuideY, size.width, size.height),
                pass);
 }
 
@@ -250,7 +257,8 @@ void placeSubviewsIn(Element& container, const std::vector<Element*>& subviews, 
     double y = area.y() + (area.height() - total.height) / 2;
     for (Element* subview : subviews) {
         const Size size = subview->measure(ProposedSize{area.width(), std::nullopt}, pass);
-        placeChild(container, *subview, Rect(area.x() + (area.width() - size.width) / 2, y, size.width, size.height), pass);
+        placeChild(container, *subview, Rect(area.x() + (area.width() - size.width) / 2, y, size.width, size.height),
+                   pass);
         y += size.height + parameters.spacing;
     }
 }

@@ -63,8 +63,8 @@ void placeSubviewsIn(Element& container, const std::vector<Element*>& subviews, 
 void placeChild(Element& container, Element& child, const Rect& logical, LayoutPass& pass);
 // Places `child` (measured with `proposal`) in `area` (logical, relative to the container)
 // so that their `alignment` guides coincide.
-void placeAligned(Element& container, Element& child, const ProposedSize& proposal, const Rect& area, Alignment alignment,
-                  LayoutPass& pass);
+void placeAligned(Element& container, Element& child, const ProposedSize& proposal, const Rect& area,
+                  Alignment alignment, LayoutPass& pass);
 
 // Whether the container lays out right to left.
 bool isRightToLeft(const Element& element);

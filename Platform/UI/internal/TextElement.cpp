@@ -16,7 +16,8 @@ namespace {
 
 // Markdown presentation becomes run attributes.
 void appendMarkdownRuns(const std::string& markdown, const TextAttributes& base, std::vector<TextSegment>& out) {
-    const fnd::AttributedString parsed = fnd::parseMarkdown(markdown, fnd::MarkdownSyntax::inlineOnlyPreservingWhitespace);
+    const fnd::AttributedString parsed =
+        fnd::parseMarkdown(markdown, fnd::MarkdownSyntax::inlineOnlyPreservingWhitespace);
     for (const auto& run : parsed.runs()) {
         TextSegment segment{TextSegment::Source::verbatim, run.text, base};
         if (fnd::contains(run.presentation, fnd::InlinePresentation::stronglyEmphasized) && !segment.attributes.weight)
@@ -34,9 +35,11 @@ std::vector<TextSegment> expandedSegments(const Text& text) {
     std::vector<TextSegment> out;
     for (const auto& segment : text.segments()) {
         switch (segment.source) {
-        case TextSegment::Source::verbatim: out.push_back(segment); break;
-        case TextSegment::Source::localizedKey: appendMarkdownRuns(fnd::localized(segment.text), segment.attributes, out); break;
-        case TextSegment::Source::markdown: appendMarkdownRuns(segment.text, segment.attributes, out); break;
+            case TextSegment::Source::verbatim: out.push_back(segment); break;
+            case TextSegment::Source::localizedKey:
+                appendMarkdownRuns(fnd::localized(segment.text), segment.attributes, out);
+                break;
+            case TextSegment::Source::markdown: appendMarkdownRuns(segment.text, segment.attributes, out); break;
         }
     }
     return out;
@@ -46,11 +49,12 @@ std::vector<TextSegment> expandedSegments(const Text& text) {
 
 std::string segmentText(const TextSegment& segment) {
     switch (segment.source) {
-    case TextSegment::Source::verbatim: return segment.text;
-    case TextSegment::Source::localizedKey:
-        return fnd::parseMarkdown(fnd::localized(segment.text), fnd::MarkdownSyntax::inlineOnlyPreservingWhitespace).characters();
-    case TextSegment::Source::markdown:
-        return fnd::parseMarkdown(segment.text, fnd::MarkdownSyntax::inlineOnlyPreservingWhitespace).characters();
+        case TextSegment::Source::verbatim: return segment.text;
+        case TextSegment::Source::localizedKey:
+            return fnd::parseMarkdown(fnd::localized(segment.text), fnd::MarkdownSyntax::inlineOnlyPreservingWhitespace)
+                .characters();
+        case TextSegment::Source::markdown:
+            return fnd::parseMarkdown(segment.text, fnd::MarkdownSyntax::inlineOnlyPreservingWhitespace).characters();
     }
     return {};
 }
@@ -59,7 +63,8 @@ std::vector<StyledRun> resolveRuns(const Text& text, const EnvironmentValues& en
     const auto& platform = environment.platform();
     std::vector<StyledRun> runs;
     const auto& given = text.segments();
-    const bool isPlain = std::all_of(given.begin(), given.end(), [](const TextSegment& s) { return s.source == TextSegment::Source::verbatim; });
+    const bool isPlain = std::all_of(given.begin(), given.end(),
+                                     [](const TextSegment& s) { return s.source == TextSegment::Source::verbatim; });
     std::vector<TextSegment> expanded;
     if (!isPlain) expanded = expandedSegments(text);
     runs.reserve(isPlain ? given.size() : expanded.size());
@@ -71,17 +76,22 @@ std::vector<StyledRun> resolveRuns(const Text& text, const EnvironmentValues& en
         if (platform.textCase == TextCase::lowercase) run.text = fnd::lowercased(run.text, platform.locale);
         const Font& font = a.font ? *a.font : platform.font ? *platform.font : Font::body;
         ResolvedFont resolved = font.resolve(platform.dynamicTypeSize);
-        if (a.weight) resolved.weight = numericWeight(*a.weight);
-        else if (platform.fontWeight) resolved.weight = numericWeight(*platform.fontWeight);
+        if (a.weight)
+            resolved.weight = numericWeight(*a.weight);
+        else if (platform.fontWeight)
+            resolved.weight = numericWeight(*platform.fontWeight);
         if (a.isItalic ? *a.isItalic : platform.isItalic) resolved.isItalic = true;
         if (a.hasMonospacedDigits.value_or(false) || platform.hasMonospacedDigits) resolved.hasMonospacedDigits = true;
         if (platform.fontDesign && resolved.design == FontDesign::default_) resolved.design = *platform.fontDesign;
         if (a.isCode) resolved.design = FontDesign::monospaced;
         run.font = resolved;
         Paint paint;
-        if (a.foregroundStyle) paint = a.foregroundStyle->resolve(environment, {});
-        else if (a.link) paint = ShapeStyle::tint.resolve(environment, {});
-        else paint = ShapeStyle().resolve(environment, {});
+        if (a.foregroundStyle)
+            paint = a.foregroundStyle->resolve(environment, {});
+        else if (a.link)
+            paint = ShapeStyle::tint.resolve(environment, {});
+        else
+            paint = ShapeStyle().resolve(environment, {});
         run.color = paint.kind == Paint::Kind::solid || paint.stops.empty() ? paint.color : paint.stops.front().color;
         run.tracking = a.tracking.value_or(platform.tracking);
         run.baselineOffset = a.baselineOffset.value_or(0);
@@ -117,7 +127,8 @@ void TextElement::update(Evaluation& evaluation) {
     }
 }
 
-std::shared_ptr<const TextLayout> TextElement::layoutWith(std::optional<double> width, int lineLimit, TextEngine& engine) {
+std::shared_ptr<const TextLayout> TextElement::layoutWith(std::optional<double> width, int lineLimit,
+                                                          TextEngine& engine) {
     if (engine_ != &engine) {
         cache_.clear();
         unwrapped_.reset();
@@ -144,7 +155,8 @@ std::shared_ptr<const TextLayout> TextElement::layoutFor(const ProposedSize& pro
     if (proposal.width && std::isfinite(*proposal.width)) width = std::max(0.0, *proposal.width);
     // A width the unwrapped text fits in lays it out as it is unwrapped.
     if (width && unwrapped(engine)->size.width <= *width && !unwrapped_->isTruncated) width.reset();
-    auto layout = !width && unwrapped_ && engine_ == &engine ? unwrapped_ : layoutWith(width, request_.lineLimit, engine);
+    auto layout =
+        !width && unwrapped_ && engine_ == &engine ? unwrapped_ : layoutWith(width, request_.lineLimit, engine);
     // A height too small for all lines cuts the text to the lines that fit (at least one).
     if (proposal.height && std::isfinite(*proposal.height) && layout->size.height > *proposal.height + 0.001 &&
         layout->lineCount() > 1) {
@@ -171,13 +183,16 @@ Size TextElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
         const double lineHeight = layout->size.height / layout->lineCount();
         size.height = lineHeight * reservedLines_;
     } else if (reservedLines_ > 0 && layout->lineCount() == 0) {
-        size.height = pass.textEngine.metrics(request_.runs.empty() ? ResolvedFont{} : request_.runs.front().font).lineHeight() *
-                      reservedLines_;
+        size.height =
+            pass.textEngine.metrics(request_.runs.empty() ? ResolvedFont{} : request_.runs.front().font).lineHeight() *
+            reservedLines_;
     }
     return size;
 }
 
-void TextElement::placeChildren(LayoutPass& pass) { placed_ = layoutFor(ProposedSize::fixed(frame.size), pass.textEngine); }
+void TextElement::placeChildren(LayoutPass& pass) {
+    placed_ = layoutFor(ProposedSize::fixed(frame.size), pass.textEngine);
+}
 
 std::optional<double> TextElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
     const bool isFirst = &key == &VerticalAlignment::firstTextBaseline.key();

@@ -32,7 +32,9 @@ void RootElement::update(Evaluation& evaluation) {
     children[0] = reconcileChild(std::move(children[0]), window->rootView, *this, environment, evaluation);
 }
 
-Size RootElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) { return proposal.replacingUnspecified(); }
+Size RootElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
+    return proposal.replacingUnspecified();
+}
 
 // --- Window -------------------------------------------------------------------------------
 

@@ -25,7 +25,7 @@
 namespace ui {
 class TextEngine;
 class WindowServices;
-}
+}  // namespace ui
 
 namespace ui::detail {
 

@@ -90,9 +90,11 @@ TEST(AccessibilityTests, AButtonReadsDisabledWhereverTheIdentifierSits) {
     const ui::View button = ui::Button("Save", [] {});
     const ui::KeyboardShortcut shortcut = ui::KeyboardShortcut::defaultAction;
     const std::pair<const char*, ui::View> orders[] = {
-        {"disabled, shortcut, identifier", button.disabled(true).keyboardShortcut(shortcut).accessibilityIdentifier("b")},
+        {"disabled, shortcut, identifier",
+         button.disabled(true).keyboardShortcut(shortcut).accessibilityIdentifier("b")},
         {"disabled, identifier", button.disabled(true).accessibilityIdentifier("b")},
-        {"identifier, shortcut, disabled", button.accessibilityIdentifier("b").keyboardShortcut(shortcut).disabled(true)},
+        {"identifier, shortcut, disabled",
+         button.accessibilityIdentifier("b").keyboardShortcut(shortcut).disabled(true)},
     };
     for (const auto& [order, view] : orders) {
         ui::TestHost host(view);

@@ -16,14 +16,17 @@ struct AlertFixture : ::testing::Test {
 
     ui::View buttons() {
         return ui::Group({
-            ui::Button("Keep", [this] { log.push_back("keep"); }, ui::ButtonRole::cancel),
+            ui::Button(
+                "Keep", [this] { log.push_back("keep"); }, ui::ButtonRole::cancel),
             ui::Button("Save", [this] { log.push_back("save"); }).keyboardShortcut(ui::KeyboardShortcut::defaultAction),
-            ui::Button("Discard", [this] { log.push_back("discard"); }, ui::ButtonRole::destructive),
+            ui::Button(
+                "Discard", [this] { log.push_back("discard"); }, ui::ButtonRole::destructive),
         });
     }
     ui::View alert() {
-        return ui::Text("Window").alert(ui::Text("Unsaved changes"), isPresented.binding(), [this] { return buttons(); },
-                                        [] { return ui::Text("Save before closing?"); });
+        return ui::Text("Window").alert(
+            ui::Text("Unsaved changes"), isPresented.binding(), [this] { return buttons(); },
+            [] { return ui::Text("Save before closing?"); });
     }
 };
 
@@ -48,14 +51,16 @@ TEST_F(AlertFixture, CancelButtonsComeLastAndAnswerEscape) {
 }
 
 TEST_F(AlertFixture, TheKeyboardStartsOnTheCancelButtonNotADestructiveOne) {
-    ui::TestHost host(ui::Text("Window").confirmationDialog("Delete the theme?", isPresented.binding(), ui::Visibility::visible,
-                                                           [this] {
-                                                               return ui::Group({
-                                                                   ui::Button("Delete", [this] { log.push_back("delete"); },
-                                                                              ui::ButtonRole::destructive),
-                                                                   ui::Button("Keep", [this] { log.push_back("keep"); }, ui::ButtonRole::cancel),
-                                                               });
-                                                           }),
+    ui::TestHost host(ui::Text("Window").confirmationDialog(
+                          "Delete the theme?", isPresented.binding(), ui::Visibility::visible,
+                          [this] {
+                              return ui::Group({
+                                  ui::Button(
+                                      "Delete", [this] { log.push_back("delete"); }, ui::ButtonRole::destructive),
+                                  ui::Button(
+                                      "Keep", [this] { log.push_back("keep"); }, ui::ButtonRole::cancel),
+                              });
+                          }),
                       {.size = {600, 400}});
     EXPECT_TRUE(host.find(ui::byLabel("Keep")).isFocused());
     host.pressKey(ui::KeyEquivalent::space);
@@ -70,16 +75,21 @@ TEST_F(AlertFixture, ReturnRunsTheDefaultButton) {
 }
 
 TEST_F(AlertFixture, DialogsGetTheButtonsTheyMustHave) {
-    ui::TestHost alert(ui::Text("Window").alert(ui::Text("Done"), isPresented.binding(), [] { return ui::View(); }), {.size = {600, 400}});
+    ui::TestHost alert(ui::Text("Window").alert(ui::Text("Done"), isPresented.binding(), [] { return ui::View(); }),
+                       {.size = {600, 400}});
     alert.find(ui::byLabel("OK")).tap();
     EXPECT_FALSE(isPresented.get());
 
     isPresented.set(true);
-    ui::TestHost confirmation(ui::Text("Window").confirmationDialog(ui::Text("Reset the playground?"), isPresented.binding(), ui::Visibility::hidden,
-                                                                    [this] { return ui::View(ui::Button("Reset", [this] { log.push_back("reset"); }, ui::ButtonRole::destructive)); }),
+    ui::TestHost confirmation(ui::Text("Window").confirmationDialog(
+                                  ui::Text("Reset the playground?"), isPresented.binding(), ui::Visibility::hidden,
+                                  [this] {
+                                      return ui::View(ui::Button(
+                                          "Reset", [this] { log.push_back("reset"); }, ui::ButtonRole::destructive));
+                                  }),
                               {.size = {600, 400}});
     EXPECT_FALSE(confirmation.find(ui::byText("Reset the playground?")).exists());  // title hidden
-    confirmation.dismissPresentation();                                               // the added Cancel
+    confirmation.dismissPresentation();                                             // the added Cancel
     EXPECT_FALSE(isPresented.get());
     EXPECT_TRUE(log.empty());
 }
@@ -89,9 +99,13 @@ TEST(AlertPresentingTests, ThePresentedValueReachesTheClosuresAndNoValueShowsNot
     std::optional<std::string> pending = "Ocean";
     std::string deleted;
     auto make = [&] {
-        return ui::Text("Window").alert(ui::Text("Delete theme?"), isPresented.binding(), pending,
-                                        [&](const std::string& name) { return ui::View(ui::Button("Delete " + name, [&, name] { deleted = name; }, ui::ButtonRole::destructive)); },
-                                        [](const std::string& name) { return ui::View(ui::Text(name + " will be removed.")); });
+        return ui::Text("Window").alert(
+            ui::Text("Delete theme?"), isPresented.binding(), pending,
+            [&](const std::string& name) {
+                return ui::View(ui::Button(
+                    "Delete " + name, [&, name] { deleted = name; }, ui::ButtonRole::destructive));
+            },
+            [](const std::string& name) { return ui::View(ui::Text(name + " will be removed.")); });
     };
     ui::TestHost host(make(), {.size = {600, 400}});
     EXPECT_TRUE(host.find(ui::byText("Ocean will be removed.")).exists());

@@ -27,7 +27,8 @@ TEST(AnimationTests, WithAnimationInterpolatesFramesOnTheClock) {
     struct Box : ui::Component<Box> {
         std::shared_ptr<Model> model;
         ui::View body(ui::Context&) const {
-            return ui::Color::red.frame(model->flag() ? 100.0 : 20.0, 20).frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading});
+            return ui::Color::red.frame(model->flag() ? 100.0 : 20.0, 20)
+                .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading});
         }
     };
     ui::TestHost host(Box{.model = model}, {.size = {200, 20}});
@@ -46,7 +47,9 @@ TEST(AnimationTests, ValueBoundAnimationAppliesOnlyWhenItsValueChanges) {
     struct Box : ui::Component<Box> {
         std::shared_ptr<Model> model;
         ui::View body(ui::Context&) const {
-            return ui::Color::red.frame(20, 20).opacity(model->flag() ? 0.0 : 1.0).animation(ui::Animation::linear(1), model->flag());
+            return ui::Color::red.frame(20, 20)
+                .opacity(model->flag() ? 0.0 : 1.0)
+                .animation(ui::Animation::linear(1), model->flag());
         }
     };
     ui::TestHost host(Box{.model = model}, {.size = {20, 20}});
@@ -67,7 +70,9 @@ TEST(TransitionTests, RemovedViewsLeaveThroughTheirTransitionWithoutTakingInput)
         ui::View body(ui::Context&) const {
             int* counter = taps;
             return ui::ZStack({ui::when(model->flag(), [&] {
-                return ui::Color::red.frame(40, 40).onTapGesture([counter] { ++*counter; }).transition(ui::Transition::opacity());
+                return ui::Color::red.frame(40, 40)
+                    .onTapGesture([counter] { ++*counter; })
+                    .transition(ui::Transition::opacity());
             })});
         }
     };
@@ -87,16 +92,15 @@ struct Sheet : ui::Component<Sheet> {
     ui::View body(ui::Context&) const {
         auto model = this->model;
         auto behind = this->behind;
-        return ui::Color::gray
-            .onTapGesture([behind] { ++*behind; })
-            .presentation(model->flag(), [model] {
-                return ui::Presentation{.content = ui::VStack({ui::Text("Sheet"), ui::Button("Done", [model] { model->setFlag(false); })})
-                                                       .padding()
-                                                       .accessibilityIdentifier("sheet"),
-                                        .isModal = true,
-                                        .dimming = 0.2,
-                                        .onDismissRequest = [model] { model->setFlag(false); }};
-            });
+        return ui::Color::gray.onTapGesture([behind] { ++*behind; }).presentation(model->flag(), [model] {
+            return ui::Presentation{
+                .content = ui::VStack({ui::Text("Sheet"), ui::Button("Done", [model] { model->setFlag(false); })})
+                               .padding()
+                               .accessibilityIdentifier("sheet"),
+                .isModal = true,
+                .dimming = 0.2,
+                .onDismissRequest = [model] { model->setFlag(false); }};
+        });
     }
 };
 
@@ -127,13 +131,17 @@ TEST(PresentationTests, AnchoredLayersSitBesideTheirPresenterAndCloseOnOutsideCl
     auto model = std::make_shared<Model>();
     model->setFlag(true);
     auto dismissals = std::make_shared<int>(0);
-    ui::TestHost host(ui::Color::red.frame(50, 20).accessibilityIdentifier("anchor").presentation(true, [dismissals] {
-                          return ui::Presentation{.content = ui::Color::blue.frame(80, 40).accessibilityIdentifier("menu"),
-                                                  .placement = ui::PresentationPlacement::anchored(ui::Edge::bottom, ui::HorizontalAlignment::leading),
-                                                  .isModal = false,
-                                                  .dismissesOnOutsideClick = true,
-                                                  .onDismissRequest = [dismissals] { ++*dismissals; }};
-                      }),
+    ui::TestHost host(ui::Color::red.frame(50, 20).accessibilityIdentifier("anchor").presentation(
+                          true,
+                          [dismissals] {
+                              return ui::Presentation{
+                                  .content = ui::Color::blue.frame(80, 40).accessibilityIdentifier("menu"),
+                                  .placement = ui::PresentationPlacement::anchored(ui::Edge::bottom,
+                                                                                   ui::HorizontalAlignment::leading),
+                                  .isModal = false,
+                                  .dismissesOnOutsideClick = true,
+                                  .onDismissRequest = [dismissals] { ++*dismissals; }};
+                          }),
                       {.size = {300, 300}});
     const ui::Rect anchor = host.find(ui::byId("anchor")).frame();
     const ui::Rect menu = host.find(ui::byId("menu")).frame();
@@ -159,7 +167,8 @@ struct StackedMenus : ui::Component<StackedMenus> {
         ui::View more = ui::Text("More").presentation(submenu.get(), [=] {
             return layer(ui::Text("Deeper").accessibilityIdentifier("submenu"), ui::Edge::trailing, submenu);
         });
-        ui::View items = ui::VStack({ui::Text("Item").onTapGesture([log] { log->push_back("item"); }), more}).accessibilityIdentifier("menu");
+        ui::View items = ui::VStack({ui::Text("Item").onTapGesture([log] { log->push_back("item"); }), more})
+                             .accessibilityIdentifier("menu");
         return ui::Text("Open").presentation(menu.get(), [=] { return layer(items, ui::Edge::bottom, menu); });
     }
 };
@@ -192,7 +201,9 @@ TEST(AnimationTests, FillColoursPassThroughTheColoursBetween) {
     struct Swatch : ui::Component<Swatch> {
         std::shared_ptr<Model> model;
         ui::View body(ui::Context&) const {
-            return ui::Rectangle().fill(model->flag() ? ui::Color(1, 1, 1) : ui::Color(0, 0, 0)).animation(ui::Animation::linear(1), model->flag());
+            return ui::Rectangle()
+                .fill(model->flag() ? ui::Color(1, 1, 1) : ui::Color(0, 0, 0))
+                .animation(ui::Animation::linear(1), model->flag());
         }
     };
     ui::TestHost host(Swatch{.model = model}, {.size = {10, 10}});
@@ -213,7 +224,8 @@ TEST(AnimationTests, CompletionRunsWhenTheAnimationHasFinished) {
     auto model = std::make_shared<Model>();
     bool isDone = false;
     ui::TestHost host(ui::Text("x"));
-    ui::withAnimation(ui::Animation::linear(0.5), [&] { model->setFlag(true); }, [&] { isDone = true; });
+    ui::withAnimation(
+        ui::Animation::linear(0.5), [&] { model->setFlag(true); }, [&] { isDone = true; });
     host.advance(std::chrono::milliseconds(400));
     EXPECT_FALSE(isDone);
     host.advance(std::chrono::milliseconds(200));

@@ -23,13 +23,11 @@ TEST(ObservableTests, NotifiesOnlyRealChanges) {
         std::uint64_t expectedCount;
     };
     const Step steps[] = {
-        {0.5, 0},                  // equal: stored, nobody told
-        {0.7, 1},                  // changed
-        {0.7, 1},                  // equal again
-        {std::nan(""), 2},         // NaN is never equal
-        {std::nan(""), 3},
-        {0.0, 4},
-        {-0.0, 4},                 // equal as numbers
+        {0.5, 0},                                // equal: stored, nobody told
+        {0.7, 1},                                // changed
+        {0.7, 1},                                // equal again
+        {std::nan(""), 2},                       // NaN is never equal
+        {std::nan(""), 3}, {0.0, 4}, {-0.0, 4},  // equal as numbers
     };
     for (const Step& step : steps) {
         volume.setLevel(step.value);
@@ -93,7 +91,8 @@ TEST(BindingTests, MemberAndTransformedBindingsWriteTheWhole) {
     auto width = whole.member(&ui::Size::width);
     width.set(140);
     EXPECT_EQ(*size, (ui::Size{140, 50}));
-    auto percent = width.transformed<int>([](const double& w) { return int(w / 2); }, [](const int& p) { return p * 2.0; });
+    auto percent =
+        width.transformed<int>([](const double& w) { return int(w / 2); }, [](const int& p) { return p * 2.0; });
     EXPECT_EQ(percent.get(), 70);
     percent.set(30);
     EXPECT_EQ(size->width, 60);
@@ -103,7 +102,9 @@ TEST(ObservationTests, AChangedModelReEvaluatesTheWindow) {
     auto counter = std::make_shared<Counter>();
     struct View : ui::Component<View> {
         std::shared_ptr<Counter> counter;
-        ui::View body(ui::Context&) const { return ui::Text("n=" + std::to_string(counter->value())).accessibilityIdentifier("n"); }
+        ui::View body(ui::Context&) const {
+            return ui::Text("n=" + std::to_string(counter->value())).accessibilityIdentifier("n");
+        }
     };
     ui::TestHost host(View{.counter = counter});
     EXPECT_FALSE(host.window().needsFrame());

@@ -18,7 +18,8 @@ struct SizeCase {
 class BorderedHeightTests : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(BorderedHeightTests, BezelHeightFollowsTheControlSize) {
-    ui::TestHost host(ui::Button("Go", [] {}).controlSize(GetParam().size).accessibilityIdentifier("go"), {.size = {200, 100}});
+    ui::TestHost host(ui::Button("Go", [] {}).controlSize(GetParam().size).accessibilityIdentifier("go"),
+                      {.size = {200, 100}});
     EXPECT_EQ(host.find(ui::byId("go")).frame().height(), GetParam().height);
 }
 
@@ -39,11 +40,19 @@ TEST(ButtonStyleTests, DestructiveButtonsDrawInRedUnlessTinted) {
     const ui::ResolvedColor red = ui::Color::red.resolve(ui::ColorScheme::light);
     const ui::Color pink = ui::Color(0.95, 0.7, 0.75);
     ui::TestHost host(ui::VStack({
-                          ui::Button("Delete", [] {}, ui::ButtonRole::destructive),
-                          ui::Button("Erase", [] {}, ui::ButtonRole::destructive).buttonStyle(ui::BorderlessButtonStyle{}),
+                          ui::Button(
+                              "Delete", [] {}, ui::ButtonRole::destructive),
+                          ui::Button(
+                              "Erase", [] {}, ui::ButtonRole::destructive)
+                              .buttonStyle(ui::BorderlessButtonStyle{}),
                           ui::Button("Keep", [] {}),
-                          ui::Button("Remove", [] {}, ui::ButtonRole::destructive).tint(pink),
-                          ui::Button("Drop", [] {}, ui::ButtonRole::destructive).buttonStyle(ui::BorderedProminentButtonStyle{}).tint(pink),
+                          ui::Button(
+                              "Remove", [] {}, ui::ButtonRole::destructive)
+                              .tint(pink),
+                          ui::Button(
+                              "Drop", [] {}, ui::ButtonRole::destructive)
+                              .buttonStyle(ui::BorderedProminentButtonStyle{})
+                              .tint(pink),
                       }),
                       {.size = {300, 300}});
     EXPECT_EQ(host.find(ui::byText("Delete")).foregroundColor(), red);
@@ -73,11 +82,12 @@ TEST(ButtonStyleTests, ProminentStylesDrawWhiteOnTheTint) {
 }
 
 TEST(ButtonStyleTests, GlassStylesPutTheLabelOnInteractiveGlass) {
-    ui::TestHost host(ui::VStack({
-                          ui::Button("Plain glass", [] {}).buttonStyle(ui::GlassButtonStyle{}),
-                          ui::Button("Tinted glass", [] {}).buttonStyle(ui::GlassProminentButtonStyle{}).tint(ui::Color::orange),
-                      }),
-                      {.size = {300, 200}});
+    ui::TestHost host(
+        ui::VStack({
+            ui::Button("Plain glass", [] {}).buttonStyle(ui::GlassButtonStyle{}),
+            ui::Button("Tinted glass", [] {}).buttonStyle(ui::GlassProminentButtonStyle{}).tint(ui::Color::orange),
+        }),
+        {.size = {300, 200}});
     const auto regions = host.displayList().all<ui::display::GlassRegion>();
     ASSERT_EQ(regions.size(), 2u);
     EXPECT_TRUE(regions[0]->isInteractive);
@@ -100,7 +110,9 @@ TEST(ButtonStyleTests, TestsCanTellWhichStyleDrewAButton) {
 
 TEST(ButtonStyleTests, BorderShapesChangeTheBezelOutline) {
     ui::TestHost host(ui::VStack({
-                          ui::Button(ui::Image::system("plus"), [] {}).buttonBorderShape(ui::ButtonBorderShape::circle()).accessibilityIdentifier("round"),
+                          ui::Button(ui::Image::system("plus"), [] {})
+                              .buttonBorderShape(ui::ButtonBorderShape::circle())
+                              .accessibilityIdentifier("round"),
                           ui::Button("Wide", [] {}).buttonBorderShape(ui::ButtonBorderShape::capsule()),
                       }),
                       {.size = {300, 200}});
@@ -108,14 +120,17 @@ TEST(ButtonStyleTests, BorderShapesChangeTheBezelOutline) {
     EXPECT_EQ(round.width(), round.height());
     bool hasCapsule = false;
     for (const auto* fill : host.displayList().all<ui::display::FillPath>())
-        if (fill->path.primitive() == ui::Path::Primitive::roundedRect && fill->path.primitiveRadii()[0] == fill->path.primitiveRect().height() / 2)
+        if (fill->path.primitive() == ui::Path::Primitive::roundedRect &&
+            fill->path.primitiveRadii()[0] == fill->path.primitiveRect().height() / 2)
             hasCapsule = true;
     EXPECT_TRUE(hasCapsule);
 }
 
 TEST(ButtonStyleTests, AnEmptyCloseButtonShowsAndSpeaksThePlatformCloseLabel) {
     int closes = 0;
-    ui::TestHost host(ui::Button(ui::View(), [&] { ++closes; }, ui::ButtonRole::close), {.size = {200, 100}});
+    ui::TestHost host(ui::Button(
+                          ui::View(), [&] { ++closes; }, ui::ButtonRole::close),
+                      {.size = {200, 100}});
     ui::TestElement close = host.find(ui::byLabel("Close"));
     EXPECT_EQ(close.role(), ui::AccessibilityRole::button);
     EXPECT_EQ(close.symbolName(), "xmark");
@@ -125,9 +140,11 @@ TEST(ButtonStyleTests, AnEmptyCloseButtonShowsAndSpeaksThePlatformCloseLabel) {
 
 TEST(ButtonStyleTests, ADisabledAncestorWinsOverAnEnabledButton) {
     int runs = 0;
-    ui::TestHost host(ui::VStack({ui::Button("Save", [&] { ++runs; }).disabled(false).keyboardShortcut(ui::KeyboardShortcut::defaultAction)})
-                          .disabled(true),
-                      {.size = {200, 100}});
+    ui::TestHost host(
+        ui::VStack(
+            {ui::Button("Save", [&] { ++runs; }).disabled(false).keyboardShortcut(ui::KeyboardShortcut::defaultAction)})
+            .disabled(true),
+        {.size = {200, 100}});
     ui::TestElement save = host.find(ui::byLabel("Save"));
     EXPECT_FALSE(save.isEnabled());
     save.tap();
@@ -139,7 +156,8 @@ TEST(ButtonStyleTests, ADisabledAncestorWinsOverAnEnabledButton) {
 TEST(ButtonStyleTests, APlainButtonDimsWhenDisabled) {
     bool isDisabled = false;
     auto draw = [&isDisabled] {
-        ui::TestHost host(ui::Button("Save", [] {}).buttonStyle(ui::PlainButtonStyle{}).disabled(isDisabled), {.size = {200, 100}});
+        ui::TestHost host(ui::Button("Save", [] {}).buttonStyle(ui::PlainButtonStyle{}).disabled(isDisabled),
+                          {.size = {200, 100}});
         return host.displayList().dump();
     };
     EXPECT_EQ(draw().find("opacity"), std::string::npos);
@@ -149,12 +167,14 @@ TEST(ButtonStyleTests, APlainButtonDimsWhenDisabled) {
 
 TEST(ButtonStyleTests, ReturnAndEscapeRunTheDefaultAndCancelButtons) {
     std::vector<std::string> log;
-    ui::TestHost host(ui::HStack({
-                          ui::Button("Cancel", [&] { log.push_back("cancel"); }, ui::ButtonRole::cancel)
-                              .keyboardShortcut(ui::KeyboardShortcut::cancelAction),
-                          ui::Button("OK", [&] { log.push_back("ok"); }).keyboardShortcut(ui::KeyboardShortcut::defaultAction),
-                      }),
-                      {.size = {300, 100}});
+    ui::TestHost host(
+        ui::HStack({
+            ui::Button(
+                "Cancel", [&] { log.push_back("cancel"); }, ui::ButtonRole::cancel)
+                .keyboardShortcut(ui::KeyboardShortcut::cancelAction),
+            ui::Button("OK", [&] { log.push_back("ok"); }).keyboardShortcut(ui::KeyboardShortcut::defaultAction),
+        }),
+        {.size = {300, 100}});
     host.pressKey(ui::KeyEquivalent::return_);
     host.pressKey(ui::KeyEquivalent::escape);
     EXPECT_EQ(log, (std::vector<std::string>{"ok", "cancel"}));

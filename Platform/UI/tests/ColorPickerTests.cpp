@@ -18,8 +18,9 @@ struct ColorPickerFixture : ::testing::Test {
     std::unique_ptr<ui::TestHost> host;
 
     void show(bool supportsOpacity) {
-        host = std::make_unique<ui::TestHost>(ui::VStack({ui::ColorPicker("Accent", color.binding(), supportsOpacity), ui::Spacer()}).padding(20),
-                                              ui::TestHost::Options{.size = {500, 500}});
+        host = std::make_unique<ui::TestHost>(
+            ui::VStack({ui::ColorPicker("Accent", color.binding(), supportsOpacity), ui::Spacer()}).padding(20),
+            ui::TestHost::Options{.size = {500, 500}});
     }
 };
 
@@ -77,7 +78,8 @@ TEST_P(HexTests, ReadsShortLongAndOpaqueForms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HexTests,
-                         ::testing::Values(HexCase{"#abc", "#AABBCCFF"}, HexCase{"12ab34", "#12AB34FF"}, HexCase{"#11223380", "#11223380"},
-                                           HexCase{"#12", std::nullopt}, HexCase{"#zzzzzz", std::nullopt}, HexCase{"", std::nullopt}));
+                         ::testing::Values(HexCase{"#abc", "#AABBCCFF"}, HexCase{"12ab34", "#12AB34FF"},
+                                           HexCase{"#11223380", "#11223380"}, HexCase{"#12", std::nullopt},
+                                           HexCase{"#zzzzzz", std::nullopt}, HexCase{"", std::nullopt}));
 
 }  // namespace

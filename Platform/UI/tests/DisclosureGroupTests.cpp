@@ -50,7 +50,8 @@ TEST(LabeledContentTests, ALabelAndAValueReadAsOneElementWithTheValueTrailing) {
 // starve it while the row has room.
 TEST(LabeledContentTests, AControlWithItsValueStaysWholeBesideTheLabel) {
     ui::TestHost host(ui::LabeledContent("Spacing", ui::HStack(ui::VerticalAlignment::center, 6,
-                                                               {ui::Color::gray.frame(100, 18), ui::Text("0.5").accessibilityIdentifier("value")}))
+                                                               {ui::Color::gray.frame(100, 18),
+                                                                ui::Text("0.5").accessibilityIdentifier("value")}))
                           .frame(240, std::nullopt),
                       {.size = {300, 100}});
     EXPECT_EQ(host.find(ui::byId("value")).frame().width(), 19.5);  // "0.5" in full
@@ -59,9 +60,10 @@ TEST(LabeledContentTests, AControlWithItsValueStaysWholeBesideTheLabel) {
 
     // A field takes the room the label leaves.
     uitest::BoundValue<std::string> title{"Save changes"};
-    ui::TestHost field(ui::LabeledContent(ui::Text("Title"), ui::TextField("Title", title.binding()).accessibilityIdentifier("field"))
-                           .frame(300, std::nullopt),
-                       {.size = {300, 100}});
+    ui::TestHost field(
+        ui::LabeledContent(ui::Text("Title"), ui::TextField("Title", title.binding()).accessibilityIdentifier("field"))
+            .frame(300, std::nullopt),
+        {.size = {300, 100}});
     EXPECT_EQ(field.find(ui::byText("Title")).frame().width(), 32.5);
     EXPECT_EQ(field.find(ui::byId("field")).frame().width(), 300 - 32.5 - 8 - 12 - 8);
 }

@@ -11,14 +11,15 @@ std::string drawn(ui::View view, ui::Size size = {100, 100}) {
 }
 
 TEST(DisplayListTests, ShapesTextAndLayers) {
-    EXPECT_EQ(drawn(ui::Text("Hi")
-                        .padding(4)
-                        .background(ui::Color::fromHex(0x112233), ui::RoundedRectangle(6, ui::RoundedCornerStyle::continuous))
-                        .opacity(0.5)),
-              "layer opacity 0.5\n"
-              "  fill roundedRect(39.5,38.2,21,23.6; 6 continuous) #112233FF\n"
-              "  text \"Hi\" at 43.5,42.2\n"
-              "pop\n");
+    EXPECT_EQ(
+        drawn(ui::Text("Hi")
+                  .padding(4)
+                  .background(ui::Color::fromHex(0x112233), ui::RoundedRectangle(6, ui::RoundedCornerStyle::continuous))
+                  .opacity(0.5)),
+        "layer opacity 0.5\n"
+        "  fill roundedRect(39.5,38.2,21,23.6; 6 continuous) #112233FF\n"
+        "  text \"Hi\" at 43.5,42.2\n"
+        "pop\n");
 }
 
 TEST(DisplayListTests, StrokesBordersClipsAndShadows) {
@@ -47,9 +48,12 @@ TEST(DisplayListTests, OffsetsAndSymbolsFollowTheLayoutDirection) {
 
 TEST(DisplayListTests, GlassRegionsCarryTheirContainer) {
     const std::string dump = drawn(ui::GlassEffectContainer(
-        12, ui::HStack({ui::Color::clear.frame(20, 20).glassEffect(ui::Glass::regular().tint(ui::Color::white).interactive(), ui::Circle()),
+        12, ui::HStack({ui::Color::clear.frame(20, 20).glassEffect(
+                            ui::Glass::regular().tint(ui::Color::white).interactive(), ui::Circle()),
                         ui::Color::clear.frame(20, 20).glassEffect()})));
-    EXPECT_NE(dump.find("glass regular ellipse(26,40,20,20) tint #FFFFFFFF interactive container(12)"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("glass regular ellipse(26,40,20,20) tint #FFFFFFFF interactive container(12)"),
+              std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("glass regular roundedRect(54,40,20,20; 10) container(12)"), std::string::npos) << dump;
 }
 

@@ -19,7 +19,8 @@ TEST(GeometryReaderTests, BuildsFromItsSize) {
 
 TEST(ViewThatFitsTests, ChoosesTheFirstCandidateThatFits) {
     auto make = [] {
-        return ui::ViewThatFits({ui::Text("a long wide label").accessibilityIdentifier("wide"), ui::Text("short").accessibilityIdentifier("narrow")});
+        return ui::ViewThatFits({ui::Text("a long wide label").accessibilityIdentifier("wide"),
+                                 ui::Text("short").accessibilityIdentifier("narrow")});
     };
     ui::TestHost wide(make(), {.size = {200, 50}});
     EXPECT_TRUE(wide.find(ui::byId("wide")).exists());
@@ -34,7 +35,8 @@ struct Flow : ui::Layout {
     ui::Size sizeThatFits(const ui::ProposedSize& proposal, const ui::LayoutSubviews& subviews) const override {
         return arrange(proposal.width.value_or(ui::infinity), subviews, nullptr);
     }
-    void placeSubviews(const ui::Rect& bounds, const ui::ProposedSize&, const ui::LayoutSubviews& subviews) const override {
+    void placeSubviews(const ui::Rect& bounds, const ui::ProposedSize&,
+                       const ui::LayoutSubviews& subviews) const override {
         arrange(bounds.width(), subviews, &bounds);
     }
     ui::Size arrange(double width, const ui::LayoutSubviews& subviews, const ui::Rect* bounds) const {
@@ -61,7 +63,9 @@ TEST(CustomLayoutTests, PlacesSubviewsAndMirrorsInRightToLeft) {
                                                     ui::Color::red.frame(40, 10).accessibilityIdentifier("b"),
                                                     ui::Color::red.frame(40, 10).accessibilityIdentifier("c")})
                               .frame(90, 24, ui::Alignment::topLeading),
-                          {.size = {90, 24}, .environment = [direction](ui::EnvironmentValues& e) { e.set<ui::LayoutDirectionKey>(direction); }});
+                          {.size = {90, 24}, .environment = [direction](ui::EnvironmentValues& e) {
+                               e.set<ui::LayoutDirectionKey>(direction);
+                           }});
         const bool isMirrored = direction == ui::LayoutDirection::rightToLeft;
         EXPECT_EQ(host.find(ui::byId("b")).frame(), ui::Rect(isMirrored ? 6 : 44, 0, 40, 10));
         EXPECT_EQ(host.find(ui::byId("c")).frame(), ui::Rect(isMirrored ? 50 : 0, 14, 40, 10));

@@ -25,8 +25,7 @@ struct AccentLabel : ui::Component<AccentLabel> {
 TEST(EnvironmentTests, InnerWritesWinAndOnlyReachTheirSubtree) {
     ui::TestHost host(ui::VStack({
         AccentLabel{.id = "unset"},
-        ui::VStack({AccentLabel{.id = "outer"},
-                    AccentLabel{.id = "inner"}.environment<AccentKey>(Accent{"inner"})})
+        ui::VStack({AccentLabel{.id = "outer"}, AccentLabel{.id = "inner"}.environment<AccentKey>(Accent{"inner"})})
             .environment<AccentKey>(Accent{"outer"}),
         AccentLabel{.id = "sibling"},
     }));
@@ -44,15 +43,14 @@ TEST(EnvironmentTests, TransformChangesTheInheritedValue) {
 }
 
 TEST(EnvironmentTests, PlatformValuesReachTextAndDisablingCannotBeUndoneBelow) {
-    ui::TestHost host(
-        ui::VStack({ui::Text("title").font(ui::Font::headline).accessibilityIdentifier("t"),
-                    ui::Button("Go", [] {}).disabled(false).accessibilityIdentifier("b")})
-            .disabled(true)
-            .foregroundStyle(ui::Color::red),
-        {.environment = [](ui::EnvironmentValues& e) {
-             e.set<ui::ColorSchemeKey>(ui::ColorScheme::dark);
-             e.set<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::xxxLarge);
-         }});
+    ui::TestHost host(ui::VStack({ui::Text("title").font(ui::Font::headline).accessibilityIdentifier("t"),
+                                  ui::Button("Go", [] {}).disabled(false).accessibilityIdentifier("b")})
+                          .disabled(true)
+                          .foregroundStyle(ui::Color::red),
+                      {.environment = [](ui::EnvironmentValues& e) {
+                          e.set<ui::ColorSchemeKey>(ui::ColorScheme::dark);
+                          e.set<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::xxxLarge);
+                      }});
     const ui::ResolvedFont font = host.find(ui::byId("t")).font();
     EXPECT_NEAR(font.pointSize, 13 * 23.0 / 17, 1e-9);  // headline scaled by the text size
     EXPECT_EQ(font.weight, 600);
@@ -77,9 +75,11 @@ TEST(EnvironmentTests, ObjectsAreFoundByType) {
 }
 
 TEST(EnvironmentTests, TintNulloptClearsAnInheritedTint) {
-    ui::TestHost host(ui::VStack({ui::Text("a").foregroundStyle(ui::ShapeStyle::tint).accessibilityIdentifier("a"),
-                                  ui::Text("b").foregroundStyle(ui::ShapeStyle::tint).tint(std::nullopt).accessibilityIdentifier("b")})
-                          .tint(ui::Color::green));
+    ui::TestHost host(
+        ui::VStack(
+            {ui::Text("a").foregroundStyle(ui::ShapeStyle::tint).accessibilityIdentifier("a"),
+             ui::Text("b").foregroundStyle(ui::ShapeStyle::tint).tint(std::nullopt).accessibilityIdentifier("b")})
+            .tint(ui::Color::green));
     EXPECT_EQ(host.find(ui::byId("a")).foregroundColor(), ui::Color::green.resolve(ui::ColorScheme::light));
     EXPECT_EQ(host.find(ui::byId("b")).foregroundColor(), ui::Color::accentColor.resolve(ui::ColorScheme::light));
 }

@@ -23,7 +23,8 @@ TEST(PreferenceTests, ObserversSeeTheCombinedValueOfTheirSubtree) {
         std::string title;
         ui::View body(ui::Context&) const {
             auto* log = seen;
-            return ui::VStack({ui::Text("a").preference<TitleKey>(title), ui::Text("b").preference<TitleKey>("ignored")})
+            return ui::VStack(
+                       {ui::Text("a").preference<TitleKey>(title), ui::Text("b").preference<TitleKey>("ignored")})
                 .onPreferenceChange<TitleKey>([log](const std::string& value) { log->push_back(value); });
         }
     };
@@ -70,22 +71,24 @@ TEST(FeedbackTests, PlaysWhenTheTriggerChangesOnly) {
     struct Toggle : ui::Component<Toggle> {
         ui::View body(ui::Context& cx) const {
             auto on = cx.state<bool>("on", false);
-            return ui::Button(on.get() ? "On" : "Off", [on] { on.set(!on.get()); }).sensoryFeedback(ui::SensoryFeedback::selection, on.get());
+            return ui::Button(on.get() ? "On" : "Off", [on] { on.set(!on.get()); })
+                .sensoryFeedback(ui::SensoryFeedback::selection, on.get());
         }
     };
     ui::TestHost host(Toggle{});
     EXPECT_TRUE(host.playedFeedback().empty());
     host.find(ui::byRole(ui::AccessibilityRole::button)).tap();
     host.find(ui::byRole(ui::AccessibilityRole::button)).tap();
-    EXPECT_EQ(host.playedFeedback(), (std::vector<ui::SensoryFeedback>{ui::SensoryFeedback::selection, ui::SensoryFeedback::selection}));
+    EXPECT_EQ(host.playedFeedback(),
+              (std::vector<ui::SensoryFeedback>{ui::SensoryFeedback::selection, ui::SensoryFeedback::selection}));
 }
 
 TEST(ControlHookTests, ButtonObserversAndSecondaryClicks) {
     std::vector<std::string> log;
-    ui::TestHost host(ui::detail::onSecondaryClick(
-                          ui::detail::onButtonTriggered(ui::VStack({ui::Button("Copy", [&] { log.push_back("copy"); })}),
-                                                        [&] { log.push_back("closed"); }),
-                          [&](ui::Point) { log.push_back("context"); }),
+    ui::TestHost host(ui::detail::onSecondaryClick(ui::detail::onButtonTriggered(
+                                                       ui::VStack({ui::Button("Copy", [&] { log.push_back("copy"); })}),
+                                                       [&] { log.push_back("closed"); }),
+                                                   [&](ui::Point) { log.push_back("context"); }),
                       {.size = {100, 100}});
     host.find(ui::byText("Copy")).tap();
     host.pressKey(ui::KeyEquivalent::tab);
@@ -133,19 +136,49 @@ TEST_P(AnchoredPlacementTable, FlipsToTheOtherSideWithoutRoomAndReportsIt) {
     std::vector<ui::View> children{anchor};
     children.insert(c.isAnchorAtTheEnd ? children.begin() : children.end(), ui::Spacer());
     ui::View root = isVertical ? ui::View(ui::VStack(std::move(children))) : ui::View(ui::HStack(std::move(children)));
-    ui::TestHost host(root, {.size = {200, 100}, .environment = [&](ui::EnvironmentValues& e) { e.set<ui::LayoutDirectionKey>(c.direction); }});
+    ui::TestHost host(root, {.size = {200, 100}, .environment = [&](ui::EnvironmentValues& e) {
+                                 e.set<ui::LayoutDirectionKey>(c.direction);
+                             }});
     EXPECT_EQ(edges, std::vector<ui::Edge>{c.used});
     EXPECT_EQ(host.find(ui::byId("layer")).frame(), c.layer);
 }
 
 const AnchoredCase anchoredCases[] = {
-    {"belowWithoutRoomGoesAbove", ui::Edge::bottom, ui::LayoutDirection::leftToRight, true, ui::Edge::top, {70, 14, 60, 60}},
-    {"belowWithRoomStays", ui::Edge::bottom, ui::LayoutDirection::leftToRight, false, ui::Edge::bottom, {70, 26, 60, 60}},
-    {"trailingAtTheRightGoesLeading", ui::Edge::trailing, ui::LayoutDirection::leftToRight, true, ui::Edge::leading, {94, 20, 60, 60}},
-    {"trailingWithRoomStays", ui::Edge::trailing, ui::LayoutDirection::leftToRight, false, ui::Edge::trailing, {46, 20, 60, 60}},
-    {"trailingAtTheLeftInRightToLeftGoesLeading", ui::Edge::trailing, ui::LayoutDirection::rightToLeft, true, ui::Edge::leading,
+    {"belowWithoutRoomGoesAbove",
+     ui::Edge::bottom,
+     ui::LayoutDirection::leftToRight,
+     true,
+     ui::Edge::top,
+     {70, 14, 60, 60}},
+    {"belowWithRoomStays",
+     ui::Edge::bottom,
+     ui::LayoutDirection::leftToRight,
+     false,
+     ui::Edge::bottom,
+     {70, 26, 60, 60}},
+    {"trailingAtTheRightGoesLeading",
+     ui::Edge::trailing,
+     ui::LayoutDirection::leftToRight,
+     true,
+     ui::Edge::leading,
+     {94, 20, 60, 60}},
+    {"trailingWithRoomStays",
+     ui::Edge::trailing,
+     ui::LayoutDirection::leftToRight,
+     false,
+     ui::Edge::trailing,
      {46, 20, 60, 60}},
-    {"leadingAtTheRightInRightToLeftGoesTrailing", ui::Edge::leading, ui::LayoutDirection::rightToLeft, false, ui::Edge::trailing,
+    {"trailingAtTheLeftInRightToLeftGoesLeading",
+     ui::Edge::trailing,
+     ui::LayoutDirection::rightToLeft,
+     true,
+     ui::Edge::leading,
+     {46, 20, 60, 60}},
+    {"leadingAtTheRightInRightToLeftGoesTrailing",
+     ui::Edge::leading,
+     ui::LayoutDirection::rightToLeft,
+     false,
+     ui::Edge::trailing,
      {94, 20, 60, 60}},
 };
 
@@ -165,12 +198,16 @@ TEST(DragAndDropTests, RowsCarryTheirPayloadToADropDestination) {
     std::vector<std::string> dropped;
     std::vector<bool> targeting;
     auto row = [&](const std::string& id) {
-        return ui::Text(id).frame(100, 30).draggable(id).dropDestination(
-            [&dropped, id](const std::vector<std::string>& payloads, ui::Point) {
-                for (const auto& p : payloads) dropped.push_back(p + "->" + id);
-                return true;
-            },
-            [&targeting](bool on) { targeting.push_back(on); }).accessibilityIdentifier(id);
+        return ui::Text(id)
+            .frame(100, 30)
+            .draggable(id)
+            .dropDestination(
+                [&dropped, id](const std::vector<std::string>& payloads, ui::Point) {
+                    for (const auto& p : payloads) dropped.push_back(p + "->" + id);
+                    return true;
+                },
+                [&targeting](bool on) { targeting.push_back(on); })
+            .accessibilityIdentifier(id);
     };
     ui::TestHost host(ui::VStack(0, {row("a"), row("b"), row("c")}), {.size = {100, 90}});
     host.find(ui::byId("a")).drag({0, 60});

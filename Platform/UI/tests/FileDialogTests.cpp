@@ -18,15 +18,18 @@ struct FileDialogFixture : ::testing::Test {
     std::string directory;
     void SetUp() override { directory = fnd::Files::makeTemporaryDirectory("pelyx-ui-").value(); }
     void TearDown() override { (void)fnd::Files::remove(directory); }
-    std::string read(const std::string& path) { return fnd::Files::readAll(path, 1 << 20).valueOr(std::string("<missing>")); }
+    std::string read(const std::string& path) {
+        return fnd::Files::readAll(path, 1 << 20).valueOr(std::string("<missing>"));
+    }
 };
 
 TEST_F(FileDialogFixture, TheImporterAsksForItsTypesAndHandsBackTheChosenFiles) {
     uitest::BoundValue<bool> importing{false};
     std::vector<std::vector<std::string>> answers;
-    ui::TestHost host(ui::Text("Themes").fileImporter(importing.binding(), std::vector<std::string>{"json"},
-                                                      [&](const std::vector<std::string>& paths) { answers.push_back(paths); }),
-                      {.size = {400, 300}});
+    ui::TestHost host(
+        ui::Text("Themes").fileImporter(importing.binding(), std::vector<std::string>{"json"},
+                                        [&](const std::vector<std::string>& paths) { answers.push_back(paths); }),
+        {.size = {400, 300}});
     importing.set(true);
     host.update();
     ASSERT_TRUE(host.fakeFileDialogs().isPresenting());
@@ -46,11 +49,13 @@ TEST_F(FileDialogFixture, TheImporterAsksForItsTypesAndHandsBackTheChosenFiles) 
 TEST_F(FileDialogFixture, TheExporterWritesTheFileWithItsExtension) {
     uitest::BoundValue<bool> exporting{false};
     std::vector<std::string> written;
-    ui::TestHost host(ui::Text("Playground").fileExporter(exporting.binding(), ui::ExportedFile{"struct Composition {}", "Composition", "swift"},
-                                                          [&](const fnd::Result<std::string, fnd::FileError>& result) {
-                                                              written.push_back(result ? result.value() : "error");
-                                                          }),
-                      {.size = {400, 300}});
+    ui::TestHost host(
+        ui::Text("Playground")
+            .fileExporter(exporting.binding(), ui::ExportedFile{"struct Composition {}", "Composition", "swift"},
+                          [&](const fnd::Result<std::string, fnd::FileError>& result) {
+                              written.push_back(result ? result.value() : "error");
+                          }),
+        {.size = {400, 300}});
     host.fakeFileDialogs().queueAnswer({directory + "/Saved"});
     exporting.set(true);
     host.update();
@@ -65,7 +70,8 @@ TEST_F(FileDialogFixture, TheExporterWritesTheFileWithItsExtension) {
 }
 
 TEST_F(FileDialogFixture, ShareLinksSaveToAFileOrCopy) {
-    ui::TestHost host(ui::VStack({ui::ShareLink(ui::ExportedFile{"{\"id\":\"ocean\"}", "ocean", "json"}, "Ocean").accessibilityIdentifier("share"),
+    ui::TestHost host(ui::VStack({ui::ShareLink(ui::ExportedFile{"{\"id\":\"ocean\"}", "ocean", "json"}, "Ocean")
+                                      .accessibilityIdentifier("share"),
                                   ui::Spacer()})
                           .padding(20),
                       {.size = {400, 300}});
@@ -79,8 +85,9 @@ TEST_F(FileDialogFixture, ShareLinksSaveToAFileOrCopy) {
 // In a menu the link is a submenu, gone with the menu once an item ran: the save dialog
 // must outlive it.
 TEST_F(FileDialogFixture, AShareLinkInsideAMenuStillSaves) {
-    ui::TestHost host(ui::VStack({ui::Menu(ui::Text("Actions"), ui::Group({ui::ShareLink(ui::ExportedFile{"{}", "ocean", "json"}, "Ocean",
-                                                                                          ui::Label("Share JSON", "square.and.arrow.up"))}))
+    ui::TestHost host(ui::VStack({ui::Menu(ui::Text("Actions"),
+                                           ui::Group({ui::ShareLink(ui::ExportedFile{"{}", "ocean", "json"}, "Ocean",
+                                                                    ui::Label("Share JSON", "square.and.arrow.up"))}))
                                       .accessibilityIdentifier("actions"),
                                   ui::Spacer()})
                           .padding(20),

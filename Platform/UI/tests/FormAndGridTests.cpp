@@ -22,8 +22,11 @@ TEST(FormTests, SectionsAreBoxedWithHeadersAndControlsSpanTheRow) {
     uitest::BoundValue<bool> reduceMotion{false};
     ui::TestHost host(ui::Form(ui::Group({
                           ui::Section(ui::Text("Previews"),
-                                      ui::Group({ui::Toggle("Simulate Reduce Motion", reduceMotion.binding()).accessibilityIdentifier("motion"),
-                                                 ui::Text("Second row"), ui::Stepper("Columns", [] {}, [] {})}),
+                                      ui::Group({ui::Toggle("Simulate Reduce Motion", reduceMotion.binding())
+                                                     .accessibilityIdentifier("motion"),
+                                                 ui::Text("Second row"),
+                                                 ui::Stepper(
+                                                     "Columns", [] {}, [] {})}),
                                       ui::Text("Simulations change previews only.")),
                           ui::Text("Loose row"),
                       })),
@@ -38,16 +41,19 @@ TEST(FormTests, SectionsAreBoxedWithHeadersAndControlsSpanTheRow) {
     EXPECT_TRUE(reduceMotion.get());
     // Rows stack in the box, the footer under it.
     EXPECT_LT(toggle.maxY(), host.find(ui::byText("Second row")).frame().minY());
-    EXPECT_LT(host.find(ui::byText("Second row")).frame().maxY(), host.find(ui::byText("Simulations change previews only.")).frame().minY());
-    EXPECT_GT(host.find(ui::byText("Loose row")).frame().minY(), host.find(ui::byText("Simulations change previews only.")).frame().maxY());
+    EXPECT_LT(host.find(ui::byText("Second row")).frame().maxY(),
+              host.find(ui::byText("Simulations change previews only.")).frame().minY());
+    EXPECT_GT(host.find(ui::byText("Loose row")).frame().minY(),
+              host.find(ui::byText("Simulations change previews only.")).frame().maxY());
 }
 
 // An identifier on a labelled pop-up names the whole row; a click anywhere in it (its
 // middle falls between the title and the pop-up) opens the menu.
 TEST(FormTests, APopUpOpensFromAnywhereInItsRow) {
     uitest::BoundValue<std::string> variant{"regular"};
-    ui::TestHost host(ui::Form(ui::Section(ui::Picker("Variant", variant.binding(), {{"regular", "Regular"}, {"prominent", "Prominent"}})
-                                               .accessibilityIdentifier("variant"))),
+    ui::TestHost host(ui::Form(ui::Section(
+                          ui::Picker("Variant", variant.binding(), {{"regular", "Regular"}, {"prominent", "Prominent"}})
+                              .accessibilityIdentifier("variant"))),
                       {.size = {300, 200}});
     ui::chooseMenuItem(host, ui::byId("variant"), {"Prominent"});
     EXPECT_EQ(variant.get(), "prominent");
@@ -61,9 +67,9 @@ TEST(FormTests, APopUpOpensFromAnywhereInItsRow) {
 TEST(FormTests, APopUpKeepsItsValueWholeWhileItsTitleCanWrap) {
     uitest::BoundValue<std::string> side{"automatic"};
     const auto row = [&](std::string value, double width) {
-        return std::make_unique<ui::TestHost>(
-            ui::Form(ui::Section(ui::Picker("Side of the arrow", side.binding(), {{"automatic", value}, {"top", "Top"}}))),
-            ui::TestHost::Options{.size = {width, 200}});
+        return std::make_unique<ui::TestHost>(ui::Form(ui::Section(ui::Picker("Side of the arrow", side.binding(),
+                                                                              {{"automatic", value}, {"top", "Top"}}))),
+                                              ui::TestHost::Options{.size = {width, 200}});
     };
     auto wide = row("Automatic", 600);
     const ui::Rect wholeTitle = wide->find(ui::byText("Side of the arrow")).frame();
@@ -85,7 +91,9 @@ TEST(FormTests, APopUpKeepsItsValueWholeWhileItsTitleCanWrap) {
 
 TEST(FormTests, AColourWellOpensFromAnywhereInItsRow) {
     uitest::BoundValue<ui::Color> tint{ui::Color::blue};
-    ui::TestHost host(ui::Form(ui::Section(ui::ColorPicker("Tint", tint.binding(), false).accessibilityIdentifier("tint"))), {.size = {300, 300}});
+    ui::TestHost host(
+        ui::Form(ui::Section(ui::ColorPicker("Tint", tint.binding(), false).accessibilityIdentifier("tint"))),
+        {.size = {300, 300}});
     host.find(ui::byId("tint")).tap();
     ASSERT_TRUE(host.find(ui::byLabel("Hex")).exists());
     host.find(ui::byLabel("Hex")).focus();
@@ -97,12 +105,15 @@ TEST(FormTests, AColourWellOpensFromAnywhereInItsRow) {
 // A row's own insets replace the box's, whatever modifiers sit around them; other rows keep
 // the standard room.
 TEST(FormTests, RowInsetsLetARowReachTheEdgesOfItsBox) {
-    ui::TestHost host(ui::Form(ui::Section(ui::Group({
-                          ui::Color::red.frame(std::nullopt, 40).listRowInsets(ui::EdgeInsets{}).accessibilityIdentifier("canvas"),
-                          ui::Text("Standard").frame({.maxWidth = ui::infinity}).accessibilityIdentifier("standard"),
-                          ui::Color::blue.frame(std::nullopt, 20).accessibilityIdentifier("custom").listRowInsets(ui::EdgeInsets{2, 4, 2, 30}),
-                      }))),
-                      {.size = {400, 300}});
+    ui::TestHost host(
+        ui::Form(ui::Section(ui::Group({
+            ui::Color::red.frame(std::nullopt, 40).listRowInsets(ui::EdgeInsets{}).accessibilityIdentifier("canvas"),
+            ui::Text("Standard").frame({.maxWidth = ui::infinity}).accessibilityIdentifier("standard"),
+            ui::Color::blue.frame(std::nullopt, 20)
+                .accessibilityIdentifier("custom")
+                .listRowInsets(ui::EdgeInsets{2, 4, 2, 30}),
+        }))),
+        {.size = {400, 300}});
     const ui::Rect canvas = host.find(ui::byId("canvas")).frame();
     EXPECT_EQ(canvas.minX(), 20);  // the form's padding, nothing more
     EXPECT_EQ(canvas.width(), 360);
@@ -125,12 +136,16 @@ class GridLayoutTests : public ::testing::TestWithParam<GridCase> {};
 TEST_P(GridLayoutTests, ColumnsAreAsWideAsTheirWidestCell) {
     ui::TestHost host(ui::Grid(ui::Alignment::leading, 10, 4,
                                {
-                                   ui::GridRow({ui::Text("ab").accessibilityIdentifier("a1"), ui::Text("x").accessibilityIdentifier("b1")}),
-                                   ui::GridRow({ui::Text("abcd").accessibilityIdentifier("a2"), ui::Text("y").accessibilityIdentifier("b2")}),
+                                   ui::GridRow({ui::Text("ab").accessibilityIdentifier("a1"),
+                                                ui::Text("x").accessibilityIdentifier("b1")}),
+                                   ui::GridRow({ui::Text("abcd").accessibilityIdentifier("a2"),
+                                                ui::Text("y").accessibilityIdentifier("b2")}),
                                })
                           .fixedSize()
                           .frame(200, 100, ui::Alignment::topLeading),
-                      {.size = {200, 100}, .environment = [](ui::EnvironmentValues& e) { e.set<ui::LayoutDirectionKey>(GetParam().direction); }});
+                      {.size = {200, 100}, .environment = [](ui::EnvironmentValues& e) {
+                           e.set<ui::LayoutDirectionKey>(GetParam().direction);
+                       }});
     // Body text is 6.5 points a character: columns of 26 and 6.5 points, 10 apart.
     EXPECT_EQ(host.find(ui::byId("a1")).frame().minX(), GetParam().firstColumnX);
     EXPECT_EQ(host.find(ui::byId("b1")).frame().minX(), GetParam().secondColumnX);
@@ -143,8 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Directions, GridLayoutTests,
                                            GridCase{ui::LayoutDirection::rightToLeft, 200 - 13, 200 - 42.5}));
 
 TEST(ContentUnavailableViewTests, TheSearchFormNamesTheQuery) {
-    ui::TestHost host(ui::VStack({ui::ContentUnavailableView::search("glass"), ui::ContentUnavailableView::search("")}), {.size = {400, 400}});
-    EXPECT_EQ(host.find(ui::byLabel("No Results for \u201Cglass\u201D")).value(), "Check the spelling or try a new search.");
+    ui::TestHost host(ui::VStack({ui::ContentUnavailableView::search("glass"), ui::ContentUnavailableView::search("")}),
+                      {.size = {400, 400}});
+    EXPECT_EQ(host.find(ui::byLabel("No Results for \u201Cglass\u201D")).value(),
+              "Check the spelling or try a new search.");
     EXPECT_TRUE(host.find(ui::byLabel("No Results")).exists());
     EXPECT_EQ(host.find(ui::bySymbol("magnifyingglass")).symbolName(), "magnifyingglass");
 }

@@ -26,9 +26,9 @@ struct Counter : ui::Component<Counter> {
     std::string name;
     ui::View body(ui::Context& cx) const {
         auto count = cx.state<int>("count", 0);
-        return ui::Text(name + ":" + std::to_string(count.get()))
-            .accessibilityIdentifier(name)
-            .onTapGesture([count] { count.set(count.get() + 1); });
+        return ui::Text(name + ":" + std::to_string(count.get())).accessibilityIdentifier(name).onTapGesture([count] {
+            count.set(count.get() + 1);
+        });
     }
 };
 
@@ -55,8 +55,9 @@ struct Screen : ui::Component<Screen> {
             ui::when(switches->showsFirst(), [] { return Counter{.name = "first"}; }),
             Counter{.name = "second"},
             Counter{.name = "reset"}.id(switches->generation()),
-            ui::HStack({ui::ForEach(switches->names(), [](const std::string& n) { return n; },
-                                    [](const std::string& n) { return Counter{.name = n}; })}),
+            ui::HStack({ui::ForEach(
+                switches->names(), [](const std::string& n) { return n; },
+                [](const std::string& n) { return Counter{.name = n}; })}),
         });
     }
 };
@@ -123,8 +124,9 @@ TEST(ForEachIdentityTests, BoxedIdsKeepStateThroughReordersRemovalsAndReplacemen
         std::shared_ptr<std::vector<BoxedKey>> keys;
         int generation = 0;
         ui::View body(ui::Context&) const {
-            return ui::HStack({ui::ForEach(*keys, [](const BoxedKey& key) { return key; },
-                                           [](const BoxedKey& key) { return Counter{.name = key.name}; })});
+            return ui::HStack({ui::ForEach(
+                *keys, [](const BoxedKey& key) { return key; },
+                [](const BoxedKey& key) { return Counter{.name = key.name}; })});
         }
     };
     ui::TestHost host(Keyed{.keys = keys});

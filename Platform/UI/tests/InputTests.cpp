@@ -60,7 +60,9 @@ TEST(HitTestingTests, ContentShapeAroundAButtonPressesIt) {
     int runs = 0, taps = 0;
     auto target = [&] {
         // An empty view's slot lies on the way down to the button.
-        return ui::VStack({ui::EmptyView(), ui::Button("x", [&] { ++runs; }).padding(2)}).frame(40, 40).contentShape(ui::Rectangle());
+        return ui::VStack({ui::EmptyView(), ui::Button("x", [&] { ++runs; }).padding(2)})
+            .frame(40, 40)
+            .contentShape(ui::Rectangle());
     };
     ui::TestHost host(target(), {.size = {40, 40}});
     host.click({2, 2});  // inside the shape, outside the button's label
@@ -75,7 +77,9 @@ TEST(HitTestingTests, ContentShapeAroundAButtonPressesIt) {
 TEST(ButtonTests, RunsOnReleaseInsideOnlyAndNotWhenDisabled) {
     int runs = 0;
     bool isDisabled = false;
-    auto make = [&] { return ui::Button("Save", [&] { ++runs; }).frame(80, 30).disabled(isDisabled).accessibilityIdentifier("save"); };
+    auto make = [&] {
+        return ui::Button("Save", [&] { ++runs; }).frame(80, 30).disabled(isDisabled).accessibilityIdentifier("save");
+    };
     ui::TestHost host(make(), {.size = {200, 100}});
     host.find(ui::byId("save")).tap();
     EXPECT_EQ(runs, 1);
@@ -95,7 +99,8 @@ TEST(ButtonTests, ShowsTheTitleOfTheLatestEvaluation) {
     struct Switch : ui::Component<Switch> {
         ui::View body(ui::Context& cx) const {
             auto isOn = cx.state<bool>("on", false);
-            return ui::Button(isOn.get() ? "on" : "off", [isOn] { isOn.set(!isOn.get()); }).accessibilityIdentifier("switch");
+            return ui::Button(isOn.get() ? "on" : "off", [isOn] { isOn.set(!isOn.get()); })
+                .accessibilityIdentifier("switch");
         }
     };
     ui::TestHost host(Switch{});
@@ -144,7 +149,10 @@ TEST(GestureTests, EveryClickOfAQuickSeriesReachesASingleTap) {
 
 TEST(GestureTests, TapsReadTheModifierKeysOfTheClick) {
     std::vector<std::pair<ui::Point, ui::EventModifiers>> clicks;
-    ui::TestHost host(ui::Color::red.frame(50, 50).onTapGesture(1, [&](ui::Point at, ui::EventModifiers held) { clicks.push_back({at, held}); }),
+    ui::TestHost host(ui::Color::red.frame(50, 50).onTapGesture(1,
+                                                                [&](ui::Point at, ui::EventModifiers held) {
+                                                                    clicks.push_back({at, held});
+                                                                }),
                       {.size = {50, 50}});
     host.click({10, 20});
     host.click({30, 5}, 1, ui::EventModifiers::shift);
@@ -180,15 +188,17 @@ TEST(GestureTests, DragReportsUnmirroredTranslationInBothDirections) {
 TEST(GestureTests, WheelGoesToTheViewUnderThePointerBeforeTheScrollViewAroundIt) {
     std::vector<ui::ScrollEvent> wheels;
     bool takesWheel = true;
-    ui::TestHost host(ui::ScrollView(ui::VStack(0, {ui::Color::red.frame(200, 100).gesture(ui::ScrollWheelGesture([&](const ui::ScrollEvent& e) {
-                                                                                       wheels.push_back(e);
-                                                                                       return takesWheel;
-                                                                                   })),
-                                                      ui::Color::blue.frame(200, 600).accessibilityIdentifier("below")})),
-                      {.size = {200, 300}});
+    ui::TestHost host(
+        ui::ScrollView(
+            ui::VStack(0, {ui::Color::red.frame(200, 100).gesture(ui::ScrollWheelGesture([&](const ui::ScrollEvent& e) {
+                               wheels.push_back(e);
+                               return takesWheel;
+                           })),
+                           ui::Color::blue.frame(200, 600).accessibilityIdentifier("below")})),
+        {.size = {200, 300}});
     host.scroll({50, 60}, 0, 30);
     ASSERT_EQ(wheels.size(), 1u);
-    EXPECT_EQ(wheels[0].location, (ui::Point{50, 60}));  // in the view's own coordinates
+    EXPECT_EQ(wheels[0].location, (ui::Point{50, 60}));        // in the view's own coordinates
     EXPECT_EQ(host.find(ui::byId("below")).frame().y(), 100);  // the scroll view did not move
     takesWheel = false;
     host.scroll({50, 60}, 0, 30);
@@ -198,11 +208,14 @@ TEST(GestureTests, WheelGoesToTheViewUnderThePointerBeforeTheScrollViewAroundIt)
 TEST(GestureTests, PinchesReachTheViewUnderThemAndDragsTellTheirModifiers) {
     std::vector<ui::MagnifyEvent> pinches;
     std::vector<ui::EventModifiers> held;
-    ui::TestHost host(ui::HStack(0, {ui::Color::clear.frame(50, 50),
-                                     ui::Color::red.frame(100, 100)
-                                         .gesture(ui::MagnifyGesture([&](const ui::MagnifyEvent& e) { pinches.push_back(e); }))
-                                         .gesture(ui::DragGesture(1).onChanged([&](const ui::DragValue& v) { held.push_back(v.modifiers); }))}),
-                      {.size = {150, 100}});
+    ui::TestHost host(
+        ui::HStack(
+            0,
+            {ui::Color::clear.frame(50, 50),
+             ui::Color::red.frame(100, 100)
+                 .gesture(ui::MagnifyGesture([&](const ui::MagnifyEvent& e) { pinches.push_back(e); }))
+                 .gesture(ui::DragGesture(1).onChanged([&](const ui::DragValue& v) { held.push_back(v.modifiers); }))}),
+        {.size = {150, 100}});
     host.magnify({70, 30}, 0.25, 10);
     ASSERT_EQ(pinches.size(), 1u);
     EXPECT_EQ(pinches[0].location, (ui::Point{20, 30}));
@@ -222,12 +235,10 @@ TEST(GestureTests, PinchesReachTheViewUnderThemAndDragsTellTheirModifiers) {
 
 TEST(GestureTests, LongPressFiresAfterItsDurationOnTheClock) {
     std::vector<std::string> log;
-    ui::TestHost host(ui::Color::red.frame(40, 40)
-                          .accessibilityIdentifier("x")
-                          .onLongPressGesture(0.5, [&] { log.push_back("long"); }, [&](bool pressing) {
-                              log.push_back(pressing ? "down" : "up");
-                          }),
-                      {.size = {100, 100}});
+    ui::TestHost host(
+        ui::Color::red.frame(40, 40).accessibilityIdentifier("x").onLongPressGesture(
+            0.5, [&] { log.push_back("long"); }, [&](bool pressing) { log.push_back(pressing ? "down" : "up"); }),
+        {.size = {100, 100}});
     host.find(ui::byId("x")).longPress(0.4s);
     EXPECT_EQ(log, (std::vector<std::string>{"down", "up"}));
     log.clear();
@@ -237,11 +248,12 @@ TEST(GestureTests, LongPressFiresAfterItsDurationOnTheClock) {
 
 TEST(HoverTests, EnterAndLeave) {
     std::vector<bool> log;
-    ui::TestHost host(ui::HStack({ui::Color::red.frame(40, 40).onHover([&](bool h) { log.push_back(h); }), ui::Color::blue.frame(40, 40)}),
+    ui::TestHost host(ui::HStack({ui::Color::red.frame(40, 40).onHover([&](bool h) { log.push_back(h); }),
+                                  ui::Color::blue.frame(40, 40)}),
                       {.size = {100, 40}});
-    host.movePointer({20, 20});   // over the red square
-    host.movePointer({25, 20});   // still over it: nothing new
-    host.movePointer({70, 20});   // over the blue one
+    host.movePointer({20, 20});  // over the red square
+    host.movePointer({25, 20});  // still over it: nothing new
+    host.movePointer({70, 20});  // over the blue one
     EXPECT_EQ(log, (std::vector<bool>{true, false}));
 }
 

@@ -15,14 +15,26 @@ struct Form : ui::Component<Form> {
         auto focus = cx.focusState<Field>("focus");
         auto log = this->log;
         return ui::VStack({
-            ui::Text("name").frame(100, 20).focusable().focused(focus, Field::name).accessibilityIdentifier("name"),
-            ui::Text("email").frame(100, 20).focusable().focused(focus, Field::email).accessibilityIdentifier("email"),
-            ui::Text(focus.get() == Field::email ? "on email" : focus.get() == Field::name ? "on name" : "nowhere")
-                .accessibilityIdentifier("status"),
-            ui::Button("Focus email", [focus] { focus.set(Field::email); }),
-            ui::Button("Dismiss", [focus] { focus.set(std::nullopt); }),
-        })
-            .onMoveCommand([log](ui::MoveCommandDirection d) { log->push_back(d == ui::MoveCommandDirection::up ? "up" : "other"); })
+                              ui::Text("name")
+                                  .frame(100, 20)
+                                  .focusable()
+                                  .focused(focus, Field::name)
+                                  .accessibilityIdentifier("name"),
+                              ui::Text("email")
+                                  .frame(100, 20)
+                                  .focusable()
+                                  .focused(focus, Field::email)
+                                  .accessibilityIdentifier("email"),
+                              ui::Text(focus.get() == Field::email  ? "on email"
+                                       : focus.get() == Field::name ? "on name"
+                                                                    : "nowhere")
+                                  .accessibilityIdentifier("status"),
+                              ui::Button("Focus email", [focus] { focus.set(Field::email); }),
+                              ui::Button("Dismiss", [focus] { focus.set(std::nullopt); }),
+                          })
+            .onMoveCommand([log](ui::MoveCommandDirection d) {
+                log->push_back(d == ui::MoveCommandDirection::up ? "up" : "other");
+            })
             .onExitCommand([log] { log->push_back("exit"); })
             .onSubmit([log] { log->push_back("submit"); });
     }
@@ -59,9 +71,8 @@ struct TwoFields : ui::Component<TwoFields> {
         auto first = cx.focusState("first");
         auto second = cx.focusState("second");
         return ui::VStack({
-            ui::Text("first").frame(100, 20).focusable().focused(first).accessibilityIdentifier("first").onSubmit([second] {
-                second.set(true);
-            }),
+            ui::Text("first").frame(100, 20).focusable().focused(first).accessibilityIdentifier("first").onSubmit(
+                [second] { second.set(true); }),
             ui::Text("second").frame(100, 20).focusable().focused(second).accessibilityIdentifier("second"),
             ui::Text(first.get() ? "first bound" : "first free").accessibilityIdentifier("first state"),
         });
@@ -90,10 +101,11 @@ TEST(KeyPressTests, HandledKeysStopAndIgnoredOnesBubble) {
     std::vector<std::string> log;
     ui::TestHost host(ui::Text("x")
                           .focusable()
-                          .onKeyPress(ui::KeyEquivalent{'a'}, [&] {
-                              log.push_back("inner a");
-                              return ui::KeyPressResult::handled;
-                          })
+                          .onKeyPress(ui::KeyEquivalent{'a'},
+                                      [&] {
+                                          log.push_back("inner a");
+                                          return ui::KeyPressResult::handled;
+                                      })
                           .onKeyPress([&](const ui::KeyPress& press) {
                               log.push_back(std::string("outer ") + char(press.key.character));
                               return ui::KeyPressResult::ignored;
@@ -126,8 +138,9 @@ TEST(FocusTests, ReturnRunsEverySubmitActionFromTheFocusedViewOutward) {
 
 TEST(ShortcutTests, ButtonShortcutsWorkAnywhereInTheWindow) {
     int saves = 0, cancels = 0;
-    ui::TestHost host(ui::HStack({ui::Button("Save", [&] { ++saves; }).keyboardShortcut(ui::KeyEquivalent{'s'}, ui::EventModifiers::command),
-                                  ui::Button("Cancel", [&] { ++cancels; }).keyboardShortcut(ui::KeyboardShortcut::cancelAction)}));
+    ui::TestHost host(ui::HStack(
+        {ui::Button("Save", [&] { ++saves; }).keyboardShortcut(ui::KeyEquivalent{'s'}, ui::EventModifiers::command),
+         ui::Button("Cancel", [&] { ++cancels; }).keyboardShortcut(ui::KeyboardShortcut::cancelAction)}));
     host.pressKey(ui::KeyEquivalent{'s'}, ui::EventModifiers::command);
     host.pressKey(ui::KeyEquivalent{'s'});  // without the modifier: no match
     host.pressKey(ui::KeyEquivalent::escape);
@@ -155,11 +168,12 @@ struct GoCommands {
         std::shared_ptr<Model> model = found ? *found : nullptr;
         std::vector<ui::CommandItem> items;
         for (int section = 1; section <= 2; ++section)
-            items.push_back(ui::CommandItem::toggle("Section " + std::to_string(section), model && model->section() == section,
-                                                    [model, section] {
-                                                        if (model) model->setSection(section);
-                                                    },
-                                                    ui::KeyboardShortcut{{char32_t('0' + section)}, ui::EventModifiers::command})
+            items.push_back(ui::CommandItem::toggle(
+                                "Section " + std::to_string(section), model && model->section() == section,
+                                [model, section] {
+                                    if (model) model->setSection(section);
+                                },
+                                ui::KeyboardShortcut{{char32_t('0' + section)}, ui::EventModifiers::command})
                                 .enabled(model != nullptr));
         return {ui::CommandMenu{"Go", items}};
     }
@@ -186,9 +200,15 @@ TEST(ShortcutTests, ShortcutsMatchTheKeyPressedWithItsModifiersOnAnyLayout) {
         {"the shifted key needs shift", {{']'}, commandShift}, press(']', M::command, U']'), false},
         {"another key with the same modifiers", {{']'}, commandShift}, press('{', commandShift, U'['), false},
         {"a shortcut named by its shifted character", {{'?'}, M::command}, press('?', commandShift, U'/'), true},
-        {"letters ignore case and caps lock", {{'k'}, commandShift}, press('K', commandShift | M::capsLock, U'k'), true},
+        {"letters ignore case and caps lock",
+         {{'k'}, commandShift},
+         press('K', commandShift | M::capsLock, U'k'),
+         true},
         {"shift is not dropped from letters", {{'k'}, M::command}, press('K', commandShift, U'k'), false},
-        {"a desktop that does not report the key", {{']'}, commandShift}, press('}', commandShift, std::nullopt), false},
+        {"a desktop that does not report the key",
+         {{']'}, commandShift},
+         press('}', commandShift, std::nullopt),
+         false},
     };
     for (const Case& c : cases) EXPECT_EQ(c.shortcut.matches(c.event), c.matches) << c.what;
 }

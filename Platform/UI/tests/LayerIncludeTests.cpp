@@ -172,8 +172,8 @@ std::string breach(const std::string& file, const std::string& included) {
     const Layer& to = layerOf(included);
     const bool sameLayer = std::string_view(from.name) == to.name;
     if (!sameLayer && to.rank >= from.rank) {
-        return std::string(from.name) + (to.rank > from.rank ? " includes the higher layer " : " includes its sibling ") +
-               to.name;
+        return std::string(from.name) +
+               (to.rank > from.rank ? " includes the higher layer " : " includes its sibling ") + to.name;
     }
     const auto owner = privateOwner(included);
     if (owner && std::string_view(layerOf(*owner + "File.h").name) != from.name) {
@@ -203,8 +203,9 @@ std::vector<Include> viewLayerIncludes() {
             if (std::regex_search(line, match, include)) found.push_back({file, match[1].str()});
         }
     }
-    std::sort(found.begin(), found.end(),
-              [](const Include& a, const Include& b) { return std::tie(a.file, a.included) < std::tie(b.file, b.included); });
+    std::sort(found.begin(), found.end(), [](const Include& a, const Include& b) {
+        return std::tie(a.file, a.included) < std::tie(b.file, b.included);
+    });
     return found;
 }
 
@@ -249,8 +250,8 @@ TEST(LayerIncludeTests, NoFileIncludesAboveItsLayerOrIntoAnotherFoldersInternals
             << "Platform/UI/" << include.file << " includes Platform/UI/" << include.included << ": " << why;
     }
     for (const auto& entry : tolerated) {
-        EXPECT_TRUE(seen.contains(entry)) << entry.first << " -> " << entry.second
-                                          << " is allowed but no longer needed: drop it from the list";
+        EXPECT_TRUE(seen.contains(entry))
+            << entry.first << " -> " << entry.second << " is allowed but no longer needed: drop it from the list";
     }
 }
 

@@ -28,18 +28,22 @@ ui::View block(const char* id, double width, double height) {
 
 void PrintTo(const LayoutCase& layoutCase, std::ostream* out) { *out << layoutCase.name; }
 
-ui::Rect mirrored(const ui::Rect& r, double windowWidth) { return {windowWidth - r.maxX(), r.y(), r.width(), r.height()}; }
+ui::Rect mirrored(const ui::Rect& r, double windowWidth) {
+    return {windowWidth - r.maxX(), r.y(), r.width(), r.height()};
+}
 
 class LayoutTable : public ::testing::TestWithParam<std::tuple<LayoutCase, ui::LayoutDirection>> {};
 
 TEST_P(LayoutTable, PlacesViews) {
     const LayoutCase& layoutCase = std::get<0>(GetParam());
     const ui::LayoutDirection direction = std::get<1>(GetParam());
-    ui::TestHost host(layoutCase.make(), {.size = layoutCase.window, .environment = [direction](ui::EnvironmentValues& e) {
-                                              e.set<ui::LayoutDirectionKey>(direction);
-                                          }});
+    ui::TestHost host(layoutCase.make(),
+                      {.size = layoutCase.window, .environment = [direction](ui::EnvironmentValues& e) {
+                           e.set<ui::LayoutDirectionKey>(direction);
+                       }});
     for (const auto& [id, frame] : layoutCase.frames) {
-        const ui::Rect expected = direction == ui::LayoutDirection::leftToRight ? frame : mirrored(frame, layoutCase.window.width);
+        const ui::Rect expected =
+            direction == ui::LayoutDirection::leftToRight ? frame : mirrored(frame, layoutCase.window.width);
         const ui::Rect actual = host.find(ui::byId(id)).frame();
         EXPECT_NEAR(actual.x(), expected.x(), 0.01) << id << "\n" << host.dumpLayout();
         EXPECT_NEAR(actual.y(), expected.y(), 0.01) << id;
@@ -49,108 +53,163 @@ TEST_P(LayoutTable, PlacesViews) {
 }
 
 const LayoutCase cases[] = {
-    {"hstackCentresAndSpaces", {200, 100},
-     [] { return ui::HStack({block("a", 20, 10), block("b", 30, 20)}); },
-     {{"a", {71, 45, 20, 10}}, {"b", {99, 40, 30, 20}}}},
-    {"emptyChildTakesNoSpaceOrSpacing", {200, 100},
-     [] { return ui::HStack({block("a", 20, 10), ui::EmptyView(), block("b", 30, 20)}); },
-     {{"a", {71, 45, 20, 10}}, {"b", {99, 40, 30, 20}}}},
-    {"spacerPushesToEdges", {200, 100},
-     [] { return ui::HStack(0, {block("a", 20, 10), ui::Spacer(), block("b", 30, 20)}); },
-     {{"a", {0, 45, 20, 10}}, {"b", {170, 40, 30, 20}}}},
-    {"vstackLeadingAlignment", {200, 100},
-     [] { return ui::VStack(ui::HorizontalAlignment::leading, 4, {block("a", 20, 10), block("b", 50, 10)}); },
-     {{"a", {75, 38, 20, 10}}, {"b", {75, 52, 50, 10}}}},
-    {"flexibleChildrenShareEvenly", {300, 50},
+    {"hstackCentresAndSpaces",
+     {200, 100},
      [] {
-         return ui::HStack(0, {ui::Color::red.accessibilityIdentifier("a"), ui::Color::blue.accessibilityIdentifier("b")});
+         return ui::HStack({block("a", 20, 10), block("b", 30, 20)});
+     },
+     {{"a", {71, 45, 20, 10}}, {"b", {99, 40, 30, 20}}}},
+    {"emptyChildTakesNoSpaceOrSpacing",
+     {200, 100},
+     [] {
+         return ui::HStack({block("a", 20, 10), ui::EmptyView(), block("b", 30, 20)});
+     },
+     {{"a", {71, 45, 20, 10}}, {"b", {99, 40, 30, 20}}}},
+    {"spacerPushesToEdges",
+     {200, 100},
+     [] {
+         return ui::HStack(0, {block("a", 20, 10), ui::Spacer(), block("b", 30, 20)});
+     },
+     {{"a", {0, 45, 20, 10}}, {"b", {170, 40, 30, 20}}}},
+    {"vstackLeadingAlignment",
+     {200, 100},
+     [] {
+         return ui::VStack(ui::HorizontalAlignment::leading, 4, {block("a", 20, 10), block("b", 50, 10)});
+     },
+     {{"a", {75, 38, 20, 10}}, {"b", {75, 52, 50, 10}}}},
+    {"flexibleChildrenShareEvenly",
+     {300, 50},
+     [] {
+         return ui::HStack(0,
+                           {ui::Color::red.accessibilityIdentifier("a"), ui::Color::blue.accessibilityIdentifier("b")});
      },
      {{"a", {0, 0, 150, 50}}, {"b", {150, 0, 150, 50}}}},
-    {"leastFlexibleFirst", {300, 50},
+    {"leastFlexibleFirst",
+     {300, 50},
      [] {
          return ui::HStack(0, {ui::Color::red.frame({.minWidth = 200}).accessibilityIdentifier("a"),
                                ui::Color::blue.accessibilityIdentifier("b")});
      },
      {{"a", {0, 0, 200, 50}}, {"b", {200, 0, 100, 50}}}},
-    {"textBesideSpacerKeepsItsIdealWidth", {138, 50},
+    {"textBesideSpacerKeepsItsIdealWidth",
+     {138, 50},
      [] {
          return ui::HStack(ui::VerticalAlignment::firstTextBaseline, 8,
-                           {ui::Text("Price details").font(ui::Font::headline).accessibilityIdentifier("t"), ui::Spacer(8),
-                            block("end", 0, 10)});
+                           {ui::Text("Price details").font(ui::Font::headline).accessibilityIdentifier("t"),
+                            ui::Spacer(8), block("end", 0, 10)});
      },
      {{"t", {0, 17.2, 84.5, 15.6}}, {"end", {138, 18.9, 0, 10}}}},
-    {"spacerBeforeTextTakesWhatTheTextLeaves", {80, 50},
-     [] { return ui::HStack(0, {ui::Spacer(), ui::Text("aaaa bbbb").accessibilityIdentifier("t")}); },
+    {"spacerBeforeTextTakesWhatTheTextLeaves",
+     {80, 50},
+     [] {
+         return ui::HStack(0, {ui::Spacer(), ui::Text("aaaa bbbb").accessibilityIdentifier("t")});
+     },
      {{"t", {21.5, 17.2, 58.5, 15.6}}}},
-    {"spacerKeepsItsMinimumWhenTextMustWrap", {60, 50},
-     [] { return ui::HStack(0, {ui::Text("aaaa bbbb cccc").accessibilityIdentifier("t"), ui::Spacer(20), block("end", 0, 10)}); },
+    {"spacerKeepsItsMinimumWhenTextMustWrap",
+     {60, 50},
+     [] {
+         return ui::HStack(
+             0, {ui::Text("aaaa bbbb cccc").accessibilityIdentifier("t"), ui::Spacer(20), block("end", 0, 10)});
+     },
      {{"t", {0, 1.6, 26, 46.8}}, {"end", {60, 20, 0, 10}}}},
-    {"textsBesideASpacerShareWhatItsMinimumLeaves", {100, 50},
+    {"textsBesideASpacerShareWhatItsMinimumLeaves",
+     {100, 50},
      [] {
          return ui::HStack(0, {ui::Text("aaaa bbbb").accessibilityIdentifier("a"), ui::Spacer(10),
                                ui::Text("cc").accessibilityIdentifier("b")});
      },
      {{"a", {0, 17.2, 58.5, 15.6}}, {"b", {87, 17.2, 13, 15.6}}}},
-    {"layoutPriorityWins", {300, 50},
+    {"layoutPriorityWins",
+     {300, 50},
      [] {
-         return ui::HStack(0, {ui::Color::red.accessibilityIdentifier("a"),
-                               ui::Color::blue.frame({.maxWidth = 250}).layoutPriority(1).accessibilityIdentifier("b")});
+         return ui::HStack(0,
+                           {ui::Color::red.accessibilityIdentifier("a"),
+                            ui::Color::blue.frame({.maxWidth = 250}).layoutPriority(1).accessibilityIdentifier("b")});
      },
      {{"a", {0, 0, 50, 50}}, {"b", {50, 0, 250, 50}}}},
-    {"paddingInsetsByEdge", {200, 100},
-     [] { return block("a", 20, 10).padding(ui::EdgeInsets{1, 2, 3, 4}).accessibilityIdentifier("p"); },
+    {"paddingInsetsByEdge",
+     {200, 100},
+     [] {
+         return block("a", 20, 10).padding(ui::EdgeInsets{1, 2, 3, 4}).accessibilityIdentifier("p");
+     },
      {{"p", {87, 43, 26, 14}}, {"a", {89, 44, 20, 10}}}},
-    {"negativePaddingGrows", {200, 100},
+    {"negativePaddingGrows",
+     {200, 100},
      [] { return block("a", 20, 10).padding(-5).accessibilityIdentifier("p"); },
      {{"p", {95, 50, 10, 0}}, {"a", {90, 45, 20, 10}}}},
-    {"fixedFrameAlignsContent", {200, 100},
+    {"fixedFrameAlignsContent",
+     {200, 100},
      [] { return block("a", 20, 10).frame(100, 50, ui::Alignment::bottomTrailing).accessibilityIdentifier("f"); },
      {{"f", {50, 25, 100, 50}}, {"a", {130, 65, 20, 10}}}},
-    {"flexibleFrameTakesOfferedWidth", {200, 100},
-     [] { return block("a", 20, 10).frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}).accessibilityIdentifier("f"); },
+    {"flexibleFrameTakesOfferedWidth",
+     {200, 100},
+     [] {
+         return block("a", 20, 10)
+             .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
+             .accessibilityIdentifier("f");
+     },
      {{"f", {0, 45, 200, 10}}, {"a", {0, 45, 20, 10}}}},
-    {"minimumFrameEnlarges", {200, 100},
+    {"minimumFrameEnlarges",
+     {200, 100},
      [] { return block("a", 16, 16).frame({.minWidth = 24, .minHeight = 24}).accessibilityIdentifier("f"); },
      {{"f", {88, 38, 24, 24}}, {"a", {92, 42, 16, 16}}}},
-    {"backgroundTakesPrimarySize", {200, 100},
+    {"backgroundTakesPrimarySize",
+     {200, 100},
      [] { return block("a", 40, 20).background(ui::Color::blue.accessibilityIdentifier("bg")); },
      {{"a", {80, 40, 40, 20}}, {"bg", {80, 40, 40, 20}}}},
-    {"overlayAlignsInPrimary", {200, 100},
+    {"overlayAlignsInPrimary",
+     {200, 100},
      [] { return block("a", 40, 20).overlay(block("o", 10, 10), ui::Alignment::topTrailing); },
      {{"a", {80, 40, 40, 20}}, {"o", {110, 40, 10, 10}}}},
-    {"zstackAligns", {200, 100},
-     [] { return ui::ZStack(ui::Alignment::bottomLeading, {block("a", 40, 20), block("b", 10, 10)}); },
+    {"zstackAligns",
+     {200, 100},
+     [] {
+         return ui::ZStack(ui::Alignment::bottomLeading, {block("a", 40, 20), block("b", 10, 10)});
+     },
      {{"a", {80, 40, 40, 20}}, {"b", {80, 50, 10, 10}}}},
-    {"offsetDoesNotMoveLayout", {200, 100},
-     [] { return ui::HStack(0, {block("a", 20, 10).offset(5, 5), block("b", 20, 10)}); },
+    {"offsetDoesNotMoveLayout",
+     {200, 100},
+     [] {
+         return ui::HStack(0, {block("a", 20, 10).offset(5, 5), block("b", 20, 10)});
+     },
      {{"a", {80, 45, 20, 10}}, {"b", {100, 45, 20, 10}}}},
-    {"fixedSizeIgnoresOffer", {40, 100},
+    {"fixedSizeIgnoresOffer",
+     {40, 100},
      [] { return ui::Text("abcdefghij").fixedSize().accessibilityIdentifier("t"); },
      {{"t", {-12.5, 42.2, 65, 15.6}}}},
-    {"aspectRatioFits", {200, 100},
+    {"aspectRatioFits",
+     {200, 100},
      [] { return ui::Color::red.aspectRatio(2.0, ui::ContentMode::fit).accessibilityIdentifier("a"); },
      {{"a", {0, 0, 200, 100}}}},
-    {"aspectRatioFitsTall", {200, 100},
+    {"aspectRatioFitsTall",
+     {200, 100},
      [] { return ui::Color::red.aspectRatio(0.5, ui::ContentMode::fit).accessibilityIdentifier("a"); },
      {{"a", {75, 0, 50, 100}}}},
-    {"textWrapsToOffer", {60, 100},
+    {"textWrapsToOffer",
+     {60, 100},
      [] { return ui::Text("aaaa bbbb cccc").accessibilityIdentifier("t"); },
      {{"t", {0.75, 34.4, 58.5, 31.2}}}},
-    {"baselineAlignment", {200, 100},
+    {"baselineAlignment",
+     {200, 100},
      [] {
          return ui::HStack(ui::VerticalAlignment::firstTextBaseline, 0,
                            {ui::Text("big").font(ui::Font::system(26)).accessibilityIdentifier("big"),
                             ui::Text("small").font(ui::Font::system(13)).accessibilityIdentifier("small")});
      },
      {{"big", {64.25, 34.4, 39, 31.2}}, {"small", {103.25, 46.1, 32.5, 15.6}}}},
-    {"customGuideShiftsChild", {200, 100},
+    {"customGuideShiftsChild",
+     {200, 100},
      [] {
-         return ui::VStack(ui::HorizontalAlignment::leading, 0,
-                           {block("a", 40, 10),
-                            block("b", 40, 10).alignmentGuide(ui::HorizontalAlignment::leading, [](const ui::ViewDimensions&) { return -10.0; })});
+         return ui::VStack(
+             ui::HorizontalAlignment::leading, 0,
+             {block("a", 40, 10),
+              block("b", 40, 10).alignmentGuide(ui::HorizontalAlignment::leading, [](const ui::ViewDimensions&) {
+                  return -10.0;
+              })});
      },
      {{"a", {75, 40, 40, 10}}, {"b", {85, 50, 40, 10}}}},
-    {"safeAreaInsetReservesEdge", {200, 100},
+    {"safeAreaInsetReservesEdge",
+     {200, 100},
      [] {
          return ui::Color::red.accessibilityIdentifier("c").safeAreaInset(ui::Edge::bottom, 0, block("bar", 200, 20));
      },
@@ -164,7 +223,8 @@ std::string caseName(const ::testing::TestParamInfo<LayoutTable::ParamType>& inf
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LayoutTable,
                          ::testing::Combine(::testing::ValuesIn(cases),
-                                            ::testing::Values(ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft)),
+                                            ::testing::Values(ui::LayoutDirection::leftToRight,
+                                                              ui::LayoutDirection::rightToLeft)),
                          caseName);
 
 }  // namespace
@@ -173,12 +233,14 @@ namespace {
 
 TEST(LayoutGuideTests, AStacksOwnAlignmentIsNotAnExplicitGuideOfThePaddingAroundIt) {
     // An alignment guide anywhere makes layout ask views for explicit guides.
-    ui::View v = ui::VStack({ui::VStack(ui::HorizontalAlignment::leading, 8, {ui::Text("Favourites"), ui::Text("Glass")})
-                                 .padding(18)
-                                 .accessibilityIdentifier("padded")
-                                 .frame(280, 120, ui::Alignment::topLeading)
-                                 .accessibilityIdentifier("frame"),
-                             ui::Text("x").alignmentGuide(ui::HorizontalAlignment::center, [](const ui::ViewDimensions& d) { return d.width; })});
+    ui::View v =
+        ui::VStack({ui::VStack(ui::HorizontalAlignment::leading, 8, {ui::Text("Favourites"), ui::Text("Glass")})
+                        .padding(18)
+                        .accessibilityIdentifier("padded")
+                        .frame(280, 120, ui::Alignment::topLeading)
+                        .accessibilityIdentifier("frame"),
+                    ui::Text("x").alignmentGuide(ui::HorizontalAlignment::center,
+                                                 [](const ui::ViewDimensions& d) { return d.width; })});
     ui::TestHost host(v, {.size = {420, 240}});
     EXPECT_EQ(host.find(ui::byId("padded")).frame().x(), host.find(ui::byId("frame")).frame().x());
 }
@@ -214,7 +276,8 @@ TEST(LayoutMeasurementTests, ColumnsSideBySideMeasureEachViewOncePerProposalInAL
             .padding(12)
             .frame({.maxWidth = width, .alignment = ui::Alignment::topLeading});
     };
-    ui::TestHost host(ui::VStack({ui::HStack(ui::VerticalAlignment::firstTextBaseline, 28, {column(120), column(160), column(ui::infinity)}),
+    ui::TestHost host(ui::VStack({ui::HStack(ui::VerticalAlignment::firstTextBaseline, 28,
+                                             {column(120), column(160), column(ui::infinity)}),
                                   ui::Spacer()}),
                       {.size = {520, 300}});
     const auto passes = host.window().statistics().layoutPasses;

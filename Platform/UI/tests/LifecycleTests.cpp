@@ -33,9 +33,9 @@ struct Tracked : ui::Component<Tracked> {
     ui::View body(ui::Context&) const {
         auto log = this->log;
         auto name = this->name;
-        return ui::VStack(inner)
-            .onAppear([log, name] { log->push_back("appear " + name); })
-            .onDisappear([log, name] { log->push_back("disappear " + name); });
+        return ui::VStack(inner).onAppear([log, name] { log->push_back("appear " + name); }).onDisappear([log, name] {
+            log->push_back("disappear " + name);
+        });
     }
 };
 
@@ -47,14 +47,17 @@ struct Tree : ui::Component<Tree> {
         return ui::VStack({
             ui::when(model->isShown(),
                      [&] {
-                         return Tracked{.name = "outer", .log = log,
+                         return Tracked{.name = "outer",
+                                        .log = log,
                                         .inner = {Tracked{.name = "a", .log = log}, Tracked{.name = "b", .log = log}}};
                      }),
             ui::Text("v")
-                .onChange(model->value(), [log](const int& o, const int& n) {
-                    log->push_back("first " + std::to_string(o) + "->" + std::to_string(n));
-                })
-                .onChange(model->value(), [log] { log->push_back("second"); }, true),
+                .onChange(model->value(),
+                          [log](const int& o, const int& n) {
+                              log->push_back("first " + std::to_string(o) + "->" + std::to_string(n));
+                          })
+                .onChange(
+                    model->value(), [log] { log->push_back("second"); }, true),
         });
     }
 };
@@ -102,7 +105,9 @@ struct TickerHost : ui::Component<TickerHost> {
     std::shared_ptr<int> ticks;
     std::shared_ptr<bool> wasCancelled;
     ui::View body(ui::Context&) const {
-        return ui::when(model->isShown(), [&] { return Ticker{.ticks = ticks, .wasCancelled = wasCancelled, .restartKey = model->value()}; });
+        return ui::when(model->isShown(), [&] {
+            return Ticker{.ticks = ticks, .wasCancelled = wasCancelled, .restartKey = model->value()};
+        });
     }
 };
 
@@ -118,7 +123,7 @@ TEST(LifecycleTests, TasksRunOnTheClockRestartWithTheirIdAndStopWhenTheViewGoes)
     host.advance(0.5s);
     EXPECT_EQ(*ticks, 2);  // the new task waits its own full second
     host.advance(0.6s);
-    EXPECT_EQ(*ticks, 3);  // and the old one ticks no more
+    EXPECT_EQ(*ticks, 3);         // and the old one ticks no more
     EXPECT_FALSE(*wasCancelled);  // a cancelled task of a view never resumes
 
     model->setShown(false);
@@ -138,7 +143,8 @@ TEST(LifecycleTests, AHostReplacedWhileTheNextOneStartsLeavesTheNextOneItsTasks)
     auto oldTicks = std::make_shared<int>(0);
     auto newTicks = std::make_shared<int>(0);
     auto cancelled = std::make_shared<bool>(false);
-    auto host = std::make_unique<ui::TestHost>(TickerHost{.model = oldModel, .ticks = oldTicks, .wasCancelled = cancelled});
+    auto host =
+        std::make_unique<ui::TestHost>(TickerHost{.model = oldModel, .ticks = oldTicks, .wasCancelled = cancelled});
     host->advance(1.5s);
     EXPECT_EQ(*oldTicks, 1);
     host = std::make_unique<ui::TestHost>(TickerHost{.model = newModel, .ticks = newTicks, .wasCancelled = cancelled});

@@ -16,7 +16,8 @@ TEST(LinkTests, AClickOpensTheUrlThroughTheWindow) {
     EXPECT_TRUE(link.traits().contains(ui::AccessibilityTraits::isLink));
     link.tap();
     EXPECT_EQ(host.openedURLs(), std::vector<std::string>{"https://example.com/kit"});
-    EXPECT_EQ(host.find(ui::byText("Source code")).foregroundColor(), ui::Color(ui::SystemColor::link).resolve(ui::ColorScheme::light));
+    EXPECT_EQ(host.find(ui::byText("Source code")).foregroundColor(),
+              ui::Color(ui::SystemColor::link).resolve(ui::ColorScheme::light));
 }
 
 TEST(LinkTests, AHandlerInTheEnvironmentTakesTheUrlsItKnows) {
@@ -26,7 +27,8 @@ TEST(LinkTests, AHandlerInTheEnvironmentTakesTheUrlsItKnows) {
         handled.push_back(url);
         return true;
     }};
-    ui::TestHost host(ui::VStack({ui::Link("Slider", "pelyxstudio://component/pelyx-slider"), ui::Link("Site", "https://example.com")})
+    ui::TestHost host(ui::VStack({ui::Link("Slider", "pelyxstudio://component/pelyx-slider"),
+                                  ui::Link("Site", "https://example.com")})
                           .environment<ui::OpenURLKey>(handler),
                       {.size = {200, 100}});
     host.find(ui::byLabel("Slider")).activate();

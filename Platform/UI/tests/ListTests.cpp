@@ -27,9 +27,10 @@ ui::View row(const Item& item) { return ui::Text(item.id).tag(item.id).accessibi
 
 TEST(ListSelectionTests, AClickSelectsTheTaggedRowAndArrowKeysMoveTheSelection) {
     uitest::BoundValue<std::optional<std::string>> selection;
-    ui::TestHost host(ui::List(selection.binding(), ui::Group({ui::Section("Components", ui::ForEach(items({"a", "b", "c"}), row)),
-                                                              ui::Text("Untagged footer row").accessibilityIdentifier("untagged")})),
-                      {.size = {300, 400}});
+    ui::TestHost host(
+        ui::List(selection.binding(), ui::Group({ui::Section("Components", ui::ForEach(items({"a", "b", "c"}), row)),
+                                                 ui::Text("Untagged footer row").accessibilityIdentifier("untagged")})),
+        {.size = {300, 400}});
     EXPECT_TRUE(host.find(ui::byText("Components")).traits().contains(ui::AccessibilityTraits::isHeader));
     host.find(ui::byId("row-b")).tap();
     EXPECT_EQ(selection.get(), std::optional<std::string>("b"));
@@ -50,8 +51,10 @@ TEST(ListSelectionTests, AClickSelectsTheTaggedRowAndArrowKeysMoveTheSelection) 
 
 TEST(ListSelectionTests, ASelectionThatRefusesEmptyValuesKeepsItsRowAndOtherTypesAreIgnored) {
     uitest::BoundValue<std::optional<int>> section{2};
-    ui::Binding<std::optional<int>> keepsOne = section.binding().refusing([](const std::optional<int>& value) { return value.has_value(); });
-    ui::TestHost host(ui::List(keepsOne, ui::Group({ui::Text("One").tag(1), ui::Text("Two").tag(2), ui::Text("Named").tag(std::string("x"))})),
+    ui::Binding<std::optional<int>> keepsOne =
+        section.binding().refusing([](const std::optional<int>& value) { return value.has_value(); });
+    ui::TestHost host(ui::List(keepsOne, ui::Group({ui::Text("One").tag(1), ui::Text("Two").tag(2),
+                                                    ui::Text("Named").tag(std::string("x"))})),
                       {.size = {300, 400}});
     host.find(ui::byText("Two")).tap();
     EXPECT_EQ(section.get(), std::optional<int>(2));
@@ -63,10 +66,13 @@ TEST(ListSelectionTests, ASelectionThatRefusesEmptyValuesKeepsItsRowAndOtherType
 
 TEST(ListSelectionTests, AMultipleSelectionTakesOneRowPerClickCtrlAddsOrRemovesAndShiftTakesARange) {
     uitest::BoundValue<std::set<std::string>> selection{{"a", "c"}};
-    ui::TestHost host(ui::List(selection.binding(), ui::ForEach(items({"a", "b", "c", "d", "e"}), row)), {.size = {300, 400}});
+    ui::TestHost host(ui::List(selection.binding(), ui::ForEach(items({"a", "b", "c", "d", "e"}), row)),
+                      {.size = {300, 400}});
     EXPECT_TRUE(host.find(ui::byId("row-a")).traits().contains(ui::AccessibilityTraits::isSelected));
     EXPECT_TRUE(host.find(ui::byId("row-c")).traits().contains(ui::AccessibilityTraits::isSelected));
-    auto click = [&](const char* id, ui::EventModifiers held = {}) { host.click(host.find(ui::byId(id)).frame().center(), 1, held); };
+    auto click = [&](const char* id, ui::EventModifiers held = {}) {
+        host.click(host.find(ui::byId(id)).frame().center(), 1, held);
+    };
     click("row-b");
     EXPECT_EQ(selection.get(), std::set<std::string>{"b"});
     click("row-d", ui::EventModifiers::command);
@@ -82,7 +88,8 @@ TEST(ListSelectionTests, AMultipleSelectionTakesOneRowPerClickCtrlAddsOrRemovesA
 
 TEST(ListSelectionTests, ShiftArrowsGrowAndShrinkAMultipleSelectionFromItsAnchor) {
     uitest::BoundValue<std::set<std::string>> selection;
-    ui::TestHost host(ui::List(selection.binding(), ui::ForEach(items({"a", "b", "c", "d", "e"}), row)), {.size = {300, 400}});
+    ui::TestHost host(ui::List(selection.binding(), ui::ForEach(items({"a", "b", "c", "d", "e"}), row)),
+                      {.size = {300, 400}});
     host.click(host.find(ui::byId("row-c")).frame().center());
     host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);
     host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);
@@ -121,12 +128,14 @@ struct EditableFixture : ::testing::Test {
                                                      std::vector<Item> next = rows.get();
                                                      const Item moved = next[from.front()];
                                                      next.erase(next.begin() + long(from.front()));
-                                                     next.insert(next.begin() + long(to > from.front() ? to - 1 : to), moved);
+                                                     next.insert(next.begin() + long(to > from.front() ? to - 1 : to),
+                                                                 moved);
                                                      rows.set(next);
                                                  })
                                                  .onDelete([this](std::vector<std::size_t> indices) {
                                                      std::vector<Item> next = rows.get();
-                                                     for (auto it = indices.rbegin(); it != indices.rend(); ++it) next.erase(next.begin() + long(*it));
+                                                     for (auto it = indices.rbegin(); it != indices.rend(); ++it)
+                                                         next.erase(next.begin() + long(*it));
                                                      rows.set(next);
                                                  }));
     }
@@ -165,16 +174,20 @@ TEST_F(EditableFixture, RowsOfferMoveAndDeleteActionsAndDeleteRemovesTheSelectio
 
 TEST(ListDragTests, RowsCarryTextPayloadsToOtherRows) {
     std::vector<std::string> dropped;
-    ui::TestHost host(ui::List(ui::ForEach(items({"a", "b", "c"}), [&](const Item& item) {
-                          return ui::Text(item.id)
-                              .accessibilityIdentifier("row-" + item.id)
-                              .draggable(item.id)
-                              .dropDestination([&dropped, id = item.id](const std::vector<std::string>& payloads, ui::Point) {
-                                  for (const auto& payload : payloads) dropped.push_back(payload + "->" + id);
-                                  return true;
-                              });
-                      })),
-                      {.size = {300, 400}});
+    ui::TestHost host(
+        ui::List(ui::ForEach(items({"a", "b", "c"}),
+                             [&](const Item& item) {
+                                 return ui::Text(item.id)
+                                     .accessibilityIdentifier("row-" + item.id)
+                                     .draggable(item.id)
+                                     .dropDestination(
+                                         [&dropped, id = item.id](const std::vector<std::string>& payloads, ui::Point) {
+                                             for (const auto& payload : payloads)
+                                                 dropped.push_back(payload + "->" + id);
+                                             return true;
+                                         });
+                             })),
+        {.size = {300, 400}});
     const ui::Rect a = host.find(ui::byId("row-a")).frame();
     const ui::Rect c = host.find(ui::byId("row-c")).frame();
     host.find(ui::byId("row-c")).drag({0, a.midY() - c.midY()});
@@ -187,7 +200,9 @@ TEST(ListSwipeTests, SwipeActionsAreRevealedByDraggingAndAreNamedActions) {
         return ui::List(ui::ForEach(items({"x", "y"}), [&](const Item& item) {
             return ui::Text(item.id)
                 .accessibilityIdentifier("row-" + item.id)
-                .swipeActions(ui::Button(ui::Label("Remove", "star.slash"), [&, id = item.id] { removed.push_back(id); }, ui::ButtonRole::destructive));
+                .swipeActions(ui::Button(
+                    ui::Label("Remove", "star.slash"), [&, id = item.id] { removed.push_back(id); },
+                    ui::ButtonRole::destructive));
         }));
     };
     ui::TestHost host(make(), {.size = {300, 400}});
@@ -198,7 +213,8 @@ TEST(ListSwipeTests, SwipeActionsAreRevealedByDraggingAndAreNamedActions) {
     ASSERT_TRUE(host.find(ui::byLabel("Remove")).exists());
     EXPECT_EQ(host.find(ui::byText("Remove")).foregroundColor().red, 1);  // white on the red fill
     EXPECT_EQ(host.find(ui::byText("Remove")).foregroundColor().blue, 1);
-    EXPECT_GE(host.find(ui::byLabel("Remove")).frame().height(), host.find(ui::byId("row-y")).frame().height());  // the row's height
+    EXPECT_GE(host.find(ui::byLabel("Remove")).frame().height(),
+              host.find(ui::byId("row-y")).frame().height());  // the row's height
     host.find(ui::byLabel("Remove")).tap();
     EXPECT_EQ(removed, (std::vector<std::string>{"x", "y"}));
     host.find(ui::byId("row-x")).drag({-250, 0});  // a full swipe runs the first action
@@ -212,9 +228,9 @@ namespace {
 // A list of a header and two thousand numbered rows, in one ForEach.
 ui::View longList(ui::Binding<std::optional<int>> selection) {
     return ui::List(selection, ui::ForEach::indices(2001, [](int index) {
-               if (index == 0) return ui::View(ui::Section("Folders", ui::View()));
-               return ui::Text("Row " + std::to_string(index)).tag(index);
-           }));
+                        if (index == 0) return ui::View(ui::Section("Folders", ui::View()));
+                        return ui::Text("Row " + std::to_string(index)).tag(index);
+                    }));
 }
 
 TEST(ListRowLoadingTests, ALazyListBuildsTheRowsInViewAndTheOthersWhenScrolledTo) {
@@ -229,7 +245,8 @@ TEST(ListRowLoadingTests, ALazyListBuildsTheRowsInViewAndTheOthersWhenScrolledTo
     EXPECT_EQ(selection.get(), std::optional<int>(3));
     EXPECT_TRUE(host.find(ui::byText("Row 3")).traits().contains(ui::AccessibilityTraits::isSelected));
 
-    for (int step = 0; step < 40 && !host.find(ui::byText("Row 1500")).exists(); ++step) host.scroll({150, 200}, 0, 1200);
+    for (int step = 0; step < 40 && !host.find(ui::byText("Row 1500")).exists(); ++step)
+        host.scroll({150, 200}, 0, 1200);
     EXPECT_TRUE(host.find(ui::byText("Row 1500")).exists());
     EXPECT_FALSE(host.find(ui::byText("Row 1")).exists());
     host.find(ui::byText("Row 1500")).tap();

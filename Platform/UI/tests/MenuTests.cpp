@@ -26,10 +26,13 @@ struct MenuFixture : ::testing::Test {
             ui::Menu("Share", ui::Group({ui::Button("Copy as Swift", [this] { log.push_back("swift"); }),
                                          ui::Button("Share JSON", [this] { log.push_back("json"); })})),
             ui::Button("Archive", [this] { log.push_back("archive"); }).disabled(true),
-            ui::Button("Delete", [this] { log.push_back("delete"); }, ui::ButtonRole::destructive),
+            ui::Button(
+                "Delete", [this] { log.push_back("delete"); }, ui::ButtonRole::destructive),
         });
     }
-    ui::View menu() { return ui::VStack({ui::Menu("Actions", items()).accessibilityIdentifier("actions"), ui::Spacer()}).padding(20); }
+    ui::View menu() {
+        return ui::VStack({ui::Menu("Actions", items()).accessibilityIdentifier("actions"), ui::Spacer()}).padding(20);
+    }
 };
 
 TEST_F(MenuFixture, ClickingTheButtonListsTheItemsAndChoosingOneRunsItAndCloses) {
@@ -52,7 +55,8 @@ TEST_F(MenuFixture, RowsSpanThePanelWhateverTheirKind) {
     ui::TestHost host(menu(), {.size = {400, 400}});
     host.find(ui::byId("actions")).tap();
     const double width = host.find(ui::byLabel("Favourites only")).frame().width();
-    for (const char* item : {"Duplicate", "Share", "Delete"}) EXPECT_EQ(host.find(ui::byLabel(item)).frame().width(), width) << item;
+    for (const char* item : {"Duplicate", "Share", "Delete"})
+        EXPECT_EQ(host.find(ui::byLabel(item)).frame().width(), width) << item;
     const ui::Rect duplicate = host.find(ui::byLabel("Duplicate")).frame();
     host.click({duplicate.maxX() - 4, duplicate.midY()});
     EXPECT_EQ(log, std::vector<std::string>{"duplicate"});
@@ -62,17 +66,22 @@ TEST_F(MenuFixture, RowsSpanThePanelWhateverTheirKind) {
 TEST(MenuSectionTests, SectionsStandApartFromTheirNeighbours) {
     auto countDividers = [](const std::string& layout) {
         std::size_t count = 0;
-        for (std::size_t at = layout.find("Divider"); at != std::string::npos; at = layout.find("Divider", at + 1)) ++count;
+        for (std::size_t at = layout.find("Divider"); at != std::string::npos; at = layout.find("Divider", at + 1))
+            ++count;
         return count;
     };
-    ui::TestHost host(ui::VStack({ui::Menu("Actions", ui::Group({ui::Section("Edit", ui::Group({ui::Button("Cut", [] {}), ui::Button("Copy", [] {})})),
-                                                                 ui::Section("View", ui::Button("Zoom", [] {})), ui::Button("Close", [] {})}))
-                                      .accessibilityIdentifier("actions"),
-                                  ui::Spacer()}),
-                      {.size = {400, 400}});
+    ui::TestHost host(
+        ui::VStack(
+            {ui::Menu("Actions",
+                      ui::Group({ui::Section("Edit", ui::Group({ui::Button("Cut", [] {}), ui::Button("Copy", [] {})})),
+                                 ui::Section("View", ui::Button("Zoom", [] {})), ui::Button("Close", [] {})}))
+                 .accessibilityIdentifier("actions"),
+             ui::Spacer()}),
+        {.size = {400, 400}});
     host.find(ui::byId("actions")).tap();
     EXPECT_EQ(countDividers(host.dumpLayout()), 2u);
-    const double between = host.find(ui::byLabel("Zoom")).frame().minY() - host.find(ui::byLabel("Copy")).frame().maxY();
+    const double between =
+        host.find(ui::byLabel("Zoom")).frame().minY() - host.find(ui::byLabel("Copy")).frame().maxY();
     EXPECT_GT(between, host.find(ui::byText("View")).frame().height());  // the header and a separator
 }
 
@@ -145,7 +154,8 @@ ui::Paint panelBehind(const ui::DisplayList& list, const ui::Rect& row) {
     for (const auto& operation : list.operations) {
         if (const auto* push = std::get_if<ui::display::PushTransform>(&operation)) {
             transforms.push_back(push->transform.concatenating(transforms.back()));
-        } else if (std::holds_alternative<ui::display::PushClip>(operation) || std::holds_alternative<ui::display::PushLayer>(operation)) {
+        } else if (std::holds_alternative<ui::display::PushClip>(operation) ||
+                   std::holds_alternative<ui::display::PushLayer>(operation)) {
             transforms.push_back(transforms.back());
         } else if (std::holds_alternative<ui::display::Pop>(operation)) {
             if (transforms.size() > 1) transforms.pop_back();
@@ -204,11 +214,13 @@ TEST_F(MenuFixture, ArrowKeysWalkTheItemsAndReturnChooses) {
 
 TEST(MenuTests, ASplitButtonRunsItsPrimaryActionFromTheLabelAndOpensFromTheIndicator) {
     std::vector<std::string> log;
-    ui::TestHost host(ui::VStack({ui::Menu(ui::Text("Save"), ui::Group({ui::Button("Save as…", [&] { log.push_back("save as"); })}),
-                                           [&] { log.push_back("save"); }, "More actions"),
-                                  ui::Spacer()})
-                          .padding(20),
-                      {.size = {400, 300}});
+    ui::TestHost host(
+        ui::VStack({ui::Menu(
+                        ui::Text("Save"), ui::Group({ui::Button("Save as…", [&] { log.push_back("save as"); })}),
+                        [&] { log.push_back("save"); }, "More actions"),
+                    ui::Spacer()})
+            .padding(20),
+        {.size = {400, 300}});
     host.find(ui::byLabel("Save")).tap();
     EXPECT_EQ(log, std::vector<std::string>{"save"});
     EXPECT_TRUE(ui::openMenuItems(host).empty());
@@ -217,7 +229,8 @@ TEST(MenuTests, ASplitButtonRunsItsPrimaryActionFromTheLabelAndOpensFromTheIndic
 }
 
 TEST(MenuTests, ASplitButtonSitsOnTheButtonStyleAroundItWhileItsItemsStayMenuRows) {
-    ui::TestHost host(ui::VStack({ui::Menu(ui::Text("Send"), ui::Button("Schedule", [] {}), [] {}, "More")
+    ui::TestHost host(ui::VStack({ui::Menu(
+                                      ui::Text("Send"), ui::Button("Schedule", [] {}), [] {}, "More")
                                       .buttonStyle(ui::GlassProminentButtonStyle{})
                                       .tint(ui::Color::blue),
                                   ui::Spacer()})
@@ -235,9 +248,8 @@ TEST(MenuTests, ASplitButtonSitsOnTheButtonStyleAroundItWhileItsItemsStayMenuRow
 
 TEST(MenuTests, AContextMenuOpensWhereTheSecondaryClickWas) {
     std::vector<std::string> log;
-    ui::TestHost host(ui::Color::blue.frame(300, 200)
-                          .accessibilityIdentifier("card")
-                          .contextMenu(ui::Group({ui::Button("Use in previews", [&] { log.push_back("use"); })})),
+    ui::TestHost host(ui::Color::blue.frame(300, 200).accessibilityIdentifier("card").contextMenu(
+                          ui::Group({ui::Button("Use in previews", [&] { log.push_back("use"); })})),
                       {.size = {400, 400}});
     const ui::Point at{120, 140};
     host.sendPointer({ui::PointerEvent::Kind::down, at, ui::PointerButton::secondary});

@@ -22,8 +22,12 @@ struct SplitFixture : ::testing::Test {
     ui::View split() {
         return ui::NavigationSplitView(
             visibility.binding(),
-            ui::Color::red.accessibilityIdentifier("sidebar").navigationTitle("Pelyx Studio").navigationSplitViewColumnWidth(180, 210, 260),
-            ui::Color::green.accessibilityIdentifier("content").navigationTitle("Catalogue").navigationSplitViewColumnWidth(260, 320, 420),
+            ui::Color::red.accessibilityIdentifier("sidebar")
+                .navigationTitle("Pelyx Studio")
+                .navigationSplitViewColumnWidth(180, 210, 260),
+            ui::Color::green.accessibilityIdentifier("content")
+                .navigationTitle("Catalogue")
+                .navigationSplitViewColumnWidth(260, 320, 420),
             ui::NavigationStack(ui::Color::blue.accessibilityIdentifier("detail").navigationTitle("Slider")));
     }
 };
@@ -33,7 +37,8 @@ TEST_F(SplitFixture, ColumnsStartAtTheirIdealWidthsAndTheDetailTakesTheRest) {
     EXPECT_EQ(host.find(ui::byId("sidebar")).frame().width(), 210);
     EXPECT_EQ(host.find(ui::byId("content")).frame().width(), 320);
     EXPECT_NEAR(host.find(ui::byId("detail")).frame().width(), 1240 - 210 - 320 - 2, 0.5);
-    for (const char* title : {"Pelyx Studio", "Catalogue", "Slider"}) EXPECT_TRUE(host.find(ui::byText(title)).exists()) << title;
+    for (const char* title : {"Pelyx Studio", "Catalogue", "Slider"})
+        EXPECT_TRUE(host.find(ui::byText(title)).exists()) << title;
 }
 
 // A narrow window takes width from the sidebar and the content column, down to their minimums,
@@ -41,12 +46,14 @@ TEST_F(SplitFixture, ColumnsStartAtTheirIdealWidthsAndTheDetailTakesTheRest) {
 TEST_F(SplitFixture, ANarrowWindowShrinksTheColumnsTowardTheirMinimumsBeforeTheDetail) {
     uitest::BoundValue<bool> showsInspector{true};
     const ui::View detail = ui::Color::blue.accessibilityIdentifier("detail").inspector(
-        showsInspector.binding(), ui::Color::gray.accessibilityIdentifier("inspector").inspectorColumnWidth(240, 300, 380));
-    ui::TestHost host(ui::NavigationSplitView(
-                          visibility.binding(),
-                          ui::Color::red.accessibilityIdentifier("sidebar").navigationSplitViewColumnWidth(180, 210, 260),
-                          ui::Color::green.accessibilityIdentifier("content").navigationSplitViewColumnWidth(260, 320, 420), detail),
-                      {.size = {900, 600}});
+        showsInspector.binding(),
+        ui::Color::gray.accessibilityIdentifier("inspector").inspectorColumnWidth(240, 300, 380));
+    ui::TestHost host(
+        ui::NavigationSplitView(
+            visibility.binding(),
+            ui::Color::red.accessibilityIdentifier("sidebar").navigationSplitViewColumnWidth(180, 210, 260),
+            ui::Color::green.accessibilityIdentifier("content").navigationSplitViewColumnWidth(260, 320, 420), detail),
+        {.size = {900, 600}});
     EXPECT_EQ(host.find(ui::byId("sidebar")).frame().width(), 180);
     EXPECT_EQ(host.find(ui::byId("content")).frame().width(), 260);
     EXPECT_EQ(host.find(ui::byId("inspector")).frame().width(), 240);
@@ -78,7 +85,8 @@ TEST_F(SplitFixture, TheToggleHidesTheSidebarAndTheBindingSaysSo) {
     EXPECT_TRUE(host.find(ui::byId("sidebar")).isHiddenFromAccessibility());
     EXPECT_EQ(host.find(ui::byId("content")).frame().minX(), 0);
     // The toggle moved to the first visible column's bar.
-    EXPECT_LT(host.find(ui::byLabel("Toggle Sidebar")).frame().minX(), host.find(ui::byText("Catalogue")).frame().minX());
+    EXPECT_LT(host.find(ui::byLabel("Toggle Sidebar")).frame().minX(),
+              host.find(ui::byText("Catalogue")).frame().minX());
     visibility.set(Visibility::detailOnly);
     host.update();
     EXPECT_TRUE(host.find(ui::byId("content")).isHiddenFromAccessibility());
@@ -126,7 +134,8 @@ TEST_F(SplitFixture, AColumnKeepsItsBarWhileAndAfterItsContentShowsAStackInAShee
 TEST(InspectorTests, ATrailingColumnAtItsWidthThatCollapsesWhenDraggedAway) {
     uitest::BoundValue<bool> showsInspector{true};
     ui::TestHost host(ui::Color::blue.accessibilityIdentifier("detail").inspector(
-                          showsInspector.binding(), ui::Color::gray.accessibilityIdentifier("inspector").inspectorColumnWidth(240, 300, 380)),
+                          showsInspector.binding(),
+                          ui::Color::gray.accessibilityIdentifier("inspector").inspectorColumnWidth(240, 300, 380)),
                       {.size = {1000, 600}});
     EXPECT_EQ(host.find(ui::byId("inspector")).frame().width(), 300);
     EXPECT_EQ(host.find(ui::byId("inspector")).frame().maxX(), 1000);
@@ -141,11 +150,13 @@ TEST(InspectorTests, ATrailingColumnAtItsWidthThatCollapsesWhenDraggedAway) {
 // the screen's bar.
 TEST(InspectorTests, TheContentBesideAnInspectorKeepsItsTitleAndToolbar) {
     uitest::BoundValue<bool> showsInspector{true};
-    ui::TestHost host(ui::NavigationStack(ui::Color::blue.accessibilityIdentifier("detail")
-                                              .navigationTitle("PelyxButton")
-                                              .toolbar(ui::ToolbarItem(ui::ToolbarItemPlacement::primaryAction, ui::Button("Favourite", [] {})))
-                                              .inspector(showsInspector.binding(), ui::Color::gray.navigationTitle("Parameters"))),
-                      {.size = {1000, 600}});
+    ui::TestHost host(
+        ui::NavigationStack(
+            ui::Color::blue.accessibilityIdentifier("detail")
+                .navigationTitle("PelyxButton")
+                .toolbar(ui::ToolbarItem(ui::ToolbarItemPlacement::primaryAction, ui::Button("Favourite", [] {})))
+                .inspector(showsInspector.binding(), ui::Color::gray.navigationTitle("Parameters"))),
+        {.size = {1000, 600}});
     ASSERT_TRUE(host.find(ui::byText("PelyxButton")).exists());
     EXPECT_LT(host.find(ui::byText("PelyxButton")).frame().maxY(), host.find(ui::byId("detail")).frame().minY());
     EXPECT_TRUE(host.find(ui::byLabel("Favourite")).exists());

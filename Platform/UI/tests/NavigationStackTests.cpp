@@ -18,12 +18,15 @@ struct StackFixture : ::testing::Test {
     uitest::BoundValue<std::vector<std::string>> path;
 
     ui::View stack() {
-        ui::View root = ui::VStack({uitest::CountingButton{.name = "root"}, ui::NavigationLink("Open slider", std::string("slider")),
-                                    ui::NavigationLink("Open number", ui::AnyHashable(7))})
-                            .navigationTitle("Catalogue")
-                            .navigationDestination<std::string>([](const std::string& id) {
-                                return ui::VStack({ui::Text("Detail " + id), ui::NavigationLink("Deeper", std::string(id + "+"))}).navigationTitle(id);
-                            });
+        ui::View root =
+            ui::VStack({uitest::CountingButton{.name = "root"},
+                        ui::NavigationLink("Open slider", std::string("slider")),
+                        ui::NavigationLink("Open number", ui::AnyHashable(7))})
+                .navigationTitle("Catalogue")
+                .navigationDestination<std::string>([](const std::string& id) {
+                    return ui::VStack({ui::Text("Detail " + id), ui::NavigationLink("Deeper", std::string(id + "+"))})
+                        .navigationTitle(id);
+                });
         return ui::NavigationStack(path.binding(), root);
     }
 };
@@ -61,9 +64,10 @@ TEST_F(StackFixture, BackWritesTheShortenedPathAndTheRootKeepsItsState) {
 }
 
 TEST(NavigationStackTests, AStackOfItsOwnPushesViewsAndValues) {
-    ui::TestHost host(ui::NavigationStack(ui::VStack({ui::NavigationLink::to(ui::Text("About"), ui::Text("About this kit")),
-                                                      ui::NavigationLink("Unknown", ui::AnyHashable(3))})),
-                      {.size = {600, 400}});
+    ui::TestHost host(
+        ui::NavigationStack(ui::VStack({ui::NavigationLink::to(ui::Text("About"), ui::Text("About this kit")),
+                                        ui::NavigationLink("Unknown", ui::AnyHashable(3))})),
+        {.size = {600, 400}});
     host.find(ui::byLabel("About")).tap();
     EXPECT_TRUE(host.find(ui::byText("About this kit")).exists());
     host.find(ui::byLabel("Back")).tap();
@@ -73,10 +77,11 @@ TEST(NavigationStackTests, AStackOfItsOwnPushesViewsAndValues) {
 }
 
 TEST(NavigationStackTests, ALinkIsARowWithAChevronUnlessAButtonStyleDrawsIt) {
-    ui::TestHost host(ui::NavigationStack(ui::VStack({ui::NavigationLink::to(ui::Text("Row"), ui::Text("Row page")),
-                                                      ui::NavigationLink::to(ui::Text("Card"), ui::Text("Card page"))
-                                                          .buttonStyle(ui::PlainButtonStyle{})})),
-                      {.size = {600, 400}});
+    ui::TestHost host(
+        ui::NavigationStack(ui::VStack(
+            {ui::NavigationLink::to(ui::Text("Row"), ui::Text("Row page")),
+             ui::NavigationLink::to(ui::Text("Card"), ui::Text("Card page")).buttonStyle(ui::PlainButtonStyle{})})),
+        {.size = {600, 400}});
     EXPECT_TRUE(host.find(ui::bySymbol("chevron.right").within(ui::byLabel("Row"))).exists());
     EXPECT_FALSE(host.find(ui::bySymbol("chevron.right").within(ui::byLabel("Card"))).exists());
     EXPECT_EQ(host.find(ui::byLabel("Card")).frame().width(), host.find(ui::byText("Card")).frame().width());
@@ -86,13 +91,18 @@ TEST(NavigationStackTests, ALinkIsARowWithAChevronUnlessAButtonStyleDrawsIt) {
 
 TEST(ToolbarTests, ItemsTakeTheirPlacesInTheBar) {
     std::vector<std::string> log;
-    ui::View content = ui::Text("Body")
-                           .navigationTitle("Playground")
-                           .navigationSubtitle("3 elements")
-                           .toolbar(ui::Group({
-                               ui::ToolbarItem(ui::ToolbarItemPlacement::primaryAction, ui::Button(ui::Label("Export", "square.and.arrow.up"), [&] { log.push_back("export"); })),
-                               ui::ToolbarItem(ui::ToolbarItemPlacement::navigation, ui::Button(ui::Label("All components", "square.grid.2x2"), [&] { log.push_back("gallery"); })),
-                           }));
+    ui::View content =
+        ui::Text("Body")
+            .navigationTitle("Playground")
+            .navigationSubtitle("3 elements")
+            .toolbar(ui::Group({
+                ui::ToolbarItem(
+                    ui::ToolbarItemPlacement::primaryAction,
+                    ui::Button(ui::Label("Export", "square.and.arrow.up"), [&] { log.push_back("export"); })),
+                ui::ToolbarItem(
+                    ui::ToolbarItemPlacement::navigation,
+                    ui::Button(ui::Label("All components", "square.grid.2x2"), [&] { log.push_back("gallery"); })),
+            }));
     ui::TestHost host(ui::NavigationStack(content), {.size = {600, 400}});
     const ui::Rect gallery = host.find(ui::byLabel("All components")).frame();
     const ui::Rect title = host.find(ui::byText("Playground")).frame();
@@ -109,15 +119,16 @@ TEST(ToolbarTests, ItemsTakeTheirPlacesInTheBar) {
 
 TEST(ToolbarTests, InASheetCancelAndConfirmGoToTheBottom) {
     uitest::BoundValue<bool> isPresented{true};
-    ui::TestHost host(ui::Text("Window").sheet(isPresented.binding(),
-                                               [] {
-                                                   return ui::NavigationStack(
-                                                       ui::Text("Form").frame(400, 300).navigationTitle("Edit").toolbar(ui::Group({
-                                                           ui::ToolbarItem(ui::ToolbarItemPlacement::cancellationAction, ui::Button("Cancel", [] {})),
-                                                           ui::ToolbarItem(ui::ToolbarItemPlacement::confirmationAction, ui::Button("Save", [] {})),
-                                                       })));
-                                               }),
-                      {.size = {800, 600}});
+    ui::TestHost host(
+        ui::Text("Window").sheet(
+            isPresented.binding(),
+            [] {
+                return ui::NavigationStack(ui::Text("Form").frame(400, 300).navigationTitle("Edit").toolbar(ui::Group({
+                    ui::ToolbarItem(ui::ToolbarItemPlacement::cancellationAction, ui::Button("Cancel", [] {})),
+                    ui::ToolbarItem(ui::ToolbarItemPlacement::confirmationAction, ui::Button("Save", [] {})),
+                })));
+            }),
+        {.size = {800, 600}});
     const ui::Rect form = host.find(ui::byText("Form")).frame();
     const ui::Rect cancel = host.find(ui::byLabel("Cancel")).frame();
     const ui::Rect save = host.find(ui::byLabel("Save")).frame();

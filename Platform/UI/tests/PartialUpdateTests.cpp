@@ -36,7 +36,8 @@ struct LargerTextSection : ui::Component<LargerTextSection> {
         std::vector<ui::View> rows;
         for (int i = 0; i < 4; ++i) rows.push_back(ui::Text("Section row " + std::to_string(i)));
         return ui::VStack(ui::HorizontalAlignment::leading, 2, std::move(rows))
-            .environment<ui::DynamicTypeSizeKey>(isLarger.get() ? ui::DynamicTypeSize::accessibility2 : ui::DynamicTypeSize::large)
+            .environment<ui::DynamicTypeSizeKey>(isLarger.get() ? ui::DynamicTypeSize::accessibility2
+                                                                : ui::DynamicTypeSize::large)
             .contentShape(ui::Rectangle())
             .onTapGesture([isLarger] { isLarger.set(!isLarger.get()); })
             .accessibilityIdentifier("section");
@@ -51,12 +52,14 @@ ui::View screen(bool startsLong = false, bool startsLarger = false) {
     std::vector<ui::View> rows;
     rows.push_back(LargerTextSection{.startsLarger = startsLarger});
     for (int i = 0; i < 12; ++i) {
-        const ui::View middle = i == 7 ? ui::View(GrowingLabel{.startsLong = startsLong}) : ui::View(ui::Text("Middle"));
+        const ui::View middle =
+            i == 7 ? ui::View(GrowingLabel{.startsLong = startsLong}) : ui::View(ui::Text("Middle"));
         rows.push_back(ui::HStack({ui::Text("Left " + std::to_string(i)), middle, ui::Text("Right")}).padding(2));
     }
     rows.push_back(ui::Text("Always the same size").environment<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::small));
     return ui::VStack(ui::HorizontalAlignment::leading, 8,
-                      {ui::Text("Title").font(ui::Font::title), ui::VStack(ui::HorizontalAlignment::center, 0, std::move(rows))})
+                      {ui::Text("Title").font(ui::Font::title),
+                       ui::VStack(ui::HorizontalAlignment::center, 0, std::move(rows))})
         .padding(10);
 }
 
@@ -107,13 +110,17 @@ struct ScrolledRows : ui::Component<ScrolledRows> {
         return ui::VStack(0, {ui::Text("Insert")
                                   .frame({.maxWidth = ui::infinity, .minHeight = 40, .maxHeight = 40})
                                   .onTapGesture([inserted] { inserted.set(inserted.get() + 5); }),
-                              ui::ScrollView(ui::VStack(0, {ui::ForEach(numbers, [](int n) { return n; }, [tapped](int n) {
-                                                 return ui::Text("Row " + std::to_string(n))
-                                                     .frame({.maxWidth = ui::infinity, .minHeight = 30, .maxHeight = 30,
-                                                             .alignment = ui::Alignment::leading})
-                                                     .contentShape(ui::Rectangle())
-                                                     .onTapGesture([tapped, n] { *tapped = n; });
-                                             })}))});
+                              ui::ScrollView(ui::VStack(0, {ui::ForEach(
+                                                               numbers, [](int n) { return n; },
+                                                               [tapped](int n) {
+                                                                   return ui::Text("Row " + std::to_string(n))
+                                                                       .frame({.maxWidth = ui::infinity,
+                                                                               .minHeight = 30,
+                                                                               .maxHeight = 30,
+                                                                               .alignment = ui::Alignment::leading})
+                                                                       .contentShape(ui::Rectangle())
+                                                                       .onTapGesture([tapped, n] { *tapped = n; });
+                                                               })}))});
     }
     bool operator==(const ScrolledRows&) const = default;
 };
@@ -134,7 +141,8 @@ TEST(PartialUpdateTests, AScrolledStackShowsTheRightRowsAfterScrollingAndAfterIt
     const double offset = 2150;
     // Rows on screen and far below it are where the offset puts them.
     for (int row : {72, 75, 100, 299})
-        EXPECT_NEAR(host.find(ui::byText("Row " + std::to_string(row))).frame().y(), top + row * 30 - offset, 1e-6) << row;
+        EXPECT_NEAR(host.find(ui::byText("Row " + std::to_string(row))).frame().y(), top + row * 30 - offset, 1e-6)
+            << row;
     EXPECT_TRUE(draws(host, "Row 72"));
     EXPECT_TRUE(draws(host, "Row 83"));
     EXPECT_FALSE(draws(host, "Row 10"));
@@ -145,7 +153,9 @@ TEST(PartialUpdateTests, AScrolledStackShowsTheRightRowsAfterScrollingAndAfterIt
     // Five rows come in above: the offset holds and every row moves down by theirs.
     host.find(ui::byText("Insert")).tap();
     for (int row : {-5, 67, 72, 299})
-        EXPECT_NEAR(host.find(ui::byText("Row " + std::to_string(row))).frame().y(), top + (row + 5) * 30 - offset, 1e-6) << row;
+        EXPECT_NEAR(host.find(ui::byText("Row " + std::to_string(row))).frame().y(), top + (row + 5) * 30 - offset,
+                    1e-6)
+            << row;
     host.click({150, barHeight + 15});
     EXPECT_EQ(*tapped, 67);
 

@@ -18,11 +18,13 @@ struct PickerFixture : ::testing::Test {
     uitest::BoundValue<Appearance> appearance{Appearance::system};
 
     ui::View picker(ui::PickerStyle style) {
-        return ui::VStack({ui::Picker("Appearance", appearance.binding(),
-                                      {{Appearance::system, "System"}, {Appearance::light, "Light"}, {Appearance::dark, "Dark"}})
-                               .pickerStyle(style)
-                               .accessibilityIdentifier("appearance"),
-                           ui::Spacer()})
+        return ui::VStack(
+                   {ui::Picker(
+                        "Appearance", appearance.binding(),
+                        {{Appearance::system, "System"}, {Appearance::light, "Light"}, {Appearance::dark, "Dark"}})
+                        .pickerStyle(style)
+                        .accessibilityIdentifier("appearance"),
+                    ui::Spacer()})
             .padding(20);
     }
 };
@@ -34,7 +36,9 @@ TEST_F(PickerFixture, APopUpShowsTheChoiceAndOffersTheOptionsAsCheckItems) {
     EXPECT_EQ(popUp.value(), "System");
     popUp.tap();
     EXPECT_EQ(ui::openMenuItems(host), (std::vector<std::string>{"System", "Light", "Dark"}));
-    EXPECT_TRUE(host.find(ui::byLabel("System").within(ui::byRole(ui::AccessibilityRole::menu))).traits().contains(ui::AccessibilityTraits::isSelected));
+    EXPECT_TRUE(host.find(ui::byLabel("System").within(ui::byRole(ui::AccessibilityRole::menu)))
+                    .traits()
+                    .contains(ui::AccessibilityTraits::isSelected));
     host.find(ui::byLabel("Dark")).tap();
     EXPECT_EQ(appearance.get(), Appearance::dark);
     EXPECT_TRUE(ui::openMenuItems(host).empty());
@@ -68,7 +72,8 @@ TEST_F(PickerFixture, RadioGroupsAndPalettesChooseByClick) {
 
 TEST_F(PickerFixture, NoOptionIsChosenWhenTheSelectionMatchesNone) {
     uitest::BoundValue<std::string> theme{"deleted-theme"};
-    ui::TestHost host(ui::Picker("Theme", theme.binding(), {{"system", "System"}, {"ocean", "Ocean"}}), {.size = {300, 300}});
+    ui::TestHost host(ui::Picker("Theme", theme.binding(), {{"system", "System"}, {"ocean", "Ocean"}}),
+                      {.size = {300, 300}});
     EXPECT_EQ(host.find(ui::byLabel("Theme")).value(), "");
     host.find(ui::byLabel("Theme")).tap();
     for (const char* title : {"System", "Ocean"})
@@ -79,21 +84,27 @@ TEST_F(PickerFixture, NoOptionIsChosenWhenTheSelectionMatchesNone) {
 
 TEST_F(PickerFixture, InsideAMenuAPickerIsASubmenuOrAnInlineSection) {
     uitest::BoundValue<std::optional<int>> density{std::nullopt};
-    ui::View menu = ui::VStack({ui::Menu("Preview options",
-                                         ui::Group({
-                                             ui::Picker("Appearance", appearance.binding(),
-                                                        {{Appearance::system, "System"}, {Appearance::light, "Light"}, {Appearance::dark, "Dark"}}),
-                                             ui::Picker("Density", density.binding(), {{std::nullopt, "Theme default"}, {1, "Compact"}, {2, "Comfortable"}})
-                                                 .pickerStyle(ui::PickerStyle::inline_),
-                                         }))
-                                    .accessibilityIdentifier("options"),
-                                ui::Spacer()})
-                         .padding(20);
+    ui::View menu =
+        ui::VStack(
+            {ui::Menu(
+                 "Preview options",
+                 ui::Group({
+                     ui::Picker(
+                         "Appearance", appearance.binding(),
+                         {{Appearance::system, "System"}, {Appearance::light, "Light"}, {Appearance::dark, "Dark"}}),
+                     ui::Picker("Density", density.binding(),
+                                {{std::nullopt, "Theme default"}, {1, "Compact"}, {2, "Comfortable"}})
+                         .pickerStyle(ui::PickerStyle::inline_),
+                 }))
+                 .accessibilityIdentifier("options"),
+             ui::Spacer()})
+            .padding(20);
     ui::TestHost host(menu, {.size = {600, 500}});
     ui::chooseMenuItem(host, ui::byId("options"), {"Appearance", "Light"});
     EXPECT_EQ(appearance.get(), Appearance::light);
     host.find(ui::byId("options")).tap();
-    EXPECT_EQ(ui::openMenuItems(host), (std::vector<std::string>{"Appearance", "Theme default", "Compact", "Comfortable"}));
+    EXPECT_EQ(ui::openMenuItems(host),
+              (std::vector<std::string>{"Appearance", "Theme default", "Compact", "Comfortable"}));
     EXPECT_TRUE(host.find(ui::byText("Density")).exists());  // the section's header
     host.find(ui::byLabel("Compact")).tap();
     EXPECT_EQ(density.get(), std::optional<int>(1));
@@ -115,6 +126,7 @@ TEST_P(DisabledPickerStyleTests, ClickingAnOptionOfADisabledPickerChoosesNothing
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, DisabledPickerStyleTests,
-                         ::testing::Values(ui::PickerStyle::segmented, ui::PickerStyle::radioGroup, ui::PickerStyle::palette));
+                         ::testing::Values(ui::PickerStyle::segmented, ui::PickerStyle::radioGroup,
+                                           ui::PickerStyle::palette));
 
 }  // namespace

@@ -37,9 +37,13 @@ TEST_P(PlatformTextTests, BackCancelAndAnEmptySearchSpeakTheWindowsLanguage) {
     EXPECT_TRUE(stack.find(ui::byLabel(GetParam().back)).exists());
 
     uitest::BoundValue<bool> asking{true};
-    ui::TestHost dialog(ui::Text("Window").confirmationDialog(ui::Text("Reset?"), asking.binding(), ui::Visibility::visible,
-                                                               [] { return ui::Button("Reset", [] {}, ui::ButtonRole::destructive); }),
-                        options({400, 300}));
+    ui::TestHost dialog(
+        ui::Text("Window").confirmationDialog(ui::Text("Reset?"), asking.binding(), ui::Visibility::visible,
+                                              [] {
+                                                  return ui::Button(
+                                                      "Reset", [] {}, ui::ButtonRole::destructive);
+                                              }),
+        options({400, 300}));
     dialog.find(ui::byLabel(GetParam().cancel)).tap();
     EXPECT_FALSE(asking.get());
 

@@ -45,12 +45,14 @@ TEST_F(PopoverFixture, FlipsToTheOtherSideWithoutRoomAndTheArrowFollows) {
 }
 
 TEST_F(PopoverFixture, TheArrowAimsAtTheViewWhenTheBubbleIsPushedAlongTheEdge) {
-    ui::TestHost host(ui::Color::blue.frame(40, 20)
-                          .accessibilityIdentifier("anchor")
-                          .popover(isPresented.binding(), std::nullopt, [] { return ui::Text("A long line of price details").padding(12); })
-                          .padding(8)
-                          .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading}),
-                      {.size = {400, 300}});
+    ui::TestHost host(
+        ui::Color::blue.frame(40, 20)
+            .accessibilityIdentifier("anchor")
+            .popover(isPresented.binding(), std::nullopt,
+                     [] { return ui::Text("A long line of price details").padding(12); })
+            .padding(8)
+            .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading}),
+        {.size = {400, 300}});
     const ui::Rect view = host.find(ui::byId("anchor")).frame();
     const auto popovers = ui::presentedPopovers(host);
     ASSERT_EQ(popovers.size(), 1u);
@@ -79,17 +81,20 @@ TEST_F(PopoverFixture, AClickOutsideOrEscapeClosesItAndWritesTheBinding) {
 }
 
 TEST_F(PopoverFixture, ACompactWindowShowsItAsASheetUnlessTheContentAsksForAPopover) {
-    auto compact = [](ui::EnvironmentValues& e) { e.set<ui::HorizontalSizeClassKey>(ui::UserInterfaceSizeClass::compact); };
+    auto compact = [](ui::EnvironmentValues& e) {
+        e.set<ui::HorizontalSizeClassKey>(ui::UserInterfaceSizeClass::compact);
+    };
     ui::TestHost sheet(anchor(std::nullopt), {.size = {400, 400}, .environment = compact});
     EXPECT_TRUE(ui::presentedPopovers(sheet).empty());
     EXPECT_EQ(ui::presentedSheets(sheet).size(), 1u);
 
-    ui::TestHost popover(ui::Color::blue.frame(40, 20).popover(isPresented.binding(),
-                                                                [] {
-                                                                    return ui::Text("Stays a popover")
-                                                                        .presentationCompactAdaptation(ui::PresentationAdaptation::popover);
-                                                                }),
-                         {.size = {400, 400}, .environment = compact});
+    ui::TestHost popover(
+        ui::Color::blue.frame(40, 20).popover(
+            isPresented.binding(),
+            [] {
+                return ui::Text("Stays a popover").presentationCompactAdaptation(ui::PresentationAdaptation::popover);
+            }),
+        {.size = {400, 400}, .environment = compact});
     EXPECT_EQ(ui::presentedPopovers(popover).size(), 1u);
     EXPECT_TRUE(ui::presentedSheets(popover).empty());
 }

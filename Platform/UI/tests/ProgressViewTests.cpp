@@ -27,8 +27,9 @@ TEST_P(ProgressFractionTests, SpeaksTheFractionKeptWithinZeroAndOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgressFractionTests,
-                         ::testing::Values(FractionCase{3, 4, "75%"}, FractionCase{5, 4, "100%"}, FractionCase{-1, 4, "0%"},
-                                           FractionCase{1, 0, "0%"}, FractionCase{0.333, 1, "33%"}));
+                         ::testing::Values(FractionCase{3, 4, "75%"}, FractionCase{5, 4, "100%"},
+                                           FractionCase{-1, 4, "0%"}, FractionCase{1, 0, "0%"},
+                                           FractionCase{0.333, 1, "33%"}));
 
 // The widths of the paths filled with the tint.
 std::vector<double> tintedWidths(ui::TestHost& host) {
@@ -50,11 +51,13 @@ TEST(ProgressViewTests, AnIndeterminateSpinnerTurnsWithTheClockButNotUnderReduce
     const std::string before = symbolOf(moving);
     moving.advance(250ms);
     EXPECT_NE(symbolOf(moving), before);
-    EXPECT_TRUE(moving.find(ui::byRole(ui::AccessibilityRole::progressIndicator)).traits().contains(ui::AccessibilityTraits::updatesFrequently));
+    EXPECT_TRUE(moving.find(ui::byRole(ui::AccessibilityRole::progressIndicator))
+                    .traits()
+                    .contains(ui::AccessibilityTraits::updatesFrequently));
 
     ui::TestHost still(ui::ProgressView(), {.size = {100, 100}, .environment = [](ui::EnvironmentValues& e) {
-                                                 e.set<ui::ReduceMotionKey>(true);
-                                             }});
+                                                e.set<ui::ReduceMotionKey>(true);
+                                            }});
     const std::string first = symbolOf(still);
     still.advance(250ms);
     EXPECT_EQ(symbolOf(still), first);
@@ -63,10 +66,12 @@ TEST(ProgressViewTests, AnIndeterminateSpinnerTurnsWithTheClockButNotUnderReduce
 TEST(ProgressViewTests, CustomStylesDrawFromTheConfiguration) {
     struct PercentText : ui::ProgressViewStyle {
         ui::View makeBody(ui::Context&, const ui::ProgressViewStyleConfiguration& c) const override {
-            return ui::Text(c.fractionCompleted ? std::to_string(int(*c.fractionCompleted * 100)) + " done" : "waiting");
+            return ui::Text(c.fractionCompleted ? std::to_string(int(*c.fractionCompleted * 100)) + " done"
+                                                : "waiting");
         }
     };
-    ui::TestHost host(ui::VStack({ui::ProgressView(0.5), ui::ProgressView()}).progressViewStyle(PercentText{}), {.size = {200, 100}});
+    ui::TestHost host(ui::VStack({ui::ProgressView(0.5), ui::ProgressView()}).progressViewStyle(PercentText{}),
+                      {.size = {200, 100}});
     EXPECT_TRUE(host.find(ui::byText("50 done")).exists());
     EXPECT_TRUE(host.find(ui::byText("waiting")).exists());
 }

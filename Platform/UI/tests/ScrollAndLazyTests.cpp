@@ -11,16 +11,18 @@ struct Cell : ui::Component<Cell> {
     std::shared_ptr<int> evaluations;
     ui::View body(ui::Context&) const {
         ++*evaluations;
-        return ui::Text(std::to_string(index)).frame(std::nullopt, 40).accessibilityIdentifier("cell-" + std::to_string(index));
+        return ui::Text(std::to_string(index))
+            .frame(std::nullopt, 40)
+            .accessibilityIdentifier("cell-" + std::to_string(index));
     }
 };
 
 TEST(LazyTests, GridOfThousandsBuildsOnlyVisibleCells) {
     auto evaluations = std::make_shared<int>(0);
-    ui::TestHost host(ui::ScrollView(ui::LazyVGrid({ui::GridItem::adaptive(90)}, ui::HorizontalAlignment::center, 8,
-                                                   {ui::ForEach::indices(30000, [evaluations](int i) {
-                                                       return Cell{.index = i, .evaluations = evaluations};
-                                                   })})),
+    ui::TestHost host(ui::ScrollView(ui::LazyVGrid(
+                          {ui::GridItem::adaptive(90)}, ui::HorizontalAlignment::center, 8,
+                          {ui::ForEach::indices(
+                              30000, [evaluations](int i) { return Cell{.index = i, .evaluations = evaluations}; })})),
                       {.size = {800, 800}});
     EXPECT_LT(*evaluations, 200);
     EXPECT_TRUE(host.find(ui::byId("cell-0")).exists());
@@ -41,10 +43,11 @@ TEST(LazyTests, StackItemsFollowTheirIdsWhenDataChanges) {
         std::shared_ptr<int> evaluations;
         ui::View body(ui::Context&) const {
             auto evaluations = this->evaluations;
-            return ui::ScrollView(ui::LazyVStack(ui::HorizontalAlignment::leading, 0,
-                                                 {ui::ForEach(items, [](int i) { return i; }, [evaluations](int i) {
-                                                     return Cell{.index = i, .evaluations = evaluations};
-                                                 })}));
+            return ui::ScrollView(
+                ui::LazyVStack(ui::HorizontalAlignment::leading, 0,
+                               {ui::ForEach(
+                                   items, [](int i) { return i; },
+                                   [evaluations](int i) { return Cell{.index = i, .evaluations = evaluations}; })}));
         }
     };
     auto evaluations = std::make_shared<int>(0);
@@ -60,13 +63,14 @@ TEST(LazyTests, StackItemsFollowTheirIdsWhenDataChanges) {
 // afterwards: an adaptive grid inside it fills a 700-point window with columns.
 TEST(LazyTests, AStackFollowsTheWidthItIsGivenAfterAnIdealSizeProbe) {
     auto evaluations = std::make_shared<int>(0);
-    ui::TestHost host(ui::ScrollView(ui::VStack({ui::Text("x"),
-                                                 ui::LazyVStack({ui::LazyVGrid({ui::GridItem::adaptive(158, 260, 14)},
-                                                                               ui::HorizontalAlignment::center, 8,
-                                                                               {ui::ForEach::indices(12, [evaluations](int i) {
-                                                                                   return Cell{.index = i, .evaluations = evaluations};
-                                                                               })})})})),
-                      {.size = {700, 600}});
+    ui::TestHost host(
+        ui::ScrollView(ui::VStack(
+            {ui::Text("x"),
+             ui::LazyVStack({ui::LazyVGrid(
+                 {ui::GridItem::adaptive(158, 260, 14)}, ui::HorizontalAlignment::center, 8,
+                 {ui::ForEach::indices(
+                     12, [evaluations](int i) { return Cell{.index = i, .evaluations = evaluations}; })})})})),
+        {.size = {700, 600}});
     // Four columns of 158 to 260 points, 14 apart, fit in 700.
     EXPECT_NEAR(host.find(ui::byId("cell-3")).frame().y(), host.find(ui::byId("cell-0")).frame().y(), 0.01);
     EXPECT_GT(host.find(ui::byId("cell-4")).frame().y(), host.find(ui::byId("cell-0")).frame().y());
@@ -81,8 +85,9 @@ TEST(LazyTests, AGridFollowsNewColumnsAtTheSameWidth) {
         std::shared_ptr<int> evaluations;
         ui::View body(ui::Context& cx) const {
             auto isFixed = cx.state<bool>("fixed", false);
-            const std::vector<ui::GridItem> columns =
-                isFixed.get() ? std::vector<ui::GridItem>(3, ui::GridItem::flexible()) : std::vector<ui::GridItem>{ui::GridItem::adaptive(90)};
+            const std::vector<ui::GridItem> columns = isFixed.get()
+                                                          ? std::vector<ui::GridItem>(3, ui::GridItem::flexible())
+                                                          : std::vector<ui::GridItem>{ui::GridItem::adaptive(90)};
             auto evaluations = this->evaluations;
             return ui::VStack({ui::Toggle("Three columns", isFixed.binding()),
                                ui::ScrollView(ui::LazyVGrid(columns, ui::HorizontalAlignment::center, 8,
@@ -106,10 +111,11 @@ TEST(LazyTests, AGridFollowsNewColumnsAtTheSameWidth) {
 TEST(ScrollViewTests, ProposesNothingOnItsAxisClampsAndFollowsABinding) {
     auto offset = std::make_shared<ui::Point>();
     ui::Binding<ui::Point> binding{[offset] { return *offset; }, [offset](const ui::Point& p) { *offset = p; }};
-    ui::TestHost host(ui::ScrollView({.offset = binding},
-                                     ui::VStack(0, {ui::Color::red.frame(std::nullopt, 300).accessibilityIdentifier("a"),
-                                                    ui::Color::blue.frame(std::nullopt, 300).accessibilityIdentifier("b")})),
-                      {.size = {100, 400}});
+    ui::TestHost host(
+        ui::ScrollView({.offset = binding},
+                       ui::VStack(0, {ui::Color::red.frame(std::nullopt, 300).accessibilityIdentifier("a"),
+                                      ui::Color::blue.frame(std::nullopt, 300).accessibilityIdentifier("b")})),
+        {.size = {100, 400}});
     EXPECT_EQ(host.find(ui::byId("a")).frame(), ui::Rect(0, 0, 100, 300));
     host.scroll({50, 50}, 0, 150);
     EXPECT_EQ(offset->y, 150);
@@ -153,14 +159,17 @@ TEST(ScrollViewTests, AWheelOverASidewaysRowInsideAPageScrollsThePageAndShiftScr
 }
 
 TEST(ScrollViewTests, ReaderScrollsToAnIdentifiedView) {
-    ui::TestHost host(ui::ScrollViewReader([](const ui::ScrollViewProxy& proxy) {
-                          std::vector<ui::View> rows;
-                          for (int i = 0; i < 20; ++i) rows.push_back(ui::Color::gray.frame(std::nullopt, 50).id(i).accessibilityIdentifier("row-" + std::to_string(i)));
-                          rows.push_back(ui::Button("Last", [proxy] { proxy.scrollTo(19, ui::UnitPoint::bottom); }));
-                          return ui::VStack({ui::Button("Jump", [proxy] { proxy.scrollTo(10, ui::UnitPoint::top); }),
-                                             ui::ScrollView(ui::VStack(0, rows))});
-                      }),
-                      {.size = {100, 300}});
+    ui::TestHost host(
+        ui::ScrollViewReader([](const ui::ScrollViewProxy& proxy) {
+            std::vector<ui::View> rows;
+            for (int i = 0; i < 20; ++i)
+                rows.push_back(
+                    ui::Color::gray.frame(std::nullopt, 50).id(i).accessibilityIdentifier("row-" + std::to_string(i)));
+            rows.push_back(ui::Button("Last", [proxy] { proxy.scrollTo(19, ui::UnitPoint::bottom); }));
+            return ui::VStack({ui::Button("Jump", [proxy] { proxy.scrollTo(10, ui::UnitPoint::top); }),
+                               ui::ScrollView(ui::VStack(0, rows))});
+        }),
+        {.size = {100, 300}});
     host.find(ui::byText("Jump")).tap();
     EXPECT_NEAR(host.find(ui::byId("row-10")).frame().y(), host.find(ui::byLabel("Jump")).frame().maxY() + 8, 0.5);
 }

@@ -19,11 +19,15 @@ struct SearchFixture : ::testing::Test {
     uitest::BoundValue<Scope> scope{Scope::all};
 
     ui::View screen() {
-        return ui::NavigationStack(ui::Text("Results for " + query.get())
-                                       .navigationTitle("Catalogue")
-                                       .searchable(query.binding(), isSearching.binding(), ui::SearchFieldPlacement::automatic, "Name, category or type")
-                                       .searchSuggestions(ui::Group({ui::Text("Slider").searchCompletion("slider"), ui::Text("Sheet").searchCompletion("sheet")}))
-                                       .searchScopes(scope.binding(), std::vector<ui::PickerOption<Scope>>{{Scope::all, "All"}, {Scope::favourites, "Favourites"}}));
+        return ui::NavigationStack(
+            ui::Text("Results for " + query.get())
+                .navigationTitle("Catalogue")
+                .searchable(query.binding(), isSearching.binding(), ui::SearchFieldPlacement::automatic,
+                            "Name, category or type")
+                .searchSuggestions(ui::Group(
+                    {ui::Text("Slider").searchCompletion("slider"), ui::Text("Sheet").searchCompletion("sheet")}))
+                .searchScopes(scope.binding(), std::vector<ui::PickerOption<Scope>>{
+                                                   {Scope::all, "All"}, {Scope::favourites, "Favourites"}}));
     }
 };
 
@@ -41,8 +45,11 @@ TEST_F(SearchFixture, TypingWritesTheQueryAndTheClearButtonEmptiesIt) {
 
 TEST_F(SearchFixture, ANarrowBarPutsTheFieldWholeOnALineOfItsOwnUnderTheTitle) {
     const auto field = [this](double width, ui::LayoutDirection direction) {
-        ui::TestHost host(ui::NavigationStack(ui::Text("Results").navigationTitle("Catalogue").searchable(query.binding(), "Name, category or type")),
-                          {.size = {width, 500}, .environment = [direction](ui::EnvironmentValues& e) { e.set<ui::LayoutDirectionKey>(direction); }});
+        ui::TestHost host(
+            ui::NavigationStack(
+                ui::Text("Results").navigationTitle("Catalogue").searchable(query.binding(), "Name, category or type")),
+            {.size = {width, 500},
+             .environment = [direction](ui::EnvironmentValues& e) { e.set<ui::LayoutDirectionKey>(direction); }});
         const ui::Rect title = host.find(ui::byText("Catalogue")).frame();
         const ui::Rect content = host.find(ui::byText("Results")).frame();
         const ui::Rect frame = host.find(ui::byLabel("Name, category or type")).frame();

@@ -28,8 +28,9 @@ struct SheetFixture : ::testing::Test {
     int dismissals = 0;
 
     ui::View presenter(bool isDismissDisabled = false) {
-        return ui::Text("Window").sheet(isPresented.binding(), [this] { ++dismissals; },
-                                        [isDismissDisabled] { return ui::View(SheetBody{.isDismissDisabled = isDismissDisabled}); });
+        return ui::Text("Window").sheet(
+            isPresented.binding(), [this] { ++dismissals; },
+            [isDismissDisabled] { return ui::View(SheetBody{.isDismissDisabled = isDismissDisabled}); });
     }
 };
 
@@ -63,7 +64,8 @@ TEST_F(SheetFixture, TheDismissActionAndTheCallerCloseItEvenWhenInteractiveDismi
 
 TEST_F(SheetFixture, TheWindowBeneathTakesNoClicksWhileTheSheetIsUp) {
     int clicks = 0;
-    ui::TestHost host(ui::Color::blue.onTapGesture([&] { ++clicks; }).sheet(isPresented.binding(), [] { return ui::Text("Sheet").padding(); }),
+    ui::TestHost host(ui::Color::blue.onTapGesture([&] { ++clicks; })
+                          .sheet(isPresented.binding(), [] { return ui::Text("Sheet").padding(); }),
                       {.size = {800, 600}});
     host.click({10, 10});
     EXPECT_EQ(clicks, 0);
@@ -93,15 +95,16 @@ TEST_F(SheetFixture, TheSheetTakesTheFocusButRingsItOnlyOnceTheKeyboardMovesIt) 
 TEST(SheetItemTests, EachItemGetsAFreshSheetAndClosingClearsTheItem) {
     uitest::BoundValue<std::optional<Theme>> editing{Theme{"ocean"}};
     std::vector<std::string> dismissed;
-    ui::TestHost host(ui::Text("Themes").sheet(editing.binding(), [&] { dismissed.push_back("x"); },
-                                               [](const Theme& theme) { return ui::View(Counter{.name = theme.id}); }),
+    ui::TestHost host(ui::Text("Themes").sheet(
+                          editing.binding(), [&] { dismissed.push_back("x"); },
+                          [](const Theme& theme) { return ui::View(Counter{.name = theme.id}); }),
                       {.size = {800, 600}});
     host.find(ui::byText("ocean 0")).tap();
     EXPECT_TRUE(host.find(ui::byText("ocean 1")).exists());
     editing.set(Theme{"solar"});
     host.update();
     EXPECT_TRUE(host.find(ui::byText("solar 0")).exists());  // fresh state
-    EXPECT_EQ(dismissed.size(), 1u);                          // the ocean sheet went away
+    EXPECT_EQ(dismissed.size(), 1u);                         // the ocean sheet went away
     host.dismissPresentation();
     EXPECT_FALSE(editing.get().has_value());
     EXPECT_EQ(dismissed.size(), 2u);
@@ -109,13 +112,15 @@ TEST(SheetItemTests, EachItemGetsAFreshSheetAndClosingClearsTheItem) {
 
 TEST(SheetDetentTests, DetentsSizeTheSheetAndTheIndicatorMovesBetweenThem) {
     uitest::BoundValue<bool> isPresented{true};
-    ui::TestHost host(ui::Text("Window").sheet(isPresented.binding(),
-                                               [] {
-                                                   return ui::Text("Filters").frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
-                                                       .presentationDetents(std::vector<ui::PresentationDetent>{ui::PresentationDetent::medium(),
-                                                                                                                ui::PresentationDetent::large()});
-                                               }),
-                      {.size = {800, 648}});
+    ui::TestHost host(
+        ui::Text("Window").sheet(isPresented.binding(),
+                                 [] {
+                                     return ui::Text("Filters")
+                                         .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+                                         .presentationDetents(std::vector<ui::PresentationDetent>{
+                                             ui::PresentationDetent::medium(), ui::PresentationDetent::large()});
+                                 }),
+        {.size = {800, 648}});
     auto sheets = ui::presentedSheets(host);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].detents.size(), 2u);

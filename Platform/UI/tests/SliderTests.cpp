@@ -26,23 +26,23 @@ TEST_P(SnappedValueTests, LandsOnTheGridOfTheStepCountedFromTheLowerBound) {
     EXPECT_EQ(ui::controls::snappedValue(c.value, c.bounds, c.step), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SnappedValueTests,
-    ::testing::Values(SnapCase{0.375, {0, 1}, 0.25, 0.5},      // halves away from zero
-                      SnapCase{0.71, {0, 1}, 0.1, 0.7},        // no trailing floating-point digits
-                      SnapCase{1.74, {0.5, 2.5}, 0.5, 1.5},    // grid anchored at the lower bound
-                      SnapCase{1.75, {0.5, 2.5}, 0.5, 2.0},
-                      SnapCase{12, {0, 10}, std::nullopt, 10},  // no step: only clamped
-                      SnapCase{10, {0, 10}, 3, 9},              // the grid's last point below the top
-                      SnapCase{5, {0, 1}, 4, 0},                // a step wider than the range: the lower bound
-                      SnapCase{std::nan(""), {2, 8}, 1, 2}));
+INSTANTIATE_TEST_SUITE_P(Cases, SnappedValueTests,
+                         ::testing::Values(SnapCase{0.375, {0, 1}, 0.25, 0.5},    // halves away from zero
+                                           SnapCase{0.71, {0, 1}, 0.1, 0.7},      // no trailing floating-point digits
+                                           SnapCase{1.74, {0.5, 2.5}, 0.5, 1.5},  // grid anchored at the lower bound
+                                           SnapCase{1.75, {0.5, 2.5}, 0.5, 2.0},
+                                           SnapCase{12, {0, 10}, std::nullopt, 10},  // no step: only clamped
+                                           SnapCase{10, {0, 10}, 3, 9},  // the grid's last point below the top
+                                           SnapCase{5, {0, 1}, 4, 0},    // a step wider than the range: the lower bound
+                                           SnapCase{std::nan(""), {2, 8}, 1, 2}));
 
 struct SliderFixture : ::testing::Test {
     uitest::BoundValue<double> value{0.5};
     std::vector<bool> editing;
 
     ui::View slider(ui::ClosedRange bounds = {0, 1}, std::optional<double> step = std::nullopt) {
-        return ui::Slider("Volume", value.binding(), bounds, step, [this](bool isEditing) { editing.push_back(isEditing); })
+        return ui::Slider("Volume", value.binding(), bounds, step,
+                          [this](bool isEditing) { editing.push_back(isEditing); })
             .labelsHidden()
             .frame(218, std::nullopt)
             .accessibilityIdentifier("volume");

@@ -16,8 +16,9 @@ ui::Point lowerHalf(const ui::Rect& stepper) { return {stepper.maxX() - 7, stepp
 
 TEST(StepperTests, TheHalvesKeysAndAdjustmentsRunTheClosuresBetweenEditingCallbacks) {
     std::vector<std::string> log;
-    ui::TestHost host(ui::Stepper("Columns", [&] { log.push_back("+"); }, [&] { log.push_back("-"); },
-                                  [&](bool editing) { log.push_back(editing ? "(" : ")"); })
+    ui::TestHost host(ui::Stepper(
+                          "Columns", [&] { log.push_back("+"); }, [&] { log.push_back("-"); },
+                          [&](bool editing) { log.push_back(editing ? "(" : ")"); })
                           .accessibilityIdentifier("columns"),
                       {.size = {200, 60}});
     ui::TestElement stepper = host.find(ui::byId("columns"));
@@ -34,7 +35,10 @@ TEST(StepperTests, TheHalvesKeysAndAdjustmentsRunTheClosuresBetweenEditingCallba
 
 TEST(StepperTests, AMissingClosureDisablesItsHalf) {
     int increments = 0;
-    ui::TestHost host(ui::Stepper("Zoom", [&] { ++increments; }, nullptr).accessibilityIdentifier("zoom"), {.size = {200, 60}});
+    ui::TestHost host(ui::Stepper(
+                          "Zoom", [&] { ++increments; }, nullptr)
+                          .accessibilityIdentifier("zoom"),
+                      {.size = {200, 60}});
     ui::TestElement stepper = host.find(ui::byId("zoom"));
     host.click(lowerHalf(stepper.frame()));
     stepper.decrement();
@@ -47,7 +51,8 @@ TEST(StepperTests, AMissingClosureDisablesItsHalf) {
 
 TEST(StepperTests, TheValueFormStepsWithinItsBoundsAndSpeaksTheValue) {
     uitest::BoundValue<double> spacing{36};
-    ui::TestHost host(ui::Stepper("Spacing", spacing.binding(), {0, 40}, 4).accessibilityIdentifier("spacing"), {.size = {200, 60}});
+    ui::TestHost host(ui::Stepper("Spacing", spacing.binding(), {0, 40}, 4).accessibilityIdentifier("spacing"),
+                      {.size = {200, 60}});
     ui::TestElement stepper = host.find(ui::byId("spacing"));
     EXPECT_EQ(stepper.value(), "36");
     stepper.increment();
@@ -62,7 +67,8 @@ TEST(StepperTests, TheValueFormStepsWithinItsBoundsAndSpeaksTheValue) {
 
 TEST(StepperTests, EveryClickOfAQuickSeriesSteps) {
     uitest::BoundValue<double> count{0};
-    ui::TestHost host(ui::Stepper("Count", count.binding(), {0, 10}, 1).accessibilityIdentifier("count"), {.size = {200, 60}});
+    ui::TestHost host(ui::Stepper("Count", count.binding(), {0, 10}, 1).accessibilityIdentifier("count"),
+                      {.size = {200, 60}});
     const ui::Rect frame = host.find(ui::byId("count")).frame();
     for (int series = 1; series <= 4; ++series) host.click(upperHalf(frame), series);
     EXPECT_EQ(count.get(), 4);
@@ -72,21 +78,26 @@ TEST(StepperTests, EveryClickOfAQuickSeriesSteps) {
 
 TEST(StepperTests, DecimalStepsLeaveNoFloatingPointResidue) {
     uitest::BoundValue<double> opacity{0.2};
-    ui::TestHost host(ui::Stepper("Opacity", opacity.binding(), {0, 1}, 0.1).accessibilityIdentifier("opacity"), {.size = {200, 60}});
+    ui::TestHost host(ui::Stepper("Opacity", opacity.binding(), {0, 1}, 0.1).accessibilityIdentifier("opacity"),
+                      {.size = {200, 60}});
     host.find(ui::byId("opacity")).increment();
     EXPECT_EQ(opacity.get(), 0.3);
 }
 
 TEST(StepperTests, TheWholeNumberFormRounds) {
     uitest::BoundValue<int> count{3};
-    ui::TestHost host(ui::Stepper("Count", count.binding(), 1, 5).accessibilityIdentifier("count"), {.size = {200, 60}});
+    ui::TestHost host(ui::Stepper("Count", count.binding(), 1, 5).accessibilityIdentifier("count"),
+                      {.size = {200, 60}});
     host.find(ui::byId("count")).increment();
     EXPECT_EQ(count.get(), 4);
 }
 
 TEST(StepperTests, ADisabledStepperIgnoresEverything) {
     int steps = 0;
-    ui::TestHost host(ui::Stepper("Columns", [&] { ++steps; }, [&] { ++steps; }).accessibilityIdentifier("columns").disabled(true),
+    ui::TestHost host(ui::Stepper(
+                          "Columns", [&] { ++steps; }, [&] { ++steps; })
+                          .accessibilityIdentifier("columns")
+                          .disabled(true),
                       {.size = {200, 60}});
     ui::TestElement stepper = host.find(ui::byId("columns"));
     host.click(upperHalf(stepper.frame()));

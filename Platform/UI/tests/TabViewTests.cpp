@@ -20,14 +20,25 @@ struct TabFixture : ::testing::Test {
     uitest::BoundValue<std::vector<std::string>> path;
 
     ui::View tabs(std::optional<std::string> badge = std::nullopt) {
-        ui::View catalog = ui::NavigationStack(path.binding(), ui::VStack({uitest::CountingButton{.name = "catalog"}, ui::NavigationLink("Open", std::string("slider"))})
-                                                                   .navigationDestination<std::string>([](const std::string& id) { return ui::Text("Detail " + id); }));
+        ui::View catalog = ui::NavigationStack(
+            path.binding(),
+            ui::VStack({uitest::CountingButton{.name = "catalog"}, ui::NavigationLink("Open", std::string("slider"))})
+                .navigationDestination<std::string>([](const std::string& id) { return ui::Text("Detail " + id); }));
         return ui::TabView(section.binding(), {
-                                                  ui::Tab{.title = "Catalogue", .systemImage = "square.grid.2x2", .value = Section::catalog, .content = catalog},
-                                                  ui::Tab{.title = "Themes", .systemImage = "paintpalette", .value = Section::themes,
-                                                          .content = uitest::CountingButton{.name = "themes"}, .badge = badge},
-                                                  ui::Tab{.title = "Search", .systemImage = "magnifyingglass", .value = Section::search,
-                                                          .content = ui::Text("Find"), .isSearch = true},
+                                                  ui::Tab{.title = "Catalogue",
+                                                          .systemImage = "square.grid.2x2",
+                                                          .value = Section::catalog,
+                                                          .content = catalog},
+                                                  ui::Tab{.title = "Themes",
+                                                          .systemImage = "paintpalette",
+                                                          .value = Section::themes,
+                                                          .content = uitest::CountingButton{.name = "themes"},
+                                                          .badge = badge},
+                                                  ui::Tab{.title = "Search",
+                                                          .systemImage = "magnifyingglass",
+                                                          .value = Section::search,
+                                                          .content = ui::Text("Find"),
+                                                          .isSearch = true},
                                               });
     }
 };
@@ -74,13 +85,15 @@ TEST_F(TabFixture, TheSidebarAdaptableStyleListsTabsInASidebarInRegularWindows) 
                          {.size = {400, 600}, .environment = [](ui::EnvironmentValues& e) {
                               e.set<ui::HorizontalSizeClassKey>(ui::UserInterfaceSizeClass::compact);
                           }});
-    EXPECT_EQ(compact.find(ui::byLabel("Catalogue")).frame().minY(), compact.find(ui::byLabel("Themes")).frame().minY());
+    EXPECT_EQ(compact.find(ui::byLabel("Catalogue")).frame().minY(),
+              compact.find(ui::byLabel("Themes")).frame().minY());
 }
 
 TEST(TabViewTests, WithoutABindingTheFirstTabIsChosen) {
-    ui::TestHost host(ui::TabView({ui::Tab{.title = "A", .systemImage = "star", .value = 1, .content = ui::Text("first")},
-                                   ui::Tab{.title = "B", .systemImage = "star", .value = 2, .content = ui::Text("second")}}),
-                      {.size = {400, 300}});
+    ui::TestHost host(
+        ui::TabView({ui::Tab{.title = "A", .systemImage = "star", .value = 1, .content = ui::Text("first")},
+                     ui::Tab{.title = "B", .systemImage = "star", .value = 2, .content = ui::Text("second")}}),
+        {.size = {400, 300}});
     EXPECT_FALSE(host.find(ui::byText("first")).isHiddenFromAccessibility());
     host.find(ui::byLabel("B")).tap();
     EXPECT_FALSE(host.find(ui::byText("second")).isHiddenFromAccessibility());

@@ -24,17 +24,25 @@ struct TableFixture : ::testing::Test {
     uitest::BoundValue<std::optional<std::string>> selection;
 
     std::vector<ui::TableColumn<Metric>> columns() {
-        return {{.id = "name", .title = "Name", .cell = [](const Metric& m) { return ui::View(ui::Text(m.name)); },
+        return {{.id = "name",
+                 .title = "Name",
+                 .cell = [](const Metric& m) { return ui::View(ui::Text(m.name)); },
                  .ascending = [](const Metric& a, const Metric& b) { return a.name < b.name; }},
-                {.id = "value", .title = "Value", .cell = [](const Metric& m) { return ui::View(ui::Text(std::to_string(m.value))); },
-                 .ascending = nullptr, .width = 80, .alignment = ui::HorizontalAlignment::trailing}};
+                {.id = "value",
+                 .title = "Value",
+                 .cell = [](const Metric& m) { return ui::View(ui::Text(std::to_string(m.value))); },
+                 .ascending = nullptr,
+                 .width = 80,
+                 .alignment = ui::HorizontalAlignment::trailing}};
     }
     // The caller sorts, as a kit table does.
     ui::View table() {
         std::vector<Metric> shown = rows;
         if (!sortOrder.get().empty()) {
             const bool isAscending = sortOrder.get().front().isAscending;
-            std::stable_sort(shown.begin(), shown.end(), [&](const Metric& a, const Metric& b) { return isAscending ? a.name < b.name : b.name < a.name; });
+            std::stable_sort(shown.begin(), shown.end(), [&](const Metric& a, const Metric& b) {
+                return isAscending ? a.name < b.name : b.name < a.name;
+            });
         }
         return ui::Table(shown, columns(), selection.binding(), sortOrder.binding());
     }
@@ -70,7 +78,7 @@ TEST_F(TableFixture, ASelectedRowStaysSelectedWhenResorted) {
 TEST_F(TableFixture, FixedColumnsKeepTheirWidthAndAlignment) {
     ui::TestHost host(table(), {.size = {500, 300}});
     const ui::Rect value = host.find(ui::byText("30")).frame();
-    EXPECT_NEAR(value.maxX(), 500 - 8, 0.5);  // the rows' inset
+    EXPECT_NEAR(value.maxX(), 500 - 8, 0.5);                                 // the rows' inset
     EXPECT_EQ(host.find(ui::byText("Value")).frame().maxX(), value.maxX());  // the title lines up with its column
 }
 

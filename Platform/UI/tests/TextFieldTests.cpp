@@ -25,7 +25,8 @@ struct TextFieldFixture : ::testing::Test {
 
     void show(ui::Binding<std::string> binding, ui::TextFieldOptions options = {}) {
         options.selection = selection.binding();
-        host = std::make_unique<ui::TestHost>(ui::TextField("Name", binding, options).frame(300, std::nullopt), ui::TestHost::Options{.size = {300, 100}});
+        host = std::make_unique<ui::TestHost>(ui::TextField("Name", binding, options).frame(300, std::nullopt),
+                                              ui::TestHost::Options{.size = {300, 100}});
     }
     void show() { show(text.binding()); }
     ui::TestElement field() { return host->find(ui::byLabel("Name")); }
@@ -65,20 +66,39 @@ TEST_P(TextFieldKeyTests, KeysMoveSelectAndErase) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextFieldKeyTests,
     ::testing::Values(
-        KeyCase{"LeftMovesByACharacter", {{KeyEquivalent::leftArrow, {}}, {KeyEquivalent::leftArrow, {}}}, "one two three", {11, 11}},
-        KeyCase{"OptionLeftMovesByAWord", {{KeyEquivalent::leftArrow, EventModifiers::option}, {KeyEquivalent::leftArrow, EventModifiers::option}},
-                "one two three", {4, 4}},
+        KeyCase{"LeftMovesByACharacter",
+                {{KeyEquivalent::leftArrow, {}}, {KeyEquivalent::leftArrow, {}}},
+                "one two three",
+                {11, 11}},
+        KeyCase{
+            "OptionLeftMovesByAWord",
+            {{KeyEquivalent::leftArrow, EventModifiers::option}, {KeyEquivalent::leftArrow, EventModifiers::option}},
+            "one two three",
+            {4, 4}},
         KeyCase{"CtrlLeftMovesByAWord", {{KeyEquivalent::leftArrow, EventModifiers::command}}, "one two three", {8, 8}},
         KeyCase{"HomeGoesToTheStart", {{KeyEquivalent::home, {}}}, "one two three", {0, 0}},
-        KeyCase{"ShiftExtendsTheSelection", {{KeyEquivalent::leftArrow, EventModifiers::shift}, {KeyEquivalent::leftArrow, EventModifiers::shift}},
-                "one two three", {11, 13}},
-        KeyCase{"ShiftOptionSelectsAWord", {{KeyEquivalent::leftArrow, EventModifiers::shift | EventModifiers::option}}, "one two three", {8, 13}},
+        KeyCase{"ShiftExtendsTheSelection",
+                {{KeyEquivalent::leftArrow, EventModifiers::shift}, {KeyEquivalent::leftArrow, EventModifiers::shift}},
+                "one two three",
+                {11, 13}},
+        KeyCase{"ShiftOptionSelectsAWord",
+                {{KeyEquivalent::leftArrow, EventModifiers::shift | EventModifiers::option}},
+                "one two three",
+                {8, 13}},
         KeyCase{"BackspaceErasesACharacter", {{KeyEquivalent::delete_, {}}}, "one two thre", {12, 12}},
         KeyCase{"OptionBackspaceErasesAWord", {{KeyEquivalent::delete_, EventModifiers::option}}, "one two ", {8, 8}},
-        KeyCase{"DeleteErasesForward", {{KeyEquivalent::home, {}}, {KeyEquivalent::deleteForward, {}}}, "ne two three", {0, 0}},
-        KeyCase{"BackspaceErasesTheSelection", {{KeyEquivalent{'a'}, EventModifiers::command}, {KeyEquivalent::delete_, {}}}, "", {0, 0}},
+        KeyCase{"DeleteErasesForward",
+                {{KeyEquivalent::home, {}}, {KeyEquivalent::deleteForward, {}}},
+                "ne two three",
+                {0, 0}},
+        KeyCase{"BackspaceErasesTheSelection",
+                {{KeyEquivalent{'a'}, EventModifiers::command}, {KeyEquivalent::delete_, {}}},
+                "",
+                {0, 0}},
         KeyCase{"LeftCollapsesASelectionToItsStart",
-                {{KeyEquivalent{'a'}, EventModifiers::command}, {KeyEquivalent::leftArrow, {}}}, "one two three", {0, 0}}),
+                {{KeyEquivalent{'a'}, EventModifiers::command}, {KeyEquivalent::leftArrow, {}}},
+                "one two three",
+                {0, 0}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TextFieldFixture, CutCopyAndPasteUseTheWindowsClipboard) {
@@ -141,8 +161,9 @@ TEST_F(TextFieldFixture, ABindingThatFiltersOrRefusesNeverBreaksTheCaret) {
     EXPECT_EQ(text.get(), "192");
 
     uitest::BoundValue<std::string> locked{"fixed"};
-    host = std::make_unique<ui::TestHost>(ui::TextField("Locked", locked.binding().refusing([](const std::string&) { return false; })),
-                                          ui::TestHost::Options{.size = {300, 100}});
+    host = std::make_unique<ui::TestHost>(
+        ui::TextField("Locked", locked.binding().refusing([](const std::string&) { return false; })),
+        ui::TestHost::Options{.size = {300, 100}});
     host->find(ui::byLabel("Locked")).typeText("more");
     EXPECT_EQ(locked.get(), "fixed");
     EXPECT_EQ(host->find(ui::byLabel("Locked")).value(), "fixed");
@@ -153,7 +174,8 @@ TEST_F(TextFieldFixture, ABindingThatFiltersOrRefusesNeverBreaksTheCaret) {
 struct SnapshotField : ui::Component<SnapshotField> {
     std::shared_ptr<uitest::BoundValue<std::string>> model;
     ui::View body(ui::Context&) const {
-        ui::Binding<std::string> binding([shown = model->get()] { return shown; }, [model = model](const std::string& v) { model->set(v); });
+        ui::Binding<std::string> binding([shown = model->get()] { return shown; },
+                                         [model = model](const std::string& v) { model->set(v); });
         return ui::TextField("Title", binding).frame(300, std::nullopt);
     }
 };
@@ -178,7 +200,8 @@ TEST_F(TextFieldFixture, CompositionIsShownButWrittenOnlyWhenCommitted) {
     EXPECT_EQ(field().value(), "abni");  // shown at the caret
     bool isUnderlined = false;
     for (const auto* fill : host->displayList().all<ui::display::FillPath>())
-        isUnderlined = isUnderlined || (fill->path.boundingRect().height() == 1 && fill->path.boundingRect().width() == 13);
+        isUnderlined =
+            isUnderlined || (fill->path.boundingRect().height() == 1 && fill->path.boundingRect().width() == 13);
     EXPECT_TRUE(isUnderlined);
     host->typeText("你");
     EXPECT_EQ(text.get(), "ab你");
@@ -205,10 +228,11 @@ TEST_F(TextFieldFixture, ClicksPlaceTheCaretDoubleClicksSelectAWordAndDragsSelec
 }
 
 TEST_F(TextFieldFixture, ATrailingFieldKeepsItsTextAtTheRightForDrawingAndClicks) {
-    host = std::make_unique<ui::TestHost>(ui::TextField("Name", text.binding(), ui::TextFieldOptions{.selection = selection.binding()})
-                                              .multilineTextAlignment(ui::TextAlignment::trailing)
-                                              .frame(300, std::nullopt),
-                                          ui::TestHost::Options{.size = {300, 100}});
+    host = std::make_unique<ui::TestHost>(
+        ui::TextField("Name", text.binding(), ui::TextFieldOptions{.selection = selection.binding()})
+            .multilineTextAlignment(ui::TextAlignment::trailing)
+            .frame(300, std::nullopt),
+        ui::TestHost::Options{.size = {300, 100}});
     field().typeText("42");
     const ui::Rect frame = field().frame();
     // The text ends 6 points in from the right, plus the caret's 2 points.
@@ -233,9 +257,10 @@ TEST_F(TextFieldFixture, ASelectionWrittenByTheCallerIsWhereTypingGoes) {
 
 TEST_F(TextFieldFixture, ReturnSubmitsAndADisabledFieldTakesNoInput) {
     int submits = 0;
-    host = std::make_unique<ui::TestHost>(ui::VStack({ui::TextField("Name", text.binding()).onSubmit([&] { ++submits; }),
-                                                      ui::TextField("Off", text.binding()).disabled(true)}),
-                                          ui::TestHost::Options{.size = {300, 100}});
+    host =
+        std::make_unique<ui::TestHost>(ui::VStack({ui::TextField("Name", text.binding()).onSubmit([&] { ++submits; }),
+                                                   ui::TextField("Off", text.binding()).disabled(true)}),
+                                       ui::TestHost::Options{.size = {300, 100}});
     host->find(ui::byLabel("Name")).typeText("a");
     host->pressKey(KeyEquivalent::return_);
     EXPECT_EQ(submits, 1);
@@ -249,7 +274,8 @@ TEST_F(TextFieldFixture, ThePromptShowsWhileTheTextIsEmpty) {
     show(text.binding(), {.prompt = ui::Text("Name, category or type")});
     auto hasPrompt = [&] {
         for (const auto* draw : host->displayList().all<ui::display::DrawText>())
-            if (!draw->layout->request.runs.empty() && draw->layout->request.runs[0].text == "Name, category or type") return true;
+            if (!draw->layout->request.runs.empty() && draw->layout->request.runs[0].text == "Name, category or type")
+                return true;
         return false;
     };
     EXPECT_TRUE(hasPrompt());
@@ -296,11 +322,13 @@ TEST(SecureFieldTests, ShowsBulletsAndNeverCopies) {
 
 TEST(SecureFieldTests, ARevealingFieldDrawsItsTextButStillNeverCopiesOrSpeaksIt) {
     uitest::BoundValue<std::string> password{"hunter2"};
-    ui::TestHost host(ui::SecureField("Password", password.binding()).environment<ui::SecureTextRevealedKey>(true), {.size = {300, 100}});
+    ui::TestHost host(ui::SecureField("Password", password.binding()).environment<ui::SecureTextRevealedKey>(true),
+                      {.size = {300, 100}});
     ui::TestElement field = host.find(ui::byLabel("Password"));
     bool drawsPlainText = false;
     for (const auto* draw : host.displayList().all<ui::display::DrawText>())
-        if (!draw->layout->request.runs.empty() && draw->layout->request.runs[0].text == "hunter2") drawsPlainText = true;
+        if (!draw->layout->request.runs.empty() && draw->layout->request.runs[0].text == "hunter2")
+            drawsPlainText = true;
     EXPECT_TRUE(drawsPlainText);
     EXPECT_EQ(field.value(), "•••••••");
     field.focus();
@@ -317,12 +345,13 @@ TEST(SecureFieldTests, ARevealingFieldDrawsItsTextButStillNeverCopiesOrSpeaksIt)
 TEST(SecureFieldTests, TellsInputMethodsItsTextIsSensitiveWhateverItsEnvironmentSays) {
     uitest::BoundValue<std::string> password{""};
     uitest::BoundValue<std::string> email{""};
-    ui::TestHost host(ui::VStack({ui::SecureField("Password", password.binding()),
-                                  ui::TextField("Email", email.binding())
-                                      .environment<ui::TextInputTraitsKey>(
-                                          {.autocorrectionDisabled = true, .contentType = ui::TextContentType::emailAddress})})
-                          .environment<ui::TextInputTraitsKey>({.isSensitive = false}),
-                      {.size = {300, 100}});
+    ui::TestHost host(
+        ui::VStack({ui::SecureField("Password", password.binding()),
+                    ui::TextField("Email", email.binding())
+                        .environment<ui::TextInputTraitsKey>(
+                            {.autocorrectionDisabled = true, .contentType = ui::TextContentType::emailAddress})})
+            .environment<ui::TextInputTraitsKey>({.isSensitive = false}),
+        {.size = {300, 100}});
     EXPECT_EQ(host.focusedValues().get<ui::FocusedTextInputTraitsKey>(), nullptr) << "no field has focus";
     host.find(ui::byLabel("Password")).focus();
     ASSERT_NE(host.focusedValues().get<ui::FocusedTextInputTraitsKey>(), nullptr);
@@ -337,7 +366,9 @@ TEST(SecureFieldTests, TellsInputMethodsItsTextIsSensitiveWhateverItsEnvironment
 TEST(TextEditorTests, ReturnBreaksLinesAndTheArrowsMoveBetweenThem) {
     uitest::BoundValue<std::string> notes{""};
     uitest::BoundValue<ui::TextSelection> selection{};
-    ui::TestHost host(ui::TextEditor(notes.binding(), selection.binding()).frame(200, 100).accessibilityIdentifier("notes"), {.size = {300, 200}});
+    ui::TestHost host(
+        ui::TextEditor(notes.binding(), selection.binding()).frame(200, 100).accessibilityIdentifier("notes"),
+        {.size = {300, 200}});
     ui::TestElement editor = host.find(ui::byId("notes"));
     editor.typeText("abcdef");
     host.pressKey(KeyEquivalent::return_);
@@ -353,7 +384,8 @@ TEST(TextEditingTests, WordsAndCharactersFollowGraphemesAndWordRuns) {
     using namespace ui::controls;
     const std::string text = "naïve 👍🏽 café";
     const std::size_t emoji = std::string("naïve ").size();
-    EXPECT_EQ(movedOffset(text, emoji, TextGranularity::character, TextDirection::forward), emoji + std::string("👍🏽").size());
+    EXPECT_EQ(movedOffset(text, emoji, TextGranularity::character, TextDirection::forward),
+              emoji + std::string("👍🏽").size());
     EXPECT_EQ(snappedOffset(text, emoji + 2), emoji);  // inside the emoji: back to its start
     EXPECT_EQ(movedOffset(text, 0, TextGranularity::word, TextDirection::forward), emoji - 1);
     EXPECT_EQ(wordRange(text, 1), (TextSelectionRange{0, 6}));

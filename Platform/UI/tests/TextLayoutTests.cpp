@@ -35,15 +35,17 @@ TEST(TextLayoutTests, LineLimitsAndTruncationModes) {
         ui::TruncationMode mode;
         const char* expected;
     };
-    for (const Case& c : {Case{ui::TruncationMode::tail, "abcdefg\u2026"}, Case{ui::TruncationMode::head, "\u2026jklmnop"},
-                          Case{ui::TruncationMode::middle, "abcd\u2026nop"}}) {
+    for (const Case& c :
+         {Case{ui::TruncationMode::tail, "abcdefg\u2026"}, Case{ui::TruncationMode::head, "\u2026jklmnop"},
+          Case{ui::TruncationMode::middle, "abcd\u2026nop"}}) {
         EXPECT_EQ(lines(ui::Text(text).lineLimit(1).truncationMode(c.mode), 55), (Lines{c.expected})) << c.expected;
     }
     EXPECT_EQ(lines(ui::Text("one two three four").lineLimit(2), 50), (Lines{"one two", "three\u2026"}));
 }
 
 TEST(TextLayoutTests, ShrinksBeforeTruncating) {
-    ui::TestHost host(ui::Text("abcdefghij").lineLimit(1).minimumScaleFactor(0.5).frame({.maxWidth = 50}), {.size = {50, 100}});
+    ui::TestHost host(ui::Text("abcdefghij").lineLimit(1).minimumScaleFactor(0.5).frame({.maxWidth = 50}),
+                      {.size = {50, 100}});
     const auto layout = host.displayList().all<ui::display::DrawText>().front()->layout;
     EXPECT_FALSE(layout->isTruncated);
     EXPECT_LE(layout->size.width, 50);
@@ -57,9 +59,10 @@ TEST(TextLayoutTests, ReservedLinesKeepTheirHeight) {
 
 TEST(TextLayoutTests, AlignmentFollowsTheDirection) {
     for (auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
-        ui::TestHost host(ui::Text("aaaa aa").frame(30, std::nullopt), {.size = {30, 100}, .environment = [direction](ui::EnvironmentValues& e) {
-                                                                           e.set<ui::LayoutDirectionKey>(direction);
-                                                                       }});
+        ui::TestHost host(ui::Text("aaaa aa").frame(30, std::nullopt),
+                          {.size = {30, 100}, .environment = [direction](ui::EnvironmentValues& e) {
+                               e.set<ui::LayoutDirectionKey>(direction);
+                           }});
         const auto layout = host.displayList().all<ui::display::DrawText>().front()->layout;
         ASSERT_EQ(layout->lines.size(), 2u);
         // The short line hugs the leading edge: the left in left-to-right, the right otherwise.
@@ -69,8 +72,9 @@ TEST(TextLayoutTests, AlignmentFollowsTheDirection) {
 }
 
 TEST(TextContentTests, StylesConcatenateAndMarkdownBecomesRuns) {
-    ui::TestHost host(ui::VStack({(ui::Text("Total: ").bold() + ui::Text("3").foregroundColor(ui::Color::red)).accessibilityIdentifier("t"),
-                                  ui::Text::markdown("Use **bold** and `code`").accessibilityIdentifier("m")}));
+    ui::TestHost host(ui::VStack(
+        {(ui::Text("Total: ").bold() + ui::Text("3").foregroundColor(ui::Color::red)).accessibilityIdentifier("t"),
+         ui::Text::markdown("Use **bold** and `code`").accessibilityIdentifier("m")}));
     const auto texts = host.displayList().all<ui::display::DrawText>();
     ASSERT_EQ(texts.size(), 2u);
     const auto& total = texts[0]->layout->request.runs;

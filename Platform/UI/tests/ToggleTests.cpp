@@ -54,7 +54,8 @@ TEST_F(ToggleFixture, ADisabledToggleIgnoresClicksAndKeys) {
 
 TEST(ToggleTests, ShowsWhatARefusingBindingKeeps) {
     bool stored = false;
-    ui::Binding<bool> locked = ui::Binding<bool>([&] { return stored; }, [&](bool v) { stored = v; }).refusing([](bool) { return false; });
+    ui::Binding<bool> locked =
+        ui::Binding<bool>([&] { return stored; }, [&](bool v) { stored = v; }).refusing([](bool) { return false; });
     ui::TestHost host(ui::Toggle("Locked", locked), {.size = {300, 100}});
     host.find(ui::byLabel("Locked")).tap();
     EXPECT_FALSE(stored);
@@ -64,7 +65,9 @@ TEST(ToggleTests, ShowsWhatARefusingBindingKeeps) {
 TEST(ToggleTests, TheSwitchStyleSitsAfterTheLabelAndAtTheTrailingEdgeOfAForm) {
     uitest::BoundValue<bool> on{true};
     ui::Binding<bool> binding = on.binding();
-    ui::TestHost host(ui::VStack({ui::Toggle("Reduce Motion", binding).toggleStyle(ui::ToggleStyle::switch_).accessibilityIdentifier("switch"),
+    ui::TestHost host(ui::VStack({ui::Toggle("Reduce Motion", binding)
+                                      .toggleStyle(ui::ToggleStyle::switch_)
+                                      .accessibilityIdentifier("switch"),
                                   ui::Toggle("Compact", binding).labelsHidden().accessibilityIdentifier("bare")})
                           .frame(300, 100),
                       {.size = {300, 100}});
@@ -87,7 +90,8 @@ class CheckmarkColorTests : public ::testing::TestWithParam<CheckCase> {};
 // A white check would vanish on a light tint.
 TEST_P(CheckmarkColorTests, TheCheckStandsOutFromTheTint) {
     uitest::BoundValue<bool> on{true};
-    ui::TestHost host(ui::Toggle("Option", on.binding()).tint(ui::Color::fromHex(GetParam().tint)), {.size = {200, 60}});
+    ui::TestHost host(ui::Toggle("Option", on.binding()).tint(ui::Color::fromHex(GetParam().tint)),
+                      {.size = {200, 60}});
     const std::string drawn = host.displayList().dump();
     const auto check = drawn.find("stroke path(");
     ASSERT_NE(check, std::string::npos);

@@ -11,7 +11,8 @@ namespace {
 TEST(ColorTests, SystemColoursFollowSchemeAndContrast) {
     const ui::ResolvedColor light = ui::Color::red.resolve(ui::ColorScheme::light);
     const ui::ResolvedColor dark = ui::Color::red.resolve(ui::ColorScheme::dark);
-    const ui::ResolvedColor increased = ui::Color::red.resolve(ui::ColorScheme::light, ui::ColorSchemeContrast::increased);
+    const ui::ResolvedColor increased =
+        ui::Color::red.resolve(ui::ColorScheme::light, ui::ColorSchemeContrast::increased);
     EXPECT_EQ(light.hex(), "#FF3B30FF");
     EXPECT_EQ(dark.hex(), "#FF453AFF");
     EXPECT_NE(increased, light);
@@ -37,9 +38,10 @@ TEST(ShapeStyleTests, HierarchicalLevelsFollowTheForeground) {
     EXPECT_EQ(secondary.color, ui::Color::secondary.resolve(ui::ColorScheme::light));
     environment.set<ui::ForegroundStyleKey>(ui::ForegroundStyles{ui::Color::red});
     EXPECT_FLOAT_EQ(ui::ShapeStyle::secondary.resolve(environment, {}).color.opacity, 0.5f);
-    const auto gradient = ui::ShapeStyle(ui::LinearGradient{ui::Gradient::evenlySpaced({ui::Color::white, ui::Color::black}),
-                                                            ui::UnitPoint::top, ui::UnitPoint::bottom})
-                              .resolve(environment, ui::Rect(10, 20, 100, 50));
+    const auto gradient =
+        ui::ShapeStyle(ui::LinearGradient{ui::Gradient::evenlySpaced({ui::Color::white, ui::Color::black}),
+                                          ui::UnitPoint::top, ui::UnitPoint::bottom})
+            .resolve(environment, ui::Rect(10, 20, 100, 50));
     EXPECT_EQ(gradient.start, (ui::Point{60, 20}));
     EXPECT_EQ(gradient.end, (ui::Point{60, 70}));
 }
@@ -87,8 +89,8 @@ TEST(PathTests, ContainmentTrimAndBounds) {
 }
 
 TEST(AnimationTests, CurvesStartAtZeroAndSettleAtOne) {
-    for (const ui::Animation& animation : {ui::Animation::linear(0.3), ui::Animation::easeInOut(0.3), ui::Animation::spring(0.4, 1),
-                                           ui::Animation::bouncy()}) {
+    for (const ui::Animation& animation : {ui::Animation::linear(0.3), ui::Animation::easeInOut(0.3),
+                                           ui::Animation::spring(0.4, 1), ui::Animation::bouncy()}) {
         EXPECT_NEAR(animation.progress(0), 0, 1e-9);
         EXPECT_NEAR(animation.progress(animation.duration() + 0.01), 1, 1e-9);
     }

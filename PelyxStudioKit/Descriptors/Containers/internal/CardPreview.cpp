@@ -23,8 +23,7 @@ struct CardPreview : ui::Component<CardPreview> {
     PelyxSpacingStep padding = PelyxSpacingStep::md;
     bool isTappable = false;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
         const auto tapCount = cx.state<long long>("tapCount", 0);
         const std::function<void()> recordTap = [tapCount] { tapCount.set(tapCount.get() + 1); };
@@ -37,38 +36,46 @@ struct CardPreview : ui::Component<CardPreview> {
         return opaqueCard(theme, status(StudioL10n::text("Available 1 July")), recordTap);
     }
 
-    ui::View opaqueCard(const ResolvedPelyxTheme& theme, const std::string& status, const std::function<void()>& recordTap) const
-    {
+    ui::View opaqueCard(const ResolvedPelyxTheme& theme, const std::string& status,
+                        const std::function<void()>& recordTap) const {
         const ui::Color secondaryText = theme.color(PelyxColorToken::textSecondary);
-        const ui::View details = ui::VStack(
-            ui::HorizontalAlignment::leading, 6,
-            {
-                ui::HStack(ui::VerticalAlignment::firstTextBaseline, 5,
-                           {ui::Text("1,450 $").font(theme.font(PelyxTextRole::title)),
-                            ui::Text(StudioL10n::text("per month")).font(theme.font(PelyxTextRole::callout)).foregroundStyle(secondaryText)}),
-                ui::Text(StudioL10n::text("Two bedrooms · 74 m² · Balcony")).font(theme.font(PelyxTextRole::callout)).foregroundStyle(secondaryText),
-                ui::Label(StudioL10n::text("Canal district, 8 min from the station"), "mappin.and.ellipse")
-                    .font(theme.font(PelyxTextRole::caption))
-                    .foregroundStyle(secondaryText)
-                    .padding(ui::EdgeSet::top, 2),
-            });
+        const ui::View details =
+            ui::VStack(ui::HorizontalAlignment::leading, 6,
+                       {
+                           ui::HStack(ui::VerticalAlignment::firstTextBaseline, 5,
+                                      {ui::Text("1,450 $").font(theme.font(PelyxTextRole::title)),
+                                       ui::Text(StudioL10n::text("per month"))
+                                           .font(theme.font(PelyxTextRole::callout))
+                                           .foregroundStyle(secondaryText)}),
+                           ui::Text(StudioL10n::text("Two bedrooms · 74 m² · Balcony"))
+                               .font(theme.font(PelyxTextRole::callout))
+                               .foregroundStyle(secondaryText),
+                           ui::Label(StudioL10n::text("Canal district, 8 min from the station"), "mappin.and.ellipse")
+                               .font(theme.font(PelyxTextRole::caption))
+                               .foregroundStyle(secondaryText)
+                               .padding(ui::EdgeSet::top, 2),
+                       });
         const ui::View footer = ui::HStack(
             ui::VerticalAlignment::center, 8,
             {
                 ui::Label(status, "calendar").lineLimit(2),
                 ui::Spacer(),
-                isTappable ? chevron(std::nullopt)
-                           : ui::View(PelyxButton(StudioL10n::text("Book a visit"), recordTap,
-                                                  {.variant = PelyxButtonVariant::prominent, .size = PelyxControlSize::small}))
-                                 .fixedSize(),
+                isTappable
+                    ? chevron(std::nullopt)
+                    : ui::View(PelyxButton(StudioL10n::text("Book a visit"), recordTap,
+                                           {.variant = PelyxButtonVariant::prominent, .size = PelyxControlSize::small}))
+                          .fixedSize(),
             });
         return ui::View(PelyxCard{
                             .style = PelyxCardStyle::opaque,
                             .padding = padding,
                             .action = isTappable ? recordTap : std::function<void()>(),
-                            .media = ListingArtwork{.subject = ListingArtwork::Subject::facade}.frame(std::nullopt, 172).overlay(
-                                PelyxBadge(StudioL10n::text("New"), PelyxBadgeTone::accent, PelyxBadgeStyle::solid).padding(12),
-                                ui::Alignment::topLeading),
+                            .media = ListingArtwork{.subject = ListingArtwork::Subject::facade}
+                                         .frame(std::nullopt, 172)
+                                         .overlay(PelyxBadge(StudioL10n::text("New"), PelyxBadgeTone::accent,
+                                                             PelyxBadgeStyle::solid)
+                                                      .padding(12),
+                                                  ui::Alignment::topLeading),
                             .header = ui::when(!title.empty(), [&] { return ui::Text(title); }),
                             .content = details,
                             .footer = footer,
@@ -76,8 +83,8 @@ struct CardPreview : ui::Component<CardPreview> {
             .frame({.maxWidth = 380});
     }
 
-    ui::View floatingScene(const ResolvedPelyxTheme& theme, const std::string& status, const std::function<void()>& recordTap) const
-    {
+    ui::View floatingScene(const ResolvedPelyxTheme& theme, const std::string& status,
+                           const std::function<void()>& recordTap) const {
         const ui::View row = ui::HStack(
             ui::VerticalAlignment::center, 12,
             {
@@ -85,8 +92,10 @@ struct CardPreview : ui::Component<CardPreview> {
                     ui::RoundedRectangle(14, ui::RoundedCornerStyle::continuous)),
                 ui::VStack(ui::HorizontalAlignment::leading, 3,
                            {
-                               ui::when(!title.empty(), [&] { return ui::Text(title).font(theme.font(PelyxTextRole::headline)); }),
-                               ui::Text("1,450 $ · " + StudioL10n::text("Two bedrooms")).font(theme.font(PelyxTextRole::callout).monospacedDigit()),
+                               ui::when(!title.empty(),
+                                        [&] { return ui::Text(title).font(theme.font(PelyxTextRole::headline)); }),
+                               ui::Text("1,450 $ · " + StudioL10n::text("Two bedrooms"))
+                                   .font(theme.font(PelyxTextRole::callout).monospacedDigit()),
                                ui::Label(status, "figure.walk").font(theme.font(PelyxTextRole::caption)).opacity(0.75),
                            })
                     .foregroundStyle(theme.color(PelyxColorToken::textPrimary)),
@@ -102,20 +111,17 @@ struct CardPreview : ui::Component<CardPreview> {
         return previewScene(ui::ZStack(ui::Alignment::bottom, {SampleMap{.showsRoute = true}, card.padding(14)}), 430);
     }
 
-    static ui::View chevron(const std::optional<ui::Color>& color)
-    {
+    static ui::View chevron(const std::optional<ui::Color>& color) {
         ui::View symbol = ui::Image::system("chevron.right").font(ui::Font::footnote.weight(ui::FontWeight::semibold));
-        if (color)
-            symbol = symbol.foregroundStyle(*color);
+        if (color) symbol = symbol.foregroundStyle(*color);
         return symbol.accessibilityHidden(true);
     }
 
     bool operator==(const CardPreview&) const = default;
 };
 
-} // namespace
+}  // namespace
 
-ui::View cardPreview(const std::string& title, PelyxCardStyle style, PelyxSpacingStep padding, bool isTappable)
-{
+ui::View cardPreview(const std::string& title, PelyxCardStyle style, PelyxSpacingStep padding, bool isTappable) {
     return CardPreview{.title = title, .style = style, .padding = padding, .isTappable = isTappable};
 }

@@ -6,24 +6,23 @@
 namespace {
 
 // Titles are text keys of the application; an empty title means none.
-std::optional<std::string> titleKey(const std::string& title)
-{
-    if (title.empty())
-        return std::nullopt;
+std::optional<std::string> titleKey(const std::string& title) {
+    if (title.empty()) return std::nullopt;
     return title;
 }
 
-} // namespace
+}  // namespace
 
 ui::View presentingSheet(const ui::View& view, const ui::Binding<bool>& isPresented, const std::string& title,
-                         const PelyxSheetConfiguration& configuration, const ui::View& content)
-{
-    return view.modifier(pelyxSheet(isPresented, {.title = titleKey(title), .configuration = configuration}, [content] { return content; }));
+                         const PelyxSheetConfiguration& configuration, const ui::View& content) {
+    return view.modifier(pelyxSheet(isPresented, {.title = titleKey(title), .configuration = configuration},
+                                    [content] { return content; }));
 }
 
 ui::View presentingPopover(const ui::View& view, const ui::Binding<bool>& isPresented, const std::string& title,
-                           std::optional<ui::Edge> arrowEdge, PelyxPopoverAdaptation adaptation, const ui::View& content)
-{
-    return view.modifier(pelyxPopover(isPresented, {.title = titleKey(title), .arrowEdge = arrowEdge, .compactAdaptation = adaptation},
-                                      [content] { return content; }));
+                           std::optional<ui::Edge> arrowEdge, PelyxPopoverAdaptation adaptation,
+                           const ui::View& content) {
+    return view.modifier(
+        pelyxPopover(isPresented, {.title = titleKey(title), .arrowEdge = arrowEdge, .compactAdaptation = adaptation},
+                     [content] { return content; }));
 }

@@ -18,4 +18,5 @@ ui::View presentingSheet(const ui::View& view, const ui::Binding<bool>& isPresen
 
 // `view` presenting `content` in the kit's popover, anchored to the view's bounds.
 ui::View presentingPopover(const ui::View& view, const ui::Binding<bool>& isPresented, const std::string& title,
-                           std::optional<ui::Edge> arrowEdge, PelyxPopoverAdaptation adaptation, const ui::View& content);
+                           std::optional<ui::Edge> arrowEdge, PelyxPopoverAdaptation adaptation,
+                           const ui::View& content);

@@ -19,8 +19,7 @@ struct PanelPreview : ui::Component<PanelPreview> {
     bool resizable = true;
     ui::Size initialSize;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
         const auto size = cx.state<ui::Size>("size", initialSize);
         const auto isShown = cx.state<bool>("isShown", true);
@@ -30,19 +29,22 @@ struct PanelPreview : ui::Component<PanelPreview> {
 
         ui::View front;
         if (isShown.get()) {
-            front = ui::View(PelyxPanel{
-                                 .title = ui::Text(title),
-                                 .size = resizable ? std::optional<ui::Binding<ui::Size>>(size.binding()) : std::nullopt,
-                                 .onClose = closable ? std::function<void()>([isShown] { isShown.set(false); }) : std::function<void()>(),
-                                 .content = ui::Group({
-                                     ui::Toggle(ui::Label(StudioL10n::text("Transit"), "tram.fill"), showsTransit.binding()),
-                                     ui::Toggle(ui::Label(StudioL10n::text("Traffic"), "car.fill"), showsTraffic.binding()),
-                                     ui::Toggle(ui::Label(StudioL10n::text("Cycle lanes"), "bicycle"), showsCycling.binding()),
-                                 }),
-                             })
-                        .tint(theme.color(PelyxColorToken::primary))
-                        .frame({.maxWidth = 330})
-                        .padding(14);
+            front =
+                ui::View(
+                    PelyxPanel{
+                        .title = ui::Text(title),
+                        .size = resizable ? std::optional<ui::Binding<ui::Size>>(size.binding()) : std::nullopt,
+                        .onClose = closable ? std::function<void()>([isShown] { isShown.set(false); })
+                                            : std::function<void()>(),
+                        .content = ui::Group({
+                            ui::Toggle(ui::Label(StudioL10n::text("Transit"), "tram.fill"), showsTransit.binding()),
+                            ui::Toggle(ui::Label(StudioL10n::text("Traffic"), "car.fill"), showsTraffic.binding()),
+                            ui::Toggle(ui::Label(StudioL10n::text("Cycle lanes"), "bicycle"), showsCycling.binding()),
+                        }),
+                    })
+                    .tint(theme.color(PelyxColorToken::primary))
+                    .frame({.maxWidth = 330})
+                    .padding(14);
         } else {
             front = ui::View(PelyxButton(StudioL10n::text("Show panel"), [isShown] { isShown.set(true); },
                                          {.systemImage = "square.3.layers.3d"}))
@@ -54,9 +56,8 @@ struct PanelPreview : ui::Component<PanelPreview> {
     bool operator==(const PanelPreview&) const = default;
 };
 
-} // namespace
+}  // namespace
 
-ui::View panelPreview(const std::string& title, bool closable, bool resizable, ui::Size size)
-{
+ui::View panelPreview(const std::string& title, bool closable, bool resizable, ui::Size size) {
     return PanelPreview{.title = title, .closable = closable, .resizable = resizable, .initialSize = size};
 }

@@ -19,12 +19,11 @@ namespace {
 constexpr double arrowHeight = 10;
 
 struct PriceRow {
-    std::string label;  // looked up
-    std::string amount; // shown as written
+    std::string label;   // looked up
+    std::string amount;  // shown as written
 };
 
-std::vector<PriceRow> priceRows()
-{
+std::vector<PriceRow> priceRows() {
     return {{StudioL10n::text("Base rent"), "1,280 $"},
             {StudioL10n::text("Heating"), "95 $"},
             {StudioL10n::text("Internet"), "45 $"},
@@ -37,8 +36,7 @@ struct PopoverPreview : ui::Component<PopoverPreview> {
     std::optional<ui::Edge> arrowEdge;
     PelyxPopoverAdaptation adaptation = PelyxPopoverAdaptation::automatic;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
         const auto isPresented = cx.state<bool>("isPresented", false);
         const bool arrowPointsDown = arrowEdge == ui::Edge::bottom;
@@ -52,56 +50,61 @@ struct PopoverPreview : ui::Component<PopoverPreview> {
         const ui::View popoverContent =
             ui::Text(message).padding().frame({.minWidth = 220, .alignment = ui::Alignment::leading});
         ui::View card = ui::View(PelyxCard{
-            .content = ui::VStack(ui::HorizontalAlignment::leading, 0,
-                                  {
-                                      ui::HStack(ui::VerticalAlignment::center,
-                                                 {
-                                                     ui::VStack(ui::HorizontalAlignment::leading, 2,
-                                                                {
-                                                                    previewEyebrow(ui::Text(StudioL10n::text("Monthly rent"))),
-                                                                    ui::Text("1,450 $").font(theme.font(PelyxTextRole::title).monospacedDigit()),
-                                                                }),
-                                                     ui::Spacer(),
-                                                     presentingPopover(trigger, isPresented.binding(), title, arrowEdge, adaptation,
-                                                                       popoverContent),
-                                                 })
-                                          .padding(ui::EdgeSet::bottom, 12),
-                                      ui::ForEach(priceRows(), &PriceRow::label, [theme](const PriceRow& row) { return priceRow(theme, row); }),
-                                  })
-                           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}),
+            .content =
+                ui::VStack(ui::HorizontalAlignment::leading, 0,
+                           {
+                               ui::HStack(ui::VerticalAlignment::center,
+                                          {
+                                              ui::VStack(ui::HorizontalAlignment::leading, 2,
+                                                         {
+                                                             previewEyebrow(ui::Text(StudioL10n::text("Monthly rent"))),
+                                                             ui::Text("1,450 $").font(
+                                                                 theme.font(PelyxTextRole::title).monospacedDigit()),
+                                                         }),
+                                              ui::Spacer(),
+                                              presentingPopover(trigger, isPresented.binding(), title, arrowEdge,
+                                                                adaptation, popoverContent),
+                                          })
+                                   .padding(ui::EdgeSet::bottom, 12),
+                               ui::ForEach(priceRows(), &PriceRow::label,
+                                           [theme](const PriceRow& row) { return priceRow(theme, row); }),
+                           })
+                    .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}),
         });
         if (!arrowPointsDown)
-            card = card.overlay(drawnPopover(theme, true).padding(ui::EdgeSet::trailing, 8).offset(0, 58), ui::Alignment::topTrailing);
-        return ui::VStack(ui::HorizontalAlignment::trailing, -6,
-                          {
-                              ui::when(arrowPointsDown,
-                                       [&] { return drawnPopover(theme, false).padding(ui::EdgeSet::trailing, 8).zIndex(1); }),
-                              card,
-                          })
+            card = card.overlay(drawnPopover(theme, true).padding(ui::EdgeSet::trailing, 8).offset(0, 58),
+                                ui::Alignment::topTrailing);
+        return ui::VStack(
+                   ui::HorizontalAlignment::trailing, -6,
+                   {
+                       ui::when(arrowPointsDown,
+                                [&] { return drawnPopover(theme, false).padding(ui::EdgeSet::trailing, 8).zIndex(1); }),
+                       card,
+                   })
             .frame({.maxWidth = 380});
     }
 
-    static ui::View priceRow(const ResolvedPelyxTheme& theme, const PriceRow& row)
-    {
-        return ui::VStack(ui::HorizontalAlignment::leading, 0,
-                          {
-                              PreviewHairline{},
-                              ui::HStack(ui::VerticalAlignment::center,
-                                         {
-                                             ui::Text(row.label).foregroundStyle(theme.color(PelyxColorToken::textSecondary)),
-                                             ui::Spacer(),
-                                             ui::Text(row.amount).monospacedDigit(),
-                                         })
-                                  .font(theme.font(PelyxTextRole::callout))
-                                  .padding(ui::EdgeSet::vertical, 11),
-                          });
+    static ui::View priceRow(const ResolvedPelyxTheme& theme, const PriceRow& row) {
+        return ui::VStack(
+            ui::HorizontalAlignment::leading, 0,
+            {
+                PreviewHairline{},
+                ui::HStack(ui::VerticalAlignment::center,
+                           {
+                               ui::Text(row.label).foregroundStyle(theme.color(PelyxColorToken::textSecondary)),
+                               ui::Spacer(),
+                               ui::Text(row.amount).monospacedDigit(),
+                           })
+                    .font(theme.font(PelyxTextRole::callout))
+                    .padding(ui::EdgeSet::vertical, 11),
+            });
     }
 
-    ui::View drawnPopover(const ResolvedPelyxTheme& theme, bool arrowOnTop) const
-    {
+    ui::View drawnPopover(const ResolvedPelyxTheme& theme, bool arrowOnTop) const {
         return ui::VStack(ui::HorizontalAlignment::leading, 4,
                           {
-                              ui::when(!title.empty(), [&] { return ui::Text(title).font(theme.font(PelyxTextRole::headline)); }),
+                              ui::when(!title.empty(),
+                                       [&] { return ui::Text(title).font(theme.font(PelyxTextRole::headline)); }),
                               ui::Text(message).font(theme.font(PelyxTextRole::callout)),
                           })
             .foregroundStyle(theme.color(PelyxColorToken::textPrimary))
@@ -117,8 +120,7 @@ struct PopoverPreview : ui::Component<PopoverPreview> {
     bool operator==(const PopoverPreview&) const = default;
 };
 
-ui::Path bubblePath(const ui::Rect& bounds, bool arrowOnTop, double arrowInset)
-{
+ui::Path bubblePath(const ui::Rect& bounds, bool arrowOnTop, double arrowInset) {
     const ui::Rect body{bounds.minX(), arrowOnTop ? bounds.minY() + arrowHeight : bounds.minY(), bounds.width(),
                         bounds.height() - arrowHeight};
     ui::Path path;
@@ -136,16 +138,15 @@ ui::Path bubblePath(const ui::Rect& bounds, bool arrowOnTop, double arrowInset)
     return path;
 }
 
-} // namespace
+}  // namespace
 
-ui::Shape popoverBubble(bool arrowOnTop, double arrowInset)
-{
-    return ui::Shape::custom([arrowOnTop, arrowInset](const ui::Rect& bounds) { return bubblePath(bounds, arrowOnTop, arrowInset); },
-                             arrowOnTop ? "popoverBubble(top)" : "popoverBubble(bottom)");
+ui::Shape popoverBubble(bool arrowOnTop, double arrowInset) {
+    return ui::Shape::custom(
+        [arrowOnTop, arrowInset](const ui::Rect& bounds) { return bubblePath(bounds, arrowOnTop, arrowInset); },
+        arrowOnTop ? "popoverBubble(top)" : "popoverBubble(bottom)");
 }
 
 ui::View popoverPreview(const std::string& title, const std::string& message, std::optional<ui::Edge> arrowEdge,
-                        PelyxPopoverAdaptation adaptation)
-{
+                        PelyxPopoverAdaptation adaptation) {
     return PopoverPreview{.title = title, .message = message, .arrowEdge = arrowEdge, .adaptation = adaptation};
 }

@@ -32,8 +32,7 @@ struct SheetFilters : ui::Component<SheetFilters> {
     bool showsApply = true;
     std::function<void()> apply;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
         const std::string bedroomsTitle = StudioL10n::text("Bedrooms");
         return ui::VStack(
@@ -64,8 +63,7 @@ struct SheetPreview : ui::Component<SheetPreview> {
     std::string title;
     PelyxSheetConfiguration configuration;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
         const auto isPresented = cx.state<bool>("isPresented", false);
         const auto bedrooms = cx.state<int>("bedrooms", 2);
@@ -82,16 +80,16 @@ struct SheetPreview : ui::Component<SheetPreview> {
         const ui::View withApply = filters(true, true);
         const ui::View withoutApply = filters(false, true);
         // Captured by value: the reader lays its content out after this body has returned.
-        const ui::View scene = ui::GeometryReader([=, title = title, configuration = configuration](const ui::GeometryProxy& proxy) {
-            return ui::ZStack(ui::Alignment::bottom,
-                              {listings, drawnSheet(theme, title, configuration, withApply, withoutApply, proxy.size.height)});
-        });
+        const ui::View scene =
+            ui::GeometryReader([=, title = title, configuration = configuration](const ui::GeometryProxy& proxy) {
+                return ui::ZStack(ui::Alignment::bottom, {listings, drawnSheet(theme, title, configuration, withApply,
+                                                                               withoutApply, proxy.size.height)});
+            });
         const ui::View realSheet = ui::ScrollView(ui::View(filters(true, false)).padding(20));
         return presentingSheet(previewScene(scene, 480), isPresented.binding(), title, configuration, realSheet);
     }
 
-    static ui::View listingScreen(const ResolvedPelyxTheme& theme, std::function<void()> openFilters)
-    {
+    static ui::View listingScreen(const ResolvedPelyxTheme& theme, std::function<void()> openFilters) {
         const ui::RoundedRectangle photoShape(16, ui::RoundedCornerStyle::continuous);
         return ui::VStack(ui::HorizontalAlignment::leading, 12,
                           {
@@ -102,9 +100,12 @@ struct SheetPreview : ui::Component<SheetPreview> {
                                                  .foregroundStyle(theme.color(PelyxColorToken::textPrimary)),
                                              ui::Spacer(),
                                              PelyxButton(StudioL10n::text("Filters"), std::move(openFilters),
-                                                         {.systemImage = "line.3.horizontal.decrease", .size = PelyxControlSize::small}),
+                                                         {.systemImage = "line.3.horizontal.decrease",
+                                                          .size = PelyxControlSize::small}),
                                          }),
-                              ListingArtwork{.subject = ListingArtwork::Subject::facade}.frame(std::nullopt, 170).clipShape(photoShape),
+                              ListingArtwork{.subject = ListingArtwork::Subject::facade}
+                                  .frame(std::nullopt, 170)
+                                  .clipShape(photoShape),
                               ListingArtwork{.subject = ListingArtwork::Subject::courtyard}
                                   .frame({.maxHeight = ui::infinity})
                                   .clipShape(photoShape),
@@ -113,20 +114,21 @@ struct SheetPreview : ui::Component<SheetPreview> {
             .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top});
     }
 
-    static ui::View drawnSheet(const ResolvedPelyxTheme& theme, const std::string& title, const PelyxSheetConfiguration& configuration,
-                               const ui::View& filtersWithApply, const ui::View& filtersAlone, double availableHeight)
-    {
+    static ui::View drawnSheet(const ResolvedPelyxTheme& theme, const std::string& title,
+                               const PelyxSheetConfiguration& configuration, const ui::View& filtersWithApply,
+                               const ui::View& filtersAlone, double availableHeight) {
         const ui::Color ink = theme.color(PelyxColorToken::textPrimary);
         const bool showsTitleBar = configuration.usesNavigationChrome(!title.empty());
-        const ui::View titleBar = ui::ZStack({
-                                                 ui::Text(title).font(theme.font(PelyxTextRole::headline)).foregroundStyle(ink),
-                                                 ui::when(configuration.showsCloseButton,
-                                                          [&] {
-                                                              return ui::HStack({closeGlyph(ink), ui::Spacer()});
-                                                          }),
-                                             })
-                                      .frame(std::nullopt, 52)
-                                      .padding(ui::EdgeSet::horizontal, 14);
+        const ui::View titleBar =
+            ui::ZStack({
+                           ui::Text(title).font(theme.font(PelyxTextRole::headline)).foregroundStyle(ink),
+                           ui::when(configuration.showsCloseButton,
+                                    [&] {
+                                        return ui::HStack({closeGlyph(ink), ui::Spacer()});
+                                    }),
+                       })
+                .frame(std::nullopt, 52)
+                .padding(ui::EdgeSet::horizontal, 14);
         const ui::RoundedRectangle outline(30, ui::RoundedCornerStyle::continuous);
         return ui::VStack(ui::HorizontalAlignment::center, 0,
                           {
@@ -157,8 +159,7 @@ struct SheetPreview : ui::Component<SheetPreview> {
             .padding(ui::EdgeSet::bottom, 8);
     }
 
-    static ui::View closeGlyph(const ui::Color& ink)
-    {
+    static ui::View closeGlyph(const ui::Color& ink) {
         return ui::Image::system("xmark")
             .font(ui::Font::footnote.weight(ui::FontWeight::bold))
             .foregroundStyle(ink)
@@ -170,24 +171,19 @@ struct SheetPreview : ui::Component<SheetPreview> {
     bool operator==(const SheetPreview&) const = default;
 };
 
-bool hasDetent(const PelyxSheetConfiguration& configuration, PelyxSheetDetent::Kind kind)
-{
+bool hasDetent(const PelyxSheetConfiguration& configuration, PelyxSheetDetent::Kind kind) {
     return std::any_of(configuration.detents.begin(), configuration.detents.end(),
                        [kind](const PelyxSheetDetent& detent) { return detent.kind() == kind; });
 }
 
-} // namespace
+}  // namespace
 
-double drawnSheetFraction(const PelyxSheetConfiguration& configuration)
-{
-    if (hasDetent(configuration, PelyxSheetDetent::Kind::medium))
-        return 0.6;
-    if (hasDetent(configuration, PelyxSheetDetent::Kind::fraction))
-        return 0.5;
+double drawnSheetFraction(const PelyxSheetConfiguration& configuration) {
+    if (hasDetent(configuration, PelyxSheetDetent::Kind::medium)) return 0.6;
+    if (hasDetent(configuration, PelyxSheetDetent::Kind::fraction)) return 0.5;
     return 0.78;
 }
 
-ui::View sheetPreview(const std::string& title, const PelyxSheetConfiguration& configuration)
-{
+ui::View sheetPreview(const std::string& title, const PelyxSheetConfiguration& configuration) {
     return SheetPreview{.title = title, .configuration = configuration};
 }

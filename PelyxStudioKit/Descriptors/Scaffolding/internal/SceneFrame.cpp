@@ -8,8 +8,7 @@ namespace {
 constexpr double maximumSceneWidth = 460;
 }
 
-ui::View framedScene(const ui::View& content, const ResolvedPelyxTheme& theme, const SceneFrameStyle& style)
-{
+ui::View framedScene(const ui::View& content, const ResolvedPelyxTheme& theme, const SceneFrameStyle& style) {
     const ui::RoundedRectangle outline(style.cornerRadius, ui::RoundedCornerStyle::continuous);
     return content.frame({.maxWidth = maximumSceneWidth})
         .frame(std::nullopt, style.height)
@@ -17,5 +16,6 @@ ui::View framedScene(const ui::View& content, const ResolvedPelyxTheme& theme, c
         .clipShape(outline)
         .overlay(outline.strokeBorder(theme.color(PelyxColorToken::separator).opacity(style.borderOpacity), 1)
                      .allowsHitTesting(false))
-        .shadow(ui::Color::black.opacity(theme.isDark() ? style.darkShadow : style.lightShadow), style.shadowRadius, 0, 8);
+        .shadow(ui::Color::black.opacity(theme.isDark() ? style.darkShadow : style.lightShadow), style.shadowRadius, 0,
+                8);
 }

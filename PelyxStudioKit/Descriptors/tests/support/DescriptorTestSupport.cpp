@@ -30,53 +30,48 @@ constexpr std::array<std::pair<PelyxColorToken, std::uint32_t>, 12> lightColors{
     {PelyxColorToken::focusRing, 0x0F0F0F},
 }};
 
-std::uint32_t colorOf(PelyxColorToken role, bool isDark)
-{
+std::uint32_t colorOf(PelyxColorToken role, bool isDark) {
     for (const auto& [each, rgb] : lightColors) {
-        if (each == role)
-            return isDark ? (0xFFFFFF - rgb) : rgb;
+        if (each == role) return isDark ? (0xFFFFFF - rgb) : rgb;
     }
     return 0;
 }
 
-PelyxPalette palette(bool isDark)
-{
+PelyxPalette palette(bool isDark) {
     PelyxPalette result;
-    for (const auto& [role, rgb] : lightColors)
-        result.set(role, PelyxRGBA::fromRgb(colorOf(role, isDark)));
+    for (const auto& [role, rgb] : lightColors) result.set(role, PelyxRGBA::fromRgb(colorOf(role, isDark)));
     return result;
 }
 
-} // namespace
+}  // namespace
 
-const PelyxTheme& paletteTheme()
-{
-    static const PelyxTheme theme("test-palette", "Test palette", "", PelyxAppearance::system, palette(false), palette(true));
+const PelyxTheme& paletteTheme() {
+    static const PelyxTheme theme("test-palette", "Test palette", "", PelyxAppearance::system, palette(false),
+                                  palette(true));
     return theme;
 }
 
-std::string roleHex(PelyxColorToken role, bool isDark, double opacity)
-{
+std::string roleHex(PelyxColorToken role, bool isDark, double opacity) {
     const std::uint32_t rgb = colorOf(role, isDark);
-    ui::ResolvedColor color{static_cast<float>(((rgb >> 16) & 0xFF) / 255.0), static_cast<float>(((rgb >> 8) & 0xFF) / 255.0),
-                            static_cast<float>((rgb & 0xFF) / 255.0), static_cast<float>(opacity)};
+    ui::ResolvedColor color{static_cast<float>(((rgb >> 16) & 0xFF) / 255.0),
+                            static_cast<float>(((rgb >> 8) & 0xFF) / 255.0), static_cast<float>((rgb & 0xFF) / 255.0),
+                            static_cast<float>(opacity)};
     return color.hex();
 }
 
-std::unique_ptr<ui::TestHost> host(const ui::View& view, const HostOptions& options)
-{
-    return std::make_unique<ui::TestHost>(view, ui::TestHost::Options{
-                                                    .size = options.size,
-                                                    .environment =
-                                                        [options](ui::EnvironmentValues& environment) {
-                                                            environment.set<PelyxThemeKey>(paletteTheme());
-                                                            environment.set<ui::ColorSchemeKey>(
-                                                                options.isDark ? ui::ColorScheme::dark : ui::ColorScheme::light);
-                                                            environment.set<StudioPreviewIsBareKey>(options.isBare);
-                                                            if (options.environment)
-                                                                options.environment(environment);
-                                                        },
-                                                });
+std::unique_ptr<ui::TestHost> host(const ui::View& view, const HostOptions& options) {
+    return std::make_unique<ui::TestHost>(
+        view, ui::TestHost::Options{
+                  .size = options.size,
+                  .environment =
+                      [options](ui::EnvironmentValues& environment) {
+                          environment.set<PelyxThemeKey>(paletteTheme());
+                          environment.set<ui::ColorSchemeKey>(options.isDark ? ui::ColorScheme::dark
+                                                                             : ui::ColorScheme::light);
+                          environment.set<StudioPreviewIsBareKey>(options.isBare);
+                          if (options.environment) options.environment(environment);
+                      },
+              });
 }
 
 namespace {
@@ -86,8 +81,7 @@ struct EditablePreview : ui::Component<EditablePreview> {
     InspectorValues initial;
     InspectorValueMap change;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const auto values = cx.state<InspectorValues>("values", initial);
         return ui::VStack({
             ui::Button("Apply change", [values, change = change] { values.set(values.get().applying(change)); }),
@@ -96,74 +90,62 @@ struct EditablePreview : ui::Component<EditablePreview> {
     }
 };
 
-} // namespace
+}  // namespace
 
-ui::View editablePreview(const ComponentDescriptor& descriptor, const InspectorValues& values, const InspectorValueMap& change)
-{
+ui::View editablePreview(const ComponentDescriptor& descriptor, const InspectorValues& values,
+                         const InspectorValueMap& change) {
     return EditablePreview{.descriptor = descriptor, .initial = values, .change = change};
 }
 
-InspectorValues valuesOf(const ComponentDescriptor& descriptor, const std::string& variantID, const InspectorValueMap& changes)
-{
+InspectorValues valuesOf(const ComponentDescriptor& descriptor, const std::string& variantID,
+                         const InspectorValueMap& changes) {
     InspectorValues values = descriptor.defaultValues();
     for (const ComponentVariant& variant : descriptor.variants()) {
-        if (variant.id == variantID)
-            values = descriptor.values(variant);
+        if (variant.id == variantID) values = descriptor.values(variant);
     }
     return values.applying(changes);
 }
 
-void expectSnippets(const std::vector<SnippetCase>& cases)
-{
+void expectSnippets(const std::vector<SnippetCase>& cases) {
     for (const SnippetCase& c : cases) {
         const ComponentDescriptor descriptor = c.builder();
         EXPECT_EQ(descriptor.makeSnippet()(valuesOf(descriptor, c.variant, c.changes)), c.expected) << c.name;
     }
 }
 
-std::vector<const ui::display::FillPath*> fills(const ui::DisplayList& list)
-{
+std::vector<const ui::display::FillPath*> fills(const ui::DisplayList& list) {
     return list.all<ui::display::FillPath>();
 }
 
-std::vector<const ui::display::StrokePath*> strokes(const ui::DisplayList& list)
-{
+std::vector<const ui::display::StrokePath*> strokes(const ui::DisplayList& list) {
     return list.all<ui::display::StrokePath>();
 }
 
-std::vector<const ui::display::FillPath*> fillsOf(const ui::DisplayList& list, const std::string& hex)
-{
+std::vector<const ui::display::FillPath*> fillsOf(const ui::DisplayList& list, const std::string& hex) {
     std::vector<const ui::display::FillPath*> found;
     for (const auto* fill : fills(list)) {
-        if (fill->paint.kind == ui::Paint::Kind::solid && fill->paint.color.hex() == hex)
-            found.push_back(fill);
+        if (fill->paint.kind == ui::Paint::Kind::solid && fill->paint.color.hex() == hex) found.push_back(fill);
     }
     return found;
 }
 
-bool paints(const ui::DisplayList& list, const std::string& hex)
-{
+bool paints(const ui::DisplayList& list, const std::string& hex) {
     for (const auto* fill : fills(list)) {
-        if (fill->paint.color.hex() == hex)
-            return true;
+        if (fill->paint.color.hex() == hex) return true;
     }
     for (const auto* stroke : strokes(list)) {
-        if (stroke->paint.color.hex() == hex)
-            return true;
+        if (stroke->paint.color.hex() == hex) return true;
     }
     for (const auto* symbol : list.all<ui::display::DrawSymbol>()) {
-        if (symbol->primary.color.hex() == hex)
-            return true;
+        if (symbol->primary.color.hex() == hex) return true;
     }
     return false;
 }
 
-std::vector<double> shadowOpacities(const ui::DisplayList& list)
-{
+std::vector<double> shadowOpacities(const ui::DisplayList& list) {
     std::vector<double> opacities;
     for (const auto* layer : list.all<ui::display::PushLayer>()) {
-        if (layer->shadow)
-            opacities.push_back(layer->shadow->color.opacity);
+        if (layer->shadow) opacities.push_back(layer->shadow->color.opacity);
     }
     return opacities;
 }
@@ -174,9 +156,10 @@ std::unique_ptr<ui::TestHost> previewHost(DescriptorBuilder builder, const std::
     return host(descriptor.makePreview()(valuesOf(descriptor, variantID, changes)), options);
 }
 
-std::unique_ptr<ui::TestHost> editableHost(DescriptorBuilder builder, const InspectorValueMap& change, const HostOptions& options) {
+std::unique_ptr<ui::TestHost> editableHost(DescriptorBuilder builder, const InspectorValueMap& change,
+                                           const HostOptions& options) {
     const ComponentDescriptor descriptor = builder();
     return host(editablePreview(descriptor, descriptor.defaultValues(), change), options);
 }
 
-} // namespace descriptor_test
+}  // namespace descriptor_test

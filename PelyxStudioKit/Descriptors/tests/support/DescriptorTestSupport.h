@@ -37,17 +37,20 @@ std::unique_ptr<ui::TestHost> host(const ui::View& view, const HostOptions& opti
 // A descriptor's preview as the detail screen shows it: built from values the test can change
 // afterwards by tapping the button labelled "Apply change", which applies `change` to them,
 // as an inspector edit would (the preview is rebuilt from the new values).
-ui::View editablePreview(const ComponentDescriptor& descriptor, const InspectorValues& values, const InspectorValueMap& change);
+ui::View editablePreview(const ComponentDescriptor& descriptor, const InspectorValues& values,
+                         const InspectorValueMap& change);
 
 // The values of a descriptor: a variant's (none: the defaults) with some fields changed after.
-InspectorValues valuesOf(const ComponentDescriptor& descriptor, const std::string& variantID, const InspectorValueMap& changes = {});
+InspectorValues valuesOf(const ComponentDescriptor& descriptor, const std::string& variantID,
+                         const InspectorValueMap& changes = {});
 
 // A test host showing the preview of `builder`'s descriptor at valuesOf(variantID, changes).
 std::unique_ptr<ui::TestHost> previewHost(DescriptorBuilder builder, const std::string& variantID = "",
                                           const InspectorValueMap& changes = {}, const HostOptions& options = {});
 
 // A test host showing the editablePreview of `builder`'s descriptor at its defaults.
-std::unique_ptr<ui::TestHost> editableHost(DescriptorBuilder builder, const InspectorValueMap& change, const HostOptions& options = {});
+std::unique_ptr<ui::TestHost> editableHost(DescriptorBuilder builder, const InspectorValueMap& change,
+                                           const HostOptions& options = {});
 
 // One expected snippet: the descriptor's values (a variant's, or the defaults, with changes)
 // and the exact text.
@@ -70,4 +73,4 @@ bool paints(const ui::DisplayList& list, const std::string& hex);
 // The opacities of the shadows cast by layers of the frame, in drawing order.
 std::vector<double> shadowOpacities(const ui::DisplayList& list);
 
-} // namespace descriptor_test
+}  // namespace descriptor_test

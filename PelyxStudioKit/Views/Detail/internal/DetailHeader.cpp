@@ -17,23 +17,22 @@ struct KindNote {
     const char* symbol;
 };
 
-KindNote kindNote(PelyxComponentKind kind)
-{
+KindNote kindNote(PelyxComponentKind kind) {
     switch (kind) {
-    case PelyxComponentKind::nativeWrapper:
-        return {StudioKey("Drawn by the system. PelyxKit configures it and leaves the glass to the system."), "apple.logo"};
-    case PelyxComponentKind::customGlass:
-        return {StudioKey("Draws its own Liquid Glass surface, with an opaque form for Reduce Transparency."),
-                "circle.lefthalf.filled"};
-    case PelyxComponentKind::contentComponent:
-        return {StudioKey("Content on an opaque, readable surface. Glass is kept for controls."), "doc.text"};
-    case PelyxComponentKind::primitive: break;
+        case PelyxComponentKind::nativeWrapper:
+            return {StudioKey("Drawn by the system. PelyxKit configures it and leaves the glass to the system."),
+                    "apple.logo"};
+        case PelyxComponentKind::customGlass:
+            return {StudioKey("Draws its own Liquid Glass surface, with an opaque form for Reduce Transparency."),
+                    "circle.lefthalf.filled"};
+        case PelyxComponentKind::contentComponent:
+            return {StudioKey("Content on an opaque, readable surface. Glass is kept for controls."), "doc.text"};
+        case PelyxComponentKind::primitive: break;
     }
     return {StudioKey("Shared building block."), "cube"};
 }
 
-ui::View factChip(ui::View content)
-{
+ui::View factChip(ui::View content) {
     const ui::Capsule capsule(ui::RoundedCornerStyle::continuous);
     return content.padding(ui::EdgeSet::horizontal, 10)
         .padding(ui::EdgeSet::vertical, 5)
@@ -41,8 +40,7 @@ ui::View factChip(ui::View content)
         .overlay(capsule.strokeBorder(ui::ShapeStyle::primary.opacity(0.08), 1).allowsHitTesting(false));
 }
 
-ui::View facts(const PelyxComponentInfo& info)
-{
+ui::View facts(const PelyxComponentInfo& info) {
     const ui::Font code = ui::Font::textStyle(ui::TextStyle::caption, ui::FontDesign::monospaced);
     const std::vector<ui::View> chips{
         factChip(ui::Label("iOS · iPadOS · macOS 26", "macbook.and.iphone").font(ui::Font::caption)),
@@ -56,10 +54,9 @@ ui::View facts(const PelyxComponentInfo& info)
                              sidewaysScroll(ui::VStack(ui::HorizontalAlignment::leading, 8, chips), false)});
 }
 
-} // namespace
+}  // namespace
 
-ui::View DetailParts::header(const DetailScreen& screen)
-{
+ui::View DetailParts::header(const DetailScreen& screen) {
     const PelyxComponentInfo& info = screen.descriptor.info();
     const KindNote note = kindNote(info.kind);
     return ui::VStack(
@@ -73,8 +70,12 @@ ui::View DetailParts::header(const DetailScreen& screen)
                          .textCase(ui::TextCase::uppercase)
                          .tracking(0.8)
                          .foregroundStyle(ui::ShapeStyle::secondary)}),
-         ui::Text(info.name).font(ui::Font::title.weight(ui::FontWeight::bold)).accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
+         ui::Text(info.name)
+             .font(ui::Font::title.weight(ui::FontWeight::bold))
+             .accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
          ui::Text(info.summary).font(ui::Font::body).foregroundStyle(ui::ShapeStyle::secondary).fixedSize(false, true),
          facts(info),
-         ui::Label(StudioL10n::text(note.text), note.symbol).font(ui::Font::footnote).foregroundStyle(ui::ShapeStyle::secondary)});
+         ui::Label(StudioL10n::text(note.text), note.symbol)
+             .font(ui::Font::footnote)
+             .foregroundStyle(ui::ShapeStyle::secondary)});
 }

@@ -12,8 +12,7 @@
 
 namespace {
 
-ui::View runFullScreenButton(const ui::State<bool>& showsLivePreview)
-{
+ui::View runFullScreenButton(const ui::State<bool>& showsLivePreview) {
     return ui::Button(ui::Label(StudioL10n::text("Run full screen"), "play.fill").padding(ui::EdgeSet::horizontal, 6),
                       [showsLivePreview] { showsLivePreview.set(true); })
         .buttonStyle(ui::GlassProminentButtonStyle{})
@@ -22,18 +21,16 @@ ui::View runFullScreenButton(const ui::State<bool>& showsLivePreview)
         .padding(ui::EdgeSet::bottom, -8);
 }
 
-ui::View schematic(const DetailScreen& screen)
-{
+ui::View schematic(const DetailScreen& screen) {
     return NavigationSchematic{.componentID = screen.descriptor.id()}
         .frame(std::nullopt, 300)
         .overlay(runFullScreenButton(screen.showsLivePreview), ui::Alignment::bottom)
         .padding(ui::EdgeSet::bottom, 20);
 }
 
-} // namespace
+}  // namespace
 
-ui::View DetailParts::previewArea(const DetailScreen& screen)
-{
+ui::View DetailParts::previewArea(const DetailScreen& screen) {
     const bool isIsolated = screen.isIsolated();
     return PreviewCanvas{.configuration = screen.model->preview(),
                          .theme = screen.model->resolvedTheme(),
@@ -43,22 +40,22 @@ ui::View DetailParts::previewArea(const DetailScreen& screen)
         .accessibilityIdentifier("component-preview");
 }
 
-ui::View DetailParts::livePreview(const DetailScreen& screen)
-{
+ui::View DetailParts::livePreview(const DetailScreen& screen) {
     // Of the simulated conditions the full-size run shows only the theme (with its density)
     // and the appearance.
     ui::View content = screen.preview().modifier(pelyxTheme(screen.model->resolvedTheme()));
     switch (screen.model->preview().appearance) {
-    case PelyxAppearance::light: content = content.environment<ui::ColorSchemeKey>(ui::ColorScheme::light); break;
-    case PelyxAppearance::dark: content = content.environment<ui::ColorSchemeKey>(ui::ColorScheme::dark); break;
-    case PelyxAppearance::system: break;
+        case PelyxAppearance::light: content = content.environment<ui::ColorSchemeKey>(ui::ColorScheme::light); break;
+        case PelyxAppearance::dark: content = content.environment<ui::ColorSchemeKey>(ui::ColorScheme::dark); break;
+        case PelyxAppearance::system: break;
     }
     const auto showsLivePreview = screen.showsLivePreview;
-    ui::View close = ui::Button(ui::Label(StudioL10n::text("Close preview"), "xmark").padding(ui::EdgeSet::horizontal, 6),
-                                [showsLivePreview] { showsLivePreview.set(false); })
-                         .buttonStyle(ui::GlassButtonStyle{})
-                         .controlSize(ui::ControlSize::large)
-                         .accessibilityIdentifier("close-live-preview")
-                         .padding(ui::EdgeSet::bottom, 64);
+    ui::View close =
+        ui::Button(ui::Label(StudioL10n::text("Close preview"), "xmark").padding(ui::EdgeSet::horizontal, 6),
+                   [showsLivePreview] { showsLivePreview.set(false); })
+            .buttonStyle(ui::GlassButtonStyle{})
+            .controlSize(ui::ControlSize::large)
+            .accessibilityIdentifier("close-live-preview")
+            .padding(ui::EdgeSet::bottom, 64);
     return content.safeAreaInset(ui::Edge::bottom, std::nullopt, close).frame({.minWidth = 820, .minHeight = 600});
 }

@@ -7,8 +7,7 @@
 
 bool DetailScreen::isIsolated() const { return descriptor.isolatesNavigationWith(*values); }
 
-bool DetailScreen::showsInspectorColumn() const
-{
+bool DetailScreen::showsInspectorColumn() const {
     return isRegularWidth && showsInspector.get() && tab.get() != DetailTab::documentation;
 }
 

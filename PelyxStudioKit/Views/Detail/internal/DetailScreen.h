@@ -46,4 +46,4 @@ ui::View tabContent(const DetailScreen& screen);
 ui::View favoriteButton(const DetailScreen& screen);
 ui::View parametersButton(const DetailScreen& screen);
 
-} // namespace DetailParts
+}  // namespace DetailParts

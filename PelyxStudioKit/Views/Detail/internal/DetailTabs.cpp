@@ -17,67 +17,62 @@
 
 namespace {
 
-ui::View snippetView(const DetailScreen& screen)
-{
+ui::View snippetView(const DetailScreen& screen) {
     return CodeView{.code = screen.snippet(), .title = StudioL10n::text("Code for this preview")};
 }
 
-ui::View adjust(const DetailScreen& screen)
-{
+ui::View adjust(const DetailScreen& screen) {
     return ui::VStack(ui::HorizontalAlignment::leading, 22,
                       {ui::when(!screen.showsInspectorColumn(),
                                 [&] {
-                                    return ui::VStack(ui::HorizontalAlignment::leading, 10,
-                                                      {ui::Text(StudioL10n::text("Parameters")).font(ui::Font::headline),
-                                                       InspectorCard{.values = screen.values.binding()}});
+                                    return ui::VStack(
+                                        ui::HorizontalAlignment::leading, 10,
+                                        {ui::Text(StudioL10n::text("Parameters")).font(ui::Font::headline),
+                                         InspectorCard{.values = screen.values.binding()}});
                                 }),
                        snippetView(screen)});
 }
 
-ui::View code(const DetailScreen& screen)
-{
+ui::View code(const DetailScreen& screen) {
     const std::string& componentID = screen.descriptor.id();
     const std::optional<std::string> example = ComponentCode::exampleText(componentID);
-    return ui::VStack(ui::HorizontalAlignment::leading, 22,
-                      {snippetView(screen),
-                       CodeView{.code = ComponentCode::installCommand(componentID),
-                                .title = StudioL10n::text("Install as source with the CLI")},
-                       CodeView{.code = ComponentCode::swiftPackageSnippet(), .title = StudioL10n::text("Or use the Swift package")},
-                       ui::when(example.has_value(), [&] {
-                           return CodeView{.code = *example, .title = StudioL10n::text("Complete example")};
-                       })});
+    return ui::VStack(
+        ui::HorizontalAlignment::leading, 22,
+        {snippetView(screen),
+         CodeView{.code = ComponentCode::installCommand(componentID),
+                  .title = StudioL10n::text("Install as source with the CLI")},
+         CodeView{.code = ComponentCode::swiftPackageSnippet(), .title = StudioL10n::text("Or use the Swift package")},
+         ui::when(example.has_value(),
+                  [&] { return CodeView{.code = *example, .title = StudioL10n::text("Complete example")}; })});
 }
 
-ui::View documentation(const DetailScreen& screen)
-{
+ui::View documentation(const DetailScreen& screen) {
     const std::optional<std::string> page = StudioDocs::markdown(screen.descriptor.id());
     if (!page)
-        return UnavailableView{.title = StudioL10n::text("No documentation bundled"), .systemImage = "doc.questionmark"};
+        return UnavailableView{.title = StudioL10n::text("No documentation bundled"),
+                               .systemImage = "doc.questionmark"};
     return MarkdownDocView{.blocks = StudioDocs::parse(*page)}
         .padding(18)
         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
         .modifier(studioCard(20));
 }
 
-} // namespace
+}  // namespace
 
-ui::View DetailParts::tabPicker(const DetailScreen& screen)
-{
+ui::View DetailParts::tabPicker(const DetailScreen& screen) {
     std::vector<ui::PickerOption<DetailTab>> tabs;
-    for (DetailTab tab : allCases<DetailTab>)
-        tabs.emplace_back(tab, title(tab));
+    for (DetailTab tab : allCases<DetailTab>) tabs.emplace_back(tab, title(tab));
     return ui::Picker(StudioL10n::text("Section"), screen.tab.binding(), std::move(tabs))
         .pickerStyle(ui::PickerStyle::segmented)
         .labelsHidden()
         .accessibilityIdentifier("detail-tabs");
 }
 
-ui::View DetailParts::tabContent(const DetailScreen& screen)
-{
+ui::View DetailParts::tabContent(const DetailScreen& screen) {
     switch (screen.tab.get()) {
-    case DetailTab::preview: return adjust(screen);
-    case DetailTab::code: return code(screen);
-    case DetailTab::documentation: return documentation(screen);
+        case DetailTab::preview: return adjust(screen);
+        case DetailTab::code: return code(screen);
+        case DetailTab::documentation: return documentation(screen);
     }
     return ui::EmptyView();
 }

@@ -5,8 +5,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/UI.h"
 
-ui::View DetailParts::favoriteButton(const DetailScreen& screen)
-{
+ui::View DetailParts::favoriteButton(const DetailScreen& screen) {
     const std::string componentID = screen.descriptor.id();
     const bool isFavorite = screen.model->favorites().contains(componentID);
     ui::View label = isFavorite ? ui::Label(StudioL10n::text("Remove from favourites"), "star.fill")
@@ -15,10 +14,8 @@ ui::View DetailParts::favoriteButton(const DetailScreen& screen)
         .accessibilityIdentifier("toggle-favorite");
 }
 
-ui::View DetailParts::parametersButton(const DetailScreen& screen)
-{
-    if (!screen.isRegularWidth)
-        return ui::EmptyView();
+ui::View DetailParts::parametersButton(const DetailScreen& screen) {
+    if (!screen.isRegularWidth) return ui::EmptyView();
     const auto showsInspector = screen.showsInspector;
     return ui::Button(ui::Label(StudioL10n::text("Parameters"), "sidebar.trailing"),
                       [showsInspector] { showsInspector.set(!showsInspector.get()); });

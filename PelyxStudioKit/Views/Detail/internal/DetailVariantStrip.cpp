@@ -7,11 +7,9 @@
 #include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
 #include "Platform/UI/UI.h"
 
-ui::View DetailParts::variantStrip(const DetailScreen& screen)
-{
+ui::View DetailParts::variantStrip(const DetailScreen& screen) {
     const auto& variants = screen.descriptor.variants();
-    if (variants.empty())
-        return ui::EmptyView();
+    if (variants.empty()) return ui::EmptyView();
     const auto values = screen.values;
     const auto variantID = screen.variantID;
     const ComponentDescriptor descriptor = screen.descriptor;

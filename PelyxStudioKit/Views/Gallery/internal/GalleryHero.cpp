@@ -7,15 +7,14 @@
 
 namespace {
 
-ui::View sectionButton(const std::shared_ptr<StudioModel>& model, StudioSection section)
-{
-    return ui::Button(ui::Label(title(section), std::string(symbol(section))), [model, section] { model->setSection(section); });
+ui::View sectionButton(const std::shared_ptr<StudioModel>& model, StudioSection section) {
+    return ui::Button(ui::Label(title(section), std::string(symbol(section))),
+                      [model, section] { model->setSection(section); });
 }
 
-} // namespace
+}  // namespace
 
-ui::View galleryHero(const std::shared_ptr<StudioModel>& model)
-{
+ui::View galleryHero(const std::shared_ptr<StudioModel>& model) {
     const ui::View eyebrow = ui::Text("KV PelyxKit " + std::string(PelyxKitInfo::version))
                                  .font(ui::Font::caption2.weight(ui::FontWeight::semibold))
                                  .textCase(ui::TextCase::uppercase)
@@ -25,8 +24,10 @@ ui::View galleryHero(const std::shared_ptr<StudioModel>& model)
                                   .font(ui::Font::largeTitle.weight(ui::FontWeight::bold))
                                   .fixedSize(false, true);
     const ui::View introduction =
-        ui::Text(StudioL10n::text("Every card below is the real component, running. Open one to adjust it, change its theme and copy "
-                                  "code that compiles."))
+        ui::Text(
+            StudioL10n::text(
+                "Every card below is the real component, running. Open one to adjust it, change its theme and copy "
+                "code that compiles."))
             .font(ui::Font::body)
             .foregroundStyle(ui::ShapeStyle::secondary)
             .frame({.maxWidth = 620, .alignment = ui::Alignment::leading});
@@ -36,5 +37,6 @@ ui::View galleryHero(const std::shared_ptr<StudioModel>& model)
                     sectionButton(model, StudioSection::playground).buttonStyle(ui::GlassButtonStyle{})})
             .controlSize(ui::ControlSize::large)
             .padding(ui::EdgeSet::top, 6);
-    return ui::VStack(ui::HorizontalAlignment::leading, 10, {eyebrow, headline, introduction, buttons}).padding(ui::EdgeSet::top, 12);
+    return ui::VStack(ui::HorizontalAlignment::leading, 10, {eyebrow, headline, introduction, buttons})
+        .padding(ui::EdgeSet::top, 12);
 }

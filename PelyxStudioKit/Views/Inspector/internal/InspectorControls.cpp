@@ -10,8 +10,7 @@
 #include "Platform/UI/UI.h"
 
 ui::View InspectorControls::toggle(const std::string& title, const InspectorField& field,
-                                   const ui::Binding<InspectorValues>& values)
-{
+                                   const ui::Binding<InspectorValues>& values) {
     auto isOn = InspectorControls::field<bool>(
         values, field.id, [](const auto& value) { return value ? value->boolValue().value_or(false) : false; },
         [](bool on) { return InspectorValue::bool_(on); });
@@ -21,8 +20,8 @@ ui::View InspectorControls::toggle(const std::string& title, const InspectorFiel
 }
 
 ui::View InspectorControls::choice(const std::string& title, const InspectorField& field,
-                                   const InspectorField::Kind::Choice& kind, const ui::Binding<InspectorValues>& values)
-{
+                                   const InspectorField::Kind::Choice& kind,
+                                   const ui::Binding<InspectorValues>& values) {
     auto selection = InspectorControls::field<std::string>(
         values, field.id, [](const auto& value) { return value ? value->choiceValue().value_or("") : ""; },
         [](const std::string& optionID) { return InspectorValue::choice(optionID); });
@@ -34,8 +33,7 @@ ui::View InspectorControls::choice(const std::string& title, const InspectorFiel
 
 ui::View InspectorControls::number(const std::string& title, const InspectorField& field,
                                    const InspectorField::Kind::Number& kind, const ui::Binding<InspectorValues>& values,
-                                   const ui::EnvironmentValues& environment)
-{
+                                   const ui::EnvironmentValues& environment) {
     auto amount = InspectorControls::field<double>(
         values, field.id, [](const auto& value) { return value ? value->numberValue().value_or(0) : 0; },
         [](double number) { return InspectorValue::number(number); });
@@ -49,21 +47,24 @@ ui::View InspectorControls::number(const std::string& title, const InspectorFiel
                                   .format(amount.get());
     // The control speaks its title and value; the visible ones are not read a second time. The
     // label and the value are centred on the control (a stepper has no text to line up with).
-    return ui::HStack(ui::VerticalAlignment::center, 8,
-                      {ui::Text(title).accessibilityHidden(true), ui::Spacer(12), control.labelsHidden(),
-                       ui::Text(shown).monospacedDigit().foregroundStyle(ui::ShapeStyle::secondary).accessibilityHidden(true)})
+    return ui::HStack(
+               ui::VerticalAlignment::center, 8,
+               {ui::Text(title).accessibilityHidden(true), ui::Spacer(12), control.labelsHidden(),
+                ui::Text(shown).monospacedDigit().foregroundStyle(ui::ShapeStyle::secondary).accessibilityHidden(true)})
         .accessibilityElement(ui::AccessibilityChildBehavior::contain);
 }
 
 ui::View InspectorControls::size(const std::string& title, const InspectorField& field,
-                                 const ui::Binding<InspectorValues>& values)
-{
+                                 const ui::Binding<InspectorValues>& values) {
     auto selection = InspectorControls::field<PelyxControlSize>(
         values, field.id,
-        [](const auto& value) { return value ? value->sizeValue().value_or(PelyxControlSize::regular) : PelyxControlSize::regular; },
+        [](const auto& value) {
+            return value ? value->sizeValue().value_or(PelyxControlSize::regular) : PelyxControlSize::regular;
+        },
         [](PelyxControlSize size) { return InspectorValue::size(size); });
-    return ui::Picker(title, selection,
-                      std::vector<ui::PickerOption<PelyxControlSize>>{{PelyxControlSize::small, StudioL10n::text("Small")},
-                                                                      {PelyxControlSize::regular, StudioL10n::text("Regular")},
-                                                                      {PelyxControlSize::large, StudioL10n::text("Large")}});
+    return ui::Picker(
+        title, selection,
+        std::vector<ui::PickerOption<PelyxControlSize>>{{PelyxControlSize::small, StudioL10n::text("Small")},
+                                                        {PelyxControlSize::regular, StudioL10n::text("Regular")},
+                                                        {PelyxControlSize::large, StudioL10n::text("Large")}});
 }

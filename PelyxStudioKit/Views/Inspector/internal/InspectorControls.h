@@ -19,8 +19,7 @@ namespace InspectorControls {
 template <class T>
 ui::Binding<T> field(const ui::Binding<InspectorValues>& values, const std::string& fieldID,
                      std::function<T(const std::optional<InspectorValue>&)> read,
-                     std::function<InspectorValue(const T&)> write)
-{
+                     std::function<InspectorValue(const T&)> write) {
     return ui::Binding<T>([values, fieldID, read] { return read(values.get()[fieldID]); },
                           [values, fieldID, write](const T& value) {
                               InspectorValues edited = values.get();
@@ -40,4 +39,4 @@ ui::View color(const std::string& title, const InspectorField& field, const ui::
                const ui::EnvironmentValues& environment);
 ui::View size(const std::string& title, const InspectorField& field, const ui::Binding<InspectorValues>& values);
 
-} // namespace InspectorControls
+}  // namespace InspectorControls

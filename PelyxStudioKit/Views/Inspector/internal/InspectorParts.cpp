@@ -3,13 +3,12 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/UI.h"
 
-ui::View InspectorParts::noParameters()
-{
-    return ui::Text(StudioL10n::text("This component has no adjustable parameter.")).foregroundStyle(ui::ShapeStyle::secondary);
+ui::View InspectorParts::noParameters() {
+    return ui::Text(StudioL10n::text("This component has no adjustable parameter."))
+        .foregroundStyle(ui::ShapeStyle::secondary);
 }
 
-ui::View InspectorParts::resetButton(const ui::Binding<InspectorValues>& values, bool isRow)
-{
+ui::View InspectorParts::resetButton(const ui::Binding<InspectorValues>& values, bool isRow) {
     ui::View label = ui::Label(StudioL10n::text("Reset parameters"), "arrow.counterclockwise");
     if (isRow)
         label = label.foregroundStyle(ui::ShapeStyle::tint)

@@ -16,4 +16,4 @@ ui::View resetButton(const ui::Binding<InspectorValues>& values, bool isRow = fa
 // The identifier of a field's row.
 std::string rowIdentifier(const InspectorField& field);
 
-} // namespace InspectorParts
+}  // namespace InspectorParts

@@ -8,21 +8,19 @@
 #include "Platform/UI/UI.h"
 
 ui::View InspectorControls::text(const std::string& title, const InspectorField& field,
-                                 const ui::Binding<InspectorValues>& values, bool isLabelled)
-{
+                                 const ui::Binding<InspectorValues>& values, bool isLabelled) {
     auto typed = InspectorControls::field<std::string>(
         values, field.id, [](const auto& value) { return value ? value->textValue().value_or("") : ""; },
         [](const std::string& text) { return InspectorValue::text(text); });
     ui::View textField = ui::TextField(title, typed).autocorrectionDisabled();
-    if (!isLabelled)
-        return textField;
+    if (!isLabelled) return textField;
     return ui::LabeledContent(ui::Text(title).accessibilityHidden(true),
                               textField.multilineTextAlignment(ui::TextAlignment::trailing));
 }
 
 ui::View InspectorControls::color(const std::string& title, const InspectorField& field,
-                                  const ui::Binding<InspectorValues>& values, const ui::EnvironmentValues& environment)
-{
+                                  const ui::Binding<InspectorValues>& values,
+                                  const ui::EnvironmentValues& environment) {
     auto picked = InspectorControls::field<ui::Color>(
         values, field.id,
         [](const auto& value) {

@@ -25,8 +25,8 @@ constexpr double formMargin = 20;  // points
 // A binding to one part of a stack's layout; writing it replaces that part and keeps the
 // other two as the node has them.
 template <class Value>
-ui::Binding<Value> stackBinding(const PlaygroundEdits& edits, const fnd::Uuid& id, const Stack& stack, Value Stack::*part)
-{
+ui::Binding<Value> stackBinding(const PlaygroundEdits& edits, const fnd::Uuid& id, const Stack& stack,
+                                Value Stack::*part) {
     return ui::Binding<Value>([stack, part] { return stack.*part; },
                               [edits, id, stack, part](const Value& value) {
                                   Stack changed = stack;
@@ -35,8 +35,7 @@ ui::Binding<Value> stackBinding(const PlaygroundEdits& edits, const fnd::Uuid& i
                               });
 }
 
-std::string spacingTitle(PelyxSpacingStep step)
-{
+std::string spacingTitle(PelyxSpacingStep step) {
     // The standard scale, whatever the preview theme makes of it on the canvas.
     const auto points = static_cast<long long>(std::llround(PelyxSpacing::standard.value(step)));
     return std::string(rawValue(step)) + " · " + std::to_string(points);
@@ -45,37 +44,36 @@ std::string spacingTitle(PelyxSpacingStep step)
 // A picker with its title at the leading edge and its menu at the trailing edge, so the three
 // pickers line up in the narrow outline column.
 template <class Value>
-ui::View labeledPicker(const std::string& title, ui::Binding<Value> selection, std::vector<ui::PickerOption<Value>> options)
-{
+ui::View labeledPicker(const std::string& title, ui::Binding<Value> selection,
+                       std::vector<ui::PickerOption<Value>> options) {
     // The picker keeps its title for accessibility; the visible one is only for the eye.
     return ui::HStack({ui::Text(title).accessibilityHidden(true), ui::Spacer(),
                        ui::Picker(title, std::move(selection), std::move(options)).labelsHidden()});
 }
 
-ui::View stackEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, const Stack& stack)
-{
+ui::View stackEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, const Stack& stack) {
     std::vector<ui::PickerOption<PlaygroundAxis>> directions;
     for (PlaygroundAxis axis : allCases<PlaygroundAxis>)
         directions.emplace_back(axis, PlaygroundTexts::stackTitle(axis));
     std::vector<ui::PickerOption<PelyxSpacingStep>> spacings;
-    for (PelyxSpacingStep step : allCases<PelyxSpacingStep>)
-        spacings.emplace_back(step, spacingTitle(step));
+    for (PelyxSpacingStep step : allCases<PelyxSpacingStep>) spacings.emplace_back(step, spacingTitle(step));
     std::vector<ui::PickerOption<PlaygroundAlignment>> alignments;
     for (PlaygroundAlignment alignment : allCases<PlaygroundAlignment>)
         alignments.emplace_back(alignment, PlaygroundTexts::alignmentTitle(alignment));
     return ui::Group({
-        labeledPicker(StudioL10n::text("Direction"), stackBinding(edits, id, stack, &Stack::axis), std::move(directions)),
-        labeledPicker(StudioL10n::text("Spacing"), stackBinding(edits, id, stack, &Stack::spacing), std::move(spacings)),
-        labeledPicker(StudioL10n::text("Alignment"), stackBinding(edits, id, stack, &Stack::alignment), std::move(alignments)),
+        labeledPicker(StudioL10n::text("Direction"), stackBinding(edits, id, stack, &Stack::axis),
+                      std::move(directions)),
+        labeledPicker(StudioL10n::text("Spacing"), stackBinding(edits, id, stack, &Stack::spacing),
+                      std::move(spacings)),
+        labeledPicker(StudioL10n::text("Alignment"), stackBinding(edits, id, stack, &Stack::alignment),
+                      std::move(alignments)),
     });
 }
 
-ui::View componentEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, const PlaygroundNode::Kind::Component& component,
-                         const ComponentCatalog& catalog)
-{
+ui::View componentEditor(const PlaygroundEdits& edits, const fnd::Uuid& id,
+                         const PlaygroundNode::Kind::Component& component, const ComponentCatalog& catalog) {
     const std::optional<ComponentDescriptor> descriptor = catalog.descriptor(component.id);
-    if (!descriptor)
-        return ui::EmptyView();
+    if (!descriptor) return ui::EmptyView();
     // Missing or invalid stored values show their defaults; the first edit stores every field.
     // The binding reads the node as the document holds it now, not as this editor was built:
     // a text field reads its value back right after each keystroke, before the editor is
@@ -105,25 +103,26 @@ ui::View componentEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, cons
         .padding(-formMargin);
 }
 
-ui::View actionRow(const PlaygroundEdits& edits, const fnd::Uuid& id)
-{
-    return ui::HStack({ui::Button(ui::Label(StudioL10n::text("Move up"), "arrow.up"), [edits, id] { edits.move(id, -1); }),
-                       ui::Button(ui::Label(StudioL10n::text("Move down"), "arrow.down"), [edits, id] { edits.move(id, 1); }),
-                       ui::Spacer(),
-                       ui::Button(ui::Label(StudioL10n::text("Remove"), "trash"), [edits, id] { edits.remove(id); },
-                                  ui::ButtonRole::destructive)})
+ui::View actionRow(const PlaygroundEdits& edits, const fnd::Uuid& id) {
+    return ui::HStack(
+               {ui::Button(ui::Label(StudioL10n::text("Move up"), "arrow.up"), [edits, id] { edits.move(id, -1); }),
+                ui::Button(ui::Label(StudioL10n::text("Move down"), "arrow.down"), [edits, id] { edits.move(id, 1); }),
+                ui::Spacer(),
+                ui::Button(
+                    ui::Label(StudioL10n::text("Remove"), "trash"), [edits, id] { edits.remove(id); },
+                    ui::ButtonRole::destructive)})
         .buttonStyle(ui::BorderlessButtonStyle{})
         .labelStyle(ui::LabelStyle::iconOnly)
         .imageScale(ui::ImageScale::large);
 }
 
-} // namespace
+}  // namespace
 
-ui::View PlaygroundParts::elementEditor(const PlaygroundScreen& screen, const PlaygroundNode& node)
-{
+ui::View PlaygroundParts::elementEditor(const PlaygroundScreen& screen, const PlaygroundNode& node) {
     const PlaygroundEdits edits = screen.edits();
     const bool isRoot = node.id == screen.model->playground().root.id;
-    ui::View kindEditor = node.isStack() ? stackEditor(edits, node.id, *node.kind.asStack())
-                                         : componentEditor(edits, node.id, *node.kind.asComponent(), screen.model->catalog());
+    ui::View kindEditor = node.isStack()
+                              ? stackEditor(edits, node.id, *node.kind.asStack())
+                              : componentEditor(edits, node.id, *node.kind.asComponent(), screen.model->catalog());
     return ui::Group({kindEditor, ui::when(!isRoot, [&] { return actionRow(edits, node.id); })});
 }

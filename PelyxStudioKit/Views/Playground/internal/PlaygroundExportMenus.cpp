@@ -14,17 +14,15 @@ namespace {
 using Model = std::shared_ptr<StudioModel>;
 
 // A menu item that copies one generated text of the document as it is when chosen.
-ui::View copyButton(const Model& model, std::string title, std::string symbol, std::string PlaygroundExport::*text)
-{
+ui::View copyButton(const Model& model, std::string title, std::string symbol, std::string PlaygroundExport::*text) {
     return ui::Button(ui::Label(std::move(title), std::move(symbol)), [model, text] {
         StudioPasteboard::copy(PlaygroundCodeGenerator::export_(model->playground(), model->catalog()).*text);
     });
 }
 
-} // namespace
+}  // namespace
 
-ui::View PlaygroundParts::templatesMenu(const PlaygroundScreen& screen)
-{
+ui::View PlaygroundParts::templatesMenu(const PlaygroundScreen& screen) {
     std::vector<ui::View> buttons;
     for (PlaygroundTemplate template_ : allCases<PlaygroundTemplate>)
         buttons.push_back(ui::Button(ui::Label(title(template_), std::string(symbolName(template_))),
@@ -33,32 +31,33 @@ ui::View PlaygroundParts::templatesMenu(const PlaygroundScreen& screen)
         .accessibilityIdentifier("playground-templates");
 }
 
-ui::View PlaygroundParts::exportMenu(const PlaygroundScreen& screen, const PlaygroundExport& generated)
-{
+ui::View PlaygroundParts::exportMenu(const PlaygroundScreen& screen, const PlaygroundExport& generated) {
     const auto& model = screen.model;
     const auto exportsSwift = screen.exportsSwift;
     return ui::Menu(ui::Label(StudioL10n::text("Export"), "square.and.arrow.up"),
-                    ui::Group({copyButton(model, StudioL10n::text("Copy Swift code"), "doc.on.doc", &PlaygroundExport::source),
+                    ui::Group({copyButton(model, StudioL10n::text("Copy Swift code"), "doc.on.doc",
+                                          &PlaygroundExport::source),
                                ui::Button(ui::Label(StudioL10n::text("Export Swift file…"), "square.and.arrow.down"),
                                           [exportsSwift] { exportsSwift.set(true); }),
                                copyButton(model, StudioL10n::text("Copy dependency manifest"), "list.bullet.rectangle",
                                           &PlaygroundExport::manifest),
-                               ui::when(!generated.installCommand.empty(), [&] {
-                                   return copyButton(model, StudioL10n::text("Copy install command"), "terminal",
-                                                     &PlaygroundExport::installCommand);
-                               })}))
+                               ui::when(!generated.installCommand.empty(),
+                                        [&] {
+                                            return copyButton(model, StudioL10n::text("Copy install command"),
+                                                              "terminal", &PlaygroundExport::installCommand);
+                                        })}))
         .accessibilityIdentifier("playground-export");
 }
 
-ui::View PlaygroundParts::codePane(const PlaygroundScreen&, const PlaygroundExport& generated)
-{
+ui::View PlaygroundParts::codePane(const PlaygroundScreen&, const PlaygroundExport& generated) {
     return ui::ScrollView(
         ui::VStack(ui::HorizontalAlignment::leading, 20,
                    {CodeView{.code = generated.source, .title = generated.fileName},
-                    ui::when(!generated.installCommand.empty(), [&] {
-                        return CodeView{.code = generated.installCommand,
-                                        .title = StudioL10n::text("Install the components it uses")};
-                    }),
+                    ui::when(!generated.installCommand.empty(),
+                             [&] {
+                                 return CodeView{.code = generated.installCommand,
+                                                 .title = StudioL10n::text("Install the components it uses")};
+                             }),
                     CodeView{.code = generated.manifest, .title = StudioL10n::text("Dependency manifest")}})
             .padding());
 }

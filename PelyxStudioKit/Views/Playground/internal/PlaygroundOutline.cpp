@@ -20,13 +20,14 @@ constexpr double iconWidth = 18;       // points
 
 // Stacks draw their icon in the secondary style, components in their category's tint; a fixed
 // width keeps the names of one level in line whatever the symbol's shape.
-ui::View rowIcon(std::string symbol, ui::ShapeStyle style)
-{
-    return ui::Image::system(std::move(symbol)).foregroundStyle(std::move(style)).frame(iconWidth, std::nullopt).accessibilityHidden(true);
+ui::View rowIcon(std::string symbol, ui::ShapeStyle style) {
+    return ui::Image::system(std::move(symbol))
+        .foregroundStyle(std::move(style))
+        .frame(iconWidth, std::nullopt)
+        .accessibilityHidden(true);
 }
 
-ui::View stackRowContent(const PlaygroundNode& node, const PlaygroundNode::Kind::Stack& stack)
-{
+ui::View stackRowContent(const PlaygroundNode& node, const PlaygroundNode::Kind::Stack& stack) {
     return ui::Group({rowIcon(std::string(PlaygroundTexts::stackSymbol(stack.axis)), ui::ShapeStyle::secondary),
                       ui::Text(PlaygroundTexts::stackTitle(stack.axis)), ui::Spacer(0),
                       ui::Text(std::to_string(node.children.size()))
@@ -35,13 +36,13 @@ ui::View stackRowContent(const PlaygroundNode& node, const PlaygroundNode::Kind:
                           .accessibilityHidden(true)});
 }
 
-ui::View componentRowContent(const PlaygroundNode::Kind::Component& component, const ComponentCatalog& catalog)
-{
+ui::View componentRowContent(const PlaygroundNode::Kind::Component& component, const ComponentCatalog& catalog) {
     const std::optional<ComponentDescriptor> descriptor = catalog.descriptor(component.id);
     if (!descriptor)
         return ui::Group({rowIcon("questionmark.square", ui::ShapeStyle::secondary), ui::Text(component.id)});
     const PelyxComponentCategory category = descriptor->info().category;
-    return ui::Group({rowIcon(std::string(studioSymbol(category)), studioTint(category)), ui::Text(descriptor->info().name)});
+    return ui::Group(
+        {rowIcon(std::string(studioSymbol(category)), studioTint(category)), ui::Text(descriptor->info().name)});
 }
 
 // A row that takes dropped rows, showing where a row dragged over it will land: a stack takes it
@@ -51,8 +52,7 @@ struct OutlineDropTarget : ui::Component<OutlineDropTarget> {
     bool isStack = false;
     std::function<bool(const std::vector<std::string>&)> drop;
 
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         auto isTargeted = cx.state<bool>("targeted", false);
         const ui::View indicator =
             isStack ? ui::View(ui::RoundedRectangle(5, ui::RoundedCornerStyle::continuous)
@@ -68,10 +68,10 @@ struct OutlineDropTarget : ui::Component<OutlineDropTarget> {
     }
 };
 
-ui::View row(const PlaygroundOutlineRow& row, const PlaygroundEdits& edits, const ComponentCatalog& catalog)
-{
+ui::View row(const PlaygroundOutlineRow& row, const PlaygroundEdits& edits, const ComponentCatalog& catalog) {
     const auto* stack = row.node.kind.asStack();
-    ui::View content = stack ? stackRowContent(row.node, *stack) : componentRowContent(*row.node.kind.asComponent(), catalog);
+    ui::View content =
+        stack ? stackRowContent(row.node, *stack) : componentRowContent(*row.node.kind.asComponent(), catalog);
     // The whole width of the row takes clicks, drags and drops, not only its icon and text.
     const ui::View draggableRow =
         ui::HStack(ui::VerticalAlignment::center, 8, {content})
@@ -88,28 +88,26 @@ ui::View row(const PlaygroundOutlineRow& row, const PlaygroundEdits& edits, cons
         .drop = [edits, row](const std::vector<std::string>& payloads) { return edits.drop(payloads, row); }};
 }
 
-ui::View countFooter(const PlaygroundDocument& document)
-{
-    std::string text = StudioL10n::text(
-        "%1$lld of %2$lld elements. Drag rows to rearrange on iPad and Mac, or use the move buttons.");
+ui::View countFooter(const PlaygroundDocument& document) {
+    std::string text =
+        StudioL10n::text("%1$lld of %2$lld elements. Drag rows to rearrange on iPad and Mac, or use the move buttons.");
     text = PlaygroundTexts::withNumber(text, "%1$lld", document.root.nodeCount());
     return ui::Text(PlaygroundTexts::withNumber(text, "%2$lld", PlaygroundDocument::maximumNodes));
 }
 
-ui::View structureSection(const PlaygroundScreen& screen, const PlaygroundEdits& edits)
-{
+ui::View structureSection(const PlaygroundScreen& screen, const PlaygroundEdits& edits) {
     std::vector<PlaygroundOutlineRow> rows;
     const PlaygroundDocument& document = screen.model->playground();
     PlaygroundView::flatten(document.root, 0, rows);
     const ComponentCatalog* catalog = &screen.model->catalog();
-    return ui::Section(ui::Text(StudioL10n::text("Structure")),
-                       ui::ForEach(rows, &PlaygroundOutlineRow::id,
-                                   [edits, catalog](const PlaygroundOutlineRow& each) { return row(each, edits, *catalog); }),
-                       countFooter(document));
+    return ui::Section(
+        ui::Text(StudioL10n::text("Structure")),
+        ui::ForEach(rows, &PlaygroundOutlineRow::id,
+                    [edits, catalog](const PlaygroundOutlineRow& each) { return row(each, edits, *catalog); }),
+        countFooter(document));
 }
 
-ui::View addStackMenu(const PlaygroundEdits& edits)
-{
+ui::View addStackMenu(const PlaygroundEdits& edits) {
     std::vector<ui::View> buttons;
     for (PlaygroundAxis axis : allCases<PlaygroundAxis>)
         buttons.push_back(ui::Button(PlaygroundTexts::stackTitle(axis), [edits, axis] { edits.addStack(axis); }));
@@ -117,38 +115,39 @@ ui::View addStackMenu(const PlaygroundEdits& edits)
         .accessibilityIdentifier("add-stack");
 }
 
-ui::View addComponentMenu(const PlaygroundEdits& edits, const ComponentCatalog& catalog)
-{
+ui::View addComponentMenu(const PlaygroundEdits& edits, const ComponentCatalog& catalog) {
     const std::vector<ComponentDescriptor> composable = catalog.composableDescriptors();
     std::vector<ui::View> categories;
     for (PelyxComponentCategory category : allCases<PelyxComponentCategory>) {
         std::vector<ui::View> buttons;
         for (const ComponentDescriptor& descriptor : composable)
             if (descriptor.info().category == category)
-                buttons.push_back(ui::Button(descriptor.info().name, [edits, descriptor] { edits.addComponent(descriptor); }));
-        if (!buttons.empty())
-            categories.push_back(ui::Menu(studioTitle(category), ui::Group(std::move(buttons))));
+                buttons.push_back(
+                    ui::Button(descriptor.info().name, [edits, descriptor] { edits.addComponent(descriptor); }));
+        if (!buttons.empty()) categories.push_back(ui::Menu(studioTitle(category), ui::Group(std::move(buttons))));
     }
     return ui::Menu(ui::Label(StudioL10n::text("Add a component"), "plus.square"), ui::Group(std::move(categories)))
         .accessibilityIdentifier("add-component");
 }
 
-} // namespace
+}  // namespace
 
-ui::View PlaygroundParts::outlineList(const PlaygroundScreen& screen)
-{
+ui::View PlaygroundParts::outlineList(const PlaygroundScreen& screen) {
     const auto& model = screen.model;
     const PlaygroundEdits edits = screen.edits();
     const std::optional<PlaygroundNode> selected = edits.selectedNode();
-    ui::Binding<std::optional<fnd::Uuid>> selection([model] { return model->selectedNodeID(); },
-                                                    [model](const std::optional<fnd::Uuid>& id) { model->setSelectedNodeID(id); });
+    ui::Binding<std::optional<fnd::Uuid>> selection(
+        [model] { return model->selectedNodeID(); },
+        [model](const std::optional<fnd::Uuid>& id) { model->setSelectedNodeID(id); });
     return ui::List(selection,
                     ui::Group({structureSection(screen, edits),
                                ui::Section(StudioL10n::text("Add"),
                                            ui::Group({addStackMenu(edits), addComponentMenu(edits, model->catalog())})),
-                               ui::when(selected.has_value(), [&] {
-                                   return ui::Section(StudioL10n::text("Selected element"), elementEditor(screen, *selected));
-                               })}))
+                               ui::when(selected.has_value(),
+                                        [&] {
+                                            return ui::Section(StudioL10n::text("Selected element"),
+                                                               elementEditor(screen, *selected));
+                                        })}))
         // The selected row's highlight shows where the keyboard is; no ring around the column.
         .focusEffectDisabled()
         .accessibilityIdentifier("playground-outline");

@@ -44,4 +44,4 @@ ui::View codePane(const PlaygroundScreen& screen, const PlaygroundExport& genera
 ui::View templatesMenu(const PlaygroundScreen& screen);
 ui::View exportMenu(const PlaygroundScreen& screen, const PlaygroundExport& generated);
 
-} // namespace PlaygroundParts
+}  // namespace PlaygroundParts

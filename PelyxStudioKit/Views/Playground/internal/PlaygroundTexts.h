@@ -21,4 +21,4 @@ std::string alignmentTitle(PlaygroundAlignment alignment);
 // Every occurrence of `placeholder` replaced by the number in decimal digits.
 std::string withNumber(std::string text, std::string_view placeholder, std::uint64_t number);
 
-} // namespace PlaygroundTexts
+}  // namespace PlaygroundTexts

@@ -10,17 +10,15 @@ namespace {
 
 ui::Path rectangle(double x, double y, double width, double height) { return ui::Path(ui::Rect(x, y, width, height)); }
 
-ui::Path circle(double x, double y, double diameter)
-{
+ui::Path circle(double x, double y, double diameter) {
     ui::Path path;
     path.addEllipse(ui::Rect(x, y, diameter, diameter));
     return path;
 }
 
-} // namespace
+}  // namespace
 
-void BackdropDrawings::colourStage(ui::GraphicsContext& context, ui::Size size, const StageColors& colors)
-{
+void BackdropDrawings::colourStage(ui::GraphicsContext& context, ui::Size size, const StageColors& colors) {
     const double width = size.width;
     const double height = size.height;
     context.fill(rectangle(0, 0, width, height), colors.background);
@@ -30,8 +28,7 @@ void BackdropDrawings::colourStage(ui::GraphicsContext& context, ui::Size size, 
         lines.moveTo({0, y});
         lines.lineTo({0.42 * width, y});
     }
-    if (!lines.isEmpty())
-        context.stroke(lines, colors.textPrimary.opacity(0.16), 1);
+    if (!lines.isEmpty()) context.stroke(lines, colors.textPrimary.opacity(0.16), 1);
 
     context.fill(rectangle(0.62 * width, 0, 0.2 * width, height), colors.primary);
     const double radius = std::max(width, height) / 2;
@@ -43,8 +40,7 @@ void BackdropDrawings::colourStage(ui::GraphicsContext& context, ui::Size size, 
     context.stroke(disc, colors.textPrimary.opacity(0.5), 1);
 }
 
-void BackdropDrawings::scene(ui::GraphicsContext& context, ui::Size size)
-{
+void BackdropDrawings::scene(ui::GraphicsContext& context, ui::Size size) {
     const double width = size.width;
     const double height = size.height;
     context.fill(rectangle(0, 0, width, height), ui::Color(0.36, 0.62, 0.84));
@@ -63,15 +59,14 @@ void BackdropDrawings::scene(ui::GraphicsContext& context, ui::Size size)
 
     for (int house = 0; house < 5; ++house) {
         ui::Path path;
-        path.addRoundedRect(ui::Rect((0.08 + 0.17 * house) * width, (house % 2 == 0 ? 0.44 : 0.5) * height, 0.09 * width,
-                                     0.24 * height),
+        path.addRoundedRect(ui::Rect((0.08 + 0.17 * house) * width, (house % 2 == 0 ? 0.44 : 0.5) * height,
+                                     0.09 * width, 0.24 * height),
                             3, ui::RoundedCornerStyle::continuous);
         context.fill(path, ui::Color(0.85, 0.42 + 0.06 * house, 0.3));
     }
 }
 
-void BackdropDrawings::checkerboard(ui::GraphicsContext& context, ui::Size size)
-{
+void BackdropDrawings::checkerboard(ui::GraphicsContext& context, ui::Size size) {
     const int lastRow = static_cast<int>(std::floor(size.height / checkerCell));
     const int lastColumn = static_cast<int>(std::floor(size.width / checkerCell));
     ui::Path white;
@@ -81,6 +76,5 @@ void BackdropDrawings::checkerboard(ui::GraphicsContext& context, ui::Size size)
             ((row + column) % 2 == 0 ? white : black)
                 .addRect(ui::Rect(column * checkerCell, row * checkerCell, checkerCell, checkerCell));
     context.fill(white, ui::Color::white);
-    if (!black.isEmpty())
-        context.fill(black, ui::Color::black);
+    if (!black.isEmpty()) context.fill(black, ui::Color::black);
 }

@@ -19,4 +19,4 @@ void checkerboard(ui::GraphicsContext& context, ui::Size size);
 
 inline constexpr double checkerCell = 22;
 
-} // namespace BackdropDrawings
+}  // namespace BackdropDrawings

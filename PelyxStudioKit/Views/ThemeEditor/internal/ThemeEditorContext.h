@@ -31,22 +31,21 @@ struct ThemeEditorContext {
 
     const PelyxTheme& current() const { return history->current(); }
 
-    void edit(const std::function<void(PelyxTheme&)>& change) const
-    {
+    void edit(const std::function<void(PelyxTheme&)>& change) const {
         history.update([&change](ThemeEditHistory& edits) { edits.apply(change); });
     }
 
     // A binding to a field of the edited theme (`&PelyxTheme::name`) or of one of its token
     // groups (`&PelyxTheme::radii, &PelyxRadii::small`); writes are edits.
     template <class T>
-    ui::Binding<T> binding(T PelyxTheme::*field) const
-    {
+    ui::Binding<T> binding(T PelyxTheme::*field) const {
         return ui::Binding<T>([history = history, field] { return history->current().*field; },
-                              [context = *this, field](const T& value) { context.edit([&](PelyxTheme& theme) { theme.*field = value; }); });
+                              [context = *this, field](const T& value) {
+                                  context.edit([&](PelyxTheme& theme) { theme.*field = value; });
+                              });
     }
     template <class Group, class T>
-    ui::Binding<T> binding(Group PelyxTheme::*group, T Group::*field) const
-    {
+    ui::Binding<T> binding(Group PelyxTheme::*group, T Group::*field) const {
         return ui::Binding<T>([history = history, group, field] { return history->current().*group.*field; },
                               [context = *this, group, field](const T& value) {
                                   context.edit([&](PelyxTheme& theme) { theme.*group.*field = value; });

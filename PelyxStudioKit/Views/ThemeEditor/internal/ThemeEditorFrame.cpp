@@ -20,18 +20,16 @@ constexpr double sampleMinimumHeight = 200;  // points
 // A form row's content reaching the edges of its box.
 ui::View edgeToEdge(const ui::View& row) { return row.listRowInsets(ui::EdgeInsets{0, 0, 0, 0}); }
 
-ui::View sample(const ThemeEditorContext& editor, const PelyxTheme& theme)
-{
-    return PreviewCanvas{
-        .configuration = ThemeEditorView::sampleConfiguration(editor.model->preview(), editor.current(), editor.editsDark.get()),
-        .theme = theme,
-        .minHeight = sampleMinimumHeight,
-        .prefersStage = false,
-        .content = ThemeSampleView{}};
+ui::View sample(const ThemeEditorContext& editor, const PelyxTheme& theme) {
+    return PreviewCanvas{.configuration = ThemeEditorView::sampleConfiguration(
+                             editor.model->preview(), editor.current(), editor.editsDark.get()),
+                         .theme = theme,
+                         .minHeight = sampleMinimumHeight,
+                         .prefersStage = false,
+                         .content = ThemeSampleView{}};
 }
 
-ui::View beforeBadge()
-{
+ui::View beforeBadge() {
     return ui::Text(StudioL10n::text("Before"))
         .font(ui::Font::caption2.weight(ui::FontWeight::medium))
         .padding(6)
@@ -39,53 +37,57 @@ ui::View beforeBadge()
         .padding(8);
 }
 
-ui::View undoRedoButtons(const ThemeEditorContext& editor)
-{
+ui::View undoRedoButtons(const ThemeEditorContext& editor) {
     const auto history = editor.history;
     return ui::Group({
-        ui::Button(ui::Label(StudioL10n::text("Undo"), "arrow.uturn.backward"), [history] { history.update([](ThemeEditHistory& h) { h.undo(); }); })
+        ui::Button(ui::Label(StudioL10n::text("Undo"), "arrow.uturn.backward"),
+                   [history] { history.update([](ThemeEditHistory& h) { h.undo(); }); })
             .disabled(!history->canUndo())
             .keyboardShortcut(ui::KeyEquivalent{'z'}, ui::EventModifiers::command)
             .accessibilityIdentifier("theme-undo"),
-        ui::Button(ui::Label(StudioL10n::text("Redo"), "arrow.uturn.forward"), [history] { history.update([](ThemeEditHistory& h) { h.redo(); }); })
+        ui::Button(ui::Label(StudioL10n::text("Redo"), "arrow.uturn.forward"),
+                   [history] { history.update([](ThemeEditHistory& h) { h.redo(); }); })
             .disabled(!history->canRedo())
             .keyboardShortcut(ui::KeyEquivalent{'z'}, ui::EventModifiers::command | ui::EventModifiers::shift)
             .accessibilityIdentifier("theme-redo"),
     });
 }
 
-ui::View moreMenu(const ThemeEditorContext& editor)
-{
+ui::View moreMenu(const ThemeEditorContext& editor) {
     const auto history = editor.history;
     const auto exportsJSON = editor.exportsJSON;
     const PelyxTheme& current = editor.current();
-    return ui::Menu(ui::Label(StudioL10n::text("More"), "ellipsis.circle"),
-                    ui::Group({
-                        ui::Button(ui::Label(StudioL10n::text("Reset to the version before editing"), "arrow.counterclockwise"),
-                                   [history] { history.update([](ThemeEditHistory& h) { h.revert(); }); })
-                            .disabled(!history->hasChanges()),
-                        ui::Button(ui::Label(StudioL10n::text("Export JSON…"), "square.and.arrow.down"), [exportsJSON] { exportsJSON.set(true); }),
-                        ThemeShareMenu{.theme = current},
-                        ui::Button(ui::Label(StudioL10n::text("Copy as Swift"), "swift"),
-                                   [history] { StudioPasteboard::copy(ThemeActions::swiftSource(history->current())); }),
-                        ui::Toggle(StudioL10n::text("Show Swift code"), editor.showsSwift.binding()),
-                    }));
+    return ui::Menu(
+        ui::Label(StudioL10n::text("More"), "ellipsis.circle"),
+        ui::Group({
+            ui::Button(ui::Label(StudioL10n::text("Reset to the version before editing"), "arrow.counterclockwise"),
+                       [history] { history.update([](ThemeEditHistory& h) { h.revert(); }); })
+                .disabled(!history->hasChanges()),
+            ui::Button(ui::Label(StudioL10n::text("Export JSON…"), "square.and.arrow.down"),
+                       [exportsJSON] { exportsJSON.set(true); }),
+            ThemeShareMenu{.theme = current},
+            ui::Button(ui::Label(StudioL10n::text("Copy as Swift"), "swift"),
+                       [history] { StudioPasteboard::copy(ThemeActions::swiftSource(history->current())); }),
+            ui::Toggle(StudioL10n::text("Show Swift code"), editor.showsSwift.binding()),
+        }));
 }
 
-} // namespace
+}  // namespace
 
-ui::View ThemeEditorSections::compare(const ThemeEditorContext& editor)
-{
+ui::View ThemeEditorSections::compare(const ThemeEditorContext& editor) {
     const bool compares = editor.compares.get();
     return ui::Section(ui::Group({
         edgeToEdge(sample(editor, editor.current())),
-        ui::when(compares, [&] { return edgeToEdge(sample(editor, editor.history->original()).overlay(beforeBadge(), ui::Alignment::topTrailing)); }),
+        ui::when(compares,
+                 [&] {
+                     return edgeToEdge(
+                         sample(editor, editor.history->original()).overlay(beforeBadge(), ui::Alignment::topTrailing));
+                 }),
         ui::Toggle(StudioL10n::text("Compare with the version before editing"), editor.compares.binding()),
     }));
 }
 
-void ThemeEditorToolbar::save(const ThemeEditorContext& editor)
-{
+void ThemeEditorToolbar::save(const ThemeEditorContext& editor) {
     // A refused save keeps the editor open with its edits and history, so the user can try
     // again or export the theme, and says why.
     const PelyxTheme theme = editor.current();
@@ -97,10 +99,10 @@ void ThemeEditorToolbar::save(const ThemeEditorContext& editor)
     editor.onClose();
 }
 
-ui::View ThemeEditorToolbar::items(const ThemeEditorContext& editor)
-{
+ui::View ThemeEditorToolbar::items(const ThemeEditorContext& editor) {
     return ui::Group({
-        ui::ToolbarItem(ui::ToolbarItemPlacement::cancellationAction, ui::Button(StudioL10n::text("Close"), editor.onClose)),
+        ui::ToolbarItem(ui::ToolbarItemPlacement::cancellationAction,
+                        ui::Button(StudioL10n::text("Close"), editor.onClose)),
         ui::ToolbarItemGroup(ui::ToolbarItemPlacement::primaryAction,
                              ui::Group({undoRedoButtons(editor), moreMenu(editor),
                                         ui::Button(StudioL10n::text("Save"), [editor] { save(editor); })

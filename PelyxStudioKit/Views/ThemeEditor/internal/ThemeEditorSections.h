@@ -17,7 +17,7 @@ ui::View motion(const ThemeEditorContext& editor);
 ui::View liquidGlass(const ThemeEditorContext& editor);
 ui::View swiftCode(const ThemeEditorContext& editor);
 
-} // namespace ThemeEditorSections
+}  // namespace ThemeEditorSections
 
 namespace ThemeEditorToolbar {
 
@@ -26,4 +26,4 @@ ui::View items(const ThemeEditorContext& editor);
 // Saves the edited theme; on success it becomes the preview theme and the editor closes.
 void save(const ThemeEditorContext& editor);
 
-} // namespace ThemeEditorToolbar
+}  // namespace ThemeEditorToolbar

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool startsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, std::string_view prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 // Creates a theme named "My theme" from the preview theme (System when the preview theme is
 // unknown) and opens it in the editor; a theme the store cannot save opens nothing and says why.
@@ -25,21 +27,25 @@ void createTheme(StudioModel& model, const ThemeLibraryParts::LibraryBindings& b
     bindings.editing.set(std::move(created).value());
 }
 
-} // namespace
+}  // namespace
 
-ui::View ThemeLibraryParts::recoveryNotice(const std::shared_ptr<StudioModel>& model, const std::string& notice)
-{
+ui::View ThemeLibraryParts::recoveryNotice(const std::shared_ptr<StudioModel>& model, const std::string& notice) {
     const std::string text =
         startsWith(notice, "recovered")
-            ? StudioL10n::text("Your theme library was damaged. The last backup was restored and the damaged file was kept.")
+            ? StudioL10n::text(
+                  "Your theme library was damaged. The last backup was restored and the damaged file was kept.")
         : startsWith(notice, "partial")
-            ? StudioL10n::text("Some themes in your library could not be read and were left out. The original file was kept.")
+            ? StudioL10n::text(
+                  "Some themes in your library could not be read and were left out. The original file was kept.")
         : startsWith(notice, "unreadable")
-            ? StudioL10n::text("Your theme library could not be opened: the studio is not allowed to read its file. The file was left as it is; no theme can be saved until it can be read.")
+            ? StudioL10n::text(
+                  "Your theme library could not be opened: the studio is not allowed to read its file. The file was "
+                  "left as it is; no theme can be saved until it can be read.")
             : StudioL10n::text("Your theme library was damaged and could not be restored. The damaged file was kept.");
     return ui::VStack(ui::HorizontalAlignment::leading, 10,
                       {ui::Label(text, "exclamationmark.triangle"),
-                       ui::Button(StudioL10n::text("OK"), [model] { model->themes().clearRecoveryNotice(); }).buttonStyle(ui::BorderedButtonStyle{})})
+                       ui::Button(StudioL10n::text("OK"), [model] { model->themes().clearRecoveryNotice(); })
+                           .buttonStyle(ui::BorderedButtonStyle{})})
         .padding(16)
         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
         .modifier(studioCard(20));
@@ -51,11 +57,12 @@ ui::View ThemeLibraryParts::section(const std::string& title, const std::vector<
         return ui::View(
             ThemeCard{.model = model, .theme = theme, .editing = bindings.editing, .message = bindings.message});
     });
-    return ui::VStack(ui::HorizontalAlignment::leading, 12,
-                      {ui::Text(title)
-                           .font(ui::Font::title3.weight(ui::FontWeight::semibold))
-                           .accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
-                       ui::LazyVGrid(ThemesView::columns(), ui::HorizontalAlignment::leading, ThemesView::gridSpacing, {cards})});
+    return ui::VStack(
+        ui::HorizontalAlignment::leading, 12,
+        {ui::Text(title)
+             .font(ui::Font::title3.weight(ui::FontWeight::semibold))
+             .accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
+         ui::LazyVGrid(ThemesView::columns(), ui::HorizontalAlignment::leading, ThemesView::gridSpacing, {cards})});
 }
 
 ui::View ThemeLibraryParts::toolbarButtons(const std::shared_ptr<StudioModel>& model,

@@ -34,4 +34,4 @@ ui::View section(const std::string& title, const std::vector<PelyxTheme>& themes
 ui::View toolbarButtons(const std::shared_ptr<StudioModel>& model, const ui::Binding<bool>& importing,
                         const LibraryBindings& bindings);
 
-} // namespace ThemeLibraryParts
+}  // namespace ThemeLibraryParts

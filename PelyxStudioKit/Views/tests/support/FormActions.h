@@ -8,8 +8,7 @@
 
 // Opens the form pop-up identified `identifier` (a person clicks its face at the row's trailing
 // end) and picks the option labelled `option`.
-inline void choosePopUpOption(ui::TestHost& host, const std::string& identifier, const std::string& option)
-{
+inline void choosePopUpOption(ui::TestHost& host, const std::string& identifier, const std::string& option) {
     host.find(ui::byId(identifier)).activate();
     host.find(ui::byLabel(option)).tap();
 }

@@ -9,8 +9,7 @@
 #include <cstddef>
 
 // The fills and strokes of the current frame that touch `area`.
-inline std::size_t paintsOver(ui::TestHost& host, const ui::Rect& area)
-{
+inline std::size_t paintsOver(ui::TestHost& host, const ui::Rect& area) {
     std::size_t count = 0;
     const ui::DisplayList& list = host.displayList();
     for (const auto* fill : list.all<ui::display::FillPath>())
@@ -21,8 +20,7 @@ inline std::size_t paintsOver(ui::TestHost& host, const ui::Rect& area)
 }
 
 // Layers cast with a shadow in the current frame.
-inline std::size_t shadowedLayers(ui::TestHost& host)
-{
+inline std::size_t shadowedLayers(ui::TestHost& host) {
     std::size_t count = 0;
     for (const auto* layer : host.displayList().all<ui::display::PushLayer>()) count += layer->shadow ? 1 : 0;
     return count;

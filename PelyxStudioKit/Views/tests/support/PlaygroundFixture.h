@@ -32,7 +32,7 @@ PlaygroundNode component(const std::string& shortID);
 
 std::string shape(const PlaygroundNode& node);
 
-} // namespace PlaygroundSamples
+}  // namespace PlaygroundSamples
 
 class PlaygroundFixture : public StudioModelFixture {
 protected:

@@ -9,8 +9,7 @@
 namespace SampleDescriptors {
 namespace {
 
-std::string number(double value)
-{
+std::string number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
@@ -22,8 +21,7 @@ ui::View shown(std::string text) { return ui::Text(std::move(text)).accessibilit
 // effective Reduce Transparency.
 struct ConditionsProbe : ui::Component<ConditionsProbe> {
     std::string name;
-    ui::View body(ui::Context& cx) const
-    {
+    ui::View body(ui::Context& cx) const {
         const auto& environment = cx.environment();
         std::string text = name;
         text += environment.get<ui::ColorSchemeKey>() == ui::ColorScheme::dark ? " dark" : " light";
@@ -33,7 +31,8 @@ struct ConditionsProbe : ui::Component<ConditionsProbe> {
     }
 };
 
-const ChoiceKey<std::string> variant{"variant", "Variant", {{"regular", "regular", "Regular"}, {"prominent", "prominent", "Prominent"}}};
+const ChoiceKey<std::string> variant{
+    "variant", "Variant", {{"regular", "regular", "Regular"}, {"prominent", "prominent", "Prominent"}}};
 const SizeKey size{"size", "Size"};
 const ToggleKey loading{"loading", "Loading"};
 const NumberKey spacing{"spacing", "Spacing", {.lower = 0, .upper = 40, .step = 4, .default_ = 8}};
@@ -41,10 +40,9 @@ const NumberKey opacity{"opacity", "Opacity", {.lower = 0, .upper = 1, .step = 0
 const ChoiceKey<std::string> style{"style", "Style", {{"plain", "plain", "Plain"}, {"system", "system", "System"}}};
 const ToggleKey floating{"floating", "Floating"};
 
-} // namespace
+}  // namespace
 
-ComponentDescriptor button()
-{
+ComponentDescriptor button() {
     return ComponentDescriptor({
         .id = "pelyx-button",
         .fields = {variant, size, loading, spacing, opacity},
@@ -54,19 +52,18 @@ ComponentDescriptor button()
         .prefersStage = true,
         .preview =
             [](const InspectorValues& values) {
-                return shown("button " + values[variant] + " " + std::string(rawValue(values[size])) + " " + number(values[spacing]) +
-                             (values[loading] ? " loading" : ""));
+                return shown("button " + values[variant] + " " + std::string(rawValue(values[size])) + " " +
+                             number(values[spacing]) + (values[loading] ? " loading" : ""));
             },
         .snippet =
             [](const InspectorValues& values) {
-                return "PelyxButton(\"Save\", variant: ." + values[variant] + ", size: ." + std::string(rawValue(values[size])) +
-                       ", spacing: " + number(values[spacing]) + ")";
+                return "PelyxButton(\"Save\", variant: ." + values[variant] + ", size: ." +
+                       std::string(rawValue(values[size])) + ", spacing: " + number(values[spacing]) + ")";
             },
     });
 }
 
-ComponentDescriptor searchField()
-{
+ComponentDescriptor searchField() {
     return ComponentDescriptor({
         .id = "pelyx-search-field",
         .fields = {style},
@@ -77,8 +74,7 @@ ComponentDescriptor searchField()
     });
 }
 
-ComponentDescriptor tabBar()
-{
+ComponentDescriptor tabBar() {
     return ComponentDescriptor({
         .id = "pelyx-tab-bar",
         .fields = {floating},
@@ -89,8 +85,7 @@ ComponentDescriptor tabBar()
     });
 }
 
-ComponentDescriptor badge()
-{
+ComponentDescriptor badge() {
     return ComponentDescriptor({
         .id = "pelyx-badge",
         .isComposable = true,
@@ -101,4 +96,4 @@ ComponentDescriptor badge()
 
 ComponentCatalog catalog() { return ComponentCatalog({tabBar(), button(), searchField(), badge()}); }
 
-} // namespace SampleDescriptors
+}  // namespace SampleDescriptors

@@ -21,4 +21,4 @@ ComponentDescriptor badge();
 
 ComponentCatalog catalog();
 
-} // namespace SampleDescriptors
+}  // namespace SampleDescriptors

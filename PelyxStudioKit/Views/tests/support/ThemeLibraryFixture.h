@@ -18,8 +18,7 @@
 class ThemeLibraryFixture : public StudioModelFixture {
 protected:
     void open(std::vector<std::string> arguments = {}, ui::Size size = {1100, 2600},
-              ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular)
-    {
+              ui::UserInterfaceSizeClass sizeClass = ui::UserInterfaceSizeClass::regular) {
         host.reset();  // one window at a time: a test may open the screen again
         model = makeModel(std::move(arguments));
         host = std::make_unique<ui::TestHost>(
@@ -28,8 +27,7 @@ protected:
                                       e.set<ui::HorizontalSizeClassKey>(sizeClass);
                                   }});
     }
-    static PelyxTheme custom(std::string id, std::string name = "Mine", std::string summary = "")
-    {
+    static PelyxTheme custom(std::string id, std::string name = "Mine", std::string summary = "") {
         PelyxTheme theme = PelyxTheme::crystal();
         theme.id = std::move(id);
         theme.name = std::move(name);
@@ -37,17 +35,16 @@ protected:
         return theme;
     }
     ui::TestElement card(const std::string& themeID) { return host->find(ui::byId("theme-" + themeID)); }
-    bool isSelected(const std::string& themeID) { return card(themeID).traits().contains(ui::AccessibilityTraits::isSelected); }
-    void openActions(const std::string& themeID)
-    {
+    bool isSelected(const std::string& themeID) {
+        return card(themeID).traits().contains(ui::AccessibilityTraits::isSelected);
+    }
+    void openActions(const std::string& themeID) {
         host->find(ui::byLabel("Theme actions").within(ui::byId("theme-" + themeID))).tap();
     }
-    void chooseAction(const std::string& themeID, const std::vector<std::string>& path)
-    {
+    void chooseAction(const std::string& themeID, const std::vector<std::string>& path) {
         ui::chooseMenuItem(*host, ui::byLabel("Theme actions").within(ui::byId("theme-" + themeID)), path);
     }
-    std::string writeFile(const std::string& name, const std::string& contents) const
-    {
+    std::string writeFile(const std::string& name, const std::string& contents) const {
         const std::string path = folder.path(name);
         TemporaryFolder::write(path, contents);
         return path;

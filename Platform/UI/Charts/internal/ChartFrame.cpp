@@ -40,7 +40,8 @@ struct Parts {
 
 class ChartFrameLayout : public Layout {
 public:
-    ChartFrameLayout(std::shared_ptr<const ChartModel> model, Parts parts) : model_(std::move(model)), parts_(std::move(parts)) {}
+    ChartFrameLayout(std::shared_ptr<const ChartModel> model, Parts parts)
+        : model_(std::move(model)), parts_(std::move(parts)) {}
 
     Size sizeThatFits(const ProposedSize& proposal, const LayoutSubviews&) const override {
         return proposal.replacingUnspecified({320, 200});
@@ -57,7 +58,8 @@ public:
         const double width = bounds.size.width, height = bounds.size.height;
         double top = 0, bottom = 0, leading = 0, trailing = 0;
         Size legendSize, xTitleSize, yTitleSize;
-        const ChartEdge legendEdge = options.legend.position == ChartEdge::automatic ? ChartEdge::bottom : options.legend.position;
+        const ChartEdge legendEdge =
+            options.legend.position == ChartEdge::automatic ? ChartEdge::bottom : options.legend.position;
         const double legendSpacing = options.legend.spacing.value_or(defaultLegendSpacing);
         if (legend) {
             legendSize = legend->sizeThatFits({width, std::nullopt});
@@ -100,21 +102,26 @@ public:
         for (std::size_t i = 0; i < ySizes.size(); ++i) {
             const double y = plot.origin.y + geometry.yPosition(parts_.yValues[i]);
             const double x = yTrailing ? plot.maxX() + yLabelGap : plot.origin.x - yLabelGap;
-            subviews[yFirst + i].place({x, y}, yTrailing ? UnitPoint::leading : UnitPoint::trailing, ProposedSize::fixed(ySizes[i]));
+            subviews[yFirst + i].place({x, y}, yTrailing ? UnitPoint::leading : UnitPoint::trailing,
+                                       ProposedSize::fixed(ySizes[i]));
         }
         for (std::size_t i = 0; i < xSizes.size(); ++i) {
             const double center = plot.origin.x + geometry.xPosition(parts_.xValues[i]);
-            const double left = std::clamp(center - xSizes[i].width / 2, bounds.origin.x, bounds.maxX() - xSizes[i].width);
-            subviews[xFirst + i].place({left, plot.maxY() + xLabelGap}, UnitPoint::topLeading, ProposedSize::fixed(xSizes[i]));
+            const double left =
+                std::clamp(center - xSizes[i].width / 2, bounds.origin.x, bounds.maxX() - xSizes[i].width);
+            subviews[xFirst + i].place({left, plot.maxY() + xLabelGap}, UnitPoint::topLeading,
+                                       ProposedSize::fixed(xSizes[i]));
         }
         if (xTitle) {
-            const double y = bounds.maxY() - xTitleSize.height - (legend && legendEdge == ChartEdge::bottom ? legendSize.height + legendSpacing : 0);
+            const double y = bounds.maxY() - xTitleSize.height -
+                             (legend && legendEdge == ChartEdge::bottom ? legendSize.height + legendSpacing : 0);
             xTitle->place({aligned(options.xAxisTitle->alignment, plot, xTitleSize.width), y}, UnitPoint::topLeading,
                           ProposedSize::fixed(xTitleSize));
         }
         if (yTitle) {
             const double x = yTrailing ? plot.maxX() + yBand - yTitleSize.width : plot.origin.x - yBand;
-            const double y = (legend && legendEdge == ChartEdge::top ? legendSize.height + legendSpacing : 0) + bounds.origin.y;
+            const double y =
+                (legend && legendEdge == ChartEdge::top ? legendSize.height + legendSpacing : 0) + bounds.origin.y;
             yTitle->place({std::max(bounds.origin.x, x), y}, UnitPoint::topLeading, ProposedSize::fixed(yTitleSize));
         }
         if (legend) placeLegend(*legend, legendEdge, legendSize, bounds, plot);
@@ -127,16 +134,25 @@ private:
         return plot.midX() - width / 2;
     }
 
-    void placeLegend(const LayoutSubview& legend, ChartEdge edge, Size size, const Rect& bounds, const Rect& plot) const {
+    void placeLegend(const LayoutSubview& legend, ChartEdge edge, Size size, const Rect& bounds,
+                     const Rect& plot) const {
         const HorizontalAlignment alignment = model_->options().legend.alignment;
         const ProposedSize proposal = ProposedSize::fixed(size);
         switch (edge) {
-            case ChartEdge::top: legend.place({aligned(alignment, bounds, size.width), bounds.origin.y}, UnitPoint::topLeading, proposal); break;
-            case ChartEdge::leading: legend.place({bounds.origin.x, plot.origin.y}, UnitPoint::topLeading, proposal); break;
-            case ChartEdge::trailing: legend.place({bounds.maxX() - size.width, plot.origin.y}, UnitPoint::topLeading, proposal); break;
+            case ChartEdge::top:
+                legend.place({aligned(alignment, bounds, size.width), bounds.origin.y}, UnitPoint::topLeading,
+                             proposal);
+                break;
+            case ChartEdge::leading:
+                legend.place({bounds.origin.x, plot.origin.y}, UnitPoint::topLeading, proposal);
+                break;
+            case ChartEdge::trailing:
+                legend.place({bounds.maxX() - size.width, plot.origin.y}, UnitPoint::topLeading, proposal);
+                break;
             case ChartEdge::automatic:
             case ChartEdge::bottom:
-                legend.place({aligned(alignment, bounds, size.width), bounds.maxY() - size.height}, UnitPoint::topLeading, proposal);
+                legend.place({aligned(alignment, bounds, size.width), bounds.maxY() - size.height},
+                             UnitPoint::topLeading, proposal);
                 break;
         }
     }

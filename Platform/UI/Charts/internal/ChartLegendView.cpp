@@ -13,7 +13,8 @@ namespace {
 constexpr double swatchSide = 8;
 
 View swatch(const ChartSeries& series) {
-    return Canvas([color = series.color, symbol = series.symbol.value_or(ChartSymbol::circle)](GraphicsContext& g, Size size) {
+    return Canvas([color = series.color, symbol = series.symbol.value_or(ChartSymbol::circle)](GraphicsContext& g,
+                                                                                               Size size) {
                Path path;
                addSymbol(path, symbol, {size.width / 2, size.height / 2}, swatchSide * swatchSide * 0.8);
                g.fill(path, color);

@@ -32,7 +32,8 @@ bool drawsAsBand(const std::vector<Point>& points) {
            std::is_sorted(points.begin(), points.end(), [](Point a, Point b) { return a.x < b.x; });
 }
 
-void paintGrid(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry, const std::vector<double>& xGridTicks) {
+void paintGrid(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry,
+               const std::vector<double>& xGridTicks) {
     const ChartOptions& options = model.options();
     const Size size = geometry.size();
     if (options.yAxis.visibility != ChartVisibility::hidden && options.yAxis.showsGridLines) {
@@ -66,19 +67,22 @@ void withOpacity(GraphicsContext& g, double opacity, const std::function<void(Gr
     });
 }
 
-void paintSymbols(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry, const ChartDrawable& drawable) {
+void paintSymbols(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry,
+                  const ChartDrawable& drawable) {
     Path symbols;
     const ResolvedMark* first = nullptr;
     for (std::uint32_t index : drawable.marks) {
         const ResolvedMark& r = model.resolved()[index];
         if (!r.hasSymbol) continue;
         first = first ? first : &r;
-        addSymbol(symbols, r.symbol, {geometry.xPosition(r.x), geometry.yPosition(r.y1)}, model.marks()[r.mark].symbolSize);
+        addSymbol(symbols, r.symbol, {geometry.xPosition(r.x), geometry.yPosition(r.y1)},
+                  model.marks()[r.mark].symbolSize);
     }
     if (first) g.fill(symbols, markColor(model, *first));
 }
 
-void paintLine(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry, const ChartDrawable& drawable) {
+void paintLine(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry,
+               const ChartDrawable& drawable) {
     const ResolvedMark& first = model.resolved()[drawable.marks.front()];
     const ChartMark& style = model.marks()[first.mark];
     std::vector<Point> points;
@@ -109,7 +113,8 @@ void paintLine(GraphicsContext& g, const ChartModel& model, const ChartGeometry&
     });
 }
 
-void paintArea(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry, const ChartDrawable& drawable) {
+void paintArea(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry,
+               const ChartDrawable& drawable) {
     const ResolvedMark& first = model.resolved()[drawable.marks.front()];
     const ChartMark& style = model.marks()[first.mark];
     std::vector<Point> upper, lower;
@@ -125,14 +130,16 @@ void paintArea(GraphicsContext& g, const ChartModel& model, const ChartGeometry&
     if (drawsAsBand(upper)) {
         area = denseAreaBand(upper, lower, columnWidth);
     } else if (isDense(upper)) {
-        area = areaPath(thinnedToColumns(upper, columnWidth), thinnedToColumns(lower, columnWidth), InterpolationMethod::linear);
+        area = areaPath(thinnedToColumns(upper, columnWidth), thinnedToColumns(lower, columnWidth),
+                        InterpolationMethod::linear);
     } else {
         area = areaPath(upper, lower, style.interpolation);
     }
     withOpacity(g, style.opacity, [&](GraphicsContext& layer) { layer.fill(area, markColor(model, first)); });
 }
 
-void paintBars(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry, const ChartDrawable& drawable) {
+void paintBars(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry,
+               const ChartDrawable& drawable) {
     const ResolvedMark& first = model.resolved()[drawable.marks.front()];
     const ChartMark& style = model.marks()[first.mark];
     Path bars;
@@ -161,7 +168,8 @@ void paintRule(GraphicsContext& g, const ChartModel& model, const ChartGeometry&
         rule.moveTo({0, y});
         rule.lineTo({geometry.size().width, y});
     }
-    withOpacity(g, mark.opacity, [&](GraphicsContext& layer) { layer.stroke(rule, markColor(model, r), mark.lineStyle); });
+    withOpacity(g, mark.opacity,
+                [&](GraphicsContext& layer) { layer.stroke(rule, markColor(model, r), mark.lineStyle); });
 }
 
 }  // namespace
@@ -173,7 +181,8 @@ Color markColor(const ChartModel& model, const ResolvedMark& mark) {
     return chartPalette().front();
 }
 
-void paintChart(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry, const std::vector<double>& xGridTicks) {
+void paintChart(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry,
+                const std::vector<double>& xGridTicks) {
     paintGrid(g, model, geometry, xGridTicks);
     for (const ChartDrawable& drawable : model.drawables()) {
         switch (drawable.kind) {
@@ -182,7 +191,8 @@ void paintChart(GraphicsContext& g, const ChartModel& model, const ChartGeometry
             case ChartMarkKind::bar: paintBars(g, model, geometry, drawable); break;
             case ChartMarkKind::point: {
                 const ChartMark& style = model.marks()[model.resolved()[drawable.marks.front()].mark];
-                withOpacity(g, style.opacity, [&](GraphicsContext& layer) { paintSymbols(layer, model, geometry, drawable); });
+                withOpacity(g, style.opacity,
+                            [&](GraphicsContext& layer) { paintSymbols(layer, model, geometry, drawable); });
                 break;
             }
             case ChartMarkKind::ruleX:

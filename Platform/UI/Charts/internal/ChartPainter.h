@@ -13,6 +13,7 @@ namespace ui::charts_internal {
 Color markColor(const ChartModel& model, const ResolvedMark& mark);
 
 // Draws in leading coordinates; the caller mirrors the context for right-to-left layouts.
-void paintChart(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry, const std::vector<double>& xGridTicks);
+void paintChart(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry,
+                const std::vector<double>& xGridTicks);
 
 }  // namespace ui::charts_internal

@@ -13,7 +13,8 @@ namespace ui::charts_internal {
 
 // Adds the line through `points` (in order) joined by `method` to `path`, starting it with a
 // move when `startsSubpath`, else continuing with a line to the first point.
-void addInterpolated(Path& path, const std::vector<Point>& points, InterpolationMethod method, bool startsSubpath = true);
+void addInterpolated(Path& path, const std::vector<Point>& points, InterpolationMethod method,
+                     bool startsSubpath = true);
 
 // The area between the edges `upper` and `lower`, each in order along x.
 Path areaPath(const std::vector<Point>& upper, const std::vector<Point>& lower, InterpolationMethod method);

@@ -50,13 +50,16 @@ Rect markFrame(const ChartModel& model, const ChartGeometry& geometry, const Res
 View accessibleMarks(const ChartModel& model, const ChartGeometry& geometry) {
     const double width = geometry.size().width;
     const auto placed = [&](View element, Rect frame) {
-        return element.frame(std::max(1.0, frame.size.width), std::max(1.0, frame.size.height)).position(frame.midX(), frame.midY());
+        return element.frame(std::max(1.0, frame.size.width), std::max(1.0, frame.size.height))
+            .position(frame.midX(), frame.midY());
     };
     std::vector<View> elements;
     if (int(model.resolved().size()) <= model.options().accessibleMarkLimit) {
         for (const ResolvedMark& r : model.resolved()) {
             if (model.marks()[r.mark].isAccessibilityHidden) continue;
-            View element = Color::clear.accessibilityElement().accessibilityLabel(markLabel(model, r)).accessibilityValue(markValue(model, r));
+            View element = Color::clear.accessibilityElement()
+                               .accessibilityLabel(markLabel(model, r))
+                               .accessibilityValue(markValue(model, r));
             elements.push_back(placed(std::move(element), markFrame(model, geometry, r)));
         }
     } else {
@@ -72,10 +75,13 @@ View accessibleMarks(const ChartModel& model, const ChartGeometry& geometry) {
             }
             if (count == 0) continue;
             // Without series, the measure itself names the summary ("Energy").
-            const std::string label = model.series().empty() ? model.marks().front().y.label : model.series()[group].name;
-            const std::string value = model.yLabel(low) + " – " + model.yLabel(high) + " (" + std::to_string(count) + ")";
-            elements.push_back(placed(Color::clear.accessibilityElement().accessibilityLabel(label).accessibilityValue(value),
-                                      {0, 0, width, geometry.size().height}));
+            const std::string label =
+                model.series().empty() ? model.marks().front().y.label : model.series()[group].name;
+            const std::string value =
+                model.yLabel(low) + " – " + model.yLabel(high) + " (" + std::to_string(count) + ")";
+            elements.push_back(
+                placed(Color::clear.accessibilityElement().accessibilityLabel(label).accessibilityValue(value),
+                       {0, 0, width, geometry.size().height}));
         }
     }
     return ZStack(Alignment::topLeading, std::move(elements));
@@ -106,10 +112,12 @@ void writeSelection(const ChartModel& model, std::optional<double> coordinate) {
                 if (model.xKind() == ChartAxisKind::numeric) binding.set(coordinate);
             } else if constexpr (std::is_same_v<B, Binding<std::optional<fnd::Date>>>) {
                 if (model.xKind() != ChartAxisKind::date) return;
-                binding.set(coordinate ? std::optional(fnd::Date::fromTimeIntervalSinceReferenceDate(*coordinate)) : std::nullopt);
+                binding.set(coordinate ? std::optional(fnd::Date::fromTimeIntervalSinceReferenceDate(*coordinate))
+                                       : std::nullopt);
             } else if constexpr (std::is_same_v<B, Binding<std::optional<std::string>>>) {
                 if (model.xKind() != ChartAxisKind::category) return;
-                binding.set(coordinate ? std::optional(std::get<std::string>(model.xValue(*coordinate))) : std::nullopt);
+                binding.set(coordinate ? std::optional(std::get<std::string>(model.xValue(*coordinate)))
+                                       : std::nullopt);
             }
         },
         model.options().xSelection);
@@ -166,7 +174,8 @@ View ChartPlot::body(Context& cx) const {
                     writeSelection(*model, steppedSelection(*model, (key == KeyEquivalent::rightArrow) != rightToLeft));
                 } else if (key == KeyEquivalent::home || key == KeyEquivalent::end) {
                     if (model->xStops().empty()) return KeyPressResult::ignored;
-                    writeSelection(*model, key == KeyEquivalent::home ? model->xStops().front() : model->xStops().back());
+                    writeSelection(*model,
+                                   key == KeyEquivalent::home ? model->xStops().front() : model->xStops().back());
                 } else {
                     return KeyPressResult::ignored;
                 }

@@ -35,9 +35,12 @@ double ChartTransition::elapsed(fnd::Instant now) const { return std::chrono::du
 
 bool ChartTransition::isRunning(fnd::Instant now) const { return animation_ && !animation_->isFinished(elapsed(now)); }
 
-double ChartTransition::remaining(fnd::Instant now) const { return isRunning(now) ? animation_->duration() - elapsed(now) : 0; }
+double ChartTransition::remaining(fnd::Instant now) const {
+    return isRunning(now) ? animation_->duration() - elapsed(now) : 0;
+}
 
-void ChartTransition::update(std::shared_ptr<const ChartModel> model, const std::optional<Animation>& animation, fnd::Instant now) {
+void ChartTransition::update(std::shared_ptr<const ChartModel> model, const std::optional<Animation>& animation,
+                             fnd::Instant now) {
     if (target_ && model->hasSamePlacement(*target_)) {
         // Options (colours, axes, the selection rule's style) follow at once; a running
         // transition keeps going, its marks unchanged.
@@ -53,7 +56,8 @@ void ChartTransition::update(std::shared_ptr<const ChartModel> model, const std:
     }
     std::unordered_map<std::string, std::size_t> before;
     before.reserve(shown->resolved().size());
-    for (std::size_t i = 0; i < shown->resolved().size(); ++i) before.emplace(identityOf(*shown, shown->resolved()[i]), i);
+    for (std::size_t i = 0; i < shown->resolved().size(); ++i)
+        before.emplace(identityOf(*shown, shown->resolved()[i]), i);
     from_ = target_->resolved();
     for (ResolvedMark& start : from_) {
         const auto found = before.find(identityOf(*target_, start));

@@ -24,7 +24,8 @@ struct SalesChart : ui::Component<SalesChart> {
     std::shared_ptr<Sales> sales;
     ui::View body(ui::Context&) const {
         std::vector<ui::ChartMark> marks;
-        for (const auto& [name, value] : sales->values()) marks.push_back(ui::ChartMark::bar(ui::Plottable("Shop", name), ui::Plottable("Sales", value)));
+        for (const auto& [name, value] : sales->values())
+            marks.push_back(ui::ChartMark::bar(ui::Plottable("Shop", name), ui::Plottable("Sales", value)));
         return ui::Chart(std::move(marks));
     }
 };

@@ -42,8 +42,9 @@ TEST(ChartGeometryTests, BarsTakeTheirShareOfTheBandAndSplitItByPosition) {
     EXPECT_DOUBLE_EQ(plain.maxY(), 200);
     EXPECT_DOUBLE_EQ(plain.origin.y, 100);
 
-    const auto grouped = model({ChartMark::bar(Plottable("x", "A"), Plottable("y", 1.0)).positionBy(Plottable("s", "N")).withWidthRatio(0.8),
-                                ChartMark::bar(Plottable("x", "A"), Plottable("y", 2.0)).positionBy(Plottable("s", "S")).withWidthRatio(0.8)});
+    const auto grouped = model(
+        {ChartMark::bar(Plottable("x", "A"), Plottable("y", 1.0)).positionBy(Plottable("s", "N")).withWidthRatio(0.8),
+         ChartMark::bar(Plottable("x", "A"), Plottable("y", 2.0)).positionBy(Plottable("s", "S")).withWidthRatio(0.8)});
     const ui::ChartGeometry two(*grouped, {100, 100});
     const ui::Rect left = two.barRect(grouped->resolved()[0]), right = two.barRect(grouped->resolved()[1]);
     EXPECT_DOUBLE_EQ(left.origin.x, 10);
@@ -61,7 +62,8 @@ TEST(ChartGeometryTests, TheSelectionTakesTheBandOrTheValueUnderThePointer) {
     for (const Case c : {Case{0, 0}, Case{99, 0}, Case{101, 1}, Case{399, 3}, Case{-20, 0}, Case{500, 3}})
         EXPECT_DOUBLE_EQ(g.selectionCoordinate(c.position), c.expected) << c.position;
 
-    const auto numbers = model({ChartMark::line(Plottable("x", 0.0), Plottable("y", 1.0)), ChartMark::line(Plottable("x", 10.0), Plottable("y", 2.0)),
+    const auto numbers = model({ChartMark::line(Plottable("x", 0.0), Plottable("y", 1.0)),
+                                ChartMark::line(Plottable("x", 10.0), Plottable("y", 2.0)),
                                 ChartMark::line(Plottable("x", 20.0), Plottable("y", 3.0))});
     const ui::ChartGeometry n(*numbers, {200, 100});
     EXPECT_DOUBLE_EQ(n.selectionCoordinate(50), 5);  // numbers are not snapped
@@ -85,8 +87,9 @@ TEST(ChartGeometryTests, ALoneValueSitsInTheMiddleAndBarsAtTheEndsStayInside) {
     const auto lone = model({ChartMark::point(Plottable("x", 5.0), Plottable("y", 1.0))});
     EXPECT_DOUBLE_EQ(ui::ChartGeometry(*lone, {100, 100}).xPosition(5), 50);
 
-    const auto days = model({ChartMark::bar(Plottable("d", fnd::Date::fromTimeIntervalSinceReferenceDate(0)), Plottable("y", 1.0)),
-                             ChartMark::bar(Plottable("d", fnd::Date::fromTimeIntervalSinceReferenceDate(86400)), Plottable("y", 1.0))});
+    const auto days = model(
+        {ChartMark::bar(Plottable("d", fnd::Date::fromTimeIntervalSinceReferenceDate(0)), Plottable("y", 1.0)),
+         ChartMark::bar(Plottable("d", fnd::Date::fromTimeIntervalSinceReferenceDate(86400)), Plottable("y", 1.0))});
     const ui::ChartGeometry g(*days, {200, 100});
     EXPECT_GE(g.barRect(days->resolved()[0]).origin.x, 0);
     EXPECT_LE(g.barRect(days->resolved()[1]).maxX(), 200);

@@ -20,7 +20,8 @@ ChartMark bar(std::string x, double y, std::string series = {}) {
 
 TEST(ChartModelTests, TheXAxisKindFollowsTheValues) {
     EXPECT_EQ(model({ChartMark::line(Plottable("x", 1.0), Plottable("y", 2.0))})->xKind(), ui::ChartAxisKind::numeric);
-    EXPECT_EQ(model({ChartMark::line(Plottable("x", fnd::Date()), Plottable("y", 2.0))})->xKind(), ui::ChartAxisKind::date);
+    EXPECT_EQ(model({ChartMark::line(Plottable("x", fnd::Date()), Plottable("y", 2.0))})->xKind(),
+              ui::ChartAxisKind::date);
     // A list mixing instants and categories is plotted as categories, in the order first met.
     const auto mixed = model({ChartMark::line(Plottable("x", "B"), Plottable("y", 1.0)),
                               ChartMark::line(Plottable("x", fnd::Date()), Plottable("y", 2.0)),
@@ -48,13 +49,15 @@ TEST(ChartModelTests, BarsStackPerXAndPositionGroupsSplitThem) {
     EXPECT_DOUBLE_EQ(r[2].y1, -1);
     EXPECT_DOUBLE_EQ(r[3].y1, 4);
 
-    const auto grouped = model({bar("A", 3, "N").positionBy(Plottable("Series", "N")), bar("A", 2, "S").positionBy(Plottable("Series", "S"))});
+    const auto grouped = model(
+        {bar("A", 3, "N").positionBy(Plottable("Series", "N")), bar("A", 2, "S").positionBy(Plottable("Series", "S"))});
     EXPECT_DOUBLE_EQ(grouped->resolved()[1].y0, 0);
     EXPECT_EQ(grouped->resolved()[1].group, 1);
     EXPECT_EQ(grouped->resolved()[1].groupCount, 2);
 
-    const auto normalized = model({ChartMark::bar(Plottable("x", "A"), Plottable("y", 1.0), ui::MarkStacking::normalized),
-                                   ChartMark::bar(Plottable("x", "A"), Plottable("y", 3.0), ui::MarkStacking::normalized)});
+    const auto normalized =
+        model({ChartMark::bar(Plottable("x", "A"), Plottable("y", 1.0), ui::MarkStacking::normalized),
+               ChartMark::bar(Plottable("x", "A"), Plottable("y", 3.0), ui::MarkStacking::normalized)});
     EXPECT_DOUBLE_EQ(normalized->resolved()[0].y1, 0.25);
     EXPECT_DOUBLE_EQ(normalized->resolved()[1].y1, 1.0);
 }
@@ -66,7 +69,7 @@ TEST(ChartModelTests, SeriesTakeTheScaleColoursThenThePalette) {
     ASSERT_EQ(m->series().size(), 4u);
     EXPECT_EQ(m->series()[0].color, ui::Color::red);
     EXPECT_EQ(m->series()[2].color, ui::Color::red);  // beyond the range, the range cycles
-    EXPECT_EQ(m->series()[3].name, "Z");             // not in the domain: the palette's next
+    EXPECT_EQ(m->series()[3].name, "Z");              // not in the domain: the palette's next
     EXPECT_EQ(m->series()[3].color, ui::chartPalette()[0]);
     EXPECT_TRUE(m->showsLegend());
     EXPECT_FALSE(model({bar("x", 1)})->showsLegend());
@@ -75,7 +78,8 @@ TEST(ChartModelTests, SeriesTakeTheScaleColoursThenThePalette) {
 TEST(ChartModelTests, TheValueDomainIncludesZeroUnlessTheDataSitFarFromIt) {
     const auto line = [](std::vector<double> values) {
         std::vector<ChartMark> marks;
-        for (double v : values) marks.push_back(ChartMark::line(Plottable("x", double(marks.size())), Plottable("y", v)));
+        for (double v : values)
+            marks.push_back(ChartMark::line(Plottable("x", double(marks.size())), Plottable("y", v)));
         return model(marks);
     };
     EXPECT_DOUBLE_EQ(line({42, 70})->yTicks().lower, 0);
@@ -86,10 +90,11 @@ TEST(ChartModelTests, TheValueDomainIncludesZeroUnlessTheDataSitFarFromIt) {
 }
 
 TEST(ChartModelTests, LinesOfOneSeriesAreDrawnTogetherInTheOrderFirstMet) {
-    const auto m = model({ChartMark::line(Plottable("x", "a"), Plottable("y", 1.0)).foregroundStyleBy(Plottable("s", "N")),
-                          ChartMark::line(Plottable("x", "a"), Plottable("y", 2.0)).foregroundStyleBy(Plottable("s", "S")),
-                          ChartMark::line(Plottable("x", "b"), Plottable("y", 3.0)).foregroundStyleBy(Plottable("s", "N")),
-                          ChartMark::ruleX(Plottable("x", "b"))});
+    const auto m =
+        model({ChartMark::line(Plottable("x", "a"), Plottable("y", 1.0)).foregroundStyleBy(Plottable("s", "N")),
+               ChartMark::line(Plottable("x", "a"), Plottable("y", 2.0)).foregroundStyleBy(Plottable("s", "S")),
+               ChartMark::line(Plottable("x", "b"), Plottable("y", 3.0)).foregroundStyleBy(Plottable("s", "N")),
+               ChartMark::ruleX(Plottable("x", "b"))});
     ASSERT_EQ(m->drawables().size(), 3u);
     EXPECT_EQ(m->drawables()[0].marks, (std::vector<std::uint32_t>{0, 2}));
     EXPECT_EQ(m->drawables()[1].marks, (std::vector<std::uint32_t>{1}));

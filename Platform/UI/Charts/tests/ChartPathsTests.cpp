@@ -19,14 +19,16 @@ using ui::charts_internal::thinnedToColumns;
 std::vector<Point> vertices(const ui::Path& path) {
     std::vector<Point> points;
     for (const auto& element : path.elements())
-        if (element.kind == ui::Path::Element::Kind::move || element.kind == ui::Path::Element::Kind::line) points.push_back(element.points[0]);
+        if (element.kind == ui::Path::Element::Kind::move || element.kind == ui::Path::Element::Kind::line)
+            points.push_back(element.points[0]);
     return points;
 }
 
 // A saw tooth of `perColumn` points in each of `columns` columns one point wide.
 std::vector<Point> saw(int columns, int perColumn) {
     std::vector<Point> points;
-    for (int i = 0; i < columns * perColumn; ++i) points.push_back({double(i) / perColumn, double(i % 5) + (i / perColumn) * 10.0});
+    for (int i = 0; i < columns * perColumn; ++i)
+        points.push_back({double(i) / perColumn, double(i % 5) + (i / perColumn) * 10.0});
     return points;
 }
 
@@ -72,7 +74,8 @@ TEST(ChartPathsTests, ADenseLineIsTheBandItCoversInEachColumn) {
 }
 
 TEST(ChartPathsTests, ADenseAreaSpansFromItsHighestTopToItsLowestBottomPerColumn) {
-    const std::vector<Point> upper{{0, 5}, {0.5, 2}, {1.2, 8}, {1.8, 6}}, lower{{0, 20}, {0.5, 22}, {1.2, 21}, {1.8, 20}};
+    const std::vector<Point> upper{{0, 5}, {0.5, 2}, {1.2, 8}, {1.8, 6}},
+        lower{{0, 20}, {0.5, 22}, {1.2, 21}, {1.8, 20}};
     const std::vector<Point> outline = vertices(denseAreaBand(upper, lower, 1));
     ASSERT_EQ(outline.size(), 4u);
     EXPECT_EQ(outline[0], (Point{0.5, 2}));
@@ -83,9 +86,9 @@ TEST(ChartPathsTests, ADenseAreaSpansFromItsHighestTopToItsLowestBottomPerColumn
 
 TEST(ChartPathsTests, SymbolsShowOnlyWhileNeighboursStayApart) {
     EXPECT_TRUE(symbolsHaveRoom(1, 0, 36));
-    EXPECT_TRUE(symbolsHaveRoom(12, 400, 36));      // 36 points apart, symbols 6 wide
-    EXPECT_FALSE(symbolsHaveRoom(1000, 400, 36));   // 0.4 points apart
-    EXPECT_TRUE(symbolsHaveRoom(134, 400, 36));     // 3 apart: a radius
+    EXPECT_TRUE(symbolsHaveRoom(12, 400, 36));     // 36 points apart, symbols 6 wide
+    EXPECT_FALSE(symbolsHaveRoom(1000, 400, 36));  // 0.4 points apart
+    EXPECT_TRUE(symbolsHaveRoom(134, 400, 36));    // 3 apart: a radius
 }
 
 // Through the whole chart: a line of a dozen points is stroked with its symbols; one of
@@ -98,7 +101,9 @@ TEST(ChartPathsTests, DenseLinesDrawAsOneBandWithoutSymbols) {
                                 .symbol(ui::ChartSymbol::circle)
                                 .withSymbolSize(36)
                                 .foregroundStyle(ui::Color::red));
-        ui::TestHost host(ui::Chart(std::move(marks)).chartYAxis({.visibility = ui::ChartVisibility::hidden}).chartXAxis({.visibility = ui::ChartVisibility::hidden}),
+        ui::TestHost host(ui::Chart(std::move(marks))
+                              .chartYAxis({.visibility = ui::ChartVisibility::hidden})
+                              .chartXAxis({.visibility = ui::ChartVisibility::hidden}),
                           {.size = {400, 200}});
         const ui::DisplayList list = host.displayList();
         std::size_t strokes = 0, fills = 0, fillVertices = 0;

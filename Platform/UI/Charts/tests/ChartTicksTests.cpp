@@ -30,7 +30,7 @@ TEST(ChartTicksTests, NumbersRoundToStepsOfOneTwoTwoAndAHalfOrFive) {
         {0, 1, 5, {0, 0.2, 0.4, 0.6, 0.8, 1}, 1},
         {-3, 7, 5, {-5, -2.5, 0, 2.5, 5, 7.5}, 1},
         {0, 10, 4, {0, 2.5, 5, 7.5, 10}, 1},
-        {68, 3, 5, {0, 20, 40, 60, 80}, 0},  // bounds in either order
+        {68, 3, 5, {0, 20, 40, 60, 80}, 0},       // bounds in either order
         {5, 5, 5, {4.5, 4.75, 5, 5.25, 5.5}, 2},  // an empty range widens around its value
         {0, 0, 5, {0, 0.2, 0.4, 0.6, 0.8, 1}, 1},
         {NAN, 4, 5, {0, 0.2, 0.4, 0.6, 0.8, 1}, 1},

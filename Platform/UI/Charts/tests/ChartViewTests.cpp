@@ -14,7 +14,8 @@ struct Selection {
     std::shared_ptr<std::optional<T>> value = std::make_shared<std::optional<T>>();
     int writes = 0;
     ui::Binding<std::optional<T>> binding() {
-        return {[v = value] { return *v; }, [v = value, this](const std::optional<T>& next) {
+        return {[v = value] { return *v; },
+                [v = value, this](const std::optional<T>& next) {
                     *v = next;
                     ++writes;
                 }};
@@ -78,7 +79,8 @@ TEST(ChartViewTests, ArrowKeysMoveTheSelectionBetweenTheXsMarksSitAt) {
     Selection<fnd::Date> selection;
     std::vector<ChartMark> marks;
     for (int day : {0, 1, 3})
-        marks.push_back(ChartMark::bar(Plottable("Day", fnd::Date::fromTimeIntervalSinceReferenceDate(day * 86400.0)), Plottable("Value", 1.0)));
+        marks.push_back(ChartMark::bar(Plottable("Day", fnd::Date::fromTimeIntervalSinceReferenceDate(day * 86400.0)),
+                                       Plottable("Value", 1.0)));
     auto shown = host(ui::Chart(marks).chartXSelection(selection.binding()).accessibilityIdentifier("chart"));
     shown->find(ui::byId("chart")).focus();
     shown->pressKey(ui::KeyEquivalent::rightArrow);
@@ -104,9 +106,8 @@ TEST(ChartViewTests, ABindingOfAnotherKindThanTheAxisIsNeverWritten) {
 }
 
 TEST(ChartViewTests, MarksReadTheirXSeriesAndValueAndTheLegendNamesTheSeries) {
-    auto shown = host(ui::Chart(months(true))
-                          .chartYAxis({.position = ui::ChartEdge::leading})
-                          .chartXAxisLabel({.text = "Month"}));
+    auto shown = host(
+        ui::Chart(months(true)).chartYAxis({.position = ui::ChartEdge::leading}).chartXAxisLabel({.text = "Month"}));
     const ui::TestElement south = shown->find(ui::byLabel("South, Feb"));
     EXPECT_EQ(south.value(), "21");
     EXPECT_TRUE(shown->find(ui::byText("North")).exists());
@@ -119,7 +120,8 @@ TEST(ChartViewTests, MarksReadTheirXSeriesAndValueAndTheLegendNamesTheSeries) {
 
 TEST(ChartViewTests, ManyMarksAreReadPerSeries) {
     std::vector<ChartMark> marks;
-    for (int i = 0; i < 400; ++i) marks.push_back(ChartMark::line(Plottable("x", double(i)), Plottable("y", double(i % 7))));
+    for (int i = 0; i < 400; ++i)
+        marks.push_back(ChartMark::line(Plottable("x", double(i)), Plottable("y", double(i % 7))));
     ui::ChartOptions options;
     options.accessibleMarkLimit = 100;
     auto shown = host(ui::Chart(marks).chartOptions(options).accessibilityIdentifier("chart"));

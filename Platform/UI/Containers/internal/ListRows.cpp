@@ -129,12 +129,16 @@ public:
         }
         const bool isSidebar = context_ && context_->style == ListStyle::sidebar;
         const double sideInset = isSidebar ? 10 : 8;
-        View row = rowWithInsets(inner, {4, sideInset, 4, sideInset})
-                       .frame({.maxWidth = infinity, .minHeight = isSidebar ? 28.0 : 24.0, .alignment = Alignment::leading});
+        View row =
+            rowWithInsets(inner, {4, sideInset, 4, sideInset})
+                .frame({.maxWidth = infinity, .minHeight = isSidebar ? 28.0 : 24.0, .alignment = Alignment::leading});
         if (!actions.isEmpty())
-            row = row.overlay(navigation::shownWhen(detail::wrap<SwipeSlotElement>(HStack(4, {actions}).buttonStyle(SwipeActionStyle{}).padding(EdgeSet::all, 2), SlotData{}),
-                                                     isSwipeRevealed_),
-                              Alignment::trailing);
+            row = row.overlay(
+                navigation::shownWhen(
+                    detail::wrap<SwipeSlotElement>(
+                        HStack(4, {actions}).buttonStyle(SwipeActionStyle{}).padding(EdgeSet::all, 2), SlotData{}),
+                    isSwipeRevealed_),
+                Alignment::trailing);
         const bool isEnabled = environment.platform().isEnabled;
         if (isEnabled) {
             auto alive = lifetime.token();
@@ -164,7 +168,8 @@ public:
         });
         swipeButtons_.clear();
         visitUnder<SwipeSlotElement>(*this, [&](SwipeSlotElement& slot) {
-            visitUnder<detail::ButtonElement>(slot, [&](detail::ButtonElement& button) { swipeButtons_.push_back(&button); });
+            visitUnder<detail::ButtonElement>(slot,
+                                              [&](detail::ButtonElement& button) { swipeButtons_.push_back(&button); });
         });
     }
 
@@ -194,7 +199,8 @@ public:
         if (moveTarget_) {
             const double y = *moveTarget_;
             context.draw(display::FillPath{Path(Rect(frame.minX() + 4, y - 1, frame.width() - 8, 2)),
-                                           Paint::solid(controls::controlTint(environment).resolve(environment)), {}});
+                                           Paint::solid(controls::controlTint(environment).resolve(environment)),
+                                           {}});
         }
     }
 
@@ -230,11 +236,17 @@ public:
         if (const auto& editing = data().editing) {
             const EditingGroup& group = *editing->group;
             const std::size_t index = editing->index;
-            if (group.onMove && index > 0) addAction(controls::platformText("Move Up", environment), [&group, index] { group.onMove({index}, index - 1); });
-            if (group.onMove && index + 1 < group.count) addAction(controls::platformText("Move Down", environment), [&group, index] { group.onMove({index}, index + 2); });
-            if (group.onDelete) addAction(controls::platformText("Delete", environment), [&group, index] { group.onDelete({index}); });
+            if (group.onMove && index > 0)
+                addAction(controls::platformText("Move Up", environment),
+                          [&group, index] { group.onMove({index}, index - 1); });
+            if (group.onMove && index + 1 < group.count)
+                addAction(controls::platformText("Move Down", environment),
+                          [&group, index] { group.onMove({index}, index + 2); });
+            if (group.onDelete)
+                addAction(controls::platformText("Delete", environment), [&group, index] { group.onDelete({index}); });
         }
-        for (detail::ButtonElement* button : swipeButtons_) addAction(buttonTitle(*button), [button] { button->trigger(); });
+        for (detail::ButtonElement* button : swipeButtons_)
+            addAction(buttonTitle(*button), [button] { button->trigger(); });
         builder.associate(*this, node.elementId);
         builder.add({std::move(node)});
     }
@@ -260,13 +272,18 @@ private:
     void dragChanged(const DragValue& drag) {
         if (dragMode_ == DragMode::none) {
             const bool isHorizontal = std::abs(drag.translation.width) > std::abs(drag.translation.height);
-            if (isHorizontal && !swipeButtons_.empty()) dragMode_ = DragMode::swipe;
-            else if (!isHorizontal && data().editing && data().editing->group->onMove) dragMode_ = DragMode::move;
-            else return;
+            if (isHorizontal && !swipeButtons_.empty())
+                dragMode_ = DragMode::swipe;
+            else if (!isHorizontal && data().editing && data().editing->group->onMove)
+                dragMode_ = DragMode::move;
+            else
+                return;
         }
         if (dragMode_ == DragMode::swipe) {
             // Toward the leading edge reveals, back hides.
-            const double toward = environment.platform().layoutDirection == LayoutDirection::rightToLeft ? drag.translation.width : -drag.translation.width;
+            const double toward = environment.platform().layoutDirection == LayoutDirection::rightToLeft
+                                      ? drag.translation.width
+                                      : -drag.translation.width;
             const bool reveals = toward > 30 ? true : toward < -30 ? false : isSwipeRevealed_;
             if (reveals != isSwipeRevealed_) {
                 isSwipeRevealed_ = reveals;
@@ -282,7 +299,9 @@ private:
         const DragMode mode = dragMode_;
         dragMode_ = DragMode::none;
         if (mode == DragMode::swipe) {
-            const double toward = environment.platform().layoutDirection == LayoutDirection::rightToLeft ? drag.translation.width : -drag.translation.width;
+            const double toward = environment.platform().layoutDirection == LayoutDirection::rightToLeft
+                                      ? drag.translation.width
+                                      : -drag.translation.width;
             if (allowsFullSwipe_ && toward > frame.width() * 0.6 && !swipeButtons_.empty()) {
                 isSwipeRevealed_ = false;
                 markDirty();
@@ -295,7 +314,8 @@ private:
         markDirty();
         const RowEditing& editing = *data().editing;
         const std::size_t destination = insertionIndex(drag.location.y);
-        if (destination != editing.index && destination != editing.index + 1) editing.group->onMove({editing.index}, destination);
+        if (destination != editing.index && destination != editing.index + 1)
+            editing.group->onMove({editing.index}, destination);
     }
 
     // The rows of this row's ForEach, in order.
@@ -335,7 +355,8 @@ struct ListHeaderBody : Component<ListHeaderBody> {
     View header;
     View body(Context& cx) const {
         const bool isSidebar = cx.environment().get<ListStyleKey>() == ListStyle::sidebar;
-        View styled = header.font(isSidebar ? Font::caption.bold() : Font::headline).foregroundStyle(ShapeStyle::secondary);
+        View styled =
+            header.font(isSidebar ? Font::caption.bold() : Font::headline).foregroundStyle(ShapeStyle::secondary);
         return styled.accessibilityAddTraits(AccessibilityTraits::isHeader)
             .padding(EdgeSet::horizontal, 12)
             .padding(EdgeSet::top, 10)
@@ -346,9 +367,11 @@ struct ListHeaderBody : Component<ListHeaderBody> {
 
 View listSection(const detail::SectionParts& parts) {
     View header = parts.header.isEmpty() ? View() : View(ListHeaderBody{.header = parts.header});
-    View footer = parts.footer.isEmpty()
-                      ? View()
-                      : parts.footer.font(Font::footnote).foregroundStyle(ShapeStyle::secondary).padding(EdgeSet::horizontal, 12).padding(EdgeSet::vertical, 4);
+    View footer = parts.footer.isEmpty() ? View()
+                                         : parts.footer.font(Font::footnote)
+                                               .foregroundStyle(ShapeStyle::secondary)
+                                               .padding(EdgeSet::horizontal, 12)
+                                               .padding(EdgeSet::vertical, 4);
     return VStack(HorizontalAlignment::leading, 0, {header, listRows(parts.content), footer});
 }
 
@@ -376,9 +399,12 @@ public:
         body = body.environment<ListContextKey>(context)
                    .focusable()
                    .onKeyPress([this, alive](const KeyPress& press) {
-                       const bool isVertical = press.key == KeyEquivalent::upArrow || press.key == KeyEquivalent::downArrow;
-                       if (alive.expired() || !isVertical || press.modifiers != EventModifiers::shift) return KeyPressResult::ignored;
-                       return extendSelection(press.key == KeyEquivalent::downArrow) ? KeyPressResult::handled : KeyPressResult::ignored;
+                       const bool isVertical =
+                           press.key == KeyEquivalent::upArrow || press.key == KeyEquivalent::downArrow;
+                       if (alive.expired() || !isVertical || press.modifiers != EventModifiers::shift)
+                           return KeyPressResult::ignored;
+                       return extendSelection(press.key == KeyEquivalent::downArrow) ? KeyPressResult::handled
+                                                                                     : KeyPressResult::ignored;
                    })
                    .onMoveCommand([this, alive](MoveCommandDirection direction) {
                        if (!alive.expired()) moveSelection(direction);
@@ -468,7 +494,8 @@ private:
         const std::size_t at = indexOf(cursor).value_or(*from);
         const std::size_t next = downward ? std::min(at + 1, selectable.size() - 1) : (at == 0 ? 0 : at - 1);
         std::vector<AnyHashable> range;
-        for (std::size_t i = std::min(*from, next); i <= std::max(*from, next); ++i) range.push_back(selectable[i]->tag());
+        for (std::size_t i = std::min(*from, next); i <= std::max(*from, next); ++i)
+            range.push_back(selectable[i]->tag());
         selection->chooseAll(range);
         cursor = selectable[next]->tag();
         return true;
@@ -479,14 +506,19 @@ private:
         const std::vector<ListRowElement*> selectable = selectableRows();
         if (selectable.empty()) return;
         // From the moving end of a range the keyboard made, else from the first selected row.
-        auto current = std::find_if(selectable.begin(), selectable.end(), [&](ListRowElement* row) { return !cursor.isEmpty() && row->tag() == cursor && row->isSelected(); });
+        auto current = std::find_if(selectable.begin(), selectable.end(), [&](ListRowElement* row) {
+            return !cursor.isEmpty() && row->tag() == cursor && row->isSelected();
+        });
         if (current == selectable.end())
-            current = std::find_if(selectable.begin(), selectable.end(), [](ListRowElement* row) { return row->isSelected(); });
+            current = std::find_if(selectable.begin(), selectable.end(),
+                                   [](ListRowElement* row) { return row->isSelected(); });
         std::size_t next = 0;
-        if (current == selectable.end()) next = direction == MoveCommandDirection::down ? 0 : selectable.size() - 1;
+        if (current == selectable.end())
+            next = direction == MoveCommandDirection::down ? 0 : selectable.size() - 1;
         else {
             const std::size_t at = std::size_t(current - selectable.begin());
-            next = direction == MoveCommandDirection::down ? std::min(at + 1, selectable.size() - 1) : (at == 0 ? 0 : at - 1);
+            next = direction == MoveCommandDirection::down ? std::min(at + 1, selectable.size() - 1)
+                                                           : (at == 0 ? 0 : at - 1);
         }
         selectable[next]->click();
     }
@@ -496,9 +528,12 @@ private:
         for (ListRowElement* row : rowElements()) {
             const auto& editing = row->editing();
             if (!row->isSelected() || !editing || !editing->group->onDelete) continue;
-            auto found = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == editing->group.get(); });
-            if (found == groups.end()) groups.push_back({editing->group.get(), {editing->index}});
-            else found->second.push_back(editing->index);
+            auto found = std::find_if(groups.begin(), groups.end(),
+                                      [&](const auto& g) { return g.first == editing->group.get(); });
+            if (found == groups.end())
+                groups.push_back({editing->group.get(), {editing->index}});
+            else
+                found->second.push_back(editing->index);
         }
         for (auto& [group, indices] : groups) {
             std::sort(indices.begin(), indices.end());
@@ -529,8 +564,10 @@ void selectFromClick(ListRowElement& row, EventModifiers held) {
         list->cursor = row.tag();
         return;
     }
-    if (selection.isMultiple && adds) selection.toggle(row.tag());
-    else selection.choose(row.tag());
+    if (selection.isMultiple && adds)
+        selection.toggle(row.tag());
+    else
+        selection.choose(row.tag());
     if (list) list->anchor = list->cursor = row.tag();
 }
 
@@ -539,7 +576,8 @@ std::vector<ListRowElement*> ListRowElement::siblings() const {
     for (detail::Element* e = parent; e; e = e->parent)
         if (auto* list = dynamic_cast<ListElement*>(e)) {
             for (ListRowElement* row : list->rowElements())
-                if (row->data().editing && data().editing && row->data().editing->group == data().editing->group) rows.push_back(row);
+                if (row->data().editing && data().editing && row->data().editing->group == data().editing->group)
+                    rows.push_back(row);
             break;
         }
     return rows;
@@ -551,12 +589,15 @@ View listRows(const View& content) {
     if (content.isEmpty()) return content;
     if (const auto* section = detail::sectionParts(content)) return listSection(*section);
     if (const auto* editable = dynamic_cast<const EditableRowsElement::NodeType*>(content.node().get())) {
-        const auto* forEach = dynamic_cast<const detail::ForEachElement::NodeType*>(editable->data.content.node().get());
+        const auto* forEach =
+            dynamic_cast<const detail::ForEachElement::NodeType*>(editable->data.content.node().get());
         if (!forEach) return listRows(editable->data.content);
-        auto group = std::make_shared<EditingGroup>(EditingGroup{editable->data.onMove, editable->data.onDelete, forEach->data->count()});
+        auto group = std::make_shared<EditingGroup>(
+            EditingGroup{editable->data.onMove, editable->data.onDelete, forEach->data->count()});
         return ForEach(std::make_shared<const IndexedRows>(forEach->data, std::move(group)));
     }
-    if (detail::isDistributable(content)) return detail::distribute(content, [](const View& member) { return listRows(member); });
+    if (detail::isDistributable(content))
+        return detail::distribute(content, [](const View& member) { return listRows(member); });
     return ListRowElement::make(RowData{content, std::nullopt});
 }
 
@@ -574,7 +615,9 @@ View list(std::optional<ListSelection> selection, View content) {
 
 List::List(View content) : View(detail::list(std::nullopt, std::move(content))) {}
 
-View applyListStyle(const View& content, ListStyle style) { return content.environment<containers::ListStyleKey>(style); }
+View applyListStyle(const View& content, ListStyle style) {
+    return content.environment<containers::ListStyleKey>(style);
+}
 
 View applyListRowLoading(const View& content, ListRowLoading loading) {
     return content.environment<containers::ListRowLoadingKey>(loading);

@@ -46,7 +46,9 @@ public:
     }
 
     Size computeSize(const ProposedSize& proposal, detail::LayoutPass& pass) override {
-        const Size inner = detail::measureSubviews(childSubviews(), {shrink(proposal.width, insets_.horizontal()), shrink(proposal.height, insets_.vertical())}, pass);
+        const Size inner = detail::measureSubviews(
+            childSubviews(),
+            {shrink(proposal.width, insets_.horizontal()), shrink(proposal.height, insets_.vertical())}, pass);
         return {std::max(0.0, inner.width + insets_.horizontal()), std::max(0.0, inner.height + insets_.vertical())};
     }
 
@@ -59,8 +61,10 @@ public:
     std::optional<double> explicitGuide(const AlignmentKey& key, Size size, detail::LayoutPass& pass) override {
         const auto& subviews = childSubviews();
         if (subviews.size() != 1) return std::nullopt;
-        const Size inner{std::max(0.0, size.width - insets_.horizontal()), std::max(0.0, size.height - insets_.vertical())};
-        const auto value = subviews.front()->explicitGuide(key, subviews.front()->measure(ProposedSize::fixed(inner), pass), pass);
+        const Size inner{std::max(0.0, size.width - insets_.horizontal()),
+                         std::max(0.0, size.height - insets_.vertical())};
+        const auto value =
+            subviews.front()->explicitGuide(key, subviews.front()->measure(ProposedSize::fixed(inner), pass), pass);
         if (!value) return std::nullopt;
         return *value + (key.axis == Axis::horizontal ? insets_.leading : insets_.top);
     }
@@ -71,7 +75,9 @@ private:
 
 }  // namespace
 
-View rowWithInsets(View row, EdgeInsets standard) { return detail::wrap<InsetRowElement>(row, RowInsetsData{{}, standard}); }
+View rowWithInsets(View row, EdgeInsets standard) {
+    return detail::wrap<InsetRowElement>(row, RowInsetsData{{}, standard});
+}
 
 }  // namespace containers
 

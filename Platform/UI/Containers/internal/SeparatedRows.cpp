@@ -57,6 +57,8 @@ public:
 
 }  // namespace
 
-View separatedRows(View rows, double leadingInset) { return SeparatedRowsElement::make(RowsData{std::move(rows), leadingInset}); }
+View separatedRows(View rows, double leadingInset) {
+    return SeparatedRowsElement::make(RowsData{std::move(rows), leadingInset});
+}
 
 }  // namespace ui::containers

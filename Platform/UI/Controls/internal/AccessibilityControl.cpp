@@ -14,7 +14,8 @@ struct AccessibilityControlData {
     std::optional<AccessibilityNumber> number;
 };
 
-class AccessibilityControlElement final : public detail::MarkerElement<AccessibilityControlElement, AccessibilityControlData> {
+class AccessibilityControlElement final
+    : public detail::MarkerElement<AccessibilityControlElement, AccessibilityControlData> {
 public:
     void buildAccessibility(detail::AccessibilityBuilder& builder) override {
         std::vector<AccessibilityNode> nodes = builder.collect([&] { buildChildrenAccessibility(builder); });
@@ -26,12 +27,12 @@ public:
         // Contained elements say for themselves which of them has the focus.
         node.isFocused = data().children != AccessibilityChildBehavior::contain && builder.holdsFocus(*this);
         switch (data().children) {
-        case AccessibilityChildBehavior::ignore: break;
-        case AccessibilityChildBehavior::combine:
-            node.label = detail::combinedLabel(nodes);
-            node.value = detail::combinedValue(nodes);
-            break;
-        case AccessibilityChildBehavior::contain: node.children = std::move(nodes); break;
+            case AccessibilityChildBehavior::ignore: break;
+            case AccessibilityChildBehavior::combine:
+                node.label = detail::combinedLabel(nodes);
+                node.value = detail::combinedValue(nodes);
+                break;
+            case AccessibilityChildBehavior::contain: node.children = std::move(nodes); break;
         }
         if (data().number) {
             node.range = data().number->range;
@@ -48,7 +49,8 @@ public:
 
 View accessibilityControl(const View& content, AccessibilityRole role, AccessibilityChildBehavior children,
                           std::optional<AccessibilityNumber> number) {
-    return detail::wrap<AccessibilityControlElement>(content, AccessibilityControlData{{}, role, children, std::move(number)});
+    return detail::wrap<AccessibilityControlElement>(content,
+                                                     AccessibilityControlData{{}, role, children, std::move(number)});
 }
 
 }  // namespace ui::controls

@@ -13,11 +13,11 @@ struct SizeRow {
 // Desktop proportions: a regular push button is 24 points high with 6-point corners.
 constexpr SizeRow rowOf(ControlSize size) {
     switch (size) {
-    case ControlSize::mini: return {16, 6, 4, 10, 4};
-    case ControlSize::small: return {20, 8, 5, 12, 5};
-    case ControlSize::regular: return {24, 10, 6, 14, 6};
-    case ControlSize::large: return {30, 12, 8, 16, 7};
-    case ControlSize::extraLarge: return {36, 14, 10, 18, 8};
+        case ControlSize::mini: return {16, 6, 4, 10, 4};
+        case ControlSize::small: return {20, 8, 5, 12, 5};
+        case ControlSize::regular: return {24, 10, 6, 14, 6};
+        case ControlSize::large: return {30, 12, 8, 16, 7};
+        case ControlSize::extraLarge: return {36, 14, 10, 18, 8};
     }
     return {24, 10, 6, 14, 6};
 }
@@ -100,11 +100,11 @@ ControlMetrics controlMetrics(const EnvironmentValues& environment) {
 
 Font controlFont(ControlSize size) {
     switch (size) {
-    case ControlSize::mini: return Font::caption2;
-    case ControlSize::small: return Font::subheadline;
-    case ControlSize::regular:
-    case ControlSize::large: return Font::body;
-    case ControlSize::extraLarge: return Font::title3;
+        case ControlSize::mini: return Font::caption2;
+        case ControlSize::small: return Font::subheadline;
+        case ControlSize::regular:
+        case ControlSize::large: return Font::body;
+        case ControlSize::extraLarge: return Font::title3;
     }
     return Font::body;
 }

@@ -16,8 +16,8 @@ struct ControlMetrics {
     double height = 24;             // a bezel's height
     double horizontalPadding = 10;  // from the bezel's edge to its label
     double cornerRadius = 6;
-    double indicatorSide = 14;      // checkbox, radio button, stepper arrows
-    double spacing = 6;             // between a control's parts
+    double indicatorSide = 14;  // checkbox, radio button, stepper arrows
+    double spacing = 6;         // between a control's parts
 };
 
 ControlMetrics controlMetrics(const EnvironmentValues& environment);
@@ -27,24 +27,24 @@ Font controlFont(ControlSize size);
 
 // Colours that depend on the colour scheme (and contrast) of the environment.
 struct ControlPalette {
-    Color bezel;          // a raised button or pop-up
+    Color bezel;  // a raised button or pop-up
     Color bezelPressed;
     Color bezelHovered;
     Color bezelStroke;
     Color bezelShadow;
-    Color field;          // the inside of text fields
+    Color field;  // the inside of text fields
     Color fieldStroke;
-    Color track;          // an empty slider track, an off switch, a segmented control's well
-    Color knob;           // slider and switch knobs
+    Color track;            // an empty slider track, an off switch, a segmented control's well
+    Color knob;             // slider and switch knobs
     Color selectedSegment;  // the chosen segment raised in its well
-    Color label;          // text on a bezel
+    Color label;            // text on a bezel
     Color secondaryLabel;
     Color separator;
-    Color highlight;      // a menu item under the pointer, a selected list row
+    Color highlight;  // a menu item under the pointer, a selected list row
     Color highlightLabel;
-    Color panel;          // menus, popovers, alerts, sheets
+    Color panel;  // menus, popovers, alerts, sheets
     Color panelStroke;
-    Color scrim;          // shadows under panels
+    Color scrim;  // shadows under panels
 };
 
 const ControlPalette& controlPalette(const EnvironmentValues& environment);

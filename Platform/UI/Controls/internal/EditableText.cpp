@@ -105,7 +105,8 @@ public:
         if (spec.showsCaret && spec.selection.isEmpty()) {
             Rect caret = engine_->caretRect(*placed_, std::min(spec.caret, spec.display.size()));
             caret = Rect(origin.x + caret.minX(), origin.y + caret.minY(), 1.5, caret.height());
-            context.draw(display::FillPath{Path(caret), Paint::solid(controlTint(environment).resolve(environment)), {}});
+            context.draw(
+                display::FillPath{Path(caret), Paint::solid(controlTint(environment).resolve(environment)), {}});
         }
         context.pop();
     }
@@ -116,9 +117,9 @@ private:
         const auto& platform = environment.platform();
         const bool isRightToLeft = platform.layoutDirection == LayoutDirection::rightToLeft;
         switch (platform.multilineTextAlignment) {
-        case TextAlignment::leading: return isRightToLeft ? 1 : 0;
-        case TextAlignment::center: return 0.5;
-        case TextAlignment::trailing: return isRightToLeft ? 0 : 1;
+            case TextAlignment::leading: return isRightToLeft ? 1 : 0;
+            case TextAlignment::center: return 0.5;
+            case TextAlignment::trailing: return isRightToLeft ? 0 : 1;
         }
         return 0;
     }
@@ -154,12 +155,16 @@ private:
                 lineEnd = std::max(lineEnd, run.sourceEnd);
             }
             if (lineStart == std::string::npos) continue;
-            const std::size_t from = std::max(spec.selection.start, lineStart), to = std::min(spec.selection.end, lineEnd);
+            const std::size_t from = std::max(spec.selection.start, lineStart),
+                              to = std::min(spec.selection.end, lineEnd);
             if (from >= to && !(spec.selection.end > lineEnd && from == to)) continue;
             const double x0 = engine_->caretRect(*placed_, from).minX();
-            const double x1 = to < spec.selection.end && to == lineEnd ? line.frame.maxX() + 4 : engine_->caretRect(*placed_, to).minX();
-            context.draw(display::FillPath{Path(Rect(origin.x + x0, origin.y + line.frame.minY(), std::max(1.0, x1 - x0), line.frame.height())),
-                                           Paint::solid(color), {}});
+            const double x1 = to < spec.selection.end && to == lineEnd ? line.frame.maxX() + 4
+                                                                       : engine_->caretRect(*placed_, to).minX();
+            context.draw(display::FillPath{
+                Path(Rect(origin.x + x0, origin.y + line.frame.minY(), std::max(1.0, x1 - x0), line.frame.height())),
+                Paint::solid(color),
+                {}});
         }
     }
 
@@ -168,7 +173,10 @@ private:
         const Rect end = engine_->caretRect(*placed_, range.end);
         const double y = origin.y + start.maxY() - 1;
         const ResolvedColor color = Color::primary.resolve(environment);
-        context.draw(display::FillPath{Path(Rect(origin.x + start.minX(), y, std::max(1.0, end.minX() - start.minX()), 1)), Paint::solid(color), {}});
+        context.draw(
+            display::FillPath{Path(Rect(origin.x + start.minX(), y, std::max(1.0, end.minX() - start.minX()), 1)),
+                              Paint::solid(color),
+                              {}});
     }
 
     std::vector<std::pair<std::optional<double>, std::shared_ptr<const TextLayout>>> layouts_;

@@ -21,8 +21,8 @@ namespace ui::controls {
 struct EditableTextGeometry {
     std::shared_ptr<const TextLayout> layout;
     TextEngine* engine = nullptr;
-    Point scroll;       // how far the text is scrolled inside the field
-    Size visibleSize;   // the field's inside
+    Point scroll;      // how far the text is scrolled inside the field
+    Size visibleSize;  // the field's inside
     // The display offset nearest to `local` (a point in the field's own coordinates).
     std::size_t offsetAt(Point local) const;
     // The display offset one line above or below `offset` (multi-line text), or nullopt.
@@ -30,16 +30,16 @@ struct EditableTextGeometry {
 };
 
 struct EditableTextSpec {
-    std::string display;                        // the text shown (bullets, composition included)
-    std::size_t caret = 0;                      // display offsets
+    std::string display;    // the text shown (bullets, composition included)
+    std::size_t caret = 0;  // display offsets
     TextSelectionRange selection;
     std::optional<TextSelectionRange> composition;
-    std::string placeholder;                    // shown while `display` is empty
+    std::string placeholder;  // shown while `display` is empty
     bool showsCaret = false;
     bool isFocused = false;
     bool isMultiline = false;
-    bool fillsHeight = false;                   // a text editor takes all the height offered
-    LineLimit lines;                            // multi-line: between these many lines
+    bool fillsHeight = false;  // a text editor takes all the height offered
+    LineLimit lines;           // multi-line: between these many lines
     std::shared_ptr<EditableTextGeometry> geometry;
 };
 

@@ -64,22 +64,25 @@ struct MenuPanelData {
 void markAsMenuItems(std::vector<AccessibilityNode>& nodes) {
     for (AccessibilityNode& node : nodes) {
         switch (node.role) {
-        case AccessibilityRole::button:
-        case AccessibilityRole::toggle:
-        case AccessibilityRole::popUpButton:
-        case AccessibilityRole::link: node.role = AccessibilityRole::menuItem; break;
-        default: break;
+            case AccessibilityRole::button:
+            case AccessibilityRole::toggle:
+            case AccessibilityRole::popUpButton:
+            case AccessibilityRole::link: node.role = AccessibilityRole::menuItem; break;
+            default: break;
         }
         markAsMenuItems(node.children);
     }
 }
 
 // Separators stand apart from the rows around them, inset from the panel's sides.
-View menuSeparator(const View& divider) { return divider.padding(EdgeSet::vertical, 4).padding(EdgeSet::horizontal, 10); }
+View menuSeparator(const View& divider) {
+    return divider.padding(EdgeSet::vertical, 4).padding(EdgeSet::horizontal, 10);
+}
 
 View spacedSeparators(const View& content) {
     if (dynamic_cast<const detail::DividerElement::NodeType*>(content.node().get())) return menuSeparator(content);
-    if (detail::isDistributable(content)) return detail::distribute(content, [](const View& member) { return spacedSeparators(member); });
+    if (detail::isDistributable(content))
+        return detail::distribute(content, [](const View& member) { return spacedSeparators(member); });
     return content;
 }
 
@@ -104,7 +107,8 @@ View separatedSections(const View& content) {
         if (i >= kinds.size() || !kinds[i]) return member;
         const bool isAfterItem = i > 0;
         const bool isBeforeItem = i + 1 < kinds.size() && !kinds[i + 1];
-        return Group({isAfterItem ? menuSeparator(Divider()) : View(), member, isBeforeItem ? menuSeparator(Divider()) : View()});
+        return Group({isAfterItem ? menuSeparator(Divider()) : View(), member,
+                      isBeforeItem ? menuSeparator(Divider()) : View()});
     });
     walk->isDone = true;
     return separated;
@@ -122,7 +126,8 @@ struct PanelColumnLayout : Layout {
     }
     void placeSubviews(const Rect& bounds, const ProposedSize&, const LayoutSubviews& subviews) const override {
         for (const auto& subview : subviews)
-            subview.place({bounds.minX(), bounds.minY()}, UnitPoint::topLeading, ProposedSize{bounds.width(), bounds.height()});
+            subview.place({bounds.minX(), bounds.minY()}, UnitPoint::topLeading,
+                          ProposedSize{bounds.width(), bounds.height()});
     }
 };
 
@@ -282,8 +287,10 @@ struct SubmenuRow : Component<SubmenuRow> {
                                   isOpen.set(shown);
                               });
         View chevron = Image::system("chevron.right").font(Font::system(9, FontWeight::bold)).accessibilityHidden(true);
-        View title = label.padding(EdgeSet::trailing, 12).frame({.maxWidth = infinity, .alignment = Alignment::leading});
-        View row = menuRow(HStack(VerticalAlignment::center, 6, {title, chevron}), isHovered.get() || isOpen.get(), false, self)
+        View title =
+            label.padding(EdgeSet::trailing, 12).frame({.maxWidth = infinity, .alignment = Alignment::leading});
+        View row = menuRow(HStack(VerticalAlignment::center, 6, {title, chevron}), isHovered.get() || isOpen.get(),
+                           false, self)
                        .opacity(isEnabled ? 1 : disabledOpacity)
                        .onHover(hover)
                        .onDisappear([timer = hoverTimer.get()] { timer->cancel(); })
@@ -291,7 +298,8 @@ struct SubmenuRow : Component<SubmenuRow> {
                        .focusable()
                        .onKeyPress([open](const KeyPress& press) {
                            const KeyEquivalent key = press.key;
-                           if (key != KeyEquivalent::rightArrow && key != KeyEquivalent::space && key != KeyEquivalent::return_)
+                           if (key != KeyEquivalent::rightArrow && key != KeyEquivalent::space &&
+                               key != KeyEquivalent::return_)
                                return KeyPressResult::ignored;
                            open(true);
                            return KeyPressResult::handled;
@@ -308,8 +316,10 @@ struct SubmenuRow : Component<SubmenuRow> {
 }  // namespace
 
 View menuRow(View label, bool isHighlighted, bool isDestructive, const void* submenuRow) {
-    return ItemFocusElement::make(ItemFocusData{
-        MenuRowFace{.label = std::move(label), .isHighlighted = isHighlighted, .isDestructive = isDestructive, .submenuRow = submenuRow}});
+    return ItemFocusElement::make(ItemFocusData{MenuRowFace{.label = std::move(label),
+                                                            .isHighlighted = isHighlighted,
+                                                            .isDestructive = isDestructive,
+                                                            .submenuRow = submenuRow}});
 }
 
 View menuPanel(View content, std::function<void()> close, bool isSubmenu, bool focusesFirstItem) {

@@ -65,18 +65,19 @@ std::size_t snappedOffset(std::string_view text, std::size_t offset) {
     return b[indexOf(b, offset)];
 }
 
-std::size_t movedOffset(std::string_view text, std::size_t offset, TextGranularity granularity, TextDirection direction) {
+std::size_t movedOffset(std::string_view text, std::size_t offset, TextGranularity granularity,
+                        TextDirection direction) {
     offset = snappedOffset(text, offset);
     switch (granularity) {
-    case TextGranularity::character: {
-        const std::vector<std::size_t> b = graphemeBoundaries(text);
-        const std::size_t i = indexOf(b, offset);
-        if (direction == TextDirection::forward) return i + 1 < b.size() ? b[i + 1] : b[i];
-        return i > 0 ? b[i - 1] : 0;
-    }
-    case TextGranularity::word: return wordOffset(text, offset, direction);
-    case TextGranularity::line: return lineOffset(text, offset, direction);
-    case TextGranularity::document: return direction == TextDirection::forward ? text.size() : 0;
+        case TextGranularity::character: {
+            const std::vector<std::size_t> b = graphemeBoundaries(text);
+            const std::size_t i = indexOf(b, offset);
+            if (direction == TextDirection::forward) return i + 1 < b.size() ? b[i + 1] : b[i];
+            return i > 0 ? b[i - 1] : 0;
+        }
+        case TextGranularity::word: return wordOffset(text, offset, direction);
+        case TextGranularity::line: return lineOffset(text, offset, direction);
+        case TextGranularity::document: return direction == TextDirection::forward ? text.size() : 0;
     }
     return offset;
 }

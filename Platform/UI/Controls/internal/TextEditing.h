@@ -41,7 +41,8 @@ std::vector<std::size_t> graphemeBoundaries(std::string_view text);
 // The boundary at or before `offset` (offsets past the end give the end).
 std::size_t snappedOffset(std::string_view text, std::size_t offset);
 // Where the caret goes from `offset` moving by `granularity` in `direction`.
-std::size_t movedOffset(std::string_view text, std::size_t offset, TextGranularity granularity, TextDirection direction);
+std::size_t movedOffset(std::string_view text, std::size_t offset, TextGranularity granularity,
+                        TextDirection direction);
 // The word (or the run of other characters) around `offset`, for double clicks.
 TextSelectionRange wordRange(std::string_view text, std::size_t offset);
 

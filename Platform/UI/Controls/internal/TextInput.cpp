@@ -91,7 +91,8 @@ public:
     EditState current() const {
         const EditSession& s = session.get();
         const std::string text = spec.text.get();
-        EditState state = s.awaited && s.awaited->text == text && s.state.text != text ? clamped(*s.awaited) : reconciled(s.state, text);
+        EditState state = s.awaited && s.awaited->text == text && s.state.text != text ? clamped(*s.awaited)
+                                                                                       : reconciled(s.state, text);
         // A selection the caller wrote since the last edit wins.
         if (spec.selection) {
             const TextSelection wanted = spec.selection->get();
@@ -116,7 +117,8 @@ public:
         if (spec.kind == Kind::secure) {
             d.text = bullets(state.text);
             d.caret = secureOffset(state.text, state.caret);
-            d.selection = {secureOffset(state.text, state.selectionStart()), secureOffset(state.text, state.selectionEnd())};
+            d.selection = {secureOffset(state.text, state.selectionStart()),
+                           secureOffset(state.text, state.selectionEnd())};
             return d;
         }
         if (s.composition.empty()) {
@@ -223,28 +225,30 @@ public:
         // The primary modifier's shortcuts (Ctrl on Linux), and word moves with it.
         if (command && !option) {
             switch (key.character) {
-            case 'a': {
-                EditState all = state;
-                all.anchor = 0;
-                all.caret = all.text.size();
-                select(all);
-                return KeyPressResult::handled;
-            }
-            case 'c': copy(state); return KeyPressResult::handled;
-            case 'x':
-                if (copy(state)) commit(replacingSelection(state, ""), false);
-                return KeyPressResult::handled;
-            case 'v':
-                if (auto text = pasteboard ? pasteboard->string() : std::nullopt) insert(*text, false);
-                return KeyPressResult::handled;
-            case 'z': undo(shift); return KeyPressResult::handled;
-            case 'y': undo(true); return KeyPressResult::handled;
-            default: break;
+                case 'a': {
+                    EditState all = state;
+                    all.anchor = 0;
+                    all.caret = all.text.size();
+                    select(all);
+                    return KeyPressResult::handled;
+                }
+                case 'c': copy(state); return KeyPressResult::handled;
+                case 'x':
+                    if (copy(state)) commit(replacingSelection(state, ""), false);
+                    return KeyPressResult::handled;
+                case 'v':
+                    if (auto text = pasteboard ? pasteboard->string() : std::nullopt) insert(*text, false);
+                    return KeyPressResult::handled;
+                case 'z': undo(shift); return KeyPressResult::handled;
+                case 'y': undo(true); return KeyPressResult::handled;
+                default: break;
             }
             if (key == KeyEquivalent::leftArrow) return move(TextGranularity::word, TextDirection::backward);
             if (key == KeyEquivalent::rightArrow) return move(TextGranularity::word, TextDirection::forward);
-            if (key == KeyEquivalent::home || key == KeyEquivalent::upArrow) return move(TextGranularity::document, TextDirection::backward);
-            if (key == KeyEquivalent::end || key == KeyEquivalent::downArrow) return move(TextGranularity::document, TextDirection::forward);
+            if (key == KeyEquivalent::home || key == KeyEquivalent::upArrow)
+                return move(TextGranularity::document, TextDirection::backward);
+            if (key == KeyEquivalent::end || key == KeyEquivalent::downArrow)
+                return move(TextGranularity::document, TextDirection::forward);
             if (key == KeyEquivalent::delete_) return erase(TextGranularity::word, TextDirection::backward);
             if (key == KeyEquivalent::deleteForward) return erase(TextGranularity::word, TextDirection::forward);
             return KeyPressResult::ignored;
@@ -342,19 +346,24 @@ struct TextInputBody : Component<TextInputBody> {
         const ControlPalette& palette = controlPalette(environment);
         const bool isEnabled = platform.isEnabled;
         const bool isInForm = environment.get<ControlPlacementKey>() == ControlPlacement::form;
-        const bool showsLabel = isInForm && !environment.get<LabelsHiddenKey>() && spec.kind != Kind::editor && !spec.title.empty();
+        const bool showsLabel =
+            isInForm && !environment.get<LabelsHiddenKey>() && spec.kind != Kind::editor && !spec.title.empty();
 
         auto focus = cx.focusState("focused");
-        auto geometry = cx.lazyState<std::shared_ptr<EditableTextGeometry>>("geometry", [] { return std::make_shared<EditableTextGeometry>(); });
+        auto geometry = cx.lazyState<std::shared_ptr<EditableTextGeometry>>(
+            "geometry", [] { return std::make_shared<EditableTextGeometry>(); });
         TextInputSpec effective = spec;
         effective.revealsText = spec.kind == Kind::secure && environment.get<SecureTextRevealedKey>();
-        const Controller controller{effective, cx.state<EditSession>("session", EditSession{}), geometry.get(), &cx.services().pasteboard()};
+        const Controller controller{effective, cx.state<EditSession>("session", EditSession{}), geometry.get(),
+                                    &cx.services().pasteboard()};
         const bool isFocused = focus.get() && isEnabled;
         const Display shown = controller.display();
 
         std::string placeholder;
-        if (spec.prompt) placeholder = spec.prompt->plainText();
-        else if (!isInForm && spec.kind != Kind::editor) placeholder = spec.title;
+        if (spec.prompt)
+            placeholder = spec.prompt->plainText();
+        else if (!isInForm && spec.kind != Kind::editor)
+            placeholder = spec.title;
 
         EditableTextSpec text{.display = shown.text,
                               .caret = shown.caret,
@@ -376,19 +385,22 @@ struct TextInputBody : Component<TextInputBody> {
                             controller.drag(drag.startLocation, drag.location);
                         }));
         // Fields follow the control size like the other controls; an editor holds body text.
-        if (!platform.font) drawn = drawn.font(spec.kind == Kind::editor ? Font::body : controlFont(platform.controlSize));
+        if (!platform.font)
+            drawn = drawn.font(spec.kind == Kind::editor ? Font::body : controlFont(platform.controlSize));
 
         View box = field(drawn, environment, metrics, palette, isFocused);
         View row = showsLabel ? View(HStack(VerticalAlignment::center, metrics.spacing, {Text(spec.title), box})) : box;
-        View element = accessibilityControl(row.opacity(isEnabled ? 1 : 0.5)
-                                                .focusable(isEnabled)
-                                                .focused(focus)
-                                                .focusEffectDisabled()
-                                                .onKeyPress([controller](const KeyPress& press) { return controller.key(press); })
-                                                .onTextInput([controller](const TextInputEvent& event) { return controller.input(event); }),
-                                            AccessibilityRole::textField)
-                           .accessibilityLabel(spec.title)
-                           .accessibilityValue(spec.kind == Kind::secure ? bullets(controller.current().text) : shown.text);
+        View element =
+            accessibilityControl(
+                row.opacity(isEnabled ? 1 : 0.5)
+                    .focusable(isEnabled)
+                    .focused(focus)
+                    .focusEffectDisabled()
+                    .onKeyPress([controller](const KeyPress& press) { return controller.key(press); })
+                    .onTextInput([controller](const TextInputEvent& event) { return controller.input(event); }),
+                AccessibilityRole::textField)
+                .accessibilityLabel(spec.title)
+                .accessibilityValue(spec.kind == Kind::secure ? bullets(controller.current().text) : shown.text);
         // What input methods learn while this field has focus. A secret is always sensitive,
         // whatever the field's environment asks.
         TextInputTraits traits = environment.get<TextInputTraitsKey>();
@@ -397,14 +409,15 @@ struct TextInputBody : Component<TextInputBody> {
         return spec.kind == Kind::secure ? element.accessibilityHint("secure") : element;
     }
 
-    View field(View text, const EnvironmentValues& environment, const ControlMetrics& metrics, const ControlPalette& palette,
-               bool isFocused) const {
+    View field(View text, const EnvironmentValues& environment, const ControlMetrics& metrics,
+               const ControlPalette& palette, bool isFocused) const {
         const TextFieldStyle style = environment.get<TextFieldStyleKey>();
         ResolvedColor ring = controlTint(environment).resolve(environment);
         ring.opacity *= 0.5f;
         const Color focusRing = isFocused ? Color(ring) : Color::clear;
         if (spec.kind == Kind::editor) {
-            View editor = text.padding(4).frame({.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading});
+            View editor = text.padding(4).frame(
+                {.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading});
             if (environment.get<ScrollContentBackgroundKey>() == Visibility::hidden) return editor;
             return editor.background(Color::textBackground)
                 .overlay(Rectangle().strokeBorder(palette.fieldStroke, 1).allowsHitTesting(false))
@@ -412,7 +425,8 @@ struct TextInputBody : Component<TextInputBody> {
         }
         View inside = text.padding(EdgeSet::horizontal, style == TextFieldStyle::plain ? 0 : 6)
                           .padding(EdgeSet::vertical, style == TextFieldStyle::plain ? 0 : 3)
-                          .frame({.minHeight = style == TextFieldStyle::plain ? 0 : metrics.height - 2, .alignment = Alignment::leading});
+                          .frame({.minHeight = style == TextFieldStyle::plain ? 0 : metrics.height - 2,
+                                  .alignment = Alignment::leading});
         if (style == TextFieldStyle::plain) return inside;
         const RoundedRectangle shape(5, RoundedCornerStyle::continuous);
         return inside.background(shape.fill(palette.field))

@@ -63,7 +63,8 @@ public:
         if (*hasColors > 1) return fail("the colour index flag is neither 0 nor 1");
         file_.version = *version;
         file_.hasColorIndex = *hasColors == 1;
-        if (*count > in_.remaining() / smallestRecord) return fail("the header announces more rings than the file can hold");
+        if (*count > in_.remaining() / smallestRecord)
+            return fail("the header announces more rings than the file can hold");
         file_.records.reserve(*count);
         while (!in_.isAtEnd())
             if (auto failure = record()) return *failure;
@@ -96,7 +97,8 @@ private:
             const auto memberKind = in_.u8();
             const auto memberId = in_.u32();
             if (!memberKind || !memberId) return fail("a record is cut short");
-            if (*memberKind >= multiGeometry) return fail("a multi-geometry holds a record of kind " + std::to_string(*memberKind));
+            if (*memberKind >= multiGeometry)
+                return fail("a multi-geometry holds a record of kind " + std::to_string(*memberKind));
             if (auto failure = ring(*memberKind, *memberId)) return failure;
         }
         return std::nullopt;

@@ -13,7 +13,8 @@ double squaredDistance(const float* p, const float* a, const float* b) {
     const double dy = double(b[1]) - a[1];
     double t = 0;
     const double length = dx * dx + dy * dy;
-    if (length > 0) t = std::fmax(0.0, std::fmin(1.0, ((double(p[0]) - a[0]) * dx + (double(p[1]) - a[1]) * dy) / length));
+    if (length > 0)
+        t = std::fmax(0.0, std::fmin(1.0, ((double(p[0]) - a[0]) * dx + (double(p[1]) - a[1]) * dy) / length));
     const double ex = double(a[0]) + t * dx - p[0];
     const double ey = double(a[1]) + t * dy - p[1];
     return ex * ex + ey * ey;

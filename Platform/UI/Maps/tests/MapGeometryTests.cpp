@@ -28,7 +28,8 @@ TEST(WebMercator, ProjectsTheWorldIntoTheUnitSquareAndBack) {
     expectNear(ui::WebMercator::project({0, 0}), {0.5, 0.5}, 1e-12);
     expectNear(ui::WebMercator::project({ui::WebMercator::maximumLatitude, -180}), {0, 0}, 1e-9);
     expectNear(ui::WebMercator::project({-89.9, 180}), {1, 1}, 1e-9);  // beyond the square: its edge
-    for (const GeoCoordinate place : {GeoCoordinate{48.8566, 2.3522}, GeoCoordinate{-33.87, 151.21}, GeoCoordinate{64.1, -21.9}}) {
+    for (const GeoCoordinate place :
+         {GeoCoordinate{48.8566, 2.3522}, GeoCoordinate{-33.87, 151.21}, GeoCoordinate{64.1, -21.9}}) {
         const GeoCoordinate back = ui::WebMercator::unproject(ui::WebMercator::project(place));
         EXPECT_NEAR(back.latitude, place.latitude, 1e-9);
         EXPECT_NEAR(back.longitude, place.longitude, 1e-9);

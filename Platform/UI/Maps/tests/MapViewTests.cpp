@@ -54,7 +54,8 @@ protected:
     }
     // The fills drawn in the land colour.
     static std::vector<const ui::display::FillPath*> landFills(ui::TestHost& host) {
-        const ui::ResolvedColor land = ui::MapColors::forScheme(ui::ColorScheme::light).land.resolve(ui::ColorScheme::light);
+        const ui::ResolvedColor land =
+            ui::MapColors::forScheme(ui::ColorScheme::light).land.resolve(ui::ColorScheme::light);
         std::vector<const ui::display::FillPath*> fills;
         for (const auto* fill : host.displayList().all<ui::display::FillPath>())
             if (fill->paint.color == land) fills.push_back(fill);

@@ -17,7 +17,9 @@ public:
     }
     Writer& i8(int value) { return u8(value); }
     Writer& i16(int value) { return u8(value >> 8).u8(value); }
-    Writer& u32(std::uint32_t value) { return u8(int(value >> 24)).u8(int(value >> 16)).u8(int(value >> 8)).u8(int(value)); }
+    Writer& u32(std::uint32_t value) {
+        return u8(int(value >> 24)).u8(int(value >> 16)).u8(int(value >> 8)).u8(int(value));
+    }
     Writer& header(std::uint32_t records, bool hasColors = false) { return u8(2).u32(records).u8(hasColors ? 1 : 0); }
     // A node without relative nodes.
     Writer& node(int latitude, int longitude) { return i16(latitude).i16(longitude).i16(0); }

@@ -25,7 +25,8 @@ Folder::Folder(const std::vector<Island>& islands) {
     pn2_bytes::Writer land;
     land.header(std::uint32_t(islands.size()));
     std::uint32_t id = 1;
-    for (const Island& island : islands) land.ring(2, id++, pn2_bytes::square(island.latitude, island.longitude, island.degrees));
+    for (const Island& island : islands)
+        land.ring(2, id++, pn2_bytes::square(island.latitude, island.longitude, island.degrees));
     write(ui::WorldMapLayer::land, land.bytes());
     if (!islands.empty()) {
         const Island& first = islands.front();
@@ -33,8 +34,9 @@ Folder::Folder(const std::vector<Island>& islands) {
         lakes.header(1).ring(2, 1, pn2_bytes::square(first.latitude, first.longitude, first.degrees / 5));
         write(ui::WorldMapLayer::lakes, lakes.bytes());
         pn2_bytes::Writer rivers;
-        rivers.header(1).ring(0, 1, {{int(first.latitude * 120), int((first.longitude - first.degrees / 2) * 120)},
-                                     {int((first.latitude + first.degrees / 4) * 120), int(first.longitude * 120)}});
+        rivers.header(1).ring(0, 1,
+                              {{int(first.latitude * 120), int((first.longitude - first.degrees / 2) * 120)},
+                               {int((first.latitude + first.degrees / 4) * 120), int(first.longitude * 120)}});
         write(ui::WorldMapLayer::rivers, rivers.bytes());
     }
 }

@@ -69,7 +69,8 @@ TEST(WorldMapData, RefusesAMissingOrDamagedFileNamingIt) {
     world = WorldMapData::load(folder.path());
     ASSERT_FALSE(world.ok());
     EXPECT_EQ(world.error().kind, ui::WorldMapError::Kind::damaged);
-    EXPECT_NE(world.error().message().find("ne_50m_rivers_lake_centerlines.pn2: a ring announces more nodes"), std::string::npos)
+    EXPECT_NE(world.error().message().find("ne_50m_rivers_lake_centerlines.pn2: a ring announces more nodes"),
+              std::string::npos)
         << world.error().message();
 
     EXPECT_FALSE(WorldMapData::load(folder.path() + "/nowhere").ok());
@@ -79,7 +80,8 @@ TEST(WorldMapData, LooksUnderEachDataFolderOfTheSystem) {
     const char* saved = std::getenv("XDG_DATA_DIRS");
     const std::string previous = saved ? saved : "";
     setenv("XDG_DATA_DIRS", "/opt/data/:relative:/usr/share", 1);
-    const std::vector<std::string> expected{"/opt/data/marble/data/naturalearth", "/usr/share/marble/data/naturalearth"};
+    const std::vector<std::string> expected{"/opt/data/marble/data/naturalearth",
+                                            "/usr/share/marble/data/naturalearth"};
     EXPECT_EQ(WorldMapData::searchFolders(), expected);
     unsetenv("XDG_DATA_DIRS");
     EXPECT_EQ(WorldMapData::searchFolders().back(), "/usr/share/marble/data/naturalearth");

@@ -32,18 +32,20 @@ TEST_P(WorldMapScreenshot, IsDrawnForAPersonToJudge) {
     const auto& [shot, scheme] = GetParam();
     const std::string name = std::string(shot.name) + (scheme == ui::ColorScheme::dark ? "-dark" : "-light");
     const std::string path = render::screenshotPath("maps", name, PELYX_BINARY_DIR);
-    const ui::View map = ui::MapView{.position = ui::Binding<ui::MapCameraPosition>::constant(
-                                         ui::MapCameraPosition::fromCamera(shot.camera))};
-    ASSERT_TRUE(render::capture(map, {.size = {1240, 820}, .environment = [scheme](ui::EnvironmentValues& e) {
-                                          e.set<ui::ColorSchemeKey>(scheme);
-                                      }},
-                                path)
-                    .ok());
+    const ui::View map = ui::MapView{
+        .position = ui::Binding<ui::MapCameraPosition>::constant(ui::MapCameraPosition::fromCamera(shot.camera))};
+    ASSERT_TRUE(
+        render::capture(map,
+                        {.size = {1240, 820},
+                         .environment = [scheme](ui::EnvironmentValues& e) { e.set<ui::ColorSchemeKey>(scheme); }},
+                        path)
+            .ok());
     EXPECT_GT(std::filesystem::file_size(path), 20'000u) << "a map is not a blank picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, WorldMapScreenshot,
-                         ::testing::Combine(::testing::ValuesIn(shots), ::testing::Values(ui::ColorScheme::light, ui::ColorScheme::dark)),
+                         ::testing::Combine(::testing::ValuesIn(shots),
+                                            ::testing::Values(ui::ColorScheme::light, ui::ColorScheme::dark)),
                          [](const auto& info) {
                              std::string name = std::string(std::get<0>(info.param).name) +
                                                 (std::get<1>(info.param) == ui::ColorScheme::dark ? "Dark" : "Light");
@@ -54,11 +56,12 @@ INSTANTIATE_TEST_SUITE_P(Views, WorldMapScreenshot,
 TEST(WorldMapScreenshot, AMissingWorldIsWaterWithAMessage) {
     auto missing = std::make_shared<const ui::WorldMapLoad>(ui::WorldMapData::load("/nonexistent/naturalearth"));
     const std::string path = render::screenshotPath("maps", "missing-world", PELYX_BINARY_DIR);
-    ASSERT_TRUE(render::capture(ui::MapView{}, {.size = {620, 410}, .environment = [missing](ui::EnvironmentValues& e) {
-                                                    e.set<ui::WorldMapKey>(missing);
-                                                }},
-                                path)
-                    .ok());
+    ASSERT_TRUE(
+        render::capture(ui::MapView{},
+                        {.size = {620, 410},
+                         .environment = [missing](ui::EnvironmentValues& e) { e.set<ui::WorldMapKey>(missing); }},
+                        path)
+            .ok());
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ class ColumnSlotElement final : public detail::MarkerElement<ColumnSlotElement, 
 void findSlots(detail::Element& element, std::vector<ColumnSlotElement*>& slots) {
     for (auto& child : element.children) {
         if (!child) continue;
-        if (auto* slot = dynamic_cast<ColumnSlotElement*>(child.get())) slots.push_back(slot);
-        else findSlots(*child, slots);
+        if (auto* slot = dynamic_cast<ColumnSlotElement*>(child.get()))
+            slots.push_back(slot);
+        else
+            findSlots(*child, slots);
     }
 }
 
@@ -70,17 +72,17 @@ struct ColumnRowLayout final : Layout {
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const RowSlot& slot = slots[i];
             switch (slot.kind) {
-            case RowSlot::Kind::divider:
-            case RowSlot::Kind::fixed:
-                result[i] = slot.width;
-                taken += slot.width;
-                if (slot.kind == RowSlot::Kind::fixed) canGive += std::max(0.0, slot.width - slot.minimum);
-                break;
-            case RowSlot::Kind::flexible:
-                flexible = i;
-                needed = flexibleMinimum ? flexibleMinimum() : flexibleColumnMinimum;
-                break;
-            case RowSlot::Kind::hidden: break;
+                case RowSlot::Kind::divider:
+                case RowSlot::Kind::fixed:
+                    result[i] = slot.width;
+                    taken += slot.width;
+                    if (slot.kind == RowSlot::Kind::fixed) canGive += std::max(0.0, slot.width - slot.minimum);
+                    break;
+                case RowSlot::Kind::flexible:
+                    flexible = i;
+                    needed = flexibleMinimum ? flexibleMinimum() : flexibleColumnMinimum;
+                    break;
+                case RowSlot::Kind::hidden: break;
             }
         }
         const double overflow = taken + needed - total;
@@ -98,18 +100,22 @@ struct ColumnRowLayout final : Layout {
     }
 
     Size sizeThatFits(const ProposedSize& proposal, const LayoutSubviews& subviews) const override {
-        const std::optional<double> height = proposal.height && std::isfinite(*proposal.height) ? proposal.height : std::nullopt;
+        const std::optional<double> height =
+            proposal.height && std::isfinite(*proposal.height) ? proposal.height : std::nullopt;
         double width = 0;
         if (proposal.width && std::isfinite(*proposal.width)) {
             width = *proposal.width;
         } else {
             for (std::size_t i = 0; i < slots.size(); ++i)
-                width += slots[i].kind == RowSlot::Kind::flexible ? subviews[i].sizeThatFits({std::nullopt, height}).width : slots[i].width;
+                width += slots[i].kind == RowSlot::Kind::flexible
+                             ? subviews[i].sizeThatFits({std::nullopt, height}).width
+                             : slots[i].width;
         }
         double tallest = height.value_or(0);
         if (!height) {
             const std::vector<double> placed = widths(width);
-            for (std::size_t i = 0; i < slots.size(); ++i) tallest = std::max(tallest, subviews[i].sizeThatFits({placed[i], std::nullopt}).height);
+            for (std::size_t i = 0; i < slots.size(); ++i)
+                tallest = std::max(tallest, subviews[i].sizeThatFits({placed[i], std::nullopt}).height);
         }
         return {width, tallest};
     }
@@ -124,8 +130,9 @@ struct ColumnRowLayout final : Layout {
     }
 };
 
-class ColumnsElement final : public detail::DataElement<ColumnsElement, std::vector<ColumnSpec>, detail::WrapperElement>,
-                             public NavigationContainer {
+class ColumnsElement final
+    : public detail::DataElement<ColumnsElement, std::vector<ColumnSpec>, detail::WrapperElement>,
+      public NavigationContainer {
 public:
     ContainerKind containerKind() const override { return ContainerKind::columns; }
     std::string dumpName() const override { return "Columns"; }
@@ -138,8 +145,10 @@ public:
             const ColumnSpec& spec = data()[i];
             if (!spec.isShown) continue;
             ++shown;
-            if (spec.isFlexible) sum += flexibleMinimum(i);
-            else sum += fixedMinimum(i);
+            if (spec.isFlexible)
+                sum += flexibleMinimum(i);
+            else
+                sum += fixedMinimum(i);
         }
         return sum + double(shown > 0 ? shown - 1 : 0);  // the dividers
     }
@@ -170,7 +179,8 @@ private:
                 if (set->maximum) limits.maximum = set->maximum;
             }
             const ColumnWidth& was = limits_[i];
-            const bool areLimitsChanged = was.minimum != limits.minimum || was.ideal != limits.ideal || was.maximum != limits.maximum;
+            const bool areLimitsChanged =
+                was.minimum != limits.minimum || was.ideal != limits.ideal || was.maximum != limits.maximum;
             limits_[i] = limits;
             const double before = widths_[i].value_or(-1);
             widths_[i] = clamp(i, widths_[i].value_or(limits.ideal.value_or(limits.minimum.value_or(200))));
@@ -230,7 +240,9 @@ private:
                 column = column.frame(0, std::nullopt);
             } else if (spec.isFlexible) {
                 slot.kind = RowSlot::Kind::flexible;
-                layout.flexibleMinimum = [this, alive = lifetime.token(), i] { return alive.expired() ? flexibleColumnMinimum : flexibleMinimum(i); };
+                layout.flexibleMinimum = [this, alive = lifetime.token(), i] {
+                    return alive.expired() ? flexibleColumnMinimum : flexibleMinimum(i);
+                };
                 column = column.frame({.minWidth = limits_[i].minimum, .maxWidth = infinity, .maxHeight = infinity});
             } else {
                 slot.width = fixedWidth(i);
@@ -239,10 +251,12 @@ private:
             }
             // A divider sits between two shown columns, resizing the fixed one.
             if (i > 0) {
-                const bool isBetween = spec.isShown && std::any_of(specs.begin(), specs.begin() + long(i), [](const ColumnSpec& c) { return c.isShown; });
+                const bool isBetween = spec.isShown && std::any_of(specs.begin(), specs.begin() + long(i),
+                                                                   [](const ColumnSpec& c) { return c.isShown; });
                 const std::size_t resized = spec.growsLeading ? i : i - 1;
                 row.push_back(isBetween ? divider(resized) : Color::clear.frame(0, 0));
-                layout.slots.push_back({isBetween ? RowSlot::Kind::divider : RowSlot::Kind::hidden, isBetween ? 1.0 : 0.0, 0});
+                layout.slots.push_back(
+                    {isBetween ? RowSlot::Kind::divider : RowSlot::Kind::hidden, isBetween ? 1.0 : 0.0, 0});
             }
             row.push_back(column);
             layout.slots.push_back(slot);

@@ -17,10 +17,10 @@ namespace ui::navigation {
 
 struct ColumnSpec {
     View content;
-    ColumnWidth defaults;        // used where the content sets no limit
-    bool isFlexible = false;     // takes the width the fixed columns leave
-    bool isShown = true;         // hidden columns keep their state but take no room
-    bool growsLeading = false;   // a trailing column: its divider is on its leading side
+    ColumnWidth defaults;              // used where the content sets no limit
+    bool isFlexible = false;           // takes the width the fixed columns leave
+    bool isShown = true;               // hidden columns keep their state but take no room
+    bool growsLeading = false;         // a trailing column: its divider is on its leading side
     std::function<void()> onCollapse;  // dragged below half its minimum
 };
 

@@ -22,12 +22,12 @@ bool stopsAt(const detail::Element& element, ItemScope scope) {
     const auto* container = dynamic_cast<const NavigationContainer*>(&element);
     if (!container) return false;
     switch (scope) {
-    // An inspector's columns stand inside the screen whose content they split: the content's
-    // title and toolbar still belong to that screen's bar. A split view's columns are screens
-    // of their own, which stop the collection themselves.
-    case ItemScope::screen: return container->containerKind() != ContainerKind::columns;
-    case ItemScope::stack: return container->containerKind() == ContainerKind::stack;
-    case ItemScope::columns: return container->containerKind() == ContainerKind::columns;
+        // An inspector's columns stand inside the screen whose content they split: the content's
+        // title and toolbar still belong to that screen's bar. A split view's columns are screens
+        // of their own, which stop the collection themselves.
+        case ItemScope::screen: return container->containerKind() != ContainerKind::columns;
+        case ItemScope::stack: return container->containerKind() == ContainerKind::stack;
+        case ItemScope::columns: return container->containerKind() == ContainerKind::columns;
     }
     return true;
 }
@@ -36,26 +36,28 @@ void gather(detail::Element& element, ItemScope scope, NavigationItems& items) {
     if (auto* marker = dynamic_cast<NavigationItemElement*>(&element)) {
         const NavigationItem& item = marker->data().item;
         switch (item.kind) {
-        case NavigationItem::Kind::title:
-            if (!items.title) items.title = item.text;
-            break;
-        case NavigationItem::Kind::subtitle:
-            if (!items.subtitle) items.subtitle = item.text;
-            break;
-        case NavigationItem::Kind::toolbar: items.toolbar.insert(items.toolbar.end(), item.toolbar.begin(), item.toolbar.end()); break;
-        case NavigationItem::Kind::search:
-            if (!items.search) items.search = item.search;
-            break;
-        case NavigationItem::Kind::searchSuggestions:
-            if (items.suggestions.isEmpty()) items.suggestions = item.suggestions;
-            break;
-        case NavigationItem::Kind::searchScopes:
-            if (!items.scopes) items.scopes = item.search;
-            break;
-        case NavigationItem::Kind::destination: items.destinations.push_back(item.destination); break;
-        case NavigationItem::Kind::columnWidth:
-            if (!items.width) items.width = item.width;
-            break;
+            case NavigationItem::Kind::title:
+                if (!items.title) items.title = item.text;
+                break;
+            case NavigationItem::Kind::subtitle:
+                if (!items.subtitle) items.subtitle = item.text;
+                break;
+            case NavigationItem::Kind::toolbar:
+                items.toolbar.insert(items.toolbar.end(), item.toolbar.begin(), item.toolbar.end());
+                break;
+            case NavigationItem::Kind::search:
+                if (!items.search) items.search = item.search;
+                break;
+            case NavigationItem::Kind::searchSuggestions:
+                if (items.suggestions.isEmpty()) items.suggestions = item.suggestions;
+                break;
+            case NavigationItem::Kind::searchScopes:
+                if (!items.scopes) items.scopes = item.search;
+                break;
+            case NavigationItem::Kind::destination: items.destinations.push_back(item.destination); break;
+            case NavigationItem::Kind::columnWidth:
+                if (!items.width) items.width = item.width;
+                break;
         }
     }
     auto* presentation = dynamic_cast<detail::PresentationElement*>(&element);

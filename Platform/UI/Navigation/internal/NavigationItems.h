@@ -40,7 +40,16 @@ struct ColumnWidth {
 struct SearchRequest;
 
 struct NavigationItem {
-    enum class Kind : std::uint8_t { title, subtitle, toolbar, search, searchSuggestions, searchScopes, destination, columnWidth };
+    enum class Kind : std::uint8_t {
+        title,
+        subtitle,
+        toolbar,
+        search,
+        searchSuggestions,
+        searchScopes,
+        destination,
+        columnWidth
+    };
     Kind kind = Kind::title;
     std::optional<Text> text;
     std::vector<ToolbarEntry> toolbar;

@@ -26,7 +26,8 @@ using controls::ControlPlacementKey;
 constexpr double barHeight = 38;
 
 bool isBottomPlacement(ToolbarItemPlacement placement) {
-    return placement == ToolbarItemPlacement::cancellationAction || placement == ToolbarItemPlacement::destructiveAction ||
+    return placement == ToolbarItemPlacement::cancellationAction ||
+           placement == ToolbarItemPlacement::destructiveAction ||
            placement == ToolbarItemPlacement::confirmationAction || placement == ToolbarItemPlacement::bottomBar;
 }
 
@@ -117,7 +118,10 @@ private:
 
     // The content, handing the bar's extras on when a stack inside draws the bar. Kept as one
     // view across the rebuilds of an update, so the content is evaluated once.
-    void wrapContent() { content_ = data().content.environment<BarExtrasKey>(hasNestedScreen_ ? environment.get<BarExtrasKey>() : View()); }
+    void wrapContent() {
+        content_ =
+            data().content.environment<BarExtrasKey>(hasNestedScreen_ ? environment.get<BarExtrasKey>() : View());
+    }
 
     void rebuild(detail::Evaluation& evaluation) {
         const View extras = environment.get<BarExtrasKey>();
@@ -126,9 +130,12 @@ private:
         const bool isInPresentation = environment.platform().isPresented;
         View top = drawsBar ? topBar(extras, isInPresentation) : View();
         View bottom = drawsBar && isInPresentation ? bottomBar() : View();
-        updateContent(evaluation, VStack(HorizontalAlignment::leading, 0,
-                                         {top, content_.frame({.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading}),
-                                          bottom}));
+        updateContent(
+            evaluation,
+            VStack(
+                HorizontalAlignment::leading, 0,
+                {top, content_.frame({.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading}),
+                 bottom}));
     }
 
     View topBar(const View& extras, bool isInPresentation) const {
@@ -139,21 +146,31 @@ private:
             leading.push_back(back);
         }
         if (!extras.isEmpty()) leading.push_back(extras);
-        for (View& view : entries(items_, [](ToolbarItemPlacement p) { return p == ToolbarItemPlacement::navigation; })) leading.push_back(view);
-        std::vector<View> principal = entries(items_, [](ToolbarItemPlacement p) { return p == ToolbarItemPlacement::principal; });
+        for (View& view : entries(items_, [](ToolbarItemPlacement p) { return p == ToolbarItemPlacement::navigation; }))
+            leading.push_back(view);
+        std::vector<View> principal =
+            entries(items_, [](ToolbarItemPlacement p) { return p == ToolbarItemPlacement::principal; });
         std::vector<View> trailing = entries(items_, [isInPresentation](ToolbarItemPlacement p) {
             if (p == ToolbarItemPlacement::navigation || p == ToolbarItemPlacement::principal) return false;
             return !(isInPresentation && isBottomPlacement(p));
         });
         const bool hasTitle = items_.title && !items_.title->plainText().empty();
         const bool hasSubtitle = items_.subtitle && !items_.subtitle->plainText().empty();
-        if (leading.empty() && trailing.empty() && principal.empty() && !hasTitle && !hasSubtitle && !items_.search) return View();
+        if (leading.empty() && trailing.empty() && principal.empty() && !hasTitle && !hasSubtitle && !items_.search)
+            return View();
 
         View title;
         if (hasTitle || hasSubtitle)
-            title = VStack(HorizontalAlignment::leading, 0,
-                           {hasTitle ? View(items_.title->font(Font::headline).lineLimit(1).accessibilityAddTraits(AccessibilityTraits::isHeader)) : View(),
-                            hasSubtitle ? View(items_.subtitle->font(Font::subheadline).foregroundStyle(ShapeStyle::secondary).lineLimit(1)) : View()});
+            title = VStack(
+                HorizontalAlignment::leading, 0,
+                {hasTitle ? View(items_.title->font(Font::headline)
+                                     .lineLimit(1)
+                                     .accessibilityAddTraits(AccessibilityTraits::isHeader))
+                          : View(),
+                 hasSubtitle
+                     ? View(
+                           items_.subtitle->font(Font::subheadline).foregroundStyle(ShapeStyle::secondary).lineLimit(1))
+                     : View()});
         std::vector<View> row = leading;
         row.push_back(title);
         row.push_back(Spacer(8));
@@ -173,14 +190,18 @@ private:
     }
 
     View bottomBar() const {
-        auto at = [this](ToolbarItemPlacement placement) { return entries(items_, [placement](ToolbarItemPlacement p) { return p == placement; }); };
+        auto at = [this](ToolbarItemPlacement placement) {
+            return entries(items_, [placement](ToolbarItemPlacement p) { return p == placement; });
+        };
         std::vector<View> row{Spacer()};
         for (View& view : at(ToolbarItemPlacement::bottomBar)) row.push_back(view);
         for (View& view : at(ToolbarItemPlacement::destructiveAction)) row.push_back(view);
         for (View& view : at(ToolbarItemPlacement::cancellationAction)) row.push_back(view);
-        for (View& view : at(ToolbarItemPlacement::confirmationAction)) row.push_back(view.buttonStyle(BorderedProminentButtonStyle{}));
+        for (View& view : at(ToolbarItemPlacement::confirmationAction))
+            row.push_back(view.buttonStyle(BorderedProminentButtonStyle{}));
         if (row.size() == 1) return View();
-        return VStack(HorizontalAlignment::leading, 0, {Divider(), HStack(VerticalAlignment::center, 8, std::move(row)).padding(12)});
+        return VStack(HorizontalAlignment::leading, 0,
+                      {Divider(), HStack(VerticalAlignment::center, 8, std::move(row)).padding(12)});
     }
 
     NavigationItems items_;

@@ -15,7 +15,7 @@ struct ScreenSpec {
     View content;
     std::function<void()> back;  // pushed screens
     bool isColumn = false;
-    bool isTopmost = true;       // only the shown screen of a stack answers the back shortcut
+    bool isTopmost = true;  // only the shown screen of a stack answers the back shortcut
 };
 
 View navigationScreen(ScreenSpec spec);

@@ -24,6 +24,8 @@ public:
 
 }  // namespace
 
-View shownWhen(const View& content, bool isShown) { return detail::wrap<ShownWhenElement>(content, ShownData{{}, isShown}); }
+View shownWhen(const View& content, bool isShown) {
+    return detail::wrap<ShownWhenElement>(content, ShownData{{}, isShown});
+}
 
 }  // namespace ui::navigation

@@ -24,7 +24,9 @@ public:
     std::string dumpName() const override { return "PresentationOption"; }
 };
 
-View option(const View& content, PresentationOptions options) { return detail::wrap<OptionElement>(content, OptionData{{}, std::move(options)}); }
+View option(const View& content, PresentationOptions options) {
+    return detail::wrap<OptionElement>(content, OptionData{{}, std::move(options)});
+}
 
 class ChromeElement;
 
@@ -56,7 +58,9 @@ public:
     const PresentationOptions& options() const { return options_; }
 
 private:
-    void rebuild(detail::Evaluation& evaluation) { updateContent(evaluation, data().decorate(data().content, options_)); }
+    void rebuild(detail::Evaluation& evaluation) {
+        updateContent(evaluation, data().decorate(data().content, options_));
+    }
 
     void adopt(const PresentationOptions& read, detail::Evaluation& evaluation) {
         const bool isChanged = !(read == options_);

@@ -31,7 +31,7 @@ struct PresentationOptions {
 struct PresentationRuntime {
     PresentationOptions options;
     enum class Kind : std::uint8_t { sheet, popover, dialog } kind = Kind::sheet;
-    std::optional<Edge> arrowEdge;  // popovers: the side of the bubble the arrow is on
+    std::optional<Edge> arrowEdge;     // popovers: the side of the bubble the arrow is on
     std::optional<Point> anchorPoint;  // popovers: the point the arrow aims at, in window points
 };
 

@@ -13,8 +13,9 @@
 
 namespace ui::presentations {
 
-View sheetPresentation(const View& content, Binding<bool> isPresented, std::function<std::optional<AnyHashable>()> identity,
-                       std::function<void()> onDismiss, std::function<View()> makeContent,
+View sheetPresentation(const View& content, Binding<bool> isPresented,
+                       std::function<std::optional<AnyHashable>()> identity, std::function<void()> onDismiss,
+                       std::function<View()> makeContent,
                        std::function<void(const PresentationOptions&)> onOptions = {});
 
 }  // namespace ui::presentations

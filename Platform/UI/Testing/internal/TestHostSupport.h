@@ -11,8 +11,6 @@ class TestHost;
 
 namespace ui::detail {
 
-
-
 template <class Visit>
 void visitElements(Element& element, Visit& visit) {
     visit(element);
@@ -49,7 +47,6 @@ T* firstOfType(Element& root) {
     visitElements(root, visit);
     return found;
 }
-
 
 // The accessibility node that stands for an element: its own, else its nearest ancestor's.
 const AccessibilityNode* nodeFor(TestHost& host, Element* element);

@@ -32,7 +32,7 @@ private:
 std::shared_ptr<MediaPlayer> UnavailableMediaBackend::makePlayer() { return std::make_shared<SilentPlayer>(); }
 
 std::function<void()> UnavailableMediaBackend::loadProperties(const std::string& url,
-                                                               std::function<void(MediaLoadResult)> completion) {
+                                                              std::function<void(MediaLoadResult)> completion) {
     auto isCancelled = std::make_shared<bool>(false);
     fnd::MainActor::shared().post([isCancelled, completion = std::move(completion)] {
         if (!*isCancelled) completion(MediaLoadError{"No media backend is installed"});

@@ -11,7 +11,8 @@ namespace ui::detail {
 class UnavailableMediaBackend final : public MediaBackend {
 public:
     std::shared_ptr<MediaPlayer> makePlayer() override;
-    std::function<void()> loadProperties(const std::string& url, std::function<void(MediaLoadResult)> completion) override;
+    std::function<void()> loadProperties(const std::string& url,
+                                         std::function<void(MediaLoadResult)> completion) override;
 };
 
 }  // namespace ui::detail

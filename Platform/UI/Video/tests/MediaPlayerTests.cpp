@@ -12,8 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(MediaPlayerObservers, TickWhilePlayingAndOnceOnEveryJumpOrStatusChange)
-{
+TEST(MediaPlayerObservers, TickWhilePlayingAndOnceOnEveryJumpOrStatusChange) {
     fnd::TestClock clock;
     ui::ScriptedMediaPlayer player;
     std::vector<double> ticks;
@@ -37,11 +36,11 @@ TEST(MediaPlayerObservers, TickWhilePlayingAndOnceOnEveryJumpOrStatusChange)
     EXPECT_EQ(ticks.size(), afterPause);
 }
 
-TEST(MediaPlayerObservers, StatusObserversSeeEveryChangeAndTheInitialStatusWhenAsked)
-{
+TEST(MediaPlayerObservers, StatusObserversSeeEveryChangeAndTheInitialStatusWhenAsked) {
     ui::ScriptedMediaPlayer player;
     std::vector<ui::TimeControlStatus> seen;
-    const auto id = player.observeTimeControlStatus([&](ui::TimeControlStatus status) { seen.push_back(status); }, true);
+    const auto id =
+        player.observeTimeControlStatus([&](ui::TimeControlStatus status) { seen.push_back(status); }, true);
     player.setStatus(ui::TimeControlStatus::waitingToPlayAtSpecifiedRate);
     player.setStatus(ui::TimeControlStatus::waitingToPlayAtSpecifiedRate);
     player.setStatus(ui::TimeControlStatus::playing);
@@ -51,15 +50,14 @@ TEST(MediaPlayerObservers, StatusObserversSeeEveryChangeAndTheInitialStatusWhenA
                                  ui::TimeControlStatus::playing}));
 }
 
-TEST(MediaNotifications, ReachEveryObserverOfTheirKindUntilRemoved)
-{
+TEST(MediaNotifications, ReachEveryObserverOfTheirKindUntilRemoved) {
     auto item = ui::MediaItem::make("file:///a.wav");
     int ends = 0;
     int failures = 0;
-    const auto end = ui::MediaNotifications::addObserver(ui::MediaNotification::didPlayToEnd, [&](const auto&) { ++ends; });
-    const auto failure = ui::MediaNotifications::addObserver(ui::MediaNotification::failedToPlayToEnd, [&](const auto& which) {
-        failures += which == item;
-    });
+    const auto end =
+        ui::MediaNotifications::addObserver(ui::MediaNotification::didPlayToEnd, [&](const auto&) { ++ends; });
+    const auto failure = ui::MediaNotifications::addObserver(ui::MediaNotification::failedToPlayToEnd,
+                                                             [&](const auto& which) { failures += which == item; });
     ui::MediaNotifications::post(ui::MediaNotification::didPlayToEnd, item);
     ui::MediaNotifications::post(ui::MediaNotification::failedToPlayToEnd, item);
     ui::MediaNotifications::removeObserver(end);
@@ -69,22 +67,21 @@ TEST(MediaNotifications, ReachEveryObserverOfTheirKindUntilRemoved)
     EXPECT_EQ(failures, 1);
 }
 
-TEST(MediaBackend, WithoutABackendPlayersPlayNothingAndLoadsFail)
-{
+TEST(MediaBackend, WithoutABackendPlayersPlayNothingAndLoadsFail) {
     ui::TestHost host(ui::Text("x"));
     auto player = ui::MediaPlayer::make(ui::MediaItem::make("file:///a.wav"));
     player->play();
     EXPECT_EQ(player->timeControlStatus(), ui::TimeControlStatus::paused);
     std::optional<ui::MediaLoadResult> loaded;
-    ui::MediaBackend::current().loadProperties("file:///a.wav", [&](ui::MediaLoadResult result) { loaded = std::move(result); });
+    ui::MediaBackend::current().loadProperties("file:///a.wav",
+                                               [&](ui::MediaLoadResult result) { loaded = std::move(result); });
     EXPECT_FALSE(loaded) << "answers come later, never inside the call";
     host.update();
     ASSERT_TRUE(loaded);
     EXPECT_FALSE(loaded->ok());
 }
 
-TEST(MediaBackend, ALoadAwaitedInATaskResumesItWithTheAnswer)
-{
+TEST(MediaBackend, ALoadAwaitedInATaskResumesItWithTheAnswer) {
     ui::ScriptedMediaBackend backend;
     backend.setProperties("file:///a.wav", ui::MediaProperties{true, 12});
     ui::MediaBackend::Installation installed(backend);
@@ -110,16 +107,14 @@ protected:
     ui::TestHost host{ui::VideoPlayerView(player), {.size = {480, 270}}};
 };
 
-TEST_F(VideoPlayerViewTest, ShowsTheLatestFrameFittedOnBlack)
-{
+TEST_F(VideoPlayerViewTest, ShowsTheLatestFrameFittedOnBlack) {
     auto frame = std::make_shared<ui::Bitmap>(160, 90);
     player->showFrame({frame, 1, 0, {}});
     host.update();
     EXPECT_NE(host.dumpLayout().find("Image(bitmap)"), std::string::npos);
 }
 
-TEST_F(VideoPlayerViewTest, ControlsPlayPauseSeekAndMute)
-{
+TEST_F(VideoPlayerViewTest, ControlsPlayPauseSeekAndMute) {
     host.find(ui::byLabel("Play")).tap();
     EXPECT_EQ(player->timeControlStatus(), ui::TimeControlStatus::playing);
     host.find(ui::byLabel("Pause")).tap();
@@ -135,8 +130,7 @@ TEST_F(VideoPlayerViewTest, ControlsPlayPauseSeekAndMute)
     EXPECT_FALSE(player->isMuted());
 }
 
-TEST_F(VideoPlayerViewTest, KeysActOnlyWhileTheViewHasFocus)
-{
+TEST_F(VideoPlayerViewTest, KeysActOnlyWhileTheViewHasFocus) {
     host.pressKey(ui::KeyEquivalent::space);
     EXPECT_EQ(player->playCount(), 0);
 
@@ -150,4 +144,4 @@ TEST_F(VideoPlayerViewTest, KeysActOnlyWhileTheViewHasFocus)
     EXPECT_EQ(player->seeks().back(), ui::MediaTime::fromSeconds(20));
 }
 
-} // namespace
+}  // namespace
