@@ -105,6 +105,7 @@ ui::View playButton(const Frame& f) {
                           .modifier(pelyxHitTarget()),
                       [playback] { pelyx_media::togglePlayback(*playback); })
         .buttonStyle(ui::PlainButtonStyle{})
+        .keyboardShortcut(pelyx_media::playPauseShortcut)
         .accessibilityLabel(label)
         .help(label);
 }
@@ -223,7 +224,5 @@ ui::View PelyxAudioPlayer::body(ui::Context& cx) const {
                       duration,
                       PelyxPlaybackMath::clampedTime(scrubTime.get().value_or(playback_->currentTime()), duration)};
     ui::View layout = frame.isCompact ? compactLayout(frame) : expandedLayout(frame);
-    return pelyx_media::playbackKeys(
-        layout.modifier(pelyxSurface(PelyxSurfaceStyle::standard(), theme.shape(&PelyxRadii::large))).focusable(),
-        playback_, options_.skipInterval);
+    return layout.modifier(pelyxSurface(PelyxSurfaceStyle::standard(), theme.shape(&PelyxRadii::large)));
 }

@@ -27,8 +27,9 @@ struct PelyxRawEnumTraits<PelyxAudioPlayerStyle> {
 /// The timeline is a scrubber, or, when waveform data with bars is given (expanded only), the
 /// waveform dragged the same way. While the playback is unavailable the player keeps its
 /// header, dims the artwork and shows "pelyx.media_unavailable" instead of the controls.
-/// Space plays or pauses and the left and right arrows skip while the player, or a control in
-/// it, has focus. Titles are shown verbatim; the skip interval is at least one second.
+/// Space plays or pauses whenever the play button is on screen (a focused text input keeps its
+/// Space); the skip buttons have no shortcut. Titles are shown verbatim; the skip interval is
+/// at least one second.
 ///
 ///   PelyxAudioPlayer(playback, {.title = "Harbour Lines", .subtitle = "Episode 12"})
 class PelyxAudioPlayer : public ui::Component<PelyxAudioPlayer> {

@@ -48,16 +48,29 @@ ui::View controlButton(const ResolvedPelyxTheme& theme, const std::string& symbo
         .help(label);
 }
 
-// The drawn controls: the buttons in the middle, the title pill and the time row.
-ui::View controlLayer(ui::Context& cx, const ResolvedPelyxTheme& theme,
-                      const std::shared_ptr<PelyxAudioPlayback>& playback, const std::optional<std::string>& title,
-                      double skipInterval, const std::function<void()>& onInteraction) {
+// The drawn controls: the buttons in the middle, the title pill and the time row. A component
+// of its own so that its theme resolves inside the dark scheme the controls force on it.
+struct PelyxVideoControlLayer : ui::Component<PelyxVideoControlLayer> {
+    std::shared_ptr<PelyxAudioPlayback> playback;
+    std::optional<std::string> title;
+    double skipInterval = 10;
+    std::function<void()> onInteraction;
+
+    ui::View body(ui::Context& cx) const;
+};
+
+ui::View PelyxVideoControlLayer::body(ui::Context& cx) const {
+    const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const auto scrubTime = cx.state<std::optional<double>>("scrubTime", std::nullopt);
     const auto& spacing = theme.spacing();
     const bool isPlaying = playback->isPlaying();
     const double duration = playback->duration();
     const double shown = PelyxPlaybackMath::clampedTime(scrubTime.get().value_or(playback->currentTime()), duration);
     const ui::Color text = theme.color(PelyxColorToken::textPrimary);
+    // Copies for the actions, which outlive this value.
+    const auto player = playback;
+    const double interval = skipInterval;
+    const auto interact = onInteraction;
 
     ui::View buttons = PelyxGroup(
         spacing.lg,
@@ -65,26 +78,27 @@ ui::View controlLayer(ui::Context& cx, const ResolvedPelyxTheme& theme,
             ui::VerticalAlignment::center, spacing.lg,
             {controlButton(theme, PelyxAudioPlayerSymbols::skipSymbol(false, skipInterval), 18, 44, Key::skipBack,
                            [=] {
-                               pelyx_media::skip(*playback, skipInterval, false);
-                               onInteraction();
+                               pelyx_media::skip(*player, interval, false);
+                               interact();
                            }),
+             // The shortcut runs the button's action, so it counts as an interaction too.
              controlButton(theme, isPlaying ? "pause.fill" : "play.fill", 26, 64, isPlaying ? Key::pause : Key::play,
                            [=] {
-                               pelyx_media::togglePlayback(*playback);
-                               onInteraction();
-                           }),
+                               pelyx_media::togglePlayback(*player);
+                               interact();
+                           })
+                 .keyboardShortcut(pelyx_media::playPauseShortcut),
              controlButton(theme, PelyxAudioPlayerSymbols::skipSymbol(true, skipInterval), 18, 44, Key::skipForward,
                            [=] {
-                               pelyx_media::skip(*playback, skipInterval, true);
-                               onInteraction();
+                               pelyx_media::skip(*player, interval, true);
+                               interact();
                            })}));
 
-    const ui::Binding<std::optional<double>> scrubBinding(
-        [scrubTime] { return scrubTime.get(); },
-        [scrubTime, onInteraction](const std::optional<double>& value) {
-            scrubTime.set(value);
-            onInteraction();
-        });
+    const ui::Binding<std::optional<double>> scrubBinding([scrubTime] { return scrubTime.get(); },
+                                                          [scrubTime, interact](const std::optional<double>& value) {
+                                                              scrubTime.set(value);
+                                                              interact();
+                                                          });
     const std::string elapsed = PelyxPlaybackMath::formattedTime(shown);
     ui::View timeRow =
         ui::View(ui::HStack(ui::VerticalAlignment::center, spacing.sm,
@@ -92,7 +106,7 @@ ui::View controlLayer(ui::Context& cx, const ResolvedPelyxTheme& theme,
                                  .accessibilityLabel(PelyxL10n::string(Key::elapsedTime))
                                  .accessibilityValue(elapsed),
                              ui::View(PelyxScrubber(playback->currentTime(), duration, text, text.opacity(0.3), 4,
-                                                    scrubBinding, [playback](double time) { playback->seek(time); }))
+                                                    scrubBinding, [player](double time) { player->seek(time); }))
                                  .disabled(duration <= 0),
                              ui::View(ui::Text(PelyxPlaybackMath::remainingTimeText(shown, duration)))
                                  .accessibilityLabel(PelyxL10n::string(Key::remainingTime))
@@ -148,15 +162,16 @@ ui::View PelyxVideoControls::body(ui::Context& cx) const {
         interactionCount.set(interactionCount.get() + 1);
     };
 
-    ui::View overlay =
-        playback->isAvailable()
-            ? ui::View(controlLayer(cx, theme, playback, options_.title, options_.skipInterval, interact))
-                  .opacity(isVisible ? 1 : 0)
-                  .allowsHitTesting(isVisible)
-                  .accessibilityHidden(!isVisible)
-                  .animation(fade, isVisible)
-                  .environment<ui::ColorSchemeKey>(ui::ColorScheme::dark)
-            : ui::View(PelyxMediaUnavailablePlate{.systemImage = "video.slash"});
+    ui::View overlay = playback->isAvailable() ? ui::View(PelyxVideoControlLayer{.playback = playback,
+                                                                                 .title = options_.title,
+                                                                                 .skipInterval = options_.skipInterval,
+                                                                                 .onInteraction = interact})
+                                                     .opacity(isVisible ? 1 : 0)
+                                                     .allowsHitTesting(isVisible)
+                                                     .accessibilityHidden(!isVisible)
+                                                     .animation(fade, isVisible)
+                                                     .environment<ui::ColorSchemeKey>(ui::ColorScheme::dark)
+                                               : ui::View(PelyxMediaUnavailablePlate{.systemImage = "video.slash"});
 
     const auto shape = theme.shape(&PelyxRadii::large);
     const PelyxVideoControlsVisibility::HideTrigger trigger{isPlaying, interactionCount.get()};
@@ -167,21 +182,19 @@ ui::View PelyxVideoControls::body(ui::Context& cx) const {
                                showsControls.set(!showsControls.get());
                                interactionCount.set(interactionCount.get() + 1);
                            });
-    ui::View framed = picture.overlay(overlay)
-                          .aspectRatio(options_.aspectRatio, ui::ContentMode::fit)
-                          .clipShape(shape)
-                          .overlay(shape.strokeBorder(theme.color(PelyxColorToken::separator).opacity(0.6), 0.5))
-                          .accessibilityElement(ui::AccessibilityChildBehavior::contain)
-                          .accessibilityLabel(title.empty() ? PelyxL10n::string(Key::videoPlayer) : title)
-                          .task(ui::AnyHashable(std::string(trigger.isPlaying ? "playing-" : "paused-") +
-                                                std::to_string(trigger.interaction)),
-                                [playback, showsControls]() -> fnd::Task {
-                                    return [](std::shared_ptr<PelyxAudioPlayback> playback,
-                                              ui::State<bool> showsControls) -> fnd::Task {
-                                        if (!playback->isPlaying() || !showsControls.get()) co_return;
-                                        co_await fnd::sleep(PelyxVideoControlsVisibility::hideDelay);
-                                        if (playback->isPlaying()) showsControls.set(false);
-                                    }(playback, showsControls);
-                                });
-    return pelyx_media::playbackKeys(framed.focusable(), playback, options_.skipInterval);
+    return picture.overlay(overlay)
+        .aspectRatio(options_.aspectRatio, ui::ContentMode::fit)
+        .clipShape(shape)
+        .overlay(shape.strokeBorder(theme.color(PelyxColorToken::separator).opacity(0.6), 0.5))
+        .accessibilityElement(ui::AccessibilityChildBehavior::contain)
+        .accessibilityLabel(title.empty() ? PelyxL10n::string(Key::videoPlayer) : title)
+        .task(ui::AnyHashable(std::string(trigger.isPlaying ? "playing-" : "paused-") +
+                              std::to_string(trigger.interaction)),
+              [playback, showsControls]() -> fnd::Task {
+                  return [](std::shared_ptr<PelyxAudioPlayback> playback, ui::State<bool> showsControls) -> fnd::Task {
+                      if (!playback->isPlaying() || !showsControls.get()) co_return;
+                      co_await fnd::sleep(PelyxVideoControlsVisibility::hideDelay);
+                      if (playback->isPlaying()) showsControls.set(false);
+                  }(playback, showsControls);
+              });
 }

@@ -15,9 +15,10 @@
 /// and come back on a tap of the picture; while paused, or while a screen reader runs, they
 /// stay. The fade follows the theme's fast animation (an ease of at most 0.2 s under Reduce
 /// Motion). When the playback is unavailable the kit's unavailable plate replaces the
-/// controls. Space plays or pauses and the arrows skip while the controls, or a control in
-/// them, have focus. The skip interval is at least one second; the aspect ratio is clamped as
-/// the video player's (default 16:9).
+/// controls. Space plays or pauses whenever the controls are on screen, shown or faded (a
+/// focused text input keeps its Space), and counts as an interaction like a click. The skip
+/// interval is at least one second; the aspect ratio is clamped as the video player's
+/// (default 16:9). The controls are drawn in the dark scheme, whatever the window's.
 ///
 ///   PelyxVideoControls(playback, {.title = "Trailer"}, SampleArtwork(3))
 class PelyxVideoControls : public ui::Component<PelyxVideoControls> {

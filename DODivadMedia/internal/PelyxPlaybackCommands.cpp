@@ -1,7 +1,6 @@
 #include "DODivadMedia/internal/PelyxPlaybackCommands.h"
 
 #include "DODivadMedia/PelyxPlaybackMath.h"
-#include "Platform/UI/KeyboardShortcut.h"
 
 #include <cmath>
 
@@ -17,19 +16,6 @@ void togglePlayback(PelyxAudioPlayback& playback) {
         playback.pause();
     else
         playback.play();
-}
-
-ui::View playbackKeys(ui::View view, std::shared_ptr<PelyxAudioPlayback> playback, double skipInterval) {
-    return view.onKeyPress([playback, skipInterval](const ui::KeyPress& press) {
-        if (!press.modifiers.isEmpty() || !playback->isAvailable()) return ui::KeyPressResult::ignored;
-        if (press.key == ui::KeyEquivalent::space)
-            togglePlayback(*playback);
-        else if (press.key == ui::KeyEquivalent::leftArrow || press.key == ui::KeyEquivalent::rightArrow)
-            skip(*playback, skipInterval, press.key == ui::KeyEquivalent::rightArrow);
-        else
-            return ui::KeyPressResult::ignored;
-        return ui::KeyPressResult::handled;
-    });
 }
 
 }  // namespace pelyx_media

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "DODivadMedia/PelyxAudioPlayback.h"
-#include "Platform/UI/View.h"
-
-#include <memory>
+#include "Platform/UI/KeyboardShortcut.h"
 
 namespace pelyx_media {
 
@@ -12,8 +10,9 @@ namespace pelyx_media {
 void skip(PelyxAudioPlayback& playback, double interval, bool forward);
 /// Pause while playing, else play.
 void togglePlayback(PelyxAudioPlayback& playback);
-/// Space plays or pauses, the left and right arrows skip, while `view` or a view inside it has
-/// focus (text fields inside keep their keys: they take them first).
-ui::View playbackKeys(ui::View view, std::shared_ptr<PelyxAudioPlayback> playback, double skipInterval);
+
+/// The play/pause button's shortcut in both players: Space alone, wherever focus is, except
+/// in a text input, which keeps the Space it types.
+inline constexpr ui::KeyboardShortcut playPauseShortcut{ui::KeyEquivalent::space, ui::EventModifiers::none};
 
 }  // namespace pelyx_media

@@ -5,6 +5,7 @@
 #include "DODivadMedia/PelyxVideoControls.h"
 #include "DODivadMedia/PelyxVolumeControl.h"
 #include "DODivadMedia/PelyxWaveform.h"
+#include "DODivadThemes/PelyxThemeModifier.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/KeyboardShortcut.h"
@@ -107,30 +108,42 @@ TEST(PelyxAudioPlayer, CompactShowsPlayAndForwardOnly) {
     EXPECT_FALSE(host->find(ui::byLabel("Elapsed time")).exists());
 }
 
-// A player beside a text field: keys reach the player only while focus is inside it.
+// A player beside a text field, as a screen would place them.
 struct PlayerBesideField : ui::Component<PlayerBesideField> {
     std::shared_ptr<ManualPlayback> playback;
+    PelyxAudioPlayerStyle style = PelyxAudioPlayerStyle::expanded;
     ui::View body(ui::Context& cx) const {
         const auto text = cx.state<std::string>("text", "");
-        return ui::VStack({ui::TextField("Note", text.binding()), PelyxAudioPlayer(playback)});
+        return ui::VStack({ui::TextField("Note", text.binding()),
+                           ui::Text("Elsewhere").focusable().accessibilityIdentifier("elsewhere"),
+                           PelyxAudioPlayer(playback, {.style = style})});
     }
 };
 
-TEST(PelyxAudioPlayer, SpaceAndArrowsActOnlyWhileThePlayerHasFocus) {
-    auto playback = std::make_shared<ManualPlayback>(30, 100);
-    auto host = media_test::host(PlayerBesideField{.playback = playback});
-    host->pressKey(ui::KeyEquivalent::space);
-    EXPECT_EQ(playback->plays, 0);
+TEST(PelyxAudioPlayer, SpaceTogglesPlaybackWheneverThePlayButtonIsOnScreen) {
+    for (const auto style : {PelyxAudioPlayerStyle::expanded, PelyxAudioPlayerStyle::compact}) {
+        auto playback = std::make_shared<ManualPlayback>(30, 100);
+        auto host = media_test::host(PlayerBesideField{.playback = playback, .style = style});
+        host->pressKey(ui::KeyEquivalent::space);
+        EXPECT_TRUE(playback->isPlaying()) << "nothing has focus";
+        host->pressKey(ui::KeyEquivalent::rightArrow);
+        host->pressKey(ui::KeyEquivalent::leftArrow);
+        EXPECT_TRUE(playback->seeks.empty()) << "the skip buttons have no shortcut";
+        host->find(ui::byId("elsewhere")).focus();
+        host->pressKey(ui::KeyEquivalent::space);
+        EXPECT_EQ(playback->pauses, 1) << "focus on another view";
 
-    host->find(ui::byLabel("Note")).typeText("a b");
-    EXPECT_EQ(playback->plays, 0) << "a text field keeps Space";
+        host->find(ui::byLabel("Note")).focus();
+        host->pressKey(ui::KeyEquivalent::space);
+        host->pressKey(ui::KeyEquivalent::space, ui::EventModifiers::shift);
+        host->find(ui::byLabel("Note")).typeText("a b");
+        EXPECT_EQ(playback->plays, 1) << "a text field keeps Space";
 
-    host->find(ui::byLabel("Playback position")).focus();
-    host->pressKey(ui::KeyEquivalent::space);
-    EXPECT_EQ(playback->plays, 1);
-    host->find(ui::byLabel("Pause")).focus();
-    host->pressKey(ui::KeyEquivalent::rightArrow);
-    EXPECT_EQ(playback->seeks.back(), 45);
+        auto missing = std::make_shared<ManualPlayback>(0, 0, false);
+        auto unavailable = media_test::host(PlayerBesideField{.playback = missing, .style = style});
+        unavailable->pressKey(ui::KeyEquivalent::space);
+        EXPECT_EQ(missing->plays, 0) << "no play button, no shortcut";
+    }
 }
 
 TEST(PelyxVolumeControl, MutesRemembersAndUnmutesTheLastAudibleLevel) {
@@ -217,16 +230,36 @@ TEST_F(PelyxVideoControlsTest, StayWithAScreenReaderAndGiveWayToThePlateWhenUnav
     EXPECT_TRUE(host->find(ui::byText("Media unavailable")).exists());
 }
 
-TEST_F(PelyxVideoControlsTest, SpaceActsWhileTheControlsHaveFocus) {
+TEST_F(PelyxVideoControlsTest, SpacePlaysAndPausesAndCountsAsAnInteraction) {
     auto host = make();
     host->pressKey(ui::KeyEquivalent::space);
-    EXPECT_EQ(playback->plays, 0);
-    host->find(ui::byLabel("Skip Back")).focus();
-    host->pressKey(ui::KeyEquivalent::leftArrow);
-    EXPECT_EQ(playback->seeks.back(), 33);
-    host->find(ui::byLabel("Trailer")).focus();
+    EXPECT_TRUE(playback->isPlaying());
+    host->advance(3.5s);
+    ASSERT_FALSE(controlsShown(*host));
+
+    // Hidden controls still take the key; each press shows them and restarts the countdown.
+    host->pressKey(ui::KeyEquivalent::space);
     host->pressKey(ui::KeyEquivalent::space);
     EXPECT_TRUE(playback->isPlaying());
+    EXPECT_TRUE(controlsShown(*host));
+    host->advance(2s);
+    EXPECT_TRUE(controlsShown(*host));
+    host->advance(1.5s);
+    EXPECT_FALSE(controlsShown(*host));
+    EXPECT_TRUE(playback->seeks.empty()) << "the arrows skip nothing";
+}
+
+TEST(PelyxVideoControls, DrawTheirControlsInTheDarkPaletteOfEveryTheme) {
+    for (const PelyxTheme& theme : PelyxTheme::builtIn()) {
+        auto playback = std::make_shared<ManualPlayback>(48, 134);
+        auto host = media_test::host(
+            ui::View(PelyxVideoControls(playback, {.title = "Trailer"}, ui::Color::black)).modifier(pelyxTheme(theme)),
+            {.size = {640, 360}});
+        // Light on dark glass: titles, times and glyphs all read as light colours.
+        for (const ui::Query& query : {ui::byText("Trailer"), ui::byLabel("Elapsed time"), ui::byLabel("Play")})
+            EXPECT_GT(host->find(query).foregroundColor().relativeLuminance(), 0.5)
+                << theme.name << ": " << query.description();
+    }
 }
 
 }  // namespace

@@ -54,5 +54,7 @@ ui::View ComponentThumbnail::body(ui::Context& cx) const {
         .aspectRatio(4.0 / 3.0, ui::ContentMode::fit)
         .clipped()
         .allowsHitTesting(false)
+        // A picture of the component: its buttons' shortcuts (Space for a player) stay inert.
+        .environment<ui::KeyboardShortcutsEnabledKey>(false)
         .accessibilityHidden(true);
 }

@@ -61,6 +61,18 @@ std::optional<MoveCommandDirection> moveDirection(KeyEquivalent key) {
     return std::nullopt;
 }
 
+// Whether the key types a character (a letter, a digit, a space...) rather than moving, editing
+// or commanding: a printable character with no modifier but Shift (or the lock and keypad
+// flags, which change no meaning).
+bool typesText(const KeyEvent& event) {
+    if (event.characters.empty()) return false;
+    const auto first = static_cast<unsigned char>(event.characters.front());
+    if (first < 0x20 || first == 0x7F) return false;
+    const std::uint8_t typing =
+        EventModifiers::shift.bits | EventModifiers::capsLock.bits | EventModifiers::numericPad.bits;
+    return (event.modifiers.bits & ~typing) == 0;
+}
+
 }  // namespace
 
 bool KeyboardInput::isFocusable(const Element& element) {
@@ -143,6 +155,11 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
         if (event.key == KeyEquivalent::space || event.key == KeyEquivalent::return_)
             if (auto* button = dynamic_cast<ButtonElement*>(window_.focused)) return button->trigger();
     }
+    // A focused text input types what a plain key types: a shortcut on that key (Space for a
+    // player's play button) waits until focus has left the text.
+    if (typesText(event) && std::any_of(chain.begin(), chain.end(),
+                                        [](Element* e) { return dynamic_cast<TextInputElement*>(e) != nullptr; }))
+        return false;
     return triggerShortcut(event);
 }
 
@@ -152,7 +169,9 @@ bool KeyboardInput::triggerShortcut(const KeyEvent& event) {
     auto visit = [&](Element& e) {
         if (match) return;
         const auto* shortcut = dynamic_cast<const ShortcutElement*>(&e);
-        if (!shortcut || !shortcut->data().shortcut.matches(event) || layerOf(window_, &e) < firstLayer) return;
+        if (!shortcut || !shortcut->data().shortcut.matches(event) || layerOf(window_, &e) < firstLayer ||
+            !e.environment.get<KeyboardShortcutsEnabledKey>())
+            return;
         auto findButton = [&](Element& inner) {
             if (!match)
                 if (auto* button = dynamic_cast<ButtonElement*>(&inner); button && button->isEnabled()) match = button;

@@ -136,16 +136,42 @@ TEST(FocusTests, ReturnRunsEverySubmitActionFromTheFocusedViewOutward) {
     EXPECT_EQ(log, (std::vector<std::string>{"screen"}));
 }
 
-TEST(ShortcutTests, ButtonShortcutsWorkAnywhereInTheWindow) {
-    int saves = 0, cancels = 0;
+TEST(ShortcutTests, ButtonShortcutsWorkAnywhereInTheWindowButWherePictured) {
+    int saves = 0, cancels = 0, pictured = 0;
     ui::TestHost host(ui::HStack(
-        {ui::Button("Save", [&] { ++saves; }).keyboardShortcut(ui::KeyEquivalent{'s'}, ui::EventModifiers::command),
+        {ui::Button("Pictured", [&] { ++pictured; })
+             .keyboardShortcut(ui::KeyboardShortcut::cancelAction)
+             .environment<ui::KeyboardShortcutsEnabledKey>(false),
+         ui::Button("Save", [&] { ++saves; }).keyboardShortcut(ui::KeyEquivalent{'s'}, ui::EventModifiers::command),
          ui::Button("Cancel", [&] { ++cancels; }).keyboardShortcut(ui::KeyboardShortcut::cancelAction)}));
     host.pressKey(ui::KeyEquivalent{'s'}, ui::EventModifiers::command);
     host.pressKey(ui::KeyEquivalent{'s'});  // without the modifier: no match
     host.pressKey(ui::KeyEquivalent::escape);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(pictured, 0) << "a subtree without shortcuts lets the key pass to the next match";
+}
+
+TEST(ShortcutTests, AFocusedTextFieldKeepsTheKeysThatTypeText) {
+    int plays = 0, saves = 0, cancels = 0;
+    std::string text;
+    ui::Binding<std::string> binding([&] { return text; }, [&](const std::string& value) { text = value; });
+    ui::TestHost host(ui::VStack(
+        {ui::TextField("Note", binding).accessibilityIdentifier("note"),
+         ui::Button("Play", [&] { ++plays; }).keyboardShortcut(ui::KeyEquivalent::space, ui::EventModifiers::none),
+         ui::Button("Save", [&] { ++saves; }).keyboardShortcut(ui::KeyEquivalent{'s'}, ui::EventModifiers::none),
+         ui::Button("Cancel", [&] { ++cancels; }).keyboardShortcut(ui::KeyboardShortcut::cancelAction)}));
+    host.pressKey(ui::KeyEquivalent::space);
+    EXPECT_EQ(plays, 1) << "with nothing focused, Space is the button's";
+
+    host.find(ui::byId("note")).focus();
+    host.pressKey(ui::KeyEquivalent::space);
+    host.pressKey(ui::KeyEquivalent{'s'});
+    host.pressKey(ui::KeyEquivalent{'s'}, ui::EventModifiers::shift | ui::EventModifiers::capsLock);
+    EXPECT_EQ(plays, 1) << "the field types the space";
+    EXPECT_EQ(saves, 0);
+    host.pressKey(ui::KeyEquivalent::escape);
+    EXPECT_EQ(cancels, 1) << "keys that type nothing still reach the shortcuts";
 }
 
 // A model with a section, published by the window for the commands.
