@@ -62,6 +62,9 @@ public:
 
     ui::KeyPressResult returnKey(const ui::KeyPress& press) const {
         if (!(press.key == ui::KeyEquivalent::return_)) return ui::KeyPressResult::ignored;
+        // Only the press acts: a held Return neither sends again nor fills the draft with line
+        // breaks, and its repeats are still the bar's, so the field does nothing with them.
+        if (press.phase != ui::KeyEvent::Phase::down) return ui::KeyPressResult::handled;
         const bool shift = press.modifiers.contains(ui::EventModifiers::shift);
         const bool option = press.modifiers.contains(ui::EventModifiers::option);
         switch (PelyxPromptInput::returnKeyAction(shift, option, canSend())) {

@@ -24,8 +24,8 @@
 /// Contract (the rules are PelyxPromptInput's):
 /// - Return sends when sending is allowed (a draft with visible characters and no response in
 ///   progress) and is swallowed otherwise; Shift- or Option-Return inserts a line break in
-///   place of the selection. The send button does the same as Return and is disabled when
-///   sending is not allowed.
+///   place of the selection. Only the key's press acts, never its repeats while held. The send
+///   button does the same as Return and is disabled when sending is not allowed.
 /// - Sending empties the draft and the selection first, then calls `onSend` with the trimmed
 ///   draft (a callback reading the draft sees it empty).
 /// - The stop button (also Escape) calls `onStop`.

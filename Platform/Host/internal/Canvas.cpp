@@ -251,7 +251,9 @@ void Canvas::wheelEvent(QWheelEvent* event) {
 }
 
 void Canvas::key(QKeyEvent* event) {
-    const auto translated = InputTranslation::keyEventOf(*event);
+    auto translated = InputTranslation::keyEventOf(*event);
+    const bool isRepeat = repeats.isRepeat(*event);
+    if (translated && isRepeat) translated->phase = ui::KeyEvent::Phase::repeat;
     bool isHandled = false;
     if (translated) {
         isHandled = root.handleKey(*translated);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Host/internal/AccessibilityBridge.h"
+#include "Platform/Host/internal/KeyRepeatDetector.h"
 #include "Platform/UI/WindowRoot.h"
 
 #include <QElapsedTimer>
@@ -85,6 +86,7 @@ private:
     QElapsedTimer sinceLastPress;
     int clicks = 0;
     bool acceptsText = false;
+    KeyRepeatDetector repeats;
     AccessibilityBridge accessibilityBridge;
 };
 
