@@ -166,11 +166,7 @@ ui::View taskCard(const PelyxAgentTask& task, const CardContext& card) {
 
 ui::View PelyxAgentPanel::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
-    if (tasks.empty())
-        return ui::Label(PelyxL10n::string(PelyxL10n::Key::noData), "tray")
-            .font(theme.font(PelyxTextRole::callout))
-            .foregroundStyle(theme.color(PelyxColorToken::textSecondary));
-
+    // Seeded on the first evaluation, even without tasks: tasks that arrive later start closed.
     const ui::State<IDSet> internal = cx.lazyState<IDSet>("expanded", [this] {
         IDSet open;
         for (const PelyxAgentTask& task : tasks) {
@@ -179,6 +175,11 @@ ui::View PelyxAgentPanel::body(ui::Context& cx) const {
         }
         return open;
     });
+    if (tasks.empty())
+        return ui::Label(PelyxL10n::string(PelyxL10n::Key::noData), "tray")
+            .font(theme.font(PelyxTextRole::callout))
+            .foregroundStyle(theme.color(PelyxColorToken::textSecondary));
+
     const CardContext card{theme, PelyxAccessibility::resolve(cx).reduceMotion,
                            expandedTaskIDs.value_or(internal.binding()), onCancel};
     return ui::VStack(

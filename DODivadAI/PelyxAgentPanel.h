@@ -21,7 +21,8 @@
 /// - With no tasks the panel shows the kit's "no data" line and nothing else.
 /// - Which cards are open is `expandedTaskIDs` when given (read, and written one id at a time
 ///   as the user toggles a card), else the panel's own set, seeded once, when the panel first
-///   appears, with the running and failed tasks. Later task updates never reseed it.
+///   appears, with the running and failed tasks. Later task updates never reseed it: a panel
+///   first shown without tasks keeps every task that arrives later closed until opened.
 /// - The cancel button shows only with `onCancel` and a cancellable task; it reports the
 ///   card's task and changes nothing itself: the caller updates the tasks.
 /// - A task without steps has no progress row and no steps section, whatever the set says.

@@ -47,6 +47,16 @@ TEST(AgentPanel, OpensRunningAndFailedTasksAtFirst) {
     }
 }
 
+TEST(AgentPanel, TasksArrivingAfterAFirstShowWithoutTasksStartClosed) {
+    auto host = show({});
+    const PelyxAgentTask running = task("r", S::running, {S::succeeded, S::running});
+    host->setRootView(ui::VStack({ui::View(PelyxAgentPanel{.tasks = {running}}), ui::Spacer()}));
+    ASSERT_TRUE(host->find(ui::byText("Task r")).exists());
+    EXPECT_FALSE(host->find(ui::byText("r step 1")).exists()) << "the set was seeded, empty, at the first show";
+    host->find(ui::byLabel(PelyxAgentProgress(1, 2).summary())).tap();
+    EXPECT_TRUE(host->find(ui::byText("r step 1")).exists()) << "the user opens it";
+}
+
 // A caller that keeps the open set in its own state and lets the test read it.
 struct ExpansionOwner : ui::Component<ExpansionOwner> {
     PelyxAgentTask shown;
