@@ -52,8 +52,7 @@ ui::View row(const PelyxTimelineEvent& event, bool isLast, const RowContext& c) 
     const ui::Color secondary = theme.color(PelyxColorToken::textSecondary);
     const std::string time = PelyxTimelineLogic::timeText(event.date, c.calendar, c.locale);
     const bool hasDetail = event.detail && !event.detail->empty();
-    std::string spoken = time.empty() ? event.title : time + ", " + event.title;
-    if (hasDetail) spoken += ", " + *event.detail;
+    const std::string spoken = PelyxTimelineLogic::spokenLabel(time, event.title, event.detail);
 
     ui::View title = ui::Text(event.title)
                          .font(theme.font(PelyxTextRole::body).weight(ui::FontWeight::medium))

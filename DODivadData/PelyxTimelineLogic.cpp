@@ -46,4 +46,14 @@ std::string timeText(fnd::Date date, const fnd::Calendar& calendar, const fnd::L
                      calendar, locale);
 }
 
+std::string spokenLabel(const std::string& time, const std::string& title, const std::optional<std::string>& detail) {
+    std::string spoken;
+    for (const std::string* part : {&time, &title, detail ? &*detail : nullptr}) {
+        if (!part || part->empty()) continue;
+        if (!spoken.empty()) spoken += ", ";
+        spoken += *part;
+    }
+    return spoken;
+}
+
 }  // namespace PelyxTimelineLogic

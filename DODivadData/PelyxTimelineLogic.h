@@ -47,5 +47,8 @@ std::vector<PelyxTimelineDay> days(std::vector<PelyxTimelineEvent> events, Pelyx
 std::string dayTitle(fnd::Date date, const fnd::Calendar& calendar, const fnd::Locale& locale);
 /// The time in the shortened style without date ("3:04 PM").
 std::string timeText(fnd::Date date, const fnd::Calendar& calendar, const fnd::Locale& locale);
+/// What a row speaks: the time, the title and the detail, each left out when empty (a missing
+/// detail counts as empty), joined by ", ".
+std::string spokenLabel(const std::string& time, const std::string& title, const std::optional<std::string>& detail);
 
 }  // namespace PelyxTimelineLogic

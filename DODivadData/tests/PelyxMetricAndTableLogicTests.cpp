@@ -163,6 +163,23 @@ TEST(PelyxGridLayoutTests, ItemsAndTrackCounts) {
     EXPECT_EQ(PelyxGridLayout::adaptive(1).columnCount(1e300, 0), std::numeric_limits<int>::max());
 }
 
+TEST(PelyxTimelineLogicTests, RowsSpeakTheirPartsWithoutEmptyOnes) {
+    struct Case {
+        const char* time;
+        const char* title;
+        std::optional<std::string> detail;
+        const char* spoken;
+    };
+    for (const Case& c :
+         {Case{"3:04 PM", "Shipped", "At the door", "3:04 PM, Shipped, At the door"},
+          Case{"3:04 PM", "Shipped", std::nullopt, "3:04 PM, Shipped"},
+          Case{"3:04 PM", "Shipped", "", "3:04 PM, Shipped"}, Case{"3:04 PM", "", std::nullopt, "3:04 PM"},
+          Case{"3:04 PM", "", "At the door", "3:04 PM, At the door"}, Case{"", "", "At the door", "At the door"},
+          Case{"", "", std::nullopt, ""}})
+        EXPECT_EQ(PelyxTimelineLogic::spokenLabel(c.time, c.title, c.detail), c.spoken)
+            << c.time << "|" << c.title << "|" << c.detail.value_or("(none)");
+}
+
 TEST(PelyxTimelineLogicTests, SortingKeepsTiesAndGroupingFollowsTheTimeZone) {
     const std::vector<PelyxTimelineEvent> same{event("B", 0), event("A", 0), event("C", 0)};
     for (PelyxTimelineOrder order : allCases<PelyxTimelineOrder>) {
