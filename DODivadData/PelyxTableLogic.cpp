@@ -41,17 +41,19 @@ std::vector<std::size_t> standardTextOrder(const std::vector<std::string>& texts
         return std::string_view(keys.data() + spans[index].first, spans[index].second);
     };
 
-    // The distinct texts in order. Equal keys are texts that differ at most in case or width:
-    // the full comparison gives them the fixed order the column's comparator gives.
+    // The distinct texts in order. Texts with equal keys (differing at most in case or width)
+    // compare the same, so they share a rank and their rows keep their input order.
     std::vector<std::uint32_t> ranked(distinct.size());
     std::iota(ranked.begin(), ranked.end(), std::uint32_t{0});
-    std::sort(ranked.begin(), ranked.end(), [&](std::uint32_t a, std::uint32_t b) {
-        if (const int comparison = key(a).compare(key(b))) return comparison < 0;
-        return fnd::localizedStandardCompare(distinct[a], distinct[b], locale) < 0;
-    });
+    std::sort(ranked.begin(), ranked.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
     std::vector<std::uint32_t> rank(distinct.size());
-    for (std::uint32_t i = 0; i < ranked.size(); ++i)
-        rank[ranked[i]] = order == PelyxSortOrder::forward ? i : std::uint32_t(ranked.size()) - 1 - i;
+    std::uint32_t last = 0;
+    for (std::uint32_t i = 0; i < ranked.size(); ++i) {
+        if (i > 0 && key(ranked[i]) != key(ranked[i - 1])) ++last;
+        rank[ranked[i]] = last;
+    }
+    if (order == PelyxSortOrder::reverse)
+        for (std::uint32_t& value : rank) value = last - value;
 
     // The rows by rank, counted into place: rows of one rank keep their input order.
     std::vector<std::size_t> start(distinct.size() + 1, 0);

@@ -1,4 +1,5 @@
 #include "DODivadAI/PelyxModelCatalog.h"
+#include "Platform/Foundation/Locale.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,12 @@ TEST(ModelCatalogGrouping, DeduplicatesGroupsAndOrders) {
         {"the first duplicate wins, whatever its provider",
          {model("x", "A1", "P"), model("y", "B", "Q"), model("x", "A2", "Q")},
          "P: x, Q: y"},
-        {"providers differing in case are two groups",
+        {"providers differing in case are two groups, in plain string order",
          {model("a", "A", "cloud"), model("b", "B", "Cloud")},
-         "cloud: a, Cloud: b"},
+         "Cloud: b, cloud: a"},
+        {"names differing in case go in plain string order",
+         {model("x", "model 2", "P"), model("y", "Model 2", "P"), model("z", "Model 10", "P")},
+         "P: y x z"},
         {"selectable models come first",
          {model("alpha", "Alpha", "P", PelyxModelAvailability::unavailable("Not downloaded")),
           model("zeta", "Zeta", "P")},
@@ -45,12 +49,18 @@ TEST(ModelCatalogGrouping, DeduplicatesGroupsAndOrders) {
         {"numbers inside names sort by value",
          {model("s10", "Sample 10", "P"), model("s2", "Sample 2", "P")},
          "P: s2 s10"},
-        {"providers sort as a file browser does",
-         {model("b", "B", "Beta"), model("a", "A", "alpha")},
-         "alpha: a, Beta: b"},
+        {"providers sort as a file browser does, ignoring case",
+         {model("b", "B", "Beta"), model("a", "A", "alpha"), model("c", "C", "acme"), model("d", "D", "Acme")},
+         "Acme: d, acme: c, alpha: a, Beta: b"},
         {"equal names go by id", {model("z", "Same", "P"), model("m", "Same", "P")}, "P: m z"},
     };
-    for (const Case& c : cases) EXPECT_EQ(outline(PelyxModelCatalog::grouped(c.models)), c.expected) << c.what;
+    // The same under the locale of a container (LANG=C.UTF-8) and an English one.
+    for (const char* locale : {"C.UTF-8", "en_US.UTF-8"}) {
+        fnd::Locale::overrideCurrent(locale);
+        for (const Case& c : cases)
+            EXPECT_EQ(outline(PelyxModelCatalog::grouped(c.models)), c.expected) << locale << ": " << c.what;
+    }
+    fnd::Locale::overrideCurrent(std::nullopt);
 }
 
 TEST(ModelCatalogGrouping, DoesNotDependOnTheInputOrder) {

@@ -93,6 +93,31 @@ TEST(PelyxTableLogicTests, SortingIsStableInBothOrdersAndIgnoresUnknownColumns) 
               (std::vector<std::string>{"s2", "s1", "s3", "s4"}));
 }
 
+// The process's locale for one test, as LANG would set it.
+struct CurrentLocale {
+    explicit CurrentLocale(const std::string& identifier) { fnd::Locale::overrideCurrent(identifier); }
+    ~CurrentLocale() { fnd::Locale::overrideCurrent(std::nullopt); }
+};
+
+TEST(PelyxTableLogicTests, TextColumnsIgnoreLetterCaseUnderEveryLocale) {
+    const std::vector<Station> rows{
+        {"s1", "Beta", 0}, {"s2", "alpha", 0}, {"s3", "Line 10", 0}, {"s4", "line 2", 0}, {"s5", "ALPHA", 0}};
+    for (const char* locale : {"C.UTF-8", "en_US.UTF-8"}) {
+        const CurrentLocale current(locale);
+        PelyxTableColumn<Station> throughComparator = stationColumns[0];
+        throughComparator.rowOrder = nullptr;
+        for (const auto& columns : {std::vector{stationColumns[0]}, std::vector{throughComparator}}) {
+            // "alpha" and "ALPHA" compare the same: they keep their input order both ways.
+            EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, columns, PelyxTableSort{"name"})),
+                      (std::vector<std::string>{"s2", "s5", "s1", "s4", "s3"}))
+                << locale;
+            EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, columns, PelyxTableSort{"name", PelyxSortOrder::reverse})),
+                      (std::vector<std::string>{"s3", "s4", "s1", "s2", "s5"}))
+                << locale;
+        }
+    }
+}
+
 TEST(PelyxTableLogicTests, SortingByPrecomputedKeysGivesTheComparatorsOrder) {
     // Case and accent variants, numbers inside, repeats, an empty text, a long one and
     // non-Latin scripts: the keyed sort must agree with the column's own comparator.

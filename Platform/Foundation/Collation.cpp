@@ -14,9 +14,17 @@ namespace fnd {
 
 namespace {
 
-// standard: file-browser order; tieBreak: the same with case and width significant; plain:
-// the locale's own collation.
-enum class Flavor { standard, tieBreak, plain };
+// standard: file-browser order; plain: the locale's own collation.
+enum class Flavor { standard, plain };
+
+// The collation rules of a locale for a flavour. The POSIX locale (LANG=C, C.UTF-8) tailors
+// its collation to code point order, where case is a primary difference and every capital
+// sorts before every small letter; the file-browser order ignores case under every locale,
+// so there it takes the root collation, the one languages without rules of their own use.
+icu::Locale collationLocale(const std::string& identifier, Flavor flavor) {
+    if (flavor == Flavor::standard && identifier == Locale::posix().identifier()) return icu::Locale::getRoot();
+    return internal::icuLocale(identifier);
+}
 
 // Collators load rules when created; each thread keeps its own per locale and flavour.
 icu::Collator* collator(const std::string& identifier, Flavor flavor) {
@@ -24,7 +32,7 @@ icu::Collator* collator(const std::string& identifier, Flavor flavor) {
     auto& entry = cache[{identifier, flavor}];
     if (!entry) {
         UErrorCode status = U_ZERO_ERROR;
-        entry.reset(icu::Collator::createInstance(internal::icuLocale(identifier), status));
+        entry.reset(icu::Collator::createInstance(collationLocale(identifier, flavor), status));
         if (U_FAILURE(status) || !entry) {
             entry.reset();
             return nullptr;
@@ -34,8 +42,6 @@ icu::Collator* collator(const std::string& identifier, Flavor flavor) {
             // ignores them while keeping accents significant.
             entry->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
             entry->setStrength(icu::Collator::SECONDARY);
-        } else if (flavor == Flavor::tieBreak) {
-            entry->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
         }
     }
     return entry.get();
@@ -61,12 +67,7 @@ int localizedStandardCompare(std::string_view a, std::string_view b) {
 }
 
 int localizedStandardCompare(std::string_view a, std::string_view b, const Locale& locale) {
-    std::string identifier = locale.identifier();
-    if (int order = collate(a, b, identifier, Flavor::standard)) return order;
-    if (a == b) return 0;
-    // Equal but for case or width: still give them a fixed order.
-    if (int order = collate(a, b, identifier, Flavor::tieBreak)) return order;
-    return byteCompare(a, b);
+    return collate(a, b, locale.identifier(), Flavor::standard);
 }
 
 int localizedCompare(std::string_view a, std::string_view b, const Locale& locale) {

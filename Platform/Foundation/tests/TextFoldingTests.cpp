@@ -44,14 +44,48 @@ TEST(TextFoldingTests, LocaleChangesCaseRules) {
 TEST(CollationTests, StandardCompareSortsNamesAsAFileBrowserDoes) {
     fnd::Locale english("en_US");
     std::vector<std::string> names = {"file10", "File2", "file1", "\u00e9clair", "eclair", "zebra", "Apple", "apple"};
-    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+    std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
         return fnd::localizedStandardCompare(a, b, english) < 0;
     });
-    EXPECT_EQ(names, (std::vector<std::string>{"apple", "Apple", "eclair", "\u00e9clair", "file1", "File2", "file10",
+    // "Apple" and "apple" compare the same, so a stable sort keeps them as given.
+    EXPECT_EQ(names, (std::vector<std::string>{"Apple", "apple", "eclair", "\u00e9clair", "file1", "File2", "file10",
                                                "zebra"}));
-    EXPECT_EQ(fnd::localizedStandardCompare("a", "a", english), 0);
-    EXPECT_NE(fnd::localizedStandardCompare("a", "A", english), 0);  // a fixed order, never "equal"
     EXPECT_EQ(fnd::localizedStandardCompare("x", "y", english), -fnd::localizedStandardCompare("y", "x", english));
+}
+
+TEST(CollationTests, StandardCompareIgnoresCaseAndWidthUnderEveryLocale) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int order;
+    };
+    const Case cases[] = {
+        {"alpha", "Beta", -1},
+        {"Line 10", "line 2", 1},
+        {"Acme", "acme", 0},
+        {"a", "A", 0},
+        {"\uff21bc", "abc", 0},
+        {"zebra", "Zebra", 0},
+        {"ecole", "\u00e9cole", -1},
+        {"\u00c9cole", "ecole", 1},
+        {"file 2", "File 10", -1},
+        {"", "a", -1},
+        {"b", "B2", -1},
+    };
+    // LANG=C.UTF-8, as in containers, names the POSIX locale, whose own collation puts every
+    // capital before every small letter; the file-browser order ignores case there too.
+    for (const char* identifier : {"C.UTF-8", "C", "POSIX", "en_US.UTF-8", "fr_FR", "sv_SE"}) {
+        const fnd::Locale locale(identifier);
+        for (const Case& c : cases) {
+            EXPECT_EQ(fnd::localizedStandardCompare(c.a, c.b, locale), c.order)
+                << identifier << ": " << c.a << " / " << c.b;
+            EXPECT_EQ(fnd::localizedStandardCompare(c.b, c.a, locale), -c.order)
+                << identifier << ": " << c.b << " / " << c.a;
+        }
+    }
+    fnd::Locale::overrideCurrent("C.UTF-8");
+    EXPECT_LT(fnd::localizedStandardCompare("alpha", "Beta"), 0) << "the current locale";
+    fnd::Locale::overrideCurrent(std::nullopt);
 }
 
 TEST(CollationTests, StandardSortKeysOrderLikeTheStandardCompare) {
@@ -70,18 +104,14 @@ TEST(CollationTests, StandardSortKeysOrderLikeTheStandardCompare) {
                                          "\u03b1\u03b2",
                                          "a\xFF",
                                          "file 02"};
-    for (const char* identifier : {"en_US", "sv_SE"}) {
+    for (const char* identifier : {"en_US", "sv_SE", "C.UTF-8"}) {
         const fnd::Locale locale(identifier);
         for (const std::string& a : texts) {
             for (const std::string& b : texts) {
                 const int order = fnd::localizedStandardCompare(a, b, locale);
                 const int keyOrder =
                     fnd::localizedStandardSortKey(a, locale).compare(fnd::localizedStandardSortKey(b, locale));
-                // Keys may tie where only case or width differ; otherwise they agree.
-                if (keyOrder != 0)
-                    EXPECT_EQ(keyOrder < 0, order < 0) << identifier << ": " << a << " / " << b;
-                else
-                    EXPECT_EQ(fnd::caseInsensitiveCompare(a, b), 0) << identifier << ": " << a << " / " << b;
+                EXPECT_EQ((keyOrder > 0) - (keyOrder < 0), order) << identifier << ": " << a << " / " << b;
             }
         }
     }
