@@ -1,6 +1,7 @@
 #include "DODivadMedia/PelyxGalleryItem.h"
 
 #include "DODivadCore/PelyxL10n.h"
+#include "Platform/Foundation/Unicode.h"
 
 PelyxGalleryItem PelyxGalleryItem::withImage(std::string id, std::string description, ui::Image image) {
     return {std::move(id), std::move(description), std::move(image), nullptr};
@@ -21,14 +22,8 @@ PelyxGalleryItem PelyxGalleryItem::withBitmapLoader(std::string id, std::string 
 
 std::string PelyxGalleryItem::accessibilityLabel(int index, int count, const std::string& description) {
     std::string label = PelyxL10n::format(PelyxL10n::Key::imageOfCount, {index + 1, count});
-    const auto isSpace = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    };
-    std::size_t first = 0;
-    std::size_t last = description.size();
-    while (first < last && isSpace(description[first])) ++first;
-    while (last > first && isSpace(description[last - 1])) --last;
-    if (first < last) label += ", " + description.substr(first, last - first);
+    const std::string trimmed = fnd::trimmingWhitespaceAndNewlines(description);
+    if (!trimmed.empty()) label += ", " + trimmed;
     return label;
 }
 

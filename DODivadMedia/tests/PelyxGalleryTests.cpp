@@ -42,6 +42,11 @@ TEST(PelyxGalleryItem, SpeaksThePositionThenTheTrimmedDescription) {
     EXPECT_EQ(PelyxGalleryItem::accessibilityLabel(0, 5, ""), "Image 1 of 5");
     EXPECT_EQ(PelyxGalleryItem::accessibilityLabel(2, 5, "  Harbour at dusk\n"), "Image 3 of 5, Harbour at dusk");
     EXPECT_EQ(PelyxGalleryItem::accessibilityLabel(2, 5, " \n "), "Image 3 of 5");
+    // Every Unicode white space and line break goes, not only ASCII's: no-break and ideographic
+    // spaces, the line and paragraph separators, the next-line control. Inner ones stay.
+    EXPECT_EQ(PelyxGalleryItem::accessibilityLabel(0, 1, "\u00a0\u3000Quai\u00a0Nord\u2028\u2029\u0085\u202f"),
+              "Image 1 of 1, Quai\u00a0Nord");
+    EXPECT_EQ(PelyxGalleryItem::accessibilityLabel(0, 1, "\u2003\u00a0\u2028"), "Image 1 of 1");
 }
 
 TEST(PelyxGalleryLoading, UsesLocalImagesLoadersAndTheCacheInTurn) {
