@@ -11,12 +11,11 @@
 #include "Platform/UI/State.h"
 #include "Platform/UI/Text.h"
 
-#include <atomic>
+#include <stop_token>
 
 namespace {
 
 using State = PelyxLoadState<ui::Image>;
-using Token = std::shared_ptr<std::atomic<bool>>;
 // Held by pointer: an image has no equality, so a new phase is always a change.
 using Phase = std::shared_ptr<const State>;
 
@@ -24,17 +23,15 @@ std::uint64_t startedLoads = 0;
 
 // The load of one appearance of the view: runs on the pool, writes the phase unless cancelled.
 fnd::Task runLoad(PelyxGalleryItem item, std::shared_ptr<PelyxImageCache> cache, ui::State<Phase> phase,
-                  Token cancelled) {
+                  std::stop_token stop) {
     ++startedLoads;
     if (phase.get()->kind() != State::Case::loaded) phase.set(std::make_shared<const State>(State::loading()));
     // The awaiter is a named local: GCC 12 mishandles a temporary awaiter holding a closure.
-    std::function<State()> work = [item, cache, cancelled] {
-        return PelyxGalleryLoading::load(item, *cache, [cancelled] { return cancelled->load(); });
-    };
+    std::function<State()> work = [item, cache, stop] { return PelyxGalleryLoading::load(item, *cache, stop); };
     fnd::BackgroundAwaiter<State> loading(fnd::ThreadPool::shared(), std::move(work));
     State result = co_await loading;
     const bool isCancelled = co_await fnd::isCancelled();
-    if (isCancelled || cancelled->load()) co_return;
+    if (isCancelled || stop.stop_requested()) co_return;
     phase.set(std::make_shared<const State>(std::move(result)));
 }
 
@@ -61,7 +58,8 @@ std::uint64_t PelyxGalleryImage::loadsStarted() { return startedLoads; }
 ui::View PelyxGalleryImage::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const auto phase = cx.state<Phase>("phase", std::make_shared<const State>(State::idle()));
-    const auto token = cx.state<Token>("cancellation", std::make_shared<std::atomic<bool>>(false));
+    // Stops the load of the current appearance; each appearance gets a new one.
+    const auto stopper = cx.state<std::stop_source>("stopper", std::stop_source(std::nostopstate));
 
     ui::View content = ui::EmptyView();
     switch (phase.get()->kind()) {
@@ -79,12 +77,12 @@ ui::View PelyxGalleryImage::body(ui::Context& cx) const {
     const auto cache = cache_;
     return ui::ZStack({theme.color(PelyxColorToken::surface), content})
         .task(ui::AnyHashable(item_.id),
-              [item, cache, phase, token]() -> fnd::Task {
+              [item, cache, phase, stopper]() -> fnd::Task {
                   // A new appearance or id: the load before it no longer counts.
-                  token.get()->store(true);
-                  auto fresh = std::make_shared<std::atomic<bool>>(false);
-                  token.set(fresh);
-                  return runLoad(item, cache, phase, fresh);
+                  std::stop_source(stopper.get()).request_stop();
+                  std::stop_source fresh;
+                  stopper.set(fresh);
+                  return runLoad(item, cache, phase, fresh.get_token());
               })
-        .onDisappear([token] { token.get()->store(true); });
+        .onDisappear([stopper] { std::stop_source(stopper.get()).request_stop(); });
 }

@@ -9,8 +9,8 @@
 /// One gallery item's picture, loaded through the shared cache: a spinner while it loads, the
 /// image when it arrives (fitted or filling the view), a small failure tile ("pelyx.media_
 /// unavailable") when it fails or there is nothing to load. The load starts when the view
-/// appears and again when the item's id changes; leaving (or another id) cancels it, and a
-/// cancelled load shows and caches nothing. Loading runs on the shared thread pool; the view
+/// appears and again when the item's id changes; leaving (or another id) cancels it: the
+/// loader's stop token is signalled, and a cancelled load shows and caches nothing. Loading runs on the shared thread pool; the view
 /// itself stays on the main actor.
 class PelyxGalleryImage : public ui::Component<PelyxGalleryImage> {
 public:

@@ -13,8 +13,8 @@ PelyxGalleryItem PelyxGalleryItem::withLoader(std::string id, std::string descri
 
 PelyxGalleryItem PelyxGalleryItem::withBitmapLoader(std::string id, std::string description, BitmapLoader load) {
     return withLoader(std::move(id), std::move(description),
-                      [load = std::move(load)]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
-                          auto pixels = load();
+                      [load = std::move(load)](std::stop_token stop) -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
+                          auto pixels = load(std::move(stop));
                           if (!pixels) return pixels.error();
                           return ui::Image::decorative(std::move(pixels).value(), 1);
                       });
@@ -29,18 +29,17 @@ std::string PelyxGalleryItem::accessibilityLabel(int index, int count, const std
 
 namespace PelyxGalleryLoading {
 
-PelyxLoadState<ui::Image> load(const PelyxGalleryItem& item, PelyxImageCache& cache,
-                               const std::function<bool()>& isCancelled) {
+PelyxLoadState<ui::Image> load(const PelyxGalleryItem& item, PelyxImageCache& cache, std::stop_token stop) {
     using State = PelyxLoadState<ui::Image>;
     if (item.localImage) return State::loaded(*item.localImage);
     if (!item.loader) return State::empty();
     if (auto cached = cache.value(item.id)) return State::loaded(std::move(*cached));
-    auto loaded = item.loader();
+    auto loaded = item.loader(stop);
     if (!loaded) {
         if (loaded.error().kind == PelyxGalleryLoadError::Kind::cancelled) return State::idle();
         return State::failed(PelyxL10n::string(PelyxL10n::Key::mediaUnavailable));
     }
-    if (isCancelled && isCancelled()) return State::idle();
+    if (stop.stop_requested()) return State::idle();
     cache.insert(loaded.value(), item.id);
     return State::loaded(std::move(loaded).value());
 }

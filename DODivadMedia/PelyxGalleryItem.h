@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 /// Why a gallery image did not load: the load was cancelled (the view went away, or the loader
@@ -28,13 +29,17 @@ using PelyxImageCache = PelyxBoundedCache<std::string, ui::Image>;
 /// One image of a gallery: its identity (also its cache key), a description for people (shown
 /// in the viewer and spoken after the position), and either the image itself or a loader. A
 /// loader runs off the main thread (on the shared thread pool) and must not touch views or
-/// models; it returns the image or why it has none.
+/// models; it returns the image or why it has none. Its stop token is signalled when the view
+/// that asked has gone (scrolled away, closed, shown another item): a loader that waits should
+/// then give up with PelyxGalleryLoadError::cancelled() and draw nothing, since nothing will
+/// show its image.
 ///
 ///   PelyxGalleryItem::withImage("photo-1", "Courtyard walls and a pool", image)
-///   PelyxGalleryItem::withLoader("remote", "A photo", [url] { return download(url); })
+///   PelyxGalleryItem::withLoader("remote", "A photo", [url](std::stop_token stop) { return download(url, stop); })
 struct PelyxGalleryItem {
-    using Loader = std::function<fnd::Result<ui::Image, PelyxGalleryLoadError>()>;
-    using BitmapLoader = std::function<fnd::Result<std::shared_ptr<const ui::Bitmap>, PelyxGalleryLoadError>()>;
+    using Loader = std::function<fnd::Result<ui::Image, PelyxGalleryLoadError>(std::stop_token)>;
+    using BitmapLoader =
+        std::function<fnd::Result<std::shared_ptr<const ui::Bitmap>, PelyxGalleryLoadError>(std::stop_token)>;
 
     std::string id;
     std::string description;
@@ -56,10 +61,9 @@ namespace PelyxGalleryLoading {
 
 /// Blocking: runs on a loading thread. A local image is returned at once (the cache is not
 /// touched); an item without a loader is empty; a cached image is a hit (now the most recently
-/// used); otherwise the loader runs: a cancellation gives idle, a failure the kit's
+/// used); otherwise the loader runs with `stop`: a cancellation gives idle, a failure the kit's
 /// "pelyx.media_unavailable", and a success is cached under the item's id and returned, unless
-/// `isCancelled` became true meanwhile (then idle, nothing cached).
-PelyxLoadState<ui::Image> load(const PelyxGalleryItem& item, PelyxImageCache& cache,
-                               const std::function<bool()>& isCancelled);
+/// a stop was requested meanwhile (then idle, nothing cached).
+PelyxLoadState<ui::Image> load(const PelyxGalleryItem& item, PelyxImageCache& cache, std::stop_token stop);
 
 }  // namespace PelyxGalleryLoading

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 
 namespace gallery_example {
@@ -21,14 +22,13 @@ constexpr std::array<const char*, 12> colourNames{"Dawn", "Lagoon", "Orchard", "
                                                   "Moss", "Coral",  "Slate",   "Saffron", "Iris",    "Tundra"};
 constexpr int failingPosition = 8;
 
-// Waits `seconds` on the main actor's clock (the test clock in tests) from a loading thread.
-// The loader has no way to hear that its view went away, so a wait the main actor drops, or
-// one that the main actor never gets to (the application is quitting), gives up instead of
-// holding a loading thread for ever: the wait then reports false.
-bool waitOnMainClock(double seconds) {
+// Waits `seconds` on the main actor's clock (the test clock in tests) from a loading thread;
+// false when the wait was cut short: the gallery stopped the load (its cell went away), or
+// the main actor dropped the timer or never ran it (the application is quitting).
+bool waitOnMainClock(double seconds, std::stop_token stop) {
     struct Signal {
         std::mutex mutex;
-        std::condition_variable changed;
+        std::condition_variable_any changed;
         bool isOver = false;
         bool hasElapsed = false;
     };
@@ -51,9 +51,11 @@ bool waitOnMainClock(double seconds) {
     notifier.reset();
 
     std::unique_lock lock(signal->mutex);
-    signal->changed.wait_for(lock, std::chrono::seconds(30) + std::chrono::duration<double>(seconds),
+    // A main actor that never gets to the timer (the application is quitting) must not hold a
+    // loading thread for ever either.
+    signal->changed.wait_for(lock, stop, std::chrono::seconds(30) + std::chrono::duration<double>(seconds),
                              [&signal] { return signal->isOver; });
-    return signal->hasElapsed;
+    return signal->hasElapsed && !stop.stop_requested();
 }
 
 std::uint8_t channel(double value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255)); }
@@ -61,8 +63,8 @@ std::uint8_t channel(double value) { return static_cast<std::uint8_t>(std::lroun
 PelyxGalleryItem gradientItem(int index) {
     return PelyxGalleryItem::withBitmapLoader(
         "gradient-" + std::to_string(index), std::string(colourNames[static_cast<std::size_t>(index)]) + " gradient",
-        [index]() -> fnd::Result<std::shared_ptr<const ui::Bitmap>, PelyxGalleryLoadError> {
-            if (!waitOnMainClock(loadDelay(index))) return PelyxGalleryLoadError::cancelled();
+        [index](std::stop_token stop) -> fnd::Result<std::shared_ptr<const ui::Bitmap>, PelyxGalleryLoadError> {
+            if (!waitOnMainClock(loadDelay(index), stop)) return PelyxGalleryLoadError::cancelled();
             ui::Bitmap bitmap = gradientBitmap(index);
             if (!bitmap.isValid()) return PelyxGalleryLoadError::failed("The gradient could not be drawn.");
             return std::make_shared<const ui::Bitmap>(std::move(bitmap));
@@ -71,7 +73,7 @@ PelyxGalleryItem gradientItem(int index) {
 
 PelyxGalleryItem failingItem() {
     return PelyxGalleryItem::withLoader("broken", "An image that fails to load",
-                                        []() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
+                                        [](std::stop_token) -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
                                             return PelyxGalleryLoadError::failed("The sample image does not exist.");
                                         });
 }

@@ -20,6 +20,7 @@
 #include <future>
 #include <limits>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -445,17 +446,28 @@ TEST(GalleryExampleItems, GradientColoursStayWithinTheirBand) {
     }
 }
 
-TEST(GalleryExampleItems, LoadersWaitOnTheMainClockAndTheBrokenOneFails) {
+TEST(GalleryExampleItems, LoadersWaitOnTheMainClockStopWhenToldAndTheBrokenOneFails) {
     auto host = example_test::host(ui::Text("loading"));
     const auto& items = galleryExampleItems();
-    auto ember = std::async(std::launch::async, [&items] { return items[10].loader(); });
+    auto ember = std::async(std::launch::async, [&items] { return items[10].loader({}); });
     runLoads(*host, 1.44s);
     EXPECT_EQ(ember.wait_for(0s), std::future_status::timeout) << "the slow gradient takes a second and a half";
     runLoads(*host, 0.1s);
     ASSERT_EQ(ember.wait_for(5s), std::future_status::ready);
     EXPECT_TRUE(ember.get().ok());
 
-    const auto broken = items[8].loader();
+    // A stop (the cell went away) ends the wait at once, with no clock moving, and draws nothing.
+    std::stop_source stop;
+    auto dropped =
+        std::async(std::launch::async, [&items, token = stop.get_token()] { return items[10].loader(token); });
+    EXPECT_EQ(dropped.wait_for(50ms), std::future_status::timeout);
+    stop.request_stop();
+    ASSERT_EQ(dropped.wait_for(5s), std::future_status::ready);
+    const auto cancelled = dropped.get();
+    ASSERT_FALSE(cancelled.ok());
+    EXPECT_EQ(cancelled.error().kind, PelyxGalleryLoadError::Kind::cancelled);
+
+    const auto broken = items[8].loader({});
     ASSERT_FALSE(broken.ok());
     EXPECT_EQ(broken.error().kind, PelyxGalleryLoadError::Kind::failed);
 }

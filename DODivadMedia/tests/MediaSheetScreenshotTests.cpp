@@ -59,8 +59,9 @@ std::vector<PelyxGalleryItem> galleryItems() {
         items.push_back(
             PelyxGalleryItem::withImage("photo-" + std::to_string(index + 1), "Scene " + std::to_string(index + 1),
                                         ui::Image::bitmap(picture(160, 120, skies[index], grounds[index]))));
-    items.push_back(PelyxGalleryItem::withLoader("broken", "An image that fails to load",
-                                                 [] { return PelyxGalleryLoadError::failed("missing"); }));
+    items.push_back(PelyxGalleryItem::withLoader("broken", "An image that fails to load", [](std::stop_token) {
+        return PelyxGalleryLoadError::failed("missing");
+    }));
     return items;
 }
 

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <stop_token>
 #include <thread>
 
 namespace {
@@ -57,8 +58,8 @@ TEST(PelyxGalleryLoading, UsesLocalImagesLoadersAndTheCacheInTurn) {
     EXPECT_EQ(PelyxGalleryLoading::load({"none", "", std::nullopt, nullptr}, cache, {}).kind(), Case::empty);
 
     int calls = 0;
-    const auto counted =
-        PelyxGalleryItem::withLoader("remote", "", [&]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
+    const auto counted = PelyxGalleryItem::withLoader(
+        "remote", "", [&](std::stop_token) -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
             ++calls;
             return swatch();
         });
@@ -70,16 +71,19 @@ TEST(PelyxGalleryLoading, UsesLocalImagesLoadersAndTheCacheInTurn) {
     PelyxGalleryLoading::load(other, cache, {});
     EXPECT_EQ(calls, 2) << "another id loads and caches on its own";
 
-    const auto failing =
-        PelyxGalleryItem::withLoader("broken", "", [] { return PelyxGalleryLoadError::failed("missing file"); });
+    const auto failing = PelyxGalleryItem::withLoader(
+        "broken", "", [](std::stop_token) { return PelyxGalleryLoadError::failed("missing file"); });
     const auto failed = PelyxGalleryLoading::load(failing, cache, {});
     EXPECT_EQ(failed.failureMessage(), "Media unavailable");
-    const auto giving = PelyxGalleryItem::withLoader("gave-up", "", [] { return PelyxGalleryLoadError::cancelled(); });
+    const auto giving =
+        PelyxGalleryItem::withLoader("gave-up", "", [](std::stop_token) { return PelyxGalleryLoadError::cancelled(); });
     EXPECT_EQ(PelyxGalleryLoading::load(giving, cache, {}).kind(), Case::idle);
 
     auto late = counted;
     late.id = "late";
-    EXPECT_EQ(PelyxGalleryLoading::load(late, cache, [] { return true; }).kind(), Case::idle);
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_EQ(PelyxGalleryLoading::load(late, cache, stopped.get_token()).kind(), Case::idle);
     EXPECT_FALSE(cache.value("late")) << "a load cancelled meanwhile caches nothing";
 }
 
@@ -88,29 +92,34 @@ TEST(PelyxGalleryImage, ShowsTheFailureTileOrTheImageOnceLoaded) {
     // The loader fails only once the loading tile has been seen: on a busy machine a loader
     // that fails at once can finish while the host is still being set up.
     auto mayFail = std::make_shared<std::atomic<bool>>(false);
-    auto broken = media_test::host(
-        PelyxGalleryImage(PelyxGalleryItem::withLoader("broken", "",
-                                                       [mayFail]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
-                                                           while (!mayFail->load()) std::this_thread::yield();
-                                                           return PelyxGalleryLoadError::failed("no");
-                                                       }),
-                          cache, ui::ContentMode::fit));
+    auto broken = media_test::host(PelyxGalleryImage(
+        PelyxGalleryItem::withLoader("broken", "",
+                                     [mayFail](std::stop_token) -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
+                                         while (!mayFail->load()) std::this_thread::yield();
+                                         return PelyxGalleryLoadError::failed("no");
+                                     }),
+        cache, ui::ContentMode::fit));
     EXPECT_TRUE(broken->find(ui::byLabel("Loading…")).exists());
     mayFail->store(true);
     waitFor(*broken, [&] { return broken->find(ui::byText("Media unavailable")).exists(); });
     EXPECT_TRUE(broken->find(ui::byText("Media unavailable")).exists());
 
-    auto slow = std::make_shared<std::atomic<bool>>(false);
-    auto remote = media_test::host(
-        PelyxGalleryImage(PelyxGalleryItem::withLoader("remote", "",
-                                                       [slow]() -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
-                                                           while (!slow->load()) std::this_thread::yield();
-                                                           return swatch();
-                                                       }),
-                          cache, ui::ContentMode::fit));
+    // A loader that waits for its stop: the view going away must signal it.
+    auto stopped = std::make_shared<std::atomic<bool>>(false);
+    auto remote = media_test::host(PelyxGalleryImage(
+        PelyxGalleryItem::withLoader("remote", "",
+                                     [stopped](std::stop_token stop) -> fnd::Result<ui::Image, PelyxGalleryLoadError> {
+                                         const auto deadline = std::chrono::steady_clock::now() + 5s;
+                                         while (!stop.stop_requested() && std::chrono::steady_clock::now() < deadline)
+                                             std::this_thread::yield();
+                                         if (!stop.stop_requested()) return swatch();
+                                         stopped->store(true);
+                                         return PelyxGalleryLoadError::cancelled();
+                                     }),
+        cache, ui::ContentMode::fit));
     remote->setRootView(ui::EmptyView());  // scrolled away while the loader runs
-    slow->store(true);
-    fnd::MainActor::shared().runUntil([] { return false; }, fnd::seconds(0.2));
+    waitFor(*remote, [&] { return stopped->load(); });
+    EXPECT_TRUE(stopped->load()) << "the loader hears that its view went away";
     EXPECT_FALSE(cache->value("remote")) << "a load whose view went away caches nothing";
 }
 

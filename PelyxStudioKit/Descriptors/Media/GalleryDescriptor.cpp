@@ -63,10 +63,11 @@ std::vector<PelyxGalleryItem> MediaDescriptors::galleryItems(double count, bool 
                                                     SampleArtwork::image(scene, {800, 600})));
     }
     if (failing)
-        items.push_back(PelyxGalleryItem::withLoader("broken", StudioL10n::text("An image that fails to load"), [] {
-            return fnd::Result<ui::Image, PelyxGalleryLoadError>::failure(
-                PelyxGalleryLoadError::failed("The file doesn\u2019t exist."));
-        }));
+        items.push_back(PelyxGalleryItem::withLoader(
+            "broken", StudioL10n::text("An image that fails to load"), [](std::stop_token) {
+                return fnd::Result<ui::Image, PelyxGalleryLoadError>::failure(
+                    PelyxGalleryLoadError::failed("The file doesn\u2019t exist."));
+            }));
     return items;
 }
 

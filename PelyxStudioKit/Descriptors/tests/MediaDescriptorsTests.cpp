@@ -220,7 +220,7 @@ TEST(MediaDescriptorsTests, GalleryItemsAreTheSampleScenesThenAnItemThatNeverLoa
     EXPECT_FALSE(broken.localImage.has_value());
     ASSERT_TRUE(static_cast<bool>(broken.loader));
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const auto loaded = broken.loader();
+        const auto loaded = broken.loader({});
         ASSERT_FALSE(loaded.ok());
         EXPECT_EQ(loaded.error().kind, PelyxGalleryLoadError::Kind::failed);
     }
