@@ -13,7 +13,6 @@
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Font.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/ViewThatFits.h"
 
 #include <algorithm>
 
@@ -31,8 +30,6 @@ struct BoxLook {
     const ResolvedPelyxTheme& theme;
     double boxHeight;
     bool hasError;
-    // Narrower than its height where the row has no room; else exactly square.
-    bool mayNarrow;
 };
 
 ui::View box(std::optional<char> digit, bool isActive, bool isNext, const BoxLook& look) {
@@ -43,11 +40,9 @@ ui::View box(std::optional<char> digit, bool isActive, bool isNext, const BoxLoo
         .font(theme.font(PelyxTextRole::monospacedValue))
         .foregroundStyle(theme.color(look.hasError ? PelyxColorToken::destructive : PelyxColorToken::textPrimary))
         .lineLimit(1)
-        .minimumScaleFactor(0.25)
-        .frame({.minWidth = look.mayNarrow ? std::nullopt : std::optional<double>(look.boxHeight),
-                .maxWidth = look.boxHeight,
-                .minHeight = look.boxHeight,
-                .maxHeight = look.boxHeight})
+        .minimumScaleFactor(0.5)
+        // Square where the row has room; where it has not, boxes keep their height and narrow.
+        .frame({.maxWidth = look.boxHeight, .minHeight = look.boxHeight})
         .background(theme.color(PelyxColorToken::surface), shape)
         .overlay(ui::when(isActive && !digit,
                           [&] {
@@ -56,8 +51,9 @@ ui::View box(std::optional<char> digit, bool isActive, bool isNext, const BoxLoo
                           }))
         .overlay(ui::when(isNext && !isActive && !look.hasError,
                           [&] {
+                              // No wider than a box narrowed for a long code at a large text size.
                               return mark.fill(theme.color(PelyxColorToken::textSecondary))
-                                  .frame(look.boxHeight * 0.3, 2)
+                                  .frame({.maxWidth = look.boxHeight * 0.3, .minHeight = 2, .maxHeight = 2})
                                   .padding(ui::EdgeSet::bottom, look.boxHeight * 0.2);
                           }),
                  ui::Alignment::bottom)
@@ -82,26 +78,17 @@ ui::View PelyxOTPField::body(ui::Context& cx) const {
     const int count = static_cast<int>(PelyxOTPSanitizer::sanitize(code, length_).size());
     const std::optional<int> next = count < length_ ? std::optional<int>(count) : std::nullopt;
     const std::optional<int> groupSize = PelyxOTPLayout::groupSize(length_);
-    // Large text makes tall boxes; where a row of them would not fit the width, smaller rows are
-    // tried, down to the default size, whose boxes may narrow further (the digits shrink with
-    // them), so a digit never spills out of its box.
-    const auto row = [&](double side, bool mayNarrow) {
-        const BoxLook look{theme, side, options_.hasError, mayNarrow};
-        std::vector<ui::View> boxes;
-        for (int index = 0; index < length_; ++index) {
-            if (groupSize && index == *groupSize) {
-                boxes.push_back(ui::Capsule(ui::RoundedCornerStyle::continuous)
-                                    .fill(theme.color(PelyxColorToken::separator))
-                                    .frame(theme.spacing().xs, 2));
-            }
-            const bool isActive = focus.get() && index == next.value_or(length_ - 1);
-            boxes.push_back(box(digits[static_cast<std::size_t>(index)], isActive, next == index, look));
+    const BoxLook look{theme, boxHeight, options_.hasError};
+    std::vector<ui::View> boxes;
+    for (int index = 0; index < length_; ++index) {
+        if (groupSize && index == *groupSize) {
+            boxes.push_back(ui::Capsule(ui::RoundedCornerStyle::continuous)
+                                .fill(theme.color(PelyxColorToken::separator))
+                                .frame(theme.spacing().xs, 2));
         }
-        return ui::View(ui::HStack(ui::VerticalAlignment::center, theme.spacing().xs, std::move(boxes)));
-    };
-    std::vector<ui::View> rows;
-    for (double side = boxHeight; side > defaultBoxSide; side *= 0.8) rows.push_back(row(side, false));
-    rows.push_back(row(std::min(boxHeight, defaultBoxSide), true));
+        const bool isActive = focus.get() && index == next.value_or(length_ - 1);
+        boxes.push_back(box(digits[static_cast<std::size_t>(index)], isActive, next == index, look));
+    }
 
     const std::string label =
         options_.label ? options_.label->plainText() : PelyxL10n::string(PelyxL10n::Key::verificationCode);
@@ -122,8 +109,7 @@ ui::View PelyxOTPField::body(ui::Context& cx) const {
             .accessibilityValue(PelyxL10n::format(PelyxL10n::Key::codeDigitsEntered,
                                                   {static_cast<int>(fnd::graphemeCount(code)), length_}));
 
-    return ui::View(rows.size() == 1 ? rows.front()
-                                     : ui::ViewThatFits(ui::AxisSet::only(ui::Axis::horizontal), std::move(rows)))
+    return ui::View(ui::HStack(ui::VerticalAlignment::center, theme.spacing().xs, std::move(boxes)))
         .environment<ui::LayoutDirectionKey>(ui::LayoutDirection::leftToRight)
         .accessibilityHidden(true)
         .overlay(entry)

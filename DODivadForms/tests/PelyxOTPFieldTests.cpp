@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
+
 using forms_test::Owned;
 
 namespace {
@@ -79,4 +82,41 @@ TEST(PelyxOTPFieldTests, BoxesRunLeftToRightInEveryDirectionAndSplitSixDigitCode
     tiny->find(ui::byLabel(codeLabel)).typeText("98");
     EXPECT_EQ(one.code.get(), "9") << "a length below 2 is one box";
     EXPECT_EQ(one.completed, std::vector<std::string>{"9"});
+}
+
+// The frame of the row of boxes, read from the window's layout: its first horizontal stack.
+ui::Rect boxRow(ui::TestHost& host) {
+    std::istringstream dump(host.dumpLayout());
+    for (std::string line; std::getline(dump, line);) {
+        double x, y, width, height;
+        if (std::sscanf(line.c_str(), " HStack (%lf, %lf, %lf, %lf)", &x, &y, &width, &height) == 4)
+            return {{x, y}, {width, height}};
+    }
+    ADD_FAILURE() << "no row of boxes";
+    return {};
+}
+
+TEST(PelyxOTPFieldTests, BoxesKeepTheirScaledHeightAndNarrowWhereTheRowHasNoRoom) {
+    struct Case {
+        ui::DynamicTypeSize textSize;
+        double windowWidth;
+        bool isNarrowed;
+    };
+    for (const Case& c :
+         {Case{ui::DynamicTypeSize::large, 600, false}, Case{ui::DynamicTypeSize::accessibility5, 1800, false},
+          Case{ui::DynamicTypeSize::accessibility5, 320, true}}) {
+        CodeScreen screen;
+        screen.code.set("1234");
+        auto host = forms_test::host(screen.view(8), {.textSize = c.textSize, .windowSize = {c.windowWidth, 400}});
+        const ui::Rect row = boxRow(*host);
+        const double side = ui::scaledMetric(56, ui::TextStyle::title, c.textSize);
+        EXPECT_NEAR(row.height(), side, 0.01) << "boxes keep the scaled height at every width";
+        const double squareRow = 8 * side;  // without the spacing and the separator
+        if (c.isNarrowed) {
+            EXPECT_LE(row.width(), c.windowWidth) << "the boxes narrow to the width offered";
+            EXPECT_LT(row.width(), squareRow);
+        } else {
+            EXPECT_GT(row.width(), squareRow) << "square boxes where there is room";
+        }
+    }
 }
