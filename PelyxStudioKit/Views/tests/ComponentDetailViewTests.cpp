@@ -23,11 +23,11 @@ protected:
 
     // A window tall enough to show the whole screen without scrolling.
     std::unique_ptr<ui::TestHost> open(const std::string& componentID, std::vector<std::string> arguments = {},
-                                       bool isRegular = true) {
+                                       bool isRegular = true, double width = 1100) {
         model = makeModel(std::move(arguments));
         return std::make_unique<ui::TestHost>(
             ui::NavigationStack(ComponentDetailView{.model = model, .descriptor = *catalog.descriptor(componentID)}),
-            ui::TestHost::Options{.size = {1100, 2400}, .environment = [isRegular](ui::EnvironmentValues& e) {
+            ui::TestHost::Options{.size = {width, 2400}, .environment = [isRegular](ui::EnvironmentValues& e) {
                                       e.set<ui::HorizontalSizeClassKey>(isRegular
                                                                             ? ui::UserInterfaceSizeClass::regular
                                                                             : ui::UserInterfaceSizeClass::compact);
@@ -144,6 +144,30 @@ TEST_F(ComponentDetailViewTests, TheInspectorColumnGivesWayToInlineParametersAnd
     host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs"))).tap();
     settle();
     EXPECT_EQ(visibleCount(*host, ui::byId("inspector-spacing")), 1u);
+    EXPECT_EQ(visibleCount(*host, ui::byText("Parameters")), 0u);
+}
+
+TEST_F(ComponentDetailViewTests, AScreenTooNarrowForThePreviewBesideTheInspectorStartsWithItFolded) {
+    // The column takes 301 points with its divider; the preview keeps 300 inside the canvas's
+    // and the page's margins (88 points), so a screen needs 689 points for both.
+    struct Case {
+        double width;
+        bool showsColumn;
+    };
+    for (const Case& c : {Case{560, false}, Case{688, false}, Case{689, true}, Case{1100, true}}) {
+        auto host = open("pelyx-button", {}, true, c.width);
+        EXPECT_EQ(visibleCount(*host, ui::byText("Parameters")), c.showsColumn ? 0u : 1u) << c.width;
+        EXPECT_EQ(visibleCount(*host, ui::byId("inspector-spacing")), 1u) << c.width;
+        EXPECT_GE(host->find(ui::byLabel("Preview")).frame().width(), 300 + 48) << c.width;
+    }
+
+    // Folded at the start, the inspector still comes out on request, and stays out.
+    auto host = open("pelyx-button", {}, true, 560);
+    host->find(ui::byLabel("Parameters")).tap();
+    host->advance(std::chrono::seconds(1));
+    EXPECT_EQ(visibleCount(*host, ui::byText("Parameters")), 0u);
+    EXPECT_EQ(visibleCount(*host, ui::byId("inspector-spacing")), 1u);
+    host->find(ui::byId("variant-prominent")).tap();
     EXPECT_EQ(visibleCount(*host, ui::byText("Parameters")), 0u);
 }
 
