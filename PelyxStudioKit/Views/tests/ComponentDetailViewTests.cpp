@@ -209,6 +209,12 @@ TEST_F(ComponentDetailViewTests, AnIsolatedComponentShowsItsSchematicAndRunsLive
     auto host = open("pelyx-tab-bar");
     EXPECT_FALSE(host->find(ui::byId("sample-preview")).exists());
     EXPECT_TRUE(host->find(ui::bySymbol("house.fill")).exists());
+    // The button stands under the 300-point drawing (whose tab bar reaches its bottom), inside
+    // the canvas's 24-point padding.
+    const ui::Rect canvas = host->find(ui::byId("component-preview")).frame();
+    const ui::Rect run = host->find(ui::byId("run-live-preview")).frame();
+    EXPECT_GE(run.minY(), canvas.minY() + 24 + 300);
+    EXPECT_LE(run.maxY(), canvas.maxY() - 24);
     // The full-size run shows the theme and the appearance of the previews, no other simulation.
     PreviewConfiguration preview = model->preview();
     preview.appearance = PelyxAppearance::dark;
