@@ -57,7 +57,9 @@ struct SettingsGroup : ui::Component<SettingsGroup> {
                                 .font(theme.font(PelyxTextRole::caption))
                                 .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
                                 .padding(ui::EdgeSet::horizontal, 4));
-        return ui::VStack(ui::HorizontalAlignment::leading, 8, std::move(group)).frame({.maxWidth = sceneWidth});
+        return ui::VStack(ui::HorizontalAlignment::leading, 8, std::move(group))
+            .frame({.maxWidth = sceneWidth})
+            .modifier(scenePage());
     }
 };
 
@@ -186,6 +188,7 @@ struct SegmentedScene : ui::Component<SegmentedScene> {
                           {Eyebrow{.text = StudioL10n::text("Ridership")}.padding(ui::EdgeSet::horizontal, 4),
                            PreviewCard{.padding = 16, .elevated = false, .content = card}})
             .frame({.maxWidth = sceneWidth})
+            .modifier(scenePage())
             .animation(ui::Animation::spring(0.25, 0.85), index);
     }
 };
