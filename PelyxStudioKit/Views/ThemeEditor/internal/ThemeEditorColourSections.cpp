@@ -1,9 +1,9 @@
 // The Identity, Colours and Contrast sections of the theme editor.
 
 #include "DODivadThemes/PelyxSystemColors.h"
-#include "DODivadThemes/PelyxThemeValidator.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/ThemeEditor/ThemeEditorView.h"
+#include "PelyxStudioKit/Views/ThemeEditor/internal/ThemeContrastReport.h"
 #include "PelyxStudioKit/Views/ThemeEditor/internal/ThemeEditorSections.h"
 #include "Platform/UI/UI.h"
 
@@ -102,8 +102,9 @@ ui::View ThemeEditorSections::colours(const ThemeEditorContext& editor) {
 }
 
 ui::View ThemeEditorSections::contrast(const ThemeEditorContext& editor) {
-    // Every finding of the validator, computed afresh so it follows each edit.
-    const auto issues = PelyxThemeValidator::validate(editor.current());
+    // Every finding of the validator, with the contrast of the palettes as they will show,
+    // computed afresh so it follows each edit.
+    const auto issues = ThemeContrastReport::issues(editor.current(), editor.environment);
     ui::View rows =
         issues.empty()
             ? ui::View(ui::Label(
