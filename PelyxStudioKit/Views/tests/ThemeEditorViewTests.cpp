@@ -85,7 +85,7 @@ TEST_F(ThemeEditorViewTests, FollowingTheSystemAndPickingAColourAreUndoneAndRedo
     EXPECT_TRUE(rowShows("primary", "#336699"));
     EXPECT_EQ(host->find(ui::byLabel("Primary").within(ui::byId("color-primary"))).value(), "#336699");
 
-    host->find(ui::byId("theme-undo")).tap();  // "#369" was a whole colour while typing
+    // One colour picked is one step, though "#336" was a whole colour while typing.
     host->find(ui::byId("theme-undo")).tap();
     EXPECT_TRUE(rowShows("primary", accent));
     host->find(ui::byId("theme-undo")).tap();
@@ -98,6 +98,24 @@ TEST_F(ThemeEditorViewTests, FollowingTheSystemAndPickingAColourAreUndoneAndRedo
     EXPECT_TRUE(rowShows("primary", "System"));
     EXPECT_FALSE(isEnabled("theme-redo"));
     EXPECT_TRUE(model->themes().customThemes().empty());  // nothing stored before Save
+}
+
+TEST_F(ThemeEditorViewTests, EachColourPickedIsItsOwnUndoStep) {
+    PelyxTheme theme = custom();
+    theme.light.set(PelyxColorToken::primary, PelyxRGBA::fromRgb(0x000000));
+    theme.light.set(PelyxColorToken::accent, PelyxRGBA::fromRgb(0x000000));
+    open(theme);
+    pick("Primary", "#336699");
+    pick("Accent", "#AA5500");
+    pick("Primary", "#112233");
+    host->find(ui::byId("theme-undo")).tap();
+    EXPECT_TRUE(rowShows("primary", "#336699"));
+    EXPECT_TRUE(rowShows("accent", "#AA5500"));
+    host->find(ui::byId("theme-undo")).tap();
+    EXPECT_TRUE(rowShows("accent", "#000000"));
+    host->find(ui::byId("theme-undo")).tap();
+    EXPECT_TRUE(rowShows("primary", "#000000"));
+    EXPECT_FALSE(isEnabled("theme-undo"));
 }
 
 TEST_F(ThemeEditorViewTests, TheDarkPaletteIsEditedWithoutAnUndoStepAndTakesTheEditorsSystemColour) {
