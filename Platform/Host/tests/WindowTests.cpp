@@ -2,6 +2,7 @@
 #include "Platform/Host/tests/HostTestSupport.h"
 #include "Platform/Host/tests/SampleForm.h"
 #include "Platform/Render/Capture.h"
+#include "tests/support/BuildFolders.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -148,7 +149,7 @@ TEST_F(WindowTest, DrawsOnlyWhenSomethingChangedAndSleepsOtherwise) {
 }
 
 TEST_F(WindowTest, CapturesItsFrameAndClosesThroughItsServices) {
-    const std::string path = render::screenshotPath("host", "sample-form", PELYX_BINARY_DIR);
+    const std::string path = render::screenshotPath("host", "sample-form", build::binaryFolder());
     ASSERT_TRUE(window->capture(path, 2).ok());
     EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(800, 600));
     window->root().update();
