@@ -67,6 +67,15 @@ function(pelyx_build_folders target)
   set_source_files_properties("${_unit}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
+# Links `target` with Qt's test library but not with the folders Qt defines for QFINDTESTDATA on
+# every unit (absolute paths, so each clone would compile the units anew); nothing here looks
+# test data up through Qt. Call it where Qt6::Test was found.
+function(pelyx_link_qt_test target)
+  target_link_libraries(${target} PRIVATE $<LINK_ONLY:Qt6::Test>)
+  target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${target} PRIVATE QT_TESTLIB_LIB)
+endfunction()
+
 # Declares `target` as support for tests: every test executable and benchmark declared after it
 # links it.
 function(pelyx_test_support target)
@@ -108,7 +117,12 @@ function(pelyx_module name)
     list(FILTER _tests EXCLUDE REGEX "/tests/data/")
     if(_tests)
       add_executable(${name}_tests ${_tests})
-      target_link_libraries(${name}_tests PRIVATE ${name} ${PM_PRIVATE_DEPENDS} ${PM_TEST_DEPENDS}
+      set(_test_depends ${PM_TEST_DEPENDS})
+      if("Qt6::Test" IN_LIST _test_depends)
+        list(REMOVE_ITEM _test_depends Qt6::Test)
+        pelyx_link_qt_test(${name}_tests)
+      endif()
+      target_link_libraries(${name}_tests PRIVATE ${name} ${PM_PRIVATE_DEPENDS} ${_test_depends}
                             GTest::gtest GTest::gmock GTest::gtest_main)
       pelyx_build_folders(${name}_tests TEST_DATA "${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
       pelyx_link_test_support(${name}_tests)
