@@ -103,7 +103,7 @@ TEST_F(ScreenReaderTest, ALaterLaunchOnTheFolderWithALinkShowsItInTheOpenWindow)
     ASSERT_EQ(frames().size(), 1u);
 
     // The desktop delivering a link: a launch naming only the studio's folder and the link.
-    screenreader::ChildProcess later(PELYX_BINARY_DIR "/bin/PelyxStudio",
+    screenreader::ChildProcess later(build::binaryFolder() + "/bin/PelyxStudio",
                                      {"-studioDataDirectory", data, "pelyxstudio://component/pelyx-progress"},
                                      session->environment(), session->logPath("studio-later"));
     ASSERT_TRUE(reader->waitUntil([&] { return !later.isRunning(); })) << "the later launch hands over and ends";
