@@ -23,7 +23,7 @@ Rect frameIn(const Element& element, const Rect& frame, const CoordinateSpace& s
         case CoordinateSpace::Kind::global: return frame;
         case CoordinateSpace::Kind::named:
             for (const Element* e = element.parent; e; e = e->parent)
-                if (const auto* named = dynamic_cast<const CoordinateSpaceElement*>(e);
+                if (const auto* named = elementAs<const CoordinateSpaceElement>(e);
                     named && named->data().name == space.name)
                     return frame.offsetBy(-named->frame.x(), -named->frame.y());
             return frame;
