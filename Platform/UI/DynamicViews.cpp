@@ -228,6 +228,11 @@ void TimelineElement::update(Evaluation& evaluation) {
         const double wall = context.date.timeIntervalSinceReferenceDate();
         interval = 60 - std::fmod(wall, 60.0);
     }
+    // Animation frames fall on the window's frame beat, with the other animations'.
+    if (schedule.kind == TimelineSchedule::Kind::animation) {
+        const fnd::Instant due = WindowState::frameTickBy(now, now + fnd::seconds(interval));
+        interval = std::chrono::duration<double>(due - now).count();
+    }
     this->schedule(interval);
 }
 

@@ -99,7 +99,19 @@ void WindowState::noteTransaction(const Transaction& transaction) {
     pendingTransaction_->disablesAnimations = pendingTransaction_->disablesAnimations || transaction.disablesAnimations;
 }
 
+fnd::Instant WindowState::frameTickBy(fnd::Instant now, fnd::Instant deadline) {
+    constexpr std::int64_t beat = 1'000'000'000 / 60;  // nanoseconds
+    // Timers count whole milliseconds and may fire a little early: a tick a millisecond past
+    // the deadline is taken, and one that close after now is the tick that just fired.
+    constexpr fnd::Duration leeway = std::chrono::milliseconds(1);
+    constexpr fnd::Duration justFired = std::chrono::milliseconds(2);
+    const std::int64_t last = std::chrono::duration_cast<fnd::Duration>((deadline + leeway).time_since_epoch()).count();
+    const fnd::Instant tick{fnd::Duration(last - ((last % beat) + beat) % beat)};
+    return tick > now + justFired ? tick : deadline;
+}
+
 void WindowState::requestFrameAt(fnd::Instant instant) {
+    instant = frameTickBy(now(), instant);
     if (nextDeadline_ && *nextDeadline_ <= instant) return;
     nextDeadline_ = instant;
     auto delay = instant - now();

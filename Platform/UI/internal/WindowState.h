@@ -116,6 +116,11 @@ public:
 
     // Elements with deadlines (timelines, animations): ask for a frame at the earliest.
     void requestFrameAt(fnd::Instant instant);
+    // When a frame wanted by `deadline` is asked for: the last tick of a 60 Hz beat shared by
+    // every window before `deadline` and clearly after `now` (the deadline itself when none
+    // falls between). Animations and timelines that started apart then fall due together and
+    // share frames, rather than each drawing its own.
+    static fnd::Instant frameTickBy(fnd::Instant now, fnd::Instant deadline);
 
     // The nearest focusable element at or above `element`.
     static Element* focusableAncestor(Element* element);
