@@ -82,6 +82,9 @@ bool isKeepable(const PushLayer& layer) {
     return layer.shadow.has_value() && layer.blurRadius <= 0 && layer.saturation == 1 && layer.brightness == 0;
 }
 
+// Layers cover whole cells of this many frame pixels (a multiple of the shadow's reduction).
+constexpr int layerGrid = 16;
+
 class Replay {
 public:
     // `damage` (frame pixels): only it is drawn again, over `reuse`, the frame drawn before.
@@ -274,7 +277,14 @@ private:
         QPainter& parent = painter();
         const Surface& below = surface();
         const QRect parentArea(below.origin, below.image.size());
-        const QRect area = survey.layerBounds[current].toAlignedRect().intersected(parentArea);
+        // On a grid of the frame's pixels: a layer whose content reaches a little further one
+        // frame (a spinner turning) keeps its size, and so its kept pixels and shadow, and a
+        // shadow, made at a reduced size in blocks from the layer's corner, falls the same.
+        const QRect reached = survey.layerBounds[current].toAlignedRect();
+        const auto down = [](int value) { return value - ((value % layerGrid) + layerGrid) % layerGrid; };
+        const QRect gridded(QPoint(down(reached.left()), down(reached.top())),
+                            QPoint(down(reached.right()) + layerGrid - 1, down(reached.bottom()) + layerGrid - 1));
+        const QRect area = (reached.isEmpty() ? reached : gridded).intersected(parentArea);
         const QTransform frameTransform =
             parent.transform() * QTransform::fromTranslate(below.origin.x(), below.origin.y());
         if (isKeepable(operation) && !area.isEmpty()) {
