@@ -228,9 +228,10 @@ void TimelineElement::update(Evaluation& evaluation) {
         const double wall = context.date.timeIntervalSinceReferenceDate();
         interval = 60 - std::fmod(wall, 60.0);
     }
-    // Animation frames fall on the window's frame beat, with the other animations'.
+    // Animation frames fall on the window's frame beat, with the other animations', and
+    // "every frame" is every frame of the beat, not more often than a screen shows.
     if (schedule.kind == TimelineSchedule::Kind::animation) {
-        const fnd::Instant due = WindowState::frameTickBy(now, now + fnd::seconds(interval));
+        const fnd::Instant due = WindowState::frameTickBy(now, now + fnd::seconds(std::max(1.0 / 60, interval)));
         interval = std::chrono::duration<double>(due - now).count();
     }
     this->schedule(interval);
