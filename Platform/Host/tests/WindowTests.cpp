@@ -148,6 +148,26 @@ TEST_F(WindowTest, DrawsOnlyWhenSomethingChangedAndSleepsOtherwise) {
     EXPECT_EQ(content()->cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(WindowTest, AMinimisedWindowNeitherUpdatesNorDrawsAndCatchesUpWhenShownAgain) {
+    spin(50);
+    window->widget()->showMinimized();
+    spin(50);
+    const auto updates = window->updates();
+    const auto painted = window->framesPainted();
+    model->add();
+    model->add();
+    spin(100);
+    EXPECT_EQ(window->updates(), updates) << "a window nobody sees does not evaluate";
+    EXPECT_EQ(window->framesPainted(), painted) << "nor draw";
+    window->widget()->showNormal();
+    spin(100);
+    EXPECT_EQ(window->updates(), updates + 1) << "shown again, it catches up in one update";
+    EXPECT_GT(window->framesPainted(), painted);
+    const ui::AccessibilityNode* count = host::testing::findNode(window->root().accessibilityTree().root, "count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->label, "Count 2") << "nothing that changed meanwhile is lost";
+}
+
 TEST_F(WindowTest, CapturesItsFrameAndClosesThroughItsServices) {
     const std::string path = render::screenshotPath("host", "sample-form", build::binaryFolder());
     ASSERT_TRUE(window->capture(path, 2).ok());
