@@ -5,6 +5,7 @@
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "PelyxStudioKit/Views/Preview/NavigationSchematic.h"
 #include "PelyxStudioKit/Views/Preview/PreviewBackdropView.h"
+#include "Platform/UI/KeyboardShortcutsEnabledKey.h"
 #include "Platform/UI/UI.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 
 #include "Platform/UI/Color.h"
 #include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/KeyboardShortcutsEnabledKey.h"
 #include "Platform/UI/internal/ButtonElement.h"
 #include "Platform/UI/internal/Evaluation.h"
 #include "Platform/UI/internal/InputElements.h"

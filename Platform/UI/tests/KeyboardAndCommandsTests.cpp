@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/KeyboardShortcutsEnabledKey.h"
 #include "Platform/UI/UI.h"
 
 namespace {
