@@ -1,6 +1,7 @@
 #include "DODivadData/PelyxChart.h"
 #include "DODivadData/PelyxDataGrid.h"
 #include "DODivadData/PelyxTableModel.h"
+#include "Platform/Foundation/HeapRetention.h"
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/Stacks.h"
@@ -16,6 +17,9 @@
 #include <random>
 
 namespace {
+
+// Measured under the allocator the application runs with: freed memory kept for what comes next.
+[[maybe_unused]] const bool heapRetained = fnd::retainHeapMemory();
 
 constexpr ui::Size windowSize{900, 600};
 

@@ -1,3 +1,4 @@
+#include "Platform/Foundation/HeapRetention.h"
 #include "Platform/Render/Capture.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/Maps/MapView.h"
@@ -11,6 +12,9 @@
 #include <memory>
 
 namespace {
+
+// Measured under the allocator the application runs with: freed memory kept for what comes next.
+[[maybe_unused]] const bool heapRetained = fnd::retainHeapMemory();
 
 constexpr ui::Size frameSize{1240, 820};
 

@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "Platform/Foundation/HeapRetention.h"
 #include "Platform/UI/UI.h"
 
 namespace {
+
+// Measured under the allocator the application runs with: freed memory kept for what comes next.
+[[maybe_unused]] const bool heapRetained = fnd::retainHeapMemory();
 
 class Services final : public ui::WindowServices, public ui::Pasteboard, public ui::FileDialogs {
 public:
