@@ -190,17 +190,21 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
     }
 }
 
-void packInto(std::vector<std::uint32_t>& result, const Pixels& pixels) {
+// Returns whether every pixel packed is opaque.
+bool packInto(std::vector<std::uint32_t>& result, const Pixels& pixels) {
     result.resize(pixels.size() / 4);
+    std::uint32_t alphas = 0xff000000u;
     for (std::size_t index = 0; index < result.size(); ++index) {
         const float* pixel = pixels.data() + index * 4;
         const float alpha = std::clamp(pixel[3], 0.0f, 255.0f);
         std::uint32_t value = std::uint32_t(alpha + 0.5f) << 24;
+        alphas &= value;
         for (int channel = 0; channel < 3; ++channel) {
             value |= std::uint32_t(std::clamp(pixel[channel], 0.0f, alpha) + 0.5f) << (channel * 8);
         }
         result[index] = value;
     }
+    return alphas == 0xff000000u;
 }
 
 // Bilinear enlargement that keeps block centres where they were (pixel x of the large image
@@ -473,7 +477,7 @@ const BackdropBlur::Reduced& BackdropBlur::reduced(const QImage& image, QRect re
         const QPoint last(result.columnTap(region.right()).second, result.rowTap(region.bottom()).second);
         adjust(small.data(), result, QRect(first, last));
     }
-    packInto(result.pixels, small);
+    result.isOpaque = packInto(result.pixels, small);
     return result;
 }
 
