@@ -26,8 +26,7 @@ inline constexpr std::array<std::string_view, 2> supportedLanguages{"en", "fr"};
 /// codeDigitsEntered, panelSize, imageOfCount, waveformSummary, stepsCompleted (two
 /// integers), fieldTooShort, fieldTooLong, progressPercent, badgeCount, badgeMoreThan,
 /// hiddenLevels, compassHeading, clusterCount (one integer), timeOfDuration (two texts),
-/// removeAttachment (one text), requiredFieldLabel (a field's label and the text of required,
-/// numbered so that a language can put them in its own order).
+/// removeAttachment (one text).
 enum class Key {
     close,
     cancel,
@@ -149,7 +148,6 @@ enum class Key {
     capabilityAudio,
     capabilityCode,
     mediaSection,
-    requiredFieldLabel,
 };
 
 /// The key's text in the user's language.
@@ -167,7 +165,7 @@ std::string string(Key key, std::string_view language);
 
 template <>
 struct PelyxRawEnumTraits<PelyxL10n::Key> {
-    static constexpr std::array<std::string_view, 121> rawValues{
+    static constexpr std::array<std::string_view, 120> rawValues{
         "pelyx.close",
         "pelyx.cancel",
         "pelyx.done",
@@ -288,6 +286,5 @@ struct PelyxRawEnumTraits<PelyxL10n::Key> {
         "pelyx.capability.audio",
         "pelyx.capability.code",
         "pelyx.section.media",
-        "pelyx.required_field_label",
     };
 };
