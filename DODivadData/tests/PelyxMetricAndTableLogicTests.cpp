@@ -106,13 +106,13 @@ struct CurrentLocale {
 };
 
 TEST(PelyxTableLogicTests, TextColumnsIgnoreLetterCaseUnderEveryLocale) {
-    const std::vector<Station> rows{
+    const std::vector<TableStation> rows{
         {"s1", "Beta", 0}, {"s2", "alpha", 0}, {"s3", "Line 10", 0}, {"s4", "line 2", 0}, {"s5", "ALPHA", 0}};
     for (const char* locale : {"C.UTF-8", "en_US.UTF-8"}) {
         const CurrentLocale current(locale);
-        PelyxTableColumn<Station> throughComparator = stationColumns[0];
+        PelyxTableColumn<TableStation> throughComparator = tableStationColumns[0];
         throughComparator.rowOrder = nullptr;
-        for (const auto& columns : {std::vector{stationColumns[0]}, std::vector{throughComparator}}) {
+        for (const auto& columns : {std::vector{tableStationColumns[0]}, std::vector{throughComparator}}) {
             // "alpha" and "ALPHA" compare the same: they keep their input order both ways.
             EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, columns, PelyxTableSort{"name"})),
                       (std::vector<std::string>{"s2", "s5", "s1", "s4", "s3"}))
