@@ -111,6 +111,11 @@ TEST_F(StudioApplicationTests, ALaterLaunchsLinksGoToTheFocusedWindowAndItsOptio
     studio.handOver({"/usr/bin/PelyxStudio", "pelyxstudio://component/pelyx-card"});
     ASSERT_EQ(application.windows().size(), 1u);
     EXPECT_EQ(first->selectedComponentID(), "pelyx-card");
+    // The data folder that chose this process is no option for a window.
+    studio.handOver(
+        {"/usr/bin/PelyxStudio", "-studioDataDirectory", data.path, "pelyxstudio://component/pelyx-button"});
+    ASSERT_EQ(application.windows().size(), 1u);
+    EXPECT_EQ(first->selectedComponentID(), "pelyx-button");
 
     // Its options open a window, which stays on this process's data folder whatever it names.
     studio.handOver({"/usr/bin/PelyxStudio", "-studioSection", "themes", "-studioDataDirectory", data.path + "/other"});
