@@ -92,7 +92,7 @@ void collect(detail::Element& element, PresentationOptions& options) {
             options.isInteractiveDismissDisabled = set.isInteractiveDismissDisabled;
         if (!options.compactAdaptation && set.compactAdaptation) options.compactAdaptation = set.compactAdaptation;
     }
-    auto* presentation = dynamic_cast<detail::PresentationElement*>(&element);
+    auto* presentation = detail::elementAs<detail::PresentationElement>(&element);
     for (auto& child : element.children)
         if (child && !(presentation && presentation->isLayer(child.get()))) collect(*child, options);
 }
