@@ -23,7 +23,50 @@ using Pixels = std::vector<float>;
 template <int Channels>
 void boxBlurRowsTransposed(const Pixels& source, Pixels& target, int width, int height, int radius) {
     const float scale = 1.0f / float(2 * radius + 1);
-    for (int y = 0; y < height; ++y) {
+    int y = 0;
+#if defined(__SSE2__)
+    // Four rows at a time: their running sums do not wait on one another, and their pixels land
+    // side by side in the transposed target. The same sums in the same order as one row alone.
+    const __m128 scales = _mm_set1_ps(scale);
+    for (; y + 3 < height; y += 4) {
+        const float* rows[4];
+        for (int row = 0; row < 4; ++row) {
+            rows[row] = source.data() + std::size_t(y + row) * std::size_t(width) * Channels;
+        }
+        if constexpr (Channels == 4) {
+            const auto at = [&rows](int row, int x) { return _mm_loadu_ps(rows[row] + std::size_t(x) * 4); };
+            __m128 sums[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+            for (int offset = -radius; offset <= radius; ++offset) {
+                for (int row = 0; row < 4; ++row) {
+                    sums[row] = _mm_add_ps(sums[row], at(row, std::clamp(offset, 0, width - 1)));
+                }
+            }
+            for (int x = 0; x < width; ++x) {
+                float* out = target.data() + (std::size_t(x) * std::size_t(height) + std::size_t(y)) * Channels;
+                const int entering = std::min(x + radius + 1, width - 1);
+                const int leaving = std::max(x - radius, 0);
+                for (int row = 0; row < 4; ++row) {
+                    _mm_storeu_ps(out + row * 4, _mm_mul_ps(sums[row], scales));
+                    sums[row] = _mm_add_ps(sums[row], _mm_sub_ps(at(row, entering), at(row, leaving)));
+                }
+            }
+        } else {
+            // One lane per row.
+            const auto column = [&rows](int x) { return _mm_set_ps(rows[3][x], rows[2][x], rows[1][x], rows[0][x]); };
+            __m128 sums = _mm_setzero_ps();
+            for (int offset = -radius; offset <= radius; ++offset) {
+                sums = _mm_add_ps(sums, column(std::clamp(offset, 0, width - 1)));
+            }
+            for (int x = 0; x < width; ++x) {
+                _mm_storeu_ps(target.data() + std::size_t(x) * std::size_t(height) + std::size_t(y),
+                              _mm_mul_ps(sums, scales));
+                sums = _mm_add_ps(
+                    sums, _mm_sub_ps(column(std::min(x + radius + 1, width - 1)), column(std::max(x - radius, 0))));
+            }
+        }
+    }
+#endif
+    for (; y < height; ++y) {
         const float* row = source.data() + std::size_t(y) * std::size_t(width) * Channels;
         float sums[Channels] = {};
         for (int offset = -radius; offset <= radius; ++offset) {
