@@ -57,9 +57,16 @@ std::uint64_t coverageHash(const QImage& image) {
 
 }  // namespace
 
+std::uint64_t ShadowCache::coverageOf(const QImage& layer) { return coverageHash(layer); }
+
 const ShadowCache::Shadow& ShadowCache::shadow(const QImage& layer, double sigma, const QColor& color) {
+    return shadow(layer, sigma, color, coverageHash(layer));
+}
+
+const ShadowCache::Shadow& ShadowCache::shadow(const QImage& layer, double sigma, const QColor& color,
+                                               std::uint64_t coverage) {
     static QHash<ShadowKey, Shadow> shadows;
-    const ShadowKey key{coverageHash(layer), layer.width(), layer.height(), std::llround(sigma * 256), color.rgba()};
+    const ShadowKey key{coverage, layer.width(), layer.height(), std::llround(sigma * 256), color.rgba()};
     if (const auto found = shadows.constFind(key); found != shadows.constEnd()) {
         return *found;
     }
