@@ -11,7 +11,7 @@ namespace render {
 namespace {
 
 // Shadows are dropped all at once beyond this many (a new screen).
-constexpr qsizetype capacity = 64;
+constexpr qsizetype shadowCapacity = 64;
 
 struct ShadowKey {
     std::uint64_t coverage = 0;  // a hash of the layer's alpha
@@ -70,7 +70,7 @@ const ShadowCache::Shadow& ShadowCache::shadow(const QImage& layer, double sigma
     if (const auto found = shadows.constFind(key); found != shadows.constEnd()) {
         return *found;
     }
-    if (shadows.size() >= capacity) {
+    if (shadows.size() >= shadowCapacity) {
         shadows.clear();
     }
     QImage image = BackdropBlur::shadow(layer, sigma, color);
