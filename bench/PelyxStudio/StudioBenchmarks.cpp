@@ -10,6 +10,7 @@
 #include "Platform/Foundation/Files.h"
 #include "Platform/Foundation/MainActor.h"
 #include "Platform/Host/Window.h"
+#include "bench/Host/BenchmarkApplication.h"
 
 #include <QApplication>
 
@@ -184,6 +185,38 @@ void BM_SwitchComponentToNextFrame(benchmark::State& state) {
     closeAll(*app.application);
 }
 BENCHMARK(BM_SwitchComponentToNextFrame)->Unit(benchmark::kMillisecond);
+
+// A component screen whose preview moves, left alone for seconds of wall time with the real
+// event loop: the CPU of the whole process per second (what the window costs while the person
+// only watches) and the frames it draws. The thinking indicator's symbols pulse and light up
+// band by band; the progress screen's indeterminate spinner is the yardstick.
+void BM_AnimatingScreenSecond(benchmark::State& state, std::vector<std::string> options) {
+    using host::bench::processSeconds;
+    using host::bench::runEventLoopFor;
+    Headless& app = headless();
+    StudioApplication studio(*app.application, app.arguments(std::move(options)));
+    host::Window& window = studio.openWindow();
+    window.renderNow();
+    runEventLoopFor(std::chrono::milliseconds(300));  // settle: exposure, the first frames
+    const auto painted = window.framesPainted();
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const double start = processSeconds();
+        runEventLoopFor(std::chrono::milliseconds(1000));
+        cpuSeconds += processSeconds() - start;
+    }
+    const double seconds = double(state.iterations());
+    state.counters["cpuPercentOfCore"] = cpuSeconds * 100 / seconds;
+    state.counters["framesPerSecond"] = double(window.framesPainted() - painted) / seconds;
+    closeAll(*app.application);
+}
+BENCHMARK_CAPTURE(BM_AnimatingScreenSecond, thinkingIndicator,
+                  std::vector<std::string>{"-studioComponent", "pelyx-thinking-indicator"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnimatingScreenSecond, progress, std::vector<std::string>{"-studioComponent", "pelyx-progress"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // Starts `program` with `arguments` (its own path first) as a new process, its output into a
 // pipe; the seconds from the start to the first line it writes there (it does once its first
