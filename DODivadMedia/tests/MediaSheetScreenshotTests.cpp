@@ -12,6 +12,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Stacks.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ struct Shot {
 class MediaSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 
 std::string capture(ui::View view, const Shot& shot, ui::Size size) {
-    const std::string path = render::screenshotPath("media", shot.name, PELYX_BINARY_DIR);
+    const std::string path = render::screenshotPath("media", shot.name, build::binaryFolder());
     if (shot.opaque) view = view.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
     ui::TestHost host(view,
                       render::withQtText({.size = size, .environment = [shot](ui::EnvironmentValues& environment) {

@@ -8,6 +8,7 @@
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "Platform/Host/Window.h"
 #include "Platform/Render/Capture.h"
+#include "tests/support/BuildFolders.h"
 
 #include <QWidget>
 
@@ -67,7 +68,7 @@ TEST_F(StudioApplicationTests, TheWindowDrawsAComponentScreenAsTheRunExampleOpen
     window.renderNow();
     EXPECT_GT(window.framesPainted(), 0u);
     const auto written =
-        window.capture(render::screenshotPath("studio", "studio-window-button-code", PELYX_BINARY_DIR));
+        window.capture(render::screenshotPath("studio", "studio-window-button-code", build::binaryFolder()));
     EXPECT_TRUE(written.ok());
 }
 

@@ -17,7 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -186,19 +188,33 @@ void BM_SwitchComponentToNextFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchComponentToNextFrame)->Unit(benchmark::kMillisecond);
 
-// A component screen whose preview moves, left alone for seconds of wall time with the real
-// event loop: the CPU of the whole process per second (what the window costs while the person
-// only watches) and the frames it draws. The thinking indicator's symbols pulse and light up
-// band by band; the progress screen's indeterminate spinner is the yardstick.
-void BM_AnimatingScreenSecond(benchmark::State& state, std::vector<std::string> options) {
+// The process's resident memory, in MiB.
+double residentMiB() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A component's screen left alone while its preview animates, in a studio window driven by the
+// real event loop, one second of wall time per iteration: the CPU the whole process spends per
+// second (in percent of one core), the frames it paints, and how much its resident memory grew
+// from the first second to the last (run it for a minute to see whether it creeps). The
+// progress screen's indeterminate spinner is the yardstick; the thinking indicator's symbols
+// pulse and light up band by band.
+void BM_ComponentScreenAnimating(benchmark::State& state, std::vector<std::string> options) {
     using host::bench::processSeconds;
     using host::bench::runEventLoopFor;
     Headless& app = headless();
     StudioApplication studio(*app.application, app.arguments(std::move(options)));
     host::Window& window = studio.openWindow();
     window.renderNow();
-    runEventLoopFor(std::chrono::milliseconds(300));  // settle: exposure, the first frames
+    runEventLoopFor(std::chrono::milliseconds(500));  // settle: exposure, the first frames
     const auto painted = window.framesPainted();
+    const double residentAtStart = residentMiB();
     double cpuSeconds = 0;
     for (auto _ : state) {
         const double start = processSeconds();
@@ -208,14 +224,24 @@ void BM_AnimatingScreenSecond(benchmark::State& state, std::vector<std::string> 
     const double seconds = double(state.iterations());
     state.counters["cpuPercentOfCore"] = cpuSeconds * 100 / seconds;
     state.counters["framesPerSecond"] = double(window.framesPainted() - painted) / seconds;
+    state.counters["residentGrowthMiB"] = residentMiB() - residentAtStart;
     closeAll(*app.application);
 }
-BENCHMARK_CAPTURE(BM_AnimatingScreenSecond, thinkingIndicator,
-                  std::vector<std::string>{"-studioComponent", "pelyx-thinking-indicator"})
-    ->Iterations(3)
+BENCHMARK_CAPTURE(BM_ComponentScreenAnimating, progress, std::vector<std::string>{"-studioComponent", "pelyx-progress"})
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AnimatingScreenSecond, progress, std::vector<std::string>{"-studioComponent", "pelyx-progress"})
-    ->Iterations(3)
+BENCHMARK_CAPTURE(BM_ComponentScreenAnimating, progressIndeterminate,
+                  std::vector<std::string>{"-studioComponent", "pelyx-progress", "-studioVariant", "indeterminate"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentScreenAnimating, thinkingIndicator,
+                  std::vector<std::string>{"-studioComponent", "pelyx-thinking-indicator"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+// A minute of the indeterminate preset: its memory must stay flat.
+BENCHMARK_CAPTURE(BM_ComponentScreenAnimating, progressIndeterminateForAMinute,
+                  std::vector<std::string>{"-studioComponent", "pelyx-progress", "-studioVariant", "indeterminate"})
+    ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 
 // Starts `program` with `arguments` (its own path first) as a new process, its output into a

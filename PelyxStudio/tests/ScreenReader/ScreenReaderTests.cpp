@@ -4,6 +4,7 @@
 
 #include "PelyxStudio/tests/ScreenReader/DesktopSession.h"
 #include "PelyxStudio/tests/ScreenReader/ScreenReader.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,8 @@ protected:
         std::vector<std::string> environment = session->environment();
         // The desktop's own platform: the offscreen one publishes nothing to the accessibility bus.
         environment.push_back("QT_QPA_PLATFORM=xcb");
-        studio = std::make_unique<screenreader::ChildProcess>(PELYX_BINARY_DIR "/bin/PelyxStudio", options, environment,
+        studio = std::make_unique<screenreader::ChildProcess>(build::binaryFolder() + "/bin/PelyxStudio", options,
+                                                              environment,
                                                               session->logPath("studio-" + std::to_string(launches)));
         auto application = reader->application(studio->id());
         return application ? *application : Element();
@@ -101,7 +103,7 @@ TEST_F(ScreenReaderTest, ALaterLaunchOnTheFolderWithALinkShowsItInTheOpenWindow)
     ASSERT_EQ(frames().size(), 1u);
 
     // The desktop delivering a link: a launch naming only the studio's folder and the link.
-    screenreader::ChildProcess later(PELYX_BINARY_DIR "/bin/PelyxStudio",
+    screenreader::ChildProcess later(build::binaryFolder() + "/bin/PelyxStudio",
                                      {"-studioDataDirectory", data, "pelyxstudio://component/pelyx-progress"},
                                      session->environment(), session->logPath("studio-later"));
     ASSERT_TRUE(reader->waitUntil([&] { return !later.isRunning(); })) << "the later launch hands over and ends";

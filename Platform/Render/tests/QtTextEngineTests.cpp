@@ -190,12 +190,16 @@ TEST_F(QtTextEngineTest, HighlightsASelectionWhereItsCharactersAreDrawn) {
     EXPECT_LT(word[0].width(), rtl->size.width * 0.6);
 }
 
-TEST_F(QtTextEngineTest, ClicksTypingArrowsAndDragsInAMultiLineEditorGoWhereTheTextIsDrawn) {
+// A text editor measured and drawn with real fonts, its text and selection bound.
+struct QtTextEditorTest : QtTextEngineTest {
     uitest::BoundValue<std::string> notes{""};
     uitest::BoundValue<ui::TextSelection> selection{};
-    ui::TestHost host(
+    ui::TestHost host{
         ui::TextEditor(notes.binding(), selection.binding()).frame(300, 200).accessibilityIdentifier("notes"),
-        render::withQtText({.size = {400, 300}}));
+        render::withQtText({.size = {400, 300}})};
+};
+
+TEST_F(QtTextEditorTest, ClicksTypingArrowsAndDragsGoWhereTheTextIsDrawn) {
     host.find(ui::byId("notes")).typeText("first line");
     for (const char* line : {"second line", "line three"}) {
         host.pressKey(ui::KeyEquivalent::return_);
@@ -254,12 +258,7 @@ TEST_F(QtTextEngineTest, ClicksTypingArrowsAndDragsInAMultiLineEditorGoWhereTheT
     EXPECT_EQ(selection.get(), (ui::TextSelection{5, text.find("line three") + 4}));
 }
 
-TEST_F(QtTextEngineTest, TheArrowKeysMoveTheWayRightToLeftTextReads) {
-    uitest::BoundValue<std::string> notes{""};
-    uitest::BoundValue<ui::TextSelection> selection{};
-    ui::TestHost host(
-        ui::TextEditor(notes.binding(), selection.binding()).frame(300, 200).accessibilityIdentifier("notes"),
-        render::withQtText({.size = {400, 300}}));
+TEST_F(QtTextEditorTest, TheArrowKeysMoveTheWayRightToLeftTextReads) {
     host.find(ui::byId("notes")).typeText("\u05E9\u05DC\u05D5\u05DD");
     ASSERT_EQ(selection.get(), (ui::TextSelection{8, 8}));
     host.pressKey(ui::KeyEquivalent::rightArrow);

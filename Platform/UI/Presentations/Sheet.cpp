@@ -144,7 +144,9 @@ struct SheetModifier : ViewModifier<SheetModifier> {
                                 .shadow(Color(0, 0, 0, 0.3), 20, 0, 8))
                 .clipShape(RoundedRectangle(12, RoundedCornerStyle::continuous));
         };
-        auto size = [detentIndex](Size ideal, Size window, const PresentationOptions& options) {
+        auto size = [detentIndex](const presentations::MeasureContent& measure, Size window,
+                                  const PresentationOptions& options) {
+            const Size ideal = measure(ProposedSize::unspecified());
             const Size available{std::max(0.0, window.width - 2 * sheetMargin),
                                  std::max(0.0, window.height - 2 * sheetMargin)};
             const double width = std::min(available.width, std::max(ideal.width, 240.0));
