@@ -199,7 +199,12 @@ void ImageElement::draw(RenderContext& context) {
         if (effect_) {
             const double untilChange = drawSymbolEffect(context, std::move(symbol), *effect_,
                                                         fnd::toSeconds(context.now - effectStart_), isRightToLeft);
-            context.window.requestFrameAt(context.now + fnd::seconds(untilChange));
+            // Frames fall on the window's 60 Hz beat, at the last tick before the moment asked
+            // for: asked for the change itself, the beat answers with a frame just before it that
+            // draws the same. The first tick from the change on is the last one within a beat
+            // after it (less a little, for timers that fire early).
+            constexpr double firstTickFromTheChange = 1.0 / 60 - 0.0015;
+            context.window.requestFrameAt(context.now + fnd::seconds(untilChange + firstTickFromTheChange));
         } else {
             context.draw(std::move(symbol));
         }

@@ -30,6 +30,13 @@ double secondsToNextFrame(ui::TestHost& host) {
     return deadline ? fnd::toSeconds(*deadline - host.clock().now()) : -1;
 }
 
+// The next frame is asked for on the window's 60 Hz beat, at its first tick `seconds` from now
+// or later (a millisecond early at most, for timers).
+void expectFirstFrameOfTheBeatFrom(ui::TestHost& host, double seconds) {
+    EXPECT_GE(secondsToNextFrame(host), seconds - 0.001);
+    EXPECT_LE(secondsToNextFrame(host), seconds + 1.0 / 60);
+}
+
 std::vector<float> symbolOpacities(ui::TestHost& host) {
     std::vector<float> opacities;
     for (const auto* symbol : host.displayList().all<ui::display::DrawSymbol>())
@@ -41,8 +48,7 @@ TEST(SymbolEffectTests, APulseFadesTheSymbolOutAndBackFromWhenItStarts) {
     auto active = std::make_shared<Switch>();
     ui::TestHost host(Symbol{.active = active, .name = "sparkles"}, {.size = {60, 60}});
     EXPECT_EQ(symbolOpacities(host), std::vector<float>{1});
-    EXPECT_GT(secondsToNextFrame(host), 0);
-    EXPECT_LE(secondsToNextFrame(host), 1.0 / 30 + 1e-6);
+    expectFirstFrameOfTheBeatFrom(host, 1.0 / 30);  // thirty frames a second, every other beat
     host.advance(0.75s);
     ASSERT_EQ(symbolOpacities(host).size(), 1u);
     EXPECT_NEAR(symbolOpacities(host)[0], 0.3, 0.01) << "faintest halfway through the 1.5 s cycle";
@@ -96,9 +102,9 @@ TEST(SymbolEffectTests, VariableColourLightsOneBandAfterAnotherInReadingOrder) {
         const ui::Rect lit = clips[1]->path.boundingRect();
         EXPECT_NEAR(lit.minX(), frame.minX() + c.litStart * frame.width(), 1e-6);
         EXPECT_NEAR(lit.maxX(), frame.minX() + c.litEnd * frame.width(), 1e-6);
-        // The next frame comes when the next band lights, not before.
+        // The next frame is the first of the window's beat once the next band lights, not before.
         const double intoBand = std::fmod(c.seconds, 0.4);
-        EXPECT_NEAR(secondsToNextFrame(host), 0.4 - intoBand, 1e-3);
+        expectFirstFrameOfTheBeatFrom(host, 0.4 - intoBand);
     }
 }
 
@@ -111,7 +117,7 @@ TEST(SymbolEffectTests, ABounceLiftsTheSymbolThenRestsUntilTheNextHop) {
     EXPECT_LT(lifts.front()->transform.ty, 0) << "lifted at the top of the hop";
     host.advance(0.5s);
     EXPECT_TRUE(host.displayList().all<ui::display::PushTransform>().empty());
-    EXPECT_NEAR(secondsToNextFrame(host), 1.5 - 0.725, 1e-3) << "resting until the next hop";
+    expectFirstFrameOfTheBeatFrom(host, 1.5 - 0.725);  // resting until the next hop
 }
 
 }  // namespace
