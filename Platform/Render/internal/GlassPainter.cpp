@@ -568,37 +568,54 @@ void composite(QImage& target, QPoint shift, const QRect& area, const Outline& o
         const Tap rowTap = glass.rowTap(y);
         const std::uint32_t* upper = enlargedRow(rowTap.first, rowTap.second);
         const std::uint32_t* lower = enlargedRow(rowTap.second, rowTap.first);
-        const std::size_t offset = std::size_t(start - drawn.left());
-        BackdropBlur::mixRows(upper + offset, lower + offset, rowTap.weight, end - start, pixels.data());
         // Only the edge and the rim need cutting: inside them the glass covers whole.
         const std::uint8_t* inside =
             outline.inside.data() + row * std::size_t(outline.width) - std::size_t(area.left());
         const std::uint8_t* light = outline.light.data() + row * std::size_t(outline.width) - std::size_t(area.left());
         const int innerStart = std::clamp(outline.inner[row].first + area.left(), start, end);
         const int innerEnd = std::clamp(outline.inner[row].second + area.left(), innerStart, end);
-        std::uint32_t* pixel = pixels.data() - start;
-        const auto cut = [&](int from, int to) {
-            for (int x = from; x < to; ++x) {
-                pixel[x] = inside[x] == 0 ? 0 : cutOut(pixel[x], inside[x], light[x]);
+        auto* line = reinterpret_cast<std::uint32_t*>(bits + (y + shift.y()) * stride) + shift.x();
+        // Glass pixels from `from` to `to`, cut to the outline and laid over the line.
+        const auto laidOver = [&](int from, int to) {
+            if (from >= to) {
+                return;
+            }
+            const std::size_t offset = std::size_t(from - drawn.left());
+            BackdropBlur::mixRows(upper + offset, lower + offset, rowTap.weight, to - from, pixels.data());
+            std::uint32_t* pixel = pixels.data() - from;
+            const auto cut = [&](int first, int last) {
+                for (int x = first; x < last; ++x) {
+                    pixel[x] = inside[x] == 0 ? 0 : cutOut(pixel[x], inside[x], light[x]);
+                }
+            };
+            cut(from, std::min(to, innerStart));
+            cut(std::max(from, innerEnd), to);
+            // Glass over an opaque frame is opaque nearly everywhere: it replaces what is beneath.
+            std::uint32_t* target = line + from;
+            const int count = to - from;
+            for (int x = 0; x < count;) {
+                int next = x;
+                while (next < count && pixels[std::size_t(next)] >= 0xff000000u) {
+                    ++next;
+                }
+                std::memcpy(target + x, pixels.data() + x, std::size_t(next - x) * sizeof(std::uint32_t));
+                x = next;
+                while (next < count && pixels[std::size_t(next)] < 0xff000000u) {
+                    ++next;
+                }
+                Compositing::runOver(target + x, pixels.data() + x, next - x);
+                x = next;
             }
         };
-        cut(start, innerStart);
-        cut(innerEnd, end);
-        auto* line = reinterpret_cast<std::uint32_t*>(bits + (y + shift.y()) * stride) + shift.x() + start;
-        // Glass over an opaque frame is opaque nearly everywhere: it replaces what is beneath.
-        const int count = end - start;
-        for (int x = 0; x < count;) {
-            int next = x;
-            while (next < count && pixels[std::size_t(next)] >= 0xff000000u) {
-                ++next;
-            }
-            std::memcpy(line + x, pixels.data() + x, std::size_t(next - x) * sizeof(std::uint32_t));
-            x = next;
-            while (next < count && pixels[std::size_t(next)] < 0xff000000u) {
-                ++next;
-            }
-            Compositing::runOver(line + x, pixels.data() + x, next - x);
-            x = next;
+        if (glass.isOpaque && innerStart < innerEnd) {
+            // Opaque glass covering whole replaces what is beneath: mixed straight into the line.
+            const std::size_t offset = std::size_t(innerStart - drawn.left());
+            BackdropBlur::mixRows(upper + offset, lower + offset, rowTap.weight, innerEnd - innerStart,
+                                  line + innerStart);
+            laidOver(start, innerStart);
+            laidOver(innerEnd, end);
+        } else {
+            laidOver(start, end);
         }
     }
 }
@@ -659,6 +676,7 @@ const BackdropBlur::Reduced& keptGlass(const GlassSource& source,
     slot->glass.height = made.height;
     slot->glass.factor = made.factor;
     slot->glass.origin = made.origin;
+    slot->glass.isOpaque = made.isOpaque;
     return slot->glass;
 }
 

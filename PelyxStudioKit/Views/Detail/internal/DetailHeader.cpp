@@ -5,10 +5,23 @@
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
+#include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
 #include "PelyxStudioKit/Views/Styling/StudioIconTile.h"
 #include "PelyxStudioKit/Views/Styling/StudioTint.h"
-#include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewModifiers.h"
+#include "Platform/UI/ViewThatFits.h"
+#include "Platform/UI/ViewTypes.h"
 
 namespace {
 
@@ -59,23 +72,25 @@ ui::View facts(const PelyxComponentInfo& info) {
 ui::View DetailParts::header(const DetailScreen& screen) {
     const PelyxComponentInfo& info = screen.descriptor.info();
     const KindNote note = kindNote(info.kind);
-    return ui::VStack(
-        ui::HorizontalAlignment::leading, 10,
-        {ui::HStack(ui::VerticalAlignment::center, 8,
-                    {StudioIconTile{.systemImage = std::string(studioSymbol(info.category)),
-                                    .tint = studioTint(info.category),
-                                    .size = 22},
-                     ui::Text(studioTitle(info.category) + " · " + studioLabel(info.kind))
-                         .font(ui::Font::caption2.weight(ui::FontWeight::semibold))
-                         .textCase(ui::TextCase::uppercase)
-                         .tracking(0.8)
-                         .foregroundStyle(ui::ShapeStyle::secondary)}),
-         ui::Text(info.name)
-             .font(ui::Font::title.weight(ui::FontWeight::bold))
-             .accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
-         ui::Text(info.summary).font(ui::Font::body).foregroundStyle(ui::ShapeStyle::secondary).fixedSize(false, true),
-         facts(info),
-         ui::Label(StudioL10n::text(note.text), note.symbol)
-             .font(ui::Font::footnote)
-             .foregroundStyle(ui::ShapeStyle::secondary)});
+    return ui::VStack(ui::HorizontalAlignment::leading, 10,
+                      {ui::HStack(ui::VerticalAlignment::center, 8,
+                                  {StudioIconTile{.systemImage = std::string(studioSymbol(info.category)),
+                                                  .tint = studioTint(info.category),
+                                                  .size = 22},
+                                   ui::Text(studioTitle(info.category) + " · " + studioLabel(info.kind))
+                                       .font(ui::Font::caption2.weight(ui::FontWeight::semibold))
+                                       .textCase(ui::TextCase::uppercase)
+                                       .tracking(0.8)
+                                       .foregroundStyle(ui::ShapeStyle::secondary)}),
+                       ui::Text(info.name)
+                           .font(ui::Font::title.weight(ui::FontWeight::bold))
+                           .accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
+                       ui::Text(StudioL10n::text(info.summary))
+                           .font(ui::Font::body)
+                           .foregroundStyle(ui::ShapeStyle::secondary)
+                           .fixedSize(false, true),
+                       facts(info),
+                       ui::Label(StudioL10n::text(note.text), note.symbol)
+                           .font(ui::Font::footnote)
+                           .foregroundStyle(ui::ShapeStyle::secondary)});
 }
