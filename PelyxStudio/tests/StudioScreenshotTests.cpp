@@ -42,16 +42,20 @@ TEST_F(StudioScreenshotTests, HomeAndSimulatedPreview) {
 
 namespace {
 
-// The smallest window keeps a useful detail column: the sidebar, the list and the inspector give
-// up width toward their minimums before the component's screen is squeezed.
+// In the smallest window the preview keeps the detail column's width: the inspector starts
+// folded into the Adjust tab, under the preview, and the toolbar button brings it out beside.
 TEST_F(StudioScreenshotTests, ButtonDetailInTheSmallestWindow) {
     auto host = window({"-studioComponent", "pelyx-button"}, ui::ColorScheme::light, ui::Size{900, 600});
     const ui::Rect preview = host->find(ui::byId("component-preview")).frame();
-    EXPECT_GE(preview.width(), 160) << host->dumpLayout();
-    const ui::Rect inspector = host->find(ui::byId("inspector-title")).frame();
-    EXPECT_GE(inspector.x(), preview.maxX());
-    EXPECT_LE(inspector.maxX(), 900);
+    EXPECT_GE(preview.width(), 320) << host->dumpLayout();
+    EXPECT_GT(host->find(ui::byId("inspector-title")).frame().minY(), preview.maxY());
     keep(*host, "studio-detail-button-smallest-window");
+
+    host->find(ui::byLabel("Parameters")).tap();
+    host->advance(std::chrono::seconds(1));
+    const ui::Rect beside = host->find(ui::byId("inspector-title")).frame();
+    EXPECT_GE(beside.x(), host->find(ui::byId("component-preview")).frame().maxX());
+    EXPECT_LE(beside.maxX(), 900);
 }
 
 }  // namespace

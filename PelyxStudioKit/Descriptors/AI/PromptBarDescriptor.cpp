@@ -42,7 +42,6 @@ ui::View promptBarPreview(const InspectorValues& values) {
                                                       .maxLines = static_cast<int>(values[maxLines]),
                                                       .initialDraft = values[draft],
                                                       .initialAttachments = chosenAttachments(values)},
-                        .isOnStage = true,
                     })
         .id(previewIdentity(values));
 }

@@ -8,6 +8,7 @@
 #include "PelyxStudioKit/Descriptors/Scaffolding/BoundPreview.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewScreen.h"
+#include "PelyxStudioKit/Descriptors/Scaffolding/ScenePieces.h"
 #include "PelyxStudioKit/Descriptors/SampleCount.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
@@ -79,7 +80,8 @@ ui::View systemSearchScreen(ui::Binding<std::string> text, const InspectorValues
 
 ui::View inlineSearchScene(const ui::View& field, const std::string& text) {
     return ui::VStack(ui::HorizontalAlignment::leading, 18, {field, DrinkResults{.query = text}})
-        .frame({.maxWidth = 420});
+        .frame({.maxWidth = 420})
+        .modifier(scenePage());
 }
 
 // The system form is a whole screen, also in the playground's bare mode.

@@ -60,3 +60,16 @@ ui::View TextLines::body(ui::Context& cx) const {
         .frame({.maxWidth = ui::infinity})
         .accessibilityHidden(true);
 }
+
+ui::View BackdropPlate::body(ui::Context& cx, ui::View content) const {
+    const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
+    return content.padding(ui::EdgeSet::horizontal, 8)
+        .padding(ui::EdgeSet::vertical, 4)
+        .background(theme.color(PelyxColorToken::surface).opacity(0.9),
+                    ui::RoundedRectangle(10, ui::RoundedCornerStyle::continuous));
+}
+
+ui::View ScenePage::body(ui::Context& cx, ui::View content) const {
+    const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
+    return content.padding(16).background(theme.color(PelyxColorToken::background), theme.shape(&PelyxRadii::large));
+}

@@ -51,3 +51,25 @@ struct TextLines : ui::Component<TextLines> {
 
     bool operator==(const TextLines&) const = default;
 };
+
+// Text that stands on the preview's backdrop itself (an eyebrow above a card, a footnote or a
+// caption under it) sits on a plate of the theme's surface colour at 90 % (a continuous
+// rounded rectangle of radius 10, a capsule around one line), padded 8 points across and 4
+// down, so it reads on every backdrop: white, black, the checkerboard, the drawn scene, in
+// either appearance.
+struct BackdropPlate : ui::ViewModifier<BackdropPlate> {
+    ui::View body(ui::Context& cx, ui::View content) const;
+};
+
+inline BackdropPlate backdropPlate() { return {}; }
+
+// The page of a sample screen whose texts stand outside cards (a form's title and labels, a
+// settings group's eyebrow and footnote): padded 16 points on a continuous rounded rectangle
+// of the theme's background colour and large radius. Over the theme-background backdrop the
+// page does not show; over white, black, the checkerboard, the drawn scene or the colour stage
+// it keeps those texts on the background they are coloured for.
+struct ScenePage : ui::ViewModifier<ScenePage> {
+    ui::View body(ui::Context& cx, ui::View content) const;
+};
+
+inline ScenePage scenePage() { return {}; }

@@ -83,7 +83,10 @@ ui::View pickerPreview(const InspectorValues& values) {
                                                }}
                      .id(selectionIdentity(options)))
             .disabled(values[picker::disabled]);
-    return InScene{.component = hero, .scene = [isMenu](const ui::View& shown) { return pickerScene(isMenu, shown); }};
+    return InScene{.component = hero,
+                   .scene = [isMenu, title = StudioL10n::text(values[picker::title])](const ui::View& shown) {
+                       return pickerScene(isMenu, title, shown);
+                   }};
 }
 
 std::string pickerSnippet(const InspectorValues& values) {

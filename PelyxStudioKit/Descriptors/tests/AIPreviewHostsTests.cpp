@@ -138,14 +138,6 @@ TEST_F(AIPreviewHostsTests, PromptBarShowsOnlyTheControlsItsValuesAskFor) {
     EXPECT_TRUE(responding->find(ui::byLabel(kit(PelyxL10n::Key::stop))).exists());
 }
 
-TEST_F(AIPreviewHostsTests, OnlyTheStagedPromptBarBacksItsCaption) {
-    const std::string backing = descriptor_test::roleHex(PelyxColorToken::surface, false, 0.9);
-    auto staged = preview(&AIDescriptors::promptBar);
-    EXPECT_FALSE(descriptor_test::fillsOf(staged->displayList(), backing).empty());
-    auto plain = preview(&AIDescriptors::thinkingIndicator);
-    EXPECT_TRUE(descriptor_test::fillsOf(plain->displayList(), backing).empty());
-}
-
 TEST_F(AIPreviewHostsTests, ThinkingSceneAsksAQuestionAndShowsTheIndicatorBelowIt) {
     auto host = preview(&AIDescriptors::thinkingIndicator, "searching");
     const ui::TestElement asked = host->find(ui::byText("Which of the two facade options costs less to maintain?"));

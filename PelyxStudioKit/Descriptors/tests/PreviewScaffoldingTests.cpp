@@ -1,3 +1,6 @@
+#include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
+#include "PelyxStudioKit/Descriptors/Forms/FormsDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/BoundPreview.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewCard.h"
@@ -6,6 +9,7 @@
 #include "PelyxStudioKit/Descriptors/Scaffolding/SampleEpisodes.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/ScenePieces.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewArtwork.h"
+#include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Stacks.h"
@@ -129,6 +133,45 @@ TEST(PreviewScaffoldingTests, CardPadsItsContentAndFillsTheWidthOnTheSurface) {
     EXPECT_EQ(shown->find(ui::byId("card")).frame().width(), 400);
     EXPECT_EQ(text.minX(), 16);
     EXPECT_FALSE(descriptor_test::fillsOf(shown->displayList(), roleHex(PelyxColorToken::surface)).empty());
+}
+
+// Whether a fill of this colour lies under the whole of `frame`.
+bool isBackedBy(const ui::DisplayList& list, const std::string& hex, const ui::Rect& frame) {
+    for (const ui::display::FillPath* fill : descriptor_test::fillsOf(list, hex)) {
+        const ui::Rect under = fill->path.boundingRect();
+        if (under.minX() <= frame.minX() && under.minY() <= frame.minY() && under.maxX() >= frame.maxX() &&
+            under.maxY() >= frame.maxY())
+            return true;
+    }
+    return false;
+}
+
+TEST(PreviewScaffoldingTests, TextsOutsideCardsStandOnTheThemeNotOnTheBackdrop) {
+    // Eyebrows, titles, footnotes and captions drawn in the theme's text colours must not rest
+    // on the backdrop, which may be white, black or a checkerboard.
+    struct Case {
+        DescriptorBuilder builder;
+        const char* text;
+        std::string backing;
+    };
+    const std::string page = roleHex(PelyxColorToken::background);
+    const std::string plate = roleHex(PelyxColorToken::surface, false, 0.9);
+    for (const Case& c : std::vector<Case>{
+             {&SelectionDescriptors::segmentedControl, "RIDERSHIP", page},
+             {&SelectionDescriptors::toggle, "Alerts are held back between 22:00 and 7:00.", page},
+             {&SelectionDescriptors::picker, "SUBSCRIPTION", page},
+             {&FormsDescriptors::textField, "Create your profile", page},
+             {&FormsDescriptors::otpField, "Check your phone", page},
+             {&FormsDescriptors::searchField, "ON THE MENU", page},
+             {&DataDescriptors::table, "Fictitious sample data", plate},
+             {&AIDescriptors::thinkingIndicator, "Sample data \u00b7 no model is involved", plate},
+             {&AIDescriptors::promptBar, "Sample data \u00b7 no model is involved", plate},
+         }) {
+        auto host = descriptor_test::previewHost(c.builder, "", {}, {.size = {800, 800}});
+        const ui::TestElement text = host->find(ui::byText(c.text));
+        ASSERT_TRUE(text.exists()) << c.text;
+        EXPECT_TRUE(isBackedBy(host->displayList(), c.backing, text.frame())) << c.text;
+    }
 }
 
 TEST(PreviewScaffoldingTests, TextLinesAreExactlyAsHighAsTheirBars) {

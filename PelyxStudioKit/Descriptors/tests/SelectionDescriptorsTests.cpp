@@ -306,6 +306,25 @@ TEST_F(SelectionDescriptorsTests, PickerOffersTheSamplePlansAndItsSceneOnlyForAM
     EXPECT_FALSE(wheel->find(ui::byLabel("Billing")).exists());
 }
 
+TEST_F(SelectionDescriptorsTests, SettingsScenesLineTheirRowsUp) {
+    // The toggles start on the card's leading edge, whatever their texts' lengths.
+    auto toggles = show(&SelectionDescriptors::toggle, "checkbox");
+    const double leading = toggles->find(ui::byLabel("Notifications, Alerts for new messages")).frame().minX();
+    for (const char* row : {"Weekly summary, Every Monday at 8:00", "Sounds, Play a sound for mentions"})
+        EXPECT_DOUBLE_EQ(toggles->find(ui::byLabel(row)).frame().minX(), leading) << row;
+
+    // Each pop-up ends on the card's trailing edge, its title on the leading one.
+    auto pickers = show(&SelectionDescriptors::picker);
+    const ui::Rect plan = pickers->find(ui::byLabel("Plan")).frame();
+    for (const char* row : {"Billing", "Seats"}) {
+        EXPECT_DOUBLE_EQ(pickers->find(ui::byLabel(row)).frame().maxX(), plan.maxX()) << row;
+        EXPECT_DOUBLE_EQ(pickers->find(ui::byText(row)).frame().minX(),
+                         pickers->find(ui::byText("Plan")).frame().minX())
+            << row;
+    }
+    EXPECT_GT(plan.minX(), pickers->find(ui::byText("Plan")).frame().maxX());
+}
+
 TEST_F(SelectionDescriptorsTests, SegmentedSceneSummarisesThePeriodPickedInThePreview) {
     auto shown = show(&SelectionDescriptors::segmentedControl, "menu");
     EXPECT_EQ(shown->find(ui::byLabel("Period")).value(), "Year");

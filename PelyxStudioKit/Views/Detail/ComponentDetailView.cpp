@@ -4,6 +4,7 @@
 #include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorView.h"
 #include "PelyxStudioKit/Views/Preview/PreviewOptionsMenu.h"
+#include "Platform/UI/GeometryReader.h"
 #include "Platform/UI/Navigation/Inspector.h"
 #include "Platform/UI/Navigation/NavigationSplitView.h"
 #include "Platform/UI/Navigation/Toolbar.h"
@@ -17,8 +18,8 @@ ui::View page(const DetailScreen& screen) {
         ui::VStack(ui::HorizontalAlignment::leading, 22,
                    {DetailParts::previewArea(screen), DetailParts::variantStrip(screen), DetailParts::header(screen),
                     DetailParts::tabPicker(screen), DetailParts::tabContent(screen)});
-    return ui::ScrollView(stack.padding(ui::EdgeInsets{8, 20, 32, 20})
-                              .frame({.maxWidth = 920, .alignment = ui::Alignment::leading})
+    return ui::ScrollView(stack.padding(ui::EdgeInsets{8, DetailState::pageMargin, 32, DetailState::pageMargin})
+                              .frame({.maxWidth = DetailState::pageMaximumWidth, .alignment = ui::Alignment::leading})
                               .frame({.maxWidth = ui::infinity}))
         .background(ui::Color::windowBackground);
 }
@@ -35,6 +36,19 @@ ui::View toolbarItems(const DetailScreen& screen) {
                                            PreviewOptionsMenu{.configuration = previewBinding(screen.model),
                                                               .themes = screen.model->themes().allThemes()},
                                            DetailParts::parametersButton(screen)}));
+}
+
+// Reads the screen's width at its first layout and folds the inspector into the Adjust tab
+// when the preview would not keep its least width beside it. Decided once, so resizing the
+// window or dragging the column never takes the inspector away from under the pointer.
+ui::View inspectorFit(const ui::State<bool>& showsInspector, const ui::State<bool>& isFitted) {
+    return ui::GeometryReader([showsInspector, isFitted](const ui::GeometryProxy& proxy) {
+        if (!isFitted.get() && proxy.size.width > 0) {
+            isFitted.set(true);
+            if (!DetailState::previewFitsBesideInspector(proxy.size.width)) showsInspector.set(false);
+        }
+        return ui::View(ui::Color::clear);
+    });
 }
 
 }  // namespace
@@ -59,8 +73,10 @@ ui::View ComponentDetailView::body(ui::Context& cx) const {
                                            [showsInspector](const bool& shown) { showsInspector.set(shown); });
     const ui::View livePreview = DetailParts::livePreview(screen);
     return page(screen)
-        .inspector(isInspectorPresented,
-                   InspectorView{.values = screen.values.binding()}.inspectorColumnWidth(240, 300, 380))
+        .inspector(isInspectorPresented, InspectorView{.values = screen.values.binding()}.inspectorColumnWidth(
+                                             DetailState::inspectorMinimumWidth, DetailState::inspectorIdealWidth,
+                                             DetailState::inspectorMaximumWidth))
+        .background(inspectorFit(showsInspector, cx.state<bool>("isInspectorFitted", false)))
         .navigationTitle(ui::Text(descriptor.info().name))
         .toolbar(toolbarItems(screen))
         .sheet(screen.showsLivePreview.binding(), [livePreview] { return livePreview; });

@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Views/Detail/DetailState.h"
 
+#include "PelyxStudioKit/Views/Preview/PreviewCanvas.h"
+
 #include <algorithm>
 
 DetailState DetailState::initial(const ComponentDescriptor& descriptor, const StudioLaunchOptions& launch) {
@@ -15,4 +17,11 @@ DetailState DetailState::initial(const ComponentDescriptor& descriptor, const St
     }
     if (launch.detailTab) state.tab = fromRawValue<DetailTab>(*launch.detailTab).value_or(DetailTab::preview);
     return state;
+}
+
+bool DetailState::previewFitsBesideInspector(double width) {
+    // The page beside the column and its 1-point divider, less the page's margins and the
+    // canvas's padding around the content.
+    const double page = std::min(width - inspectorIdealWidth - 1, pageMaximumWidth);
+    return page - 2 * pageMargin - 2 * PreviewCanvas::contentPadding >= minimumPreviewWidth;
 }

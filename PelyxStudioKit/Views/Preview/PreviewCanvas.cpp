@@ -37,7 +37,7 @@ ui::View PreviewCanvas::body(ui::Context&) const {
     // As wide as offered whatever the content's width: content wider than the column is centred
     // and cut at the rounded frame instead of widening the canvas past its page.
     ui::View stage =
-        content.padding(24)
+        content.padding(contentPadding)
             .frame(
                 {.minWidth = 0, .maxWidth = ui::infinity, .minHeight = minHeight, .alignment = ui::Alignment::center})
             .background(PreviewBackdropView{.backdrop = configuration.resolvedBackdrop(prefersStage)})

@@ -26,6 +26,8 @@ struct PreviewCanvas : ui::Component<PreviewCanvas> {
     bool prefersStage = false;
     ui::View content;
 
+    static constexpr double contentPadding = 24;  // points, on every side
+
     ui::View body(ui::Context& cx) const;
 };
 

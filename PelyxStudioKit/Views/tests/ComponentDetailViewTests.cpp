@@ -23,11 +23,11 @@ protected:
 
     // A window tall enough to show the whole screen without scrolling.
     std::unique_ptr<ui::TestHost> open(const std::string& componentID, std::vector<std::string> arguments = {},
-                                       bool isRegular = true) {
+                                       bool isRegular = true, double width = 1100) {
         model = makeModel(std::move(arguments));
         return std::make_unique<ui::TestHost>(
             ui::NavigationStack(ComponentDetailView{.model = model, .descriptor = *catalog.descriptor(componentID)}),
-            ui::TestHost::Options{.size = {1100, 2400}, .environment = [isRegular](ui::EnvironmentValues& e) {
+            ui::TestHost::Options{.size = {width, 2400}, .environment = [isRegular](ui::EnvironmentValues& e) {
                                       e.set<ui::HorizontalSizeClassKey>(isRegular
                                                                             ? ui::UserInterfaceSizeClass::regular
                                                                             : ui::UserInterfaceSizeClass::compact);
@@ -147,6 +147,30 @@ TEST_F(ComponentDetailViewTests, TheInspectorColumnGivesWayToInlineParametersAnd
     EXPECT_EQ(visibleCount(*host, ui::byText("Parameters")), 0u);
 }
 
+TEST_F(ComponentDetailViewTests, AScreenTooNarrowForThePreviewBesideTheInspectorStartsWithItFolded) {
+    // The column takes 301 points with its divider; the preview keeps 300 inside the canvas's
+    // and the page's margins (88 points), so a screen needs 689 points for both.
+    struct Case {
+        double width;
+        bool showsColumn;
+    };
+    for (const Case& c : {Case{560, false}, Case{688, false}, Case{689, true}, Case{1100, true}}) {
+        auto host = open("pelyx-button", {}, true, c.width);
+        EXPECT_EQ(visibleCount(*host, ui::byText("Parameters")), c.showsColumn ? 0u : 1u) << c.width;
+        EXPECT_EQ(visibleCount(*host, ui::byId("inspector-spacing")), 1u) << c.width;
+        EXPECT_GE(host->find(ui::byLabel("Preview")).frame().width(), 300 + 48) << c.width;
+    }
+
+    // Folded at the start, the inspector still comes out on request, and stays out.
+    auto host = open("pelyx-button", {}, true, 560);
+    host->find(ui::byLabel("Parameters")).tap();
+    host->advance(std::chrono::seconds(1));
+    EXPECT_EQ(visibleCount(*host, ui::byText("Parameters")), 0u);
+    EXPECT_EQ(visibleCount(*host, ui::byId("inspector-spacing")), 1u);
+    host->find(ui::byId("variant-prominent")).tap();
+    EXPECT_EQ(visibleCount(*host, ui::byText("Parameters")), 0u);
+}
+
 TEST_F(ComponentDetailViewTests, CompactWidthShowsParametersInlineWithoutTheColumnOrItsButton) {
     auto host = open("pelyx-button", {}, false);
     for (const ui::TestElement& element : host->findAll(ui::byLabel("Parameters")))
@@ -185,6 +209,12 @@ TEST_F(ComponentDetailViewTests, AnIsolatedComponentShowsItsSchematicAndRunsLive
     auto host = open("pelyx-tab-bar");
     EXPECT_FALSE(host->find(ui::byId("sample-preview")).exists());
     EXPECT_TRUE(host->find(ui::bySymbol("house.fill")).exists());
+    // The button stands under the 300-point drawing (whose tab bar reaches its bottom), inside
+    // the canvas's 24-point padding.
+    const ui::Rect canvas = host->find(ui::byId("component-preview")).frame();
+    const ui::Rect run = host->find(ui::byId("run-live-preview")).frame();
+    EXPECT_GE(run.minY(), canvas.minY() + 24 + 300);
+    EXPECT_LE(run.maxY(), canvas.maxY() - 24);
     // The full-size run shows the theme and the appearance of the previews, no other simulation.
     PreviewConfiguration preview = model->preview();
     preview.appearance = PelyxAppearance::dark;

@@ -5,6 +5,7 @@
 #include "DODivadAI/PelyxPromptBar.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/Descriptors/AI/AISampleContent.h"
+#include "PelyxStudioKit/Descriptors/Scaffolding/ScenePieces.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/Foundation/Unicode.h"
 #include "Platform/UI/Font.h"
@@ -32,17 +33,12 @@ bool isFollowedUp(const PelyxChatMessage& message) {
 
 ui::View AISampleLabelled::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
-    ui::View caption = ui::Text(StudioL10n::text("Sample data · no model is involved"))
-                           .font(ui::Font::caption2.weight(ui::FontWeight::medium))
-                           .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
-                           .multilineTextAlignment(ui::TextAlignment::center)
-                           .frame({.maxWidth = ui::infinity});
-    if (isOnStage) {
-        caption = caption.padding(ui::EdgeSet::horizontal, 8)
-                      .padding(ui::EdgeSet::vertical, 4)
-                      .background(theme.color(PelyxColorToken::surface).opacity(0.9),
-                                  ui::Capsule(ui::RoundedCornerStyle::continuous));
-    }
+    const ui::View caption = ui::Text(StudioL10n::text("Sample data · no model is involved"))
+                                 .font(ui::Font::caption2.weight(ui::FontWeight::medium))
+                                 .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
+                                 .multilineTextAlignment(ui::TextAlignment::center)
+                                 .modifier(backdropPlate())
+                                 .frame({.maxWidth = ui::infinity});
     return ui::VStack(ui::HorizontalAlignment::leading, theme.spacing().sm, {content, caption})
         .frame({.maxWidth = 520});
 }

@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
-// The content above the sample caption, at most 520 points wide. On the preview stage the
-// caption sits on a capsule of the surface colour so it stays readable over the stage.
+// The content above the sample caption, at most 520 points wide. The caption sits on a plate
+// of the surface colour so it stays readable over every backdrop.
 struct AISampleLabelled : ui::Component<AISampleLabelled> {
     ui::View content;
-    bool isOnStage = false;
     ui::View body(ui::Context& cx) const;
 };
 

@@ -33,7 +33,8 @@ struct FormPage : ui::Component<FormPage> {
                                                       .foregroundStyle(theme.color(PelyxColorToken::textPrimary))})};
         rows.insert(rows.end(), content.begin(), content.end());
         return ui::VStack(ui::HorizontalAlignment::leading, 18, std::move(rows))
-            .frame({.maxWidth = pageWidth, .alignment = ui::Alignment::leading});
+            .frame({.maxWidth = pageWidth, .alignment = ui::Alignment::leading})
+            .modifier(scenePage());
     }
 };
 
@@ -142,7 +143,8 @@ struct OTPScene : ui::Component<OTPScene> {
                                            .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
                                            .multilineTextAlignment(ui::TextAlignment::center)}),
                            hero, status})
-            .frame({.maxWidth = 400});
+            .frame({.maxWidth = 400})
+            .modifier(scenePage());
     }
 };
 

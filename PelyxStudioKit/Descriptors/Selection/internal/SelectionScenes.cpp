@@ -41,17 +41,25 @@ struct SettingsGroup : ui::Component<SettingsGroup> {
         std::vector<ui::View> card;
         for (std::size_t index = 0; index < rows.size(); ++index) {
             if (index > 0) card.push_back(RowDivider{});
-            card.push_back(rows[index].padding(ui::EdgeInsets{.top = 12, .leading = 16, .bottom = 12, .trailing = 16}));
+            // Every row as wide as the card and on its leading edge, so the controls of the
+            // rows line up.
+            card.push_back(rows[index]
+                               .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
+                               .padding(ui::EdgeInsets{.top = 12, .leading = 16, .bottom = 12, .trailing = 16}));
         }
         std::vector<ui::View> group{
             Eyebrow{.text = eyebrow}.padding(ui::EdgeSet::horizontal, 4),
-            PreviewCard{.padding = 0, .elevated = false, .content = ui::VStack(0, std::move(card))}};
+            PreviewCard{.padding = 0,
+                        .elevated = false,
+                        .content = ui::VStack(ui::HorizontalAlignment::leading, 0, std::move(card))}};
         if (footnote)
             group.push_back(ui::Text(*footnote)
                                 .font(theme.font(PelyxTextRole::caption))
                                 .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
                                 .padding(ui::EdgeSet::horizontal, 4));
-        return ui::VStack(ui::HorizontalAlignment::leading, 8, std::move(group)).frame({.maxWidth = sceneWidth});
+        return ui::VStack(ui::HorizontalAlignment::leading, 8, std::move(group))
+            .frame({.maxWidth = sceneWidth})
+            .modifier(scenePage());
     }
 };
 
@@ -92,26 +100,44 @@ struct SliderScene : ui::Component<SliderScene> {
     }
 };
 
+// A settings row of a pop-up picker: its title on the leading edge and the pop-up on the
+// trailing one, as a stepper row lays itself out, so the pop-ups of the rows line up. The
+// picker's own label is hidden (and still spoken).
+ui::View pickerRow(const ResolvedPelyxTheme& theme, const std::string& title, const ui::View& picker) {
+    return ui::HStack(ui::VerticalAlignment::center, 8,
+                      {ui::Text(title)
+                           .font(theme.font(PelyxTextRole::body))
+                           .foregroundStyle(theme.color(PelyxColorToken::textPrimary))
+                           .accessibilityHidden(true),
+                       ui::Spacer(8), picker.labelsHidden()});
+}
+
 struct PickerScene : ui::Component<PickerScene> {
     bool isMenu = false;
+    std::string heroTitle;
     ui::View hero;
 
     ui::View body(ui::Context& cx) const {
+        const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
         const auto billing = cx.state<int>("billing", 1);
         const auto seats = cx.state<int>("seats", 5);
         if (!isMenu) return SettingsGroup{.eyebrow = StudioL10n::text("Subscription"), .rows = {hero}};
         const std::string monthly = StudioL10n::text("Monthly");
         const std::string yearly = StudioL10n::text("Yearly");
+        const std::string billingTitle = StudioL10n::text("Billing");
+        const std::string seatsTitle = StudioL10n::text("Seats");
         return SettingsGroup{
             .eyebrow = StudioL10n::text("Subscription"),
             .footnote = StudioL10n::text("Changes apply at the next renewal, on 1 January."),
-            .rows = {hero,
-                     PelyxPicker<int>(ui::Text(StudioL10n::text("Billing")), billing.binding(), {0, 1},
-                                      PelyxPickerPresentation::menu,
-                                      [monthly, yearly](const int& option) { return option == 0 ? monthly : yearly; }),
-                     PelyxPicker<int>(ui::Text(StudioL10n::text("Seats")), seats.binding(), {1, 3, 5, 10, 25},
-                                      PelyxPickerPresentation::menu,
-                                      [](const int& option) { return std::to_string(option); })}};
+            .rows = {pickerRow(theme, heroTitle, hero),
+                     pickerRow(theme, billingTitle,
+                               PelyxPicker<int>(
+                                   ui::Text(billingTitle), billing.binding(), {0, 1}, PelyxPickerPresentation::menu,
+                                   [monthly, yearly](const int& option) { return option == 0 ? monthly : yearly; })),
+                     pickerRow(theme, seatsTitle,
+                               PelyxPicker<int>(ui::Text(seatsTitle), seats.binding(), {1, 3, 5, 10, 25},
+                                                PelyxPickerPresentation::menu,
+                                                [](const int& option) { return std::to_string(option); }))}};
     }
 };
 
@@ -162,6 +188,7 @@ struct SegmentedScene : ui::Component<SegmentedScene> {
                           {Eyebrow{.text = StudioL10n::text("Ridership")}.padding(ui::EdgeSet::horizontal, 4),
                            PreviewCard{.padding = 16, .elevated = false, .content = card}})
             .frame({.maxWidth = sceneWidth})
+            .modifier(scenePage())
             .animation(ui::Animation::spring(0.25, 0.85), index);
     }
 };
@@ -199,7 +226,9 @@ ui::View toggleScene(const ui::View& hero) { return ToggleScene{.hero = hero}; }
 
 ui::View sliderScene(const ui::View& hero) { return SliderScene{.hero = hero}; }
 
-ui::View pickerScene(bool isMenu, const ui::View& hero) { return PickerScene{.isMenu = isMenu, .hero = hero}; }
+ui::View pickerScene(bool isMenu, const std::string& heroTitle, const ui::View& hero) {
+    return PickerScene{.isMenu = isMenu, .heroTitle = heroTitle, .hero = hero};
+}
 
 ui::View segmentedScene(int index, const std::string& period, const ui::View& hero,
                         const std::vector<long long>& totals, const std::vector<double>& changes) {

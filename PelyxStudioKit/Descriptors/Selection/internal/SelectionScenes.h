@@ -16,8 +16,9 @@ ui::View toggleScene(const ui::View& hero);
 ui::View sliderScene(const ui::View& hero);
 
 // A subscription: the hero, then for a menu picker only a "Billing" and a "Seats" picker and a
-// footnote on renewals.
-ui::View pickerScene(bool isMenu, const ui::View& hero);
+// footnote on renewals. Menu pickers stand in settings rows, titled on the leading edge (the
+// hero with `heroTitle`, already looked up) with the pop-up on the trailing edge.
+ui::View pickerScene(bool isMenu, const std::string& heroTitle, const ui::View& hero);
 
 // A ridership summary on a card: the hero across the card, the boardings of the selected
 // period in compact form with their change, and a strip of twelve bars whose heights are

@@ -17,15 +17,15 @@ ui::View runFullScreenButton(const ui::State<bool>& showsLivePreview) {
                       [showsLivePreview] { showsLivePreview.set(true); })
         .buttonStyle(ui::GlassProminentButtonStyle{})
         .controlSize(ui::ControlSize::large)
-        .accessibilityIdentifier("run-live-preview")
-        .padding(ui::EdgeSet::bottom, -8);
+        .accessibilityIdentifier("run-live-preview");
 }
 
+// The button stands under the drawing, not over it: the drawn tab bar, toolbar and cards reach
+// the drawing's bottom edge and stay whole.
 ui::View schematic(const DetailScreen& screen) {
-    return NavigationSchematic{.componentID = screen.descriptor.id()}
-        .frame(std::nullopt, 300)
-        .overlay(runFullScreenButton(screen.showsLivePreview), ui::Alignment::bottom)
-        .padding(ui::EdgeSet::bottom, 20);
+    return ui::VStack(ui::HorizontalAlignment::center, 14,
+                      {NavigationSchematic{.componentID = screen.descriptor.id()}.frame(std::nullopt, 300),
+                       runFullScreenButton(screen.showsLivePreview)});
 }
 
 }  // namespace
