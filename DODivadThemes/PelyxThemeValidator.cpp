@@ -38,12 +38,12 @@ std::string ratioText(double ratio) {
 
 class PaletteContrastCheck {
 public:
-    PaletteContrastCheck(const PelyxPalette& palette, std::string_view paletteName, std::vector<Issue>& issues)
-        : palette_(palette), paletteName_(paletteName), issues_(issues) {}
+    explicit PaletteContrastCheck(const PelyxPalette& palette) : palette_(palette) {}
 
-    void run() {
+    std::vector<PelyxContrastFinding> run() {
         checkText();
         checkStatus();
+        return std::move(findings_);
     }
 
 private:
@@ -51,10 +51,7 @@ private:
         for (const auto textRole : {PelyxColorToken::textPrimary, PelyxColorToken::textSecondary}) {
             const auto text = palette_[textRole];
             if (!text) continue;
-            if (!text->isOpaque()) {
-                warn(Code::translucentText,
-                     std::string(rawValue(textRole)) + " is translucent; its contrast depends on what is behind it.");
-            }
+            if (!text->isOpaque()) findings_.push_back({Code::translucentText, textRole, std::nullopt});
             for (const auto surfaceRole : {PelyxColorToken::background, PelyxColorToken::surface}) {
                 if (const auto surface = palette_[surfaceRole])
                     checkRatio(Code::lowTextContrast, textRole, *text, surfaceRole, *surface,
@@ -77,19 +74,25 @@ private:
     void checkRatio(Code code, PelyxColorToken role, const PelyxRGBA& color, PelyxColorToken surfaceRole,
                     const PelyxRGBA& surface, double threshold) {
         const double ratio = color.contrastRatio(surface);
-        if (ratio >= threshold) return;
-        warn(code, std::string(rawValue(role)) + " on " + std::string(rawValue(surfaceRole)) + " has a contrast of " +
-                       ratioText(ratio) + ":1, below " + ratioText(threshold) + ":1.");
-    }
-
-    void warn(Code code, const std::string& text) {
-        issues_.push_back({Severity::warning, code, std::string(paletteName_) + ": " + text});
+        if (ratio < threshold) findings_.push_back({code, role, surfaceRole, ratio, threshold});
     }
 
     const PelyxPalette& palette_;
-    std::string_view paletteName_;
-    std::vector<Issue>& issues_;
+    std::vector<PelyxContrastFinding> findings_;
 };
+
+// "light: textPrimary on background has a contrast of 4.48:1, below 4.50:1."
+std::string contrastMessage(std::string_view paletteName, const PelyxContrastFinding& finding) {
+    std::string message = std::string(paletteName) + ": " + std::string(rawValue(finding.role));
+    if (!finding.surface) return message + " is translucent; its contrast depends on what is behind it.";
+    return message + " on " + std::string(rawValue(*finding.surface)) + " has a contrast of " +
+           ratioText(finding.ratio) + ":1, below " + ratioText(finding.threshold) + ":1.";
+}
+
+void appendContrastIssues(const PelyxPalette& palette, std::string_view paletteName, std::vector<Issue>& issues) {
+    for (const PelyxContrastFinding& finding : PelyxThemeValidator::contrastFindings(palette))
+        issues.push_back({Severity::warning, finding.code, contrastMessage(paletteName, finding)});
+}
 
 }  // namespace
 
@@ -123,9 +126,13 @@ std::vector<PelyxThemeIssue> PelyxThemeValidator::validate(const PelyxTheme& the
     if (!allInRange(durations, maximumDuration))
         error(Code::durationOutOfRange, "Animation durations must be between 0 and 2 seconds.");
 
-    PaletteContrastCheck(theme.light, "light", issues).run();
-    PaletteContrastCheck(theme.dark, "dark", issues).run();
+    appendContrastIssues(theme.light, "light", issues);
+    appendContrastIssues(theme.dark, "dark", issues);
     return issues;
+}
+
+std::vector<PelyxContrastFinding> PelyxThemeValidator::contrastFindings(const PelyxPalette& palette) {
+    return PaletteContrastCheck(palette).run();
 }
 
 bool PelyxThemeValidator::isValid(const PelyxTheme& theme) {

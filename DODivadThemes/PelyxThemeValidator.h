@@ -3,7 +3,20 @@
 #include "DODivadThemes/PelyxTheme.h"
 #include "DODivadThemes/PelyxThemeIssue.h"
 
+#include <optional>
 #include <vector>
+
+/// One contrast finding in a palette: a text role that is translucent (no surface), or a role
+/// whose contrast ratio against a surface falls below the threshold for its kind.
+struct PelyxContrastFinding {
+    PelyxThemeIssue::Code code;  // translucentText, lowTextContrast or lowStatusContrast
+    PelyxColorToken role;
+    std::optional<PelyxColorToken> surface;
+    double ratio = 0;      // of the role's colour composited over the surface; 0 without one
+    double threshold = 0;  // the ratio the pair needs; 0 without a surface
+
+    friend bool operator==(const PelyxContrastFinding&, const PelyxContrastFinding&) = default;
+};
 
 /// Checks a theme and reports every problem. Pure functions, safe from any thread.
 ///
@@ -21,6 +34,11 @@ inline constexpr double minimumTextContrast = 4.5;
 inline constexpr double minimumStatusContrast = 3;
 
 std::vector<PelyxThemeIssue> validate(const PelyxTheme& theme);
+/// The contrast findings of one palette, in the order validate() lists them: for textPrimary
+/// then textSecondary, its translucency and its ratios on background then surface; then the
+/// ratios of primary, accent, destructive, success, warning and focusRing on background.
+/// Roles the palette lacks are skipped.
+std::vector<PelyxContrastFinding> contrastFindings(const PelyxPalette& palette);
 /// True when no issue is an error; warnings do not count.
 bool isValid(const PelyxTheme& theme);
 

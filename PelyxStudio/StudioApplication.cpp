@@ -45,10 +45,28 @@ host::Window& StudioApplication::openFirstWindow() {
     return window;
 }
 
+namespace {
+
+// The arguments that ask something of a window: the data folder chose this process and says
+// nothing about the window.
+std::vector<std::string> withoutDataFolder(const std::vector<std::string>& arguments) {
+    std::vector<std::string> kept;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (index > 0 && arguments[index] == "-studioDataDirectory") {
+            ++index;  // and its value
+            continue;
+        }
+        kept.push_back(arguments[index]);
+    }
+    return kept;
+}
+
+}  // namespace
+
 void StudioApplication::handOver(const std::vector<std::string>& arguments) {
     const StudioLinks::Arguments split = StudioLinks::split(arguments);
     host::Window* target = nullptr;
-    if (split.launchArguments.size() <= 1 && !split.deepLinks.empty()) {
+    if (withoutDataFolder(split.launchArguments).size() <= 1 && !split.deepLinks.empty()) {
         target = application.keyWindow();
         const auto windows = application.windows();
         if (!target && !windows.empty()) target = windows.back();

@@ -34,9 +34,10 @@ public:
     host::Window& openFirstWindow();
 
     // What a later launch on this data folder asked for, with its arguments (program path first):
-    // deep links alone go to the focused window (else the newest), brought forward; any other
-    // launch opens a window of its own with its launch options and links. Windows stay on this
-    // process's data folder whatever the arguments say.
+    // deep links alone (the data folder that chose this process aside) go to the focused window
+    // (else the newest), brought forward; any other launch opens a window of its own with its
+    // launch options and links. Windows stay on this process's data folder whatever the
+    // arguments say.
     void handOver(const std::vector<std::string>& arguments);
     // Hands every later launch that reaches `lock` to handOver.
     void acceptHandOvers(host::InstanceLock& lock);

@@ -54,6 +54,28 @@ function(pelyx_precompile_test_headers target)
   target_precompile_headers(${target} PRIVATE ${_headers})
 endfunction()
 
+# Gives `target` (a test executable or benchmark) the folders of tests/support/BuildFolders.h,
+# compiled into one generated unit of its own: absolute paths in definitions on every unit's
+# command line would make each clone or worktree compile the program's units anew.
+function(pelyx_build_folders target)
+  cmake_parse_arguments(PBF "" "TEST_DATA" "" ${ARGN})
+  set(_target ${target})
+  set(_data "${PBF_TEST_DATA}")
+  set(_unit "${CMAKE_CURRENT_BINARY_DIR}/${target}_BuildFolders.cpp")
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/BuildFolders.cpp.in" "${_unit}" @ONLY)
+  target_sources(${target} PRIVATE "${_unit}")
+  set_source_files_properties("${_unit}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# Links `target` with Qt's test library but not with the folders Qt defines for QFINDTESTDATA on
+# every unit (absolute paths, so each clone would compile the units anew); nothing here looks
+# test data up through Qt. Call it where Qt6::Test was found.
+function(pelyx_link_qt_test target)
+  target_link_libraries(${target} PRIVATE $<LINK_ONLY:Qt6::Test>)
+  target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${target} PRIVATE QT_TESTLIB_LIB)
+endfunction()
+
 # Declares `target` as support for tests: every test executable and benchmark declared after it
 # links it.
 function(pelyx_test_support target)
@@ -95,12 +117,14 @@ function(pelyx_module name)
     list(FILTER _tests EXCLUDE REGEX "/tests/data/")
     if(_tests)
       add_executable(${name}_tests ${_tests})
-      target_link_libraries(${name}_tests PRIVATE ${name} ${PM_PRIVATE_DEPENDS} ${PM_TEST_DEPENDS}
+      set(_test_depends ${PM_TEST_DEPENDS})
+      if("Qt6::Test" IN_LIST _test_depends)
+        list(REMOVE_ITEM _test_depends Qt6::Test)
+        pelyx_link_qt_test(${name}_tests)
+      endif()
+      target_link_libraries(${name}_tests PRIVATE ${name} ${PM_PRIVATE_DEPENDS} ${_test_depends}
                             GTest::gtest GTest::gmock GTest::gtest_main)
-      target_compile_definitions(${name}_tests PRIVATE
-        PELYX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-        PELYX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        PELYX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+      pelyx_build_folders(${name}_tests TEST_DATA "${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
       pelyx_link_test_support(${name}_tests)
       pelyx_apply_common(${name}_tests)
       pelyx_precompile_test_headers(${name}_tests ${PM_TEST_PRECOMPILE})

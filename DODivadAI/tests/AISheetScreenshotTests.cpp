@@ -2,6 +2,7 @@
 #include "ComponentTestSupport.h"
 
 #include "Platform/Render/Testing/HostCapture.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ class AISheetScreenshot : public ::testing::TestWithParam<Shot> {};
 TEST_P(AISheetScreenshot, IsDrawnForAPersonToJudge) {
     const Shot& shot = GetParam();
     const component_test::Conditions conditions = shot.conditions;
-    const std::string path = render::screenshotPath("ai", shot.name, PELYX_BINARY_DIR);
+    const std::string path = render::screenshotPath("ai", shot.name, build::binaryFolder());
     ui::TestHost host(component_test::placed(ai_sheet::aiSheet(), conditions),
                       render::withQtText({.size = {ai_sheet::sheetSize.width, shot.height},
                                           .environment = [conditions](ui::EnvironmentValues& environment) {

@@ -10,6 +10,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Stacks.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ class ComponentSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 TEST_P(ComponentSheetScreenshot, IsDrawnForAPersonToJudge) {
     const Shot& shot = GetParam();
     const component_test::Conditions conditions = shot.conditions;
-    const std::filesystem::path folder = std::filesystem::path(PELYX_BINARY_DIR) / "screenshots";
+    const std::filesystem::path folder = std::filesystem::path(build::binaryFolder()) / "screenshots";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / (std::string(shot.name) + ".png")).string();
 
@@ -95,7 +96,7 @@ TEST_P(PresentationScreenshot, IsDrawnForAPersonToJudge) {
     toasts->show(PelyxToast(
         "3 files are ready to share.",
         {.title = "Upload finished", .systemImage = "checkmark.circle", .action = PelyxToastAction("Undo", [] {})}));
-    const std::filesystem::path folder = std::filesystem::path(PELYX_BINARY_DIR) / "screenshots";
+    const std::filesystem::path folder = std::filesystem::path(build::binaryFolder()) / "screenshots";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / ("presented-" + presentation + ".png")).string();
     ui::TestHost host(presentingScreen(presentation, toasts), render::withQtText({.size = {900, 620}}));

@@ -9,6 +9,7 @@
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/Legibility.h"
 #include "Platform/UI/UI.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST_P(ButtonGallery, IsDrawnForAPersonToJudge) {
                                               environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
                                               environment.set<ui::ColorSchemeContrastKey>(conditions.contrast);
                                           }}));
-    const auto written = render::capture(host, render::screenshotPath("buttons", shot.name, PELYX_BINARY_DIR), 2);
+    const auto written = render::capture(host, render::screenshotPath("buttons", shot.name, build::binaryFolder()), 2);
     ASSERT_TRUE(written.ok());
     // Glass where transparency is allowed, none under the kit's override.
     EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(),

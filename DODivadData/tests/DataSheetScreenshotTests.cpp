@@ -3,6 +3,7 @@
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "Platform/Render/Capture.h"
 #include "Platform/UI/EnvironmentKeys.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(DataSheetScreenshotTests, DrawsTheSheetInEveryAppearance) {
                           Case{"data-rtl", ui::ColorScheme::dark, true, ui::LayoutDirection::rightToLeft}}) {
         ui::View view = data_sheet::sheet();
         if (c.opaque) view = view.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
-        const std::string path = render::screenshotPath("data", c.name, PELYX_BINARY_DIR);
+        const std::string path = render::screenshotPath("data", c.name, build::binaryFolder());
         const auto written = render::capture(view,
                                              {.size = data_sheet::sheetSize,
                                               .environment =

@@ -9,6 +9,7 @@
 
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/Stacks.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(SampleArtwork, DrawsEveryScene) {
                                      ui::HStack(0, {cells[4], cells[5], cells[6], cells[7]}),
                                      ui::HStack(0, {cells[8], cells[9], cells[10], cells[11]})}),
                       render::withQtText({.size = {800, 450}}));
-    const std::string path = render::screenshotPath("examples", "sample-artwork", PELYX_BINARY_DIR);
+    const std::string path = render::screenshotPath("examples", "sample-artwork", build::binaryFolder());
     ASSERT_TRUE(render::capture(host, path).ok());
     EXPECT_GT(std::filesystem::file_size(path), 20'000u);
 }

@@ -9,6 +9,7 @@
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Testing/TestHost.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST(SampleMapEngine, TurnsResetsAndFollows) {
 TEST(SampleMapBackdrop, IsDrawnForAPersonToJudge) {
     for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
         const std::string name = scheme == ui::ColorScheme::dark ? "sample-map-dark" : "sample-map-light";
-        const std::string path = render::screenshotPath("maps", name, PELYX_BINARY_DIR);
+        const std::string path = render::screenshotPath("maps", name, build::binaryFolder());
         ASSERT_TRUE(
             render::capture(SampleMapBackdrop(40, 1.5, std::string("Sample data · drawn map")),
                             {.size = {520, 380},

@@ -2,6 +2,7 @@
 #include "FormsTestSupport.h"
 
 #include "Platform/Render/Testing/HostCapture.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ class FormsSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 TEST_P(FormsSheetScreenshot, IsDrawnForAPersonToJudge) {
     const Shot& shot = GetParam();
     const forms_test::Conditions conditions = shot.conditions;
-    const std::string path = render::screenshotPath("forms", shot.name, PELYX_BINARY_DIR);
+    const std::string path = render::screenshotPath("forms", shot.name, build::binaryFolder());
     ui::TestHost host(forms_test::placed(forms_sheet::formsSheet(), conditions),
                       render::withQtText({.size = forms_sheet::sheetSize,
                                           .environment = [conditions](ui::EnvironmentValues& environment) {

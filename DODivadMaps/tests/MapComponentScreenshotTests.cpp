@@ -4,6 +4,7 @@
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Maps/WorldMapData.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ TEST_P(MapComponentScreenshot, IsDrawnForAPersonToJudge) {
     const Shot shot = GetParam();
     ui::View sheet = map_component_sheet::mapComponentSheet(shot.form);
     if (shot.isOpaque) sheet = sheet.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
-    const std::string path = render::screenshotPath("maps", std::string("components-") + shot.name, PELYX_BINARY_DIR);
+    const std::string path =
+        render::screenshotPath("maps", std::string("components-") + shot.name, build::binaryFolder());
     ui::TestHost host(sheet, render::withQtText({.size = map_component_sheet::sheetSize,
                                                  .environment = [shot](ui::EnvironmentValues& e) {
                                                      e.set<ui::ColorSchemeKey>(shot.scheme);

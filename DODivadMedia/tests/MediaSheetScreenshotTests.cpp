@@ -13,6 +13,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Stacks.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ class MediaSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 // `isReady`: what to wait for (pictures loaded off the main thread) before the capture.
 std::string capture(ui::View view, const Shot& shot, ui::Size size,
                     const std::function<bool(ui::TestHost&)>& isReady = {}) {
-    const std::string path = render::screenshotPath("media", shot.name, PELYX_BINARY_DIR);
+    const std::string path = render::screenshotPath("media", shot.name, build::binaryFolder());
     if (shot.opaque) view = view.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
     ui::TestHost host(view,
                       render::withQtText({.size = size, .environment = [shot](ui::EnvironmentValues& environment) {

@@ -2,6 +2,7 @@
 #include "NavigationTestSupport.h"
 
 #include "Platform/Render/Testing/HostCapture.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ class NavigationSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 TEST_P(NavigationSheetScreenshot, IsDrawnForAPersonToJudge) {
     const Shot& shot = GetParam();
     const navigation_test::Conditions conditions = shot.conditions;
-    const std::string path = render::screenshotPath("navigation", shot.name, PELYX_BINARY_DIR);
+    const std::string path = render::screenshotPath("navigation", shot.name, build::binaryFolder());
     ui::TestHost host(navigation_test::placed(navigation_sheet::navigationSheet(), conditions),
                       render::withQtText({.size = navigation_sheet::sheetSize,
                                           .environment = [conditions](ui::EnvironmentValues& environment) {

@@ -3,13 +3,14 @@
 // window also checks that its sample caption is shown.
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 
 using AIScreenshotTests = StudioWindowFixture;
 
 void keepAI(ui::TestHost& host, const std::string& name) {
-    const auto written = render::capture(host, render::screenshotPath("studio/ai", name, PELYX_BINARY_DIR));
+    const auto written = render::capture(host, render::screenshotPath("studio/ai", name, build::binaryFolder()));
     EXPECT_TRUE(written.ok()) << name;
 }
 

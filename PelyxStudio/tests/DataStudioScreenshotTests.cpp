@@ -2,13 +2,14 @@
 // each component in light and dark, a variant of each, and the table and timeline in French.
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 
 using DataStudioScreenshotTests = StudioWindowFixture;
 
 void keepData(ui::TestHost& host, const std::string& name) {
-    EXPECT_TRUE(render::capture(host, render::screenshotPath("studio/data", name, PELYX_BINARY_DIR)).ok()) << name;
+    EXPECT_TRUE(render::capture(host, render::screenshotPath("studio/data", name, build::binaryFolder())).ok()) << name;
 }
 
 struct Screen {

@@ -3,6 +3,7 @@
 // screen must show its live preview, the inspector and a text of its sample scene.
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(FeedbackScreenshotTests, EachFeedbackDetailInLightAndDark) {
             EXPECT_TRUE(host->find(ui::byId(std::string("inspector-") + field)).exists()) << name;
             EXPECT_TRUE(host->find(ui::byText(sceneText)).exists()) << name;
             const auto written =
-                render::capture(*host, render::screenshotPath("studio/feedback", name, PELYX_BINARY_DIR));
+                render::capture(*host, render::screenshotPath("studio/feedback", name, build::binaryFolder()));
             EXPECT_TRUE(written.ok()) << name;
         }
     }
@@ -46,7 +47,8 @@ TEST_F(FeedbackScreenshotTests, BannerAndToastInFrench) {
         host->advance(std::chrono::seconds(1));
         EXPECT_TRUE(host->find(ui::byText(sceneText)).exists()) << component;
         const auto written = render::capture(
-            *host, render::screenshotPath("studio/feedback", std::string(component) + "-french", PELYX_BINARY_DIR));
+            *host,
+            render::screenshotPath("studio/feedback", std::string(component) + "-french", build::binaryFolder()));
         EXPECT_TRUE(written.ok()) << component;
     }
 }

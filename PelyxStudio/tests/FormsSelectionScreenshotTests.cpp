@@ -2,13 +2,15 @@
 // renderer, kept in <build>/screenshots/studio/forms/ for a person to judge.
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 
 using FormsSelectionScreenshotTests = StudioWindowFixture;
 
 void keepForms(ui::TestHost& host, const std::string& name) {
-    EXPECT_TRUE(render::capture(host, render::screenshotPath("studio/forms", name, PELYX_BINARY_DIR)).ok()) << name;
+    EXPECT_TRUE(render::capture(host, render::screenshotPath("studio/forms", name, build::binaryFolder())).ok())
+        << name;
 }
 
 TEST_F(FormsSelectionScreenshotTests, EveryDetailScreenInLightAndDark) {

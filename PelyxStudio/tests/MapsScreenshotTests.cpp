@@ -3,13 +3,14 @@
 // holds the component over the drawn map.
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 
 using MapsScreenshotTests = StudioWindowFixture;
 
 void keepMap(ui::TestHost& host, const std::string& name) {
-    EXPECT_TRUE(render::capture(host, render::screenshotPath("studio/maps", name, PELYX_BINARY_DIR)).ok()) << name;
+    EXPECT_TRUE(render::capture(host, render::screenshotPath("studio/maps", name, build::binaryFolder())).ok()) << name;
 }
 
 TEST_F(MapsScreenshotTests, EveryMapDetailInLightAndDark) {

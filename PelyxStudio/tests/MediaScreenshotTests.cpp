@@ -3,6 +3,7 @@
 // frame shows the component's preview and inspector.
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
+#include "tests/support/BuildFolders.h"
 
 #include <tuple>
 
@@ -11,7 +12,7 @@ namespace {
 class MediaScreenshotTests : public StudioWindowFixture {
 protected:
     static void keepMedia(ui::TestHost& host, const std::string& name) {
-        const auto written = render::capture(host, render::screenshotPath("studio/media", name, PELYX_BINARY_DIR));
+        const auto written = render::capture(host, render::screenshotPath("studio/media", name, build::binaryFolder()));
         EXPECT_TRUE(written.ok()) << name;
     }
 };

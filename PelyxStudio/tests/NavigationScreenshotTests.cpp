@@ -5,13 +5,15 @@
 #include "PelyxStudio/tests/StudioWindowFixture.h"
 
 #include "PelyxStudioKit/Preview/PreviewConfiguration.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 
 class NavigationScreenshotTests : public StudioWindowFixture {
 protected:
     static void keepNavigation(ui::TestHost& host, const std::string& name) {
-        const auto written = render::capture(host, render::screenshotPath("studio/navigation", name, PELYX_BINARY_DIR));
+        const auto written =
+            render::capture(host, render::screenshotPath("studio/navigation", name, build::binaryFolder()));
         EXPECT_TRUE(written.ok()) << name;
     }
 };

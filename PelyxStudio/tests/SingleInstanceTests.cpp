@@ -2,6 +2,7 @@
 // arguments over and ends, and a killed owner's lock goes to the next launch.
 
 #include "PelyxStudio/tests/StudioTestSupport.h"
+#include "tests/support/BuildFolders.h"
 
 #include <QProcess>
 #include <QTest>
@@ -23,7 +24,7 @@ public:
         process.setProcessChannelMode(QProcess::MergedChannels);
         QStringList list;
         for (std::size_t index = 1; index < arguments.size(); ++index) list << QString::fromStdString(arguments[index]);
-        process.start(PELYX_BINARY_DIR "/bin/PelyxStudio", list);
+        process.start(QString::fromStdString(build::binaryFolder() + "/bin/PelyxStudio"), list);
     }
     ~Studio() {
         if (process.state() != QProcess::NotRunning) {

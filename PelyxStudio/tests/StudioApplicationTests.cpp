@@ -8,6 +8,7 @@
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "Platform/Host/Window.h"
 #include "Platform/Render/Capture.h"
+#include "tests/support/BuildFolders.h"
 
 #include <QWidget>
 
@@ -67,7 +68,7 @@ TEST_F(StudioApplicationTests, TheWindowDrawsAComponentScreenAsTheRunExampleOpen
     window.renderNow();
     EXPECT_GT(window.framesPainted(), 0u);
     const auto written =
-        window.capture(render::screenshotPath("studio", "studio-window-button-code", PELYX_BINARY_DIR));
+        window.capture(render::screenshotPath("studio", "studio-window-button-code", build::binaryFolder()));
     EXPECT_TRUE(written.ok());
 }
 
@@ -111,6 +112,11 @@ TEST_F(StudioApplicationTests, ALaterLaunchsLinksGoToTheFocusedWindowAndItsOptio
     studio.handOver({"/usr/bin/PelyxStudio", "pelyxstudio://component/pelyx-card"});
     ASSERT_EQ(application.windows().size(), 1u);
     EXPECT_EQ(first->selectedComponentID(), "pelyx-card");
+    // The data folder that chose this process is no option for a window.
+    studio.handOver(
+        {"/usr/bin/PelyxStudio", "-studioDataDirectory", data.path, "pelyxstudio://component/pelyx-button"});
+    ASSERT_EQ(application.windows().size(), 1u);
+    EXPECT_EQ(first->selectedComponentID(), "pelyx-button");
 
     // Its options open a window, which stays on this process's data folder whatever it names.
     studio.handOver({"/usr/bin/PelyxStudio", "-studioSection", "themes", "-studioDataDirectory", data.path + "/other"});

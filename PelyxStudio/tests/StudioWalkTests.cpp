@@ -15,6 +15,7 @@
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestTargets.h"
 #include "Platform/UI/TextEngine.h"
+#include "tests/support/BuildFolders.h"
 
 #include <chrono>
 #include <functional>
@@ -38,8 +39,9 @@ void visit(const ui::AccessibilityNode& node, const std::function<void(const ui:
 const std::set<std::string>& englishOnlyTexts() {
     static const std::set<std::string> texts = [] {
         const auto read = [](const std::string& language, std::string_view table) {
-            const std::string path = fnd::Files::join(PELYX_SOURCE_DIR "/Resources/kv-pelyxkit_PelyxStudioKit.bundle",
-                                                      language + ".lproj/" + std::string(table) + ".strings");
+            const std::string path =
+                fnd::Files::join(build::sourceFolder() + "/Resources/kv-pelyxkit_PelyxStudioKit.bundle",
+                                 language + ".lproj/" + std::string(table) + ".strings");
             auto contents = fnd::Files::readAll(path, 1 << 22);
             return fnd::StringsTable::parse(contents ? contents.value() : "");
         };

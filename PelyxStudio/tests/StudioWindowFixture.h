@@ -17,6 +17,7 @@
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/Navigation/SizeClass.h"
 #include "Platform/UI/Testing/TestHost.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ protected:
                                 }}));
     }
     static void keep(ui::TestHost& host, const std::string& name) {
-        const auto written = render::capture(host, render::screenshotPath("studio", name, PELYX_BINARY_DIR));
+        const auto written = render::capture(host, render::screenshotPath("studio", name, build::binaryFolder()));
         EXPECT_TRUE(written.ok()) << name;
     }
 

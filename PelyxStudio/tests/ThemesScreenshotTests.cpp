@@ -7,6 +7,7 @@
 #include "PelyxStudioKit/Views/Themes/ThemeCard.h"
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(ThemesScreenshotTests, CardsCloseUpInLightAndDark) {
                             {.size = {500, 200},
                              .scale = 2,
                              .environment = [scheme](ui::EnvironmentValues& e) { e.set<ui::ColorSchemeKey>(scheme); }},
-                            render::screenshotPath("studio", name, PELYX_BINARY_DIR));
+                            render::screenshotPath("studio", name, build::binaryFolder()));
         EXPECT_TRUE(written.ok()) << name;
     }
 }

@@ -7,6 +7,7 @@
 #include "Platform/Foundation/StringsTable.h"
 
 #include "support/EnglishTextsTest.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 using StudioL10nTests = EnglishTextsTest;
 
 TEST_F(StudioL10nTests, EarlierTablesWinAndMissingKeysShowThemselves) {
-    const auto fixture = fnd::Bundle::at(std::string(PELYX_TEST_DATA_DIR) + "/Fixture.bundle");
+    const auto fixture = fnd::Bundle::at(build::testDataFolder() + "/Fixture.bundle");
     ASSERT_TRUE(fixture.has_value());
     EXPECT_EQ(StudioL10n::textIn(*fixture, "Shared"), "From the general table");
     EXPECT_EQ(StudioL10n::textIn(*fixture, "Only in AI"), "Found after ten misses");
@@ -129,7 +130,7 @@ std::map<std::string, std::string> keysUsedInSources() {
     const std::regex lookup(R"((?:StudioL10n::text|StudioL10n::format|StudioKey)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))");
     const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
     std::map<std::string, std::string> keys;
-    const std::filesystem::path root = std::filesystem::path(PELYX_SOURCE_DIR) / "PelyxStudioKit";
+    const std::filesystem::path root = std::filesystem::path(build::sourceFolder()) / "PelyxStudioKit";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const std::string path = entry.path().string();
         if (!entry.is_regular_file() || path.find("/tests/") != std::string::npos) continue;
@@ -150,7 +151,7 @@ std::map<std::string, std::string> keysUsedInSources() {
 std::map<std::string, fnd::StringsTable> tablesOf(const std::string& language) {
     std::map<std::string, fnd::StringsTable> tables;
     const std::string folder =
-        fnd::Files::join(PELYX_SOURCE_DIR "/Resources/kv-pelyxkit_PelyxStudioKit.bundle", language + ".lproj");
+        fnd::Files::join(build::sourceFolder() + "/Resources/kv-pelyxkit_PelyxStudioKit.bundle", language + ".lproj");
     for (const std::string_view table : StudioL10n::tables) {
         const std::string path = fnd::Files::join(folder, std::string(table) + ".strings");
         auto contents = fnd::Files::readAll(path, 1 << 22);

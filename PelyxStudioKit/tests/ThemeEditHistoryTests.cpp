@@ -36,6 +36,45 @@ TEST(ThemeEditHistoryTests, EditThatChangesNothingKeepsTheRedo) {
     EXPECT_FALSE(history.canRedo());
 }
 
+TEST(ThemeEditHistoryTests, TheEditsOfOneRunAreOneStep) {
+    ThemeEditHistory history(PelyxTheme("mine", "v0"));
+    history.apply(renamed("v1"));
+    for (const char* typed : {"#3", "#33", "#336", "#3366", "#33669"}) history.apply(renamed(typed), "primary");
+    EXPECT_EQ(history.undoStack().size(), 2u);
+    history.undo();
+    EXPECT_EQ(history.current().name, "v1");
+    history.redo();
+    EXPECT_EQ(history.current().name, "#33669");
+
+    // An undo, a redo, another run or a plain edit ends the run: the next write is a new step.
+    for (const auto& end : std::vector<std::function<void()>>{
+             [&] { history.apply(renamed("plain")); },
+             [&] { history.apply(renamed("accent"), "accent"); },
+             [&] {
+                 history.undo();
+                 history.redo();
+             },
+         }) {
+        end();
+        const std::size_t steps = history.undoStack().size();
+        history.apply(renamed("again " + std::to_string(steps)), "primary");
+        EXPECT_EQ(history.undoStack().size(), steps + 1);
+    }
+}
+
+TEST(ThemeEditHistoryTests, ARunThatChangesNothingAtFirstOrComesBackLeavesNoStep) {
+    ThemeEditHistory history(PelyxTheme("mine", "v0"));
+    history.apply(renamed("v0"), "primary");  // the picker opens on the colour it shows
+    history.apply(renamed("v1"), "primary");
+    EXPECT_EQ(history.undoStack().size(), 1u) << "the first change of the run records its step";
+    history.apply(renamed("v0"), "primary");
+    EXPECT_FALSE(history.canUndo());
+    history.apply(renamed("v2"), "primary");
+    EXPECT_EQ(history.undoStack().size(), 1u);
+    history.undo();
+    EXPECT_EQ(history.current().name, "v0");
+}
+
 TEST(ThemeEditHistoryTests, FreshHistoryHasNothingToUndoOrRedo) {
     const ThemeEditHistory fresh(PelyxTheme("mine", "v0"));
     ThemeEditHistory history = fresh;

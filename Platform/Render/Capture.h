@@ -47,7 +47,7 @@ fnd::Result<void, fnd::FileError> writePng(const std::string& path, const std::v
 
 // Where tests leave screenshots for a person to look at: <build folder>/screenshots/<area>/
 // <name>.png, the folder created. The build folder is `binaryDirectory` (tests pass their
-// PELYX_BINARY_DIR), else the current directory.
+// build::binaryFolder()), else the current directory.
 std::string screenshotPath(const std::string& area, const std::string& name, const std::string& binaryDirectory = {});
 
 }  // namespace render

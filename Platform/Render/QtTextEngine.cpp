@@ -7,29 +7,17 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace render {
 namespace {
 
-// Byte offsets of the UTF-8 text at each UTF-16 position (one past the end included).
-std::vector<std::size_t> byteOffsetsOf(const QString& text) {
-    std::vector<std::size_t> offsets;
-    offsets.reserve(std::size_t(text.size()) + 1);
-    std::size_t bytes = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        offsets.push_back(bytes);
-        const char16_t unit = text[index].unicode();
-        if (QChar::isHighSurrogate(unit)) {
-            bytes += 4;
-            offsets.push_back(bytes);  // the low surrogate maps past the whole character
-            ++index;
-            continue;
-        }
-        bytes += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
-    }
-    offsets.push_back(bytes);
-    return offsets;
+// The UTF-16 position of `shaped` where the character at byte `offset` of the request's text
+// starts (the next character's when the offset falls inside one).
+int positionOf(const ShapedText& shaped, std::size_t offset) {
+    const auto& bytes = shaped.sourceBytes;
+    return int(std::distance(bytes.begin(), std::lower_bound(bytes.begin(), bytes.end(), offset)));
 }
 
 struct RequestHash {
@@ -68,11 +56,16 @@ std::shared_ptr<const ui::TextLayout> QtTextEngine::layout(const ui::TextLayoutR
     made->lastBaseline = shaped->lastBaseline;
     made->appliedScale = shaped->appliedScale;
     made->isTruncated = shaped->isTruncated;
-    const std::vector<std::size_t> bytes = byteOffsetsOf(shaped->text);
+    made->direction = shaped->isRightToLeft ? ui::LayoutDirection::rightToLeft : ui::LayoutDirection::leftToRight;
+    const std::vector<std::size_t>& bytes = shaped->sourceBytes;
+    std::string text;
+    for (const ui::StyledRun& run : request.runs) text += run.text;
     for (const ShapedLine& line : shaped->lines) {
         ui::TextLine placed;
         placed.frame = {line.bounds.x(), line.bounds.y(), line.bounds.width(), line.bounds.height()};
         placed.baseline = line.baseline;
+        placed.sourceStart = bytes[std::size_t(line.start)];
+        placed.sourceEnd = bytes[std::size_t(line.start + line.length)];
         for (int start = line.start; start < line.start + line.length;) {
             const int run = shaped->runOfCharacter[std::size_t(start)];
             int end = start + 1;
@@ -85,8 +78,12 @@ std::shared_ptr<const ui::TextLayout> QtTextEngine::layout(const ui::TextLayoutR
                     extent |= span.glyphs.boundingRect();
                 }
             }
-            placed.runs.push_back({shaped->text.mid(start, end - start).toStdString(), bytes[std::size_t(start)],
-                                   bytes[std::size_t(end)], extent.isNull() ? line.bounds.x() : extent.x(),
+            const std::size_t sourceStart = bytes[std::size_t(start)];
+            const std::size_t sourceEnd = bytes[std::size_t(end)];
+            // The text as the request gave it (line breaks included), unless an ellipsis stands in it.
+            placed.runs.push_back({shaped->isTruncated ? shaped->text.mid(start, end - start).toStdString()
+                                                       : text.substr(sourceStart, sourceEnd - sourceStart),
+                                   sourceStart, sourceEnd, extent.isNull() ? line.bounds.x() : extent.x(),
                                    extent.width(), std::size_t(run)});
             start = end;
         }
@@ -110,17 +107,22 @@ ui::SymbolMetrics QtTextEngine::symbolMetrics(const ui::ResolvedFont& font) {
 
 ui::Rect QtTextEngine::caretRect(const ui::TextLayout& layout, std::size_t offset) {
     const auto shaped = shapedTextOf(layout);
-    const std::vector<std::size_t> bytes = byteOffsetsOf(shaped->text);
-    const auto position = std::lower_bound(bytes.begin(), bytes.end(), offset);
-    const QRectF caret = shaped->caretRect(int(std::distance(bytes.begin(), position)));
+    const QRectF caret = shaped->caretRect(positionOf(*shaped, offset));
     return {caret.x(), caret.y(), caret.width(), caret.height()};
 }
 
 std::size_t QtTextEngine::offsetAt(const ui::TextLayout& layout, ui::Point point) {
     const auto shaped = shapedTextOf(layout);
-    const std::vector<std::size_t> bytes = byteOffsetsOf(shaped->text);
-    const int offset = std::clamp(shaped->offsetAt({point.x, point.y}), 0, int(bytes.size()) - 1);
-    return bytes[std::size_t(offset)];
+    const int position = std::clamp(shaped->offsetAt({point.x, point.y}), 0, int(shaped->text.size()));
+    return shaped->sourceBytes[std::size_t(position)];
+}
+
+std::vector<ui::Rect> QtTextEngine::selectionRects(const ui::TextLayout& layout, std::size_t start, std::size_t end) {
+    const auto shaped = shapedTextOf(layout);
+    std::vector<ui::Rect> rects;
+    for (const QRectF& rect : shaped->selectionRects(positionOf(*shaped, start), positionOf(*shaped, end)))
+        rects.push_back({rect.x(), rect.y(), rect.width(), rect.height()});
+    return rects;
 }
 
 }  // namespace render

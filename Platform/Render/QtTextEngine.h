@@ -24,6 +24,7 @@ public:
     ui::SymbolMetrics symbolMetrics(const ui::ResolvedFont& font) override;
     ui::Rect caretRect(const ui::TextLayout& layout, std::size_t offset) override;
     std::size_t offsetAt(const ui::TextLayout& layout, ui::Point point) override;
+    std::vector<ui::Rect> selectionRects(const ui::TextLayout& layout, std::size_t start, std::size_t end) override;
 
 private:
     struct Cache;

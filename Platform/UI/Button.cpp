@@ -52,7 +52,7 @@ bool ButtonElement::trigger() {
     // view, so they are gathered first.
     std::vector<std::function<void()>> observers;
     for (Element* e = parent; e; e = e->parent)
-        if (auto* observer = dynamic_cast<ButtonTriggerElement*>(e); observer && observer->data().action)
+        if (auto* observer = elementAs<ButtonTriggerElement>(e); observer && observer->data().action)
             observers.push_back(observer->data().action);
     auto action = data().action;
     action();

@@ -23,7 +23,7 @@ Rect frameIn(const Element& element, const Rect& frame, const CoordinateSpace& s
         case CoordinateSpace::Kind::global: return frame;
         case CoordinateSpace::Kind::named:
             for (const Element* e = element.parent; e; e = e->parent)
-                if (const auto* named = dynamic_cast<const CoordinateSpaceElement*>(e);
+                if (const auto* named = elementAs<const CoordinateSpaceElement>(e);
                     named && named->data().name == space.name)
                     return frame.offsetBy(-named->frame.x(), -named->frame.y());
             return frame;
@@ -227,6 +227,12 @@ void TimelineElement::update(Evaluation& evaluation) {
     if (schedule.kind == TimelineSchedule::Kind::everyMinute) {
         const double wall = context.date.timeIntervalSinceReferenceDate();
         interval = 60 - std::fmod(wall, 60.0);
+    }
+    // Animation frames fall on the window's frame beat, with the other animations', and
+    // "every frame" is every frame of the beat, not more often than a screen shows.
+    if (schedule.kind == TimelineSchedule::Kind::animation) {
+        const fnd::Instant due = WindowState::frameTickBy(now, now + fnd::seconds(std::max(1.0 / 60, interval)));
+        interval = std::chrono::duration<double>(due - now).count();
     }
     this->schedule(interval);
 }

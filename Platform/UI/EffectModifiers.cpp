@@ -104,9 +104,13 @@ void LayerEffectElement::draw(RenderContext& context) {
     layer.saturation = effect.saturation;
     layer.brightness = effect.brightness;
     if (effect.shadowColor) {
+        const ResolvedColor color = effect.shadowColor->resolve(environment);
+        // A shadow nobody can see (a surface that lifts only when raised) draws its content
+        // as it is: a layer would be drawn whole, and its shadow looked up, every frame.
+        if (color.opacity <= 0 && !effect.isBlur && layer.saturation == 1 && layer.brightness == 0)
+            return renderChildren(context);
         const bool isRightToLeft = detail::isRightToLeft(*this);
-        layer.shadow = display::Shadow{effect.shadowColor->resolve(environment), effect.radius,
-                                       isRightToLeft ? -effect.x : effect.x, effect.y};
+        layer.shadow = display::Shadow{color, effect.radius, isRightToLeft ? -effect.x : effect.x, effect.y};
     }
     context.pushLayer(layer);
     renderChildren(context);

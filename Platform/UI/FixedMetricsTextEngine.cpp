@@ -223,6 +223,13 @@ Attempt layoutAtScale(const TextLayoutRequest& request, double scale) {
         }
     }
 
+    std::size_t textEnd = 0;
+    for (const StyledRun& run : request.runs) textEnd += run.text.size();
+    auto lineStart = [&](std::size_t lineIndex) {
+        const std::size_t begin = ranges[lineIndex].begin;
+        return begin < glyphs.size() ? glyphs[begin].sourceStart : textEnd;
+    };
+
     const double lineHeight = maxSize * lineHeightEm;
     double y = 0, widest = 0;
     for (std::size_t lineIndex = 0; lineIndex < pieces.size(); ++lineIndex) {
@@ -259,6 +266,8 @@ Attempt layoutAtScale(const TextLayoutRequest& request, double scale) {
         if (piece.hasEllipsisAt && piece.ellipsisPosition >= piece.glyphs.size()) appendEllipsis();
         line.frame = Rect(0, y, x, lineHeight);
         line.baseline = y + maxSize * ascentEm;
+        line.sourceStart = lineStart(lineIndex);
+        line.sourceEnd = lineIndex + 1 < pieces.size() ? lineStart(lineIndex + 1) : textEnd;
         widest = std::max(widest, x);
         y += lineHeight + (lineIndex + 1 < pieces.size() ? request.lineSpacing : 0);
         layout->lines.push_back(std::move(line));
@@ -280,6 +289,7 @@ Attempt layoutAtScale(const TextLayoutRequest& request, double scale) {
     layout->firstBaseline = layout->lines.empty() ? 0 : layout->lines.front().baseline;
     layout->lastBaseline = layout->lines.empty() ? 0 : layout->lines.back().baseline;
     layout->isTruncated = isTruncated;
+    layout->direction = request.direction;
     return {layout, isTruncated};
 }
 
@@ -306,24 +316,59 @@ SymbolMetrics FixedMetricsTextEngine::symbolMetrics(const ResolvedFont& font) {
     return {{side, side}, font.pointSize * ascentEm};
 }
 
+namespace {
+
+// The line that holds byte `offset` (the last line for the end of the text).
+const TextLine& lineHolding(const TextLayout& layout, std::size_t offset) {
+    for (const TextLine& line : layout.lines)
+        if (offset < line.sourceEnd) return line;
+    return layout.lines.back();
+}
+
+// Where the line's drawn text ends in the source (its spaces or line break follow).
+std::size_t contentEnd(const TextLine& line) {
+    std::size_t end = line.sourceStart;
+    for (const TextLineRun& run : line.runs) end = std::max(end, run.sourceEnd);
+    return end;
+}
+
+// Calls `visit(start, end, left, width)` for each grapheme cluster drawn on the line.
+template <class Visit>
+void forEachCluster(const TextLine& line, Visit&& visit) {
+    for (const TextLineRun& run : line.runs) {
+        if (run.sourceEnd == run.sourceStart) continue;  // an ellipsis stands for no text
+        const auto pieces = fnd::graphemes(run.text);
+        const double step = run.width / double(std::max<std::size_t>(1, pieces.size()));
+        std::size_t byte = run.sourceStart;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            visit(byte, byte + pieces[i].size(), run.x + step * double(i), step);
+            byte += pieces[i].size();
+        }
+    }
+}
+
+}  // namespace
+
 Rect FixedMetricsTextEngine::caretRect(const TextLayout& layout, std::size_t offset) {
     if (layout.lines.empty()) {
         const double size = layout.request.runs.empty() ? 13 : layout.request.runs.front().font.pointSize;
         return {0, 0, 1, size * lineHeightEm};
     }
-    for (const TextLine& line : layout.lines) {
-        for (const TextLineRun& run : line.runs) {
-            if (offset < run.sourceStart || offset > run.sourceEnd || run.sourceEnd == run.sourceStart) continue;
-            const std::size_t runText = run.sourceEnd - run.sourceStart;
-            const double fraction = runText == 0
-                                        ? 0
-                                        : double(fnd::graphemeCount(run.text.substr(0, offset - run.sourceStart))) /
-                                              double(std::max<std::size_t>(1, fnd::graphemeCount(run.text)));
-            return {run.x + run.width * fraction, line.frame.y(), 1, line.frame.height()};
+    const TextLine& line = lineHolding(layout, offset);
+    // Past the drawn text (its spaces, its line break) the caret stands at the line's end.
+    double x = offset <= line.sourceStart ? line.frame.minX() : line.frame.maxX();
+    bool isFound = false;
+    forEachCluster(line, [&](std::size_t start, std::size_t end, double left, double width) {
+        if (isFound) return;
+        if (offset <= start) {
+            x = left;
+            isFound = true;
+        } else if (offset < end) {
+            x = left + width;  // inside a cluster: after it
+            isFound = true;
         }
-    }
-    const TextLine& last = layout.lines.back();
-    return {last.frame.maxX(), last.frame.y(), 1, last.frame.height()};
+    });
+    return {x, line.frame.y(), 1, line.frame.height()};
 }
 
 std::size_t FixedMetricsTextEngine::offsetAt(const TextLayout& layout, Point point) {
@@ -334,20 +379,37 @@ std::size_t FixedMetricsTextEngine::offsetAt(const TextLayout& layout, Point poi
             line = &candidate;
             break;
         }
-    std::size_t best = line->runs.empty() ? 0 : line->runs.front().sourceStart;
-    for (const TextLineRun& run : line->runs) {
-        const auto pieces = fnd::graphemes(run.text);
-        if (pieces.empty()) continue;
-        const double step = run.width / double(pieces.size());
-        std::size_t byte = run.sourceStart;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const double middle = run.x + step * (double(i) + 0.5);
-            if (point.x < middle) return byte;
-            byte += pieces[i].size();
-        }
-        best = run.sourceEnd;
+    std::optional<std::size_t> found;
+    forEachCluster(*line, [&](std::size_t start, std::size_t, double left, double width) {
+        if (!found && point.x < left + width / 2) found = start;
+    });
+    return found.value_or(contentEnd(*line));
+}
+
+std::vector<Rect> FixedMetricsTextEngine::selectionRects(const TextLayout& layout, std::size_t start, std::size_t end) {
+    // A selected line break shows as this much highlight past the end of its line.
+    constexpr double lineBreakWidth = 4;
+    std::vector<Rect> rects;
+    for (std::size_t index = 0; index < layout.lines.size(); ++index) {
+        const TextLine& line = layout.lines[index];
+        std::optional<Rect> stretch;
+        auto add = [&](double left, double width) {
+            if (stretch && std::abs(stretch->maxX() - left) < 0.5)
+                stretch->size.width += width;
+            else {
+                if (stretch) rects.push_back(*stretch);
+                stretch = Rect(left, line.frame.y(), width, line.frame.height());
+            }
+        };
+        forEachCluster(line, [&](std::size_t from, std::size_t to, double left, double width) {
+            if (from < end && start < to) add(left, width);
+        });
+        const bool isLast = index + 1 == layout.lines.size();
+        if (!isLast && std::max(start, contentEnd(line)) < std::min(end, line.sourceEnd))
+            add(line.frame.maxX(), lineBreakWidth);
+        if (stretch) rects.push_back(*stretch);
     }
-    return best;
+    return rects;
 }
 
 }  // namespace ui

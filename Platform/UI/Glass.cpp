@@ -10,7 +10,7 @@ namespace ui {
 namespace detail {
 
 bool isInteractiveGlass(const Element& element) {
-    const auto* glass = dynamic_cast<const GlassElement*>(&element);
+    const auto* glass = elementAs<const GlassElement>(&element);
     return glass && glass->data().glass.isInteractive();
 }
 
@@ -31,9 +31,9 @@ void GlassElement::draw(RenderContext& context) {
     region.containerSpacing = context.glassSpacing;
     // The identity and transition set just outside the glass, for morphing between frames.
     for (const Element* e = parent; e && e->isTransparent(); e = e->parent) {
-        if (const auto* identified = dynamic_cast<const GlassIdElement*>(e); identified && region.glassId.empty())
+        if (const auto* identified = elementAs<const GlassIdElement>(e); identified && region.glassId.empty())
             region.glassId = std::to_string(identified->data().ns.id) + ":" + identified->data().id.description();
-        if (const auto* transition = dynamic_cast<const GlassTransitionElement*>(e))
+        if (const auto* transition = elementAs<const GlassTransitionElement>(e))
             region.transition = transition->data().transition;
     }
     context.draw(std::move(region));

@@ -20,12 +20,12 @@ void ContentShapeElement::draw(RenderContext& context) {
 }
 
 FocusBindingElement::~FocusBindingElement() {
-    if (isCounted_ && window) --window->focusBindingCount;
+    if (isCounted_ && window) std::erase(window->focusBindings, this);
 }
 
 void FocusBindingElement::update(Evaluation& evaluation) {
     if (!isCounted_) {
-        ++window->focusBindingCount;
+        window->focusBindings.push_back(this);
         isCounted_ = true;
     }
     updateContent(evaluation, data().content);

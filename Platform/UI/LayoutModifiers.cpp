@@ -224,7 +224,7 @@ std::optional<double> AlignmentGuideElement::explicitGuide(const AlignmentKey& k
 // --- Z-index -------------------------------------------------------------------------------------
 
 double zIndexOf(const Element& element) {
-    if (const auto* z = dynamic_cast<const ZIndexElement*>(&element)) return z->data().value;
+    if (const auto* z = elementAs<const ZIndexElement>(&element)) return z->data().value;
     return 0;
 }
 

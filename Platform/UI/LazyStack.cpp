@@ -237,7 +237,7 @@ Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
 std::pair<double, double> LazyElement::visibleRange() const {
     const Axis axis = data().axis;
     for (const Element* e = parent; e; e = e->parent) {
-        if (const auto* scroll = dynamic_cast<const ScrollViewElement*>(e)) {
+        if (const auto* scroll = elementAs<const ScrollViewElement>(e)) {
             const Rect viewport = scroll->frame;
             // A small margin builds the next items before they scroll into view.
             const double margin = std::min(100.0, along(viewport.size, axis) / 8);

@@ -102,7 +102,7 @@ void SensoryFeedbackElement::update(Evaluation& evaluation) {
 namespace {
 void gatherPreference(Element& element, const TypeTag* key, const PreferenceOps& ops,
                       std::shared_ptr<const void>& value) {
-    if (const auto* preference = dynamic_cast<const PreferenceElement*>(&element);
+    if (const auto* preference = elementAs<const PreferenceElement>(&element);
         preference && preference->data().key == key) {
         value = ops.reduce(value.get(), preference->data().value.get());
         return;  // the outer value for this key stands for its subtree
@@ -199,6 +199,18 @@ View preference(const View& content, const TypeTag* key, std::shared_ptr<const v
 View onPreferenceChange(const View& content, const TypeTag* key, const PreferenceOps* ops,
                         std::function<void(const void*)> action) {
     return wrap<PreferenceObserverElement>(content, PreferenceObserverData{{}, key, ops, std::move(action)});
+}
+
+FocusedValueElement::~FocusedValueElement() {
+    if (isListed_ && window) std::erase(window->focusedValuePublishers, this);
+}
+
+void FocusedValueElement::update(Evaluation& evaluation) {
+    if (!isListed_) {
+        window->focusedValuePublishers.push_back(this);
+        isListed_ = true;
+    }
+    MarkerElement::update(evaluation);
 }
 
 View focusedValue(const View& content, const TypeTag* key, std::shared_ptr<const void> value, bool isSceneValue) {

@@ -190,7 +190,7 @@ Element* findIdentified(Element& root, const AnyHashable& id) {
 
 ScrollViewElement* enclosingScrollView(Element* element) {
     for (Element* e = element ? element->parent : nullptr; e; e = e->parent)
-        if (auto* scroll = dynamic_cast<ScrollViewElement*>(e)) return scroll;
+        if (auto* scroll = elementAs<ScrollViewElement>(e)) return scroll;
     return nullptr;
 }
 }  // namespace

@@ -60,6 +60,10 @@ struct TextLine {
     Rect frame;           // in layout coordinates (origin top-left of the layout)
     double baseline = 0;  // y of the baseline
     std::vector<TextLineRun> runs;
+    // The byte range of the request's concatenated text the line holds, with the spaces or the
+    // line break that end it; an empty line has an empty range at its place in the text.
+    std::size_t sourceStart = 0;
+    std::size_t sourceEnd = 0;
     friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
@@ -71,6 +75,9 @@ struct TextLayout {
     double lastBaseline = 0;
     double appliedScale = 1;  // the factor the fonts were shrunk by
     bool isTruncated = false;
+    // The direction the paragraph reads in: the request's, unless the engine took it from the
+    // text itself (the first letter of a strong direction decides).
+    LayoutDirection direction = LayoutDirection::leftToRight;
     std::vector<TextLine> lines;
     // Private data of the engine that made it (e.g. shaped glyphs), for its own drawing.
     std::shared_ptr<const void> engineData;
@@ -103,6 +110,11 @@ public:
     virtual Rect caretRect(const TextLayout& layout, std::size_t offset) = 0;
     // The byte offset of the caret position nearest to `point`.
     virtual std::size_t offsetAt(const TextLayout& layout, Point point) = 0;
+    // Where the text between byte offsets `start` and `end` is drawn, for highlighting it: on
+    // each line, a rectangle as high as the line for each stretch that is contiguous on screen
+    // (right-to-left text inside left-to-right text makes several). A line break in the range
+    // shows as a sliver at its line's end.
+    virtual std::vector<Rect> selectionRects(const TextLayout& layout, std::size_t start, std::size_t end) = 0;
 };
 
 // Deterministic metrics for tests and headless layout: every grapheme cluster is 0.5 em wide
@@ -116,6 +128,7 @@ public:
     SymbolMetrics symbolMetrics(const ResolvedFont& font) override;
     Rect caretRect(const TextLayout& layout, std::size_t offset) override;
     std::size_t offsetAt(const TextLayout& layout, Point point) override;
+    std::vector<Rect> selectionRects(const TextLayout& layout, std::size_t start, std::size_t end) override;
 };
 
 }  // namespace ui

@@ -134,14 +134,13 @@ FocusedValues WindowRoot::focusedValues() const {
     FocusedValues values;
     // Scene values anywhere in the window; plain focused values from the focused view's
     // ancestors (inner ones win).
-    state_->forEachElement([&](detail::Element& element) {
-        if (auto* focused = dynamic_cast<detail::FocusedValueElement*>(&element);
-            focused && focused->data().isSceneValue)
-            values.set(focused->data().key, focused->data().value);
-    });
+    for (detail::Element* element : state_->inTreeOrder(state_->focusedValuePublishers)) {
+        const auto& published = static_cast<detail::FocusedValueElement*>(element)->data();
+        if (published.isSceneValue) values.set(published.key, published.value);
+    }
     std::vector<detail::FocusedValueElement*> chain;
     for (detail::Element* e = state_->focused; e; e = e->parent)
-        if (auto* focused = dynamic_cast<detail::FocusedValueElement*>(e); focused && !focused->data().isSceneValue)
+        if (auto* focused = detail::elementAs<detail::FocusedValueElement>(e); focused && !focused->data().isSceneValue)
             chain.push_back(focused);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) values.set((*it)->data().key, (*it)->data().value);
     return values;
@@ -150,7 +149,7 @@ FocusedValues WindowRoot::focusedValues() const {
 bool WindowRoot::openURL(const std::string& url) {
     std::vector<std::function<void(const std::string&)>> handlers;
     state_->forEachElement([&](detail::Element& element) {
-        if (auto* handler = dynamic_cast<detail::OnOpenURLElement*>(&element); handler && handler->data().action)
+        if (auto* handler = detail::elementAs<detail::OnOpenURLElement>(&element); handler && handler->data().action)
             handlers.push_back(handler->data().action);
     });
     for (auto& handler : handlers) handler(url);

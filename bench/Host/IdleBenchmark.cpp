@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -120,5 +123,52 @@ void spinnerSecond(benchmark::State& state) {
     state.counters["cpuPercentOfCore"] = cpuSeconds * 100 / seconds;
 }
 BENCHMARK(spinnerSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Fifty windows, each with a spinning progress indicator, of which only the last can be seen:
+// the others minimised (argument 0), or shown at the same place beneath it (argument 1: on a
+// real X server they are wholly covered; Qt's offscreen platform has no covering, so run that
+// case with QT_QPA_PLATFORM=xcb under an X server). The CPU of the process per second of wall
+// time, in percent of one core, and the frames the hidden windows painted per second: hidden
+// windows should cost nothing.
+void hiddenWindowsSecond(benchmark::State& state) {
+    host::bench::ensureApplication();
+    host::Application application;
+    constexpr int count = 50;
+    const bool isStacked = state.range(0) == 1;
+    std::vector<host::Window*> windows;
+    for (int index = 0; index < count; ++index) {
+        std::vector<ui::View> rows = starredRows();
+        rows.insert(rows.begin() + 2, ui::HStack(8, {ui::ProgressView(), ui::Text("Loading"), ui::Spacer()}));
+        host::Window& window =
+            application.openWindow(ui::ScrollView(ui::VStack(4, std::move(rows)).padding(20)),
+                                   {.title = "Window " + std::to_string(index), .defaultSize = {800, 600}});
+        window.widget()->move(40, 40);
+        if (!isStacked && index + 1 < count) {
+            window.widget()->showMinimized();
+        }
+        windows.push_back(&window);
+    }
+    windows.back()->bringForward();
+    runEventLoopFor(500ms);  // settle: mapping, exposure, the first frames
+    std::uint64_t hiddenFrames = 0;
+    for (std::size_t index = 0; index + 1 < windows.size(); ++index) {
+        hiddenFrames += windows[index]->framesPainted();
+    }
+    const auto shownFrames = windows.back()->framesPainted();
+    const double cpuSeconds = cpuSecondsOfRunning(state);
+    const double seconds = double(state.iterations());
+    std::uint64_t hiddenFramesAfter = 0;
+    for (std::size_t index = 0; index + 1 < windows.size(); ++index) {
+        hiddenFramesAfter += windows[index]->framesPainted();
+    }
+    state.counters["cpuPercentOfCore"] = cpuSeconds * 100 / seconds;
+    state.counters["hiddenFramesPerSecond"] = double(hiddenFramesAfter - hiddenFrames) / seconds;
+    state.counters["shownFramesPerSecond"] = double(windows.back()->framesPainted() - shownFrames) / seconds;
+    for (host::Window* window : windows) {
+        window->close();
+    }
+    runEventLoopFor(50ms);
+}
+BENCHMARK(hiddenWindowsSecond)->ArgName("stacked")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

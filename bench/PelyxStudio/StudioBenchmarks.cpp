@@ -12,11 +12,15 @@
 #include "Platform/Host/Window.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -184,6 +188,67 @@ void BM_SwitchComponentToNextFrame(benchmark::State& state) {
     closeAll(*app.application);
 }
 BENCHMARK(BM_SwitchComponentToNextFrame)->Unit(benchmark::kMillisecond);
+
+// The CPU seconds this process has used, on every thread.
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The process's resident memory, in MiB.
+double residentMiB() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void runEventLoopFor(std::chrono::milliseconds duration) {
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A component's screen left alone while its indicators animate, in a studio window driven by
+// the real event loop, one second of wall time per iteration: the CPU the whole process spends
+// per second (in percent of one core), the frames it paints, and how much its resident memory
+// grew from the first second to the last (run it for a minute to see whether it creeps).
+void BM_ComponentScreenAnimating(benchmark::State& state, std::vector<std::string> options) {
+    Headless& app = headless();
+    StudioApplication studio(*app.application, app.arguments(std::move(options)));
+    host::Window& window = studio.openWindow();
+    window.renderNow();
+    runEventLoopFor(std::chrono::milliseconds(500));  // settle: exposure, the first frames
+    const auto painted = window.framesPainted();
+    const double residentAtStart = residentMiB();
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const double start = processCpuSeconds();
+        runEventLoopFor(std::chrono::milliseconds(1000));
+        cpuSeconds += processCpuSeconds() - start;
+    }
+    const double seconds = double(state.iterations());
+    state.counters["cpuPercentOfCore"] = cpuSeconds * 100 / seconds;
+    state.counters["framesPerSecond"] = double(window.framesPainted() - painted) / seconds;
+    state.counters["residentGrowthMiB"] = residentMiB() - residentAtStart;
+    closeAll(*app.application);
+}
+BENCHMARK_CAPTURE(BM_ComponentScreenAnimating, progress, std::vector<std::string>{"-studioComponent", "pelyx-progress"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentScreenAnimating, progressIndeterminate,
+                  std::vector<std::string>{"-studioComponent", "pelyx-progress", "-studioVariant", "indeterminate"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+// A minute of the indeterminate preset: its memory must stay flat.
+BENCHMARK_CAPTURE(BM_ComponentScreenAnimating, progressIndeterminateForAMinute,
+                  std::vector<std::string>{"-studioComponent", "pelyx-progress", "-studioVariant", "indeterminate"})
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
 
 // Starts `program` with `arguments` (its own path first) as a new process, its output into a
 // pipe; the seconds from the start to the first line it writes there (it does once its first

@@ -4,6 +4,7 @@
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
 #include "bench/Render/TypicalScreen.h"
+#include "tests/support/BuildFolders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,7 @@ void frameOfATypicalScreen(benchmark::State& state) {
     const ui::DisplayList& list = window.displayList();
     static const bool isWritten = [&] {
         return render::capture(render::bench::typicalScreen(), {.size = size, .scale = 2},
-                               render::screenshotPath("render", "typical-screen", PELYX_BINARY_DIR))
+                               render::screenshotPath("render", "typical-screen", build::binaryFolder()))
             .ok();
     }();
     (void)isWritten;
@@ -136,7 +137,7 @@ void frameOfAScrollBeneathGlass(benchmark::State& state) {
     }
     static const bool isWritten = [&] {
         return render::capture(render::bench::scrollingScreen(), {.size = size, .scale = 2},
-                               render::screenshotPath("render", "scrolling-screen", PELYX_BINARY_DIR))
+                               render::screenshotPath("render", "scrolling-screen", build::binaryFolder()))
             .ok();
     }();
     (void)isWritten;

@@ -3,6 +3,7 @@
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Text.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ void screenshots(const ui::View& screen, const std::string& name, const HostOpti
         auto shown = host(screen, appearance);
         if (prepare) prepare(*shown);
         shown->update();
-        const auto path = render::screenshotPath("examples", name + (isDark ? "-dark" : "-light"), PELYX_BINARY_DIR);
+        const auto path =
+            render::screenshotPath("examples", name + (isDark ? "-dark" : "-light"), build::binaryFolder());
         EXPECT_TRUE(render::capture(*shown, path, 2).ok()) << path;
     }
 }

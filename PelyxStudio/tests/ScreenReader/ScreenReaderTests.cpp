@@ -4,6 +4,7 @@
 
 #include "PelyxStudio/tests/ScreenReader/DesktopSession.h"
 #include "PelyxStudio/tests/ScreenReader/ScreenReader.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +48,13 @@ protected:
     // A studio on a data folder of its own with `options` ("-studioComponent", "pelyx-toast"),
     // and the application it publishes.
     Element launch(std::vector<std::string> options = {}) {
-        const std::string data = session->makeFolder("studio-data-" + std::to_string(++launches));
+        data = session->makeFolder("studio-data-" + std::to_string(++launches));
         options.insert(options.begin(), {"-studioDataDirectory", data});
         std::vector<std::string> environment = session->environment();
         // The desktop's own platform: the offscreen one publishes nothing to the accessibility bus.
         environment.push_back("QT_QPA_PLATFORM=xcb");
-        studio = std::make_unique<screenreader::ChildProcess>(PELYX_BINARY_DIR "/bin/PelyxStudio", options, environment,
+        studio = std::make_unique<screenreader::ChildProcess>(build::binaryFolder() + "/bin/PelyxStudio", options,
+                                                              environment,
                                                               session->logPath("studio-" + std::to_string(launches)));
         auto application = reader->application(studio->id());
         return application ? *application : Element();
@@ -64,6 +66,7 @@ protected:
     static inline screenreader::ScreenReader* reader = nullptr;
     static inline int launches = 0;
     std::unique_ptr<screenreader::ChildProcess> studio;
+    std::string data;  // the data folder of the studio launched last
 };
 
 TEST_F(ScreenReaderTest, TheStudioAndItsWindowAreOnTheDesktopUnderTheirName) {
@@ -89,6 +92,23 @@ TEST_F(ScreenReaderTest, TheSidebarsSectionsAndTheCataloguesRowsAreFoundByNameAn
         const auto actions = row->actionNames();
         EXPECT_NE(std::find(actions.begin(), actions.end(), "Press"), actions.end()) << component;
     }
+}
+
+TEST_F(ScreenReaderTest, ALaterLaunchOnTheFolderWithALinkShowsItInTheOpenWindow) {
+    const Element application = launch({"-studioSection", "catalog"});
+    ASSERT_TRUE(reader->waitForElement(application, ATSPI_ROLE_HEADING, "Catalogue")) << reader->dump(application);
+    const auto frames = [&] {
+        return reader->findAll(application, [](const Element& element) { return element.role() == ATSPI_ROLE_FRAME; });
+    };
+    ASSERT_EQ(frames().size(), 1u);
+
+    // The desktop delivering a link: a launch naming only the studio's folder and the link.
+    screenreader::ChildProcess later(build::binaryFolder() + "/bin/PelyxStudio",
+                                     {"-studioDataDirectory", data, "pelyxstudio://component/pelyx-progress"},
+                                     session->environment(), session->logPath("studio-later"));
+    ASSERT_TRUE(reader->waitUntil([&] { return !later.isRunning(); })) << "the later launch hands over and ends";
+    EXPECT_TRUE(reader->waitForElement(application, ATSPI_ROLE_HEADING, "PelyxProgress")) << reader->dump(application);
+    EXPECT_EQ(frames().size(), 1u) << "no second window";
 }
 
 TEST_F(ScreenReaderTest, PressingACatalogueRowShowsTheComponentsScreen) {

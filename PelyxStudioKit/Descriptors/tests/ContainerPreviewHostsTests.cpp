@@ -66,6 +66,37 @@ TEST_F(ContainerPreviewHostsTests, FloatingCardLiesOverTheMapWithThePriceLineFir
     EXPECT_TRUE(untitled->find(ui::bySymbol("chevron.right")).exists());
 }
 
+TEST_F(ContainerPreviewHostsTests, AtTheLargestTextSizeTheCardsWrapRatherThanCutOrOverflow) {
+    // As the detail screen offers it beside its inspector: 322 points. (Read by label: a layout
+    // that chooses between arrangements holds the texts of each.)
+    const auto atAX5 = [](const char* variant) {
+        return preview(&ContainersDescriptors::card, variant, {},
+                       {.size = {322, 1400}, .environment = [](ui::EnvironmentValues& e) {
+                            e.set<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::accessibility5);
+                        }});
+    };
+    auto opaque = atAX5("");
+    const ui::Rect status = opaque->find(ui::byLabel("Available 1 July")).frame();
+    const ui::Rect book = opaque->find(ui::byLabel("Book a visit")).frame();
+    EXPECT_GE(book.minY(), status.maxY()) << "the action goes under the status";
+    EXPECT_LE(book.maxX(), 322);
+    // Nothing widens the card past its room, so its picture spans it, centred.
+    for (const char* text : {"Two bedrooms \u00b7 74 m\u00b2 \u00b7 Balcony", "Available 1 July"})
+        EXPECT_LE(opaque->find(ui::byLabel(text)).frame().maxX(), 322) << text;
+    EXPECT_LT(opaque->find(ui::byLabel("per month")).frame().minX(),
+              opaque->find(ui::byLabel("1,450 $")).frame().maxX())
+        << "the period under the amount";
+
+    auto floating = atAX5("floating");
+    EXPECT_LT(floating->find(ui::byLabel("Loft on the canal")).frame().maxX(), 322);
+    EXPECT_GT(floating->find(ui::byLabel("Loft on the canal")).frame().width(), 200) << "the picture moves above";
+
+    // At the standard size the status and the action share a line.
+    auto standard = preview(&ContainersDescriptors::card, "", {}, {.size = {322, 900}});
+    EXPECT_NEAR(standard->find(ui::byLabel("Book a visit")).frame().midY(),
+                standard->find(ui::byLabel("Available 1 July")).frame().midY(), 2);
+}
+
 // --- Panel --------------------------------------------------------------------------------------
 
 TEST_F(ContainerPreviewHostsTests, ClosedPanelReopensFromItsButtonAndAfterAnyValueChange) {

@@ -3,6 +3,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Cards/ComponentThumbnail.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
+#include "PelyxStudioKit/Views/Styling/HoverHighlight.h"
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
 #include "Platform/UI/UI.h"
 
@@ -23,8 +24,7 @@ std::string ComponentCard::shortName(const std::string& name) {
     return name.starts_with(kitPrefix) ? name.substr(kitPrefix.size()) : name;
 }
 
-ui::View ComponentCard::body(ui::Context& cx) const {
-    auto isHovered = cx.state<bool>("hovered", false);
+ui::View ComponentCard::body(ui::Context&) const {
     const PelyxComponentInfo& info = descriptor.info();
     const std::string kind = studioLabel(info.kind);
     const ui::View footer =
@@ -45,13 +45,8 @@ ui::View ComponentCard::body(ui::Context& cx) const {
                        ui::Divider(), footer})
         .clipShape(shape)
         .modifier(studioCard(cornerRadius))
-        // Under the pointer the card is ringed in the accent colour, as a clickable tile is on
-        // the desktop.
-        .overlay(ui::when(
-            isHovered.get(),
-            [&] { return shape.strokeBorder(ui::Color::accentColor.opacity(0.7), 2).allowsHitTesting(false); }))
+        .modifier(hoverRing(cornerRadius))
         .contentShape(shape)
-        .onHover([isHovered](bool hovering) { isHovered.set(hovering); })
         .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
         .accessibilityLabel(info.name + ", " + kind)
         .accessibilityAddTraits(ui::AccessibilityTraits::isButton)

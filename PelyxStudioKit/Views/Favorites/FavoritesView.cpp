@@ -2,6 +2,7 @@
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Catalog/ComponentRow.h"
+#include "PelyxStudioKit/Views/Styling/HoverHighlight.h"
 #include "PelyxStudioKit/Views/Styling/UnavailableView.h"
 #include "Platform/UI/Containers/List.h"
 #include "Platform/UI/Navigation/Toolbar.h"
@@ -18,7 +19,8 @@ ui::View row(const Model& model, const ComponentDescriptor& descriptor) {
     const std::string id = descriptor.id();
     const ui::View label = ComponentRow{.descriptor = descriptor, .isFavorite = true}
                                .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
-                               .contentShape(ui::Rectangle());
+                               .contentShape(ui::Rectangle())
+                               .modifier(hoverPlate());
     const ui::View remove = ui::Button(
         ui::Label(StudioL10n::text("Remove"), "star.slash"), [model, id] { model->favorites().toggle(id); },
         ui::ButtonRole::destructive);

@@ -70,8 +70,11 @@ ui::View PlaygroundRenderer::body(ui::Context& cx) const {
         content = component(*node.kind.asComponent(), *catalog);
     }
     if (selection != node.id) return content;
-    const ui::RoundedRectangle outline(6, ui::RoundedCornerStyle::continuous);
+    // The outline runs around the element, clear of it, so it never covers the element's text
+    // or edges; it takes no room, so selecting moves nothing.
+    const ui::RoundedRectangle outline(6 + outlineOffset, ui::RoundedCornerStyle::continuous);
     return content.overlay(outline.strokeBorder(PelyxThemed::resolve(cx).color(PelyxColorToken::focusRing), 2)
+                               .padding(-outlineOffset)
                                .accessibilityHidden(true)
                                .allowsHitTesting(false));
 }

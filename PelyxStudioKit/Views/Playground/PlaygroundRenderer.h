@@ -9,7 +9,8 @@
 // its density. Every stack is at least 24 by 24 points, and an empty one is marked by a faint
 // dashed square, so it can be seen. A
 // component the catalogue does not know takes no room. The selected node is outlined in the
-// theme's focus ring colour (a selected stack around all its children).
+// theme's focus ring colour (a selected stack around all its children), `outlineOffset` points
+// outside its bounds, clear of its content.
 //
 // Keeps nothing: the tree (at most 60 nodes) is rebuilt from the document on every change.
 
@@ -26,6 +27,7 @@ struct PlaygroundRenderer : ui::Component<PlaygroundRenderer> {
     std::optional<fnd::Uuid> selection;
 
     static constexpr double minimumStackSide = 24;  // points
+    static constexpr double outlineOffset = 6;      // points
 
     ui::View body(ui::Context& cx) const;
 };

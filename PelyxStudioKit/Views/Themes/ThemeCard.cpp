@@ -1,6 +1,7 @@
 #include "PelyxStudioKit/Views/Themes/ThemeCard.h"
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Styling/HoverHighlight.h"
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
 #include "PelyxStudioKit/Views/Themes/ThemeActions.h"
 #include "PelyxStudioKit/Views/Themes/ThemeSpecimen.h"
@@ -74,6 +75,7 @@ ui::View ThemeCard::body(ui::Context&) const {
         // A zero-width stroke would still draw a hairline, so the unselected card has no stroke.
         .overlay(ui::when(isSelected,
                           [&] { return shape.strokeBorder(ui::ShapeStyle::primary, 2).allowsHitTesting(false); }))
+        .modifier(hoverRing(cornerRadius))
         .contextMenu(actions.items())
         .accessibilityElement(ui::AccessibilityChildBehavior::contain)
         .accessibilityIdentifier("theme-" + theme.id.rawValue)

@@ -40,6 +40,17 @@ protected:
     std::shared_ptr<StudioModel> model;
 };
 
+TEST_F(FavoritesViewTests, ARowIsHighlightedWhileThePointerIsOverIt) {
+    auto host = open({"pelyx-card", "pelyx-button"});
+    const ui::TestElement row = host->find(ui::byId("component-pelyx-card").within(ui::byId("favorites")));
+    const ui::Rect area = row.frame();
+    const std::size_t resting = paintsOver(*host, area);
+    row.hover();
+    EXPECT_GT(paintsOver(*host, area), resting);
+    host->movePointer({area.midX(), 680});
+    EXPECT_EQ(paintsOver(*host, area), resting);
+}
+
 TEST_F(FavoritesViewTests, TheEmptyStateGivesWayToRowsAndComesBackWhenTheLastGoes) {
     auto host = open();
     EXPECT_TRUE(showsEmptyState(*host));

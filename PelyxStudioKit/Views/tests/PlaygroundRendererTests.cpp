@@ -92,7 +92,7 @@ TEST_F(PlaygroundRendererTests, AnEmptyStackStillTakesRoomAndCanBeOutlined) {
     EXPECT_TRUE(outlines().empty());
     EXPECT_EQ(emptyMarks(), 1u);
     draw(empty, empty.id);
-    EXPECT_EQ(outlines(), (std::vector<ui::Size>{{22, 22}}));  // stroked inside its 24 points
+    EXPECT_EQ(outlines(), (std::vector<ui::Size>{{34, 34}}));  // 6 points around its 24, stroked inside
     // Only the stacks still empty are marked.
     draw(vertical({horizontal(), horizontal({component("button")})}));
     EXPECT_EQ(emptyMarks(), 1u);
@@ -102,11 +102,17 @@ TEST_F(PlaygroundRendererTests, TheSelectedElementAloneIsOutlinedAndTheRootAroun
     const PlaygroundNode root = vertical({component("button"), horizontal({component("search-field")})});
     draw(root, root.children[1].id);
     ASSERT_EQ(outlines().size(), 1u);
-    // Around the horizontal stack: as wide as its one child, at least 24 points high.
-    EXPECT_EQ(outlines()[0], (ui::Size{preview(1).width() - 2, 22}));
+    // Around the horizontal stack: as wide as its one child, at least 24 points high, and 6
+    // points clear of it on every side.
+    EXPECT_EQ(outlines()[0], (ui::Size{preview(1).width() + 12 - 2, 24 + 12 - 2}));
     draw(root, root.id);
     ASSERT_EQ(outlines().size(), 1u);
-    EXPECT_DOUBLE_EQ(outlines()[0].height + 2, host->find(ui::byId("composition")).frame().height());
+    EXPECT_DOUBLE_EQ(outlines()[0].height + 2, host->find(ui::byId("composition")).frame().height() + 12);
+    // A selected component's outline leaves its content untouched: the 2-point line runs 4 to 6
+    // points outside its frame.
+    draw(root, root.children[0].id);
+    ASSERT_EQ(outlines().size(), 1u);
+    EXPECT_EQ(outlines()[0], (ui::Size{preview(0).width() + 12 - 2, preview(0).height() + 12 - 2}));
     draw(root, fnd::Uuid::random());
     EXPECT_TRUE(outlines().empty());
 }

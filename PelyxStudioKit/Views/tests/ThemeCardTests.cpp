@@ -1,6 +1,7 @@
 // Theme cards as a person uses them: the specimen selects the preview theme, the actions menu
 // and the context menu offer the same actions, and each action does what it says.
 
+#include "support/PaintedOver.h"
 #include "support/ThemeLibraryFixture.h"
 
 #include "DODivadThemes/PelyxThemeSwiftExporter.h"
@@ -29,6 +30,18 @@ TEST_F(ThemeCardTests, BuiltInThemesOfferFourActionsAndCustomThemesSixInBothMenu
         card(themeID).rightClick();
         EXPECT_EQ(ui::openMenuItems(*host), expected) << themeID << " (context menu)";
         host->dismissPresentation();
+    }
+}
+
+TEST_F(ThemeCardTests, ACardIsRingedWhileThePointerIsOverIt) {
+    open();
+    for (const char* themeID : {"ocean", "system"}) {  // an unselected card and the selected one
+        const ui::Rect area = card(themeID).frame();
+        const std::size_t resting = paintsOver(*host, area);
+        card(themeID).hover();
+        EXPECT_GT(paintsOver(*host, area), resting) << themeID;
+        host->movePointer({area.midX(), area.maxY() + 400});
+        EXPECT_EQ(paintsOver(*host, area), resting) << themeID;
     }
 }
 

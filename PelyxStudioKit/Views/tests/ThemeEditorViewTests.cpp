@@ -85,7 +85,7 @@ TEST_F(ThemeEditorViewTests, FollowingTheSystemAndPickingAColourAreUndoneAndRedo
     EXPECT_TRUE(rowShows("primary", "#336699"));
     EXPECT_EQ(host->find(ui::byLabel("Primary").within(ui::byId("color-primary"))).value(), "#336699");
 
-    host->find(ui::byId("theme-undo")).tap();  // "#369" was a whole colour while typing
+    // One colour picked is one step, though "#336" was a whole colour while typing.
     host->find(ui::byId("theme-undo")).tap();
     EXPECT_TRUE(rowShows("primary", accent));
     host->find(ui::byId("theme-undo")).tap();
@@ -98,6 +98,24 @@ TEST_F(ThemeEditorViewTests, FollowingTheSystemAndPickingAColourAreUndoneAndRedo
     EXPECT_TRUE(rowShows("primary", "System"));
     EXPECT_FALSE(isEnabled("theme-redo"));
     EXPECT_TRUE(model->themes().customThemes().empty());  // nothing stored before Save
+}
+
+TEST_F(ThemeEditorViewTests, EachColourPickedIsItsOwnUndoStep) {
+    PelyxTheme theme = custom();
+    theme.light.set(PelyxColorToken::primary, PelyxRGBA::fromRgb(0x000000));
+    theme.light.set(PelyxColorToken::accent, PelyxRGBA::fromRgb(0x000000));
+    open(theme);
+    pick("Primary", "#336699");
+    pick("Accent", "#AA5500");
+    pick("Primary", "#112233");
+    host->find(ui::byId("theme-undo")).tap();
+    EXPECT_TRUE(rowShows("primary", "#336699"));
+    EXPECT_TRUE(rowShows("accent", "#AA5500"));
+    host->find(ui::byId("theme-undo")).tap();
+    EXPECT_TRUE(rowShows("accent", "#000000"));
+    host->find(ui::byId("theme-undo")).tap();
+    EXPECT_TRUE(rowShows("primary", "#000000"));
+    EXPECT_FALSE(isEnabled("theme-undo"));
 }
 
 TEST_F(ThemeEditorViewTests, TheDarkPaletteIsEditedWithoutAnUndoStepAndTakesTheEditorsSystemColour) {
@@ -134,6 +152,30 @@ TEST_F(ThemeEditorViewTests, TheEditorStartsOnThePaletteOfTheWindowsAppearance) 
                     .contains(ui::AccessibilityTraits::isSelected));
 }
 
+TEST_F(ThemeEditorViewTests, ContrastWeighsTheOwnColoursAgainstTheSystemColoursTheyWillMeet) {
+    // The system theme leaves every role to the system: nothing of its own to report.
+    open(custom());
+    EXPECT_TRUE(host->find(ui::byText("No contrast issue found between text and the opaque backgrounds of this theme."))
+                    .exists());
+
+    // Light text of its own over the system's light background, and over the dark one.
+    PelyxTheme theme = custom();
+    theme.light.set(PelyxColorToken::textPrimary, PelyxRGBA::fromRgb(0xEEEEEE));
+    theme.dark.set(PelyxColorToken::textPrimary, PelyxRGBA::fromRgb(0xEEEEEE));
+    open(theme);
+    const auto listed = [&](const std::string& start) {
+        for (const ui::TestElement& row : host->findAll(ui::byRole(ui::AccessibilityRole::staticText)))
+            if (row.label().starts_with(start)) return true;
+        for (const ui::TestElement& row : host->findAll(ui::byRole(ui::AccessibilityRole::group)))
+            if (row.label().starts_with(start)) return true;
+        return false;
+    };
+    EXPECT_TRUE(listed("Light palette: Primary text on Background (system) has a contrast of 1."));
+    EXPECT_TRUE(listed("Light palette: Primary text on Surface (system) has a contrast of 1."));
+    EXPECT_FALSE(listed("Dark palette: Primary text")) << "light text reads on the dark system background";
+    EXPECT_FALSE(listed("Light palette: Success (system)")) << "two system colours are the system's affair";
+}
+
 TEST_F(ThemeEditorViewTests, ContrastListsWarningsAndErrorsAndErrorsDisableSave) {
     open(custom());
     EXPECT_TRUE(host->find(ui::byText("No contrast issue found between text and the opaque backgrounds of this theme."))
@@ -143,7 +185,7 @@ TEST_F(ThemeEditorViewTests, ContrastListsWarningsAndErrorsAndErrorsDisableSave)
     pick("Background", "#FFFFFF");
     host->find(ui::byLabel("Follow the system: Primary text")).tap();
     pick("Primary text", "#CCCCCC");
-    const std::string warning = "light: textPrimary on background has a contrast of 1.61:1, below 4.50:1.";
+    const std::string warning = "Light palette: Primary text on Background has a contrast of 1.61:1, below 4.50:1.";
     ASSERT_TRUE(host->find(ui::byLabel(warning)).exists());
     EXPECT_EQ(host->find(ui::byLabel(warning)).symbolName(), "exclamationmark.triangle");
     EXPECT_FALSE(
@@ -169,12 +211,20 @@ TEST_F(ThemeEditorViewTests, ContrastListsWarningsAndErrorsAndErrorsDisableSave)
     EXPECT_TRUE(host->find(ui::byText("   Calm")).exists());  // the title follows every keystroke
 }
 
-TEST_F(ThemeEditorViewTests, DurationsAreWrittenInTheInterfaceLanguage) {
+TEST_F(ThemeEditorViewTests, DurationsAndFindingsAreWrittenInTheInterfaceLanguage) {
     fnd::Locale::overrideCurrent("en_US");
     StudioL10n::setLanguage("fr");
-    open(custom());
+    PelyxTheme theme = custom();
+    theme.name = "";
+    theme.light.set(PelyxColorToken::textPrimary, PelyxRGBA::fromRgb(0x777777));
+    theme.light.set(PelyxColorToken::background, PelyxRGBA::fromRgb(0xFFFFFF));
+    open(theme);
     EXPECT_TRUE(host->find(ui::byText("0,25")).exists());
     EXPECT_FALSE(host->find(ui::byText("0.25")).exists());
+    EXPECT_TRUE(host->find(ui::byLabel("Le th\u00e8me n\u2019a pas de nom.")).exists());
+    EXPECT_TRUE(host->find(ui::byLabel("Palette claire : Texte principal sur Arri\u00e8re-plan a un contraste de "
+                                       "4,48:1, inf\u00e9rieur \u00e0 4,50:1."))
+                    .exists());
     StudioL10n::setLanguage(std::nullopt);
     fnd::Locale::overrideCurrent(std::nullopt);
 }

@@ -1,5 +1,6 @@
 #include "Platform/Host/internal/Canvas.h"
 
+#include "Platform/Host/internal/CoveredWindows.h"
 #include "Platform/Host/internal/InputTranslation.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/Color.h"
@@ -19,6 +20,7 @@
 #include <QStyleHints>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <vector>
 
@@ -59,6 +61,52 @@ void Canvas::renderNow() {
     repaint();
 }
 
+bool Canvas::isSeen() const {
+    const QWidget* top = window();
+    if (!top->isVisible() || top->isMinimized()) {
+        return false;
+    }
+    const QWindow* handle = top->windowHandle();
+    return handle != nullptr && handle->isExposed() && !CoveredWindows::isCovered(*top);
+}
+
+Canvas::~Canvas() {
+    if (coverWatched != nullptr) {
+        CoveredWindows::forget(*coverWatched);
+    }
+}
+
+void Canvas::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The top-level window's handle tells when the window system shows or hides it (it is
+    // made when the window is first shown).
+    QWindow* handle = window()->windowHandle();
+    if (handle != nullptr && handle != watchedWindow) {
+        handle->installEventFilter(this);
+        watchedWindow = handle;
+    }
+    if (!isWatchingTopLevel) {
+        window()->installEventFilter(this);  // a minimised widget is told before its handle
+        isWatchingTopLevel = true;
+    }
+    coverWatched = window();
+    CoveredWindows::watch(*window(), [this] {
+        if (isFrameWaiting && isSeen()) {
+            requestFrame();
+        }
+    });
+}
+
+bool Canvas::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == watchedWindow || watched == window()) && isFrameWaiting &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::WindowStateChange ||
+         event->type() == QEvent::Show)) {
+        // Asked for once the event has done its work (the state changed, the window exposed).
+        requestFrame();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Canvas::requestFrame() {
     if (isFrameRequested) {
         return;
@@ -68,6 +116,12 @@ void Canvas::requestFrame() {
         this,
         [this] {
             isFrameRequested = false;
+            if (!isSeen()) {
+                // Nothing drawn and no animation advanced until the window is seen again.
+                isFrameWaiting = true;
+                return;
+            }
+            isFrameWaiting = false;
             // Shown at once: the frame is ready, and Qt's own update event would cost another
             // turn of the event loop every frame of an animation.
             if (const QRegion changed = bringUpToDate(); !changed.isEmpty()) {

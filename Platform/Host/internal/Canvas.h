@@ -30,6 +30,7 @@ public:
     };
 
     Canvas(ui::WindowRoot& root, Hooks hooks, QWidget* parent = nullptr);
+    ~Canvas() override;
 
     /// Updates the root now when it needs a frame and repaints (tests and captures).
     void renderNow();
@@ -41,7 +42,14 @@ public:
     /// What assistive technologies read of the window.
     AccessibilityBridge& accessibility() { return accessibilityBridge; }
 
+    /// Whether the window can be seen: shown, not minimised, not on another workspace (the
+    /// window system no longer exposes it) and not wholly covered. A window nobody sees
+    /// neither updates nor draws; it catches up when it is seen again.
+    bool isSeen() const;
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
@@ -75,6 +83,11 @@ private:
     QImage frame;
     bool isFrameCurrent = false;
     bool isFrameRequested = false;
+    // A frame fell due while the window could not be seen: drawn when it can be again.
+    bool isFrameWaiting = false;
+    QObject* watchedWindow = nullptr;
+    bool isWatchingTopLevel = false;
+    const QWidget* coverWatched = nullptr;  // the top-level window followed for being covered
     // The root's display list the frame shows.
     std::uint64_t drawnGeneration = 0;
     std::uint64_t updateCount = 0;

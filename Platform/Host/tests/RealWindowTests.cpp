@@ -124,6 +124,26 @@ TEST(RealWindow, DISABLED_WindowPart) {
         dark += qGray(shown.pixel(x, count.y())) < 128 ? 1 : 0;
     }
     EXPECT_GT(dark, 3) << "\"Count 1\" is drawn in the window";
+
+    // Wholly covered by another window, it neither updates nor draws; uncovered, it shows
+    // what changed meanwhile.
+    host::Window& cover =
+        application.openWindow(SampleForm{.model = std::make_shared<FormModel>()}, {.title = "Cover"});
+    cover.widget()->setGeometry(window.widget()->geometry().adjusted(-20, -20, 20, 20));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cover.widget(), 10000));
+    QTest::qWait(300);  // the X server tells the window it is covered
+    const auto updates = window.updates();
+    const auto painted = window.framesPainted();
+    model->add();
+    QTest::qWait(200);
+    EXPECT_EQ(window.updates(), updates) << "a covered window does not evaluate";
+    EXPECT_EQ(window.framesPainted(), painted) << "nor draw";
+    cover.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.framesPainted() > painted; }, 10000))
+        << "uncovered, the window draws again";
+    const ui::AccessibilityNode* counted = host::testing::findNode(window.root().accessibilityTree().root, "count");
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(counted->label, "Count 2");
     window.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return application.windows().empty(); }, 5000));
 }

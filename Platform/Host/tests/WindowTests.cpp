@@ -2,6 +2,7 @@
 #include "Platform/Host/tests/HostTestSupport.h"
 #include "Platform/Host/tests/SampleForm.h"
 #include "Platform/Render/Capture.h"
+#include "tests/support/BuildFolders.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -149,8 +150,28 @@ TEST_F(WindowTest, DrawsOnlyWhenSomethingChangedAndSleepsOtherwise) {
     EXPECT_EQ(content()->cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(WindowTest, AMinimisedWindowNeitherUpdatesNorDrawsAndCatchesUpWhenShownAgain) {
+    spin(50);
+    window->widget()->showMinimized();
+    spin(50);
+    const auto updates = window->updates();
+    const auto painted = window->framesPainted();
+    model->add();
+    model->add();
+    spin(100);
+    EXPECT_EQ(window->updates(), updates) << "a window nobody sees does not evaluate";
+    EXPECT_EQ(window->framesPainted(), painted) << "nor draw";
+    window->widget()->showNormal();
+    spin(100);
+    EXPECT_EQ(window->updates(), updates + 1) << "shown again, it catches up in one update";
+    EXPECT_GT(window->framesPainted(), painted);
+    const ui::AccessibilityNode* count = host::testing::findNode(window->root().accessibilityTree().root, "count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->label, "Count 2") << "nothing that changed meanwhile is lost";
+}
+
 TEST_F(WindowTest, CapturesItsFrameAndClosesThroughItsServices) {
-    const std::string path = render::screenshotPath("host", "sample-form", PELYX_BINARY_DIR);
+    const std::string path = render::screenshotPath("host", "sample-form", build::binaryFolder());
     ASSERT_TRUE(window->capture(path, 2).ok());
     EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(800, 600));
     window->root().update();

@@ -24,7 +24,9 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -42,7 +44,46 @@ struct Surface {
     QPoint origin;
     std::unique_ptr<QPainter> painter;
     PushLayer layer;
+    // Only the damaged pixels are drawn again, over what the surface showed before (the frame
+    // in a partial update, or a kept layer).
+    bool isDamageOnly = false;
+    // Where the layer is kept once drawn, when it is kept.
+    std::optional<std::size_t> keptAs;
 };
+
+// Layers that cast a shadow, kept from frame to frame: when what changes lies inside one (a
+// spinner on a card), only the damaged pixels of the kept layer are drawn again, and its
+// shadow, cast by an unchanged silhouette, is found in the cache rather than blurred again.
+// Keyed by the frame they were drawn for (its pixels' address), the layer's place among the
+// list's layers, its frame pixels and the scale.
+struct KeptLayerKey {
+    const void* frame = nullptr;
+    std::size_t ordinal = 0;
+    QRect area;
+    double scale = 0;
+    auto tied() const { return std::tuple(frame, ordinal, area.x(), area.y(), area.width(), area.height(), scale); }
+    bool operator<(const KeptLayerKey& other) const { return tied() < other.tied(); }
+};
+
+struct KeptLayers {
+    // Beyond this many, all are dropped (a new screen).
+    static constexpr std::size_t capacity = 64;
+    std::map<KeptLayerKey, QImage> images;
+    std::vector<KeptLayerKey> keys;  // of the layers drawn by the current replay, by Surface::keptAs
+    static KeptLayers& shared() {
+        static KeptLayers kept;
+        return kept;
+    }
+};
+
+// A layer is kept when its pixels are what was drawn into it: no blur or colour change
+// applied to them in place.
+bool isKeepable(const PushLayer& layer) {
+    return layer.shadow.has_value() && layer.blurRadius <= 0 && layer.saturation == 1 && layer.brightness == 0;
+}
+
+// Layers cover whole cells of this many frame pixels (a multiple of the shadow's reduction).
+constexpr int layerGrid = 16;
 
 class Replay {
 public:
@@ -62,9 +103,11 @@ public:
         const bool isCoveredFirst =
             !list.operations.empty() && coversFrame(list.operations.front(), QRectF(QPointF(0, 0), QSizeF(pixels)));
         pushSurface(QRect(QPoint(0, 0), pixels), QTransform::fromScale(scale, scale), QPainterPath(), false, {},
-                    !isCoveredFirst && !this->damage);
+                    !isCoveredFirst && !this->damage, std::move(reused));
+        frameIdentity = surfaces.front()->image.constBits();
         if (this->damage) {
             limitToDamage(*this->damage);
+            surfaces.front()->isDamageOnly = true;
         }
         survey = DisplayListSurvey::of(list, scale);
     }
@@ -74,6 +117,7 @@ public:
             std::any_of(list.operations.begin(), list.operations.end(),
                         [](const Operation& operation) { return std::holds_alternative<GlassRegion>(operation); });
         drawnSoFar().clear();
+        KeptLayers::shared().keys.clear();
         for (std::size_t index = 0; index < list.operations.size(); ++index) {
             current = index;
             if (hasGlass) {
@@ -88,6 +132,9 @@ public:
             popLayer();
         }
         surfaces.front()->painter->end();
+        if (!damage) {
+            forgetLayersNotDrawn();
+        }
         return std::move(surfaces.front()->image);
     }
 
@@ -109,19 +156,16 @@ private:
     // The pixels of the current surface that drawing past the painter may change: the damaged
     // area of the frame, or all of a layer (a layer reaches the frame through the painter).
     QRect directBounds() const {
-        const QRect all = surfaces.back()->image.rect();
-        return damage && surfaces.size() == 1 ? all.intersected(*damage) : all;
+        const Surface& top = *surfaces.back();
+        const QRect all = top.image.rect();
+        return damage && top.isDamageOnly ? all.intersected(damage->translated(-top.origin)) : all;
     }
 
     // Whether the operation at `index` draws in the damaged area; a layer that does not is
     // passed over whole. Inside a layer that blurs or casts a shadow everything is drawn: what
     // lies outside spreads in.
     bool isDrawnAgain(std::size_t& index) {
-        const bool isSpreading =
-            std::any_of(surfaces.begin() + 1, surfaces.end(), [](const std::unique_ptr<Surface>& layer) {
-                return layer->layer.blurRadius > 0 || layer->layer.shadow.has_value();
-            });
-        if (isSpreading) {
+        if (!surface().isDamageOnly) {
             return true;
         }
         const Operation& operation = list.operations[index];
@@ -176,11 +220,13 @@ private:
         return false;
     }
 
+    // `drawnBefore`: what the surface showed before, drawn over (else it starts cleared, when
+    // `isCleared`).
     void pushSurface(const QRect& area, const QTransform& transform, const QPainterPath& clip, bool hasClip,
-                     PushLayer layer, bool isCleared = true) {
+                     PushLayer layer, bool isCleared = true, QImage drawnBefore = {}) {
         // The painter holds the image's address: a surface never moves once painted on.
-        QImage image = surfaces.empty() && !reused.isNull()
-                           ? std::move(reused)
+        QImage image = !drawnBefore.isNull()
+                           ? std::move(drawnBefore)
                            : QImage(area.size().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
         auto made = std::make_unique<Surface>(Surface{std::move(image), area.topLeft(), nullptr, layer});
         if (isCleared) {
@@ -219,21 +265,94 @@ private:
     void draw(const PushClip& operation) {
         painter().save();
         painter().setRenderHint(QPainter::Antialiasing, operation.isAntialiased);
-        painter().setClipPath(toQt(operation.path, operation.isEvenOdd), Qt::IntersectClip);
-        clips.push(operation.path,
-                   painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y()));
+        const QPainterPath clipPath = toQt(operation.path, operation.isEvenOdd);
+        painter().setClipPath(clipPath, Qt::IntersectClip);
+        const QTransform toFrame =
+            painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
+        clips.push(operation.path, toFrame);
+        viewClipStack.emplace_back(clipPath, toFrame);
         pushes.push_back(Push::clip);
     }
     void draw(const PushLayer& operation) {
         QPainter& parent = painter();
         const Surface& below = surface();
         const QRect parentArea(below.origin, below.image.size());
-        const QRect area = survey.layerBounds[current].toAlignedRect().intersected(parentArea);
+        // On a grid of the frame's pixels: a layer whose content reaches a little further one
+        // frame (a spinner turning) keeps its size, and so its kept pixels and shadow, and a
+        // shadow, made at a reduced size in blocks from the layer's corner, falls the same.
+        const QRect reached = survey.layerBounds[current].toAlignedRect();
+        const auto down = [](int value) { return value - ((value % layerGrid) + layerGrid) % layerGrid; };
+        const QRect gridded(QPoint(down(reached.left()), down(reached.top())),
+                            QPoint(down(reached.right()) + layerGrid - 1, down(reached.bottom()) + layerGrid - 1));
+        const QRect area = (reached.isEmpty() ? reached : gridded).intersected(parentArea);
         const QTransform frameTransform =
             parent.transform() * QTransform::fromTranslate(below.origin.x(), below.origin.y());
-        pushSurface(area.isEmpty() ? QRect(parentArea.topLeft(), QSize(1, 1)) : area, frameTransform, parent.clipPath(),
-                    parent.hasClipping(), operation);
+        if (isKeepable(operation) && !area.isEmpty()) {
+            pushKeptLayer(area, frameTransform, operation);
+        } else {
+            pushSurface(area.isEmpty() ? QRect(parentArea.topLeft(), QSize(1, 1)) : area, frameTransform,
+                        parent.clipPath(), parent.hasClipping(), operation);
+            // What spreads (a blur) needs all of its content, whatever was damaged.
+            surface().isDamageOnly = below.isDamageOnly && operation.blurRadius <= 0 && !operation.shadow;
+        }
         pushes.push_back(Push::layer);
+    }
+    // A layer casting a shadow: drawn again only where damaged, over its kept pixels, when the
+    // surface beneath is drawn so too and the layer was kept; else drawn whole (within the clips
+    // of the views around it, not the damage) and kept.
+    void pushKeptLayer(const QRect& area, const QTransform& frameTransform, const PushLayer& operation) {
+        KeptLayers& kept = KeptLayers::shared();
+        const KeptLayerKey key{frameIdentity, survey.layerOrdinals[current], area, scale};
+        const Surface& below = surface();
+        QImage image;
+        if (below.isDamageOnly) {
+            if (const auto found = kept.images.find(key); found != kept.images.end()) {
+                image = std::move(found->second);
+                kept.images.erase(found);
+            }
+        }
+        const bool isDamageOnly = !image.isNull();
+        if (isDamageOnly) {
+            pushSurface(area, frameTransform, painter().clipPath(), painter().hasClipping(), operation, false,
+                        std::move(image));
+            // The damaged pixels start afresh.
+            QPainter& layer = painter();
+            const QTransform transform = layer.transform();
+            layer.resetTransform();
+            layer.setCompositionMode(QPainter::CompositionMode_Clear);
+            layer.fillRect(damage->translated(-area.topLeft()), Qt::transparent);
+            layer.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            layer.setTransform(transform);
+        } else {
+            pushSurface(area, frameTransform, QPainterPath(), false, operation);
+            if (const std::optional<QPainterPath> clip = viewClips(); clip) {
+                QPainter& layer = painter();
+                const QTransform transform = layer.transform();
+                layer.resetTransform();  // the clip is in frame pixels
+                layer.setClipPath(clip->translated(-area.topLeft()));
+                layer.setTransform(transform);
+            }
+        }
+        surface().isDamageOnly = isDamageOnly;
+        kept.keys.push_back(key);
+        surface().keptAs = kept.keys.size() - 1;
+    }
+    // The clips the views pushed (not the damage), in frame pixels; none when there are none.
+    std::optional<QPainterPath> viewClips() const {
+        std::optional<QPainterPath> all;
+        for (const auto& [path, toFrame] : viewClipStack) {
+            const QPainterPath mapped = toFrame.map(path);
+            all = all ? all->intersected(mapped) : mapped;
+        }
+        return all;
+    }
+    // After a whole frame, the layers kept for this frame are those it drew.
+    void forgetLayersNotDrawn() {
+        KeptLayers& kept = KeptLayers::shared();
+        const std::set<KeptLayerKey> drawn(kept.keys.begin(), kept.keys.end());
+        std::erase_if(kept.images, [&](const auto& entry) {
+            return entry.first.frame == frameIdentity && !drawn.contains(entry.first);
+        });
     }
     void draw(const Pop&) {
         if (pushes.empty()) {
@@ -248,6 +367,7 @@ private:
         }
         if (push == Push::clip) {
             clips.pop();
+            viewClipStack.pop_back();
         }
     }
     void popLayer() {
@@ -262,6 +382,13 @@ private:
                                   std::clamp(layer.layer.brightness, -1.0, 1.0));
         const QPoint at = layer.origin - surface().origin;
         const double opacity = std::clamp(layer.layer.opacity, 0.0, 1.0);
+        if (layer.keptAs) {
+            KeptLayers& kept = KeptLayers::shared();
+            if (kept.images.size() >= KeptLayers::capacity) {
+                kept.images.clear();
+            }
+            kept.images[kept.keys[*layer.keptAs]] = layer.image;  // shared, not copied
+        }
         if (const auto& shadow = layer.layer.shadow) {
             const ShadowCache::Shadow& cast =
                 ShadowCache::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color));
@@ -651,8 +778,10 @@ private:
     std::vector<std::unique_ptr<Surface>> surfaces;
     std::vector<Push> pushes;
     ClipSafety clips;
+    std::vector<std::pair<QPainterPath, QTransform>> viewClipStack;  // the clips pushed, to frame pixels
     QImage flattened;
-    QImage reused;  // the caller's image for the frame, when it fits
+    QImage reused;                        // the caller's image for the frame, when it fits
+    const void* frameIdentity = nullptr;  // its pixels' address: layers are kept per frame
     DisplayListSurvey survey;
     std::set<std::uint64_t> drawnContainers;
     std::size_t glassDrawn = 0;

@@ -7,6 +7,7 @@
 #include <QMarginsF>
 
 #include <algorithm>
+#include <optional>
 
 namespace render {
 namespace {
@@ -93,6 +94,9 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
     };
     std::vector<QTransform> transforms = {QTransform::fromScale(scale, scale)};
     std::vector<double> opacities = {1};
+    // What the clips open at each level let through: a layer covers only what of its content
+    // shows, so content sliding past a clip does not change the layer's size every frame.
+    std::vector<std::optional<QRectF>> clips = {std::nullopt};
     std::vector<Open> open;
     // Glass whose level is still open: labels drawn now may sit on it.
     struct OpenGlass {
@@ -156,10 +160,10 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
             noteLabel(toQt(symbol->frame), {{symbol->primary.color, 1.0}});
         }
     };
-    auto reach = [&open](const QRectF& bounds) {
+    auto reach = [&open, &clips](const QRectF& bounds) {
         for (auto it = open.rbegin(); it != open.rend(); ++it) {
             if (it->kind == Open::layer) {
-                it->bounds |= bounds;
+                it->bounds |= clips.back() ? bounds.intersected(*clips.back()) : bounds;
                 return;
             }
         }
@@ -169,15 +173,21 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
         if (const auto* push = std::get_if<PushTransform>(&operation)) {
             transforms.push_back(toQt(push->transform) * transforms.back());
             opacities.push_back(opacities.back());
+            clips.push_back(clips.back());
             open.push_back({Open::transform});
-        } else if (std::holds_alternative<PushClip>(operation)) {
+        } else if (const auto* clip = std::get_if<PushClip>(&operation)) {
             transforms.push_back(transforms.back());
             opacities.push_back(opacities.back());
+            const QRectF shown = transforms.back().mapRect(toQt(clip->path.boundingRect())).adjusted(-1, -1, 1, 1);
+            clips.push_back(clips.back() ? clips.back()->intersected(shown) : shown);
             open.push_back({Open::clip});
         } else if (const auto* layer = std::get_if<PushLayer>(&operation)) {
             transforms.push_back(transforms.back());
             opacities.push_back(opacities.back() * layer->opacity);
+            clips.push_back(clips.back());
             open.push_back({Open::layer, index, {}});
+            const std::size_t ordinal = survey.layerOrdinals.size();
+            survey.layerOrdinals[index] = ordinal;
         } else if (std::holds_alternative<Pop>(operation)) {
             if (open.empty()) {
                 continue;
@@ -186,6 +196,7 @@ DisplayListSurvey DisplayListSurvey::of(const ui::DisplayList& list, double scal
             open.pop_back();
             transforms.pop_back();
             opacities.pop_back();
+            clips.pop_back();
             while (!glass.empty() && glass.back().depth > open.size()) {
                 glass.pop_back();
             }

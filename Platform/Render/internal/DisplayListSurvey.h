@@ -24,6 +24,8 @@ struct DisplayListSurvey {
     std::map<std::uint64_t, std::vector<std::pair<std::size_t, QTransform>>> containers;
     /// Per layer push (operation index), the frame pixels it reaches.
     std::map<std::size_t, QRectF> layerBounds;
+    /// Per layer push (operation index), its place among the list's layer pushes.
+    std::map<std::size_t, std::size_t> layerOrdinals;
     /// Per glass region (operation index), the texts and symbols drawn over it before the
     /// level it was drawn at closes (the glass's content and overlays): a label belongs to the
     /// last glass drawn beneath its centre, carries the opacity of the layers between the two,

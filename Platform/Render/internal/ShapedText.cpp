@@ -19,34 +19,80 @@ constexpr double unboundedWidth = 1e7;
 constexpr double widthTolerance = 0.01;
 constexpr char16_t ellipsis = u'\u2026';
 
-// UTF-16 text with, for every unit, the index of the styled run it came from.
+// UTF-16 text with, for every unit, the index of the styled run it came from and where its
+// character starts in the request's UTF-8 text (both units of a surrogate pair give the same).
 struct SourceText {
     QString text;
     std::vector<int> runs;
+    std::vector<std::size_t> bytes;
+    std::size_t endByte = 0;  // where the text ends in the request's text
 
     SourceText mid(int from, int count = -1) const {
         const int end = count < 0 ? int(text.size()) : std::min(int(text.size()), from + count);
-        return {text.mid(from, end - from), std::vector<int>(runs.begin() + from, runs.begin() + end)};
+        return {text.mid(from, end - from), std::vector<int>(runs.begin() + from, runs.begin() + end),
+                std::vector<std::size_t>(bytes.begin() + from, bytes.begin() + end),
+                end < int(text.size()) ? bytes[std::size_t(end)] : endByte};
     }
     void append(const SourceText& other) {
         text += other.text;
         runs.insert(runs.end(), other.runs.begin(), other.runs.end());
+        bytes.insert(bytes.end(), other.bytes.begin(), other.bytes.end());
+        endByte = other.endByte;
     }
+    // A character that stands for no source text (an ellipsis), placed where the text ends.
     void append(QChar character, int run) {
         text += character;
         runs.push_back(run);
+        bytes.push_back(endByte);
     }
 };
 
+// The scalar of the UTF-8 sequence at `at` and its length; an ill-formed byte gives U+FFFD and
+// a length of one, so every byte of the text belongs to exactly one character.
+std::pair<char32_t, std::size_t> scalarAt(std::string_view text, std::size_t at) {
+    constexpr std::pair<char32_t, std::size_t> replacement{0xFFFD, 1};
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || at + length > text.size()) return replacement;
+    char32_t scalar = lead & (0xFF >> (length + 1));
+    for (std::size_t index = 1; index < length; ++index) {
+        const auto next = static_cast<unsigned char>(text[at + index]);
+        if ((next & 0xC0) != 0x80) return replacement;
+        scalar = scalar << 6 | (next & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (scalar < smallest[length] || scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) return replacement;
+    return {scalar, length};
+}
+
 SourceText sourceOf(const TextRequest& request) {
     SourceText source;
+    std::size_t length = 0;
+    for (const StyledRun& run : request.runs) length += run.text.size();
+    source.text.reserve(qsizetype(length));
+    source.runs.reserve(length);
+    source.bytes.reserve(length);
+    std::size_t offset = 0;
     for (std::size_t index = 0; index < request.runs.size(); ++index) {
-        QString part = QString::fromUtf8(request.runs[index].text);
-        // Paragraph breaks: Qt's line breaker only honours the line separator.
-        part.replace(u'\n', QChar::LineSeparator);
-        source.text += part;
-        source.runs.insert(source.runs.end(), std::size_t(part.size()), int(index));
+        const std::string_view part = request.runs[index].text;
+        for (std::size_t at = 0; at < part.size();) {
+            auto [scalar, length] = scalarAt(part, at);
+            // Paragraph breaks: Qt's line breaker only honours the line separator.
+            if (scalar == U'\n') scalar = QChar::LineSeparator;
+            for (const char16_t unit : QChar::fromUcs4(scalar)) {
+                source.text += QChar(unit);
+                source.runs.push_back(int(index));
+                source.bytes.push_back(offset + at);
+            }
+            at += length;
+        }
+        offset += part.size();
     }
+    source.endByte = offset;
     return source;
 }
 
@@ -299,6 +345,8 @@ public:
         }
         shaped->text = shown.text;
         shaped->runOfCharacter = std::move(shown.runs);
+        shaped->sourceBytes = std::move(shown.bytes);
+        shaped->sourceBytes.push_back(shown.endByte);
         place(*shaped, *layout, request);
         shaped->layout = std::move(layout);
         return shaped;
@@ -329,6 +377,7 @@ private:
             y += line.height() + (index + 1 < layout.lineCount() ? request.lineSpacing : 0);
         }
         shaped.size = QSizeF(contentWidth, y);
+        shaped.isRightToLeft = layout.textOption().textDirection() == Qt::RightToLeft;
         shaped.firstBaseline = shaped.lines.front().baseline;
         shaped.lastBaseline = shaped.lines.back().baseline;
     }
@@ -401,11 +450,54 @@ QRectF ShapedText::caretRect(int offset) const {
 
 int ShapedText::offsetAt(QPointF point) const {
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (point.y() < lines[index].bounds.bottom() || index + 1 == lines.size()) {
-            return layout->lineAt(int(index)).xToCursor(point.x());
+        const ShapedLine& line = lines[index];
+        if (point.y() < line.bounds.bottom() || index + 1 == lines.size()) {
+            // The carets of a line run from its start to before what ends it (a line break, the
+            // space it wrapped at); Qt answers across a line break at the ends of right-to-left lines.
+            int last = line.start + line.length;
+            if (index + 1 < lines.size() && line.length > 0 &&
+                (text[last - 1] == QChar::LineSeparator || text[last - 1].isSpace()))
+                --last;
+            return std::clamp(layout->lineAt(int(index)).xToCursor(point.x()), line.start, last);
         }
     }
     return 0;
+}
+
+std::vector<QRectF> ShapedText::selectionRects(int from, int to) const {
+    // A selected line break shows as this much highlight past the end of its line.
+    constexpr double lineBreakWidth = 4;
+    from = std::clamp(from, 0, int(text.size()));
+    to = std::clamp(to, from, int(text.size()));
+    std::vector<QRectF> rects;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const ShapedLine& line = lines[index];
+        const int start = std::max(from, line.start);
+        const int end = std::min(to, line.start + line.length);
+        if (start >= end) continue;
+        const QTextLine drawn = layout->lineAt(int(index));
+        // The glyphs of the range, a run per stretch of one direction and font, each boxed from
+        // its first glyph's leading to its last glyph's trailing edge wherever bidi put them.
+        std::vector<std::pair<double, double>> spans;
+        for (const QGlyphRun& glyphs : drawn.glyphRuns(start, end - start)) {
+            const QRectF box = glyphs.boundingRect();
+            if (box.width() > 0) spans.emplace_back(box.left(), box.right());
+        }
+        if (text[end - 1] == QChar::LineSeparator) {
+            const double x = drawn.cursorToX(end - 1);
+            spans.emplace_back(isRightToLeft ? x - lineBreakWidth : x, isRightToLeft ? x : x + lineBreakWidth);
+        }
+        std::sort(spans.begin(), spans.end());
+        for (std::size_t first = 0; first < spans.size();) {
+            double right = spans[first].second;
+            std::size_t next = first + 1;
+            while (next < spans.size() && spans[next].first <= right + 0.5)
+                right = std::max(right, spans[next++].second);
+            rects.emplace_back(spans[first].first, line.bounds.top(), right - spans[first].first, line.bounds.height());
+            first = next;
+        }
+    }
+    return rects;
 }
 
 std::size_t TextRequestHash::operator()(const TextRequest& request) const {

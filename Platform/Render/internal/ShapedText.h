@@ -47,8 +47,13 @@ public:
     double appliedScale = 1;
     bool isTruncated = false;
     bool hasColourGlyphs = false;     // emoji, drawn in their own colours whatever the text's colour
+    bool isRightToLeft = false;       // the paragraph's base direction
     QString text;                     // what is shown (with the ellipsis when truncated)
     std::vector<int> runOfCharacter;  // per UTF-16 unit of `text`
+    /// Per UTF-16 unit of `text`, and one past its end, the byte offset in the request's UTF-8
+    /// text of the character it shows (line breaks are shown as line separators; an ellipsis
+    /// stands where the text it replaces starts).
+    std::vector<std::size_t> sourceBytes;
     std::vector<ShapedLine> lines;
 
     /// The caret rectangle before UTF-16 offset `offset` of `text` (one point wide, line high).
@@ -56,6 +61,10 @@ public:
 
     /// The UTF-16 offset of `text` nearest to `point` (for clicks in text fields).
     int offsetAt(QPointF point) const;
+
+    /// Where UTF-16 offsets [from, to) of `text` are drawn: per line, one line-high rectangle
+    /// for each stretch contiguous on screen, and a sliver at the line's end for a line break.
+    std::vector<QRectF> selectionRects(int from, int to) const;
 
     /// Shapes `request`; never fails (an empty request gives one empty line of its font).
     static std::shared_ptr<const ShapedText> shape(const TextRequest& request);

@@ -21,7 +21,8 @@
 namespace {
 
 // Rows scrolling beneath a glass bar that holds a label, a switch for the rest of the screen
-// and a spinner; a card with a shadow that moves and fades; a badge that comes and goes.
+// and a spinner; a card with a shadow that moves and fades, with a spinner and a sliding bar
+// inside; a badge that comes and goes.
 struct Screen : ui::Component<Screen> {
     ui::View body(ui::Context& cx) const {
         auto isOn = cx.state<bool>("on", false);
@@ -39,7 +40,11 @@ struct Screen : ui::Component<Screen> {
                                      ui::Spacer(), ui::ProgressView()};
         if (isOn.get())
             bar.insert(bar.begin() + 1, ui::Text("New").padding(4).background(ui::Color::red, ui::Capsule()));
-        const ui::View card = ui::Text("Card")
+        // The card's spinner and sliding bar animate inside its shadow.
+        const ui::View card = ui::VStack(8, {ui::HStack(8, {ui::ProgressView(), ui::Text("Card")}),
+                                             ui::ProgressView(std::nullopt)
+                                                 .progressViewStyle(ui::LinearProgressViewStyle{})
+                                                 .frame(120, std::nullopt)})
                                   .padding(14)
                                   .background(ui::Color::white, ui::RoundedRectangle(10))
                                   .shadow(ui::Color::black.opacity(0.4), 8, 0, 4)
@@ -85,7 +90,8 @@ std::string differences(const QImage& a, const QImage& b) {
 TEST(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
     const ui::Size size{420, 360};
     const Change changes[] = {
-        {"the spinner turns", [](ui::TestHost& host) { host.advance(std::chrono::milliseconds(120)); }, true},
+        {"the spinners turn", [](ui::TestHost& host) { host.advance(std::chrono::milliseconds(120)); }, true},
+        {"they turn again", [](ui::TestHost& host) { host.advance(std::chrono::milliseconds(70)); }, true},
         {"the rows scroll by a fraction",
          [](ui::TestHost& host) {
              host.scroll({200, 250}, 0, 37.25);
@@ -97,6 +103,11 @@ TEST(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
     };
     for (const double scale : {1.0, 2.0}) {
         ui::TestHost host(Screen{}, render::withQtText({.size = size}));
+        // Drawn as a window draws, each frame only where it changed over the one before.
+        // (Drawn twice first for the same reason as below.)
+        QImage chained;
+        for (int time = 0; time < 3; ++time)
+            chained = render::paintFrame(host.window().displayList(), size, scale, {}, background);
         for (const Change& change : changes) {
             SCOPED_TRACE(std::string(change.name) + " at " + std::to_string(int(scale)) + "x");
             const ui::DisplayList before = host.window().displayList();
@@ -119,6 +130,8 @@ TEST(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
                 render::testing::saveScreenshot(whole, "damage-whole-" + picture);
             }
             EXPECT_TRUE(partial == whole) << differences(partial, whole);
+            chained = render::paintFrame(after, size, scale, std::move(chained), background, damage);
+            EXPECT_TRUE(chained == whole) << "after partial frames: " << differences(chained, whole);
             std::int64_t drawn = 0;
             for (const QRect& area : damage)
                 drawn += std::int64_t(area.intersected(whole.rect()).width()) * area.intersected(whole.rect()).height();

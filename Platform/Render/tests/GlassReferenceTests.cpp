@@ -1,6 +1,7 @@
 #include "Platform/Render/internal/GlassPainter.h"
 #include "Platform/Render/internal/ShapePaths.h"
 #include "Platform/Render/tests/RenderTestSupport.h"
+#include "tests/support/BuildFolders.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -154,7 +155,7 @@ TEST_P(GlassReference, LooksAsItDidOverEveryBackdrop) {
     QImage image = backdropNamed(backdrop, scale);
     paintGlass(image, scale);
     const std::string name = "glass-" + backdrop + "@" + std::to_string(scale) + "x";
-    const std::filesystem::path reference = std::filesystem::path(PELYX_TEST_DATA_DIR) / (name + ".png");
+    const std::filesystem::path reference = std::filesystem::path(build::testDataFolder()) / (name + ".png");
     if (std::getenv("PELYX_WRITE_GLASS_REFERENCES") != nullptr) {
         std::filesystem::create_directories(reference.parent_path());
         ASSERT_TRUE(image.save(QString::fromStdString(reference.string())));

@@ -2,6 +2,7 @@
 #include "Platform/Render/tests/RenderTestSupport.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
+#include "tests/support/BuildFolders.h"
 
 #include <QColor>
 #include <QImage>
@@ -42,7 +43,8 @@ struct Frame {
         return imageOf(host.capture(scale));
     }
     void save(const std::string& name, double scale = 2) {
-        const auto written = render::capture(host, render::screenshotPath("render", name, PELYX_BINARY_DIR), scale);
+        const auto written =
+            render::capture(host, render::screenshotPath("render", name, build::binaryFolder()), scale);
         EXPECT_TRUE(written.ok()) << name;
     }
 };
@@ -460,7 +462,7 @@ TEST(QtRasterizer, AdjustsTheSaturationAndBrightnessOfALayersPixels) {
 TEST(QtRasterizer, CapturesViewsAsPngWithStraightAlphaAtTheRequestedScale) {
     const ui::View view =
         ui::Rectangle().fill(Color(1, 0, 0, 0.5)).frame(10, 10).frame(20, 20, ui::Alignment::topLeading);
-    const std::string path = render::screenshotPath("render", "capture-half-red", PELYX_BINARY_DIR);
+    const std::string path = render::screenshotPath("render", "capture-half-red", build::binaryFolder());
     ASSERT_TRUE(render::capture(view, {.size = {20, 20}, .scale = 2}, path).ok());
     const QImage written(QString::fromStdString(path));
     ASSERT_EQ(written.size(), QSize(40, 40));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/BuildFolders.h"
+
 #include <QImage>
 #include <QString>
 
@@ -11,7 +13,7 @@ namespace render::testing {
 /// Where smoke tests leave their pictures for a person to look at: screenshots/render in the
 /// build folder.
 inline std::filesystem::path screenshotPath(const std::string& name) {
-    const auto folder = std::filesystem::path(PELYX_BINARY_DIR) / "screenshots" / "render";
+    const auto folder = std::filesystem::path(build::binaryFolder()) / "screenshots" / "render";
     std::filesystem::create_directories(folder);
     return folder / (name + ".png");
 }

@@ -1,5 +1,6 @@
 #include "Platform/Render/FontLibrary.h"
 #include "Platform/Render/SymbolTable.h"
+#include "tests/support/BuildFolders.h"
 
 #include <QRawFont>
 #include <QString>
@@ -185,7 +186,7 @@ TEST(SymbolTable, SourceScanFlagsUnmappedNamesInEveryContext) {
 
 TEST(SymbolTable, EverySymbolNameInTheSourcesHasAnEntry) {
     SourceScan scan;
-    scan.scanTree(PELYX_SOURCE_DIR);
+    scan.scanTree(build::sourceFolder());
     EXPECT_GT(scan.filesScanned, 0);
     std::string report;
     for (const std::string& entry : scan.unmapped) {

@@ -40,10 +40,8 @@ struct StackData {
 };
 
 class NavigationStackElement final
-    : public detail::DataElement<NavigationStackElement, StackData, detail::WrapperElement>,
-      public navigation::NavigationContainer {
+    : public detail::DataElement<NavigationStackElement, StackData, detail::WrapperElement> {
 public:
-    navigation::ContainerKind containerKind() const override { return navigation::ContainerKind::stack; }
     std::string dumpName() const override { return "NavigationStack"; }
 
     void update(detail::Evaluation& evaluation) override {
@@ -126,6 +124,9 @@ private:
     std::vector<std::pair<int, View>> pushedViews_;
     int nextViewId_ = 0;
 };
+
+[[maybe_unused]] const bool isNavigationStackElementRegistered =
+    navigation::registerContainerType(typeTag<NavigationStackElement>, navigation::ContainerKind::stack);
 
 }  // namespace
 

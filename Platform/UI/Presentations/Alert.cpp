@@ -45,9 +45,9 @@ struct DialogButtonStyle : ButtonStyle {
 // bodies (buttons take no part in layout themselves), so look up to `container`, then down.
 detail::ButtonElement* buttonOf(detail::Element* row, const detail::Element* container) {
     for (detail::Element* e = row; e && e != container; e = e->parent)
-        if (auto* button = dynamic_cast<detail::ButtonElement*>(e)) return button;
+        if (auto* button = detail::elementAs<detail::ButtonElement>(e)) return button;
     for (detail::Element* e = row; e;) {
-        if (auto* button = dynamic_cast<detail::ButtonElement*>(e)) return button;
+        if (auto* button = detail::elementAs<detail::ButtonElement>(e)) return button;
         e = e->children.size() == 1 ? e->children.front().get() : nullptr;
     }
     return nullptr;
@@ -58,7 +58,7 @@ bool isCancel(const detail::ButtonElement* button) { return button && button->da
 // Whether the button answers Return (a default-action shortcut between it and the container).
 bool isDefault(const detail::ButtonElement* button, const detail::Element* container) {
     for (const detail::Element* e = button; e && e != container; e = e->parent)
-        if (const auto* shortcut = dynamic_cast<const detail::ShortcutElement*>(e);
+        if (const auto* shortcut = detail::elementAs<const detail::ShortcutElement>(e);
             shortcut && shortcut->data().shortcut == KeyboardShortcut::defaultAction)
             return true;
     return false;

@@ -9,6 +9,7 @@
 #include "Platform/UI/Presentations/internal/PresentationChrome.h"
 #include "Platform/UI/Presentations/internal/SheetPresentation.h"
 #include "Platform/UI/Shape.h"
+#include "Platform/UI/Stacks.h"
 
 namespace ui {
 
@@ -20,6 +21,7 @@ using presentations::PresentationRuntime;
 constexpr double arrowLength = 9;
 constexpr double arrowWidth = 18;
 constexpr double cornerRadius = 10;
+constexpr double maximumWidth = 320;  // the widest a popover grows to fit its content
 
 // The physical side of the bubble that faces the view it is attached to.
 enum class Side : std::uint8_t { top, bottom, left, right };
@@ -34,69 +36,70 @@ Side facingSide(Edge attachedEdge, bool isRightToLeft) {
     return Side::top;
 }
 
-// A triangle pointing out of the bubble's `side`.
-Shape arrowShape(Side side) {
-    return Shape::custom(
-        [side](const Rect& r) {
-            Path path;
-            switch (side) {
-                case Side::top:
-                    path.addLines({{r.minX(), r.maxY()}, {r.midX(), r.minY()}, {r.maxX(), r.maxY()}});
-                    break;
-                case Side::bottom:
-                    path.addLines({{r.minX(), r.minY()}, {r.midX(), r.maxY()}, {r.maxX(), r.minY()}});
-                    break;
-                case Side::left:
-                    path.addLines({{r.maxX(), r.minY()}, {r.minX(), r.midY()}, {r.maxX(), r.maxY()}});
-                    break;
-                case Side::right:
-                    path.addLines({{r.minX(), r.minY()}, {r.maxX(), r.midY()}, {r.minX(), r.maxY()}});
-                    break;
-            }
-            path.closeSubpath();
-            return path;
-        },
-        "popoverArrow");
+// The bubble's outline in its own rectangle `r`: a rounded rectangle with the arrow standing
+// out of `side`, its tip `along` points from the start of that side. One outline, so that the arrow takes the
+// bubble's fill, border and shadow and shows over any background.
+Path bubblePath(const Rect& r, Side side, double along) {
+    const double c = std::min({cornerRadius, r.width() / 2, r.height() / 2});
+    const double half = arrowWidth / 2;
+    const double tip = (side == Side::top || side == Side::bottom ? r.minX() : r.minY()) + along;
+    Path path;
+    path.moveTo({r.minX() + c, r.minY()});
+    if (side == Side::top) {
+        path.lineTo({tip - half, r.minY()});
+        path.lineTo({tip, r.minY() - arrowLength});
+        path.lineTo({tip + half, r.minY()});
+    }
+    path.lineTo({r.maxX() - c, r.minY()});
+    path.quadCurveTo({r.maxX(), r.minY() + c}, {r.maxX(), r.minY()});
+    if (side == Side::right) {
+        path.lineTo({r.maxX(), tip - half});
+        path.lineTo({r.maxX() + arrowLength, tip});
+        path.lineTo({r.maxX(), tip + half});
+    }
+    path.lineTo({r.maxX(), r.maxY() - c});
+    path.quadCurveTo({r.maxX() - c, r.maxY()}, {r.maxX(), r.maxY()});
+    if (side == Side::bottom) {
+        path.lineTo({tip + half, r.maxY()});
+        path.lineTo({tip, r.maxY() + arrowLength});
+        path.lineTo({tip - half, r.maxY()});
+    }
+    path.lineTo({r.minX() + c, r.maxY()});
+    path.quadCurveTo({r.minX(), r.maxY() - c}, {r.minX(), r.maxY()});
+    if (side == Side::left) {
+        path.lineTo({r.minX(), tip + half});
+        path.lineTo({r.minX() - arrowLength, tip});
+        path.lineTo({r.minX(), tip - half});
+    }
+    path.lineTo({r.minX(), r.minY() + c});
+    path.quadCurveTo({r.minX() + c, r.minY()}, {r.minX(), r.minY()});
+    path.closeSubpath();
+    return path;
 }
 
 // The bubble with its arrow on `side`, aimed at the runtime's anchor point (the middle of the
 // side until the anchor is known), kept clear of the bubble's rounded corners.
 View bubble(const View& inner, Side side, const controls::ControlPalette& palette,
             std::shared_ptr<const PresentationRuntime> runtime) {
-    const bool isVertical = side == Side::top || side == Side::bottom;
-    View arrow = arrowShape(side)
-                     .fill(palette.panel)
-                     .frame(isVertical ? arrowWidth : arrowLength, isVertical ? arrowLength : arrowWidth);
-    // The arrow is placed in physical (left-to-right) coordinates, just outside the side.
-    double dx = 0, dy = 0;
-    switch (side) {
-        case Side::top: dy = -1; break;
-        case Side::bottom: dy = 1; break;
-        case Side::left: dx = -1; break;
-        case Side::right: dx = 1; break;
-    }
-    const RoundedRectangle shape(cornerRadius, RoundedCornerStyle::continuous);
-    View arrowLayer = GeometryReader([arrow, dx, dy, runtime](const GeometryProxy& g) {
-                          double x = g.size.width / 2 + dx * (g.size.width / 2 + arrowLength / 2 - 0.5);
-                          double y = g.size.height / 2 + dy * (g.size.height / 2 + arrowLength / 2 - 0.5);
-                          if (runtime->anchorPoint) {
-                              const Rect frame = g.frame(CoordinateSpace::global());
-                              const double inset = cornerRadius + arrowWidth / 2;
-                              auto along = [inset](double target, double length) {
-                                  return length > 2 * inset ? std::clamp(target, inset, length - inset) : length / 2;
-                              };
-                              if (dy != 0)
-                                  x = along(runtime->anchorPoint->x - frame.minX(), g.size.width);
-                              else
-                                  y = along(runtime->anchorPoint->y - frame.minY(), g.size.height);
-                          }
-                          return arrow.position(x, y);
-                      })
-                          .environment<LayoutDirectionKey>(LayoutDirection::leftToRight)
-                          .allowsHitTesting(false);
-    return inner.background(shape.fill(palette.panel).shadow(palette.scrim, 12, 0, 4))
-        .overlay(shape.strokeBorder(palette.panelStroke, 0.5).allowsHitTesting(false))
-        .overlay(arrowLayer);
+    const bool isAlongX = side == Side::top || side == Side::bottom;
+    View outline = GeometryReader([side, isAlongX, palette, runtime](const GeometryProxy& g) {
+                       const double length = isAlongX ? g.size.width : g.size.height;
+                       double tip = length / 2;
+                       if (runtime->anchorPoint) {
+                           const Rect frame = g.frame(CoordinateSpace::global());
+                           const double target = isAlongX ? runtime->anchorPoint->x - frame.minX()
+                                                          : runtime->anchorPoint->y - frame.minY();
+                           const double inset = cornerRadius + arrowWidth / 2;
+                           if (length > 2 * inset) tip = std::clamp(target, inset, length - inset);
+                       }
+                       const Shape shape = Shape::custom(
+                           [side, tip](const Rect& bounds) { return bubblePath(bounds, side, tip); }, "popoverBubble");
+                       return View(ZStack({shape.fill(palette.panel).shadow(palette.scrim, 12, 0, 4),
+                                           shape.stroke(palette.panelStroke, 0.5)}));
+                   })
+                       .environment<LayoutDirectionKey>(LayoutDirection::leftToRight)
+                       .allowsHitTesting(false);
+    return inner.background(outline);
 }
 
 struct PopoverModifier : ViewModifier<PopoverModifier> {
@@ -136,9 +139,13 @@ struct PopoverModifier : ViewModifier<PopoverModifier> {
             auto decorate = [side, palette, shared](const View& inner, const PresentationOptions&) {
                 return bubble(inner, side, palette, shared);
             };
-            auto size = [](Size ideal, Size window, const PresentationOptions&) {
-                return Size{std::min(ideal.width, std::max(0.0, window.width - 16)),
-                            std::min(ideal.height, std::max(0.0, window.height - 16))};
+            // Content wider than a popover (a long line of text) wraps at its width; content that
+            // cannot be narrower keeps its own.
+            auto size = [](const presentations::MeasureContent& measure, Size window, const PresentationOptions&) {
+                Size fitted = measure(ProposedSize::unspecified());
+                if (fitted.width > maximumWidth) fitted = measure({maximumWidth, std::nullopt});
+                return Size{std::min(fitted.width, std::max(0.0, window.width - 16)),
+                            std::min(fitted.height, std::max(0.0, window.height - 16))};
             };
             View popoverContent = makeContent().environment<DismissKey>(DismissAction{close});
             return Presentation{

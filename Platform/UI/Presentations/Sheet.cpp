@@ -224,7 +224,9 @@ struct SheetModifier : ViewModifier<SheetModifier> {
                                 .shadow(Color(0, 0, 0, 0.3), 20, 0, 8))
                 .clipShape(RoundedRectangle(12, RoundedCornerStyle::continuous));
         };
-        auto size = [detentIndex, tracked = handle.track](Size ideal, Size window, const PresentationOptions& options) {
+        auto size = [detentIndex, tracked = handle.track](const presentations::MeasureContent& measure, Size window,
+                                                          const PresentationOptions& options) {
+            const Size ideal = measure(ProposedSize::unspecified());
             const Size available = availableSize(window);
             const double width = std::min(available.width, std::max(ideal.width, 240.0));
             tracked->rests = restsOf(options, available.height);

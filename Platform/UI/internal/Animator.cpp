@@ -15,9 +15,9 @@ std::optional<Animation> effectiveAnimation(const Element& element, const Evalua
     // The nearest `.animation(_, value)` whose value changed wins; `.transaction` modifiers
     // above may change or disable what the evaluation's transaction says.
     for (const Element* ancestor = &element; ancestor; ancestor = ancestor->parent) {
-        if (const auto* animation = dynamic_cast<const AnimationElement*>(ancestor)) {
+        if (const auto* animation = elementAs<const AnimationElement>(ancestor)) {
             if (animation->didChange(evaluation)) return animation->data().animation;
-        } else if (const auto* transaction = dynamic_cast<const TransactionElement*>(ancestor)) {
+        } else if (const auto* transaction = elementAs<const TransactionElement>(ancestor)) {
             Transaction adjusted = evaluation.transaction;
             transaction->data().transform(adjusted);
             return adjusted.disablesAnimations ? std::nullopt : adjusted.animation;
@@ -65,7 +65,7 @@ namespace {
 // The transition declared on the element or on the transparent chain just inside it.
 const Transition* declaredTransition(Element& element) {
     for (Element* e = &element; e;) {
-        if (const auto* transition = dynamic_cast<const TransitionElement*>(e)) return &transition->data().transition;
+        if (const auto* transition = elementAs<const TransitionElement>(e)) return &transition->data().transition;
         if (!e->isTransparent() || e->children.size() != 1) break;
         e = e->children.front().get();
     }

@@ -84,19 +84,19 @@ private:
 
 bool isDistributable(const View& content) {
     const ViewNode* node = content.node().get();
-    return dynamic_cast<const GroupElement::NodeType*>(node) || dynamic_cast<const ForEachElement::NodeType*>(node);
+    return nodeAs<GroupElement>(node) || nodeAs<ForEachElement>(node);
 }
 
 View distribute(const View& content, const std::function<View(const View&)>& modify) {
     if (content.isEmpty()) return content;
-    if (const auto* group = dynamic_cast<const GroupElement::NodeType*>(content.node().get())) {
+    if (const auto* group = nodeAs<GroupElement>(content.node().get())) {
         std::vector<View> members;
         members.reserve(group->data.size());
         for (const View& member : group->data)
             members.push_back(member.isEmpty() ? member : distribute(member, modify));
         return GroupElement::make(std::move(members));
     }
-    if (const auto* forEach = dynamic_cast<const ForEachElement::NodeType*>(content.node().get()))
+    if (const auto* forEach = nodeAs<ForEachElement>(content.node().get()))
         return ForEachElement::make(std::make_shared<const ModifiedSource>(forEach->data, modify));
     return modify(content);
 }

@@ -167,9 +167,15 @@ const std::vector<Element*>& Element::childSubviews() {
 void Element::setNeedsLayout() {
     // Every ancestor, not only up to the first marked one: an element a pass did not reach (a
     // candidate a ViewThatFits did not choose) stays marked below ancestors that were laid out.
+    // An element marked since the last pass began, and not cleared by it since, was marked with
+    // all its ancestors: the walk ends there (an update marks thousands of elements, each of
+    // which would otherwise walk to the root).
+    const std::uint64_t nextPass = window ? window->layoutPassCount + 1 : 0;
     for (Element* e = this; e; e = e->parent) {
+        if (nextPass != 0 && e->markedBeforePass_ == nextPass && e->needsLayout && e->needsPlacement) return;
         e->needsLayout = true;
         e->needsPlacement = true;
+        e->markedBeforePass_ = nextPass;
     }
 }
 

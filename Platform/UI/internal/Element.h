@@ -215,6 +215,8 @@ private:
     std::array<CacheEntry, inlineCacheEntries> cache_{};
     std::vector<CacheEntry> cacheSpill_;
     std::uint64_t cachePass_ = 0;
+    // The layout pass before which this element (and so every ancestor) was last marked.
+    std::uint64_t markedBeforePass_ = 0;
     std::uint8_t cacheCount_ = 0;
     // Whether the measurements and frames of the last pass still hold in the current one.
     bool isReusingLayout_ = false;

@@ -18,7 +18,7 @@ namespace {
 // The layer an element is drawn in: 0 for the window's content, n for the n-th presentation.
 std::size_t layerOf(const WindowState& window, const Element* element) {
     for (const Element* e = element; e && e->parent; e = e->parent) {
-        if (const auto* presentation = dynamic_cast<const PresentationElement*>(e->parent);
+        if (const auto* presentation = elementAs<const PresentationElement>(e->parent);
             presentation && presentation->isLayer(e)) {
             const auto& layers = window.presentations;
             const auto found = std::find(layers.begin(), layers.end(), presentation);
@@ -65,12 +65,12 @@ std::optional<MoveCommandDirection> moveDirection(KeyEquivalent key) {
 
 bool KeyboardInput::isFocusable(const Element& element) {
     if (!element.environment.platform().isEnabled) return false;
-    if (const auto* focusable = dynamic_cast<const FocusableElement*>(&element)) return focusable->data().isFocusable;
-    return dynamic_cast<const ButtonElement*>(&element) != nullptr;
+    if (const auto* focusable = elementAs<const FocusableElement>(&element)) return focusable->data().isFocusable;
+    return elementAs<const ButtonElement>(&element) != nullptr;
 }
 
 bool KeyboardInput::takesFocusOnClick(const Element& element) {
-    const auto* focusable = dynamic_cast<const FocusableElement*>(&element);
+    const auto* focusable = elementAs<const FocusableElement>(&element);
     return focusable && focusable->data().isFocusable && element.environment.platform().isEnabled;
 }
 
@@ -97,7 +97,7 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
     std::vector<Element*> chain = PointerInput::chainOf(window_.focused);
     const KeyPress press{event.key, event.characters, event.modifiers, event.phase};
     for (Element* e : chain) {
-        auto* handler = dynamic_cast<KeyPressElement*>(e);
+        auto* handler = elementAs<KeyPressElement>(e);
         if (!handler || (handler->data().key && !(*handler->data().key == event.key))) continue;
         if (handler->data().action && handler->data().action(press) == KeyPressResult::handled) return true;
     }
@@ -106,7 +106,7 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
     if (event.modifiers.isEmpty() || event.modifiers == EventModifiers::shift) {
         auto runCommand = [&](CommandData::Kind kind) {
             for (Element* e : chain)
-                if (auto* command = dynamic_cast<CommandElement*>(e);
+                if (auto* command = elementAs<CommandElement>(e);
                     command && command->data().kind == kind && command->data().action) {
                     command->data().action();
                     return true;
@@ -115,7 +115,7 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
         };
         if (const auto direction = moveDirection(event.key)) {
             for (Element* e : chain)
-                if (auto* move = dynamic_cast<MoveCommandElement*>(e); move && move->data().action) {
+                if (auto* move = elementAs<MoveCommandElement>(e); move && move->data().action) {
                     move->data().action(*direction);
                     return true;
                 }
@@ -130,7 +130,7 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
         if (event.key == KeyEquivalent::return_) {
             bool submitted = false;
             for (Element* e : chain)
-                if (auto* command = dynamic_cast<CommandElement*>(e);
+                if (auto* command = elementAs<CommandElement>(e);
                     command && command->data().kind == CommandData::Kind::submit && command->data().action) {
                     command->data().action();
                     submitted = true;
@@ -141,7 +141,7 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
             runCommand(CommandData::Kind::delete_))
             return true;
         if (event.key == KeyEquivalent::space || event.key == KeyEquivalent::return_)
-            if (auto* button = dynamic_cast<ButtonElement*>(window_.focused)) return button->trigger();
+            if (auto* button = elementAs<ButtonElement>(window_.focused)) return button->trigger();
     }
     return triggerShortcut(event);
 }
@@ -151,11 +151,11 @@ bool KeyboardInput::triggerShortcut(const KeyEvent& event) {
     ButtonElement* match = nullptr;
     auto visit = [&](Element& e) {
         if (match) return;
-        const auto* shortcut = dynamic_cast<const ShortcutElement*>(&e);
+        const auto* shortcut = elementAs<const ShortcutElement>(&e);
         if (!shortcut || !shortcut->data().shortcut.matches(event) || layerOf(window_, &e) < firstLayer) return;
         auto findButton = [&](Element& inner) {
             if (!match)
-                if (auto* button = dynamic_cast<ButtonElement*>(&inner); button && button->isEnabled()) match = button;
+                if (auto* button = elementAs<ButtonElement>(&inner); button && button->isEnabled()) match = button;
         };
         visitAll(e, findButton);
     };
@@ -165,17 +165,16 @@ bool KeyboardInput::triggerShortcut(const KeyEvent& event) {
 
 bool KeyboardInput::handleText(const TextInputEvent& event) {
     for (Element* e : PointerInput::chainOf(window_.focused))
-        if (auto* input = dynamic_cast<TextInputElement*>(e); input && input->data().action)
+        if (auto* input = elementAs<TextInputElement>(e); input && input->data().action)
             if (input->data().action(event)) return true;
     return false;
 }
 
 void KeyboardInput::focusDidChange(Element* previous, Element* next) {
-    if (window_.focusBindingCount == 0) return;
+    if (window_.focusBindings.empty()) return;
     std::vector<std::function<void()>> writes;
     auto visit = [&](Element& e) {
-        auto* binding = dynamic_cast<FocusBindingElement*>(&e);
-        if (!binding) return;
+        auto* binding = static_cast<FocusBindingElement*>(&e);
         Element* target = KeyboardInput::isFocusable(e) ? &e : firstFocusable(e);
         if (!target) return;
         auto setBound = binding->data().setBound;
@@ -189,19 +188,19 @@ void KeyboardInput::focusDidChange(Element* previous, Element* next) {
                 if (!isBound()) setBound(true);
             });
     };
-    window_.forEachElement(visit);
+    for (Element* binding : window_.inTreeOrder(window_.focusBindings)) visit(*binding);
     for (auto& write : writes) write();
 }
 
 void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
-    if (window_.focusBindingCount == 0 && window_.presentations.empty()) return;
+    if (window_.focusBindings.empty() && window_.presentations.empty()) return;
     // A state set to true for another view takes focus from the focused one, even while the
     // focused view's own state still reads true: it is told false once focus has moved.
     Element* wanted = nullptr;
     bool keepsFocus = false;
     auto visit = [&](Element& e) {
-        auto* binding = dynamic_cast<FocusBindingElement*>(&e);
-        if (!binding || wanted || !binding->data().isBound || !binding->data().isBound()) return;
+        auto* binding = static_cast<FocusBindingElement*>(&e);
+        if (wanted || !binding->data().isBound || !binding->data().isBound()) return;
         Element* target = KeyboardInput::isFocusable(e) ? &e : firstFocusable(e);
         if (!target) return;
         if (target == window_.focused)
@@ -209,14 +208,25 @@ void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
         else
             wanted = target;
     };
-    if (window_.focusBindingCount > 0) window_.forEachElement(visit);
+    // Most bindings read false: only those that read true are put in tree order, the first
+    // of which wins.
+    std::vector<Element*> bound;
+    for (Element* e : window_.focusBindings) {
+        const auto& data = static_cast<FocusBindingElement*>(e)->data();
+        if (data.isBound && data.isBound()) bound.push_back(e);
+    }
+    if (bound.size() > 1)
+        bound = window_.inTreeOrder(bound);
+    else if (bound.size() == 1 && window_.inTreeOrder(bound).empty())
+        bound.clear();
+    for (Element* binding : bound) visit(*binding);
     if (!wanted && keepsFocus) wanted = window_.focused;
     // A focus state set to false (or to another value, or to nothing) takes focus away from the
     // view it binds, even when a binding inside that view still reads true.
     Element* resigning = nullptr;
-    if (window_.focused && window_.focusBindingCount > 0) {
+    if (window_.focused && !window_.focusBindings.empty()) {
         for (Element* e : PointerInput::chainOf(window_.focused)) {
-            auto* binding = dynamic_cast<FocusBindingElement*>(e);
+            auto* binding = elementAs<FocusBindingElement>(e);
             if (binding && binding->data().isBound && !binding->data().isBound()) {
                 resigning = window_.focused;
                 break;
@@ -246,7 +256,7 @@ void KeyboardInput::renderFocusRing(RenderContext& context) {
     Element* focused = window_.focused;
     if (!focused || !window_.isKeyWindow || window_.hidesFocusRing) return;
     for (Element* e = focused; e; e = e->parent)
-        if (auto* effect = dynamic_cast<FocusEffectElement*>(e); effect && effect->data().value) return;
+        if (auto* effect = elementAs<FocusEffectElement>(e); effect && effect->data().value) return;
     ResolvedColor color = Color::accentColor.resolve(focused->environment);
     color.opacity *= 0.5f;
     Path ring;
@@ -256,7 +266,7 @@ void KeyboardInput::renderFocusRing(RenderContext& context) {
 
 std::optional<Rect> KeyboardInput::textInputRect() const {
     for (Element* e : PointerInput::chainOf(window_.focused))
-        if (dynamic_cast<TextInputElement*>(e)) return window_.focused->effectiveFrame();
+        if (elementAs<TextInputElement>(e)) return window_.focused->effectiveFrame();
     return std::nullopt;
 }
 

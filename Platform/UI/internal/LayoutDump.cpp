@@ -23,7 +23,7 @@ void dump(const Element& element, int depth, std::string& out) {
                number(f.y()) + ", " + number(f.width()) + ", " + number(f.height()) + ")\n";
         childDepth = depth + 1;
     }
-    const auto* presentation = dynamic_cast<const PresentationElement*>(&element);
+    const auto* presentation = elementAs<const PresentationElement>(&element);
     for (const auto& child : element.children)
         if (child && !(presentation && presentation->isLayer(child.get()))) dump(*child, childDepth, out);
 }

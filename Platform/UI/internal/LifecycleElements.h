@@ -146,7 +146,14 @@ struct FocusedValueData {
     bool isSceneValue = false;
 };
 
-class FocusedValueElement final : public MarkerElement<FocusedValueElement, FocusedValueData> {};
+class FocusedValueElement final : public MarkerElement<FocusedValueElement, FocusedValueData> {
+public:
+    ~FocusedValueElement() override;
+    void update(Evaluation& evaluation) override;
+
+private:
+    bool isListed_ = false;  // in the window's focused-value publishers
+};
 
 struct TagData {
     View content;

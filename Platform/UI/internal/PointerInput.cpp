@@ -70,9 +70,9 @@ Element* PointerInput::targetOfContentShape(Element* hit, const Rect& shapeBound
     // A content shape widening the hit target of a button (`button.frame(...).contentShape(...)`)
     // presses the button when the view it shapes takes no pointer input itself: the modifiers
     // of that view, up to the enclosing view, hold no gesture or button.
-    if (!dynamic_cast<ContentShapeElement*>(hit)) return hit;
+    if (!elementAs<ContentShapeElement>(hit)) return hit;
     for (Element* e = hit; e && e->isTransparent() && !dynamic_cast<ComponentElement*>(e); e = e->parent)
-        if (dynamic_cast<GestureElement*>(e) || dynamic_cast<ButtonElement*>(e)) return hit;
+        if (elementAs<GestureElement>(e) || elementAs<ButtonElement>(e)) return hit;
     // The nearest enabled button beneath, breadth first, inside the shape.
     const Rect area = shapeBounds.insetBy(-0.5, -0.5);
     std::vector<Element*> level{hit};
@@ -81,7 +81,7 @@ Element* PointerInput::targetOfContentShape(Element* hit, const Rect& shapeBound
         for (Element* e : level)
             for (const auto& child : e->children) {
                 if (!child) continue;  // an empty view's slot
-                auto* button = dynamic_cast<ButtonElement*>(child.get());
+                auto* button = elementAs<ButtonElement>(child.get());
                 if (button && button->isEnabled() && area.encloses(button->effectiveFrame())) return button;
                 next.push_back(child.get());
             }
@@ -221,7 +221,7 @@ void PointerInput::begin(const PointerEvent& event) {
             break;
         }
     for (const Tracked& t : s.chain) {
-        if (auto* button = dynamic_cast<ButtonElement*>(t.element)) {
+        if (auto* button = elementAs<ButtonElement>(t.element)) {
             if (button->isEnabled()) {
                 s.button = t;
                 button->setPressed(true);
@@ -240,7 +240,7 @@ void PointerInput::begin(const PointerEvent& event) {
                         if (alive.expired() || !session_ || session_->longPress.element != element ||
                             session_->drag.isValid())
                             return;
-                        const auto* g = dynamic_cast<GestureElement*>(element)->data().gesture.longPress();
+                        const auto* g = elementAs<GestureElement>(element)->data().gesture.longPress();
                         session_->isLongPressDone = true;
                         if (session_->button.isValid())
                             static_cast<ButtonElement*>(session_->button.element)->setPressed(false);
@@ -394,7 +394,7 @@ void PointerInput::end(const PointerEvent& event) {
     // single taps, so four quick clicks on a stepper's arrow step four times.
     int tapCount = 1;
     for (const Tracked& t : s.chain) {
-        if (!t.isValid() || dynamic_cast<ButtonElement*>(t.element)) break;
+        if (!t.isValid() || elementAs<ButtonElement>(t.element)) break;
         const auto* gesture = enabledAs<GestureElement>(t.element);
         const auto* tap = gesture ? gesture->data().gesture.tap() : nullptr;
         if (tap && tap->ended && tap->count == s.clickCount) {
@@ -407,7 +407,7 @@ void PointerInput::end(const PointerEvent& event) {
     std::vector<std::function<void()>> actions;
     for (const Tracked& t : s.chain) {
         if (!t.isValid()) continue;
-        if (auto* button = dynamic_cast<ButtonElement*>(t.element)) {
+        if (auto* button = elementAs<ButtonElement>(t.element)) {
             if (t.element == s.button.element && isOver(event.location, *button)) {
                 auto alive = t.alive;
                 actions.push_back([button, alive] {
@@ -474,12 +474,12 @@ void PointerInput::updateHover(Point location) {
     for (Element* e : chain) {
         if (enabledAs<HoverElement>(e)) next.push_back(track(e));
         if (!hasStyle)
-            if (auto* styled = dynamic_cast<PointerStyleElement*>(e)) {
+            if (auto* styled = elementAs<PointerStyleElement>(e)) {
                 style_ = styled->data().style;
                 hasStyle = true;
             }
         if (!hasTooltip)
-            if (auto* tip = dynamic_cast<TooltipElement*>(e)) {
+            if (auto* tip = elementAs<TooltipElement>(e)) {
                 tooltip_ = tip->data().text;
                 hasTooltip = true;
             }
@@ -492,7 +492,7 @@ void PointerInput::updateHover(Point location) {
             std::any_of(next.begin(), next.end(), [&](const Tracked& t) { return t.element == old.element; });
         if (stays || !old.isValid()) continue;
         changed = true;
-        if (auto* hover = dynamic_cast<HoverElement*>(old.element)) {
+        if (auto* hover = elementAs<HoverElement>(old.element)) {
             if (hover->data().action) actions.push_back([a = hover->data().action] { a(false); });
             if (hover->data().continuous)
                 actions.push_back([a = hover->data().continuous] { a(HoverPhase{HoverPhaseKind::ended}); });
@@ -501,7 +501,7 @@ void PointerInput::updateHover(Point location) {
     for (const Tracked& now : next) {
         const bool wasHovered =
             std::any_of(hovered_.begin(), hovered_.end(), [&](const Tracked& t) { return t.element == now.element; });
-        auto* hover = dynamic_cast<HoverElement*>(now.element);
+        auto* hover = elementAs<HoverElement>(now.element);
         if (!wasHovered) changed = true;
         if (!hover) continue;
         if (!wasHovered && hover->data().action) actions.push_back([a = hover->data().action] { a(true); });
@@ -534,7 +534,7 @@ bool PointerInput::handleScroll(const ScrollEvent& event) {
     }
     std::vector<ScrollViewElement*> scrolls;
     for (Element* e : chainOf(hit))
-        if (auto* scroll = dynamic_cast<ScrollViewElement*>(e)) scrolls.push_back(scroll);
+        if (auto* scroll = elementAs<ScrollViewElement>(e)) scrolls.push_back(scroll);
     // A mouse wheel turns one way only: with Shift held it scrolls sideways, as desktops do.
     // Over a view that scrolls only sideways (a wide code block, a row of chips) it still
     // scrolls the page around it; only where nothing around scrolls vertically does it move

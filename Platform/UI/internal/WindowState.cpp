@@ -99,7 +99,19 @@ void WindowState::noteTransaction(const Transaction& transaction) {
     pendingTransaction_->disablesAnimations = pendingTransaction_->disablesAnimations || transaction.disablesAnimations;
 }
 
+fnd::Instant WindowState::frameTickBy(fnd::Instant now, fnd::Instant deadline) {
+    constexpr std::int64_t beat = 1'000'000'000 / 60;  // nanoseconds
+    // Timers count whole milliseconds and may fire a little early: a tick a millisecond past
+    // the deadline is taken, and one that close after now is the tick that just fired.
+    constexpr fnd::Duration leeway = std::chrono::milliseconds(1);
+    constexpr fnd::Duration justFired = std::chrono::milliseconds(2);
+    const std::int64_t last = std::chrono::duration_cast<fnd::Duration>((deadline + leeway).time_since_epoch()).count();
+    const fnd::Instant tick{fnd::Duration(last - ((last % beat) + beat) % beat)};
+    return tick > now + justFired ? tick : deadline;
+}
+
 void WindowState::requestFrameAt(fnd::Instant instant) {
+    instant = frameTickBy(now(), instant);
     if (nextDeadline_ && *nextDeadline_ <= instant) return;
     nextDeadline_ = instant;
     auto delay = instant - now();
@@ -114,6 +126,38 @@ void WindowState::requestFrameAt(fnd::Instant instant) {
 }
 
 std::optional<fnd::Instant> WindowState::nextFrameDeadline() const { return nextDeadline_; }
+
+namespace {
+// The path from the root to `element` as the places of its ancestors among their siblings;
+// none when it is not in the tree.
+std::optional<std::vector<std::size_t>> placeInTree(const Element* element, const Element* root) {
+    std::vector<std::size_t> places;
+    for (; element != root; element = element->parent) {
+        const Element* parent = element->parent;
+        if (!parent) return std::nullopt;
+        const auto& siblings = parent->children;
+        const auto found =
+            std::find_if(siblings.begin(), siblings.end(),
+                         [element](const std::unique_ptr<Element>& child) { return child.get() == element; });
+        if (found == siblings.end()) return std::nullopt;
+        places.push_back(std::size_t(found - siblings.begin()));
+    }
+    std::reverse(places.begin(), places.end());
+    return places;
+}
+}  // namespace
+
+std::vector<Element*> WindowState::inTreeOrder(const std::vector<Element*>& elements) const {
+    std::vector<std::pair<std::vector<std::size_t>, Element*>> placed;
+    for (Element* element : elements)
+        if (auto place = placeInTree(element, root.get())) placed.emplace_back(std::move(*place), element);
+    // A parent's path is a prefix of its children's: it sorts first, as a walk visits it.
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Element*> ordered;
+    ordered.reserve(placed.size());
+    for (auto& entry : placed) ordered.push_back(entry.second);
+    return ordered;
+}
 
 void WindowState::evaluate(Evaluation& evaluation) {
     if (!root) {

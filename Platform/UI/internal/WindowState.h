@@ -88,8 +88,12 @@ public:
     // Whether any `.alignmentGuide` is in the tree; without one, only text baselines differ
     // from the default guides, and layout skips asking for the others.
     bool hasAlignmentGuides = false;
-    // Focus state bindings in the tree (focus changes walk the tree only when there are).
-    int focusBindingCount = 0;
+    // Focus state bindings and focused-value publishers, as they were made (leaving views
+    // included): frames read these few rather than walk the whole tree.
+    std::vector<Element*> focusBindings;
+    std::vector<Element*> focusedValuePublishers;
+    // Those of `elements` that are in the tree (not leaving), in tree order.
+    std::vector<Element*> inTreeOrder(const std::vector<Element*>& elements) const;
     // Increases whenever children are added or removed anywhere (subview caches).
     std::uint64_t structureGeneration = 1;
     // Scroll requests of ScrollViewReaders, carried out after the next layout.
@@ -112,6 +116,11 @@ public:
 
     // Elements with deadlines (timelines, animations): ask for a frame at the earliest.
     void requestFrameAt(fnd::Instant instant);
+    // When a frame wanted by `deadline` is asked for: the last tick of a 60 Hz beat shared by
+    // every window before `deadline` and clearly after `now` (the deadline itself when none
+    // falls between). Animations and timelines that started apart then fall due together and
+    // share frames, rather than each drawing its own.
+    static fnd::Instant frameTickBy(fnd::Instant now, fnd::Instant deadline);
 
     // The nearest focusable element at or above `element`.
     static Element* focusableAncestor(Element* element);

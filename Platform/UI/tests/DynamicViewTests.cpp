@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
@@ -98,6 +100,31 @@ TEST(TimelineTests, RebuildsOnItsScheduleOfTheClock) {
     EXPECT_EQ(host.find(ui::byId("t")).text(), "1");
     host.advance(2s);
     EXPECT_EQ(host.find(ui::byId("t")).text(), "3");
+}
+
+// Two animations that started apart share their frames: a window draws at most one frame a
+// beat however many timelines it shows.
+TEST(TimelineTests, AnimationsThatStartedApartShareFrames) {
+    struct TwoSpinners : ui::Component<TwoSpinners> {
+        ui::View body(ui::Context& cx) const {
+            const auto isSecondShown = cx.state<bool>("second", false);
+            const auto spinner = [] {
+                return ui::TimelineView(ui::TimelineSchedule::animation(), [](const ui::TimelineContext& context) {
+                    return ui::Rectangle().frame(10 + std::fmod(context.seconds * 100, 10), 10);
+                });
+            };
+            return ui::VStack({spinner(), ui::when(isSecondShown.get(), spinner),
+                               ui::Text("more").onTapGesture([isSecondShown] { isSecondShown.set(true); })});
+        }
+    };
+    ui::TestHost host(TwoSpinners{});
+    host.advance(5ms);
+    host.find(ui::byText("more")).tap();
+    host.advance(7ms);
+    const std::uint64_t first = host.window().displayListGeneration();
+    for (int step = 0; step < 100; ++step) host.advance(1ms);
+    EXPECT_LE(host.window().displayListGeneration() - first, 7u) << "100 ms hold six beats of 60 Hz";
+    EXPECT_GE(host.window().displayListGeneration() - first, 5u) << "and both keep animating";
 }
 
 }  // namespace

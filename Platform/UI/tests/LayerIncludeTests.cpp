@@ -2,6 +2,8 @@
 // sibling layer, or another folder's internal/ (or core's detail/). Tests are not checked: they
 // may reach into what they test.
 
+#include "tests/support/BuildFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,7 +190,7 @@ struct Include {
 };
 
 std::vector<Include> viewLayerIncludes() {
-    const std::filesystem::path root = std::filesystem::path(PELYX_SOURCE_DIR) / "Platform" / "UI";
+    const std::filesystem::path root = std::filesystem::path(build::sourceFolder()) / "Platform" / "UI";
     const std::regex include(R"re(^\s*#\s*include\s+"Platform/UI/([^"]+)")re");
     std::vector<Include> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {

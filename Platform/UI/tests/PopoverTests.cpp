@@ -45,26 +45,50 @@ TEST_F(PopoverFixture, FlipsToTheOtherSideWithoutRoomAndTheArrowFollows) {
 }
 
 TEST_F(PopoverFixture, TheArrowAimsAtTheViewWhenTheBubbleIsPushedAlongTheEdge) {
-    ui::TestHost host(
-        ui::Color::blue.frame(40, 20)
-            .accessibilityIdentifier("anchor")
-            .popover(isPresented.binding(), std::nullopt,
-                     [] { return ui::Text("A long line of price details").padding(12); })
-            .padding(8)
-            .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading}),
-        {.size = {400, 300}});
-    const ui::Rect view = host.find(ui::byId("anchor")).frame();
-    const auto popovers = ui::presentedPopovers(host);
-    ASSERT_EQ(popovers.size(), 1u);
-    ASSERT_GT(popovers[0].frame.midX(), view.midX() + 20);  // pushed right by the window's edge
-    std::optional<ui::Rect> arrow;
-    for (const auto* fill : host.displayList().all<ui::display::FillPath>()) {
-        const ui::Rect bounds = fill->path.boundingRect();
-        if (std::abs(bounds.width() - 18) < 0.01 && std::abs(bounds.height() - 9) < 0.01) arrow = bounds;
+    // A view at either edge of the window pushes the bubble along towards the middle.
+    for (const ui::Alignment corner : {ui::Alignment::topLeading, ui::Alignment::topTrailing}) {
+        ui::TestHost host(ui::Color::blue.frame(40, 20)
+                              .accessibilityIdentifier("anchor")
+                              .popover(isPresented.binding(), std::nullopt,
+                                       [] { return ui::Text("A long line of price details").padding(12); })
+                              .padding(8)
+                              .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = corner}),
+                          {.size = {400, 300}});
+        const ui::Rect view = host.find(ui::byId("anchor")).frame();
+        const auto popovers = ui::presentedPopovers(host);
+        ASSERT_EQ(popovers.size(), 1u);
+        ASSERT_GT(std::abs(popovers[0].frame.midX() - view.midX()), 20);
+        // The arrow is part of the bubble's outline: its tip stands above the bubble, over the view.
+        const double above = popovers[0].frame.minY() - 4;
+        const ui::display::FillPath* outline = nullptr;
+        for (const auto* fill : host.displayList().all<ui::display::FillPath>())
+            if (fill->path.contains({view.midX(), above})) outline = fill;
+        ASSERT_NE(outline, nullptr) << view.midX();
+        EXPECT_FALSE(outline->path.contains({view.midX() - 12, above}));
+        EXPECT_FALSE(outline->path.contains({view.midX() + 12, above}));
+        EXPECT_TRUE(outline->path.contains(popovers[0].frame.center()));
     }
-    ASSERT_TRUE(arrow.has_value());
-    EXPECT_NEAR(arrow->midX(), view.midX(), 0.5);
-    EXPECT_NEAR(arrow->maxY(), popovers[0].frame.minY(), 1);
+}
+
+TEST_F(PopoverFixture, ALongTextWrapsAtAPopoversWidthAndWiderContentKeepsItsOwn) {
+    const std::string text = "Heating, internet and parking are included in the rent. Taxes are added at checkout.";
+    ui::TestHost host(ui::Color::blue.frame(40, 20).popover(isPresented.binding(), std::nullopt,
+                                                            [text] { return ui::Text(text).padding(); }),
+                      {.size = {900, 600}});
+    auto popovers = ui::presentedPopovers(host);
+    ASSERT_EQ(popovers.size(), 1u);
+    EXPECT_LE(popovers[0].frame.width(), 320);
+    EXPECT_GT(popovers[0].frame.width(), 200);
+    const ui::Rect shown = host.find(ui::byText(text)).frame();
+    EXPECT_GT(shown.height(), 20) << "the text wraps onto more than one line";
+    EXPECT_LE(shown.maxY(), popovers[0].frame.maxY());
+
+    ui::TestHost wide(ui::Color::blue.frame(40, 20).popover(isPresented.binding(), std::nullopt,
+                                                            [] { return ui::Color::red.frame(400, 50); }),
+                      {.size = {900, 600}});
+    popovers = ui::presentedPopovers(wide);
+    ASSERT_EQ(popovers.size(), 1u);
+    EXPECT_NEAR(popovers[0].frame.width(), 400, 0.5);
 }
 
 TEST_F(PopoverFixture, AClickOutsideOrEscapeClosesItAndWritesTheBinding) {

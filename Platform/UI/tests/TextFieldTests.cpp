@@ -380,6 +380,46 @@ TEST(TextEditorTests, ReturnBreaksLinesAndTheArrowsMoveBetweenThem) {
     EXPECT_EQ(selection.get(), (ui::TextSelection{9, 9}));
 }
 
+TEST(TextEditorTests, ClicksDragsAndTheHighlightReachEveryLineBlankOnesIncluded) {
+    uitest::BoundValue<std::string> notes{"one\n\nthree"};
+    uitest::BoundValue<ui::TextSelection> selection{};
+    ui::TestHost host(
+        ui::TextEditor(notes.binding(), selection.binding()).frame(200, 100).accessibilityIdentifier("notes"),
+        {.size = {300, 200}});
+    const auto texts = host.displayList().all<ui::display::DrawText>();
+    ASSERT_FALSE(texts.empty());
+    const ui::display::DrawText drawn = *texts.back();  // a copy: the display list is redrawn
+    ASSERT_EQ(drawn.layout->lineCount(), 3);
+    // The fixed-metrics engine draws each character 6.5 points wide.
+    auto at = [&](int line, double characters) {
+        return ui::Point{drawn.origin.x + 6.5 * characters + 1,
+                         drawn.origin.y + drawn.layout->lines[std::size_t(line)].frame.midY()};
+    };
+    host.click(at(1, 5));
+    EXPECT_EQ(selection.get(), (ui::TextSelection{4, 4})) << "the blank line";
+    host.click(at(2, 2));
+    EXPECT_EQ(selection.get(), (ui::TextSelection{7, 7}));
+
+    host.sendPointer({ui::PointerEvent::Kind::down, at(0, 1)});
+    host.sendPointer({ui::PointerEvent::Kind::moved, at(1, 0)});
+    host.sendPointer({ui::PointerEvent::Kind::moved, at(2, 3)});
+    host.sendPointer({ui::PointerEvent::Kind::up, at(2, 3)});
+    EXPECT_EQ(selection.get(), (ui::TextSelection{1, 8}));
+    // Highlighted on each line: "ne" and its line break, the blank line's break, "thr".
+    std::vector<ui::Rect> highlights;
+    for (const auto* fill : host.displayList().all<ui::display::FillPath>()) {
+        const ui::Rect bounds = fill->path.boundingRect();
+        if (std::abs(bounds.height() - drawn.layout->lines[0].frame.height()) < 0.01) highlights.push_back(bounds);
+    }
+    ASSERT_EQ(highlights.size(), 3u);
+    for (std::size_t line = 0; line < 3; ++line) EXPECT_NEAR(highlights[line].midY(), at(int(line), 0).y, 0.01) << line;
+    EXPECT_NEAR(highlights[0].minX(), drawn.origin.x + 6.5, 0.01);
+    EXPECT_GT(highlights[0].maxX(), drawn.origin.x + 6.5 * 3);
+    EXPECT_GT(highlights[1].width(), 0);
+    EXPECT_NEAR(highlights[2].minX(), drawn.origin.x, 0.01);
+    EXPECT_NEAR(highlights[2].maxX(), drawn.origin.x + 6.5 * 3, 0.01);
+}
+
 TEST(TextEditingTests, WordsAndCharactersFollowGraphemesAndWordRuns) {
     using namespace ui::controls;
     const std::string text = "naïve 👍🏽 café";

@@ -14,8 +14,20 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/ViewThatFits.h"
 
 namespace {
+
+// "1,450 $ per month": the amount and its period on one line while they fit, else the period
+// under the amount, so neither is cut or broken inside a word at large text sizes.
+ui::View price(const ResolvedPelyxTheme& theme, const ui::Color& secondaryText) {
+    const ui::View amount = ui::Text("1,450 $").font(theme.font(PelyxTextRole::title));
+    const ui::View period =
+        ui::Text(StudioL10n::text("per month")).font(theme.font(PelyxTextRole::callout)).foregroundStyle(secondaryText);
+    return ui::ViewThatFits(ui::AxisSet::only(ui::Axis::horizontal),
+                            {ui::HStack(ui::VerticalAlignment::firstTextBaseline, 5, {amount, period}),
+                             ui::VStack(ui::HorizontalAlignment::leading, 0, {amount, period})});
+}
 
 struct CardPreview : ui::Component<CardPreview> {
     std::string title;
@@ -42,11 +54,7 @@ struct CardPreview : ui::Component<CardPreview> {
         const ui::View details =
             ui::VStack(ui::HorizontalAlignment::leading, 6,
                        {
-                           ui::HStack(ui::VerticalAlignment::firstTextBaseline, 5,
-                                      {ui::Text("1,450 $").font(theme.font(PelyxTextRole::title)),
-                                       ui::Text(StudioL10n::text("per month"))
-                                           .font(theme.font(PelyxTextRole::callout))
-                                           .foregroundStyle(secondaryText)}),
+                           price(theme, secondaryText),
                            ui::Text(StudioL10n::text("Two bedrooms · 74 m² · Balcony"))
                                .font(theme.font(PelyxTextRole::callout))
                                .foregroundStyle(secondaryText),
@@ -55,17 +63,17 @@ struct CardPreview : ui::Component<CardPreview> {
                                .foregroundStyle(secondaryText)
                                .padding(ui::EdgeSet::top, 2),
                        });
-        const ui::View footer = ui::HStack(
-            ui::VerticalAlignment::center, 8,
-            {
-                ui::Label(status, "calendar").lineLimit(2),
-                ui::Spacer(),
-                isTappable
-                    ? chevron(std::nullopt)
-                    : ui::View(PelyxButton(StudioL10n::text("Book a visit"), recordTap,
-                                           {.variant = PelyxButtonVariant::prominent, .size = PelyxControlSize::small}))
-                          .fixedSize(),
-            });
+        const ui::View label = ui::Label(status, "calendar").lineLimit(2);
+        // The status beside the chevron or the action; an action that would squeeze the status
+        // to "…" (at large text sizes, or in a narrow card) goes under it instead.
+        const ui::View footer =
+            isTappable
+                ? ui::View(ui::HStack(ui::VerticalAlignment::center, 8, {label, ui::Spacer(), chevron(std::nullopt)}))
+                : ui::View(ui::ViewThatFits(
+                      ui::AxisSet::only(ui::Axis::horizontal),
+                      {ui::HStack(ui::VerticalAlignment::center, 8, {label, ui::Spacer(), bookButton(recordTap)}),
+                       ui::VStack(ui::HorizontalAlignment::leading, 8,
+                                  {label.fixedSize(false, true), bookButton(recordTap)})}));
         return ui::View(PelyxCard{
                             .style = PelyxCardStyle::opaque,
                             .padding = padding,
@@ -85,23 +93,27 @@ struct CardPreview : ui::Component<CardPreview> {
 
     ui::View floatingScene(const ResolvedPelyxTheme& theme, const std::string& status,
                            const std::function<void()>& recordTap) const {
-        const ui::View row = ui::HStack(
-            ui::VerticalAlignment::center, 12,
-            {
-                ListingArtwork{.subject = ListingArtwork::Subject::facade}.frame(68, 68).clipShape(
-                    ui::RoundedRectangle(14, ui::RoundedCornerStyle::continuous)),
-                ui::VStack(ui::HorizontalAlignment::leading, 3,
-                           {
-                               ui::when(!title.empty(),
-                                        [&] { return ui::Text(title).font(theme.font(PelyxTextRole::headline)); }),
-                               ui::Text("1,450 $ · " + StudioL10n::text("Two bedrooms"))
-                                   .font(theme.font(PelyxTextRole::callout).monospacedDigit()),
-                               ui::Label(status, "figure.walk").font(theme.font(PelyxTextRole::caption)).opacity(0.75),
-                           })
-                    .foregroundStyle(theme.color(PelyxColorToken::textPrimary)),
-                ui::Spacer(),
-                ui::when(isTappable, [&] { return chevron(theme.color(PelyxColorToken::textSecondary)); }),
-            });
+        const ui::View artwork = ListingArtwork{.subject = ListingArtwork::Subject::facade}.frame(68, 68).clipShape(
+            ui::RoundedRectangle(14, ui::RoundedCornerStyle::continuous));
+        const ui::View texts =
+            ui::VStack(
+                ui::HorizontalAlignment::leading, 3,
+                {
+                    ui::when(!title.empty(), [&] { return ui::Text(title).font(theme.font(PelyxTextRole::headline)); }),
+                    ui::Text("1,450 $ · " + StudioL10n::text("Two bedrooms"))
+                        .font(theme.font(PelyxTextRole::callout).monospacedDigit()),
+                    ui::Label(status, "figure.walk").font(theme.font(PelyxTextRole::caption)).opacity(0.75),
+                })
+                .foregroundStyle(theme.color(PelyxColorToken::textPrimary));
+        const ui::View trailing =
+            ui::when(isTappable, [&] { return chevron(theme.color(PelyxColorToken::textSecondary)); });
+        // The picture beside the texts while they fit there, else above them, so that large
+        // text wraps between words instead of inside them.
+        const ui::View row = ui::ViewThatFits(
+            ui::AxisSet::only(ui::Axis::horizontal),
+            {ui::HStack(ui::VerticalAlignment::center, 12, {artwork, texts, ui::Spacer(), trailing}),
+             ui::HStack(ui::VerticalAlignment::center, 12,
+                        {ui::VStack(ui::HorizontalAlignment::leading, 10, {artwork, texts}), ui::Spacer(), trailing})});
         const ui::View card = PelyxCard{
             .style = PelyxCardStyle::floating,
             .padding = padding,
@@ -109,6 +121,12 @@ struct CardPreview : ui::Component<CardPreview> {
             .content = row.frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}),
         };
         return previewScene(ui::ZStack(ui::Alignment::bottom, {SampleMap{.showsRoute = true}, card.padding(14)}), 430);
+    }
+
+    static ui::View bookButton(const std::function<void()>& recordTap) {
+        return ui::View(PelyxButton(StudioL10n::text("Book a visit"), recordTap,
+                                    {.variant = PelyxButtonVariant::prominent, .size = PelyxControlSize::small}))
+            .fixedSize();
     }
 
     static ui::View chevron(const std::optional<ui::Color>& color) {

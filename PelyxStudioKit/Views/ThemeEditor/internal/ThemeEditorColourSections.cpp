@@ -1,9 +1,9 @@
 // The Identity, Colours and Contrast sections of the theme editor.
 
 #include "DODivadThemes/PelyxSystemColors.h"
-#include "DODivadThemes/PelyxThemeValidator.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/ThemeEditor/ThemeEditorView.h"
+#include "PelyxStudioKit/Views/ThemeEditor/internal/ThemeContrastReport.h"
 #include "PelyxStudioKit/Views/ThemeEditor/internal/ThemeEditorSections.h"
 #include "Platform/UI/UI.h"
 
@@ -15,18 +15,25 @@ PelyxRGBA opaque(const ui::Color& color, const ui::EnvironmentValues& environmen
     return PelyxRGBA(resolved.red, resolved.green, resolved.blue, resolved.opacity).withAlpha(1);
 }
 
-void setRole(const ThemeEditorContext& editor, PelyxColorToken role, std::optional<PelyxRGBA> color) {
+void setRole(const ThemeEditorContext& editor, PelyxColorToken role, std::optional<PelyxRGBA> color,
+             const std::string& run = {}) {
     const bool isDark = editor.editsDark.get();
-    editor.edit([&](PelyxTheme& theme) { (isDark ? theme.dark : theme.light).set(role, color); });
+    editor.edit([&](PelyxTheme& theme) { (isDark ? theme.dark : theme.light).set(role, color); }, run);
 }
 
+// The picker writes every value it passes (each hex text typed that reads as a colour, each
+// step of a drag); the writes to one role of one palette in a row are one undo step.
 ui::Binding<ui::Color> colourBinding(const ThemeEditorContext& editor, PelyxColorToken role) {
     return ui::Binding<ui::Color>(
         [editor, role] {
             const PelyxRGBA stored = editor.editedPalette()[role].value_or(PelyxRGBA::black);
             return ui::Color(stored.red(), stored.green(), stored.blue(), stored.alpha());
         },
-        [editor, role](const ui::Color& picked) { setRole(editor, role, opaque(picked, editor.environment)); });
+        [editor, role](const ui::Color& picked) {
+            const std::string run =
+                std::string(editor.editsDark.get() ? "dark." : "light.") + std::string(rawValue(role));
+            setRole(editor, role, opaque(picked, editor.environment), run);
+        });
 }
 
 // On: the role follows its system colour. Off: the role takes its system colour, as it looks
@@ -102,8 +109,9 @@ ui::View ThemeEditorSections::colours(const ThemeEditorContext& editor) {
 }
 
 ui::View ThemeEditorSections::contrast(const ThemeEditorContext& editor) {
-    // Every finding of the validator, computed afresh so it follows each edit.
-    const auto issues = PelyxThemeValidator::validate(editor.current());
+    // Every finding of the validator, with the contrast of the palettes as they will show,
+    // computed afresh so it follows each edit.
+    const auto issues = ThemeContrastReport::issues(editor.current(), editor.environment);
     ui::View rows =
         issues.empty()
             ? ui::View(ui::Label(

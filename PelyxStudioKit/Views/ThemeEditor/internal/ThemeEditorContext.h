@@ -4,7 +4,8 @@
 // editor's view state (handles that outlive one evaluation, so actions may keep them), the
 // editor's environment for resolving picked colours, and the close action. Every change to
 // the theme goes through edit(): a change that alters nothing records nothing; any other is
-// one undo step (the history keeps the 100 most recent).
+// one undo step (the history keeps the 100 most recent), except that the changes of one run
+// (the values a colour picker writes while one colour is chosen) make one step together.
 
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "PelyxStudioKit/Themes/ThemeEditHistory.h"
@@ -31,8 +32,8 @@ struct ThemeEditorContext {
 
     const PelyxTheme& current() const { return history->current(); }
 
-    void edit(const std::function<void(PelyxTheme&)>& change) const {
-        history.update([&change](ThemeEditHistory& edits) { edits.apply(change); });
+    void edit(const std::function<void(PelyxTheme&)>& change, const std::string& run = {}) const {
+        history.update([&](ThemeEditHistory& edits) { edits.apply(change, run); });
     }
 
     // A binding to a field of the edited theme (`&PelyxTheme::name`) or of one of its token

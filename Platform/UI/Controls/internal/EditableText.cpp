@@ -28,6 +28,8 @@ std::optional<std::size_t> EditableTextGeometry::offsetOnAdjacentLine(std::size_
     return engine->offsetAt(*layout, {caret.midX(), y});
 }
 
+bool EditableTextGeometry::isRightToLeft() const { return layout && layout->direction == LayoutDirection::rightToLeft; }
+
 namespace {
 
 class EditableTextElement final : public detail::DataElement<EditableTextElement, EditableTextSpec> {
@@ -143,40 +145,23 @@ private:
         return layout;
     }
 
-    // Highlight rectangles from the start to the end of the selection, line by line.
+    // The selection highlighted where its characters are drawn, line by line.
     void drawSelection(detail::RenderContext& context, Point origin) {
         const EditableTextSpec& spec = data();
         ResolvedColor color = (spec.isFocused ? controlTint(environment) : Color::gray).resolve(environment);
         color.opacity *= 0.3f;
-        for (const TextLine& line : placed_->lines) {
-            std::size_t lineStart = std::string::npos, lineEnd = 0;
-            for (const TextLineRun& run : line.runs) {
-                lineStart = std::min(lineStart, run.sourceStart);
-                lineEnd = std::max(lineEnd, run.sourceEnd);
-            }
-            if (lineStart == std::string::npos) continue;
-            const std::size_t from = std::max(spec.selection.start, lineStart),
-                              to = std::min(spec.selection.end, lineEnd);
-            if (from >= to && !(spec.selection.end > lineEnd && from == to)) continue;
-            const double x0 = engine_->caretRect(*placed_, from).minX();
-            const double x1 = to < spec.selection.end && to == lineEnd ? line.frame.maxX() + 4
-                                                                       : engine_->caretRect(*placed_, to).minX();
-            context.draw(display::FillPath{
-                Path(Rect(origin.x + x0, origin.y + line.frame.minY(), std::max(1.0, x1 - x0), line.frame.height())),
-                Paint::solid(color),
-                {}});
-        }
+        for (const Rect& rect : engine_->selectionRects(*placed_, spec.selection.start, spec.selection.end))
+            context.draw(display::FillPath{Path(rect.offsetBy(origin.x, origin.y)), Paint::solid(color), {}});
     }
 
+    // The composition underlined under each stretch of it, on every line it takes.
     void drawUnderline(detail::RenderContext& context, Point origin, TextSelectionRange range) {
-        const Rect start = engine_->caretRect(*placed_, range.start);
-        const Rect end = engine_->caretRect(*placed_, range.end);
-        const double y = origin.y + start.maxY() - 1;
         const ResolvedColor color = Color::primary.resolve(environment);
-        context.draw(
-            display::FillPath{Path(Rect(origin.x + start.minX(), y, std::max(1.0, end.minX() - start.minX()), 1)),
-                              Paint::solid(color),
-                              {}});
+        for (const Rect& rect : engine_->selectionRects(*placed_, range.start, range.end))
+            context.draw(display::FillPath{
+                Path(Rect(origin.x + rect.minX(), origin.y + rect.maxY() - 1, std::max(1.0, rect.width()), 1)),
+                Paint::solid(color),
+                {}});
     }
 
     std::vector<std::pair<std::optional<double>, std::shared_ptr<const TextLayout>>> layouts_;

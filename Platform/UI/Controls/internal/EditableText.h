@@ -27,6 +27,8 @@ struct EditableTextGeometry {
     std::size_t offsetAt(Point local) const;
     // The display offset one line above or below `offset` (multi-line text), or nullopt.
     std::optional<std::size_t> offsetOnAdjacentLine(std::size_t offset, bool isBelow) const;
+    // Whether the text reads from right to left, so that the left arrow key moves forward in it.
+    bool isRightToLeft() const;
 };
 
 struct EditableTextSpec {

@@ -218,6 +218,11 @@ public:
             select(moved(state, granularity, direction, shift));
             return KeyPressResult::handled;
         };
+        // The left and right arrows move the way the text reads: backward is to the right in
+        // right-to-left text.
+        const bool isRightToLeft = geometry->isRightToLeft();
+        const TextDirection leftward = isRightToLeft ? TextDirection::forward : TextDirection::backward;
+        const TextDirection rightward = isRightToLeft ? TextDirection::backward : TextDirection::forward;
         auto erase = [&](TextGranularity granularity, TextDirection direction) {
             commit(deleting(state, granularity, direction), false);
             return KeyPressResult::handled;
@@ -243,8 +248,8 @@ public:
                 case 'y': undo(true); return KeyPressResult::handled;
                 default: break;
             }
-            if (key == KeyEquivalent::leftArrow) return move(TextGranularity::word, TextDirection::backward);
-            if (key == KeyEquivalent::rightArrow) return move(TextGranularity::word, TextDirection::forward);
+            if (key == KeyEquivalent::leftArrow) return move(TextGranularity::word, leftward);
+            if (key == KeyEquivalent::rightArrow) return move(TextGranularity::word, rightward);
             if (key == KeyEquivalent::home || key == KeyEquivalent::upArrow)
                 return move(TextGranularity::document, TextDirection::backward);
             if (key == KeyEquivalent::end || key == KeyEquivalent::downArrow)
@@ -254,8 +259,8 @@ public:
             return KeyPressResult::ignored;
         }
         const TextGranularity byCharacter = option ? TextGranularity::word : TextGranularity::character;
-        if (key == KeyEquivalent::leftArrow) return move(byCharacter, TextDirection::backward);
-        if (key == KeyEquivalent::rightArrow) return move(byCharacter, TextDirection::forward);
+        if (key == KeyEquivalent::leftArrow) return move(byCharacter, leftward);
+        if (key == KeyEquivalent::rightArrow) return move(byCharacter, rightward);
         if (key == KeyEquivalent::home) return move(TextGranularity::line, TextDirection::backward);
         if (key == KeyEquivalent::end) return move(TextGranularity::line, TextDirection::forward);
         if (key == KeyEquivalent::upArrow || key == KeyEquivalent::downArrow) {

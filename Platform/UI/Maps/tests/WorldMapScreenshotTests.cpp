@@ -10,6 +10,7 @@
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Maps/MapView.h"
 #include "Platform/UI/Maps/WorldMapData.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_P(WorldMapScreenshot, IsDrawnForAPersonToJudge) {
     if (!ui::WorldMapData::installed().ok()) GTEST_SKIP() << ui::WorldMapData::installed().error().message();
     const auto& [shot, scheme] = GetParam();
     const std::string name = std::string(shot.name) + (scheme == ui::ColorScheme::dark ? "-dark" : "-light");
-    const std::string path = render::screenshotPath("maps", name, PELYX_BINARY_DIR);
+    const std::string path = render::screenshotPath("maps", name, build::binaryFolder());
     const ui::View map = ui::MapView{
         .position = ui::Binding<ui::MapCameraPosition>::constant(ui::MapCameraPosition::fromCamera(shot.camera))};
     ASSERT_TRUE(
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Views, WorldMapScreenshot,
 
 TEST(WorldMapScreenshot, AMissingWorldIsWaterWithAMessage) {
     auto missing = std::make_shared<const ui::WorldMapLoad>(ui::WorldMapData::load("/nonexistent/naturalearth"));
-    const std::string path = render::screenshotPath("maps", "missing-world", PELYX_BINARY_DIR);
+    const std::string path = render::screenshotPath("maps", "missing-world", build::binaryFolder());
     ASSERT_TRUE(
         render::capture(ui::MapView{},
                         {.size = {620, 410},

@@ -131,10 +131,8 @@ struct ColumnRowLayout final : Layout {
 };
 
 class ColumnsElement final
-    : public detail::DataElement<ColumnsElement, std::vector<ColumnSpec>, detail::WrapperElement>,
-      public NavigationContainer {
+    : public detail::DataElement<ColumnsElement, std::vector<ColumnSpec>, detail::WrapperElement> {
 public:
-    ContainerKind containerKind() const override { return ContainerKind::columns; }
     std::string dumpName() const override { return "Columns"; }
 
     // What the shown columns need at their minimums, the columns nested in the flexible one included.
@@ -315,6 +313,9 @@ private:
     std::optional<double> dragStart_;
     std::map<std::size_t, Nested> nested_;  // by the index of the column they stand in
 };
+
+[[maybe_unused]] const bool isColumnsElementRegistered =
+    registerContainerType(typeTag<ColumnsElement>, ContainerKind::columns);
 
 }  // namespace
 

@@ -18,22 +18,27 @@ public:
     std::string dumpName() const override { return "NavigationItem"; }
 };
 
+std::vector<std::pair<const TypeTag*, ContainerKind>>& containerTypes() {
+    static std::vector<std::pair<const TypeTag*, ContainerKind>> types;
+    return types;
+}
+
 bool stopsAt(const detail::Element& element, ItemScope scope) {
-    const auto* container = dynamic_cast<const NavigationContainer*>(&element);
-    if (!container) return false;
+    const std::optional<ContainerKind> kind = containerKindOf(element);
+    if (!kind) return false;
     switch (scope) {
         // An inspector's columns stand inside the screen whose content they split: the content's
         // title and toolbar still belong to that screen's bar. A split view's columns are screens
         // of their own, which stop the collection themselves.
-        case ItemScope::screen: return container->containerKind() != ContainerKind::columns;
-        case ItemScope::stack: return container->containerKind() == ContainerKind::stack;
-        case ItemScope::columns: return container->containerKind() == ContainerKind::columns;
+        case ItemScope::screen: return *kind != ContainerKind::columns;
+        case ItemScope::stack: return *kind == ContainerKind::stack;
+        case ItemScope::columns: return *kind == ContainerKind::columns;
     }
     return true;
 }
 
 void gather(detail::Element& element, ItemScope scope, NavigationItems& items) {
-    if (auto* marker = dynamic_cast<NavigationItemElement*>(&element)) {
+    if (auto* marker = detail::elementAs<NavigationItemElement>(&element)) {
         const NavigationItem& item = marker->data().item;
         switch (item.kind) {
             case NavigationItem::Kind::title:
@@ -60,7 +65,7 @@ void gather(detail::Element& element, ItemScope scope, NavigationItems& items) {
                 break;
         }
     }
-    auto* presentation = dynamic_cast<detail::PresentationElement*>(&element);
+    auto* presentation = detail::elementAs<detail::PresentationElement>(&element);
     for (auto& child : element.children) {
         if (!child || (presentation && presentation->isLayer(child.get())) || stopsAt(*child, scope)) continue;
         gather(*child, scope, items);
@@ -68,6 +73,18 @@ void gather(detail::Element& element, ItemScope scope, NavigationItems& items) {
 }
 
 }  // namespace
+
+bool registerContainerType(const TypeTag& type, ContainerKind kind) {
+    containerTypes().emplace_back(&type, kind);
+    return true;
+}
+
+std::optional<ContainerKind> containerKindOf(const detail::Element& element) {
+    const TypeTag* type = &element.type();
+    for (const auto& [registered, kind] : containerTypes())
+        if (registered == type) return kind;
+    return std::nullopt;
+}
 
 View navigationItem(const View& content, NavigationItem item) {
     return detail::wrap<NavigationItemElement>(content, ItemData{{}, std::move(item)});

@@ -84,10 +84,10 @@ NavigationItems collectItems(detail::Element& root, ItemScope scope);
 // The elements of navigation containers, which end collections: a screen (a bar with its
 // content), a stack, or columns (a split view, an inspector).
 enum class ContainerKind : std::uint8_t { screen, stack, columns };
-class NavigationContainer {
-public:
-    virtual ~NavigationContainer() = default;
-    virtual ContainerKind containerKind() const = 0;
-};
+// Each container's element type registers its kind once (at start-up), so walks over the
+// tree compare an element's type with the few registered rather than cast every element.
+bool registerContainerType(const TypeTag& type, ContainerKind kind);
+// The kind of container `element` is, if it is one.
+std::optional<ContainerKind> containerKindOf(const detail::Element& element);
 
 }  // namespace ui::navigation

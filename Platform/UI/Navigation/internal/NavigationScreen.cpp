@@ -76,10 +76,8 @@ struct BarWithSearchLayout : Layout {
 };
 
 class NavigationScreenElement final
-    : public detail::DataElement<NavigationScreenElement, ScreenSpec, detail::WrapperElement>,
-      public NavigationContainer {
+    : public detail::DataElement<NavigationScreenElement, ScreenSpec, detail::WrapperElement> {
 public:
-    ContainerKind containerKind() const override { return ContainerKind::screen; }
     std::string dumpName() const override { return data().isColumn ? "NavigationColumn" : "NavigationScreen"; }
 
     void update(detail::Evaluation& evaluation) override {
@@ -106,11 +104,10 @@ private:
     // a sheet or popover shown from the content has a bar of its own in its layer: the column
     // keeps drawing its bar.
     static bool findsNestedScreen(detail::Element& element) {
-        auto* presentation = dynamic_cast<detail::PresentationElement*>(&element);
+        auto* presentation = detail::elementAs<detail::PresentationElement>(&element);
         for (auto& child : element.children) {
             if (!child || (presentation && presentation->isLayer(child.get()))) continue;
-            if (const auto* container = dynamic_cast<const NavigationContainer*>(child.get()))
-                if (container->containerKind() != ContainerKind::columns) return true;
+            if (const auto kind = containerKindOf(*child); kind && *kind != ContainerKind::columns) return true;
             if (findsNestedScreen(*child)) return true;
         }
         return false;
@@ -208,6 +205,9 @@ private:
     View content_;
     bool hasNestedScreen_ = false;
 };
+
+[[maybe_unused]] const bool isNavigationScreenElementRegistered =
+    registerContainerType(typeTag<NavigationScreenElement>, ContainerKind::screen);
 
 }  // namespace
 

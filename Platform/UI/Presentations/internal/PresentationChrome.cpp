@@ -57,8 +57,10 @@ public:
 
     Size computeSize(const ProposedSize& proposal, detail::LayoutPass& pass) override {
         if (!data().size || !content()) return WrapperElement::computeSize(proposal, pass);
-        const Size ideal = detail::measureSubviews(childSubviews(), ProposedSize::unspecified(), pass);
-        return data().size(ideal, window ? window->size : Size{800, 600}, options_);
+        const MeasureContent measure = [this, &pass](const ProposedSize& offered) {
+            return detail::measureSubviews(childSubviews(), offered, pass);
+        };
+        return data().size(measure, window ? window->size : Size{800, 600}, options_);
     }
 
     const PresentationOptions& options() const { return options_; }
@@ -108,7 +110,7 @@ void collect(detail::Element& element, PresentationOptions& options) {
         if (!options.backgroundInteraction && set.backgroundInteraction)
             options.backgroundInteraction = set.backgroundInteraction;
     }
-    auto* presentation = dynamic_cast<detail::PresentationElement*>(&element);
+    auto* presentation = detail::elementAs<detail::PresentationElement>(&element);
     for (auto& child : element.children)
         if (child && !(presentation && presentation->isLayer(child.get()))) collect(*child, options);
 }

@@ -11,6 +11,7 @@
 
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Presentations/PresentationOptions.h"
+#include "Platform/UI/ProposedSize.h"
 #include "Platform/UI/View.h"
 
 namespace ui::detail {
@@ -44,13 +45,17 @@ struct PresentationRuntime {
     std::optional<Point> anchorPoint;  // popovers: the point the arrow aims at, in window points
 };
 
+// The size of the chrome's content for a proposal.
+using MeasureContent = std::function<Size(const ProposedSize& proposal)>;
+
 struct ChromeSpec {
     View content;
     // The decorated content for the options read from it.
     std::function<View(const View& content, const PresentationOptions& options)> decorate;
-    // The layer's size from the content's ideal size and the window's size; none: the content
-    // sizes itself in the space offered.
-    std::function<Size(Size ideal, Size window, const PresentationOptions& options)> size;
+    // The layer's size for the window's size, measuring the decorated content as needed (its
+    // ideal size is `measure(ProposedSize::unspecified())`); none: the content sizes itself in
+    // the space offered.
+    std::function<Size(const MeasureContent& measure, Size window, const PresentationOptions& options)> size;
     std::shared_ptr<PresentationRuntime> runtime;
     // Told the options after an evaluation in which they changed (outside the evaluation).
     std::function<void(const PresentationOptions&)> onOptions;
