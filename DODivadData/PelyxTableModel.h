@@ -6,6 +6,8 @@
 #include "Platform/UI/Binding.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstddef>
 #include <functional>
 #include <numeric>
@@ -22,24 +24,73 @@ enum class PelyxSortOrder { forward, reverse };
 
 namespace PelyxTableLogic {
 
+/// Positions 0 ..< keys.size() in the order of the unsigned `keys`, stably: equal keys keep
+/// their positions' order. A radix sort, so its cost grows with the number of keys alone.
+std::vector<std::size_t> unsignedKeyOrder(const std::vector<std::uint64_t>& keys);
+
+/// `value` as an unsigned key that orders as `<` orders the values: negative zero with zero,
+/// and NaN after every number.
+template <class Number>
+std::uint64_t orderedBits(Number value) {
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (value != value) return ~std::uint64_t{0};
+        const double number = value == 0 ? 0.0 : double(value);
+        const auto bits = std::bit_cast<std::uint64_t>(number);
+        // Negative numbers order backwards by their bits; every positive one follows them.
+        return bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
+    } else if constexpr (std::is_signed_v<Number>) {
+        return std::uint64_t(std::int64_t(value)) ^ (std::uint64_t{1} << 63);
+    } else {
+        return std::uint64_t(value);
+    }
+}
+
 /// Positions 0 ..< keys.size() in the order of their keys (by `<`), stably in both orders:
-/// equal keys keep their positions' order. Each key is read where it lies, next to its
-/// position, so sorting many rows costs no trips through the rows themselves.
+/// equal keys keep their positions' order. Numbers are counted into place; other keys are
+/// each read where it lies, next to its position, so sorting many rows costs no trips
+/// through the rows themselves.
 template <class Key>
 std::vector<std::size_t> stableOrder(std::vector<Key> keys, PelyxSortOrder order) {
-    std::vector<std::pair<Key, std::size_t>> entries;
-    entries.reserve(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) entries.emplace_back(std::move(keys[i]), i);
-    if (order == PelyxSortOrder::forward)
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-    else
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const auto& a, const auto& b) { return b.first < a.first; });
-    std::vector<std::size_t> positions;
-    positions.reserve(entries.size());
-    for (const auto& entry : entries) positions.push_back(entry.second);
-    return positions;
+    if constexpr (std::is_arithmetic_v<Key>) {
+        std::vector<std::uint64_t> bits;
+        bits.reserve(keys.size());
+        // Reversed keys sort descending while ties keep their order.
+        const std::uint64_t flip = order == PelyxSortOrder::forward ? 0 : ~std::uint64_t{0};
+        for (const Key& key : keys) bits.push_back(orderedBits(key) ^ flip);
+        return unsignedKeyOrder(bits);
+    } else {
+        std::vector<std::pair<Key, std::size_t>> entries;
+        entries.reserve(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) entries.emplace_back(std::move(keys[i]), i);
+        if (order == PelyxSortOrder::forward)
+            std::stable_sort(entries.begin(), entries.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+        else
+            std::stable_sort(entries.begin(), entries.end(),
+                             [](const auto& a, const auto& b) { return b.first < a.first; });
+        std::vector<std::size_t> positions;
+        positions.reserve(entries.size());
+        for (const auto& entry : entries) positions.push_back(entry.second);
+        return positions;
+    }
+}
+
+/// `rows` in `order` (positions into them). The rows are read all over memory: each is asked
+/// for well before it is copied, so the reads of many overlap rather than wait in turn.
+template <class Row>
+std::vector<Row> gathered(const std::vector<Row>& rows, const std::vector<std::size_t>& order) {
+    constexpr std::size_t ahead = 32;
+    constexpr std::size_t line = 64;
+    std::vector<Row> result;
+    result.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + ahead < order.size()) {
+            const auto* next = reinterpret_cast<const char*>(&rows[order[i + ahead]]);
+            for (std::size_t offset = 0; offset < sizeof(Row); offset += line) __builtin_prefetch(next + offset);
+        }
+        result.push_back(rows[order[i]]);
+    }
+    return result;
 }
 
 /// The same for texts compared as people sort them in the current locale
@@ -215,10 +266,7 @@ std::vector<Row> sorted(const std::vector<Row>& rows, const std::vector<PelyxTab
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return column->comparator(rows[a], rows[b]) == first; });
     }
-    std::vector<Row> result;
-    result.reserve(rows.size());
-    for (std::size_t index : order) result.push_back(rows[index]);
-    return result;
+    return gathered(rows, order);
 }
 
 template <class ID>

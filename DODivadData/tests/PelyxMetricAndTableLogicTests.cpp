@@ -3,7 +3,9 @@
 #include "DODivadData/PelyxTableModel.h"
 #include "DODivadData/PelyxTimelineLogic.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,6 +121,39 @@ TEST(PelyxTableLogicTests, SortingByPrecomputedKeysGivesTheComparatorsOrder) {
         rows.push_back({std::to_string(i), names[(i * 7) % names.size()], double(i % 4)});
     for (const PelyxTableColumn<Station>& column : stationColumns) {
         ASSERT_TRUE(column.rowOrder) << column.id;
+        PelyxTableColumn<Station> throughComparator = column;
+        throughComparator.rowOrder = nullptr;
+        for (const PelyxSortOrder order : {PelyxSortOrder::forward, PelyxSortOrder::reverse}) {
+            const PelyxTableSort sort{column.id, order};
+            EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, {column}, sort)),
+                      ids(PelyxTableLogic::sorted(rows, {throughComparator}, sort)))
+                << column.id << (order == PelyxSortOrder::forward ? " forward" : " reverse");
+        }
+    }
+}
+
+TEST(PelyxTableLogicTests, SortingByNumberKeysGivesTheComparatorsOrder) {
+    // Signs, both zeros, fractions, infinities, values far apart and many repeats, keyed as
+    // doubles, floats, signed and unsigned integers: the counted sort must agree with the
+    // comparator, ties in input order both ways.
+    const std::vector<double> values{0.0,       -0.0, 1.0,    -1.0,  0.5,   -0.5,   1e300,        -1e300, INFINITY,
+                                     -INFINITY, 3.25, 1e-300, 65536, 65537, -65536, 4294967296.0, -2.5,   42};
+    std::vector<Station> rows;
+    for (std::size_t i = 0; i < values.size() * 20; ++i)
+        rows.push_back({std::to_string(i), "", values[(i * 7) % values.size()] + double(i % 3 == 0 ? 0 : i % 5)});
+    const auto textOf = [](const Station&) { return std::string(); };
+    const std::vector<PelyxTableColumn<Station>> columns{
+        PelyxTableColumn<Station>::sortingBy(
+            "Double", "double", [](const Station& s) { return s.riders; }, textOf),
+        PelyxTableColumn<Station>::sortingBy(
+            "Float", "float", [](const Station& s) { return float(s.riders); }, textOf),
+        PelyxTableColumn<Station>::sortingBy(
+            "Int", "int", [](const Station& s) { return int(std::clamp(s.riders, -1e9, 1e9)); }, textOf),
+        PelyxTableColumn<Station>::sortingBy(
+            "Unsigned", "unsigned",
+            [](const Station& s) { return std::uint64_t(std::clamp(std::abs(s.riders), 0.0, 1e18)); }, textOf),
+    };
+    for (const PelyxTableColumn<Station>& column : columns) {
         PelyxTableColumn<Station> throughComparator = column;
         throughComparator.rowOrder = nullptr;
         for (const PelyxSortOrder order : {PelyxSortOrder::forward, PelyxSortOrder::reverse}) {

@@ -188,6 +188,9 @@ protected:
             {"Inbox", "pelyx-sidebar"},
             {"Drafts", "pelyx-sidebar"},
             {"Travel", "pelyx-sidebar"},
+            {"New note", "pelyx-navigation-bar"},
+            {"Share", "pelyx-navigation-bar"},
+            {"Share", "pelyx-toolbar"},
             // The chat bubble's default answer and user preset, also its conversation's samples.
             {"Occupancy held at 94 % over the quarter. Net rent rose 2.1 %, slightly under plan.", ""},
             {"Can you sum up the Harbour Yard note in two points?", ""},
@@ -205,9 +208,13 @@ protected:
             for (const auto& run : text->layout->request.runs) paragraph += run.text;
             shown.insert(paragraph);
         }
-        visit(host.accessibilityTree().root, [&](const ui::AccessibilityNode& node) { shown.insert(node.label); });
+        visit(host.accessibilityTree().root, [&](const ui::AccessibilityNode& node) {
+            shown.insert(node.label);
+            if (node.role == ui::AccessibilityRole::textField) typed.insert(node.value);
+        });
         for (const std::string& text : shown)
-            if (englishOnlyTexts().count(text) && !isShownAsWritten(text, where) && reported.insert(text).second)
+            if (englishOnlyTexts().count(text) && !typed.count(text) && !isShownAsWritten(text, where) &&
+                reported.insert(text).second)
                 ADD_FAILURE() << "\"" << text << "\" is shown in English on " << where;
     }
 
@@ -305,6 +312,9 @@ protected:
 
     Look look;
     std::set<std::string> reported;
+    // What the text fields met so far hold: the user's texts (the inspector's sample values
+    // included), however they read, and still drawn while a menu hides the field from readers.
+    std::set<std::string> typed;
     // The menus, sheets and alerts already walked (by what they hold): the same menu of every
     // card of a list is walked once.
     std::set<std::string> walkedLayers;

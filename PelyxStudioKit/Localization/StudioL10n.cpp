@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace StudioL10n {
 namespace {
@@ -19,6 +20,8 @@ struct LanguageOverride {
     std::optional<fnd::Bundle> bundle;
     // The system's locale, kept while the current locale is replaced by the language's.
     std::optional<fnd::Locale> systemLocale;
+    // The languages preferred before the chosen one was put first (the kit's texts follow them).
+    std::optional<std::vector<std::string>> systemLanguages;
 };
 
 LanguageOverride& languageOverride() {
@@ -74,9 +77,17 @@ void setLanguage(const std::optional<std::string>& languageCode) {
     if (!languageCode || !isLanguageCode(*languageCode)) {
         if (state.systemLocale) fnd::Locale::overrideCurrent(state.systemLocale->identifier());
         state.systemLocale.reset();
+        if (state.systemLanguages) fnd::Locale::overridePreferredLanguages(state.systemLanguages);
+        state.systemLanguages.reset();
         return;
     }
     if (!state.systemLocale) state.systemLocale = fnd::Locale::current();
+    if (!state.systemLanguages) state.systemLanguages = fnd::Locale::preferredLanguages();
+    // The kit's own texts ("Close", "Success"...) come from its bundle in the preferred language.
+    std::vector<std::string> languages{*languageCode};
+    for (const std::string& language : *state.systemLanguages)
+        if (language != *languageCode) languages.push_back(language);
+    fnd::Locale::overridePreferredLanguages(std::move(languages));
     const fnd::Locale language(*languageCode);
     const bool systemSpeaksIt =
         state.systemLocale->languageCode() == language.languageCode() && !(*state.systemLocale == fnd::Locale::posix());

@@ -70,6 +70,17 @@ TEST_F(StudioL10nTests, TheLanguageSetsTheLocaleNumbersAreFormattedIn) {
     fnd::Locale::overrideCurrent(std::nullopt);
 }
 
+TEST_F(StudioL10nTests, TheLanguageComesFirstAmongThePreferredOnesUntilItIsLeft) {
+    // The kit's texts are read in the preferred languages, so they follow the interface's too.
+    fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"en", "de"});
+    StudioL10n::setLanguage("fr");
+    EXPECT_EQ(fnd::Locale::preferredLanguages(), (std::vector<std::string>{"fr", "en", "de"}));
+    StudioL10n::setLanguage("de");
+    EXPECT_EQ(fnd::Locale::preferredLanguages(), (std::vector<std::string>{"de", "en"}));
+    StudioL10n::setLanguage(std::nullopt);
+    EXPECT_EQ(fnd::Locale::preferredLanguages(), (std::vector<std::string>{"en", "de"}));
+}
+
 TEST_F(StudioL10nTests, OneLanguageAndTableCanBeAskedDirectly) {
     EXPECT_EQ(StudioL10n::text("Settings", "fr", "Studio"), "Réglages");
     EXPECT_EQ(StudioL10n::text("Settings", "fr", "FieldsAI"), std::nullopt);

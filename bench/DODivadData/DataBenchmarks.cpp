@@ -1,6 +1,7 @@
 #include "DODivadData/PelyxChart.h"
 #include "DODivadData/PelyxDataGrid.h"
 #include "DODivadData/PelyxTableModel.h"
+#include "Platform/Foundation/HeapRetention.h"
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/Stacks.h"
@@ -17,22 +18,26 @@
 
 namespace {
 
+// Measured under the allocator the application runs with: freed memory kept for what comes next.
+[[maybe_unused]] const bool heapRetained = fnd::retainHeapMemory();
+
 constexpr ui::Size windowSize{900, 600};
 
-std::vector<PelyxChartPoint> tenThousandPoints() {
+std::vector<PelyxChartPoint> hourlyPoints(int count) {
     std::vector<PelyxChartPoint> points;
-    points.reserve(10000);
-    for (int i = 0; i < 10000; ++i)
+    points.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
         points.push_back(PelyxChartPoint::dated(fnd::Date::fromTimeIntervalSinceReferenceDate(7e8 + i * 3600.0),
                                                 50 + 20 * std::sin(i / 200.0) + (i % 13), std::nullopt,
                                                 std::to_string(i)));
     return points;
 }
 
-// A chart of 10,000 points as a window shows it for the first time: the points turned into
-// marks, resolved, laid out, drawn into the display list and rasterised. The budget is 8 ms.
-void chartOfTenThousandPoints(benchmark::State& state) {
-    const auto points = tenThousandPoints();
+// A chart of `range(0)` points as a window shows it for the first time: the points turned
+// into marks, resolved, laid out, drawn into the display list and rasterised. The budget is
+// 4 ms for 10,000 points and 16 ms for 100,000.
+void chartOfPoints(benchmark::State& state) {
+    const auto points = hourlyPoints(int(state.range(0)));
     QImage frame;
     std::size_t operations = 0;
     const auto firstFrame = [&] {
@@ -49,7 +54,7 @@ void chartOfTenThousandPoints(benchmark::State& state) {
     for (auto _ : state) firstFrame();
     state.counters["operations"] = double(operations);
 }
-BENCHMARK(chartOfTenThousandPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(chartOfPoints)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 struct Cell {
     int id;
@@ -88,11 +93,11 @@ struct Row {
     double riders;
 };
 
-std::vector<Row> hundredThousandRows() {
+std::vector<Row> randomRows(int count) {
     std::mt19937 random(7);
     std::vector<Row> rows;
-    rows.reserve(100000);
-    for (int i = 0; i < 100000; ++i)
+    rows.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
         rows.push_back({std::to_string(i), "Station " + std::to_string(random() % 50000), double(random() % 100000)});
     return rows;
 }
@@ -103,21 +108,22 @@ const std::vector<PelyxTableColumn<Row>> columns{
         "Riders", "riders", [](const Row& r) { return r.riders; }, [](const Row&) { return std::string(); }),
 };
 
-// Sorting 100,000 rows by a number column, stably. Budget: 50 ms.
-void sortingAHundredThousandRowsByNumber(benchmark::State& state) {
-    const auto rows = hundredThousandRows();
+// Sorting `range(0)` rows by a number column, stably. Budget: 20 ms for 100,000 rows, and no
+// more than 12 times the time of 10,000.
+void sortingRowsByNumber(benchmark::State& state) {
+    const auto rows = randomRows(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(
             PelyxTableLogic::sorted(rows, columns, PelyxTableSort{"riders", PelyxSortOrder::reverse}).size());
 }
-BENCHMARK(sortingAHundredThousandRowsByNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(sortingRowsByNumber)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same by a text column, compared as people sort names in the current locale.
-void sortingAHundredThousandRowsByText(benchmark::State& state) {
-    const auto rows = hundredThousandRows();
+void sortingRowsByText(benchmark::State& state) {
+    const auto rows = randomRows(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(PelyxTableLogic::sorted(rows, columns, PelyxTableSort{"name"}).size());
 }
-BENCHMARK(sortingAHundredThousandRowsByText)->Unit(benchmark::kMillisecond);
+BENCHMARK(sortingRowsByText)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Platform/Foundation/HeapRetention.h"
 #include "Platform/Render/Capture.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/Maps/MapView.h"
@@ -11,6 +12,9 @@
 #include <memory>
 
 namespace {
+
+// Measured under the allocator the application runs with: freed memory kept for what comes next.
+[[maybe_unused]] const bool heapRetained = fnd::retainHeapMemory();
 
 constexpr ui::Size frameSize{1240, 820};
 
@@ -36,7 +40,7 @@ void loadTheWorld(benchmark::State& state) {
 BENCHMARK(loadTheWorld)->Unit(benchmark::kMillisecond);
 
 // One whole frame of a map window at 1x after the camera moved a little (as during a drag):
-// the map evaluated, its display list made and rasterised. The budget is 8 ms at any camera.
+// the map evaluated, its display list made and rasterised. The budget is 6 ms at any camera.
 void mapFrame(benchmark::State& state, ui::MapCamera camera) {
     if (!ui::WorldMapData::installed().ok()) return state.SkipWithError("no world map data is installed");
     auto position = std::make_shared<ui::MapCameraPosition>(ui::MapCameraPosition::fromCamera(camera));
@@ -73,5 +77,8 @@ BENCHMARK_CAPTURE(mapFrame, continent, ui::MapCamera{{50, 10}, 6'000'000, 0, 0})
 BENCHMARK_CAPTURE(mapFrame, city, ui::MapCamera{{48.8566, 2.3522}, 60'000, 0, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(mapFrame, turnedAndTilted, ui::MapCamera{{46.5, 9}, 900'000, 35, 60})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(mapFrame, asiaTurned, ui::MapCamera{{35, 100}, 12'000'000, 200, 30})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(mapFrame, pacificTurned, ui::MapCamera{{0, 175}, 25'000'000, 90, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(mapFrame, regionSteeplyTilted, ui::MapCamera{{40, -100}, 2'500'000, 300, 60})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Platform/Foundation/HeapRetention.h"
 #include "Platform/Media/QtMediaBackend.h"
 #include "Platform/Media/SampleMedia.h"
 #include "Platform/Render/Capture.h"
@@ -15,6 +16,9 @@
 #include <numeric>
 
 namespace {
+
+// Measured under the allocator the application runs with: freed memory kept for what comes next.
+[[maybe_unused]] const bool heapRetained = fnd::retainHeapMemory();
 
 using namespace std::chrono_literals;
 

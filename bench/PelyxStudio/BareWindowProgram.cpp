@@ -1,14 +1,14 @@
 // The yardstick for the studio's start: the smallest Qt program with a window. It opens a
-// window the size the studio's windows open at, draws its first frame (the background and one
-// line of text in Qt's own font), says so on its output and leaves, so the start-to-first-frame
-// benchmark can time it beside the studio in the same run.
+// window the size the studio's windows open at, paints it (the background and one line of
+// text in Qt's own font), says so on its output once the display shows it and leaves, so the
+// start-to-first-frame benchmark can time it beside the studio in the same run.
+
+#include "bench/PelyxStudio/FirstImage.h"
 
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace {
 
@@ -25,11 +25,9 @@ protected:
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    FirstImageReporter reporter;
     BareWindow window;
     window.resize(1240, 820);
     window.show();
-    window.repaint();
-    std::puts("drawn");
-    std::fflush(stdout);
-    return 0;
+    return application.exec();
 }

@@ -251,8 +251,8 @@ BENCHMARK_CAPTURE(BM_ComponentScreenAnimating, progressIndeterminateForAMinute,
     ->Unit(benchmark::kMillisecond);
 
 // Starts `program` with `arguments` (its own path first) as a new process, its output into a
-// pipe; the seconds from the start to the first line it writes there (it does once its first
-// frame is drawn), or nothing when it could not start, wrote nothing or failed. What it does
+// pipe; the seconds from the start to the first line it writes there (it does once the display
+// shows its first image), or nothing when it could not start, wrote nothing or failed. What it does
 // after that line (leaving, releasing its memory) is not timed.
 std::optional<double> timeToFirstFrame(const std::string& program, std::vector<std::string> arguments) {
     arguments.front() = program;
@@ -280,10 +280,12 @@ std::optional<double> timeToFirstFrame(const std::string& program, std::vector<s
     return std::chrono::duration<double>(drawn - start).count();
 }
 
-// The whole start of the program (loading, fonts, the first window's model and stores) to its
-// first drawn frame, beside the smallest Qt window program's start to its first frame. Each
-// iteration starts both as new processes, one after the other, so a loaded machine weighs on
-// both alike: the time is the studio's, "bare" the yardstick's and "ratio" the studio's over it.
+// The whole start of the program (loading, fonts, the first window's model and stores) to the
+// first image of its window the display shows, beside the smallest Qt window program's start
+// to its own. Each iteration starts both as new processes, one after the other, so a loaded
+// machine weighs on both alike: the time is the studio's, "bare" the yardstick's and "ratio"
+// the studio's over it. Offscreen unless QT_QPA_PLATFORM says otherwise: with
+// QT_QPA_PLATFORM=xcb and DISPLAY set (an Xvfb server, say), both programs show real windows.
 void BM_ProgramStartToFirstFrame(benchmark::State& state) {
     Headless& app = headless();
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();

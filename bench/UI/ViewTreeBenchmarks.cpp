@@ -1,15 +1,20 @@
-// Evaluation and layout of a 5,000-view tree, of columns of cards laid out alone and side by
-// side, of a lazy grid of 30,000 cells in an 800-point-high scroll view (reports how many
-// cells were built), and a scroll step through a plain stack of 10,000 rows.
+// Evaluation and layout of view trees of 1,000 to 50,000 views (the cost per view should not
+// grow with the tree), of columns of cards laid out alone and side by side, of a lazy grid of
+// 30,000 cells in an 800-point-high scroll view (reports how many cells were built), and a
+// scroll step through plain stacks of 100 to 100,000 rows (the same cost at every length).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "Platform/Foundation/HeapRetention.h"
 #include "Platform/UI/UI.h"
 
 namespace {
+
+// Measured under the allocator the application runs with: freed memory kept for what comes next.
+[[maybe_unused]] const bool heapRetained = fnd::retainHeapMemory();
 
 class Services final : public ui::WindowServices, public ui::Pasteboard, public ui::FileDialogs {
 public:
@@ -77,10 +82,12 @@ public:
         render_ += frame.renderSeconds;
         ++frames_;
     }
+    double evaluateAndLayoutMs() const {
+        return evaluateAndLayout_ * 1000 / double(std::max<std::int64_t>(1, frames_));
+    }
     void report(benchmark::State& state) const {
-        const double frames = double(std::max<std::int64_t>(1, frames_));
-        state.counters["evaluateAndLayoutMs"] = evaluateAndLayout_ * 1000 / frames;
-        state.counters["renderMs"] = render_ * 1000 / frames;
+        state.counters["evaluateAndLayoutMs"] = evaluateAndLayoutMs();
+        state.counters["renderMs"] = render_ * 1000 / double(std::max<std::int64_t>(1, frames_));
     }
 
 private:
@@ -95,20 +102,31 @@ private:
 constexpr int viewsPerRow = 12;
 constexpr int rowCount = 5000 / viewsPerRow;
 
-void FirstEvaluationAndLayoutOf5000Views(benchmark::State& state) {
+// A window's first frame of a list of `range(0)` views: every view is new, so the tree is
+// evaluated and laid out whole. "nsPerView" is the time of both stages over the views built.
+void FirstEvaluationAndLayoutOfViews(benchmark::State& state) {
     Services services;
     auto engine = std::make_shared<ui::FixedMetricsTextEngine>();
     auto model = std::make_shared<Model>();
+    const int rows = int(state.range(0)) / viewsPerRow;
     Stages stages;
+    std::uint64_t views = 0;
     for (auto _ : state) {
-        ui::WindowRoot window(List{.model = model, .rows = rowCount}, engine, services);
-        window.setSize({800, 600});
-        window.update();
-        stages.add(window);
+        auto window = std::make_unique<ui::WindowRoot>(List{.model = model, .rows = rows}, engine, services);
+        window->setSize({800, 600});
+        window->update();
+        stages.add(*window);
+        views = window->statistics().elementsCreated;
+        // Tearing the tree down is not the frame's cost.
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
     stages.report(state);
+    state.counters["views"] = double(views);
+    state.counters["nsPerView"] = stages.evaluateAndLayoutMs() * 1e6 / double(std::max<std::uint64_t>(1, views));
 }
-BENCHMARK(FirstEvaluationAndLayoutOf5000Views)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstEvaluationAndLayoutOfViews)->Arg(1000)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void ReEvaluationAndLayoutOf5000Views(benchmark::State& state) {
     Services services;
@@ -205,21 +223,22 @@ void LazyGridOf30000CellsIn800PointScrollView(benchmark::State& state) {
 }
 BENCHMARK(LazyGridOf30000CellsIn800PointScrollView)->Unit(benchmark::kMillisecond);
 
-// A wheel step through a plain (not lazy) stack of 10,000 rows: no row's inputs change, so a
-// step should cost what the rows on screen cost, not what all of them do. The wheel goes
-// down and back up, so every step moves the content.
-void ScrollStepOf10000RowPlainStack(benchmark::State& state) {
+// A wheel step through a plain (not lazy) stack of `range(0)` rows: no row's inputs change,
+// so a step should cost what the rows on screen cost, not what all of them do, and the same
+// at every length of the list. The wheel goes down a few steps and back up, so every step
+// moves the content.
+void ScrollStepOfPlainStack(benchmark::State& state) {
     Services services;
     auto engine = std::make_shared<ui::FixedMetricsTextEngine>();
     auto model = std::make_shared<Model>();
-    ui::WindowRoot window(List{.model = model, .rows = 10000}, engine, services);
+    ui::WindowRoot window(List{.model = model, .rows = int(state.range(0))}, engine, services);
     window.setSize({800, 600});
     window.update();
     Stages stages;
     std::int64_t step = 0;
     std::uint64_t bodies = 0;
     for (auto _ : state) {
-        const double delta = (step++ / 200) % 2 == 0 ? 40 : -40;
+        const double delta = (step++ / 20) % 2 == 0 ? 40 : -40;
         window.handleScroll({.location = {400, 300}, .deltaY = delta});
         window.update();
         bodies += window.statistics().bodiesEvaluated;
@@ -229,6 +248,6 @@ void ScrollStepOf10000RowPlainStack(benchmark::State& state) {
     state.counters["bodiesPerStep"] = double(bodies) / double(std::max<std::int64_t>(1, step));
     state.counters["operations"] = double(window.displayList().size());
 }
-BENCHMARK(ScrollStepOf10000RowPlainStack)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollStepOfPlainStack)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

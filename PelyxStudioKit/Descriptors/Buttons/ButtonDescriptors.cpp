@@ -230,7 +230,7 @@ ui::View buttonGroupPreview(const InspectorValues& values) {
     const ui::View hero = PelyxButtonGroup{
         .axis = values[group::axis],
         .spacing = values[group::spacing],
-        .accessibilityLabel = ui::Text::localized("Text style"),
+        .accessibilityLabel = ui::Text(StudioL10n::text("Text style")),
         .content = ui::ForEach(firstSampleItems(groupMembers, values[group::count]), &GroupMember::symbol,
                                [](const GroupMember& member) {
                                    return PelyxIconButton{

@@ -6,7 +6,7 @@
 #include "Platform/UI/Testing/PresentationTesting.h"
 
 #include "support/DescriptorTestSupport.h"
-#include "support/EnglishTextsTest.h"
+#include "support/EnglishFiguresTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 using descriptor_test::valuesOf;
 using V = InspectorValue;
-using ContainerPreviewHostsTests = EnglishTextsTest;
+using ContainerPreviewHostsTests = EnglishFiguresTest;
 
 std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "",
                                       const InspectorValueMap& changes = {},

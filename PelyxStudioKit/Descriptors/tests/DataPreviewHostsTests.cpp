@@ -3,7 +3,7 @@
 #include "Platform/UI/EnvironmentKeys.h"
 
 #include "support/DescriptorTestSupport.h"
-#include "support/EnglishTextsTest.h"
+#include "support/EnglishFiguresTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +12,7 @@ namespace {
 using descriptor_test::valuesOf;
 using V = InspectorValue;
 
-// English texts and figures grouped as in the United States, whatever the machine's locale.
-class DataPreviewHostsTests : public EnglishTextsTest {
-protected:
-    void SetUp() override {
-        EnglishTextsTest::SetUp();
-        fnd::Locale::overrideCurrent("en_US");
-    }
-    void TearDown() override {
-        fnd::Locale::overrideCurrent(std::nullopt);
-        EnglishTextsTest::TearDown();
-    }
-};
+using DataPreviewHostsTests = EnglishFiguresTest;
 
 std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "",
                                       const InspectorValueMap& changes = {},

@@ -151,6 +151,26 @@ TEST_F(StudioRootViewTests, InFrenchOnAnEnglishSystemThePreviewsWriteNumbersTheF
     fnd::Locale::overrideCurrent(std::nullopt);
 }
 
+TEST_F(StudioRootViewTests, InFrenchTheSamplesSummariesAndAmountsOfThePreviewsAreFrench) {
+    catalog = DescriptorRegistry::catalog();
+    fnd::Locale::overrideCurrent("en_US");
+    auto host = openWindow({"-studioLanguage", "fr", "-studioComponent", "pelyx-card"});
+    EXPECT_TRUE(host->find(ui::byText("Loft sur le canal")).exists());  // the title field's sample
+    EXPECT_TRUE(host->find(ui::byLabel("1\u202f450 $")).exists());
+    EXPECT_TRUE(host->find(ui::byText("Conteneur de contenu : opaque pour un contenu dense, en verre quand il flotte "
+                                      "au-dessus d\u2019autres contenus."))
+                    .exists());
+    // The code keeps the values as they are.
+    EXPECT_NE(host->find(ui::byLabel("Code de cet aper\u00e7u")).value().find("\"Loft on the canal\""),
+              std::string::npos);
+
+    host->find(ui::byId("section-playground")).tap();
+    EXPECT_TRUE(host->find(ui::byLabel("Cr\u00e9er un compte")).exists());  // the form template's button
+    host.reset();
+    StudioL10n::setLanguage(std::nullopt);
+    fnd::Locale::overrideCurrent(std::nullopt);
+}
+
 TEST_F(StudioRootViewTests, AnotherComponentStartsWithAFreshScreen) {
     auto host = openWindow({"-studioComponent", "pelyx-button"});
     host->find(ui::byLabel("Code").within(ui::byId("detail-tabs"))).tap();

@@ -1,11 +1,12 @@
 #include "Platform/Host/internal/WarmMemory.h"
 
+#include "Platform/Foundation/HeapRetention.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 #if defined(__GLIBC__)
-#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -16,9 +17,6 @@ namespace {
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
 
 constexpr std::size_t pageSize = 4096;
-// Images up to this size come from the heap and are reused there, as glibc's own adaptive
-// threshold ends up doing after a while; this is its largest value on 64-bit systems.
-constexpr int largestHeapBlock = 32 << 20;
 // The heap is written in by steps, so the main thread's own calls on the address space (Qt
 // loading its plugins) wait for one step at most.
 constexpr std::size_t step = std::size_t(1) << 20;
@@ -27,8 +25,7 @@ constexpr std::size_t step = std::size_t(1) << 20;
 // returns its pages: the block starts where the free top of the heap did, so they hold what the
 // next requests will be given.
 std::pair<char*, char*> growHeap(std::size_t bytes) {
-    mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
-    mallopt(M_TRIM_THRESHOLD, largestHeapBlock + int(bytes));
+    fnd::retainHeapMemory(bytes);
     char* const start = static_cast<char*>(sbrk(0));
     // Held in a volatile so the compiler cannot drop the pair of calls as doing nothing.
     void* volatile block = std::malloc(bytes);

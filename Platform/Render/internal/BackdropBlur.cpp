@@ -23,7 +23,50 @@ using Pixels = std::vector<float>;
 template <int Channels>
 void boxBlurRowsTransposed(const Pixels& source, Pixels& target, int width, int height, int radius) {
     const float scale = 1.0f / float(2 * radius + 1);
-    for (int y = 0; y < height; ++y) {
+    int y = 0;
+#if defined(__SSE2__)
+    // Four rows at a time: their running sums do not wait on one another, and their pixels land
+    // side by side in the transposed target. The same sums in the same order as one row alone.
+    const __m128 scales = _mm_set1_ps(scale);
+    for (; y + 3 < height; y += 4) {
+        const float* rows[4];
+        for (int row = 0; row < 4; ++row) {
+            rows[row] = source.data() + std::size_t(y + row) * std::size_t(width) * Channels;
+        }
+        if constexpr (Channels == 4) {
+            const auto at = [&rows](int row, int x) { return _mm_loadu_ps(rows[row] + std::size_t(x) * 4); };
+            __m128 sums[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+            for (int offset = -radius; offset <= radius; ++offset) {
+                for (int row = 0; row < 4; ++row) {
+                    sums[row] = _mm_add_ps(sums[row], at(row, std::clamp(offset, 0, width - 1)));
+                }
+            }
+            for (int x = 0; x < width; ++x) {
+                float* out = target.data() + (std::size_t(x) * std::size_t(height) + std::size_t(y)) * Channels;
+                const int entering = std::min(x + radius + 1, width - 1);
+                const int leaving = std::max(x - radius, 0);
+                for (int row = 0; row < 4; ++row) {
+                    _mm_storeu_ps(out + row * 4, _mm_mul_ps(sums[row], scales));
+                    sums[row] = _mm_add_ps(sums[row], _mm_sub_ps(at(row, entering), at(row, leaving)));
+                }
+            }
+        } else {
+            // One lane per row.
+            const auto column = [&rows](int x) { return _mm_set_ps(rows[3][x], rows[2][x], rows[1][x], rows[0][x]); };
+            __m128 sums = _mm_setzero_ps();
+            for (int offset = -radius; offset <= radius; ++offset) {
+                sums = _mm_add_ps(sums, column(std::clamp(offset, 0, width - 1)));
+            }
+            for (int x = 0; x < width; ++x) {
+                _mm_storeu_ps(target.data() + std::size_t(x) * std::size_t(height) + std::size_t(y),
+                              _mm_mul_ps(sums, scales));
+                sums = _mm_add_ps(
+                    sums, _mm_sub_ps(column(std::min(x + radius + 1, width - 1)), column(std::max(x - radius, 0))));
+            }
+        }
+    }
+#endif
+    for (; y < height; ++y) {
         const float* row = source.data() + std::size_t(y) * std::size_t(width) * Channels;
         float sums[Channels] = {};
         for (int offset = -radius; offset <= radius; ++offset) {
@@ -63,6 +106,7 @@ void blurBuffer(Pixels& pixels, int width, int height, double sigma) {
 void gatherInto(Pixels& small, const QImage& image, const QRect& source, int factor, int smallWidth, int smallHeight) {
     static thread_local std::vector<int> columns;
     static thread_local std::vector<std::uint32_t> sums;
+    static thread_local std::vector<const std::uint32_t*> lines;
     const QRect inside = source.intersected(image.rect());
     // Source columns in block order, clamped to the image: block b reads columns[b * factor + k].
     columns.resize(static_cast<std::size_t>(smallWidth * factor));
@@ -82,82 +126,93 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
            source.left() + (endWhole + 1) * factor - 1 <= inside.right()) {
         ++endWhole;
     }
+    const bool isWideFactor = factor == 2 || factor == 4;
     for (int blockRow = 0; blockRow < smallHeight; ++blockRow) {
-        std::fill(sums.begin(), sums.end(), 0u);
         const int rows = std::min(factor, source.height() - blockRow * factor);
+        lines.resize(std::size_t(rows));
         for (int row = 0; row < rows; ++row) {
             const int y = std::clamp(source.top() + blockRow * factor + row, inside.top(), inside.bottom());
-            const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-            const int* column = columns.data();
-            std::uint32_t* sum = sums.data();
-            int block = 0;
-            // Block by block through the clamped columns, up to block `end`.
-            const auto addBlocks = [&](int end) {
-                for (; block < end; ++block, sum += 4) {
-                    for (int step = 0; step < factor; ++step) {
-                        const std::uint32_t pixel = line[*column++];
-                        sum[0] += pixel & 0xffu;
-                        sum[1] += (pixel >> 8) & 0xffu;
-                        sum[2] += (pixel >> 16) & 0xffu;
-                        sum[3] += pixel >> 24;
-                    }
-                }
-            };
-#if defined(__SSE2__)
-            if (factor == 2 || factor == 4) {
-                addBlocks(firstWhole);
-                const __m128i zero = _mm_setzero_si128();
-                const std::uint32_t* from = line + source.left() + block * factor;
-                // Four pixels at a time, each channel widened to 16 bits and added up per block.
-                const int wholeEnd = factor == 2 ? endWhole - (endWhole - block) % 2 : endWhole;
-                for (; block < wholeEnd; from += 4) {
-                    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-                    const __m128i low = _mm_unpacklo_epi8(pixels, zero);
-                    const __m128i high = _mm_unpackhi_epi8(pixels, zero);
-                    __m128i pairs;  // two blocks' sums, or one block's twice over
-                    if (factor == 2) {
-                        pairs = _mm_add_epi16(_mm_unpacklo_epi64(low, high), _mm_unpackhi_epi64(low, high));
-                    } else {
-                        const __m128i both = _mm_add_epi16(low, high);
-                        pairs = _mm_add_epi16(both, _mm_srli_si128(both, 8));
-                    }
-                    auto* at = reinterpret_cast<__m128i*>(sum);
-                    _mm_storeu_si128(at, _mm_add_epi32(_mm_loadu_si128(at), _mm_unpacklo_epi16(pairs, zero)));
-                    if (factor == 2) {
-                        _mm_storeu_si128(at + 1,
-                                         _mm_add_epi32(_mm_loadu_si128(at + 1), _mm_unpackhi_epi16(pairs, zero)));
-                        block += 2;
-                        sum += 8;
-                    } else {
-                        block += 1;
-                        sum += 4;
-                    }
-                }
-                column = columns.data() + std::size_t(block * factor);
-            }
-#endif
-            addBlocks(smallWidth);
+            lines[std::size_t(row)] = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         }
         // The last block of a row may repeat the edge column to fill up; weigh it as a whole block.
         const float scale = 1.0f / float(rows * factor);
         float* out = small.data() + std::size_t(blockRow) * std::size_t(smallWidth) * 4;
-        for (std::size_t index = 0; index < sums.size(); ++index) {
-            out[index] = float(sums[index]) * scale;
+        // Blocks from `first` to `end` through the clamped columns, into `out`.
+        const auto addBlocks = [&](int first, int end) {
+            std::uint32_t* sum = sums.data();
+            std::fill(sum, sum + std::size_t(end - first) * 4, 0u);
+            for (int row = 0; row < rows; ++row) {
+                const std::uint32_t* line = lines[std::size_t(row)];
+                const int* column = columns.data() + std::size_t(first * factor);
+                for (int block = first; block < end; ++block) {
+                    std::uint32_t* blockSum = sum + std::size_t(block - first) * 4;
+                    for (int step = 0; step < factor; ++step) {
+                        const std::uint32_t pixel = line[*column++];
+                        blockSum[0] += pixel & 0xffu;
+                        blockSum[1] += (pixel >> 8) & 0xffu;
+                        blockSum[2] += (pixel >> 16) & 0xffu;
+                        blockSum[3] += pixel >> 24;
+                    }
+                }
+            }
+            for (std::size_t index = 0; index < std::size_t(end - first) * 4; ++index) {
+                out[std::size_t(first) * 4 + index] = float(sum[index]) * scale;
+            }
+        };
+#if defined(__SSE2__)
+        if (isWideFactor) {
+            addBlocks(0, firstWhole);
+            const __m128i zero = _mm_setzero_si128();
+            const __m128 scales = _mm_set1_ps(scale);
+            // Four pixels at a time, each channel widened to 16 bits and added up over the rows
+            // (at most 16 pixels of 255 each), then per block.
+            int block = firstWhole;
+            const int wholeEnd = factor == 2 ? endWhole - (endWhole - block) % 2 : endWhole;
+            for (; block < wholeEnd; block += 4 / factor) {
+                const std::size_t at = std::size_t(source.left() + block * factor);
+                __m128i low = zero;
+                __m128i high = zero;
+                for (int row = 0; row < rows; ++row) {
+                    const __m128i pixels =
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(lines[std::size_t(row)] + at));
+                    low = _mm_add_epi16(low, _mm_unpacklo_epi8(pixels, zero));
+                    high = _mm_add_epi16(high, _mm_unpackhi_epi8(pixels, zero));
+                }
+                float* blockOut = out + std::size_t(block) * 4;
+                if (factor == 2) {
+                    const __m128i pairs = _mm_add_epi16(_mm_unpacklo_epi64(low, high), _mm_unpackhi_epi64(low, high));
+                    _mm_storeu_ps(blockOut, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(pairs, zero)), scales));
+                    _mm_storeu_ps(blockOut + 4, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(pairs, zero)), scales));
+                } else {
+                    const __m128i both = _mm_add_epi16(low, high);
+                    const __m128i sum = _mm_add_epi16(both, _mm_srli_si128(both, 8));
+                    _mm_storeu_ps(blockOut, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(sum, zero)), scales));
+                }
+            }
+            addBlocks(block, smallWidth);
+            continue;
         }
+#endif
+        (void)isWideFactor;
+        addBlocks(0, smallWidth);
     }
 }
 
-void packInto(std::vector<std::uint32_t>& result, const Pixels& pixels) {
+// Returns whether every pixel packed is opaque.
+bool packInto(std::vector<std::uint32_t>& result, const Pixels& pixels) {
     result.resize(pixels.size() / 4);
+    std::uint32_t alphas = 0xff000000u;
     for (std::size_t index = 0; index < result.size(); ++index) {
         const float* pixel = pixels.data() + index * 4;
         const float alpha = std::clamp(pixel[3], 0.0f, 255.0f);
         std::uint32_t value = std::uint32_t(alpha + 0.5f) << 24;
+        alphas &= value;
         for (int channel = 0; channel < 3; ++channel) {
             value |= std::uint32_t(std::clamp(pixel[channel], 0.0f, alpha) + 0.5f) << (channel * 8);
         }
         result[index] = value;
     }
+    return alphas == 0xff000000u;
 }
 
 // Bilinear enlargement that keeps block centres where they were (pixel x of the large image
@@ -430,7 +485,7 @@ const BackdropBlur::Reduced& BackdropBlur::reduced(const QImage& image, QRect re
         const QPoint last(result.columnTap(region.right()).second, result.rowTap(region.bottom()).second);
         adjust(small.data(), result, QRect(first, last));
     }
-    packInto(result.pixels, small);
+    result.isOpaque = packInto(result.pixels, small);
     return result;
 }
 

@@ -33,6 +33,7 @@ public:
         int height = 0;
         int factor = 1;
         QPoint origin;
+        bool isOpaque = false;  // whether every pixel is (then anything read from it is too)
 
         /// The two small pixels an image pixel's row or column falls between, and the weight
         /// of the second (0...256).

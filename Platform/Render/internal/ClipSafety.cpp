@@ -18,21 +18,23 @@ QRect innerPixels(const QRectF& rect) {
     return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
 }
 
-std::vector<QRect> insideOf(const ui::Path& clip, const QTransform& toFrame) {
-    if (toFrame.type() > QTransform::TxScale) {
+}  // namespace
+
+std::vector<QRect> ClipSafety::wholePixelsInside(const ui::Path& shape, const QTransform& toPixels) {
+    if (toPixels.type() > QTransform::TxScale) {
         return {};
     }
-    const QRectF box = toFrame.mapRect(toQt(clip.primitiveRect()));
-    switch (clip.primitive()) {
+    const QRectF box = toPixels.mapRect(toQt(shape.primitiveRect()));
+    switch (shape.primitive()) {
         case ui::Path::Primitive::rect: return {innerPixels(box)};
         case ui::Path::Primitive::roundedRect: {
             // Corners stay within a square of their reach: the box without them is a cross of
             // two rectangles.
-            const double* radii = clip.primitiveRadii();
-            const double radius = *std::max_element(radii, radii + 4) * std::max(toFrame.m11(), toFrame.m22());
+            const double* radii = shape.primitiveRadii();
+            const double radius = *std::max_element(radii, radii + 4) * std::max(toPixels.m11(), toPixels.m22());
             const double reach =
                 radius *
-                (clip.primitiveCornerStyle() == ui::RoundedCornerStyle::continuous ? ShapePaths::continuousReach : 1);
+                (shape.primitiveCornerStyle() == ui::RoundedCornerStyle::continuous ? ShapePaths::continuousReach : 1);
             return {innerPixels(box.adjusted(reach, 0, -reach, 0)), innerPixels(box.adjusted(0, reach, 0, -reach))};
         }
         case ui::Path::Primitive::ellipse: {
@@ -46,10 +48,8 @@ std::vector<QRect> insideOf(const ui::Path& clip, const QTransform& toFrame) {
     return {};
 }
 
-}  // namespace
-
 void ClipSafety::push(const ui::Path& clip, const QTransform& toFrame) {
-    std::vector<QRect> inside = insideOf(clip, toFrame);
+    std::vector<QRect> inside = wholePixelsInside(clip, toFrame);
     std::erase_if(inside, [](const QRect& rect) { return rect.isEmpty(); });
     if (!levels.empty()) {
         std::vector<QRect> both;

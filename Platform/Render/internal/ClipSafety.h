@@ -22,6 +22,10 @@ public:
     /// Whether drawing within `area` (frame pixels) is untouched by every clip.
     bool isUnclipped(const QRect& area) const;
 
+    /// Rectangles of the whole pixels `shape` covers (`toPixels` maps it to them), when it is a
+    /// rectangle, rounded rectangle or ellipse under a transform that keeps axes; else none.
+    static std::vector<QRect> wholePixelsInside(const ui::Path& shape, const QTransform& toPixels);
+
 private:
     // Per clip entered, the rectangles inside it and all the clips around it.
     std::vector<std::vector<QRect>> levels;

@@ -109,13 +109,24 @@ QImage* Compositing::plainTarget(QPainter& painter) {
 
 void Compositing::inBands(QPainter& painter, const QRect& area, const std::function<void()>& draw) {
     const QTransform transform = painter.transform();
-    if (area.height() <= bandHeight || transform.type() > QTransform::TxScale) {
+    if (transform.type() > QTransform::TxScale) {
+        draw();
+        return;
+    }
+    // Only what the clip lets through (a damaged part of a frame) is drawn band by band: a
+    // large shape drawn again for a small change need not be walked in every band it covers.
+    const QRect visible =
+        painter.hasClipping() ? area.intersected(transform.mapRect(painter.clipBoundingRect()).toAlignedRect()) : area;
+    if (visible.isEmpty()) {
+        return;
+    }
+    if (visible.height() <= bandHeight) {
         draw();
         return;
     }
     const QTransform toLogical = transform.inverted();
-    for (int top = area.top(); top <= area.bottom(); top += bandHeight) {
-        const QRect band(area.left(), top, area.width(), std::min(bandHeight, area.bottom() + 1 - top));
+    for (int top = visible.top(); top <= visible.bottom(); top += bandHeight) {
+        const QRect band(visible.left(), top, visible.width(), std::min(bandHeight, visible.bottom() + 1 - top));
         painter.save();
         painter.setClipRect(toLogical.mapRect(QRectF(band)), Qt::IntersectClip);
         draw();

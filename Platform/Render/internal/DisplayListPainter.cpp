@@ -161,16 +161,22 @@ private:
         return damage && top.isDamageOnly ? all.intersected(damage->translated(-top.origin)) : all;
     }
 
-    // Whether the operation at `index` draws in the damaged area; a layer that does not is
-    // passed over whole. Inside a layer that blurs or casts a shadow everything is drawn: what
+    // Whether the operation at `index` draws in the damaged area; a layer or clip that does not
+    // is passed over whole. Inside a layer that blurs or casts a shadow everything is drawn: what
     // lies outside spreads in.
     bool isDrawnAgain(std::size_t& index) {
         if (!surface().isDamageOnly) {
             return true;
         }
         const Operation& operation = list.operations[index];
-        if (std::holds_alternative<PushLayer>(operation)) {
-            if (survey.layerBounds[index].intersects(*damage)) {
+        const QTransform toFrame =
+            painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
+        const auto* clip = std::get_if<PushClip>(&operation);
+        const bool isClippedAway =
+            clip != nullptr &&
+            !toFrame.mapRect(toQt(clip->path.boundingRect())).adjusted(-1, -1, 1, 1).intersects(QRectF(*damage));
+        if (std::holds_alternative<PushLayer>(operation) || isClippedAway) {
+            if (!isClippedAway && survey.layerBounds[index].intersects(*damage)) {
                 return true;
             }
             for (int depth = 0; index + 1 < list.operations.size();) {
@@ -190,8 +196,6 @@ private:
             std::holds_alternative<Pop>(operation)) {
             return true;
         }
-        const QTransform toFrame =
-            painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
         return DisplayListSurvey::deviceBounds(operation, toFrame).intersects(*damage);
     }
 
@@ -499,6 +503,39 @@ private:
         return true;
     }
 
+    // Fills by hand what an opaque one-colour rectangle or rounded rectangle covers whole of the
+    // pixels drawn again, when no clip cuts into them: the painter sets its clip up and walks the
+    // whole shape for every fill, however little of it is drawn (a card behind a spinner).
+    bool drawOpaqueInterior(const FillPath& operation) {
+        const ui::Path::Primitive primitive = operation.path.primitive();
+        const QTransform& transform = painter().transform();
+        if (!surface().isDamageOnly || operation.paint.kind != ui::Paint::Kind::solid ||
+            operation.paint.color.opacity < 1 ||
+            (primitive != ui::Path::Primitive::rect && primitive != ui::Path::Primitive::roundedRect) ||
+            transform.type() > QTransform::TxScale || painter().opacity() < 1 ||
+            painter().compositionMode() != QPainter::CompositionMode_SourceOver) {
+            return false;
+        }
+        const QRectF device = transform.mapRect(toQt(operation.path.primitiveRect()));
+        const QRect drawn = directBounds().intersected(device.toAlignedRect());
+        if (drawn.isEmpty()) {
+            return true;
+        }
+        const std::vector<QRect> covered = ClipSafety::wholePixelsInside(operation.path, transform);
+        const bool isCovered =
+            std::any_of(covered.begin(), covered.end(), [&](const QRect& inside) { return inside.contains(drawn); });
+        if (!isCovered || !clips.isUnclipped(drawn.translated(surface().origin))) {
+            return false;
+        }
+        // As the painter turns the colour into pixels, so a part drawn alone matches the whole.
+        const std::uint32_t color = toQt(operation.paint.color).rgba64().toArgb32();
+        QImage& target = surface().image;
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+            std::fill_n(reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + drawn.left(), drawn.width(), color);
+        }
+        return true;
+    }
+
     // Copies a large opaque gradient kept from earlier frames, when no clip cuts into it.
     bool drawKeptGradient(const FillPath& operation) {
         const QTransform& transform = painter().transform();
@@ -520,8 +557,8 @@ private:
     }
 
     void draw(const FillPath& operation) {
-        if (drawPolygons(operation) || drawSprite(SpriteRecipes::of(operation, painter().transform())) ||
-            drawKeptGradient(operation)) {
+        if (drawOpaqueInterior(operation) || drawPolygons(operation) ||
+            drawSprite(SpriteRecipes::of(operation, painter().transform())) || drawKeptGradient(operation)) {
             return;
         }
         const QPainterPath path = toQt(operation.path, operation.style.isEvenOdd);

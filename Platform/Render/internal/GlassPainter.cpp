@@ -143,51 +143,87 @@ LegibleRange legibleRange(const std::vector<GlassLabel>& labels) {
     return range;
 }
 
+// The range for `labels`, remembered for the label sets drawn lately: most frames draw the
+// same labels on the same glass, and finding the range takes a few hundred powers.
+LegibleRange keptLegibleRange(const std::vector<GlassLabel>& labels) {
+    struct Kept {
+        std::vector<GlassLabel> labels;
+        LegibleRange range;
+    };
+    static std::vector<Kept> kept;
+    static std::size_t oldest = 0;
+    constexpr std::size_t capacity = 64;
+    const auto isSame = [](const GlassLabel& a, const GlassLabel& b) {
+        return a.color == b.color && a.veil == b.veil && a.weight == b.weight;
+    };
+    for (const Kept& candidate : kept) {
+        if (std::equal(candidate.labels.begin(), candidate.labels.end(), labels.begin(), labels.end(), isSame)) {
+            return candidate.range;
+        }
+    }
+    const LegibleRange range = legibleRange(labels);
+    if (kept.size() < capacity) {
+        kept.push_back({labels, range});
+    } else {
+        kept[oldest] = {labels, range};
+        oldest = (oldest + 1) % capacity;
+    }
+    return range;
+}
+
 // Gamma-encoded sRGB components to linear light and back, by table (glass is toned a pixel at
 // a time).
 constexpr int transferSteps = 4096;
 
-float linearOf(float encoded) {
-    static const std::vector<float> table = [] {
-        std::vector<float> values(transferSteps + 1);
-        for (int step = 0; step <= transferSteps; ++step)
-            values[std::size_t(step)] = float(ui::ResolvedColor::toLinear(double(step) / transferSteps));
-        return values;
-    }();
-    return table[std::size_t(std::clamp(encoded, 0.0f, 1.0f) * transferSteps + 0.5f)];
-}
+struct TransferTables {
+    std::vector<float> toLinear;
+    std::vector<float> toEncoded;
+    static const TransferTables& shared() {
+        static const TransferTables tables = [] {
+            TransferTables made;
+            made.toLinear.resize(transferSteps + 1);
+            made.toEncoded.resize(transferSteps + 1);
+            for (int step = 0; step <= transferSteps; ++step) {
+                const double value = double(step) / transferSteps;
+                made.toLinear[std::size_t(step)] = float(ui::ResolvedColor::toLinear(value));
+                made.toEncoded[std::size_t(step)] =
+                    float(value <= 0.0031308 ? 12.92 * value : 1.055 * std::pow(value, 1 / 2.4) - 0.055);
+            }
+            return made;
+        }();
+        return tables;
+    }
+};
 
-float encodedOf(float linear) {
-    static const std::vector<float> table = [] {
-        std::vector<float> values(transferSteps + 1);
-        for (int step = 0; step <= transferSteps; ++step) {
-            const double value = double(step) / transferSteps;
-            values[std::size_t(step)] =
-                float(value <= 0.0031308 ? 12.92 * value : 1.055 * std::pow(value, 1 / 2.4) - 0.055);
-        }
-        return values;
-    }();
-    return table[std::size_t(std::clamp(linear, 0.0f, 1.0f) * transferSteps + 0.5f)];
+inline float lookUp(const float* table, float value) {
+    return table[int(std::clamp(value, 0.0f, 1.0f) * float(transferSteps) + 0.5f)];
 }
 
 // Darkens or lightens one glass pixel (premultiplied components 0...alpha, stored blue, green,
 // red) into the legible range: darkening keeps its hue, lightening mixes in white.
-void keepLegible(float (&channels)[3], float alpha, const LegibleRange& range) {
+inline void keepLegible(float (&channels)[3], float alpha, float floor, float ceiling, const TransferTables& transfer) {
     if (alpha <= 0) {
         return;
     }
+    const float inverse = 1 / alpha;
     float linear[3];
-    for (int channel = 0; channel < 3; ++channel) linear[channel] = linearOf(channels[channel] / alpha);
-    const double luminance = ui::ResolvedColor::luminanceOfLinear(linear[2], linear[1], linear[0]);
-    if (luminance > range.ceiling) {
-        for (float& value : linear) value *= float(range.ceiling / luminance);
-    } else if (luminance < range.floor) {
-        const float whitening = float((range.floor - luminance) / (1 - luminance));
+    for (int channel = 0; channel < 3; ++channel) {
+        linear[channel] = lookUp(transfer.toLinear.data(), channels[channel] * inverse);
+    }
+    // Luminance weights of blue, green and red, as stored.
+    const float luminance = 0.0722f * linear[0] + 0.7152f * linear[1] + 0.2126f * linear[2];
+    if (luminance > ceiling) {
+        const float darkening = ceiling / luminance;
+        for (float& value : linear) value *= darkening;
+    } else if (luminance < floor) {
+        const float whitening = (floor - luminance) / (1 - luminance);
         for (float& value : linear) value += (1 - value) * whitening;
     } else {
         return;
     }
-    for (int channel = 0; channel < 3; ++channel) channels[channel] = encodedOf(linear[channel]) * alpha;
+    for (int channel = 0; channel < 3; ++channel) {
+        channels[channel] = lookUp(transfer.toEncoded.data(), linear[channel]) * alpha;
+    }
 }
 
 // The faint sheen over the top half of a glass area: `opacity` at the top of the pixels its
@@ -211,27 +247,33 @@ void tone(float* pixels, const BackdropBlur::Reduced& layout, const QRect& part,
     const float saturation = float(recipe.saturation);
     const float lift = float(recipe.lift);
     const bool isBounded = !legible.isUnbounded();
+    const float floor = float(legible.floor);
+    const float ceiling = float(legible.ceiling);
+    const TransferTables& transfer = TransferTables::shared();
     for (int y = part.top(); y <= part.bottom(); ++y) {
         const float sheenHere = float(sheen.at(layout.origin.y() + y * layout.factor));
         const float whitening = 1 - (1 - float(recipe.glow)) * (1 - sheenHere);
+        // Lifting, tinting and whitening mix each saturated component with the pixel's alpha:
+        // together one scale of the component and one share of alpha per channel.
+        const float kept = (1 - lift) * (1 - tintAlpha) * (1 - whitening);
+        float ofAlpha[3];
+        for (int channel = 0; channel < 3; ++channel) {
+            ofAlpha[channel] = (lift * (1 - tintAlpha) + tintChannels[channel]) * (1 - whitening) + whitening;
+        }
         float* pixel = pixels + (std::size_t(y) * std::size_t(width) + std::size_t(part.left())) * 4;
         for (int x = part.left(); x <= part.right(); ++x, pixel += 4) {
-            const float alpha = pixel[3] / 255.0f;
-            float channels[3] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
+            const float alpha = pixel[3];  // components stay in 0...255 throughout
             // Luminance weights of blue, green and red, as stored.
-            const float luminance = 0.0722f * channels[0] + 0.7152f * channels[1] + 0.2126f * channels[2];
+            const float luminance = 0.0722f * pixel[0] + 0.7152f * pixel[1] + 0.2126f * pixel[2];
+            float channels[3];
             for (int channel = 0; channel < 3; ++channel) {
-                float value = luminance + (channels[channel] - luminance) * saturation;
-                value = std::clamp(value, 0.0f, alpha);
-                value += (alpha - value) * lift;
-                value = value * (1 - tintAlpha) + tintChannels[channel] * alpha;
-                value += (alpha - value) * whitening;
-                channels[channel] = value;
+                const float saturated = std::clamp(luminance + (pixel[channel] - luminance) * saturation, 0.0f, alpha);
+                channels[channel] = saturated * kept + alpha * ofAlpha[channel];
             }
             if (isBounded) {
-                keepLegible(channels, alpha, legible);
+                keepLegible(channels, alpha, floor, ceiling, transfer);
             }
-            for (int channel = 0; channel < 3; ++channel) pixel[channel] = channels[channel] * 255;
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = channels[channel];
         }
     }
 }
@@ -352,6 +394,11 @@ struct Outline {
     QImage shadow;
     std::vector<Compositing::Run> shadowRuns;  // only a ring around the glass
     int shadowMargin = 0;
+    std::uint64_t lastUse = 0;  // when it was last drawn, in outlines looked up
+    std::size_t bytes() const {
+        return inside.size() + light.size() + (spans.size() + inner.size()) * sizeof(spans.front()) +
+               std::size_t(shadow.sizeInBytes()) + shadowRuns.size() * sizeof(Compositing::Run);
+    }
 };
 
 QByteArray outlineKey(const std::vector<const GlassShape*>& shapes, const QRect& area, double spacing, double scale) {
@@ -385,13 +432,27 @@ QByteArray outlineKey(const std::vector<const GlassShape*>& shapes, const QRect&
 
 const Outline& outlineFor(const std::vector<const GlassShape*>& shapes, const QRect& area, double spacing, double scale,
                           const GlassRecipe& recipe) {
+    // Glass that slides draws its outline at a few offsets within a pixel again and again: the
+    // outlines drawn lately are kept within a budget of memory, the least lately drawn making way.
+    constexpr std::size_t budget = 64 << 20;
     static QHash<QByteArray, Outline> outlines;
+    static std::size_t bytesKept = 0;
+    static std::uint64_t lookups = 0;
     const QByteArray key = outlineKey(shapes, area, spacing, scale);
-    if (auto found = outlines.constFind(key); found != outlines.constEnd()) {
+    ++lookups;
+    if (auto found = outlines.find(key); found != outlines.end()) {
+        found->lastUse = lookups;
         return *found;
     }
-    if (outlines.size() > 128) {
-        outlines.clear();
+    while (bytesKept > budget && !outlines.isEmpty()) {
+        auto oldest = outlines.begin();
+        for (auto candidate = outlines.begin(); candidate != outlines.end(); ++candidate) {
+            if (candidate->lastUse < oldest->lastUse) {
+                oldest = candidate;
+            }
+        }
+        bytesKept -= oldest->bytes();
+        outlines.erase(oldest);
     }
     Outline outline;
     const double rimWidth = std::max(1.0, 1.0 * scale);
@@ -443,6 +504,8 @@ const Outline& outlineFor(const std::vector<const GlassShape*>& shapes, const QR
     shadowPainter.drawImage(QPoint(margin, margin - shadowLift(scale)), coverage.mask);
     shadowPainter.end();
     outline.shadowRuns = Compositing::runsOf(outline.shadow);
+    outline.lastUse = lookups;
+    bytesKept += outline.bytes();
     return *outlines.insert(key, std::move(outline));
 }
 
@@ -505,37 +568,54 @@ void composite(QImage& target, QPoint shift, const QRect& area, const Outline& o
         const Tap rowTap = glass.rowTap(y);
         const std::uint32_t* upper = enlargedRow(rowTap.first, rowTap.second);
         const std::uint32_t* lower = enlargedRow(rowTap.second, rowTap.first);
-        const std::size_t offset = std::size_t(start - drawn.left());
-        BackdropBlur::mixRows(upper + offset, lower + offset, rowTap.weight, end - start, pixels.data());
         // Only the edge and the rim need cutting: inside them the glass covers whole.
         const std::uint8_t* inside =
             outline.inside.data() + row * std::size_t(outline.width) - std::size_t(area.left());
         const std::uint8_t* light = outline.light.data() + row * std::size_t(outline.width) - std::size_t(area.left());
         const int innerStart = std::clamp(outline.inner[row].first + area.left(), start, end);
         const int innerEnd = std::clamp(outline.inner[row].second + area.left(), innerStart, end);
-        std::uint32_t* pixel = pixels.data() - start;
-        const auto cut = [&](int from, int to) {
-            for (int x = from; x < to; ++x) {
-                pixel[x] = inside[x] == 0 ? 0 : cutOut(pixel[x], inside[x], light[x]);
+        auto* line = reinterpret_cast<std::uint32_t*>(bits + (y + shift.y()) * stride) + shift.x();
+        // Glass pixels from `from` to `to`, cut to the outline and laid over the line.
+        const auto laidOver = [&](int from, int to) {
+            if (from >= to) {
+                return;
+            }
+            const std::size_t offset = std::size_t(from - drawn.left());
+            BackdropBlur::mixRows(upper + offset, lower + offset, rowTap.weight, to - from, pixels.data());
+            std::uint32_t* pixel = pixels.data() - from;
+            const auto cut = [&](int first, int last) {
+                for (int x = first; x < last; ++x) {
+                    pixel[x] = inside[x] == 0 ? 0 : cutOut(pixel[x], inside[x], light[x]);
+                }
+            };
+            cut(from, std::min(to, innerStart));
+            cut(std::max(from, innerEnd), to);
+            // Glass over an opaque frame is opaque nearly everywhere: it replaces what is beneath.
+            std::uint32_t* target = line + from;
+            const int count = to - from;
+            for (int x = 0; x < count;) {
+                int next = x;
+                while (next < count && pixels[std::size_t(next)] >= 0xff000000u) {
+                    ++next;
+                }
+                std::memcpy(target + x, pixels.data() + x, std::size_t(next - x) * sizeof(std::uint32_t));
+                x = next;
+                while (next < count && pixels[std::size_t(next)] < 0xff000000u) {
+                    ++next;
+                }
+                Compositing::runOver(target + x, pixels.data() + x, next - x);
+                x = next;
             }
         };
-        cut(start, innerStart);
-        cut(innerEnd, end);
-        auto* line = reinterpret_cast<std::uint32_t*>(bits + (y + shift.y()) * stride) + shift.x() + start;
-        // Glass over an opaque frame is opaque nearly everywhere: it replaces what is beneath.
-        const int count = end - start;
-        for (int x = 0; x < count;) {
-            int next = x;
-            while (next < count && pixels[std::size_t(next)] >= 0xff000000u) {
-                ++next;
-            }
-            std::memcpy(line + x, pixels.data() + x, std::size_t(next - x) * sizeof(std::uint32_t));
-            x = next;
-            while (next < count && pixels[std::size_t(next)] < 0xff000000u) {
-                ++next;
-            }
-            Compositing::runOver(line + x, pixels.data() + x, next - x);
-            x = next;
+        if (glass.isOpaque && innerStart < innerEnd) {
+            // Opaque glass covering whole replaces what is beneath: mixed straight into the line.
+            const std::size_t offset = std::size_t(innerStart - drawn.left());
+            BackdropBlur::mixRows(upper + offset, lower + offset, rowTap.weight, innerEnd - innerStart,
+                                  line + innerStart);
+            laidOver(start, innerStart);
+            laidOver(innerEnd, end);
+        } else {
+            laidOver(start, end);
         }
     }
 }
@@ -596,6 +676,7 @@ const BackdropBlur::Reduced& keptGlass(const GlassSource& source,
     slot->glass.height = made.height;
     slot->glass.factor = made.factor;
     slot->glass.origin = made.origin;
+    slot->glass.isOpaque = made.isOpaque;
     return slot->glass;
 }
 
@@ -620,7 +701,7 @@ void paintGroup(QPainter& painter, const QImage& backdrop, const std::vector<con
     for (const GlassShape* shape : shapes) {
         labels.insert(labels.end(), shape->look.labels.begin(), shape->look.labels.end());
     }
-    const LegibleRange legible = legibleRange(labels);
+    const LegibleRange legible = keptLegibleRange(labels);
     const double sigma = recipe.blurSigma * scale;
     // Measured on the whole area, so a part of it drawn alone shows the same sheen there.
     const Sheen sheen{shapes.front()->look.isDark ? 0.05 : 0.12, double(BackdropBlur::sampledRegion(area, sigma).top()),

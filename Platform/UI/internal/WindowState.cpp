@@ -202,6 +202,10 @@ void WindowState::layout(Evaluation& evaluation) {
         for (PresentationElement* presentation : std::vector<PresentationElement*>(presentations))
             presentation->layoutLayer(again);
     }
+    // Elements a pass makes (rows a lazy stack realizes) are marked while it runs, with the number
+    // of the pass after it, and the pass may clear their ancestors afterwards: a mark made before
+    // the next pass must not take them for marks of its own update and stop short of the root.
+    ++layoutPassCount;
     needsLayout_ = false;
 }
 

@@ -66,7 +66,7 @@ ui::View buttonFamilyScene(PelyxButtonVariant variant, const ui::View& hero) {
 
 ui::View iconButtonFamilyScene(PelyxButtonVariant variant, const ui::View& hero) {
     const ui::View group = PelyxButtonGroup{
-        .accessibilityLabel = ui::Text::localized("Actions"),
+        .accessibilityLabel = ui::Text(StudioL10n::text("Actions")),
         .content = ui::Group({
             sampleIconButton("heart", StudioL10n::text("Like")),
             sampleIconButton("bookmark", StudioL10n::text("Save")),
