@@ -20,7 +20,7 @@ static_assert(PelyxExample<PelyxMapPinExample>);
 namespace {
 
 // A selectable place on the map, at fractions of the map's width and height.
-struct Place {
+struct PinnedPlace {
     std::string id;
     std::string title;
     PelyxMapPinContent content;
@@ -28,8 +28,8 @@ struct Place {
     ui::UnitPoint position;
 };
 
-const std::vector<Place>& samplePlaces() {
-    static const std::vector<Place> places{
+const std::vector<PinnedPlace>& pinnedPlaces() {
+    static const std::vector<PinnedPlace> places{
         {"cafe",
          "Café Exemple",
          PelyxMapPinContent::symbol("cup.and.saucer.fill"),
@@ -62,7 +62,7 @@ ui::View PelyxMapPinExample::body(ui::Context& cx) const {
         const double width = geometry.size.width;
         const double height = geometry.size.height;
         // Tapping the selected place clears the selection; any other place takes it.
-        const ui::View places = ui::ForEach(samplePlaces(), &Place::id, [=](const Place& place) {
+        const ui::View places = ui::ForEach(pinnedPlaces(), &PinnedPlace::id, [=](const PinnedPlace& place) {
             const bool isSelected = selected == place.id;
             return ui::View(ui::Button(ui::View(PelyxMapPin(place.content, place.title, place.tint, isSelected)),
                                        [selection, id = place.id, isSelected] {

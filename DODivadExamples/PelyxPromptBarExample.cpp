@@ -26,7 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The same ids as the model picker screen's, with other capabilities: each screen has its own.
-const std::vector<PelyxModelInfo>& sampleModels() {
+const std::vector<PelyxModelInfo>& promptModels() {
     using Caps = PelyxModelCapabilities;
     static const std::vector<PelyxModelInfo> models{
         {"sample-large", "Sample Large", "Example Cloud (sample)", Caps{Caps::text, Caps::tools},
@@ -100,7 +100,7 @@ ui::View PelyxPromptBarExample::body(ui::Context& cx) const {
                 std::erase_if(next, [&](const PelyxPromptAttachment& a) { return a.id == removed.id; });
                 attachments.set(std::move(next));
             },
-        .accessory = PelyxModelPicker{.models = sampleModels(), .selection = modelID.binding()},
+        .accessory = PelyxModelPicker{.models = promptModels(), .selection = modelID.binding()},
     };
 
     // One simulated response at a time: a change of the flag cancels the sleeping task (a stop,

@@ -25,7 +25,7 @@ std::string milligrams(double dose) {
         .format({dose, fnd::Unit::milligrams});
 }
 
-std::string wholePercent(double factor) { return fnd::NumberFormat::percent().fractionLength(0).format(factor); }
+std::string wholeFactor(double factor) { return fnd::NumberFormat::percent().fractionLength(0).format(factor); }
 
 }  // namespace
 
@@ -42,7 +42,7 @@ ui::View PelyxStepperExample::body(ui::Context& cx) const {
                 PelyxStepper(key("Guests"), guests.binding(), 1, 12),
                 PelyxStepper(key("Dose"), dose.binding(), {0, 2.5}, 0.25, milligrams),
                 // 1.0 lies between the grid points 0.5 and 1.25.
-                PelyxStepper(key("Zoom"), zoom.binding(), {0.5, 4.0}, 0.75, wholePercent),
+                PelyxStepper(key("Zoom"), zoom.binding(), {0.5, 4.0}, 0.75, wholeFactor),
                 ui::View(PelyxStepper(key("Seats (fixed by your plan)"), fixed.binding(), 1, 5)).disabled(true),
             });
 }

@@ -29,7 +29,7 @@ std::vector<float> syntheticSignal(int count) {
 
 namespace {
 
-constexpr int sampleCount = 48000;
+constexpr int waveformSampleCount = 48000;
 
 }  // namespace
 
@@ -37,10 +37,12 @@ PelyxWaveformExample::PelyxWaveformExample() : progress_(0.35) {}
 
 ui::View PelyxWaveformExample::body(ui::Context& cx) const {
     // Bucketed once per screen; moving the slider redraws from the stored bars.
-    const auto voice = cx.lazyState<PelyxWaveformData>(
-        "voice", [] { return PelyxWaveformData(syntheticSignal(sampleCount), 96, PelyxWaveformAggregation::rms); });
-    const auto peaks = cx.lazyState<PelyxWaveformData>(
-        "peaks", [] { return PelyxWaveformData(syntheticSignal(sampleCount), 160, PelyxWaveformAggregation::peak); });
+    const auto voice = cx.lazyState<PelyxWaveformData>("voice", [] {
+        return PelyxWaveformData(syntheticSignal(waveformSampleCount), 96, PelyxWaveformAggregation::rms);
+    });
+    const auto peaks = cx.lazyState<PelyxWaveformData>("peaks", [] {
+        return PelyxWaveformData(syntheticSignal(waveformSampleCount), 160, PelyxWaveformAggregation::peak);
+    });
     const auto progress = cx.state("progress", progress_);
 
     return ui::View(

@@ -21,19 +21,20 @@ void PelyxSearchDebouncer::scheduleRun(std::string query, Start start, ErrorHand
     const std::uint64_t generation = ++generation_;
     setPending(true);
     flags_ = std::make_shared<RunFlags>();
-    task_ = run(shared_from_this(), generation, flags_, std::move(query), std::move(start), std::move(onError));
+    // The task is not kept: it holds the debouncer, and a debouncer holding it in turn would
+    // never be freed when the task's wake-up is dropped unrun (the loop ending while it waits).
+    // The run's flags stop it instead.
+    (void)run(shared_from_this(), generation, flags_, std::move(query), std::move(start), std::move(onError));
 }
 
 void PelyxSearchDebouncer::cancel() {
     cancelRunInFlight();
-    task_.reset();
     flags_.reset();
     ++generation_;
     setPending(false);
 }
 
 void PelyxSearchDebouncer::cancelRunInFlight() {
-    if (task_) task_->cancel();
     if (flags_) flags_->isCancelled = true;
 }
 
@@ -42,8 +43,7 @@ fnd::Task PelyxSearchDebouncer::run(std::shared_ptr<PelyxSearchDebouncer> self, 
                                     ErrorHandler onError) {
     std::optional<PelyxSearchError> failed = co_await self->sleep_(self->delay_);
     if (!failed) {
-        const bool taskCancelled = co_await fnd::isCancelled();
-        if (taskCancelled || flags->isCancelled) failed = PelyxSearchError::cancellation();
+        if (flags->isCancelled) failed = PelyxSearchError::cancellation();
     }
     if (failed) {
         self->complete(generation, *flags, *failed, onError);
@@ -71,7 +71,6 @@ void PelyxSearchDebouncer::complete(std::uint64_t generation, RunFlags& flags, c
 
 void PelyxSearchDebouncer::finish(std::uint64_t generation) {
     if (generation != generation_) return;
-    task_.reset();
     flags_.reset();
     setPending(false);
 }

@@ -31,7 +31,9 @@
 /// The work of a run that was superseded after its wait still runs, but delivers nothing.
 /// Cancellation is never reported. Main actor only: runs are main-actor tasks, each holding
 /// the debouncer until it ends, so dropping the last outside reference lets a waiting run
-/// finish. It starts no threads.
+/// finish; the debouncer holds no task in turn, so a run whose wake-up is dropped unrun (the
+/// loop ending) frees it. A superseded or cancelled run stops at the end of its wait without
+/// starting its work. It starts no threads.
 class PelyxSearchDebouncer : public ui::Observable, public std::enable_shared_from_this<PelyxSearchDebouncer> {
     struct Passkey {};
 
@@ -98,6 +100,5 @@ private:
     bool isPending_ = false;
     SleepFunction sleep_;
     std::uint64_t generation_ = 0;
-    std::optional<fnd::Task> task_;
     std::shared_ptr<RunFlags> flags_;
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<pelyx_tokens::NumberField<PelyxRadii>, 4> fields{{
+constexpr std::array<pelyx_tokens::NumberField<PelyxRadii>, 4> radiusFields{{
     {"small", &PelyxRadii::small},
     {"medium", &PelyxRadii::medium},
     {"large", &PelyxRadii::large},
@@ -13,14 +13,14 @@ constexpr std::array<pelyx_tokens::NumberField<PelyxRadii>, 4> fields{{
 
 }  // namespace
 
-std::array<double, 4> PelyxRadii::values() const { return pelyx_tokens::numberValues(*this, fields); }
+std::array<double, 4> PelyxRadii::values() const { return pelyx_tokens::numberValues(*this, radiusFields); }
 
 PelyxRadii PelyxRadii::fromJson(const fnd::JsonDecoder::Node& node) {
-    return pelyx_tokens::decodeNumbers(node, fields);
+    return pelyx_tokens::decodeNumbers(node, radiusFields);
 }
 
-fnd::JsonValue PelyxRadii::toJson() const { return pelyx_tokens::encodeNumbers(*this, fields); }
+fnd::JsonValue PelyxRadii::toJson() const { return pelyx_tokens::encodeNumbers(*this, radiusFields); }
 
 std::size_t std::hash<PelyxRadii>::operator()(const PelyxRadii& radii) const noexcept {
-    return pelyx_tokens::hashNumbers(radii, fields);
+    return pelyx_tokens::hashNumbers(radii, radiusFields);
 }

@@ -27,8 +27,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Pelyx Studio: %s\n", claim.error.c_str());
         return 1;
     }
-    if (claim.outcome == Outcome::unlocked)
-        std::fprintf(stderr, "Pelyx Studio: %s; running without the lock\n", claim.error.c_str());
+    // Without the lock another studio may be writing the folder's files: running beside it would
+    // lose one of the two studios' changes.
+    if (claim.outcome == Outcome::unlocked) {
+        std::fprintf(stderr,
+                     "Pelyx Studio: %s. The studio does not start without the data folder's lock, since another "
+                     "studio could be writing the same files; another folder can be chosen with "
+                     "-studioDataDirectory.\n",
+                     claim.error.c_str());
+        return 1;
+    }
 
     host::Application application(argc, argv, "Pelyx Studio");
     // Real audio and video for the kit's players (the studio's own previews play silently).

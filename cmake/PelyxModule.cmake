@@ -6,6 +6,9 @@
 #   [PRIVATE_DEPENDS <target>...]      libraries it links privately (Qt, ICU, ...)
 #   [TEST_DEPENDS <target>...]         extra libraries for its test executable
 #   [TEST_PRECOMPILE <header>...]      headers its tests share, parsed once into a precompiled header
+#   [OWN_UNITS]                        compile each source on its own (no unity batches), for
+#                                      modules whose files each define helpers of the same name
+#   [TEST_OWN_UNITS]                   the same for the module's tests
 #   [HEADER_ONLY])
 #
 # Sources are every .cpp below the module folder except tests/ and sub-folders that hold a
@@ -20,6 +23,14 @@
 # Every test executable (and benchmark) also links the test support declared before it with
 # pelyx_test_support (the view layer's test host): tests get it without asking, and production
 # libraries never link it.
+
+# Unity builds: a target's sources compile in batches of a few files each, one compiler run per
+# batch, so the headers every file includes are parsed once a batch instead of once a file. Keep
+# the batches small enough that an edit recompiles only a handful of files; turn it off to
+# compile file by file (-DPELYX_UNITY=OFF), e.g. when checking that a file includes what it uses.
+option(PELYX_UNITY "Compile each module's sources in batches (unity build)" ON)
+set(PELYX_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library")
+set(PELYX_UNITY_TEST_BATCH 6 CACHE STRING "Sources per unity batch of a test executable")
 
 set(PELYX_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 
@@ -52,6 +63,28 @@ function(pelyx_precompile_test_headers target)
     list(APPEND _headers "\"${_header}\"")
   endforeach()
   target_precompile_headers(${target} PRIVATE ${_headers})
+endfunction()
+
+# The standard headers nearly every library source includes, and, for a module built on the
+# view layer, the view layer's headers nearly every view includes: parsed once per library.
+function(pelyx_precompile_library_headers target)
+  set(_headers <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+               <string_view> <utility> <variant> <vector>)
+  if(ARGN)
+    list(APPEND _headers
+         "\"Platform/UI/Component.h\"" "\"Platform/UI/View.h\"" "\"Platform/UI/Environment.h\""
+         "\"Platform/UI/EnvironmentKeys.h\"" "\"Platform/UI/Binding.h\"" "\"Platform/UI/Context.h\""
+         "\"Platform/UI/State.h\"" "\"Platform/UI/Color.h\"" "\"Platform/UI/ShapeStyle.h\""
+         "\"Platform/UI/Shape.h\"" "\"Platform/UI/Text.h\"" "\"Platform/UI/Stacks.h\"")
+  endif()
+  target_precompile_headers(${target} PRIVATE ${_headers})
+endfunction()
+
+# Builds `target` in unity batches of `batch` sources when PELYX_UNITY is on.
+function(pelyx_unity target batch)
+  if(PELYX_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
 endfunction()
 
 # Gives `target` (a test executable or benchmark) the folders of tests/support/BuildFolders.h,
@@ -89,7 +122,7 @@ function(pelyx_link_test_support target)
 endfunction()
 
 function(pelyx_module name)
-  cmake_parse_arguments(PM "HEADER_ONLY" "NAMESPACE_ALIAS" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS;TEST_PRECOMPILE" ${ARGN})
+  cmake_parse_arguments(PM "HEADER_ONLY;OWN_UNITS;TEST_OWN_UNITS" "NAMESPACE_ALIAS" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS;TEST_PRECOMPILE" ${ARGN})
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER _sources EXCLUDE REGEX "/tests/")
   file(GLOB_RECURSE _nested CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
@@ -106,6 +139,15 @@ function(pelyx_module name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${PM_DEPENDS} PRIVATE ${PM_PRIVATE_DEPENDS})
     pelyx_apply_common(${name})
+    if(NOT PM_OWN_UNITS)
+      pelyx_unity(${name} ${PELYX_UNITY_BATCH})
+    endif()
+    # The view layer and every module built on it precompile the view layer's common headers too.
+    set(_on_views "")
+    if(name STREQUAL "ui" OR "ui" IN_LIST PM_DEPENDS)
+      set(_on_views VIEWS)
+    endif()
+    pelyx_precompile_library_headers(${name} ${_on_views})
   endif()
   add_library(Pelyx::${name} ALIAS ${name})
   if(PM_NAMESPACE_ALIAS)
@@ -128,6 +170,9 @@ function(pelyx_module name)
       pelyx_link_test_support(${name}_tests)
       pelyx_apply_common(${name}_tests)
       pelyx_precompile_test_headers(${name}_tests ${PM_TEST_PRECOMPILE})
+      if(NOT PM_TEST_OWN_UNITS)
+        pelyx_unity(${name}_tests ${PELYX_UNITY_TEST_BATCH})
+      endif()
       add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
       set_tests_properties(${name} PROPERTIES TIMEOUT 600)
     endif()

@@ -17,8 +17,6 @@ namespace {
 
 const std::string answerWithCode = "Here it is:\n```swift\nlet growth = rent\n```\n> from the note";
 
-std::string kit(PelyxL10n::Key key) { return PelyxL10n::string(key); }
-
 PelyxChatMessage assistant(std::string text, PelyxChatMessageState state = PelyxChatMessageState::complete()) {
     return PelyxChatMessage("m1", PelyxChatRole::assistant, std::move(text), std::move(state));
 }
@@ -31,18 +29,20 @@ std::unique_ptr<ui::TestHost> show(PelyxChatBubble bubble, Conditions conditions
 
 TEST(ChatBubble, CopiesTheWholeRawTextAndConfirmsForOneAndAHalfSecondsAfterTheLastCopy) {
     auto host = show({.message = assistant(answerWithCode)});
-    host->find(ui::byLabel(kit(PelyxL10n::Key::copy))).tap();
+    host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::copy))).tap();
     EXPECT_EQ(host->fakePasteboard().string(), answerWithCode) << "fences and quote markers are copied too";
-    EXPECT_TRUE(host->find(ui::byLabel(kit(PelyxL10n::Key::copied))).exists());
+    EXPECT_TRUE(host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::copied))).exists());
     EXPECT_EQ(host->find(ui::bySymbol("checkmark")).foregroundColor(),
               component_test::roleColor(PelyxTheme::system(), PelyxColorToken::success));
 
     host->advance(1s);
-    host->find(ui::byLabel(kit(PelyxL10n::Key::copied))).tap();
+    host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::copied))).tap();
     host->advance(1.4s);
-    EXPECT_TRUE(host->find(ui::byLabel(kit(PelyxL10n::Key::copied))).exists()) << "2.4 s after the first copy";
+    EXPECT_TRUE(host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::copied))).exists())
+        << "2.4 s after the first copy";
     host->advance(0.2s);
-    EXPECT_TRUE(host->find(ui::byLabel(kit(PelyxL10n::Key::copy))).exists()) << "1.5 s after the second copy";
+    EXPECT_TRUE(host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::copy))).exists())
+        << "1.5 s after the second copy";
     EXPECT_EQ(host->fakePasteboard().changeCount(), 4u) << "each copy clears, then writes";
 }
 
@@ -50,23 +50,23 @@ TEST(ChatBubble, ACopyCallbackReplacesThePasteboard) {
     std::vector<std::string> copied;
     auto host = show(
         {.message = assistant(answerWithCode), .onCopy = [&](const std::string& text) { copied.push_back(text); }});
-    host->find(ui::byLabel(kit(PelyxL10n::Key::copy))).tap();
+    host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::copy))).tap();
     EXPECT_EQ(copied, std::vector{answerWithCode});
     EXPECT_EQ(host->fakePasteboard().changeCount(), 0u);
 }
 
 TEST(ChatBubble, TheUsersMessageHasNoCopyButtonButItsContextMenuCopies) {
     auto host = show({.message = PelyxChatMessage("u1", PelyxChatRole::user, "Sum up the note")});
-    EXPECT_FALSE(host->find(ui::byLabel(kit(PelyxL10n::Key::copy))).exists());
-    ui::chooseMenuItem(*host, ui::byText("Sum up the note"), {kit(PelyxL10n::Key::copy)}, true);
+    EXPECT_FALSE(host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::copy))).exists());
+    ui::chooseMenuItem(*host, ui::byText("Sum up the note"), {PelyxL10n::string(PelyxL10n::Key::copy)}, true);
     EXPECT_EQ(host->fakePasteboard().string(), "Sum up the note");
 }
 
 TEST(ChatBubble, OffersNoCopyWhileStreamingOrWithoutText) {
     auto streaming = show({.message = assistant("Occupancy held", PelyxChatMessageState::streaming())});
-    EXPECT_FALSE(streaming->find(ui::byLabel(kit(PelyxL10n::Key::copy))).exists());
+    EXPECT_FALSE(streaming->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::copy))).exists());
     auto empty = show({.message = assistant("")});
-    EXPECT_FALSE(empty->find(ui::byLabel(kit(PelyxL10n::Key::copy))).exists());
+    EXPECT_FALSE(empty->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::copy))).exists());
     empty->find(ui::byId("bubble")).rightClick();
     EXPECT_TRUE(ui::openMenuItems(*empty).empty()) << "no copy command without text";
 }
@@ -112,7 +112,7 @@ TEST(ChatBubble, StreamsWithAnEllipsisThatStandsStillUnderReduceMotion) {
     for (bool reduceMotion : {false, true}) {
         auto host =
             show({.message = assistant("", PelyxChatMessageState::streaming())}, {.reduceMotion = reduceMotion});
-        EXPECT_TRUE(host->find(ui::byText(kit(PelyxL10n::Key::streaming))).exists());
+        EXPECT_TRUE(host->find(ui::byText(PelyxL10n::string(PelyxL10n::Key::streaming))).exists());
         const auto symbols = host->displayList().all<ui::display::DrawSymbol>();
         const auto ellipsis = std::ranges::find(symbols, std::string("ellipsis"), &ui::display::DrawSymbol::name);
         ASSERT_NE(ellipsis, symbols.end());
@@ -123,14 +123,14 @@ TEST(ChatBubble, StreamsWithAnEllipsisThatStandsStillUnderReduceMotion) {
 
 TEST(ChatBubble, AFailureShowsItsReasonOrTheErrorTitleAndRetriesOnlyWhenAsked) {
     auto blank = show({.message = assistant("Occupancy", PelyxChatMessageState::failed("   "))});
-    EXPECT_TRUE(blank->find(ui::byText(kit(PelyxL10n::Key::errorTitle))).exists());
-    EXPECT_FALSE(blank->find(ui::byLabel(kit(PelyxL10n::Key::retry))).exists());
+    EXPECT_TRUE(blank->find(ui::byText(PelyxL10n::string(PelyxL10n::Key::errorTitle))).exists());
+    EXPECT_FALSE(blank->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::retry))).exists());
 
     int retries = 0;
     auto reasoned = show({.message = assistant("Occupancy", PelyxChatMessageState::failed(" Connection lost ")),
                           .onRetry = [&] { ++retries; }});
     EXPECT_TRUE(reasoned->find(ui::byText("Connection lost")).exists());
-    reasoned->find(ui::byLabel(kit(PelyxL10n::Key::retry))).tap();
+    reasoned->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::retry))).tap();
     EXPECT_EQ(retries, 1);
 }
 

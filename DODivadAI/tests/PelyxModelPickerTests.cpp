@@ -18,9 +18,7 @@ namespace {
 using Caps = PelyxModelCapabilities;
 using Selection = std::optional<std::string>;
 
-std::string kit(PelyxL10n::Key key) { return PelyxL10n::string(key); }
-
-const std::vector<PelyxModelInfo> models{
+const std::vector<PelyxModelInfo> offeredModels{
     {"nano", "Sample Nano", "On this device", Caps::text, PelyxModelAvailability::local()},
     {"large", "Sample Large", "Example Cloud", Caps{Caps::text, Caps::vision}, PelyxModelAvailability::remote()},
     {"vision", "Sample Vision", "On this device", Caps{Caps::text, Caps::vision},
@@ -50,7 +48,7 @@ struct SelectionOwner : ui::Component<SelectionOwner> {
 };
 
 std::unique_ptr<ui::TestHost> show(Selection& selection, PelyxModelPickerStyle style,
-                                   std::vector<PelyxModelInfo> offered = models) {
+                                   std::vector<PelyxModelInfo> offered = offeredModels) {
     return component_test::host(SelectionOwner{.offered = std::move(offered), .style = style, .mirror = &selection},
                                 Conditions{.windowSize = {520, 700}});
 }
@@ -72,11 +70,12 @@ TEST(ModelPickerList, PicksSelectableModelsOnly) {
 TEST(ModelPickerList, ReadsEachRowAsItsNameAndSubtitleUnderTheTitle) {
     Selection selection;
     auto host = show(selection, PelyxModelPickerStyle::list);
-    EXPECT_EQ(host->find(ui::byLabel("Sample Large")).value(), PelyxModelCatalog::subtitle(models[1]));
-    EXPECT_TRUE(host->find(ui::byLabel(kit(PelyxL10n::Key::model))).exists()) << "the kit's title labels the list";
+    EXPECT_EQ(host->find(ui::byLabel("Sample Large")).value(), PelyxModelCatalog::subtitle(offeredModels[1]));
+    EXPECT_TRUE(host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::model))).exists())
+        << "the PelyxL10n::string's title labels the list";
     EXPECT_TRUE(host->find(ui::byText("EXAMPLE CLOUD")).traits().contains(ui::AccessibilityTraits::isHeader));
     EXPECT_TRUE(host->find(ui::byText("Sign-in required")).exists());
-    EXPECT_EQ(host->count(ui::byText(kit(PelyxL10n::Key::modelUnavailable))), 2u)
+    EXPECT_EQ(host->count(ui::byText(PelyxL10n::string(PelyxL10n::Key::modelUnavailable))), 2u)
         << "a blank reason still has its badge";
     EXPECT_EQ(host->count(ui::bySymbol("checkmark.circle.fill")), 0u);
 }
@@ -84,8 +83,8 @@ TEST(ModelPickerList, ReadsEachRowAsItsNameAndSubtitleUnderTheTitle) {
 TEST(ModelPickerList, ShowsAPlaceholderWithoutModels) {
     Selection selection;
     auto host = show(selection, PelyxModelPickerStyle::list, {});
-    const auto placeholder = host->find(ui::byLabel(kit(PelyxL10n::Key::model)));
-    EXPECT_EQ(placeholder.value(), kit(PelyxL10n::Key::noData));
+    const auto placeholder = host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::model)));
+    EXPECT_EQ(placeholder.value(), PelyxL10n::string(PelyxL10n::Key::noData));
     EXPECT_TRUE(host->find(ui::bySymbol("cpu")).exists());
 }
 
@@ -93,21 +92,21 @@ TEST(ModelPickerMenu, ShowsTheChoiceAndPicksFromSectionsByProvider) {
     Selection selection = "missing";
     auto host = show(selection, PelyxModelPickerStyle::menu);
     const auto menu = host->find(ui::byId("picker"));
-    EXPECT_EQ(menu.label(), kit(PelyxL10n::Key::model));
+    EXPECT_EQ(menu.label(), PelyxL10n::string(PelyxL10n::Key::model));
     EXPECT_EQ(menu.value(), "") << "an id that names no model is no selection";
     EXPECT_TRUE(host->find(ui::bySymbol("cpu")).exists());
 
     // An item reads as the model's name and its subtitle, both shown.
-    const std::string large = "Sample Large, " + PelyxModelCatalog::subtitle(models[1]);
+    const std::string large = "Sample Large, " + PelyxModelCatalog::subtitle(offeredModels[1]);
     menu.tap();
-    EXPECT_FALSE(ui::isOpenMenuItemEnabled(*host, "Sample Voice, " + PelyxModelCatalog::subtitle(models[3])));
+    EXPECT_FALSE(ui::isOpenMenuItemEnabled(*host, "Sample Voice, " + PelyxModelCatalog::subtitle(offeredModels[3])));
     EXPECT_TRUE(ui::isOpenMenuItemEnabled(*host, large));
     host->dismissPresentation();
     EXPECT_EQ(selection, "missing") << "showing the menu changes nothing";
 
     ui::chooseMenuItem(*host, ui::byId("picker"), {large});
     EXPECT_EQ(selection, "large");
-    EXPECT_EQ(host->find(ui::byId("picker")).value(), "Sample Large, " + PelyxModelCatalog::subtitle(models[1]));
+    EXPECT_EQ(host->find(ui::byId("picker")).value(), "Sample Large, " + PelyxModelCatalog::subtitle(offeredModels[1]));
     EXPECT_TRUE(host->find(ui::bySymbol("cloud")).exists());
 
     ui::chooseMenuItem(*host, ui::byId("picker"), {large});
@@ -118,7 +117,7 @@ TEST(ModelPickerMenu, IsDisabledWithoutModels) {
     Selection selection;
     auto host = show(selection, PelyxModelPickerStyle::menu, {});
     EXPECT_FALSE(host->find(ui::byId("picker")).isEnabled());
-    EXPECT_TRUE(host->find(ui::byText(kit(PelyxL10n::Key::model))).exists());
+    EXPECT_TRUE(host->find(ui::byText(PelyxL10n::string(PelyxL10n::Key::model))).exists());
 }
 
 // Chips of fixed sizes in a flow, to read where the flow puts them.

@@ -12,8 +12,6 @@ using component_test::Conditions;
 
 namespace {
 
-std::string kit(PelyxL10n::Key key) { return PelyxL10n::string(key); }
-
 // What the caller of a prompt bar sees: its draft and the intents it received.
 struct Caller {
     std::string draft;
@@ -81,12 +79,12 @@ TEST(PromptBar, ReturnSendsTheTrimmedDraftAfterEmptyingIt) {
 TEST(PromptBar, TheSendButtonSendsAndIsDisabledForABlankDraft) {
     Caller caller{.draft = " \n "};
     auto host = show({.caller = &caller});
-    EXPECT_FALSE(host->find(ui::byLabel(kit(PelyxL10n::Key::send))).isEnabled());
+    EXPECT_FALSE(host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::send))).isEnabled());
     host->pressKey(ui::KeyEquivalent::return_);
     EXPECT_EQ(caller.draft, " \n ") << "Return on a blank draft changes nothing";
 
     field(*host).typeText("Go");
-    host->find(ui::byLabel(kit(PelyxL10n::Key::send))).tap();
+    host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::send))).tap();
     EXPECT_EQ(caller.sent, std::vector<std::string>{"Go"});
 }
 
@@ -114,12 +112,12 @@ TEST(PromptBar, OptionReturnBreaksTheLineToo) {
 TEST(PromptBar, WhileRespondingStopReplacesSendAndReturnIsSwallowed) {
     Caller caller;
     auto host = show({.caller = &caller, .isResponding = true});
-    EXPECT_FALSE(host->find(ui::byLabel(kit(PelyxL10n::Key::send))).exists());
+    EXPECT_FALSE(host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::send))).exists());
     field(*host).typeText("Next question");
     host->pressKey(ui::KeyEquivalent::return_);
     EXPECT_TRUE(caller.sent.empty());
     EXPECT_EQ(caller.draft, "Next question") << "no line break either";
-    host->find(ui::byLabel(kit(PelyxL10n::Key::stop))).tap();
+    host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::stop))).tap();
     host->pressKey(ui::KeyEquivalent::escape);
     EXPECT_EQ(caller.stops, 2);
 }
@@ -131,24 +129,24 @@ TEST(PromptBar, ShowsAttachmentControlsOnlyWithTheirCallbacks) {
     auto bare = show({.caller = &caller, .attachments = files});
     EXPECT_TRUE(bare->find(ui::byText("facade-options.pdf")).exists());
     EXPECT_FALSE(bare->find(ui::bySymbol("xmark")).exists());
-    EXPECT_FALSE(bare->find(ui::byLabel(kit(PelyxL10n::Key::attach))).exists());
+    EXPECT_FALSE(bare->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::attach))).exists());
 
     auto full = show({.caller = &caller, .attachments = files, .attaches = true, .removes = true});
-    EXPECT_TRUE(full->find(ui::byLabel(kit(PelyxL10n::Key::attachments))).exists());
+    EXPECT_TRUE(full->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::attachments))).exists());
     full->find(ui::byLabel(PelyxL10n::format(PelyxL10n::Key::removeAttachment, {"site-plan.png"}))).tap();
-    full->find(ui::byLabel(kit(PelyxL10n::Key::attach))).tap();
+    full->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::attach))).tap();
     EXPECT_EQ(caller.removed, std::vector<std::string>{"a2"});
     EXPECT_EQ(caller.attaches, 1);
     EXPECT_TRUE(full->find(ui::byText("site-plan.png")).exists()) << "the bar never changes the attachments itself";
 
     auto none = show({.caller = &caller});
-    EXPECT_FALSE(none->find(ui::byLabel(kit(PelyxL10n::Key::attachments))).exists());
+    EXPECT_FALSE(none->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::attachments))).exists());
 }
 
 TEST(PromptBar, GrowsUpToItsLineLimitAndShowsTheKitsPlaceholder) {
     Caller caller;
     auto host = show({.caller = &caller, .lineLimit = {0, 3}});
-    EXPECT_TRUE(host->find(ui::byLabel(kit(PelyxL10n::Key::message))).exists());
+    EXPECT_TRUE(host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::message))).exists());
     const double oneLine = field(*host).frame().height();
     field(*host).typeText("1");
     for (const char* line : {"2", "3", "4", "5"}) {

@@ -24,7 +24,7 @@
 namespace {
 
 // Vivid colour fields with a few blobs and stripes: detail the glass has to blur and lift.
-ui::View backdrop() {
+ui::View buttonBackdrop() {
     const ui::LinearGradient sky{
         ui::Gradient::evenlySpaced({ui::Color::fromHex(0x2B5BFF), ui::Color::fromHex(0x9B3DF2),
                                     ui::Color::fromHex(0xFF5E7E), ui::Color::fromHex(0xFFB443)}),
@@ -41,7 +41,7 @@ ui::View backdrop() {
 
 ui::View row(std::vector<ui::View> items) { return ui::HStack(ui::VerticalAlignment::center, 14, std::move(items)); }
 
-ui::View gallery(ui::View behind = backdrop()) {
+ui::View gallery(ui::View behind = buttonBackdrop()) {
     const auto icon = [](const char* symbol, const char* label,
                          PelyxButtonVariant variant = PelyxButtonVariant::regular,
                          PelyxControlSize size = PelyxControlSize::regular) {
@@ -79,15 +79,15 @@ ui::View gallery(ui::View behind = backdrop()) {
             ui::Text("New note"), "square.and.pencil", [] {}, PelyxFloatingPosition::bottomTrailing, true));
 }
 
-struct Shot {
+struct ButtonShot {
     const char* name;
     component_test::Conditions conditions;
 };
 
-class ButtonGallery : public testing::TestWithParam<Shot> {};
+class ButtonGallery : public testing::TestWithParam<ButtonShot> {};
 
 TEST_P(ButtonGallery, IsDrawnForAPersonToJudge) {
-    const Shot& shot = GetParam();
+    const ButtonShot& shot = GetParam();
     component_test::Conditions conditions = shot.conditions;
     conditions.windowSize = {760, 330};
     ui::TestHost host(component_test::placed(gallery(), conditions),
@@ -105,12 +105,12 @@ TEST_P(ButtonGallery, IsDrawnForAPersonToJudge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonGallery,
-    testing::Values(Shot{"glass-light", {}}, Shot{"glass-dark", {.colorScheme = ui::ColorScheme::dark}},
-                    Shot{"opaque-light", {.reduceTransparency = true}},
-                    Shot{"opaque-dark", {.colorScheme = ui::ColorScheme::dark, .reduceTransparency = true}},
-                    Shot{"ocean-dark", {.colorScheme = ui::ColorScheme::dark, .theme = PelyxTheme::ocean()}},
-                    Shot{"neon-light", {.theme = PelyxTheme::neon()}}),
-    [](const testing::TestParamInfo<Shot>& info) {
+    testing::Values(ButtonShot{"glass-light", {}}, ButtonShot{"glass-dark", {.colorScheme = ui::ColorScheme::dark}},
+                    ButtonShot{"opaque-light", {.reduceTransparency = true}},
+                    ButtonShot{"opaque-dark", {.colorScheme = ui::ColorScheme::dark, .reduceTransparency = true}},
+                    ButtonShot{"ocean-dark", {.colorScheme = ui::ColorScheme::dark, .theme = PelyxTheme::ocean()}},
+                    ButtonShot{"neon-light", {.theme = PelyxTheme::neon()}}),
+    [](const testing::TestParamInfo<ButtonShot>& info) {
         std::string name = info.param.name;
         std::erase(name, '-');
         return name;
@@ -142,7 +142,7 @@ TEST(ButtonGallery, OpaqueFormsHideTheBackdropAndKeepTheirLabelsLegible) {
             host.update();
             return host.displayList();
         };
-        const ui::DisplayList vivid = drawnOver(backdrop());
+        const ui::DisplayList vivid = drawnOver(buttonBackdrop());
         const ui::Bitmap platesOverVivid =
             render::sharedRasterizer()->render(withoutLabels(vivid), conditions.windowSize, 2);
         const ui::Bitmap platesOverBlack =

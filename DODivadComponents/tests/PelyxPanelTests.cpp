@@ -14,7 +14,7 @@ using component_test::Conditions;
 namespace {
 
 // What the caller of a panel keeps: its size, and every size the panel wrote.
-struct Caller {
+struct PanelCaller {
     ui::Size initial;
     std::vector<ui::Size> writes;
     int closes = 0;
@@ -22,7 +22,7 @@ struct Caller {
 
 // A caller view that owns the panel's size as state, as an application would.
 struct ResizablePanel : ui::Component<ResizablePanel> {
-    std::shared_ptr<Caller> caller;
+    std::shared_ptr<PanelCaller> caller;
     bool isClosable = true;
 
     ui::View body(ui::Context& cx) const {
@@ -42,7 +42,7 @@ struct ResizablePanel : ui::Component<ResizablePanel> {
     }
 };
 
-std::unique_ptr<ui::TestHost> showPanel(const std::shared_ptr<Caller>& caller, Conditions conditions = {},
+std::unique_ptr<ui::TestHost> showPanel(const std::shared_ptr<PanelCaller>& caller, Conditions conditions = {},
                                         bool isClosable = true) {
     conditions.windowSize = {900, 800};
     return component_test::host(ResizablePanel{.caller = caller, .isClosable = isClosable}, conditions);
@@ -59,7 +59,7 @@ std::string sizeText(long long width, long long height) {
 }  // namespace
 
 TEST(PelyxPanelTests, ASizeOutsideTheLimitsIsDrawnAnnouncedAndResizedFromItsClampedValue) {
-    auto caller = std::make_shared<Caller>(Caller{.initial = {100, 100}});
+    auto caller = std::make_shared<PanelCaller>(PanelCaller{.initial = {100, 100}});
     auto shown = showPanel(caller);
     EXPECT_EQ(shown->find(ui::byId("panel")).frame().size, (ui::Size{240, 160}));
     EXPECT_EQ(handle(*shown).value(), sizeText(240, 160));
@@ -72,7 +72,7 @@ TEST(PelyxPanelTests, ASizeOutsideTheLimitsIsDrawnAnnouncedAndResizedFromItsClam
 }
 
 TEST(PelyxPanelTests, RightToLeftDragWidensTowardTheLeftWhileArrowKeysKeepTheirMeaning) {
-    auto caller = std::make_shared<Caller>(Caller{.initial = {300, 200}});
+    auto caller = std::make_shared<PanelCaller>(PanelCaller{.initial = {300, 200}});
     auto shown = showPanel(caller, {.layoutDirection = ui::LayoutDirection::rightToLeft});
     handle(*shown).drag({-50, 0});
     EXPECT_EQ(caller->writes.back(), (ui::Size{350, 200}));
@@ -83,7 +83,7 @@ TEST(PelyxPanelTests, RightToLeftDragWidensTowardTheLeftWhileArrowKeysKeepTheirM
 }
 
 TEST(PelyxPanelTests, ArrowKeysResizeByTheMediumSpacing) {
-    auto caller = std::make_shared<Caller>(Caller{.initial = {300, 200}});
+    auto caller = std::make_shared<PanelCaller>(PanelCaller{.initial = {300, 200}});
     auto shown = showPanel(caller);
     handle(*shown).focus();
     shown->pressKey(ui::KeyEquivalent::upArrow);
@@ -101,7 +101,7 @@ TEST(PelyxPanelTests, ArrowKeysResizeByTheMediumSpacing) {
 }
 
 TEST(PelyxPanelTests, AccessibilityAdjustmentGrowsBothSidesUpToTheMaximum) {
-    auto caller = std::make_shared<Caller>(Caller{.initial = {320.9, 240}});
+    auto caller = std::make_shared<PanelCaller>(PanelCaller{.initial = {320.9, 240}});
     auto shown = showPanel(caller);
     EXPECT_EQ(handle(*shown).value(), sizeText(320, 240));
     handle(*shown).increment();
@@ -110,7 +110,7 @@ TEST(PelyxPanelTests, AccessibilityAdjustmentGrowsBothSidesUpToTheMaximum) {
     handle(*shown).decrement();
     EXPECT_EQ(caller->writes.back(), (ui::Size{304.9, 224}));
 
-    auto atMaximum = std::make_shared<Caller>(Caller{.initial = {720, 640}});
+    auto atMaximum = std::make_shared<PanelCaller>(PanelCaller{.initial = {720, 640}});
     auto large = showPanel(atMaximum);
     handle(*large).increment();
     EXPECT_EQ(atMaximum->writes.back(), (ui::Size{720, 640}));
@@ -125,7 +125,7 @@ TEST(PelyxPanelTests, WithoutASizeBindingThereIsNoHandleAndNoFixedFrame) {
 }
 
 TEST(PelyxPanelTests, CloseButtonAndEscapeRunOnClose) {
-    auto caller = std::make_shared<Caller>(Caller{.initial = {300, 200}});
+    auto caller = std::make_shared<PanelCaller>(PanelCaller{.initial = {300, 200}});
     auto shown = showPanel(caller);
     auto close = shown->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::close)));
     EXPECT_EQ(close.symbolName(), "xmark");
@@ -140,7 +140,7 @@ TEST(PelyxPanelTests, CloseButtonAndEscapeRunOnClose) {
 }
 
 TEST(PelyxPanelTests, WithoutOnCloseThereIsNoCloseButtonAndEscapeDoesNothing) {
-    auto caller = std::make_shared<Caller>(Caller{.initial = {300, 200}});
+    auto caller = std::make_shared<PanelCaller>(PanelCaller{.initial = {300, 200}});
     auto shown = showPanel(caller, {}, false);
     EXPECT_FALSE(shown->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::close))).exists());
     handle(*shown).focus();
@@ -153,7 +153,7 @@ TEST(PelyxPanelTests, WithoutOnCloseThereIsNoCloseButtonAndEscapeDoesNothing) {
 }
 
 TEST(PelyxPanelTests, PanelIsAContainerLabelledWithItsHeadingTitle) {
-    auto caller = std::make_shared<Caller>(Caller{.initial = {300, 200}});
+    auto caller = std::make_shared<PanelCaller>(PanelCaller{.initial = {300, 200}});
     auto shown = showPanel(caller);
     EXPECT_EQ(shown->find(ui::byId("panel")).label(), "Layers");
     EXPECT_TRUE(shown->find(ui::byText("Layers")).traits().contains(ui::AccessibilityTraits::isHeader));

@@ -17,14 +17,14 @@
 namespace {
 
 // What a presenting caller keeps: whether it presents, and what happened.
-struct Caller {
+struct PresentationCaller {
     int dismissals = 0;
     std::vector<bool> writes;
 };
 
 // A screen that presents through `attach`, owning the presented flag as state.
 struct Presenter : ui::Component<Presenter> {
-    std::shared_ptr<Caller> caller;
+    std::shared_ptr<PresentationCaller> caller;
     std::function<ui::View(ui::View, ui::Binding<bool>)> attach;
 
     ui::View body(ui::Context& cx) const {
@@ -38,14 +38,14 @@ struct Presenter : ui::Component<Presenter> {
     }
 };
 
-std::unique_ptr<ui::TestHost> present(const std::shared_ptr<Caller>& caller,
+std::unique_ptr<ui::TestHost> present(const std::shared_ptr<PresentationCaller>& caller,
                                       std::function<ui::View(ui::View, ui::Binding<bool>)> attach) {
     return component_test::host(Presenter{.caller = caller, .attach = std::move(attach)}, {.windowSize = {800, 600}});
 }
 
 std::function<ui::View(ui::View, ui::Binding<bool>)> sheetWith(PelyxSheetConfiguration configuration,
                                                                std::optional<std::string> title,
-                                                               const std::shared_ptr<Caller>& caller) {
+                                                               const std::shared_ptr<PresentationCaller>& caller) {
     return [configuration, title, caller](ui::View screen, ui::Binding<bool> isPresented) {
         return screen.modifier(pelyxSheet(
             isPresented,
@@ -59,7 +59,7 @@ std::string closeLabel() { return "Close"; }
 }  // namespace
 
 TEST(PelyxSheetTests, PresentsItsDetentsAndDragIndicator) {
-    auto caller = std::make_shared<Caller>();
+    auto caller = std::make_shared<PresentationCaller>();
     auto shown = present(caller, sheetWith(PelyxSheetConfiguration::halfAndFull(), "Filters", caller));
     auto sheets = ui::presentedSheets(*shown);
     ASSERT_EQ(sheets.size(), 1u);
@@ -80,14 +80,14 @@ TEST(PelyxSheetTests, PresentsItsDetentsAndDragIndicator) {
 }
 
 TEST(PelyxSheetTests, TheCloseButtonAndEscapeEndItAndRunOnDismissOnce) {
-    auto caller = std::make_shared<Caller>();
+    auto caller = std::make_shared<PresentationCaller>();
     auto shown = present(caller, sheetWith(PelyxSheetConfiguration::standard(), std::nullopt, caller));
     shown->find(ui::byLabel(closeLabel())).tap();
     EXPECT_EQ(caller->writes, std::vector<bool>{false});
     EXPECT_EQ(caller->dismissals, 1);
     EXPECT_TRUE(ui::presentedSheets(*shown).empty());
 
-    auto other = std::make_shared<Caller>();
+    auto other = std::make_shared<PresentationCaller>();
     auto escaped = present(other, sheetWith(PelyxSheetConfiguration::standard(), "Filters", other));
     escaped->dismissPresentation();
     EXPECT_EQ(other->writes, std::vector<bool>{false});
@@ -97,7 +97,7 @@ TEST(PelyxSheetTests, TheCloseButtonAndEscapeEndItAndRunOnDismissOnce) {
 TEST(PelyxSheetTests, DisabledInteractiveDismissKeepsEscapeFromClosingButNotTheCloseButton) {
     PelyxSheetConfiguration configuration;
     configuration.isInteractiveDismissDisabled = true;
-    auto caller = std::make_shared<Caller>();
+    auto caller = std::make_shared<PresentationCaller>();
     auto shown = present(caller, sheetWith(configuration, std::nullopt, caller));
     EXPECT_TRUE(ui::presentedSheets(*shown)[0].isInteractiveDismissDisabled);
     shown->dismissPresentation();
@@ -137,7 +137,7 @@ TEST(PelyxSheetTests, TheItemFormShowsTheItemAndClearsItWhenClosed) {
 }
 
 TEST(PelyxPopoverTests, ShowsItsTitledChromeAtTheArrowEdgeAndClosesOnEscape) {
-    auto caller = std::make_shared<Caller>();
+    auto caller = std::make_shared<PresentationCaller>();
     auto shown = present(caller, [](ui::View screen, ui::Binding<bool> isPresented) {
         return screen.modifier(pelyxPopover(isPresented, {.title = "Price details", .arrowEdge = ui::Edge::top},
                                             [] { return ui::Text("€180 a night").padding(16); }));

@@ -99,15 +99,15 @@ PelyxTheme paletteOnly(PelyxPalette palette) {
     return theme;
 }
 
-ResolvedPelyxTheme resolved(const PelyxTheme& theme,
-                            ui::ColorSchemeContrast contrast = ui::ColorSchemeContrast::standard) {
+ResolvedPelyxTheme resolveTheme(const PelyxTheme& theme,
+                                ui::ColorSchemeContrast contrast = ui::ColorSchemeContrast::standard) {
     return ResolvedPelyxTheme(theme, ui::ColorScheme::light, contrast, PelyxPlatform::macOS);
 }
 
 ui::ResolvedColor inLight(const ui::Color& color) { return color.resolve(ui::ColorScheme::light); }
 
 TEST(PelyxTintedSwatch, OnACompletePaletteIsTheTintedColoursInSRGB) {
-    const auto theme = resolved(paletteOnly(
+    const auto theme = resolveTheme(paletteOnly(
         {{PelyxColorToken::success, green}, {PelyxColorToken::surface, paper}, {PelyxColorToken::textPrimary, ink}}));
     const PelyxTintedSwatch swatch(PelyxColorToken::success, theme, 0.2);
     const PelyxTintedColors expected(green, paper, ink, 0.2);
@@ -118,7 +118,8 @@ TEST(PelyxTintedSwatch, OnACompletePaletteIsTheTintedColoursInSRGB) {
 
 TEST(PelyxTintedSwatch, FallsBackToPerceptualMixingWhenThePaletteLacksSurfaceOrText) {
     // The role has a colour, but the text colour is the system's.
-    const auto theme = resolved(paletteOnly({{PelyxColorToken::success, green}, {PelyxColorToken::surface, paper}}));
+    const auto theme =
+        resolveTheme(paletteOnly({{PelyxColorToken::success, green}, {PelyxColorToken::surface, paper}}));
     const PelyxTintedSwatch swatch(PelyxColorToken::success, theme, 0.2);
     const ui::Color tint = PelyxThemeResolver::color(green);
     EXPECT_EQ(inLight(swatch.background),
@@ -131,13 +132,13 @@ TEST(PelyxTintedSwatch, SeparatorUnderIncreasedContrastIsTintedWithThePrimaryTex
     const auto palette = paletteOnly({{PelyxColorToken::separator, PelyxRGBA::fromRgb(0xD0D0D0)},
                                       {PelyxColorToken::surface, paper},
                                       {PelyxColorToken::textPrimary, ink}});
-    const PelyxTintedSwatch swatch(PelyxColorToken::separator, resolved(palette, ui::ColorSchemeContrast::increased),
-                                   0.3);
+    const PelyxTintedSwatch swatch(PelyxColorToken::separator,
+                                   resolveTheme(palette, ui::ColorSchemeContrast::increased), 0.3);
     EXPECT_EQ(swatch.background, PelyxThemeResolver::color(PelyxTintedColors(ink, paper, ink, 0.3).background));
 }
 
 TEST(PelyxTintedSwatch, SolidLabelOnAPaletteColourIsTheThemesLabel) {
-    const auto theme = resolved(paletteOnly({{PelyxColorToken::warning, PelyxRGBA::fromRgb(0xFFD60A)}}));
+    const auto theme = resolveTheme(paletteOnly({{PelyxColorToken::warning, PelyxRGBA::fromRgb(0xFFD60A)}}));
     const ui::EnvironmentValues environment;
     const auto solid = PelyxTintedSwatch::solid(PelyxColorToken::warning, theme, environment);
     EXPECT_EQ(solid.fill, ui::Color::fromHex(0xFFD60A));
@@ -147,7 +148,7 @@ TEST(PelyxTintedSwatch, SolidLabelOnAPaletteColourIsTheThemesLabel) {
 
 TEST(PelyxTintedSwatch, SolidLabelOnASystemColourIsDecidedFromTheResolvedFill) {
     // The public constructor knows no system colour wants a dark label; solid resolves the fill itself.
-    const auto theme = resolved(PelyxTheme::system());
+    const auto theme = resolveTheme(PelyxTheme::system());
     const ui::EnvironmentValues light;
     EXPECT_EQ(PelyxTintedSwatch::solid(PelyxColorToken::warning, theme, light).label,
               PelyxThemeResolver::color(ResolvedPelyxTheme::nearBlackLabel));
@@ -188,7 +189,7 @@ TEST(PelyxIconTile, ColoursComeFromTheTonesSwatchOrTheNeutralGreys) {
         return std::pair{list.all<ui::display::FillPath>().front()->paint.color,
                          list.all<ui::display::DrawSymbol>().front()->primary.color};
     };
-    const ResolvedPelyxTheme resolvedTheme = resolved(theme);
+    const ResolvedPelyxTheme resolvedTheme = resolveTheme(theme);
     const PelyxTintedSwatch success(PelyxColorToken::success, resolvedTheme, 0.16);
     EXPECT_EQ(colours(PelyxBadgeTone::success), std::pair(inLight(success.background), inLight(success.accent)));
     EXPECT_EQ(colours(PelyxBadgeTone::neutral),

@@ -10,23 +10,23 @@
 
 namespace {
 
-const fnd::Locale english("en_US");
+const fnd::Locale englishFormats("en_US");
 
-struct Station {
+struct TableStation {
     std::string id;
     std::string name;
     double riders;
 };
 
-const std::vector<PelyxTableColumn<Station>> stationColumns{
-    PelyxTableColumn<Station>::text("Station", "name", [](const Station& s) { return s.name; }),
-    PelyxTableColumn<Station>::sortingBy(
-        "Riders", "riders", [](const Station& s) { return s.riders; }, [](const Station&) { return ""; }),
+const std::vector<PelyxTableColumn<TableStation>> tableStationColumns{
+    PelyxTableColumn<TableStation>::text("Station", "name", [](const TableStation& s) { return s.name; }),
+    PelyxTableColumn<TableStation>::sortingBy(
+        "Riders", "riders", [](const TableStation& s) { return s.riders; }, [](const TableStation&) { return ""; }),
 };
 
-std::vector<std::string> ids(const std::vector<Station>& rows) {
+std::vector<std::string> ids(const std::vector<TableStation>& rows) {
     std::vector<std::string> result;
-    for (const Station& s : rows) result.push_back(s.id);
+    for (const TableStation& s : rows) result.push_back(s.id);
     return result;
 }
 
@@ -37,16 +37,16 @@ PelyxTimelineEvent event(std::string id, double seconds) {
 }  // namespace
 
 TEST(PelyxMetricFormatterTests, ValuesAndChanges) {
-    EXPECT_EQ(PelyxMetricFormatter::value(NAN, {0, 2}, english), "\u2014");
-    EXPECT_EQ(PelyxMetricFormatter::value(-INFINITY, {3, 4}, english), "\u2014");
-    EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {0, 0}, english), "1,234");
-    EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {0, 2}, english), "1,234.5");
-    EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {-3, 1}, english), "1,234.5");
-    EXPECT_EQ(PelyxMetricFormatter::value(1.5, {2, 1}, english), "1.50");
-    EXPECT_EQ(PelyxMetricFormatter::change(0.082, english), "8.2%");
-    EXPECT_EQ(PelyxMetricFormatter::change(-0.11, english), PelyxMetricFormatter::change(0.11, english));
+    EXPECT_EQ(PelyxMetricFormatter::value(NAN, {0, 2}, englishFormats), "\u2014");
+    EXPECT_EQ(PelyxMetricFormatter::value(-INFINITY, {3, 4}, englishFormats), "\u2014");
+    EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {0, 0}, englishFormats), "1,234");
+    EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {0, 2}, englishFormats), "1,234.5");
+    EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {-3, 1}, englishFormats), "1,234.5");
+    EXPECT_EQ(PelyxMetricFormatter::value(1.5, {2, 1}, englishFormats), "1.50");
+    EXPECT_EQ(PelyxMetricFormatter::change(0.082, englishFormats), "8.2%");
+    EXPECT_EQ(PelyxMetricFormatter::change(-0.11, englishFormats), PelyxMetricFormatter::change(0.11, englishFormats));
     EXPECT_EQ(PelyxMetricFormatter::change(0.123, fnd::Locale("fr_FR")), "12,3\u00A0%");
-    EXPECT_EQ(PelyxMetricFormatter::change(NAN, english), std::nullopt);
+    EXPECT_EQ(PelyxMetricFormatter::change(NAN, englishFormats), std::nullopt);
 }
 
 TEST(PelyxMetricFormatterTests, TrendsToneAndColour) {
@@ -74,25 +74,29 @@ TEST(PelyxMetricFormatterTests, SparklinePointsAndSpokenChange) {
     ASSERT_EQ(level.size(), 3u);
     EXPECT_EQ(level[1], (ui::Point{0.5, 0.5}));
     EXPECT_TRUE(PelyxMetricFormatter::sparklinePoints({4}).empty());
-    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(0.082, "vs last week", english), "Up 8.2%, vs last week");
-    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(0.0003, "", english), "Steady");
-    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(-0.2, std::nullopt, english, "fr"), "En baisse 20%");
+    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(0.082, "vs last week", englishFormats),
+              "Up 8.2%, vs last week");
+    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(0.0003, "", englishFormats), "Steady");
+    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(-0.2, std::nullopt, englishFormats, "fr"),
+              "En baisse 20%");
 }
 
 TEST(PelyxTableLogicTests, SortingIsStableInBothOrdersAndIgnoresUnknownColumns) {
-    const std::vector<Station> rows{{"s1", "Line 10", 5}, {"s2", "line 2", 9}, {"s3", "Abbey", 5}, {"s4", "Zed", 1}};
-    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, std::nullopt)),
+    const std::vector<TableStation> rows{
+        {"s1", "Line 10", 5}, {"s2", "line 2", 9}, {"s3", "Abbey", 5}, {"s4", "Zed", 1}};
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, tableStationColumns, std::nullopt)),
               (std::vector<std::string>{"s1", "s2", "s3", "s4"}));
-    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"nope"})),
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, tableStationColumns, PelyxTableSort{"nope"})),
               (std::vector<std::string>{"s1", "s2", "s3", "s4"}));
     // Numbers inside names by value, letter case ignored.
-    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"name"})),
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, tableStationColumns, PelyxTableSort{"name"})),
               (std::vector<std::string>{"s3", "s2", "s1", "s4"}));
-    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"riders"})),
+    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, tableStationColumns, PelyxTableSort{"riders"})),
               (std::vector<std::string>{"s4", "s1", "s3", "s2"}));
     // Reverse is not the mirror image: the tie s1, s3 keeps its input order.
-    EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, stationColumns, PelyxTableSort{"riders", PelyxSortOrder::reverse})),
-              (std::vector<std::string>{"s2", "s1", "s3", "s4"}));
+    EXPECT_EQ(
+        ids(PelyxTableLogic::sorted(rows, tableStationColumns, PelyxTableSort{"riders", PelyxSortOrder::reverse})),
+        (std::vector<std::string>{"s2", "s1", "s3", "s4"}));
 }
 
 TEST(PelyxTableLogicTests, SortingByPrecomputedKeysGivesTheComparatorsOrder) {
@@ -116,12 +120,12 @@ TEST(PelyxTableLogicTests, SortingByPrecomputedKeysGivesTheComparatorsOrder) {
                                          "Zed",
                                          "\uff21bc",
                                          "item 02"};
-    std::vector<Station> rows;
+    std::vector<TableStation> rows;
     for (std::size_t i = 0; i < names.size() * 3; ++i)
         rows.push_back({std::to_string(i), names[(i * 7) % names.size()], double(i % 4)});
-    for (const PelyxTableColumn<Station>& column : stationColumns) {
+    for (const PelyxTableColumn<TableStation>& column : tableStationColumns) {
         ASSERT_TRUE(column.rowOrder) << column.id;
-        PelyxTableColumn<Station> throughComparator = column;
+        PelyxTableColumn<TableStation> throughComparator = column;
         throughComparator.rowOrder = nullptr;
         for (const PelyxSortOrder order : {PelyxSortOrder::forward, PelyxSortOrder::reverse}) {
             const PelyxTableSort sort{column.id, order};
@@ -138,23 +142,23 @@ TEST(PelyxTableLogicTests, SortingByNumberKeysGivesTheComparatorsOrder) {
     // comparator, ties in input order both ways.
     const std::vector<double> values{0.0,       -0.0, 1.0,    -1.0,  0.5,   -0.5,   1e300,        -1e300, INFINITY,
                                      -INFINITY, 3.25, 1e-300, 65536, 65537, -65536, 4294967296.0, -2.5,   42};
-    std::vector<Station> rows;
+    std::vector<TableStation> rows;
     for (std::size_t i = 0; i < values.size() * 20; ++i)
         rows.push_back({std::to_string(i), "", values[(i * 7) % values.size()] + double(i % 3 == 0 ? 0 : i % 5)});
-    const auto textOf = [](const Station&) { return std::string(); };
-    const std::vector<PelyxTableColumn<Station>> columns{
-        PelyxTableColumn<Station>::sortingBy(
-            "Double", "double", [](const Station& s) { return s.riders; }, textOf),
-        PelyxTableColumn<Station>::sortingBy(
-            "Float", "float", [](const Station& s) { return float(s.riders); }, textOf),
-        PelyxTableColumn<Station>::sortingBy(
-            "Int", "int", [](const Station& s) { return int(std::clamp(s.riders, -1e9, 1e9)); }, textOf),
-        PelyxTableColumn<Station>::sortingBy(
+    const auto textOf = [](const TableStation&) { return std::string(); };
+    const std::vector<PelyxTableColumn<TableStation>> columns{
+        PelyxTableColumn<TableStation>::sortingBy(
+            "Double", "double", [](const TableStation& s) { return s.riders; }, textOf),
+        PelyxTableColumn<TableStation>::sortingBy(
+            "Float", "float", [](const TableStation& s) { return float(s.riders); }, textOf),
+        PelyxTableColumn<TableStation>::sortingBy(
+            "Int", "int", [](const TableStation& s) { return int(std::clamp(s.riders, -1e9, 1e9)); }, textOf),
+        PelyxTableColumn<TableStation>::sortingBy(
             "Unsigned", "unsigned",
-            [](const Station& s) { return std::uint64_t(std::clamp(std::abs(s.riders), 0.0, 1e18)); }, textOf),
+            [](const TableStation& s) { return std::uint64_t(std::clamp(std::abs(s.riders), 0.0, 1e18)); }, textOf),
     };
-    for (const PelyxTableColumn<Station>& column : columns) {
-        PelyxTableColumn<Station> throughComparator = column;
+    for (const PelyxTableColumn<TableStation>& column : columns) {
+        PelyxTableColumn<TableStation> throughComparator = column;
         throughComparator.rowOrder = nullptr;
         for (const PelyxSortOrder order : {PelyxSortOrder::forward, PelyxSortOrder::reverse}) {
             const PelyxTableSort sort{column.id, order};
@@ -176,8 +180,10 @@ TEST(PelyxTableLogicTests, TogglesHeaderRulesWeightsAndComparators) {
     EXPECT_EQ(PelyxTableLogic::nextSort("riders", first), (PelyxTableSort{"riders", PelyxSortOrder::forward}));
     EXPECT_EQ(PelyxTableLogic::weights(3), (std::vector<double>{1.5, 1, 1}));
     EXPECT_TRUE(PelyxTableLogic::weights(0).empty());
-    const PelyxTableColumnComparator<Station> a{"name", PelyxSortOrder::reverse, stationColumns[0].comparator};
-    const PelyxTableColumnComparator<Station> b{"name", PelyxSortOrder::reverse, stationColumns[1].comparator};
+    const PelyxTableColumnComparator<TableStation> a{"name", PelyxSortOrder::reverse,
+                                                     tableStationColumns[0].comparator};
+    const PelyxTableColumnComparator<TableStation> b{"name", PelyxSortOrder::reverse,
+                                                     tableStationColumns[1].comparator};
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.compare({"1", "A", 0}, {"2", "B", 0}), PelyxOrdering::descending);
 }
@@ -217,8 +223,8 @@ TEST(PelyxTimelineLogicTests, SortingKeepsTiesAndGroupingFollowsTheTimeZone) {
     EXPECT_EQ(descending.front().events.front().id, "early");
     EXPECT_TRUE(PelyxTimelineLogic::days({}, PelyxTimelineOrder::ascending, fnd::Calendar()).empty());
     const fnd::Calendar utc("gregorian", "UTC");
-    EXPECT_EQ(PelyxTimelineLogic::dayTitle(fnd::Date(), utc, english), "Monday, January 1, 2001");
-    EXPECT_EQ(
-        PelyxTimelineLogic::timeText(fnd::Date::fromTimeIntervalSinceReferenceDate(15 * 3600 + 240), utc, english),
-        "3:04\u202FPM");
+    EXPECT_EQ(PelyxTimelineLogic::dayTitle(fnd::Date(), utc, englishFormats), "Monday, January 1, 2001");
+    EXPECT_EQ(PelyxTimelineLogic::timeText(fnd::Date::fromTimeIntervalSinceReferenceDate(15 * 3600 + 240), utc,
+                                           englishFormats),
+              "3:04\u202FPM");
 }

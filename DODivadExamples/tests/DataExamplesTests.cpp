@@ -359,7 +359,7 @@ TEST_P(DataExampleIndependence, ScreensKeepTheirOwnStateAndStartAfreshWhenShownA
     example_test::expectIndependent(GetParam());
 }
 
-const IndependenceCase independenceCases[] = {
+const IndependenceCase dataIndependenceCases[] = {
     {"Chart", [] { return ui::View(PelyxChartExample()); }, [](ui::TestHost& host) { chooseSeries(host, "South"); },
      [](ui::TestHost& host) {
          return host.find(ui::byLabel("Series")).value() == "All" && marksShown(host, "North") == 6;
@@ -384,18 +384,18 @@ const IndependenceCase independenceCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, DataExampleIndependence, ::testing::ValuesIn(independenceCases),
+INSTANTIATE_TEST_SUITE_P(Screens, DataExampleIndependence, ::testing::ValuesIn(dataIndependenceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The screen as a window shows it, over the window's background.
-ui::View inWindow(const ui::View& screen) { return screen.background(ui::Color::windowBackground); }
+ui::View inDataWindow(const ui::View& screen) { return screen.background(ui::Color::windowBackground); }
 
 TEST(DataExampleScreenshots, LightAndDark) {
-    example_test::screenshots(inWindow(PelyxChartExample()), "chart", {.size = {900, 1100}});
-    example_test::screenshots(inWindow(PelyxMetricCardExample()), "metric-card", {.size = {900, 800}});
-    example_test::screenshots(inWindow(PelyxTableExample()), "table", {.size = {700, 480}});
-    example_test::screenshots(inWindow(PelyxDataGridExample()), "data-grid", {.size = {700, 600}});
-    example_test::screenshots(inWindow(PelyxTimelineExample()), "timeline", {.size = {520, 820}});
+    example_test::screenshots(inDataWindow(PelyxChartExample()), "chart", {.size = {900, 1100}});
+    example_test::screenshots(inDataWindow(PelyxMetricCardExample()), "metric-card", {.size = {900, 800}});
+    example_test::screenshots(inDataWindow(PelyxTableExample()), "table", {.size = {700, 480}});
+    example_test::screenshots(inDataWindow(PelyxDataGridExample()), "data-grid", {.size = {700, 600}});
+    example_test::screenshots(inDataWindow(PelyxTimelineExample()), "timeline", {.size = {520, 820}});
 }
 
 TEST(DataExampleWalks, EveryControlCanBePressed) {

@@ -279,7 +279,7 @@ TEST_P(FeedbackExampleIndependence, ScreensKeepTheirOwnStateAndStartAfreshWhenSh
     example_test::expectIndependent(GetParam());
 }
 
-const IndependenceCase independenceCases[] = {
+const IndependenceCase feedbackIndependenceCases[] = {
     {"Alert", [] { return ui::View(PelyxAlertExample()); },
      [](ui::TestHost& host) {
          host.find(ui::byLabel("Unsaved changes…")).tap();
@@ -300,27 +300,28 @@ const IndependenceCase independenceCases[] = {
      [](ui::TestHost& host) { return host.find(ui::byText(onScreen(0))).exists(); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, FeedbackExampleIndependence, ::testing::ValuesIn(independenceCases),
+INSTANTIATE_TEST_SUITE_P(Screens, FeedbackExampleIndependence, ::testing::ValuesIn(feedbackIndependenceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The screen as a window shows it, over the window's background.
-ui::View inWindow(const ui::View& screen) {
+ui::View inFeedbackWindow(const ui::View& screen) {
     return screen.frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity}).background(ui::Color::windowBackground);
 }
 
 TEST(FeedbackExampleScreenshots, LightAndDark) {
-    example_test::screenshots(inWindow(PelyxAlertExample()), "alert", {.size = {600, 400}});
-    example_test::screenshots(inWindow(PelyxAlertExample()), "alert-unsaved-changes", {.size = {600, 400}},
+    example_test::screenshots(inFeedbackWindow(PelyxAlertExample()), "alert", {.size = {600, 400}});
+    example_test::screenshots(inFeedbackWindow(PelyxAlertExample()), "alert-unsaved-changes", {.size = {600, 400}},
                               [](ui::TestHost& host) { host.find(ui::byLabel("Unsaved changes…")).tap(); });
-    example_test::screenshots(inWindow(PelyxBannerExample()), "banner", {.size = {640, 480}});
-    example_test::screenshots(inWindow(PelyxBadgeExample()), "badge", {.size = {520, 380}});
-    example_test::screenshots(inWindow(PelyxProgressExample()), "progress", {.size = {520, 560}});
-    example_test::screenshots(inWindow(PelyxToastExample()), "toast", {.size = {600, 720}}, [](ui::TestHost& host) {
-        host.find(ui::byLabel("Show offline notice")).tap();
-        host.find(ui::byLabel("Save draft")).tap();
-        host.find(ui::byLabel("Delete message")).tap();
-        host.advance(1s);
-    });
+    example_test::screenshots(inFeedbackWindow(PelyxBannerExample()), "banner", {.size = {640, 480}});
+    example_test::screenshots(inFeedbackWindow(PelyxBadgeExample()), "badge", {.size = {520, 380}});
+    example_test::screenshots(inFeedbackWindow(PelyxProgressExample()), "progress", {.size = {520, 560}});
+    example_test::screenshots(inFeedbackWindow(PelyxToastExample()), "toast", {.size = {600, 720}},
+                              [](ui::TestHost& host) {
+                                  host.find(ui::byLabel("Show offline notice")).tap();
+                                  host.find(ui::byLabel("Save draft")).tap();
+                                  host.find(ui::byLabel("Delete message")).tap();
+                                  host.advance(1s);
+                              });
 }
 
 TEST(FeedbackExampleWalks, EveryControlCanBePressed) {

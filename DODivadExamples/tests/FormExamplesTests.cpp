@@ -294,7 +294,7 @@ std::string digitsEntered(int count, int length) {
 }
 
 // The status line: its text and its symbol.
-std::pair<std::string, std::string> status(ui::TestHost& host) {
+std::pair<std::string, std::string> formStatus(ui::TestHost& host) {
     for (const std::string& text : {prompting, notValid, accepted}) {
         if (host.find(ui::byText(text)).exists()) return {text, host.find(ui::byLabel(text)).symbolName()};
     }
@@ -303,7 +303,7 @@ std::pair<std::string, std::string> status(ui::TestHost& host) {
 
 TEST(OTPFieldExample, OpensAskingForTheDemoCode) {
     auto host = example_test::host(PelyxOTPFieldExample());
-    EXPECT_EQ(status(*host), std::make_pair(prompting, std::string("info.circle")));
+    EXPECT_EQ(formStatus(*host), std::make_pair(prompting, std::string("info.circle")));
     EXPECT_EQ(host->find(ui::byLabel(codeLabel)).value(), digitsEntered(0, 6));
 }
 
@@ -313,39 +313,39 @@ TEST(OTPFieldExample, TheSimulatedPasteFillsTheBoxesAndIsAccepted) {
     host->update();
     EXPECT_EQ(host->find(ui::byLabel(codeLabel)).value(), digitsEntered(6, 6));
     for (const char* digit : {"7", "3", "9", "1", "5", "2"}) EXPECT_TRUE(shows(*host, digit)) << digit;
-    EXPECT_EQ(status(*host), std::make_pair(accepted, std::string("info.circle")));
+    EXPECT_EQ(formStatus(*host), std::make_pair(accepted, std::string("info.circle")));
 
     // Pasting the same code again is no change and no new check.
     host->find(ui::byLabel("Simulate paste \u201c739 152\u201d")).tap();
     host->update();
-    EXPECT_EQ(status(*host).first, accepted);
+    EXPECT_EQ(formStatus(*host).first, accepted);
 
     host->find(ui::byLabel("Clear")).tap();
     host->update();
     EXPECT_EQ(host->find(ui::byLabel(codeLabel)).value(), digitsEntered(0, 6));
-    EXPECT_EQ(status(*host).first, accepted) << "clearing keeps the last message";
+    EXPECT_EQ(formStatus(*host).first, accepted) << "clearing keeps the last message";
 }
 
 TEST(OTPFieldExample, AWrongCodeIsRejectedAndDeletingADigitEndsTheErrorButNotTheMessage) {
     auto host = example_test::host(PelyxOTPFieldExample());
     host->find(ui::byLabel(codeLabel)).typeText("123456");
     host->update();
-    EXPECT_EQ(status(*host), std::make_pair(notValid, std::string("xmark.octagon")));
+    EXPECT_EQ(formStatus(*host), std::make_pair(notValid, std::string("xmark.octagon")));
 
     host->pressKey(ui::KeyEquivalent::delete_);
     host->update();
     EXPECT_EQ(host->find(ui::byLabel(codeLabel)).value(), digitsEntered(5, 6));
-    EXPECT_EQ(status(*host), std::make_pair(notValid, std::string("info.circle")));
+    EXPECT_EQ(formStatus(*host), std::make_pair(notValid, std::string("info.circle")));
 
     host->typeText("2");
     host->update();
-    EXPECT_EQ(status(*host), std::make_pair(notValid, std::string("xmark.octagon"))) << "123452 is wrong too";
+    EXPECT_EQ(formStatus(*host), std::make_pair(notValid, std::string("xmark.octagon"))) << "123452 is wrong too";
     host->pressKey(ui::KeyEquivalent::delete_);
     host->typeText("a");
     EXPECT_EQ(host->find(ui::byLabel(codeLabel)).value(), digitsEntered(5, 6)) << "letters are not digits";
     replaceText(*host, codeLabel, "739152");
     host->update();
-    EXPECT_EQ(status(*host), std::make_pair(accepted, std::string("info.circle")));
+    EXPECT_EQ(formStatus(*host), std::make_pair(accepted, std::string("info.circle")));
 }
 
 TEST(OTPFieldExample, ThePinCompletesSilentlyAndTheDisabledFieldKeepsItsTwoDigits) {
@@ -353,7 +353,7 @@ TEST(OTPFieldExample, ThePinCompletesSilentlyAndTheDisabledFieldKeepsItsTwoDigit
     host->find(ui::byLabel("PIN")).typeText("4821");
     host->update();
     EXPECT_EQ(host->find(ui::byLabel("PIN")).value(), digitsEntered(4, 4));
-    EXPECT_EQ(status(*host).first, prompting) << "the PIN is not the demo code's business";
+    EXPECT_EQ(formStatus(*host).first, prompting) << "the PIN is not the demo code's business";
 
     ASSERT_EQ(host->count(ui::byLabel(codeLabel)), 2u);
     ui::TestElement disabled = host->find(ui::byLabel(codeLabel), 1);
@@ -414,7 +414,7 @@ TEST(TextAreaExample, TheArchivedCommentCannotBeEdited) {
 // Each screen, made anew, starts from its initial state, and two screens never share a change.
 using example_test::IndependenceCase;
 
-const IndependenceCase independenceCases[] = {
+const IndependenceCase formIndependenceCases[] = {
     {"TextField", [] { return ui::View(PelyxTextFieldExample()); },
      [](ui::TestHost& host) { replaceText(host, "Username", "mira"); },
      [](ui::TestHost& host) { return host.find(ui::byLabel("Username")).value() == "taken"; }},
@@ -430,7 +430,7 @@ const IndependenceCase independenceCases[] = {
      [](ui::TestHost& host) { return host.count(ui::byText("Café crème")) == 2; }},
     {"OTPField", [] { return ui::View(PelyxOTPFieldExample()); },
      [](ui::TestHost& host) { host.find(ui::byLabel("Simulate paste \u201c739 152\u201d")).tap(); },
-     [](ui::TestHost& host) { return status(host).first == prompting; }},
+     [](ui::TestHost& host) { return formStatus(host).first == prompting; }},
     {"TextArea", [] { return ui::View(PelyxTextAreaExample()); },
      [](ui::TestHost& host) { replaceText(host, "Feedback", "Twenty characters or more"); },
      [](ui::TestHost& host) { return shows(host, feedbackError); }},
@@ -442,26 +442,26 @@ TEST_P(FormExampleIndependence, ScreensKeepTheirOwnStateAndStartAfreshWhenShownA
     example_test::expectIndependent(GetParam(), {.size = {700, 900}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FormExampleIndependence, ::testing::ValuesIn(independenceCases),
+INSTANTIATE_TEST_SUITE_P(Screens, FormExampleIndependence, ::testing::ValuesIn(formIndependenceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The screen as a window shows it, over the window's background.
-ui::View inWindow(const ui::View& screen) { return screen.background(ui::Color::windowBackground); }
+ui::View inFormWindow(const ui::View& screen) { return screen.background(ui::Color::windowBackground); }
 
 TEST(FormExampleScreenshots, LightAndDark) {
-    example_test::screenshots(inWindow(PelyxTextFieldExample()), "text-field", {.size = {600, 640}});
-    example_test::screenshots(inWindow(PelyxSecureFieldExample()), "secure-field", {.size = {600, 560}});
-    example_test::screenshots(inWindow(PelyxSearchFieldExample()), "search-field", {.size = {600, 900}},
+    example_test::screenshots(inFormWindow(PelyxTextFieldExample()), "text-field", {.size = {600, 640}});
+    example_test::screenshots(inFormWindow(PelyxSecureFieldExample()), "secure-field", {.size = {600, 560}});
+    example_test::screenshots(inFormWindow(PelyxSearchFieldExample()), "search-field", {.size = {600, 900}},
                               [](ui::TestHost& host) {
                                   host.find(ui::byLabel(searchDrinks)).typeText("caf");
                                   host.advance(100ms);
                               });
-    example_test::screenshots(inWindow(PelyxOTPFieldExample()), "otp-field", {.size = {600, 520}},
+    example_test::screenshots(inFormWindow(PelyxOTPFieldExample()), "otp-field", {.size = {600, 520}},
                               [](ui::TestHost& host) {
                                   host.find(ui::byLabel(codeLabel)).typeText("123456");
                                   host.advance(1s);  // the carets of the boxes passed fade out
                               });
-    example_test::screenshots(inWindow(PelyxTextAreaExample()), "text-area", {.size = {600, 760}});
+    example_test::screenshots(inFormWindow(PelyxTextAreaExample()), "text-area", {.size = {600, 760}});
 }
 
 TEST(FormExampleWalks, EveryControlCanBeUsed) {

@@ -453,14 +453,14 @@ TEST(PelyxMapPinExample, PinsKeepTheirPlaceOnTheMapWhenResized) {
 
 // A screen, an act that changes what it shows, and whether it shows its initial state; both
 // look only inside `screen`.
-struct ScreenCase {
+struct MapScreenCase {
     std::string name;
     std::function<ui::View()> make;
     std::function<void(ui::TestHost&, const ui::Query& screen)> change;
     std::function<bool(ui::TestHost&, const ui::Query& screen)> showsInitialState;
 };
 
-std::vector<ScreenCase> screenCases() {
+std::vector<MapScreenCase> mapScreenCases() {
     return {
         {"compass", [] { return ui::View(PelyxCompassExample()); },
          [](ui::TestHost& host, const ui::Query& screen) { host.find(ui::byLabel(resetNorth).within(screen)).tap(); },
@@ -504,7 +504,7 @@ std::vector<ScreenCase> screenCases() {
 TEST(MapExamples, ScreensKeepTheirOwnStateAndStartAgainWhenShownAgain) {
     const ui::Query first = ui::byId("first");
     const ui::Query second = ui::byId("second");
-    for (const auto& c : screenCases()) {
+    for (const auto& c : mapScreenCases()) {
         SCOPED_TRACE(c.name);
         // Two screens made alike, side by side: changing one leaves the other as it was.
         const auto pair = [&] {
@@ -528,7 +528,7 @@ TEST(MapExamples, ScreensKeepTheirOwnStateAndStartAgainWhenShownAgain) {
 }
 
 TEST(MapExamples, DrawInLightAndDark) {
-    for (const auto& c : screenCases()) example_test::screenshots(c.make(), c.name);
+    for (const auto& c : mapScreenCases()) example_test::screenshots(c.make(), c.name);
     example_test::screenshots(PelyxMapControlsExample(), "map-controls-world", {}, [](ui::TestHost& host) {
         host.find(ui::byLabel(worldToggle)).tap();
         host.advance(1s);

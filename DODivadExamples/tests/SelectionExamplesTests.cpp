@@ -22,7 +22,7 @@
 
 namespace {
 
-bool shows(ui::TestHost& host, const std::string& text) { return host.find(ui::byText(text)).exists(); }
+bool showsText(ui::TestHost& host, const std::string& text) { return host.find(ui::byText(text)).exists(); }
 
 const ui::Query aMenu = ui::byRole(ui::AccessibilityRole::menu);
 
@@ -89,12 +89,12 @@ bool isMenu(ui::TestHost& host, const std::string& title) {
 
 TEST(SegmentedControlExample, TheLineBelowNamesTheChosenMode) {
     auto host = example_test::host(PelyxSegmentedControlExample());
-    EXPECT_TRUE(shows(*host, "Showing: List"));
+    EXPECT_TRUE(showsText(*host, "Showing: List"));
     host->find(ui::byLabel("Grid")).tap();
-    EXPECT_TRUE(shows(*host, "Showing: Grid"));
+    EXPECT_TRUE(showsText(*host, "Showing: Grid"));
     EXPECT_TRUE(host->find(ui::byLabel("Grid")).traits().contains(ui::AccessibilityTraits::isSelected));
     host->find(ui::byLabel("Map")).tap();
-    EXPECT_TRUE(shows(*host, "Showing: Map"));
+    EXPECT_TRUE(showsText(*host, "Showing: Map"));
 }
 
 TEST(SegmentedControlExample, SevenWeekdaysAlwaysMakeAMenu) {
@@ -164,25 +164,25 @@ TEST(SliderExample, OpensWithFormattedValuesAndTheBudgetsBounds) {
     EXPECT_EQ(sliderValue(*host, "Temperature"), "21.0°C");
     EXPECT_EQ(sliderValue(*host, "Monthly budget"), "CA$1,500");
     EXPECT_EQ(sliderValue(*host, "Locked by policy"), "0.3");
-    for (const char* bound : {"16.0°C", "28.0°C", "CA$0", "CA$5,000"}) EXPECT_TRUE(shows(*host, bound)) << bound;
-    EXPECT_FALSE(shows(*host, "0%")) << "the brightness shows no bounds";
-    EXPECT_TRUE(shows(*host, "Released"));
+    for (const char* bound : {"16.0°C", "28.0°C", "CA$0", "CA$5,000"}) EXPECT_TRUE(showsText(*host, bound)) << bound;
+    EXPECT_FALSE(showsText(*host, "0%")) << "the brightness showsText no bounds";
+    EXPECT_TRUE(showsText(*host, "Released"));
 }
 
 TEST(SliderExample, DraggingTheBudgetShowsAdjustingUntilReleaseAndOtherSlidersDoNot) {
     auto host = example_test::host(PelyxSliderExample());
     const ui::Rect budget = sliderFrame(*host, "Monthly budget");
     pressAndMove(*host, budget, 60);
-    EXPECT_TRUE(shows(*host, "Adjusting\u2026"));
+    EXPECT_TRUE(showsText(*host, "Adjusting\u2026"));
     release(*host, budget, 60);
-    EXPECT_TRUE(shows(*host, "Released"));
+    EXPECT_TRUE(showsText(*host, "Released"));
     const std::string moved = sliderValue(*host, "Monthly budget");
     EXPECT_NE(moved, "CA$1,500");
     EXPECT_TRUE(std::regex_match(moved, std::regex(R"(CA\$\d,?\d(00|50))"))) << moved << " lies on the 250 grid";
 
     const ui::Rect brightness = sliderFrame(*host, "Brightness");
     pressAndMove(*host, brightness, 37);
-    EXPECT_TRUE(shows(*host, "Released")) << "only the budget reports its drag";
+    EXPECT_TRUE(showsText(*host, "Released")) << "only the budget reports its drag";
     release(*host, brightness, 37);
     const std::string percent = sliderValue(*host, "Brightness");
     EXPECT_NE(percent, "60%");
@@ -276,7 +276,7 @@ TEST(ToggleExample, NotificationsStartOnAndTheManagedSettingCannotBeSwitched) {
     EXPECT_EQ(toggle(*host, "Notifications").value(), "on");
     for (const char* title : {"Weekly summary", "Share usage statistics", "I accept the terms"})
         EXPECT_EQ(toggle(*host, title).value(), "off") << title;
-    EXPECT_TRUE(shows(*host, "Managed by your organisation."));
+    EXPECT_TRUE(showsText(*host, "Managed by your organisation."));
     EXPECT_TRUE(host->find(ui::bySymbol("envelope")).exists());
 
     EXPECT_FALSE(toggle(*host, "Share usage statistics").isEnabled());
@@ -294,13 +294,13 @@ TEST(ToggleExample, NotificationsStartOnAndTheManagedSettingCannotBeSwitched) {
 // Each screen, made anew, starts from its initial state, and two screens never share a change.
 using example_test::IndependenceCase;
 
-const IndependenceCase independenceCases[] = {
+const IndependenceCase selectionIndependenceCases[] = {
     {"Picker", [] { return ui::View(PelyxPickerExample()); },
      [](ui::TestHost& host) { choose(host, "Currency", "EUR"); },
      [](ui::TestHost& host) { return host.find(ui::byLabel("Currency")).value() == "CAD"; }},
     {"SegmentedControl", [] { return ui::View(PelyxSegmentedControlExample()); },
      [](ui::TestHost& host) { host.find(ui::byLabel("Grid")).tap(); },
-     [](ui::TestHost& host) { return shows(host, "Showing: List"); }},
+     [](ui::TestHost& host) { return showsText(host, "Showing: List"); }},
     {"Slider", [] { return ui::View(PelyxSliderExample()); },
      [](ui::TestHost& host) { slider(host, "Temperature").increment(); },
      [](ui::TestHost& host) { return sliderValue(host, "Temperature") == "21.0°C"; }},
@@ -317,20 +317,21 @@ TEST_P(SelectionExampleIndependence, ScreensKeepTheirOwnStateAndStartAfreshWhenS
     example_test::expectIndependent(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SelectionExampleIndependence, ::testing::ValuesIn(independenceCases),
+INSTANTIATE_TEST_SUITE_P(Screens, SelectionExampleIndependence, ::testing::ValuesIn(selectionIndependenceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The screen as a window shows it, over the window's background.
-ui::View inWindow(const ui::View& screen) { return screen.background(ui::Color::windowBackground); }
+ui::View inSelectionWindow(const ui::View& screen) { return screen.background(ui::Color::windowBackground); }
 
 TEST(SelectionExampleScreenshots, LightAndDark) {
-    example_test::screenshots(inWindow(PelyxPickerExample()), "picker", {.size = {600, 480}});
-    example_test::screenshots(inWindow(PelyxSegmentedControlExample()), "segmented-control", {.size = {900, 560}});
-    example_test::screenshots(inWindow(PelyxSegmentedControlExample()), "segmented-control-narrow",
+    example_test::screenshots(inSelectionWindow(PelyxPickerExample()), "picker", {.size = {600, 480}});
+    example_test::screenshots(inSelectionWindow(PelyxSegmentedControlExample()), "segmented-control",
+                              {.size = {900, 560}});
+    example_test::screenshots(inSelectionWindow(PelyxSegmentedControlExample()), "segmented-control-narrow",
                               {.size = {420, 560}});
-    example_test::screenshots(inWindow(PelyxSliderExample()), "slider", {.size = {600, 520}});
-    example_test::screenshots(inWindow(PelyxStepperExample()), "stepper", {.size = {600, 360}});
-    example_test::screenshots(inWindow(PelyxToggleExample()), "toggle", {.size = {600, 420}});
+    example_test::screenshots(inSelectionWindow(PelyxSliderExample()), "slider", {.size = {600, 520}});
+    example_test::screenshots(inSelectionWindow(PelyxStepperExample()), "stepper", {.size = {600, 360}});
+    example_test::screenshots(inSelectionWindow(PelyxToggleExample()), "toggle", {.size = {600, 420}});
 }
 
 TEST(SelectionExampleWalks, EveryControlCanBeUsed) {

@@ -166,3 +166,23 @@ TEST_F(PelyxSearchDebouncerTests, AWaitingRunFinishesAfterTheLastOutsideReferenc
     clock.runUntilIdle();
     EXPECT_TRUE(weak.expired());
 }
+
+// A run holds its debouncer while it waits, and nothing holds the run but its wake-up: when the
+// loop ends with that wake-up unrun (here the test clock discarding its pending work), the
+// debouncer is freed, whether it was superseded, cancelled or waiting.
+TEST(PelyxSearchDebouncerLifetime, ADebouncerWhoseRunsNeverWakeIsFreedWithTheirWakeUps) {
+    const auto nothing = [](const std::string&, std::function<void()> done) { done(); };
+    std::vector<std::weak_ptr<PelyxSearchDebouncer>> debouncers;
+    {
+        fnd::TestClock clock;
+        for (const int superseded : {0, 1, 2}) {
+            auto debouncer = PelyxSearchDebouncer::make(300ms, PelyxDebounceSleep::waiting);
+            debouncer->schedule("first", nothing);
+            if (superseded == 1) debouncer->schedule("second", nothing);
+            if (superseded == 2) debouncer->cancel();
+            debouncers.push_back(debouncer);
+        }
+        clock.advance(100ms);
+    }
+    for (const auto& debouncer : debouncers) EXPECT_TRUE(debouncer.expired());
+}

@@ -11,7 +11,7 @@ using forms_test::Owned;
 
 namespace {
 
-const std::string requiredMessage = PelyxL10n::string(PelyxL10n::Key::fieldRequired);
+const std::string fieldRequiredMessage = PelyxL10n::string(PelyxL10n::Key::fieldRequired);
 const std::string spokenEmail = "Email, " + PelyxL10n::string(PelyxL10n::Key::required);
 
 ui::View emailField(const Owned<std::string>& email, PelyxTextField::Options options = {}) {
@@ -27,18 +27,18 @@ TEST(PelyxTextFieldTests, ARequiredFieldShowsItsMarkSpeaksItAndWaitsForTheEndOfE
     auto host = forms_test::host(emailField(email, {.successMessage = "Looks good"}));
     EXPECT_TRUE(host->find(ui::byText("*")).exists());
     ui::TestElement field = host->find(ui::byLabel(spokenEmail));
-    EXPECT_FALSE(host->find(ui::byText(requiredMessage)).exists());
+    EXPECT_FALSE(host->find(ui::byText(fieldRequiredMessage)).exists());
     EXPECT_TRUE(host->find(ui::byText("Looks good")).exists()) << "held-back rules leave the success message";
 
     field.focus();
     host->pressTab();
-    EXPECT_TRUE(host->find(ui::byText(requiredMessage)).exists()) << "leaving the field finishes editing";
+    EXPECT_TRUE(host->find(ui::byText(fieldRequiredMessage)).exists()) << "leaving the field finishes editing";
     EXPECT_FALSE(host->find(ui::byText("Looks good")).exists());
     EXPECT_TRUE(host->find(ui::bySymbol("exclamationmark.circle.fill")).exists());
 
     field.typeText("ada@example.com");
     EXPECT_EQ(email.get(), "ada@example.com");
-    EXPECT_FALSE(host->find(ui::byText(requiredMessage)).exists());
+    EXPECT_FALSE(host->find(ui::byText(fieldRequiredMessage)).exists());
     EXPECT_TRUE(host->find(ui::byText("Looks good")).exists());
     EXPECT_TRUE(host->find(ui::bySymbol("checkmark.circle.fill")).exists());
 }
@@ -84,7 +84,7 @@ TEST(PelyxTextFieldTests, TheOwnersFocusBindingFocusesAndABlurFinishesEditing) {
 
     email.set("");
     host->update();
-    EXPECT_TRUE(host->find(ui::byText(requiredMessage)).exists()) << "the owner's blur finished editing";
+    EXPECT_TRUE(host->find(ui::byText(fieldRequiredMessage)).exists()) << "the owner's blur finished editing";
 
     host->find(ui::byLabel("Name")).focus();
     host->find(ui::byLabel(spokenEmail)).focus();

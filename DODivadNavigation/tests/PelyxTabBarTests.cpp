@@ -10,7 +10,7 @@
 namespace {
 
 using State = PelyxTabNavigationState<std::string, std::string>;
-using Item = PelyxTabItem<std::string>;
+using TabItem = PelyxTabItem<std::string>;
 using navigation_test::Owned;
 
 ui::View tabRoot(const std::string& tab) {
@@ -24,9 +24,10 @@ ui::View episode(const std::string& route) {
 
 struct TabBarFixture : ::testing::Test {
     Owned<State> state{State("today")};
-    std::vector<Item> tabs{Item("today", "Today", "sun.max"), Item("inbox", "Inbox", "tray", PelyxTabBadge::count(3)),
-                           Item("library", "Library", "square.stack"),
-                           Item("search", "Search", "magnifyingglass", std::nullopt, true)};
+    std::vector<TabItem> tabs{TabItem("today", "Today", "sun.max"),
+                              TabItem("inbox", "Inbox", "tray", PelyxTabBadge::count(3)),
+                              TabItem("library", "Library", "square.stack"),
+                              TabItem("search", "Search", "magnifyingglass", std::nullopt, true)};
 
     ui::View tabBar() {
         return PelyxTabBar<std::string, std::string>(tabs, state.binding(), PelyxTabBarMinimizeBehavior::automatic,

@@ -17,7 +17,7 @@ ui::View controls(std::vector<PelyxToolbarAction> actions, int capacity) {
     return ui::VStack({ui::View(PelyxToolbarActionControls(std::move(actions), capacity)), ui::Spacer()});
 }
 
-const ui::Query moreActions = ui::byLabel("More Actions");
+const ui::Query moreActionsButton = ui::byLabel("More Actions");
 
 TEST(PelyxToolbarActionControlsTests, ShowsTheButtonsTheCapacityKeepsAndTheRestInTheMenu) {
     struct Case {
@@ -38,10 +38,10 @@ TEST(PelyxToolbarActionControlsTests, ShowsTheButtonsTheCapacityKeepsAndTheRestI
         auto host = navigation_test::host(controls(numberedActions(c.count, log), c.capacity));
         const std::string name = std::to_string(c.count) + " actions, capacity " + std::to_string(c.capacity);
         EXPECT_EQ(shownButtons(*host, numberedTitles(c.count)), c.buttons) << name;
-        EXPECT_EQ(host->find(moreActions).exists(), !c.menu.empty()) << name;
+        EXPECT_EQ(host->find(moreActionsButton).exists(), !c.menu.empty()) << name;
         if (c.menu.empty()) continue;
-        EXPECT_EQ(host->find(moreActions).symbolName(), "ellipsis") << name;
-        host->find(moreActions).tap();
+        EXPECT_EQ(host->find(moreActionsButton).symbolName(), "ellipsis") << name;
+        host->find(moreActionsButton).tap();
         EXPECT_EQ(ui::openMenuItems(*host), c.menu) << name;
     }
 }
@@ -54,9 +54,9 @@ TEST(PelyxToolbarActionControlsTests, AHighPriorityActionAtTheEndKeepsItsButtonA
     auto host = navigation_test::host(controls(actions, 3));
     EXPECT_EQ(shownButtons(*host, numberedTitles(4)), (std::vector<std::string>{"Action 1", "Action 4"}));
     EXPECT_LT(host->find(ui::byLabel("Action 1")).frame().maxX(), host->find(ui::byLabel("Action 4")).frame().minX());
-    EXPECT_LT(host->find(ui::byLabel("Action 4")).frame().maxX(), host->find(moreActions).frame().minX());
+    EXPECT_LT(host->find(ui::byLabel("Action 4")).frame().maxX(), host->find(moreActionsButton).frame().minX());
 
-    ui::chooseMenuItem(*host, moreActions, {"Action 3"});
+    ui::chooseMenuItem(*host, moreActionsButton, {"Action 3"});
     host->find(ui::byLabel("Action 4")).tap();
     EXPECT_EQ(log, (std::vector<std::string>{"a3", "a4"}));
 }
@@ -69,7 +69,7 @@ TEST(PelyxToolbarActionControlsTests, ADisabledActionIsShownButInertAsButtonAndA
     auto host = navigation_test::host(controls(actions, 2));
     EXPECT_FALSE(host->find(ui::byLabel("Action 1")).isEnabled());
     host->find(ui::byLabel("Action 1")).tap();
-    host->find(moreActions).tap();
+    host->find(moreActionsButton).tap();
     EXPECT_FALSE(ui::isOpenMenuItemEnabled(*host, "Action 3"));
     EXPECT_TRUE(ui::isOpenMenuItemEnabled(*host, "Action 2"));
     host->find(ui::byLabel("Action 3")).tap();
@@ -106,7 +106,7 @@ TEST(PelyxToolbarActionControlsTests, AnActionInTheClosedMenuRunsByItsShortcutUn
     EXPECT_EQ(log, std::vector<std::string>{"a3"});
 
     // Open, the menu answers the shortcut once, and closes.
-    host->find(moreActions).tap();
+    host->find(moreActionsButton).tap();
     host->pressShortcut(ui::KeyboardShortcut{ui::KeyEquivalent{'d'}});
     EXPECT_EQ(log, (std::vector<std::string>{"a3", "a3"}));
     EXPECT_FALSE(host->find(ui::byLabel("Action 3")).exists());
@@ -124,8 +124,8 @@ TEST(PelyxToolbarActionControlsTests, ANarrowPlaceOverflowsIntoTheMenuInsteadOfC
         {ui::View(PelyxToolbarActionControls(actions, 5)).frame(widthOfAll * 0.6, std::nullopt), ui::Spacer()}));
     const std::vector<std::string> shown = shownButtons(*narrow, numberedTitles(5));
     EXPECT_LT(shown.size(), 4u);
-    ASSERT_TRUE(narrow->find(moreActions).exists());
-    narrow->find(moreActions).tap();
+    ASSERT_TRUE(narrow->find(moreActionsButton).exists());
+    narrow->find(moreActionsButton).tap();
     EXPECT_EQ(ui::openMenuItems(*narrow).size() + shown.size(), 5u);
     narrow->find(ui::byLabel("Action 5")).tap();
     EXPECT_EQ(log, std::vector<std::string>{"a5"});
@@ -133,7 +133,7 @@ TEST(PelyxToolbarActionControlsTests, ANarrowPlaceOverflowsIntoTheMenuInsteadOfC
     auto tiny = navigation_test::host(
         ui::VStack({ui::View(PelyxToolbarActionControls(actions, 5)).frame(10, std::nullopt), ui::Spacer()}));
     EXPECT_TRUE(shownButtons(*tiny, numberedTitles(5)).empty());
-    EXPECT_TRUE(tiny->find(moreActions).exists());
+    EXPECT_TRUE(tiny->find(moreActionsButton).exists());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using navigation_test::numberedActions;
 using navigation_test::numberedTitles;
 using navigation_test::shownButtons;
 
-const ui::Query moreActions = ui::byLabel("More Actions");
+const ui::Query toolbarMoreActions = ui::byLabel("More Actions");
 
 ui::View page(std::vector<PelyxToolbarGroup> groups) {
     return ui::NavigationStack(ui::Text("Winter service on the harbour line")
@@ -41,7 +41,7 @@ TEST(PelyxToolbarTests, AGroupWithoutCapacityFollowsTheWidthClassAndTextSize) {
             page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, std::nullopt, numberedActions(7, log))}),
             conditions);
         EXPECT_EQ(shownButtons(*host, numberedTitles(7)).size(), c.buttons) << c.name;
-        EXPECT_TRUE(host->find(moreActions).exists()) << c.name;
+        EXPECT_TRUE(host->find(toolbarMoreActions).exists()) << c.name;
     }
 }
 
@@ -65,17 +65,17 @@ TEST(PelyxToolbarTests, ExplicitCapacitiesHoldExceptInTheSecondaryPlacement) {
         }),
         {.windowSize = {1200, 500}});
     EXPECT_EQ(shownButtons(*host, numberedTitles(6)).size(), 6u);
-    EXPECT_FALSE(host->find(moreActions).exists());
+    EXPECT_FALSE(host->find(toolbarMoreActions).exists());
 
     auto exact = navigation_test::host(
         page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, 3, numberedActions(3, log))}));
     EXPECT_EQ(shownButtons(*exact, numberedTitles(3)).size(), 3u);
-    EXPECT_FALSE(exact->find(moreActions).exists());
+    EXPECT_FALSE(exact->find(toolbarMoreActions).exists());
 
     auto none = navigation_test::host(
         page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, 0, numberedActions(3, log))}));
     EXPECT_TRUE(shownButtons(*none, numberedTitles(3)).empty());
-    none->find(moreActions).tap();
+    none->find(toolbarMoreActions).tap();
     EXPECT_EQ(ui::openMenuItems(*none), numberedTitles(3));
 }
 
@@ -87,14 +87,14 @@ TEST(PelyxToolbarTests, ANarrowWindowMovesActionsIntoTheOverflowMenuThatRunsThem
         navigation_test::host(page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, std::nullopt, actions)}),
                               {.windowSize = {1000, 400}});
     EXPECT_EQ(shownButtons(*host, numberedTitles(5)).size(), 5u);
-    EXPECT_FALSE(host->find(moreActions).exists());
+    EXPECT_FALSE(host->find(toolbarMoreActions).exists());
 
     host->setSize({260, 400});
     const std::vector<std::string> shown = shownButtons(*host, numberedTitles(5));
     EXPECT_LT(shown.size(), 4u);
-    ASSERT_TRUE(host->find(moreActions).exists());
-    EXPECT_LE(host->find(moreActions).frame().maxX(), 260);
-    host->find(moreActions).tap();
+    ASSERT_TRUE(host->find(toolbarMoreActions).exists());
+    EXPECT_LE(host->find(toolbarMoreActions).frame().maxX(), 260);
+    host->find(toolbarMoreActions).tap();
     const std::vector<std::string> inMenu = ui::openMenuItems(*host);
     EXPECT_EQ(inMenu.size() + shown.size(), 5u);
     EXPECT_EQ(inMenu.back(), "Action 5");

@@ -18,14 +18,14 @@ protected:
     }
 };
 
-struct Screen {
+struct NavigationScreen {
     const char* id;
     const char* name;
     const char* firstField;
     bool runsFullScreen;
 };
 
-const Screen screens[] = {
+const NavigationScreen screens[] = {
     {"pelyx-tab-bar", "tab-bar", "inspector-tabs", true},
     {"pelyx-navigation-bar", "navigation-bar", "inspector-title", true},
     {"pelyx-toolbar", "toolbar", "inspector-placement", true},
@@ -34,7 +34,7 @@ const Screen screens[] = {
 };
 
 TEST_F(NavigationScreenshotTests, DetailScreensInLightAndDarkAndRunFullScreen) {
-    for (const Screen& screen : screens) {
+    for (const NavigationScreen& screen : screens) {
         for (const auto& [scheme, look] :
              {std::pair{ui::ColorScheme::light, "light"}, std::pair{ui::ColorScheme::dark, "dark"}}) {
             auto host = window({"-studioComponent", screen.id}, scheme);

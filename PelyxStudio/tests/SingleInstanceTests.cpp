@@ -79,4 +79,29 @@ TEST(SingleInstance, AKilledStudiosLockIsTakenOverByTheNextLaunch) {
     EXPECT_TRUE(next.isRunning());
 }
 
+// A lock the studio cannot hold (here a hard link planted at its name) would let two studios
+// write one folder, each erasing the other's themes: every launch refuses the folder, says why,
+// and leaves the planted file's target as it was.
+TEST(SingleInstance, EveryLaunchRefusesAFolderWhoseLockItCannotHold) {
+    studiotest::DataFolder data;
+    studiotest::DataFolder elsewhere;
+    const std::string target = elsewhere.path + "/notes.txt";
+    ASSERT_TRUE(fnd::Files::writeAtomically(target, "mine\n", {.mode = 0644}).ok());
+    std::filesystem::create_hard_link(target, data.path + "/studio.lock");
+
+    Studio first(data.arguments());
+    Studio second(data.arguments({"pelyxstudio://section/themes"}));
+    for (Studio* studio : {&first, &second}) {
+        ASSERT_TRUE(studio->finishes());
+        EXPECT_EQ(studio->process.exitCode(), 1);
+        EXPECT_NE(studio->process.readAll().toStdString().find("The studio does not start"), std::string::npos);
+    }
+    EXPECT_EQ(fnd::Files::readAll(target, 100).value(), "mine\n");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(target).permissions(),
+              perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    EXPECT_FALSE(std::filesystem::exists(data.path + "/themes.json"));
+    EXPECT_FALSE(std::filesystem::exists(data.path + "/studio.socket"));
+}
+
 }  // namespace

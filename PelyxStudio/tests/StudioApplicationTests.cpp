@@ -37,7 +37,7 @@ TEST_F(StudioApplicationTests, OpensOneWindowOnHomeAtItsDefaultSizeWithItsMinimu
     StudioApplication studio(application, data.arguments());
     host::Window& window = studio.openFirstWindow();
     EXPECT_EQ(application.windows().size(), 1u);
-    EXPECT_EQ(window.contentSize(), ui::Size(1240, 820));
+    EXPECT_EQ(window.contentSize(), (ui::Size{1240, 820}));
     EXPECT_EQ(window.title(), "Pelyx Studio");
     window.widget()->resize(400, 300);
     EXPECT_GE(window.contentSize().width, 900);

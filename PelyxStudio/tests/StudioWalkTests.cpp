@@ -388,7 +388,10 @@ protected:
             };
         for (const ui::CommandMenu& menu : host->menus()) collect({menu.title}, menu.items);
         ASSERT_FALSE(items.empty());
-        for (const auto& [path, item] : items) {
+        for (const auto& entry : items) {
+            // Named references, not a structured binding: the lambdas below capture them.
+            const auto& path = entry.first;
+            const ui::CommandItem& item = entry.second;
             std::string where = "the menu bar";
             for (const std::string& title : path) where += " > " + title;
             for (const std::string& title : path)
@@ -442,8 +445,9 @@ protected:
                     checkFrench(*host, id + " " + title(tab));
                     for (const auto& [target, elementId] :
                          ui::testTargets(host->accessibilityTree().root))  // the tab's own controls
-                        if (std::none_of(before.begin(), before.end(),
-                                         [&](const auto& old) { return old.first.key() == target.key(); }))
+                        if (std::none_of(before.begin(), before.end(), [&target = target](const auto& old) {
+                                return old.first.key() == target.key();
+                            }))
                             walkPath(*host, {target}, id + " " + title(tab), 1);
                 }
                 const PreviewBackdrop backdrop = backdrops[index % backdrops.size()];

@@ -126,12 +126,12 @@ TEST_F(ThemesScreenshotTests, CardsCloseUpInLightAndDark) {
             .background(ui::Color::windowBackground);
     for (const auto& [scheme, name] : {std::pair{ui::ColorScheme::light, "themes-cards-light"},
                                        std::pair{ui::ColorScheme::dark, "themes-cards-dark"}}) {
-        const auto written =
-            render::capture(cards,
-                            {.size = {500, 200},
-                             .scale = 2,
-                             .environment = [scheme](ui::EnvironmentValues& e) { e.set<ui::ColorSchemeKey>(scheme); }},
-                            render::screenshotPath("studio", name, build::binaryFolder()));
+        const auto written = render::capture(
+            cards,
+            {.size = {500, 200},
+             .scale = 2,
+             .environment = [scheme = scheme](ui::EnvironmentValues& e) { e.set<ui::ColorSchemeKey>(scheme); }},
+            render::screenshotPath("studio", name, build::binaryFolder()));
         EXPECT_TRUE(written.ok()) << name;
     }
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,26 @@ std::string latestQuarantineName(const std::string& filePath) {
     return latest;
 }
 
+// Removes what saves cut short left beside the file: the temporary files of the file, of its
+// backup, and of every copy set aside under a quarantine name (".<name>.corrupted-<...>.tmp-...").
+void removeInterruptedWrites(const std::string& filePath, const std::string& backupPath) {
+    (void)fnd::Files::removeInterruptedWrites(filePath, interruptedSaveAge);
+    (void)fnd::Files::removeInterruptedWrites(backupPath, interruptedSaveAge);
+    const std::string folder = fnd::Files::parent(filePath);
+    std::string copyPrefix = ".";
+    copyPrefix += fnd::Files::lastComponent(filePath);
+    copyPrefix += ".corrupted-";
+    const auto names = fnd::Files::list(folder);
+    std::set<std::string> copies;
+    for (const std::string& name : names ? names.value() : std::vector<std::string>()) {
+        const std::size_t marker = name.rfind(".tmp-");
+        if (name.starts_with(copyPrefix) && marker != std::string::npos && marker > copyPrefix.size())
+            copies.insert(name.substr(1, marker - 1));
+    }
+    for (const std::string& copy : copies)
+        (void)fnd::Files::removeInterruptedWrites(fnd::Files::join(folder, copy), interruptedSaveAge);
+}
+
 }  // namespace
 
 AtomicFileStore::AtomicFileStore(std::string path, std::int64_t maximumBytes, Clock clock)
@@ -109,8 +130,7 @@ std::optional<std::string> AtomicFileStore::readBytes(const std::string& path) c
 AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(
     const std::function<bool(std::string_view)>& accept,
     const std::function<fnd::JsonValue()>& acceptedDocument) const {
-    for (const std::string& path : {filePath, backupPath()})
-        (void)fnd::Files::removeInterruptedWrites(path, interruptedSaveAge);
+    removeInterruptedWrites(filePath, backupPath());
     if (!hasEntry(filePath)) {
         // A backup without its file is a recovery that stopped after moving the damaged file
         // aside (the program killed or crashed): take it up, or the next saves would soon

@@ -19,7 +19,8 @@
 //   to be damaged (its move to quarantine failed), so a good backup is never replaced by it.
 //   No file is ever written through a symbolic link: a link at any of the store's names is
 //   replaced, not followed. Loading removes the temporary files that saves cut short a minute
-//   or more ago left beside the file and its backup.
+//   or more ago left beside the file, its backup and the copies set aside under quarantine
+//   names.
 //
 // Copies of a store share what they know of the file. Main thread only; synchronous.
 

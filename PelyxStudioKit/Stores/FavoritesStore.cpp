@@ -35,8 +35,7 @@ FavoritesStore::FavoritesStore(const std::optional<std::string>& directory)
     : file(fnd::Files::join(StudioPaths::dataDirectory(directory), "favorites.json"), maximumBytes) {
     const auto loaded = file.load(FavoritesDocument{}, FavoritesDocument::decode);
     if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable) failureNotice.record(false);
-    std::copy_if(loaded.value.componentIDs.begin(), loaded.value.componentIDs.end(), std::back_inserter(ids),
-                 isKnownComponent);
+    for (const std::string& id : loaded.value.componentIDs) (isKnownComponent(id) ? ids : unknownIDs).push_back(id);
 }
 
 std::shared_ptr<FavoritesStore> FavoritesStore::shared(const std::optional<std::string>& directory) {
@@ -82,7 +81,9 @@ void FavoritesStore::move(const std::set<std::size_t>& offsets, std::size_t dest
 }
 
 void FavoritesStore::save() {
-    if (failureNotice.record(file.save(FavoritesDocument{1, ids}.toJson(), /*keepingBackup=*/true).ok()))
+    std::vector<std::string> written = ids;
+    written.insert(written.end(), unknownIDs.begin(), unknownIDs.end());
+    if (failureNotice.record(file.save(FavoritesDocument{1, std::move(written)}.toJson(), /*keepingBackup=*/true).ok()))
         notifyChanged();
 }
 

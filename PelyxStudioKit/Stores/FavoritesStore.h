@@ -33,10 +33,12 @@ class FavoritesStore : public ui::Observable {
 public:
     static constexpr std::int64_t maximumBytes = 262'144;
 
-    // Loads "favorites.json" from StudioPaths::dataDirectory(directory), keeping only the ids of
-    // components the kit knows, in file order (duplicates stay). The file is not rewritten. A
-    // file the studio may not open starts the list empty with the notice below raised: no save
-    // replaces it.
+    // Loads "favorites.json" from StudioPaths::dataDirectory(directory): the list holds the ids
+    // of components the kit knows, in file order (duplicates stay). The file is not rewritten.
+    // Ids the kit does not know (a component of another version of the kit) stay out of the
+    // list but not out of the file: every save writes them after the list, in file order, so no
+    // favourite is lost to a run of a version that lacks it. A file the studio may not open
+    // starts the list empty with the notice below raised: no save replaces it.
     explicit FavoritesStore(const std::optional<std::string>& directory = std::nullopt);
 
     // The one store of the data folder for this process, opened on first use and kept while any
@@ -68,5 +70,6 @@ private:
 
     SaveFailureNotice failureNotice;
     std::vector<std::string> ids;
+    std::vector<std::string> unknownIDs;
     AtomicFileStore file;
 };

@@ -21,6 +21,17 @@ std::string copyBase(const PelyxThemeID& id) {
     return id.rawValue.starts_with(customPrefix) ? id.rawValue : std::string(customPrefix) + id.rawValue;
 }
 
+// At the next start each theme of the library is read on its own by the kit's theme reader
+// (decodeLibrary), with that reader's limits: a theme it would refuse must not be kept, or it
+// would be gone at the next start.
+std::optional<ThemeStoreError> readBackRefusal(const PelyxTheme& theme) {
+    const auto bytes = fnd::writeJson(theme.toJson());
+    if (!bytes) return ThemeStoreError::invalid;
+    if (bytes.value().size() > PelyxThemeCodec::maximumBytes) return ThemeStoreError::tooLarge;
+    if (!PelyxThemeCodec::decode(bytes.value())) return ThemeStoreError::invalid;
+    return std::nullopt;
+}
+
 }  // namespace
 
 fnd::JsonValue ThemeLibraryDocument::toJson() const {
@@ -113,6 +124,7 @@ fnd::Result<void, ThemeStoreError> ThemeStore::saveTheme(const PelyxTheme& theme
     if (PelyxTheme::named(theme.id)) return ThemeStoreError::builtin;
     if (!PelyxThemeValidator::isValid(theme)) return ThemeStoreError::invalid;
     if (theme.name.size() > maximumNameBytes) return ThemeStoreError::tooLarge;
+    if (const auto refusal = readBackRefusal(theme)) return *refusal;
     std::vector<PelyxTheme> changed = themes;
     const auto existing =
         std::find_if(changed.begin(), changed.end(), [&](const PelyxTheme& each) { return each.id == theme.id; });

@@ -71,8 +71,9 @@ public:
     bool isCustom(const PelyxThemeID& id) const;
 
     // Replaces the custom theme with the same id in place (even with 200 themes) or appends a
-    // new one, then writes the library with its backup. A name above maximumNameBytes bytes, or a
-    // library that would pass maximumBytes, is refused (tooLarge).
+    // new one, then writes the library with its backup. A name above maximumNameBytes bytes, a
+    // theme whose entry in the library the kit's theme reader would refuse at the next start
+    // (above its 256 KiB), or a library that would pass maximumBytes, is refused (tooLarge).
     fnd::Result<void, ThemeStoreError> saveTheme(const PelyxTheme& theme);
     // Saves a copy with a free "custom-" id and the given name (or "<name> Copy"); the copy.
     fnd::Result<PelyxTheme, ThemeStoreError> duplicate(const PelyxTheme& theme,

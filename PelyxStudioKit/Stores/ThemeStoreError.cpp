@@ -11,8 +11,7 @@ std::string description(ThemeStoreError error) {
             return StudioL10n::text("Your library already holds 200 themes. Delete one to make room.");
         case ThemeStoreError::tooLarge:
             return StudioL10n::text(
-                "This theme would make your library too large to save. Shorten its name or delete themes you no longer "
-                "use.");
+                "This theme is too large to save. Shorten its name or summary, or delete themes you no longer use.");
         case ThemeStoreError::write: break;
     }
     return StudioL10n::text("The theme could not be saved.");

@@ -1,9 +1,10 @@
 #pragma once
 
 // Why the theme store refused a change: the id of a built-in or example theme, a theme the
-// validator finds an error in, a library already holding its 200 custom themes, a library that
-// would grow past what the store reads back (or a name too long in bytes), or a library file that
-// could not be written (read-only or full disk, something else in the file's place).
+// validator finds an error in, a library already holding its 200 custom themes, a theme or a
+// library that would grow past what the store reads back (or a name too long in bytes), or a
+// library file that could not be written (read-only or full disk, something else in the file's
+// place).
 // In every case the library stays as it was.
 
 #include "DODivadCore/PelyxRawEnum.h"

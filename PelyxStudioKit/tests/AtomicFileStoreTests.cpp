@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -299,14 +301,52 @@ TEST_F(AtomicFileStoreTests, LoadingRemovesTheTemporaryFilesOfInterruptedSaves) 
     plant(".notes.json.tmp-short", true);        // not a name a save gives
     plant(".other.json.tmp-a1b2c3d4e5", true);   // another store's
     plant("notes.json.tmp-a1b2c3d4e5", true);
+    // Copies set aside under a quarantine name are written the same way.
+    plant(".notes.json.corrupted-1700000000.tmp-a1b2c3d4e5", true);
+    plant(".notes.json.corrupted-1700000000-3.tmp-Q1w2E3r4T5", true);
+    plant(".notes.json.corrupted-1700000000.tmp-youngone00", false);
     ASSERT_TRUE(fnd::Files::createDirectories(folder.path(".notes.json.tmp-folder0000")).ok());
     TemporaryFolder::write(store.path(), noteFile("kept"));
 
     EXPECT_EQ(load(store).value, Note{"kept"});
-    EXPECT_EQ(
-        fnd::Files::list(folder.path()).value(),
-        (std::vector<std::string>{".notes.json.tmp-folder0000", ".notes.json.tmp-short", ".notes.json.tmp-youngone00",
-                                  ".other.json.tmp-a1b2c3d4e5", "notes.json", "notes.json.tmp-a1b2c3d4e5"}));
+    EXPECT_EQ(fnd::Files::list(folder.path()).value(),
+              (std::vector<std::string>{".notes.json.corrupted-1700000000.tmp-youngone00", ".notes.json.tmp-folder0000",
+                                        ".notes.json.tmp-short", ".notes.json.tmp-youngone00",
+                                        ".other.json.tmp-a1b2c3d4e5", "notes.json", "notes.json.tmp-a1b2c3d4e5"}));
+}
+
+// A real process killed while it sets a copy aside leaves the copy's temporary file; the next
+// load past the age of a running save removes it, and the file itself is untouched.
+TEST_F(AtomicFileStoreTests, AKillWhileACopyIsSetAsideLeavesNoTemporaryFileBehind) {
+    // A large file keeps each copy on its way long enough to be killed half-written.
+    const AtomicFileStore large = storeNamed("notes.json", 8'000'000);
+    const std::string original = noteFile(std::string(4'000'000, 'x'));
+    TemporaryFolder::write(large.path(), original);
+    const auto temporaryFiles = [&] {
+        std::vector<std::string> found = fnd::Files::list(folder.path()).value();
+        std::erase_if(found, [](const std::string& name) { return name.find(".tmp-") == std::string::npos; });
+        return found;
+    };
+    for (int attempt = 0; attempt < 50 && temporaryFiles().empty(); ++attempt) {
+        const pid_t copier = ::fork();
+        ASSERT_GE(copier, 0);
+        if (copier == 0)
+            while (true) (void)large.setAside(large.path());
+        while (temporaryFiles().empty() && ::waitpid(copier, nullptr, WNOHANG) == 0) continue;
+        ::kill(copier, SIGKILL);
+        ::waitpid(copier, nullptr, 0);
+    }
+    const std::vector<std::string> left = temporaryFiles();
+    ASSERT_FALSE(left.empty()) << "no copy was caught half-written";
+    for (const std::string& name : left) {
+        EXPECT_TRUE(name.starts_with(".notes.json.corrupted-")) << name;
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, folder.path(name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    }
+
+    EXPECT_EQ(large.load(Note{"default"}, Note::decode).outcome, AtomicFileStore::LoadOutcome::loaded());
+    EXPECT_TRUE(temporaryFiles().empty());
+    EXPECT_EQ(TemporaryFolder::read(large.path()), original);
 }
 
 // A file name so long that its quarantine name exceeds the file system's 255 bytes while the

@@ -17,18 +17,28 @@ protected:
     TemporaryFolder folder;
 };
 
-TEST_F(FavoritesStoreTests, LoadsKnownIdsInFileOrderAndLeavesTheFileAlone) {
+// Ids of components this kit does not know (another version's) are not shown, but every save
+// keeps them, after the known ones, so a run of this version loses none of them.
+TEST_F(FavoritesStoreTests, LoadsKnownIdsInFileOrderAndKeepsUnknownOnesInTheFile) {
     const std::string contents =
-        R"({"componentIDs": ["pelyx-card", "pelyx-gone", "pelyx-badge", "pelyx-card"], "schemaVersion": 7})";
+        R"({"componentIDs": ["pelyx-card", "pelyx-gone", "pelyx-badge", "pelyx-card", "pelyx-new"], "schemaVersion": 7})";
     writeFile(contents);
-    FavoritesStore store = open();
-    EXPECT_EQ(store.componentIDs(), (IDs{"pelyx-card", "pelyx-badge", "pelyx-card"}));
-    EXPECT_EQ(TemporaryFolder::read(file()), contents);
+    {
+        FavoritesStore store = open();
+        EXPECT_EQ(store.componentIDs(), (IDs{"pelyx-card", "pelyx-badge", "pelyx-card"}));
+        EXPECT_EQ(TemporaryFolder::read(file()), contents);
 
-    store.toggle("pelyx-card");  // removes only the first occurrence
-    EXPECT_EQ(store.componentIDs(), (IDs{"pelyx-badge", "pelyx-card"}));
+        store.toggle("pelyx-card");  // removes only the first occurrence
+        EXPECT_EQ(store.componentIDs(), (IDs{"pelyx-badge", "pelyx-card"}));
+        EXPECT_EQ(FavoritesDocument::decode(TemporaryFolder::read(file()))->componentIDs,
+                  (IDs{"pelyx-badge", "pelyx-card", "pelyx-gone", "pelyx-new"}));
+    }
+    FavoritesStore restarted = open();
+    restarted.move({1}, 0);
+    restarted.toggle("pelyx-badge");
+    EXPECT_EQ(restarted.componentIDs(), (IDs{"pelyx-card"}));
     EXPECT_EQ(FavoritesDocument::decode(TemporaryFolder::read(file()))->componentIDs,
-              (IDs{"pelyx-badge", "pelyx-card"}));
+              (IDs{"pelyx-card", "pelyx-gone", "pelyx-new"}));
 }
 
 TEST_F(FavoritesStoreTests, ToggleTwiceRestoresTheListAndTheBackupHoldsTheStepBetween) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-PlaygroundNode stack(std::vector<PlaygroundNode> children = {}) {
+PlaygroundNode editedStack(std::vector<PlaygroundNode> children = {}) {
     return PlaygroundNode::makeStack(PlaygroundAxis::vertical, PelyxSpacingStep::md, PlaygroundAlignment::leading,
                                      std::move(children));
 }
@@ -18,9 +18,9 @@ struct NestedDocument {
 };
 
 NestedDocument nestedTo(int level) {
-    PlaygroundNode innermost = stack();
+    PlaygroundNode innermost = editedStack();
     const fnd::Uuid deepest = innermost.id;
-    for (int current = level; current > 1; --current) innermost = stack({std::move(innermost)});
+    for (int current = level; current > 1; --current) innermost = editedStack({std::move(innermost)});
     return {PlaygroundDocument("Nested", std::move(innermost)), deepest};
 }
 
@@ -45,20 +45,20 @@ TEST(PlaygroundEditingTests, InsertChecksTargetCountAndDepthInOrder) {
 }
 
 TEST(PlaygroundEditingTests, InsertRefusesToGoBeyondSixtyNodes) {
-    PlaygroundDocument document("Big", stack());
+    PlaygroundDocument document("Big", editedStack());
     for (int index = 0; index < 57; ++index) ASSERT_TRUE(document.insert(component(), document.root.id).ok());
     ASSERT_EQ(document.root.nodeCount(), 58u);
     const PlaygroundDocument before = document;
-    EXPECT_EQ(document.insert(stack({component(), component()}), document.root.id).error(),
+    EXPECT_EQ(document.insert(editedStack({component(), component()}), document.root.id).error(),
               PlaygroundError::tooManyNodes(60));
     EXPECT_EQ(document, before);
-    EXPECT_TRUE(document.insert(stack({component()}), document.root.id).ok());
+    EXPECT_TRUE(document.insert(editedStack({component()}), document.root.id).ok());
     EXPECT_EQ(document.root.nodeCount(), 60u);
     EXPECT_EQ(document.insert(component(), document.root.id).error(), PlaygroundError::tooManyNodes(60));
 }
 
 TEST(PlaygroundEditingTests, InsertPositionsAreClamped) {
-    PlaygroundDocument document("Row", stack({component(), component()}));
+    PlaygroundDocument document("Row", editedStack({component(), component()}));
     const PlaygroundNode first = component("pelyx-badge");
     const PlaygroundNode last = component("pelyx-card");
     ASSERT_TRUE(document.insert(first, document.root.id, -5).ok());
@@ -68,8 +68,8 @@ TEST(PlaygroundEditingTests, InsertPositionsAreClamped) {
 }
 
 TEST(PlaygroundEditingTests, RemoveReturnsTheSubtreeAndRefusesTheRoot) {
-    PlaygroundNode inner = stack({component()});
-    PlaygroundDocument document("Doc", stack({component(), inner}));
+    PlaygroundNode inner = editedStack({component()});
+    PlaygroundDocument document("Doc", editedStack({component(), inner}));
     EXPECT_EQ(document.remove(document.root.id).error(), PlaygroundError::cannotRemoveRoot());
     EXPECT_EQ(document.remove(fnd::Uuid::random()).error(), PlaygroundError::unknownNode());
     const auto removed = document.remove(inner.id);
@@ -80,7 +80,7 @@ TEST(PlaygroundEditingTests, RemoveReturnsTheSubtreeAndRefusesTheRoot) {
 
 TEST(PlaygroundEditingTests, MoveWithinItsOwnStackLandsBeforeTheElementAtThePosition) {
     const PlaygroundNode a = component(), b = component(), c = component();
-    const PlaygroundDocument start("Row", stack({a, b, c}));
+    const PlaygroundDocument start("Row", editedStack({a, b, c}));
     const struct {
         std::ptrdiff_t position;
         std::vector<fnd::Uuid> order;
@@ -101,11 +101,11 @@ TEST(PlaygroundEditingTests, MoveWithinItsOwnStackLandsBeforeTheElementAtThePosi
 }
 
 TEST(PlaygroundEditingTests, MoveRefusalsLeaveTheDocumentUnchanged) {
-    PlaygroundNode innerChild = stack();
-    PlaygroundNode inner = stack({innerChild});
+    PlaygroundNode innerChild = editedStack();
+    PlaygroundNode inner = editedStack({innerChild});
     const PlaygroundNode leaf = component();
     const PlaygroundNode other = component();
-    PlaygroundDocument document("Doc", stack({inner, leaf, other}));
+    PlaygroundDocument document("Doc", editedStack({inner, leaf, other}));
     const PlaygroundDocument before = document;
 
     EXPECT_EQ(document.move(document.root.id, inner.id).error(), PlaygroundError::cannotRemoveRoot());
@@ -120,7 +120,7 @@ TEST(PlaygroundEditingTests, MoveRefusalsLeaveTheDocumentUnchanged) {
 
 TEST(PlaygroundEditingTests, MovingADeepSubtreeBelowLevelFiveIsTooDeep) {
     auto [document, level5] = nestedTo(5);
-    const PlaygroundNode subtree = stack({stack({component()})});  // depth 3
+    const PlaygroundNode subtree = editedStack({editedStack({component()})});  // depth 3
     ASSERT_TRUE(document.insert(subtree, document.root.id).ok());
     const PlaygroundDocument before = document;
     EXPECT_EQ(document.move(subtree.id, level5).error(), PlaygroundError::tooDeep(6));
@@ -129,7 +129,7 @@ TEST(PlaygroundEditingTests, MovingADeepSubtreeBelowLevelFiveIsTooDeep) {
 
 TEST(PlaygroundEditingTests, MoveBySwapsWithTheSiblingAtTheOffset) {
     const PlaygroundNode a = component(), b = component(), c = component();
-    PlaygroundDocument document("Row", stack({a, b, c}));
+    PlaygroundDocument document("Row", editedStack({a, b, c}));
     EXPECT_FALSE(document.moveBy(a.id, -1));
     EXPECT_FALSE(document.moveBy(document.root.id, 1));
     EXPECT_FALSE(document.moveBy(fnd::Uuid::random(), 1));
@@ -143,8 +143,8 @@ TEST(PlaygroundEditingTests, MoveBySwapsWithTheSiblingAtTheOffset) {
 
 TEST(PlaygroundEditingTests, UpdatesApplyOnlyToTheirKindOfNode) {
     const PlaygroundNode leaf = component();
-    PlaygroundNode inner = stack({component()});
-    PlaygroundDocument document("Doc", stack({leaf, inner}));
+    PlaygroundNode inner = editedStack({component()});
+    PlaygroundDocument document("Doc", editedStack({leaf, inner}));
 
     EXPECT_EQ(document.updateValues(inner.id, {}).error(), PlaygroundError::unknownNode());
     EXPECT_EQ(document.updateValues(fnd::Uuid::random(), {}).error(), PlaygroundError::unknownNode());
@@ -170,8 +170,8 @@ TEST(PlaygroundEditingTests, UpdatesApplyOnlyToTheirKindOfNode) {
 
 TEST(PlaygroundEditingTests, QueriesWalkInPreOrder) {
     const PlaygroundNode badge1 = component("pelyx-badge"), badge2 = component("pelyx-badge"), button = component();
-    PlaygroundNode inner = stack({badge2, button});
-    PlaygroundDocument document("Doc", stack({badge1, inner}));
+    PlaygroundNode inner = editedStack({badge2, button});
+    PlaygroundDocument document("Doc", editedStack({badge1, inner}));
     EXPECT_EQ(document.root.componentIDs(), (std::vector<std::string>{"pelyx-badge", "pelyx-button"}));
     EXPECT_EQ(document.parent(button.id), (PlaygroundNode::ParentInfo{inner.id, 1}));
     EXPECT_FALSE(document.parent(document.root.id).has_value());

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::optional<PreviewConfiguration> decode(std::string_view text) {
+std::optional<PreviewConfiguration> decodeConfiguration(std::string_view text) {
     const auto parsed = fnd::parseJson(text);
     fnd::JsonDecoder decoder(parsed.value());
     PreviewConfiguration configuration = PreviewConfiguration::fromJson(decoder.root());
@@ -80,18 +80,19 @@ TEST(PreviewConfigurationTests, JsonFormLeavesOutAbsentOptionalsAndRequiresTheRe
     const std::string text = fnd::writeJson(configuration.toJson()).value();
     EXPECT_EQ(text.find("density"), std::string::npos);
     EXPECT_EQ(text.find("textSizeIndex"), std::string::npos);
-    EXPECT_EQ(decode(text), configuration);
+    EXPECT_EQ(decodeConfiguration(text), configuration);
 
     configuration.density = PelyxDensity::compact;
     configuration.textSizeIndex = 4;
-    EXPECT_EQ(decode(fnd::writeJson(configuration.toJson()).value()), configuration);
+    EXPECT_EQ(decodeConfiguration(fnd::writeJson(configuration.toJson()).value()), configuration);
 
     const std::string base =
         R"("themeID": "x", "appearance": "light", "backdrop": "stage", "simulateReduceTransparency": false, "simulateReduceMotion": true)";
-    EXPECT_TRUE(decode("{" + base + R"(, "rightToLeft": false, "density": null, "textSizeIndex": null})").has_value());
-    EXPECT_FALSE(decode("{" + base + "}").has_value());
-    EXPECT_FALSE(decode("{" + base + R"(, "rightToLeft": "no"})").has_value());
-    EXPECT_FALSE(decode("{" + base + R"(, "rightToLeft": false, "density": "dense"})").has_value());
+    EXPECT_TRUE(decodeConfiguration("{" + base + R"(, "rightToLeft": false, "density": null, "textSizeIndex": null})")
+                    .has_value());
+    EXPECT_FALSE(decodeConfiguration("{" + base + "}").has_value());
+    EXPECT_FALSE(decodeConfiguration("{" + base + R"(, "rightToLeft": "no"})").has_value());
+    EXPECT_FALSE(decodeConfiguration("{" + base + R"(, "rightToLeft": false, "density": "dense"})").has_value());
 }
 
 }  // namespace

@@ -101,6 +101,49 @@ TEST_F(ThemeStoreTests, NamesLongInBytesAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(refusal(store.saveTheme(custom("past-limit", atTheLimit + "e"))), ThemeStoreError::tooLarge);
 }
 
+// A theme file may leave members out; the library writes every member, so a file just under
+// the reader's 256 KiB can make an entry above it, one the next start would refuse. The store
+// keeps only what it reads back: up to the last byte of the limit, and not one byte more.
+TEST_F(ThemeStoreTests, ThemesAreKeptOnlyWhenTheirLibraryEntryReadsBack) {
+    const auto accents = [](std::size_t count) {
+        std::string marks;
+        for (std::size_t mark = 0; mark < count; ++mark) marks += "\u0301";
+        return marks;
+    };
+    const std::string head = R"({"schemaVersion": 1, "id": "heavy", "name": "Heavy", "summary": "a)";
+    const std::string tail = "\"}";
+    std::string sparse = head + accents((PelyxThemeCodec::maximumBytes - 10 - head.size() - tail.size()) / 2) + tail;
+    ASSERT_LE(sparse.size(), PelyxThemeCodec::maximumBytes);
+    ASSERT_TRUE(PelyxThemeCodec::decode(sparse).ok()) << "the file alone is readable";
+
+    ThemeStore store = open();
+    ASSERT_TRUE(store.saveTheme(custom("kept")));
+    const std::string before = TemporaryFolder::read(file());
+    const auto imported = store.importTheme(sparse);
+    ASSERT_FALSE(imported.ok());
+    EXPECT_EQ(imported.error(), ThemeImportError(ThemeStoreError::tooLarge));
+    EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"kept"});
+    EXPECT_EQ(TemporaryFolder::read(file()), before);
+
+    // A summary that brings the entry to exactly the limit is kept and read back at the next start.
+    PelyxTheme fitting = custom("fitting");
+    const std::size_t plain = fnd::writeJson(fitting.toJson()).value().size();
+    const std::size_t room = PelyxThemeCodec::maximumBytes - plain;
+    const std::size_t letters = room % 2 == 1 ? 1 : 2;
+    fitting.summary = std::string(letters, 'a') + accents((room - letters) / 2);
+    ASSERT_EQ(fnd::writeJson(fitting.toJson()).value().size(), PelyxThemeCodec::maximumBytes);
+    EXPECT_TRUE(store.saveTheme(fitting).ok());
+    PelyxTheme past = fitting;
+    past.id = PelyxThemeID("toolong");  // as long as "fitting"
+    past.summary += "\u0301";
+    EXPECT_EQ(refusal(store.saveTheme(past)), ThemeStoreError::tooLarge);
+
+    const ThemeStore restarted = open();
+    EXPECT_EQ(ids(restarted.customThemes()), (std::vector<std::string>{"kept", "fitting"}));
+    EXPECT_EQ(restarted.customThemes()[1].summary, fitting.summary);
+    EXPECT_EQ(restarted.recoveryNotice(), std::nullopt);
+}
+
 TEST_F(ThemeStoreTests, UniqueIdsTakeTheFirstFreeSuffixOnTheStem) {
     ThemeStore store = open();
     EXPECT_EQ(store.uniqueID("custom-ocean"), PelyxThemeID("custom-ocean"));

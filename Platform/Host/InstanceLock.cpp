@@ -42,16 +42,23 @@ bool makeFolder(const std::string& folder, std::string& error) {
     return true;
 }
 
-// Opens the lock file, refusing links and files of other users, and closes it to everyone else.
+// Opens the lock file. Only a plain file of this user's with no other name is taken: a link
+// (symbolic or hard), a folder or another user's file planted under the lock's name would let
+// two studios run on the folder, or have the process id written into someone else's file.
 int openLockFile(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const std::string planted =
+        "The lock file " + path +
+        " is not a plain file of this user (a link, a folder or another user's file): remove it";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
-        error = systemError("Cannot open the lock file " + path, errno);
+        error = errno == ELOOP || errno == EISDIR || errno == ENXIO
+                    ? planted
+                    : systemError("Cannot open the lock file " + path, errno);
         return -1;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid()) {
-        error = "The lock file " + path + " is not a file of this user";
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid() || info.st_nlink != 1) {
+        error = planted;
         ::close(fd);
         return -1;
     }
@@ -120,12 +127,14 @@ InstanceLock::Claim InstanceLock::claim(const std::string& folder, const std::ve
     if (impl->lockFd < 0) return result;
 
     if (::flock(impl->lockFd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK) {
-            result.error = systemError("Cannot lock " + impl->lockPath, errno);
-            return result;
-        }
+        const int error = errno;
+        // Not ours: the file is left as it is.
         ::close(impl->lockFd);
         impl->lockFd = -1;
+        if (error != EWOULDBLOCK) {
+            result.error = systemError("Cannot lock " + impl->lockPath, error);
+            return result;
+        }
         if (internal::OwnerSocket::send(impl->socketPath, message, options.answerTimeout)) {
             result.outcome = Outcome::handedOver;
         } else {

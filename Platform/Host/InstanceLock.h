@@ -29,7 +29,10 @@ public:
     enum class Outcome {
         owner,       // this process owns the folder: `lock` holds it
         handedOver,  // another process owns it and took the message
-        unlocked,    // the folder cannot be locked (unwritable, not a folder...): `error` says why
+        // The folder cannot be locked (unwritable, not a folder, something other than a plain
+        // file of this user's at the lock's name, which is then left untouched): `error` says
+        // why. Another process may own the folder, so its files are not to be written.
+        unlocked,
         unanswered,  // another process owns it but took no message in time: `error` says so
     };
     struct Claim {

@@ -2,6 +2,7 @@
 
 #include "Platform/Host/Application.h"
 #include "Platform/Host/internal/WindowImpl.h"
+#include "Platform/Host/internal/QtText.h"
 #include "Platform/Render/Capture.h"
 #include "Platform/UI/EnvironmentKeys.h"
 
@@ -11,11 +12,7 @@
 #include <QMetaObject>
 
 namespace host {
-namespace {
-
-QString textOf(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
+namespace {}  // namespace
 
 Window::Impl::Impl(Application& application, ui::View view, WindowOptions windowOptions)
     : application(application), options(std::move(windowOptions)) {

@@ -15,7 +15,7 @@ constexpr double kappa = 0.5522847498;
 Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-std::string number(double value) {
+std::string pathNumber(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", std::abs(value) < 1e-9 ? 0.0 : value);
     return text;
@@ -388,16 +388,17 @@ std::string Path::description() const {
         for (const auto& part : parts) text += part;
     };
     const Rect& r = primitiveRect_;
-    const std::string box = number(r.x()) + "," + number(r.y()) + "," + number(r.width()) + "," + number(r.height());
+    const std::string box =
+        pathNumber(r.x()) + "," + pathNumber(r.y()) + "," + pathNumber(r.width()) + "," + pathNumber(r.height());
     switch (primitive_) {
         case Primitive::rect: append({"rect(", box, ")"}); return text;
         case Primitive::ellipse: append({"ellipse(", box, ")"}); return text;
         case Primitive::roundedRect: {
-            append({"roundedRect(", box, "; ", number(primitiveRadii_[0])});
+            append({"roundedRect(", box, "; ", pathNumber(primitiveRadii_[0])});
             if (!(primitiveRadii_[0] == primitiveRadii_[1] && primitiveRadii_[1] == primitiveRadii_[2] &&
                   primitiveRadii_[2] == primitiveRadii_[3]))
-                append({" ", number(primitiveRadii_[1]), " ", number(primitiveRadii_[2]), " ",
-                        number(primitiveRadii_[3])});
+                append({" ", pathNumber(primitiveRadii_[1]), " ", pathNumber(primitiveRadii_[2]), " ",
+                        pathNumber(primitiveRadii_[3])});
             append({primitiveStyle_ == RoundedCornerStyle::continuous ? " continuous)" : ")"});
             return text;
         }
@@ -406,10 +407,18 @@ std::string Path::description() const {
     text = "path(";
     for (const Element& e : elements()) {
         switch (e.kind) {
-            case Element::Kind::move: append({"M", number(e.points[0].x), ",", number(e.points[0].y), " "}); break;
-            case Element::Kind::line: append({"L", number(e.points[0].x), ",", number(e.points[0].y), " "}); break;
-            case Element::Kind::quad: append({"Q", number(e.points[1].x), ",", number(e.points[1].y), " "}); break;
-            case Element::Kind::cubic: append({"C", number(e.points[2].x), ",", number(e.points[2].y), " "}); break;
+            case Element::Kind::move:
+                append({"M", pathNumber(e.points[0].x), ",", pathNumber(e.points[0].y), " "});
+                break;
+            case Element::Kind::line:
+                append({"L", pathNumber(e.points[0].x), ",", pathNumber(e.points[0].y), " "});
+                break;
+            case Element::Kind::quad:
+                append({"Q", pathNumber(e.points[1].x), ",", pathNumber(e.points[1].y), " "});
+                break;
+            case Element::Kind::cubic:
+                append({"C", pathNumber(e.points[2].x), ",", pathNumber(e.points[2].y), " "});
+                break;
             case Element::Kind::close: append({"Z "}); break;
         }
     }

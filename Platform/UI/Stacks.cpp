@@ -18,6 +18,11 @@ StackParameters StackElement::parameters() const {
     return {data().axis, data().alignment, data().spacing.value_or(defaultStackSpacing)};
 }
 
+std::optional<Axis> StackElement::orderedAxis() const {
+    if (parameters().spacing < 0) return std::nullopt;
+    return data().axis;
+}
+
 Size StackElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     forgetEarlierPasses(pass);
     arrangements_.push_back(arrangeStack(childSubviews(), proposal, parameters(), pass));

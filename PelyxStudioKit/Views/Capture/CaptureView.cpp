@@ -5,7 +5,12 @@
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "PelyxStudioKit/Views/Detail/DetailState.h"
 #include "PelyxStudioKit/Views/Preview/PreviewBackdropView.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewTypes.h"
 
 ui::View CaptureView::body(ui::Context&) const {
     const InspectorValues values = DetailState::initial(descriptor, model->launch()).values;

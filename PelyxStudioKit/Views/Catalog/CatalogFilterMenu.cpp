@@ -3,10 +3,14 @@
 #include "DODivadCore/PelyxComponentCatalog.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Context.h"
 #include "Platform/UI/Controls/Menu.h"
 #include "Platform/UI/Controls/Picker.h"
 #include "Platform/UI/Controls/Toggle.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/View.h"
 
 namespace {
 

@@ -5,12 +5,15 @@
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
 #include "PelyxStudioKit/Views/Catalog/ComponentRow.h"
 #include "PelyxStudioKit/Views/Styling/UnavailableView.h"
+#include "Platform/UI/AnyHashable.h"
+#include "Platform/UI/Binding.h"
 #include "Platform/UI/Containers/List.h"
 #include "Platform/UI/Containers/Searchable.h"
 #include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Context.h"
 #include "Platform/UI/Navigation/NavigationLink.h"
 #include "Platform/UI/Navigation/Toolbar.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/View.h"
 
 #include <set>
 

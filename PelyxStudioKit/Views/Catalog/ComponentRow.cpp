@@ -4,7 +4,19 @@
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
 #include "PelyxStudioKit/Views/Styling/StudioIconTile.h"
 #include "PelyxStudioKit/Views/Styling/StudioTint.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewModifiers.h"
+#include "Platform/UI/ViewTypes.h"
 
 ui::View ComponentRow::body(ui::Context&) const {
     const PelyxComponentInfo& info = descriptor.info();

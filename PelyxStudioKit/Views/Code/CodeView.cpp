@@ -2,9 +2,24 @@
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Code/StudioPasteboard.h"
-#include "Platform/Foundation/Task.h"
 #include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
-#include "Platform/UI/UI.h"
+#include "Platform/Foundation/Task.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/AnyHashable.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/State.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewModifiers.h"
+#include "Platform/UI/ViewTypes.h"
 
 #include <chrono>
 

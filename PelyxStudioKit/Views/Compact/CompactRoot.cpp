@@ -9,11 +9,15 @@
 #include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
 #include "PelyxStudioKit/Views/Settings/SettingsView.h"
 #include "PelyxStudioKit/Views/Themes/ThemesView.h"
+#include "Platform/UI/AnyHashable.h"
 #include "Platform/UI/Containers/Searchable.h"
+#include "Platform/UI/Context.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Navigation/TabView.h"
 #include "Platform/UI/Navigation/Toolbar.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/State.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
 
 namespace {
 

@@ -4,12 +4,22 @@
 #include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorView.h"
 #include "PelyxStudioKit/Views/Preview/PreviewOptionsMenu.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/GeometryReader.h"
 #include "Platform/UI/Navigation/Inspector.h"
 #include "Platform/UI/Navigation/NavigationSplitView.h"
 #include "Platform/UI/Navigation/Toolbar.h"
 #include "Platform/UI/Presentations/Sheet.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/State.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewTypes.h"
 
 namespace {
 

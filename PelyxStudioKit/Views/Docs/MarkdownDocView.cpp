@@ -1,7 +1,20 @@
 #include "PelyxStudioKit/Views/Docs/MarkdownDocView.h"
 
 #include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/AnyHashable.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewModifiers.h"
+#include "Platform/UI/ViewTypes.h"
 
 namespace {
 

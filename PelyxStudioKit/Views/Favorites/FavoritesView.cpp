@@ -4,9 +4,17 @@
 #include "PelyxStudioKit/Views/Catalog/ComponentRow.h"
 #include "PelyxStudioKit/Views/Styling/HoverHighlight.h"
 #include "PelyxStudioKit/Views/Styling/UnavailableView.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Containers/List.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/ForEach.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Label.h"
 #include "Platform/UI/Navigation/Toolbar.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
 
 #include <algorithm>
 #include <set>

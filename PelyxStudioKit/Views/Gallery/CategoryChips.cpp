@@ -4,7 +4,12 @@
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
 #include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
 #include "PelyxStudioKit/Views/Styling/StudioChip.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/View.h"
 
 namespace {
 

@@ -2,9 +2,24 @@
 
 #include "DODivadTokens/PelyxRGBA.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/Context.h"
 #include "Platform/UI/Controls/TextField.h"
+#include "Platform/UI/Environment.h"
+#include "Platform/UI/Font.h"
 #include "Platform/UI/Presentations/Popover.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/ResolvedColor.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewTypes.h"
 
 #include <array>
 

@@ -3,7 +3,13 @@
 #include "PelyxStudioKit/Views/Inspector/InspectorControl.h"
 #include "PelyxStudioKit/Views/Inspector/internal/InspectorParts.h"
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/AnyHashable.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/View.h"
 
 ui::View InspectorCard::body(ui::Context&) const {
     const InspectorValues current = values.get();

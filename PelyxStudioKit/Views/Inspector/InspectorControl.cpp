@@ -2,7 +2,8 @@
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Inspector/internal/InspectorControls.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/View.h"
 
 bool usesSlider(const InspectorField::Kind::Number& number) {
     const double step = number.step > 0.0001 ? number.step : 0.0001;

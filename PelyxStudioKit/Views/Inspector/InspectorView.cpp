@@ -2,9 +2,11 @@
 
 #include "PelyxStudioKit/Views/Inspector/InspectorControl.h"
 #include "PelyxStudioKit/Views/Inspector/internal/InspectorParts.h"
+#include "Platform/UI/AnyHashable.h"
 #include "Platform/UI/Containers/Form.h"
 #include "Platform/UI/Containers/Section.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/View.h"
 
 ui::View InspectorView::body(ui::Context&) const {
     const InspectorValues current = values.get();

@@ -4,7 +4,15 @@
 
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/AnyHashable.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/StrokeStyle.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewTypes.h"
 
 namespace {
 

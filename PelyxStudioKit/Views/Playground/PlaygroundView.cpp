@@ -7,11 +7,21 @@
 #include "PelyxStudioKit/Views/Playground/internal/PlaygroundTexts.h"
 #include "PelyxStudioKit/Views/Preview/PreviewCanvas.h"
 #include "PelyxStudioKit/Views/Preview/PreviewOptionsMenu.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Controls/ControlModifiers.h"
 #include "Platform/UI/Controls/Picker.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/Navigation/Toolbar.h"
 #include "Platform/UI/Presentations/Alert.h"
 #include "Platform/UI/Presentations/FileDialogs.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
 
 namespace {
 

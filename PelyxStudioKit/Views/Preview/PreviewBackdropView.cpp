@@ -2,7 +2,13 @@
 
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/Views/Preview/internal/BackdropDrawings.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/GraphicsContext.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/View.h"
 
 namespace {
 

@@ -1,11 +1,16 @@
 #include "PelyxStudioKit/Views/Preview/PreviewOptionsMenu.h"
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Context.h"
 #include "Platform/UI/Controls/Menu.h"
 #include "Platform/UI/Controls/Picker.h"
 #include "Platform/UI/Controls/Toggle.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/View.h"
 
 namespace {
 

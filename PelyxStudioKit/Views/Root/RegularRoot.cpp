@@ -11,11 +11,17 @@
 #include "PelyxStudioKit/Views/Settings/SettingsView.h"
 #include "PelyxStudioKit/Views/Themes/ThemePreviewPage.h"
 #include "PelyxStudioKit/Views/Themes/ThemesView.h"
+#include "Platform/UI/AnyHashable.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Containers/List.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Label.h"
 #include "Platform/UI/Navigation/NavigationSplitView.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Navigation/Toolbar.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
 
 namespace {
 

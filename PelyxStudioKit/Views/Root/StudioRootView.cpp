@@ -8,8 +8,13 @@
 #include "PelyxStudioKit/Views/Root/SaveFailureNoticeView.h"
 #include "PelyxStudioKit/Views/Root/StudioLinks.h"
 #include "Platform/Foundation/Locale.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/AnyHashable.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Context.h"
 #include "Platform/UI/Controls/PlatformText.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewTypes.h"
 #include "Platform/UI/WindowServices.h"
 
 namespace {

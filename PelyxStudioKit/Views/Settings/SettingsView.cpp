@@ -5,15 +5,21 @@
 #include "PelyxStudioKit/Views/Bindings/StudioModelBindings.h"
 #include "PelyxStudioKit/Views/Root/StudioLanguageSetting.h"
 #include "Platform/Foundation/Url.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Containers/Form.h"
 #include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Context.h"
 #include "Platform/UI/Controls/LabeledContent.h"
 #include "Platform/UI/Controls/Link.h"
 #include "Platform/UI/Controls/Picker.h"
 #include "Platform/UI/Controls/Toggle.h"
 #include "Platform/UI/Navigation/Toolbar.h"
 #include "Platform/UI/Presentations/Alert.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/State.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewTypes.h"
 
 namespace {
 

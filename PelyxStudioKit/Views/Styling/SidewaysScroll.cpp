@@ -1,6 +1,8 @@
 #include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
 
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/View.h"
 
 ui::View sidewaysScroll(ui::View content, bool showsIndicators) {
     return ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal), .showsIndicators = showsIndicators},

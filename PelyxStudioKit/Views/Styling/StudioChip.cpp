@@ -1,6 +1,20 @@
 #include "PelyxStudioKit/Views/Styling/StudioChip.h"
 
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewModifiers.h"
+#include "Platform/UI/ViewTypes.h"
 
 ui::View StudioChip::body(ui::Context&) const {
     const ui::Capsule capsule(ui::RoundedCornerStyle::continuous);

@@ -1,7 +1,17 @@
 #include "PelyxStudioKit/Views/Styling/UnavailableView.h"
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewModifiers.h"
+#include "Platform/UI/ViewTypes.h"
 
 UnavailableView UnavailableView::search(const std::string& query) {
     return UnavailableView{

@@ -3,7 +3,16 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/ThemeEditor/internal/ThemeEditorSections.h"
 #include "PelyxStudioKit/Views/Themes/ThemeExport.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Containers/Form.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Navigation/Toolbar.h"
+#include "Platform/UI/Presentations/Alert.h"
+#include "Platform/UI/Presentations/FileDialogs.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
 
 std::string ThemeEditorView::roleTitle(PelyxColorToken role) {
     switch (role) {

@@ -5,7 +5,9 @@
 #include "PelyxStudioKit/Stores/ThemeStoreError.h"
 #include "PelyxStudioKit/Views/Code/StudioPasteboard.h"
 #include "PelyxStudioKit/Views/Themes/ThemeShareMenu.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/View.h"
 
 std::string ThemeActions::swiftSource(const PelyxTheme& theme) {
     return PelyxThemeSwiftExporter::export_(theme, swiftModule);

@@ -3,7 +3,16 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Preview/PreviewCanvas.h"
 #include "PelyxStudioKit/Views/Themes/ThemeSampleView.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Navigation/Toolbar.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
 
 ui::View ThemePreviewPage::body(ui::Context&) const {
     const PelyxTheme theme = model->resolvedTheme();

@@ -6,7 +6,17 @@
 #include "DODivadEffects/PelyxSurfaceModifier.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Controls/Toggle.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
 
 namespace {
 

@@ -3,7 +3,13 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Code/StudioPasteboard.h"
 #include "PelyxStudioKit/Views/Themes/ThemeExport.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Controls/Menu.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Presentations/FileDialogs.h"
+#include "Platform/UI/View.h"
 
 ui::View ThemeShareMenu::body(ui::Context& cx) const {
     const std::optional<ui::ExportedFile> file = exportedThemeFile(theme);

@@ -4,7 +4,15 @@
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/Views/Preview/PreviewBackdropView.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/Context.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
 
 namespace {
 

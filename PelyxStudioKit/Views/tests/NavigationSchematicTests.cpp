@@ -54,7 +54,7 @@ TEST(NavigationSchematicTests, EachNavigationComponentHasItsDrawingAndOthersGetT
 TEST(NavigationSchematicTests, ColoursComeFromTheActivePaletteAndTheSelectedTabIsPrimary) {
     auto tabBar = show("pelyx-tab-bar");
     EXPECT_EQ(tabBar->find(ui::bySymbol("house.fill")).foregroundColor(),
-              ui::ResolvedColor(0, 0x44 / 255.0, 0xCC / 255.0, 1));
+              (ui::ResolvedColor{0, 0x44 / 255.0, 0xCC / 255.0, 1}));
     auto light = show("pelyx-navigation-bar");
     auto dark = show("pelyx-navigation-bar", {.scheme = ui::ColorScheme::dark});
     EXPECT_NEAR(light->find(ui::bySymbol("chevron.left")).foregroundColor().red, 0x11 / 255.0, 0.01);

@@ -31,7 +31,7 @@ TEST_F(ThemeSampleViewTests, ThemeColoursAndDensityReachTheSample) {
     theme.density = PelyxDensity::compact;
     auto compact = sample(theme);
     EXPECT_EQ(compact->find(ui::byText("Sample heading")).foregroundColor(),
-              ui::ResolvedColor(0x12 / 255.0, 0x34 / 255.0, 0x56 / 255.0, 1));
+              (ui::ResolvedColor{0x12 / 255.0, 0x34 / 255.0, 0x56 / 255.0, 1}));
     // A role without a colour of its own draws with its system colour.
     EXPECT_EQ(compact->find(ui::byText("Success")).foregroundColor(),
               PelyxSystemColors::color(PelyxColorToken::success).resolve(ui::ColorScheme::light));

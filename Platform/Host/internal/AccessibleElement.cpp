@@ -1,6 +1,7 @@
 #include "Platform/Host/internal/AccessibleElement.h"
 
 #include "Platform/Host/internal/AccessibilityBridge.h"
+#include "Platform/Host/internal/QtText.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -15,8 +16,6 @@ namespace {
 
 // The most steps one request to set a value takes (a screen reader's request, not a loop).
 constexpr int maximumSteps = 1000;
-
-QString textOf(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The words a disclosure group's value gives its state in.
 bool isExpandedValue(const std::string& value) { return value == "expanded"; }

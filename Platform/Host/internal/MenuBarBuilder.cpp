@@ -1,5 +1,6 @@
 #include "Platform/Host/internal/MenuBarBuilder.h"
 
+#include "Platform/Host/internal/QtText.h"
 #include "Platform/UI/Controls/PlatformText.h"
 #include "Platform/UI/EnvironmentKeys.h"
 
@@ -8,8 +9,6 @@
 
 namespace host {
 namespace {
-
-QString textOf(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 void appendSignature(std::string& signature, const std::vector<ui::CommandItem>& items) {
     for (const ui::CommandItem& item : items) {

@@ -92,10 +92,11 @@ std::string OwnerSocket::pathFor(const std::string& folder) {
 OwnerSocket OwnerSocket::listen(const std::string& path) {
     OwnerSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!socket.valid()) return {};
-    // Only the owner of the folder's lock gets here, so a socket already at the path is stale;
-    // anything else there is left alone (bind then fails).
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) ::unlink(path.c_str());
+    // Only the owner of the folder's lock gets here, so whatever has the name is not a live
+    // owner's: a crashed owner's socket, or a file or link planted there, which would leave every
+    // later launch unanswered. The entry itself goes (a link is not followed; a folder only when
+    // empty).
+    if (::unlink(path.c_str()) != 0 && errno == EISDIR) ::rmdir(path.c_str());
     const sockaddr_un address = addressOf(path);
     // The socket file is born closed to other users (no window in which they could connect).
     const mode_t previous = ::umask(0177);

@@ -23,7 +23,8 @@ public:
     // folder in the user's runtime folder; empty when neither is possible.
     static std::string pathFor(const std::string& folder);
 
-    // Listens at `path` (replacing what a crashed owner left there), non-blocking; invalid on failure.
+    // Listens at `path` (replacing whatever entry has that name, never following it),
+    // non-blocking; invalid on failure.
     static OwnerSocket listen(const std::string& path);
     // The next waiting connection of this user's processes (others are closed), non-blocking;
     // invalid when none waits.

@@ -1,5 +1,7 @@
 #include "Platform/Host/internal/PortalFileChooser.h"
 
+#include "Platform/Host/internal/QtText.h"
+
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -79,8 +81,6 @@ void registerFilterTypes() {
     }();
     (void)registered;
 }
-
-QString textOf(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The portal's options for a request: where it opens, what it offers, and the token that names
 // the request object it answers on.

@@ -79,7 +79,7 @@ TEST(InputTranslation, ScrollsTrackpadPixelsAsTheyAreAndWheelNotchesByThreeLines
     const QWheelEvent trackpad({10, 20}, {10, 20}, QPoint(3, -12), QPoint(24, -96), Qt::NoButton, Qt::NoModifier,
                                Qt::ScrollUpdate, false);
     const ui::ScrollEvent fine = InputTranslation::scrollEventOf(trackpad);
-    EXPECT_EQ(fine.location, ui::Point(10, 20));
+    EXPECT_EQ(fine.location, (ui::Point{10, 20}));
     EXPECT_DOUBLE_EQ(fine.deltaX, -3);
     EXPECT_DOUBLE_EQ(fine.deltaY, 12) << "fingers moving up show content further down";
     const QWheelEvent notch({0, 0}, {0, 0}, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier,

@@ -15,10 +15,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -93,20 +95,73 @@ TEST(InstanceLock, TheOwnerKeepsItsFolderLockAndSocketClosedToOtherUsers) {
     EXPECT_EQ(host::InstanceLock::claim(folder, {}).outcome, Outcome::owner);
 }
 
+// Whatever stands at the lock's name other than a plain file of this user's is refused, and
+// left exactly as it was: two processes must never both believe they own the folder, and the
+// owner's process id must never land in a file the lock's name merely points to.
 TEST(InstanceLock, AFolderThatCannotBeLockedIsReportedAndNotTaken) {
     Folder base;
     const std::string file = base.path + "/file";
-    ASSERT_TRUE(fnd::Files::writeAtomically(file, "x").ok());
-    const std::string linked = base.path + "/linked";
-    std::filesystem::create_directory(linked);
-    std::filesystem::create_symlink(file, linked + "/studio.lock");
-    for (const std::string& folder : {file, linked}) {
-        auto claim = host::InstanceLock::claim(folder, {});
-        EXPECT_EQ(claim.outcome, Outcome::unlocked) << folder;
-        EXPECT_FALSE(claim.error.empty()) << folder;
-        EXPECT_EQ(claim.lock, nullptr) << folder;
+    ASSERT_TRUE(fnd::Files::writeAtomically(file, "x", {.mode = 0644}).ok());
+    const auto plantedFolder = [&](const std::string& name, const std::function<void(const std::string&)>& plant) {
+        const std::string folder = base.path + "/" + name;
+        std::filesystem::create_directory(folder);
+        plant(folder + "/studio.lock");
+        return folder;
+    };
+    std::vector<std::string> folders = {
+        file,  // no folder at all
+        plantedFolder("symbolic", [&](const std::string& lock) { std::filesystem::create_symlink(file, lock); }),
+        plantedFolder("hard", [&](const std::string& lock) { std::filesystem::create_hard_link(file, lock); }),
+        plantedFolder("folder", [](const std::string& lock) { std::filesystem::create_directory(lock); }),
+    };
+    // Another user's file can only be planted by the superuser.
+    if (::geteuid() == 0)
+        folders.push_back(plantedFolder("foreign", [](const std::string& lock) {
+            ASSERT_TRUE(fnd::Files::writeAtomically(lock, "", {.mode = 0666}).ok());
+            ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+        }));
+    for (const std::string& folder : folders) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            auto claim = host::InstanceLock::claim(folder, {});
+            EXPECT_EQ(claim.outcome, Outcome::unlocked) << folder;
+            EXPECT_FALSE(claim.error.empty()) << folder;
+            EXPECT_EQ(claim.lock, nullptr) << folder;
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder + "/studio.socket")) << folder;
     }
     EXPECT_EQ(fnd::Files::readAll(file, 100).value(), "x");
+    EXPECT_EQ(modeOf(file), 0644u);
+}
+
+// A crashed owner's socket, a file or a link (even one to a live socket elsewhere) at the
+// socket's name is the new owner's to replace; otherwise every later launch would be told the
+// owner does not answer.
+TEST(InstanceLock, TheOwnerReplacesWhateverHasTheSocketsName) {
+    host::testing::ensureApplication();
+    Folder base;
+    const std::string outside = base.path + "/outside";
+    ASSERT_TRUE(fnd::Files::writeAtomically(outside, "kept").ok());
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> plants = {
+        {"file", [](const std::string& socket) { ASSERT_TRUE(fnd::Files::writeAtomically(socket, "").ok()); }},
+        {"link", [&](const std::string& socket) { std::filesystem::create_symlink(outside, socket); }},
+        {"dangling link",
+         [&](const std::string& socket) { std::filesystem::create_symlink(base.path + "/none", socket); }},
+        {"empty folder", [](const std::string& socket) { std::filesystem::create_directory(socket); }},
+    };
+    for (const auto& [kind, plant] : plants) {
+        Folder folder;
+        plant(folder.path + "/studio.socket");
+        auto claim = host::InstanceLock::claim(folder.path, {});
+        ASSERT_EQ(claim.outcome, Outcome::owner) << kind;
+        ASSERT_EQ(claim.lock->socketPath(), folder.path + "/studio.socket") << kind;
+        std::vector<std::string> received;
+        claim.lock->onMessage([&](std::vector<std::string> message) { received = std::move(message); });
+        Child later(folder.path, "send", {"planted"});
+        ASSERT_TRUE(later.finish()) << kind;
+        EXPECT_NE(later.output().find(outcomeLine(Outcome::handedOver)), std::string::npos) << kind;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return received == std::vector<std::string>{"planted"}; }, 5000)) << kind;
+    }
+    EXPECT_EQ(fnd::Files::readAll(outside, 100).value(), "kept");
 }
 
 TEST(InstanceLock, ALaterLaunchHandsItsMessageToTheOwnerAndEnds) {

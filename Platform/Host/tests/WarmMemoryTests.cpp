@@ -11,6 +11,19 @@
 
 namespace {
 
+// The warm-up works through glibc's allocator; AddressSanitizer puts its own in its place.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool hasGlibcAllocator = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool hasGlibcAllocator = false;
+#else
+constexpr bool hasGlibcAllocator = true;
+#endif
+#else
+constexpr bool hasGlibcAllocator = true;
+#endif
+
 // How many of the pages under [block, block + bytes) are in memory already.
 std::size_t residentPages(const void* block, std::size_t bytes) {
     const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
@@ -31,6 +44,7 @@ std::size_t residentPages(const void* block, std::size_t bytes) {
 // allocator keeps large blocks): a frame-sized block asked for after the warm-up lies on pages
 // written in ahead, so drawing the first frame into it writes no fresh page.
 TEST(WarmMemoryDeathTest, AFrameAskedForAfterTheWarmUpLandsOnPagesWrittenIn) {
+    if (!hasGlibcAllocator) GTEST_SKIP() << "AddressSanitizer's allocator stands in for glibc's";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     constexpr std::size_t frameBytes = std::size_t(1240) * 820 * 4;
     const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));

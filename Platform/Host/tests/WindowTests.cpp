@@ -61,7 +61,7 @@ protected:
 
 TEST_F(WindowTest, OpensWithItsTitleSizesFocusAndMenuBar) {
     EXPECT_EQ(window->widget()->windowTitle(), "Form");
-    EXPECT_EQ(window->contentSize(), ui::Size(400, 300));
+    EXPECT_EQ(window->contentSize(), (ui::Size{400, 300}));
     window->widget()->resize(100, 100);
     EXPECT_GE(content()->width(), 320) << "never smaller than the minimum content size";
     EXPECT_GE(content()->height(), 240);

@@ -11,7 +11,7 @@ namespace {
 
 // Sprites are dropped all at once beyond this (a new screen: the old drawings will not come
 // back soon); a busy screen needs a few megabytes.
-constexpr std::size_t byteBudget = 32u << 20;
+constexpr std::size_t spriteByteBudget = 32u << 20;
 // Drawings seen once are forgotten all at once beyond this many.
 constexpr std::size_t sightingCapacity = 16384;
 
@@ -188,7 +188,7 @@ const CoverageSprites::Sprite* CoverageSprites::sprite(Key key, QPointF anchor, 
         }
     }
     const std::size_t size = std::size_t(made.mask.sizeInBytes()) + made.runs.size() * sizeof(Run) + sizeof(Sprite);
-    if (bytes + size > byteBudget) {
+    if (bytes + size > spriteByteBudget) {
         sprites.clear();
         bytes = 0;
     }

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <map>
@@ -49,6 +50,11 @@ struct Surface {
     bool isDamageOnly = false;
     // Where the layer is kept once drawn, when it is kept.
     std::optional<std::size_t> keptAs;
+    // A kept layer drawn again where damaged: the coverage it had, and its pixels there before,
+    // so that a change leaving its silhouette as it was need not have it read whole again.
+    std::optional<std::uint64_t> coverageBefore;
+    QImage damagedBefore;
+    QRect damagedArea;  // layer pixels
 };
 
 // Layers that cast a shadow, kept from frame to frame: when what changes lies inside one (a
@@ -65,10 +71,15 @@ struct KeptLayerKey {
     bool operator<(const KeptLayerKey& other) const { return tied() < other.tied(); }
 };
 
+struct KeptLayer {
+    QImage image;
+    std::uint64_t coverage = 0;  // as the shadow cache names it
+};
+
 struct KeptLayers {
     // Beyond this many, all are dropped (a new screen).
     static constexpr std::size_t capacity = 64;
-    std::map<KeptLayerKey, QImage> images;
+    std::map<KeptLayerKey, KeptLayer> images;
     std::vector<KeptLayerKey> keys;  // of the layers drawn by the current replay, by Surface::keptAs
     static KeptLayers& shared() {
         static KeptLayers kept;
@@ -270,7 +281,15 @@ private:
         painter().save();
         painter().setRenderHint(QPainter::Antialiasing, operation.isAntialiased);
         const QPainterPath clipPath = toQt(operation.path, operation.isEvenOdd);
-        painter().setClipPath(clipPath, Qt::IntersectClip);
+        // A clip around all the damaged pixels of the surface cuts nothing drawn there: the
+        // painter need not work it out.
+        const std::vector<QRect> inside = surface().isDamageOnly
+                                              ? ClipSafety::wholePixelsInside(operation.path, painter().transform())
+                                              : std::vector<QRect>{};
+        const QRect drawn = directBounds();
+        if (std::none_of(inside.begin(), inside.end(), [&](const QRect& rect) { return rect.contains(drawn); })) {
+            painter().setClipPath(clipPath, Qt::IntersectClip);
+        }
         const QTransform toFrame =
             painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
         clips.push(operation.path, toFrame);
@@ -309,16 +328,23 @@ private:
         const KeptLayerKey key{frameIdentity, survey.layerOrdinals[current], area, scale};
         const Surface& below = surface();
         QImage image;
+        std::uint64_t coverage = 0;
         if (below.isDamageOnly) {
             if (const auto found = kept.images.find(key); found != kept.images.end()) {
-                image = std::move(found->second);
+                image = std::move(found->second.image);
+                coverage = found->second.coverage;
                 kept.images.erase(found);
             }
         }
         const bool isDamageOnly = !image.isNull();
         if (isDamageOnly) {
+            const QRect damaged = damage->translated(-area.topLeft()).intersected(image.rect());
+            QImage damagedBefore = image.copy(damaged);
             pushSurface(area, frameTransform, painter().clipPath(), painter().hasClipping(), operation, false,
                         std::move(image));
+            surface().coverageBefore = coverage;
+            surface().damagedBefore = std::move(damagedBefore);
+            surface().damagedArea = damaged;
             // The damaged pixels start afresh.
             QPainter& layer = painter();
             const QTransform transform = layer.transform();
@@ -374,6 +400,26 @@ private:
             viewClipStack.pop_back();
         }
     }
+    // The coverage of a layer drawn, as the shadow cache names it: a kept layer whose damaged
+    // pixels cover as they did before covers as it did.
+    static std::uint64_t coverageOf(const Surface& layer) {
+        if (layer.coverageBefore) {
+            bool isSame = true;
+            const QRect& area = layer.damagedArea;
+            for (int y = 0; y < area.height() && isSame; ++y) {
+                const auto* now =
+                    reinterpret_cast<const QRgb*>(layer.image.constScanLine(area.top() + y)) + area.left();
+                const auto* before = reinterpret_cast<const QRgb*>(layer.damagedBefore.constScanLine(y));
+                for (int x = 0; x < area.width(); ++x) {
+                    isSame = isSame && qAlpha(now[x]) == qAlpha(before[x]);
+                }
+            }
+            if (isSame) {
+                return *layer.coverageBefore;
+            }
+        }
+        return ShadowCache::coverageOf(layer.image);
+    }
     void popLayer() {
         const std::unique_ptr<Surface> popped = std::move(surfaces.back());
         surfaces.pop_back();
@@ -386,16 +432,17 @@ private:
                                   std::clamp(layer.layer.brightness, -1.0, 1.0));
         const QPoint at = layer.origin - surface().origin;
         const double opacity = std::clamp(layer.layer.opacity, 0.0, 1.0);
+        const std::uint64_t coverage = layer.layer.shadow ? coverageOf(layer) : 0;
         if (layer.keptAs) {
             KeptLayers& kept = KeptLayers::shared();
             if (kept.images.size() >= KeptLayers::capacity) {
                 kept.images.clear();
             }
-            kept.images[kept.keys[*layer.keptAs]] = layer.image;  // shared, not copied
+            kept.images[kept.keys[*layer.keptAs]] = {layer.image, coverage};  // shared, not copied
         }
         if (const auto& shadow = layer.layer.shadow) {
             const ShadowCache::Shadow& cast =
-                ShadowCache::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color));
+                ShadowCache::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color), coverage);
             const QPoint offset(int(std::lround(shadow->x * scale)), int(std::lround(shadow->y * scale)));
             if (opacity >= 1) {
                 drawOver(at + offset, cast.image, cast.runs);

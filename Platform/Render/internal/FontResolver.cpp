@@ -2,6 +2,7 @@
 
 #include "Platform/Render/FontLibrary.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStringList>
@@ -119,6 +120,12 @@ QFont FontResolver::emojiFirst(const QFont& font) {
 }
 
 bool FontResolver::hasColourGlyphs(const QRawFont& face) {
+    // A platform that offers no font at all (Qt's "minimal") draws boxes from a face that has no
+    // tables to look in and no family to ask for (Qt fails on the question).
+    static const bool hasFonts = !QFontDatabase::families().isEmpty();
+    if (!hasFonts || !face.isValid()) {
+        return false;
+    }
     static QHash<QString, bool> answers;
     const QString key = face.familyName() + u'/' + face.styleName();
     auto found = answers.find(key);

@@ -11,7 +11,7 @@ namespace render {
 namespace {
 
 // Shadows are dropped all at once beyond this many (a new screen).
-constexpr qsizetype capacity = 64;
+constexpr qsizetype shadowCapacity = 64;
 
 struct ShadowKey {
     std::uint64_t coverage = 0;  // a hash of the layer's alpha
@@ -57,13 +57,20 @@ std::uint64_t coverageHash(const QImage& image) {
 
 }  // namespace
 
+std::uint64_t ShadowCache::coverageOf(const QImage& layer) { return coverageHash(layer); }
+
 const ShadowCache::Shadow& ShadowCache::shadow(const QImage& layer, double sigma, const QColor& color) {
+    return shadow(layer, sigma, color, coverageHash(layer));
+}
+
+const ShadowCache::Shadow& ShadowCache::shadow(const QImage& layer, double sigma, const QColor& color,
+                                               std::uint64_t coverage) {
     static QHash<ShadowKey, Shadow> shadows;
-    const ShadowKey key{coverageHash(layer), layer.width(), layer.height(), std::llround(sigma * 256), color.rgba()};
+    const ShadowKey key{coverage, layer.width(), layer.height(), std::llround(sigma * 256), color.rgba()};
     if (const auto found = shadows.constFind(key); found != shadows.constEnd()) {
         return *found;
     }
-    if (shadows.size() >= capacity) {
+    if (shadows.size() >= shadowCapacity) {
         shadows.clear();
     }
     QImage image = BackdropBlur::shadow(layer, sigma, color);

@@ -86,13 +86,13 @@ QImage paint(const std::vector<Operation>& operations, ui::Size size, double sca
     return render::paintFrame(list, size, scale);
 }
 
-struct Difference {
+struct SpriteDifference {
     int largest = 0;
     double mean = 0;
 };
 
-Difference differenceOf(const QImage& a, const QImage& b) {
-    Difference difference;
+SpriteDifference spriteDifferenceOf(const QImage& a, const QImage& b) {
+    SpriteDifference difference;
     double sum = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
@@ -117,7 +117,7 @@ TEST(CoverageSprites, BlendWhatThePainterDrawsInPlaceAndColourAtEveryScale) {
         paint(drawings(), size, scale, false);
         const QImage blended = paint(drawings(), size, scale, false);
         const QImage painted = paint(drawings(), size, scale, true);
-        const Difference difference = differenceOf(blended, painted);
+        const SpriteDifference difference = spriteDifferenceOf(blended, painted);
         // Shape edges may land up to an eighth of a pixel apart; nothing more.
         EXPECT_LT(difference.mean, 0.75);
         EXPECT_LT(difference.largest, 80);

@@ -22,10 +22,11 @@ namespace {
 
 // Rows scrolling beneath a glass bar that holds a label, a switch for the rest of the screen
 // and a spinner; a card with a shadow that moves and fades, with a spinner and a sliding bar
-// inside; a badge that comes and goes.
+// inside and corners that may round further; a badge that comes and goes.
 struct Screen : ui::Component<Screen> {
     ui::View body(ui::Context& cx) const {
         auto isOn = cx.state<bool>("on", false);
+        auto isRounder = cx.state<bool>("rounder", false);
         std::vector<ui::View> rows;
         for (int i = 0; i < 30; ++i) {
             rows.push_back(
@@ -37,7 +38,12 @@ struct Screen : ui::Component<Screen> {
                                          .padding(6)
                                          .onTapGesture([isOn] { isOn.set(!isOn.get()); })
                                          .accessibilityIdentifier("switch"),
-                                     ui::Spacer(), ui::ProgressView()};
+                                     ui::Spacer(),
+                                     ui::Text("Round")
+                                         .padding(6)
+                                         .onTapGesture([isRounder] { isRounder.set(!isRounder.get()); })
+                                         .accessibilityIdentifier("round"),
+                                     ui::ProgressView()};
         if (isOn.get())
             bar.insert(bar.begin() + 1, ui::Text("New").padding(4).background(ui::Color::red, ui::Capsule()));
         // The card's spinner and sliding bar animate inside its shadow.
@@ -46,7 +52,7 @@ struct Screen : ui::Component<Screen> {
                                                  .progressViewStyle(ui::LinearProgressViewStyle{})
                                                  .frame(120, std::nullopt)})
                                   .padding(14)
-                                  .background(ui::Color::white, ui::RoundedRectangle(10))
+                                  .background(ui::Color::white, ui::RoundedRectangle(isRounder.get() ? 18 : 10))
                                   .shadow(ui::Color::black.opacity(0.4), 8, 0, 4)
                                   .offset(isOn.get() ? 60 : 0, isOn.get() ? 20 : 0)
                                   .opacity(isOn.get() ? 0.6 : 1);
@@ -99,6 +105,9 @@ TEST(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
          false},
         {"a label on glass changes, a badge comes, the card moves and fades",
          [](ui::TestHost& host) { host.find(ui::byId("switch")).tap(); }, false},
+        // The card's layer keeps its size and is drawn again where it changed, and its
+        // silhouette, and so its shadow, changes with it.
+        {"the card's corners round further", [](ui::TestHost& host) { host.find(ui::byId("round")).tap(); }, false},
         {"nothing changes", [](ui::TestHost& host) { host.update(); }, true},
     };
     for (const double scale : {1.0, 2.0}) {

@@ -113,16 +113,16 @@ void paintGlass(QImage& image, double scale) {
     GlassPainter::paint(painter, image, {{triangle, triangle.boundingRect(), 0, false, {}}}, 0, scale);
 }
 
-struct Difference {
+struct GlassDifference {
     int largest = 0;    // channel values
     double share = 0;   // of pixels differing by more than the tolerance
     QRect worstRegion;  // the 16-pixel square with the most of them
     int worstRegionCount = 0;
 };
 
-Difference differenceOf(const QImage& actual, const QImage& expected, int tolerance) {
+GlassDifference glassDifferenceOf(const QImage& actual, const QImage& expected, int tolerance) {
     constexpr int block = 16;
-    Difference difference;
+    GlassDifference difference;
     const int columns = (actual.width() + block - 1) / block;
     std::vector<int> counts(std::size_t(columns) * std::size_t((actual.height() + block - 1) / block));
     int differing = 0;
@@ -166,7 +166,7 @@ TEST_P(GlassReference, LooksAsItDidOverEveryBackdrop) {
     ASSERT_EQ(expected.size(), image.size()) << reference;
     // Three steps of a channel in a blurred backdrop are invisible; a share of a per cent
     // allows for edges antialiased a little differently.
-    const Difference difference = differenceOf(image, expected, 3);
+    const GlassDifference difference = glassDifferenceOf(image, expected, 3);
     std::ostringstream worst;
     worst << "worst at " << difference.worstRegion.x() << "," << difference.worstRegion.y() << " ("
           << difference.worstRegionCount << " of 256 pixels differ, largest difference " << difference.largest << ")";

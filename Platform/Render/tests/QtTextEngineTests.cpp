@@ -271,7 +271,7 @@ TEST_F(QtTextEngineTest, CentresSymbolsOnTheCapitalsAndLaysOutViewsWithRealMetri
     const ui::ResolvedFont font{.pointSize = 20};
     const ui::SymbolMetrics symbol = engine->symbolMetrics(font);
     const ui::FontMetrics metrics = engine->metrics(font);
-    EXPECT_EQ(symbol.size, ui::Size(20, 20));
+    EXPECT_EQ(symbol.size, (ui::Size{20, 20}));
     EXPECT_NEAR(symbol.baseline - symbol.size.height / 2, metrics.capHeight / 2, 0.01);
     EXPECT_GT(metrics.capHeight, 20 * 0.6);
     EXPECT_LT(metrics.capHeight, 20 * 0.8);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace render;
@@ -317,6 +319,24 @@ TEST_F(ShapedTextTest, CacheReusesLayoutsAndDropsTheLeastRecentlyUsed) {
     EXPECT_EQ(cache.shaped(request("one")), first);
     cache.shaped(request("two"));
     EXPECT_EQ(cache.misses(), 4u);
+}
+
+// A platform that offers no font at all (Qt's "minimal") still lays text out, in boxes, emoji
+// included, rather than bringing the program down. In a process of its own: the platform is
+// chosen once per process.
+TEST(ShapedTextDeathTest, TextLaysOutOnAPlatformWithoutFonts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            qputenv("QT_QPA_PLATFORM", "minimal");
+            (void)FontLibrary::load();
+            TextRequest made;
+            made.runs.push_back({"Pelyx \U0001F642 Studio", FontSpec{}});
+            made.runs.push_back({" code", FontSpec{.design = FontDesign::monospaced}});
+            const auto shaped = ShapedText::shape(made);
+            std::exit(shaped->lines.size() == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -93,7 +93,9 @@ std::unique_ptr<Element::TransitionState> makeTransition(Element& element, const
 
 void beginInsertion(Element& element, const Evaluation& evaluation) {
     if (!element.parent || element.parent->isNew) return;  // only the outermost inserted view transitions
+    const bool wasInMotion = element.isInMotion();
     element.transition = makeTransition(element, evaluation, false);
+    element.noteMotion(wasInMotion);
     if (element.transition) evaluation.window.setNeedsRender();
 }
 
@@ -102,7 +104,9 @@ void keepWhileLeaving(std::unique_ptr<Element> element, const Evaluation& evalua
     if (!parent) return;
     auto state = makeTransition(*element, evaluation, true);
     if (!state) return;
+    const bool wasInMotion = element->isInMotion();
     element->transition = std::move(state);
+    element->noteMotion(wasInMotion);
     parent->removing.push_back(std::move(element));
     evaluation.window.setNeedsRender();
 }
@@ -125,6 +129,7 @@ void renderWithTransition(Element& element, RenderContext& context) {
     const double shown = shownFraction(state, context.now, isFinished);
     if (isFinished && !state.isRemoval) {
         element.transition.reset();
+        element.noteMotion(true);
         element.draw(context);
         return;
     }

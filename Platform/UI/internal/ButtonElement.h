@@ -17,8 +17,7 @@ struct ButtonData {
 
 class ButtonElement final : public DataElement<ButtonElement, ButtonData> {
 public:
-    ButtonElement() { ++liveFocusableElements(); }
-    ~ButtonElement() override { --liveFocusableElements(); }
+    ButtonElement() { focusables = 1; }
     void update(Evaluation& evaluation) override;
     void noteFocusables(RenderContext& context) override;
     bool isTransparent() const override { return true; }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "Platform/UI/internal/ContainerElements.h"
 #include "Platform/UI/internal/Evaluation.h"
 #include "Platform/UI/internal/LayoutPass.h"
 #include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/internal/StackElement.h"
 #include "Platform/UI/internal/StackLayout.h"
 #include "Platform/UI/internal/WindowState.h"
 #include "Platform/UI/internal/AccessibilityBuilder.h"
@@ -15,7 +17,18 @@ namespace ui::detail {
 
 Element::~Element() {
     for (auto& slot : stateSlots) slot.box->setOwner(nullptr);
-    if (window) window->forget(*this);
+    if (window) {
+        if (isInMotion()) --window->elementsInMotion;
+        window->forget(*this);
+    }
+}
+
+void Element::noteMotion(bool wasInMotion) {
+    if (!window || wasInMotion == isInMotion()) return;
+    if (wasInMotion)
+        --window->elementsInMotion;
+    else
+        ++window->elementsInMotion;
 }
 
 void Element::markDirty() {
@@ -45,11 +58,6 @@ void Element::willRemove(Evaluation& evaluation) {
         if (child) child->willRemove(evaluation);
 }
 
-std::size_t& liveFocusableElements() {
-    static std::size_t count = 0;
-    return count;
-}
-
 // --- Reconciliation ---------------------------------------------------------------------------
 
 void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation) {
@@ -61,6 +69,8 @@ void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation) {
             break;
         }
     element->willRemove(evaluation);
+    for (Element* ancestor = element->parent; ancestor; ancestor = ancestor->parent)
+        ancestor->focusables -= element->focusables;
     if (element->parent) element->parent->setNeedsLayout();
     evaluation.statistics().elementsRemoved++;
     evaluation.window.structureGeneration++;
@@ -103,8 +113,7 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
     removeElement(std::move(existing), evaluation);
     std::unique_ptr<Element> element = node->makeElement();
     element->node = node;
-    element->parent = &parent;
-    element->window = parent.window;
+    element->attach(parent);
     element->environment = environment;
     element->isNew = true;
     element->setNeedsLayout();
@@ -262,33 +271,61 @@ void Element::moveBy(double dx, double dy, LayoutPass& pass) {
         for (Element* subview : childSubviews()) subview->moveBy(dx, dy, pass);
         return;
     }
-    owedX_ += dx;
-    owedY_ += dy;
+    givenX_ += dx;
+    givenY_ += dy;
+    hasChildrenBehind_ = true;
     if (window) window->hasOwedMoves = true;
 }
 
-void Element::receiveMove(double dx, double dy) {
-    frame = frame.offsetBy(dx, dy);
-    owedX_ += dx;
-    owedY_ += dy;
-    // Transparent elements have no frame of their own: what stands for them is current at once.
-    if (isTransparent()) settleChildren();
+void Element::catchUp(Element& child) {
+    const double dx = givenX_ - child.takenX_, dy = givenY_ - child.takenY_;
+    child.takenX_ = givenX_;
+    child.takenY_ = givenY_;
+    if (dx == 0 && dy == 0) return;
+    child.frame = child.frame.offsetBy(dx, dy);
+    child.givenX_ += dx;
+    child.givenY_ += dy;
+    child.hasChildrenBehind_ = true;
+}
+
+void Element::catchUpAllChildren() {
+    if (!hasChildrenBehind_) return;
+    hasChildrenBehind_ = false;
+    // Every child is current: the count starts again from zero, so sums do not grow for ever.
+    for (auto* list : {&children, &removing})
+        for (auto& child : *list)
+            if (child) {
+                catchUp(*child);
+                child->takenX_ = child->takenY_ = 0;
+            }
+    givenX_ = givenY_ = 0;
+}
+
+void Element::attach(Element& newParent) {
+    parent = &newParent;
+    window = newParent.window;
+    takenX_ = newParent.givenX_;
+    takenY_ = newParent.givenY_;
+    for (Element* ancestor = parent; ancestor; ancestor = ancestor->parent) ancestor->focusables += focusables;
 }
 
 void Element::settleChildren() {
-    if (owedX_ == 0 && owedY_ == 0) return;
-    const double dx = owedX_, dy = owedY_;
-    owedX_ = owedY_ = 0;
+    catchUpAllChildren();
+    // Transparent elements have no frame of their own: what stands for them is current at once.
     for (auto& child : children)
-        if (child) child->receiveMove(dx, dy);
-    for (auto& leaving : removing)
-        if (leaving) leaving->receiveMove(dx, dy);
+        if (child && child->isTransparent()) child->settleChildren();
+}
+
+void Element::settleForDrawing(const RenderContext& context) {
+    catchUpAllChildren();
+    for (auto& child : children)
+        if (child && child->isTransparent() && !child->drawnInOrder(context)) child->settleForDrawing(context);
 }
 
 void Element::settleAncestors() {
     std::vector<Element*> path;
-    for (Element* e = parent; e; e = e->parent) path.push_back(e);
-    for (auto it = path.rbegin(); it != path.rend(); ++it) (*it)->settleChildren();
+    for (Element* e = this; e->parent; e = e->parent) path.push_back(e);
+    for (auto it = path.rbegin(); it != path.rend(); ++it) (*it)->parent->catchUp(**it);
 }
 
 Size Element::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
@@ -313,7 +350,7 @@ double Element::guide(const AlignmentKey& key, Size size, LayoutPass& pass) {
 // --- Rendering and accessibility ----------------------------------------------------------------
 
 void Element::render(RenderContext& context) {
-    settleChildren();
+    if (!drawnInOrder(context)) settleForDrawing(context);
     presentedFrame = frame;
     if (!tracks.empty()) {
         presentedFrame =
@@ -332,28 +369,119 @@ void Element::render(RenderContext& context) {
 void Element::draw(RenderContext& context) { renderChildren(context); }
 
 void Element::renderChildren(RenderContext& context) {
+    if (const std::optional<Axis> axis = drawnInOrder(context)) {
+        renderVisibleChildren(context, *axis);
+        return;
+    }
     for (auto& child : children) {
         if (!child) continue;
+        catchUp(*child);
         if (context.visibleArea && !child->mayDrawIn(*context.visibleArea)) {
-            if (liveFocusableElements() > 0) child->noteFocusables(context);
+            if (child->focusables > 0) child->noteFocusables(context);
             continue;
         }
         child->render(context);
     }
+    for (auto& leaving : removing)
+        if (leaving) catchUp(*leaving);
     renderRemoving(*this, context);
 }
 
-bool Element::mayDrawIn(const Rect& area) const {
-    if (!tracks.empty() || transition) return true;
-    if (!isTransparent()) return frame.intersects(area);
+namespace {
+
+// Below this many children, looking at each costs no more than finding those in view.
+constexpr std::size_t fewChildren = 32;
+
+// Elements that only group others and draw nothing of their own.
+bool isGrouping(const Element& element) {
+    return dynamic_cast<const ComponentElement*>(&element) || dynamic_cast<const ModifierBodyElement*>(&element) ||
+           dynamic_cast<const GroupElement*>(&element) || dynamic_cast<const ForEachElement*>(&element);
+}
+
+}  // namespace
+
+std::optional<Axis> Element::orderedAxis() const {
+    const Element* container = this;
+    while (isGrouping(*container)) {
+        container = container->parent;
+        if (!container) return std::nullopt;
+    }
+    const auto* stack = dynamic_cast<const StackElement*>(container);
+    return stack ? stack->orderedAxis() : std::nullopt;
+}
+
+std::optional<Axis> Element::drawnInOrder(const RenderContext& context) const {
+    if (children.size() < fewChildren || !context.visibleArea || focusables > 0 || !removing.empty())
+        return std::nullopt;
+    if (!window || window->elementsInMotion > 0) return std::nullopt;
+    return orderedAxis();
+}
+
+void Element::renderVisibleChildren(RenderContext& context, Axis axis) {
+    const Rect& area = *context.visibleArea;
+    const bool isVertical = axis == Axis::vertical;
+    struct Span {
+        double start, end;
+    };
+    const auto spanOf = [&](std::size_t index) -> std::optional<Span> {
+        const Element* child = children[index].get();
+        if (!child) return std::nullopt;
+        const std::optional<Rect> extent = child->extentMovedBy(givenX_ - child->takenX_, givenY_ - child->takenY_);
+        if (!extent) return std::nullopt;
+        return isVertical ? Span{extent->minY(), extent->maxY()} : Span{extent->minX(), extent->maxX()};
+    };
+    const std::size_t count = children.size();
+    // The first child with an extent at or after `index` (before `end`), if any.
+    const auto spanFrom = [&](std::size_t index, std::size_t end) -> std::optional<std::pair<std::size_t, Span>> {
+        for (; index < end; ++index)
+            if (const auto span = spanOf(index)) return std::pair{index, *span};
+        return std::nullopt;
+    };
+    std::optional<Span> first, last;
+    if (const auto found = spanFrom(0, count)) first = found->second;
+    for (std::size_t index = count; index-- > 0 && !last;) last = spanOf(index);
+    if (!first || !last) return;
+    // Stacks laid out right to left place their subviews backwards: the order is read from
+    // the ends, and positions counted from the far end.
+    const double sign = last->start >= first->start ? 1 : -1;
+    const auto along = [&](Span span) { return sign > 0 ? span : Span{-span.end, -span.start}; };
+    const Span view = along(isVertical ? Span{area.minY(), area.maxY()} : Span{area.minX(), area.maxX()});
+    // The first child that does not end before the visible area starts.
+    std::size_t low = 0, high = count;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const auto found = spanFrom(middle, high);
+        if (!found) {
+            high = middle;
+        } else if (along(found->second).end < view.start) {
+            low = found->first + 1;
+        } else {
+            high = middle;
+        }
+    }
+    for (std::size_t index = low; index < count; ++index) {
+        const auto span = spanOf(index);
+        if (!span) continue;
+        if (along(*span).start > view.end) break;
+        Element& child = *children[index];
+        catchUp(child);
+        if (child.mayDrawIn(area)) child.render(context);
+    }
+}
+
+bool Element::mayDrawIn(const Rect& area) const { return mayDrawIn(area, 0, 0); }
+
+bool Element::mayDrawIn(const Rect& area, double dx, double dy) const {
+    if (isInMotion()) return true;
+    if (!isTransparent()) return frame.offsetBy(dx, dy).intersects(area);
     for (const auto& child : children)
-        if (child && child->mayDrawIn(area)) return true;
+        if (child && child->mayDrawIn(area, dx + givenX_ - child->takenX_, dy + givenY_ - child->takenY_)) return true;
     return false;
 }
 
 void Element::noteFocusables(RenderContext& context) {
     for (auto& child : children)
-        if (child) child->noteFocusables(context);
+        if (child && child->focusables > 0) child->noteFocusables(context);
 }
 
 void Element::animate(std::uint8_t slot, double from, double to, const Animation& animation, fnd::Instant now) {
@@ -362,7 +490,9 @@ void Element::animate(std::uint8_t slot, double from, double to, const Animation
         track = {slot, from, to, now, animation};
         return;
     }
+    const bool wasInMotion = isInMotion();
     tracks.push_back({slot, from, to, now, animation});
+    noteMotion(wasInMotion);
 }
 
 double Element::presentedValue(std::uint8_t slot, double target, fnd::Instant now) const {
@@ -378,9 +508,11 @@ double Element::presentedValue(std::uint8_t slot, double target, fnd::Instant no
 }
 
 bool Element::pruneTracks(fnd::Instant now) {
+    const bool wasInMotion = isInMotion();
     std::erase_if(tracks, [&](const AnimationTrack& track) {
         return track.animation.isFinished(std::chrono::duration<double>(now - track.start).count());
     });
+    noteMotion(wasInMotion);
     return !tracks.empty();
 }
 
@@ -397,13 +529,17 @@ std::string Element::dumpName() const { return node ? node->type().name() : "ele
 
 Rect Element::effectiveFrame() const {
     if (!isTransparent()) return frame;
-    Rect united;
-    bool isFirst = true;
+    return extentMovedBy(0, 0).value_or(Rect());
+}
+
+std::optional<Rect> Element::extentMovedBy(double dx, double dy) const {
+    if (!isTransparent()) return frame.offsetBy(dx, dy);
+    std::optional<Rect> united;
     for (const auto& child : children) {
         if (!child) continue;
-        const Rect r = child->effectiveFrame();
-        united = isFirst ? r : united.united(r);
-        isFirst = false;
+        const std::optional<Rect> extent =
+            child->extentMovedBy(dx + givenX_ - child->takenX_, dy + givenY_ - child->takenY_);
+        if (extent) united = united ? united->united(*extent) : *extent;
     }
     return united;
 }

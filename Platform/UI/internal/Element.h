@@ -58,6 +58,9 @@ public:
     EnvironmentValues environment;
     // Children in view order; null where the view is empty.
     std::vector<std::unique_ptr<Element>> children;
+    // Makes a new element a child of `newParent` (the caller puts it among the children): in
+    // its window, clear of the moves given before, its focusables counted by its ancestors.
+    void attach(Element& newParent);
 
     template <class NodeType>
     const NodeType& nodeAs() const {
@@ -117,8 +120,11 @@ public:
     // and placing do it as they go; readers of frames elsewhere settle the path to what they
     // read (settleAncestors) or the whole window (WindowState::settleMoves).
     void settleChildren();
-    // Makes this element's frame current.
+    // Makes this element's frame current: the moves its ancestors owe it reach it, and no
+    // other element's.
     void settleAncestors();
+    // Passes moves to the children alone (WindowState::settleMoves visits every element).
+    void settleChildrenOnly() { catchUpAllChildren(); }
 
     // Transparent elements (components, groups, environment and lifecycle modifiers) take no
     // part in layout: their children stand in for them.
@@ -186,13 +192,23 @@ public:
     bool mayDrawIn(const Rect& area) const;
     // Adds the focusable views of a subtree left out of drawing to the focus order.
     virtual void noteFocusables(RenderContext& context);
+    // The focusable elements (buttons, focusable views) in the subtree, this one included,
+    // counted as elements join and leave the tree: a subtree without any needs no walk for the
+    // focus order when it is left out of drawing.
+    std::uint32_t focusables = 0;
+    // Whether the element moves or changes by itself for a while (frame or value tracks, an
+    // insertion or removal transition). Who changes `tracks` or `transition` tells the window
+    // through noteMotion with what isInMotion() answered before.
+    bool isInMotion() const { return !tracks.empty() || transition != nullptr; }
+    void noteMotion(bool wasInMotion);
     virtual void draw(RenderContext& context);
     virtual void buildAccessibility(AccessibilityBuilder& builder);
     void buildChildrenAccessibility(AccessibilityBuilder& builder);
 
     // --- Inspection -------------------------------------------------------------------------------
     virtual std::string dumpName() const;
-    // The union of the frames of the subviews, for transparent elements.
+    // The union of the frames of the subviews, for transparent elements (the frame itself
+    // for others), current even where moves have not reached the subviews yet.
     Rect effectiveFrame() const;
     // The nearest ancestor that takes part in layout.
     Element* layoutParent() const;
@@ -220,12 +236,41 @@ private:
     std::uint8_t cacheCount_ = 0;
     // Whether the measurements and frames of the last pass still hold in the current one.
     bool isReusingLayout_ = false;
-    // The move the children have not been told of yet.
-    double owedX_ = 0;
-    double owedY_ = 0;
+    // Moves reach the children lazily. `given` sums the moves this element has passed on to
+    // its children since they were last all caught up; `taken` is what its parent had given
+    // when this element last caught up, so each child still owes itself the difference. A
+    // container of thousands of children (a long stack of rows) lets each catch up only when
+    // something reaches it: a scroll step then costs what is drawn, not what the container
+    // holds.
+    double givenX_ = 0;
+    double givenY_ = 0;
+    double takenX_ = 0;
+    double takenY_ = 0;
+    // Whether some child (or leaving child) may not have caught up with `given`.
+    bool hasChildrenBehind_ = false;
     // Whether some subview in the subtree depends on its position: moves reach it at once.
     bool hasPositionDependents_ = false;
-    void receiveMove(double dx, double dy);
+    // Passes `child` the moves it has not taken yet (its own children still owe theirs).
+    void catchUp(Element& child);
+    // Catches every child (and leaving child) up, and starts counting moves afresh.
+    void catchUpAllChildren();
+    // Catches the children up as drawing needs them, through transparent children, except
+    // those that draw their own children in order (drawnInOrder) and catch them up as they go.
+    void settleForDrawing(const RenderContext& context);
+    // The union of the subviews' frames as they are once `dx`, `dy` (moves this element has
+    // not taken) and the moves it owes its children reach them; nothing for a transparent
+    // element without subviews.
+    std::optional<Rect> extentMovedBy(double dx, double dy) const;
+    bool mayDrawIn(const Rect& area, double dx, double dy) const;
+    // The axis along which the children's extents follow each other in order (the children
+    // of a stack, or of the components, groups and ForEach standing for a stack's subviews).
+    std::optional<Axis> orderedAxis() const;
+    // The axis along which drawing finds the children in view by their order rather than by
+    // looking at each: for many children in order, in a scrolled area, with nothing moving by
+    // itself (whose drawing may lie outside its frame) and nothing focusable to note.
+    std::optional<Axis> drawnInOrder(const RenderContext& context) const;
+    // Draws only the children that meet the visible area, found by their order along `axis`.
+    void renderVisibleChildren(RenderContext& context, Axis axis);
     // Called when a pass first reaches the element: keeps or drops the last pass's layout.
     void enterPass(LayoutPass& pass);
 };
@@ -249,10 +294,6 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
 // Reconciles a list by position.
 void reconcileChildren(std::vector<std::unique_ptr<Element>>& children, const std::vector<View>& views, Element& parent,
                        const EnvironmentValues& environment, Evaluation& evaluation);
-// How many elements that may take keyboard focus live (buttons, focusable views): only then
-// do subtrees left out of drawing need a walk for the focus order.
-std::size_t& liveFocusableElements();
-
 // Removes an element and its subtree (disappear actions queued, state dropped).
 void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation);
 

@@ -105,8 +105,7 @@ struct FocusableData {
 
 class FocusableElement final : public MarkerElement<FocusableElement, FocusableData> {
 public:
-    FocusableElement() { ++liveFocusableElements(); }
-    ~FocusableElement() override { --liveFocusableElements(); }
+    FocusableElement() { focusables = 1; }
     void update(Evaluation& evaluation) override;
     void draw(RenderContext& context) override;
     void noteFocusables(RenderContext& context) override;

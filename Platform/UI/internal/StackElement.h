@@ -22,6 +22,9 @@ public:
     void placeChildren(LayoutPass& pass) override;
     std::optional<double> explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) override;
     std::string dumpName() const override { return data().axis == Axis::horizontal ? "HStack" : "VStack"; }
+    // The axis along which the subviews follow one another without overlapping (no negative
+    // spacing pulls one back over the one before).
+    std::optional<Axis> orderedAxis() const;
 
 private:
     StackParameters parameters() const;

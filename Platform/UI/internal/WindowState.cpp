@@ -270,7 +270,8 @@ void WindowState::render() {
 void WindowState::settleMoves() {
     if (!hasOwedMoves) return;
     hasOwedMoves = false;
-    forEachElement([](Element& element) { element.settleChildren(); });
+    // Parents come before their children: one pass reaches every element.
+    forEachElement([](Element& element) { element.settleChildrenOnly(); });
 }
 
 const AccessibilityTree& WindowState::accessibilityTree() {

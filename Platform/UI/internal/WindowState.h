@@ -104,6 +104,10 @@ public:
     // Element::moveBy); settleMoves() tells them all, for readers of any element's frame.
     bool hasOwedMoves = false;
     void settleMoves();
+    // How many elements are in motion (Element::isInMotion): while any is, drawing looks at
+    // every child of a container rather than only at those in view, as a moving child may
+    // show where its frame does not.
+    std::size_t elementsInMotion = 0;
 
     // --- Interaction ---
     Element* focused = nullptr;

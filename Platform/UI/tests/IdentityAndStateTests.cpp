@@ -22,7 +22,7 @@ struct std::hash<BoxedKey> {
 namespace {
 
 // A counter whose count is view state; tapping it counts up.
-struct Counter : ui::Component<Counter> {
+struct StateCounter : ui::Component<StateCounter> {
     std::string name;
     ui::View body(ui::Context& cx) const {
         auto count = cx.state<int>("count", 0);
@@ -52,12 +52,12 @@ struct Screen : ui::Component<Screen> {
     std::shared_ptr<Switches> switches;
     ui::View body(ui::Context&) const {
         return ui::VStack({
-            ui::when(switches->showsFirst(), [] { return Counter{.name = "first"}; }),
-            Counter{.name = "second"},
-            Counter{.name = "reset"}.id(switches->generation()),
+            ui::when(switches->showsFirst(), [] { return StateCounter{.name = "first"}; }),
+            StateCounter{.name = "second"},
+            StateCounter{.name = "reset"}.id(switches->generation()),
             ui::HStack({ui::ForEach(
                 switches->names(), [](const std::string& n) { return n; },
-                [](const std::string& n) { return Counter{.name = n}; })}),
+                [](const std::string& n) { return StateCounter{.name = n}; })}),
         });
     }
 };
@@ -126,7 +126,7 @@ TEST(ForEachIdentityTests, BoxedIdsKeepStateThroughReordersRemovalsAndReplacemen
         ui::View body(ui::Context&) const {
             return ui::HStack({ui::ForEach(
                 *keys, [](const BoxedKey& key) { return key; },
-                [](const BoxedKey& key) { return Counter{.name = key.name}; })});
+                [](const BoxedKey& key) { return StateCounter{.name = key.name}; })});
         }
     };
     ui::TestHost host(Keyed{.keys = keys});
@@ -183,7 +183,7 @@ TEST(StateTests, UnchangedComponentsAreNotEvaluatedAgainForAStateChange) {
         int* evaluations = nullptr;
         ui::View body(ui::Context& cx) const {
             auto flag = cx.state<bool>("flag", false);
-            return ui::VStack({Leaf{.label = 1, .evaluations = evaluations}, Counter{.name = "c"},
+            return ui::VStack({Leaf{.label = 1, .evaluations = evaluations}, StateCounter{.name = "c"},
                                ui::Text(flag.get() ? "on" : "off").accessibilityIdentifier("flag").onTapGesture([flag] {
                                    flag.set(!flag.get());
                                })});

@@ -149,7 +149,7 @@ TEST(ShortcutTests, ButtonShortcutsWorkAnywhereInTheWindow) {
 }
 
 // A model with a section, published by the window for the commands.
-class Model : public ui::Observable {
+class CommandModel : public ui::Observable {
 public:
     int section() const { return section_; }
     void setSection(int value) { setProperty(section_, value); }
@@ -159,13 +159,13 @@ private:
 };
 
 struct ModelKey {
-    using Value = std::shared_ptr<Model>;
+    using Value = std::shared_ptr<CommandModel>;
 };
 
 struct GoCommands {
     std::vector<ui::CommandMenu> body(const ui::FocusedValues& focused) const {
         const auto* found = focused.get<ModelKey>();
-        std::shared_ptr<Model> model = found ? *found : nullptr;
+        std::shared_ptr<CommandModel> model = found ? *found : nullptr;
         std::vector<ui::CommandItem> items;
         for (int section = 1; section <= 2; ++section)
             items.push_back(ui::CommandItem::toggle(
@@ -214,7 +214,7 @@ TEST(ShortcutTests, ShortcutsMatchTheKeyPressedWithItsModifiersOnAnyLayout) {
 }
 
 TEST(CommandsTests, MenusActOnTheFocusedWindowsModel) {
-    auto model = std::make_shared<Model>();
+    auto model = std::make_shared<CommandModel>();
     ui::TestHost host(ui::Text("window").focusedSceneValue<ModelKey>(model));
     host.setCommands(GoCommands{});
     ASSERT_TRUE(host.menuItem({"Go", "Section 2"}));

@@ -14,7 +14,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class Model : public ui::Observable {
+class LifecycleModel : public ui::Observable {
 public:
     bool isShown() const { return isShown_; }
     void setShown(bool value) { setProperty(isShown_, value); }
@@ -40,7 +40,7 @@ struct Tracked : ui::Component<Tracked> {
 };
 
 struct Tree : ui::Component<Tree> {
-    std::shared_ptr<Model> model;
+    std::shared_ptr<LifecycleModel> model;
     std::shared_ptr<Log> log;
     ui::View body(ui::Context&) const {
         auto log = this->log;
@@ -63,7 +63,7 @@ struct Tree : ui::Component<Tree> {
 };
 
 TEST(LifecycleTests, AppearOuterFirstDisappearInnerFirstAndChangesInDeclarationOrder) {
-    auto model = std::make_shared<Model>();
+    auto model = std::make_shared<LifecycleModel>();
     auto log = std::make_shared<Log>();
     ui::TestHost host(Tree{.model = model, .log = log});
     EXPECT_EQ(*log, (Log{"appear outer", "appear a", "appear b", "second"}));
@@ -101,7 +101,7 @@ struct Ticker : ui::Component<Ticker> {
 };
 
 struct TickerHost : ui::Component<TickerHost> {
-    std::shared_ptr<Model> model;
+    std::shared_ptr<LifecycleModel> model;
     std::shared_ptr<int> ticks;
     std::shared_ptr<bool> wasCancelled;
     ui::View body(ui::Context&) const {
@@ -112,7 +112,7 @@ struct TickerHost : ui::Component<TickerHost> {
 };
 
 TEST(LifecycleTests, TasksRunOnTheClockRestartWithTheirIdAndStopWhenTheViewGoes) {
-    auto model = std::make_shared<Model>();
+    auto model = std::make_shared<LifecycleModel>();
     auto ticks = std::make_shared<int>(0);
     auto wasCancelled = std::make_shared<bool>(false);
     ui::TestHost host(TickerHost{.model = model, .ticks = ticks, .wasCancelled = wasCancelled});
@@ -138,8 +138,8 @@ namespace {
 // Tests replace a host with the next one while it still lives (`host = make_unique<TestHost>(...)`):
 // the old host's tasks end with it and the new host keeps its own clock and tasks.
 TEST(LifecycleTests, AHostReplacedWhileTheNextOneStartsLeavesTheNextOneItsTasks) {
-    auto oldModel = std::make_shared<Model>();
-    auto newModel = std::make_shared<Model>();
+    auto oldModel = std::make_shared<LifecycleModel>();
+    auto newModel = std::make_shared<LifecycleModel>();
     auto oldTicks = std::make_shared<int>(0);
     auto newTicks = std::make_shared<int>(0);
     auto cancelled = std::make_shared<bool>(false);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,53 @@ TEST(PartialUpdateTests, AScrolledStackShowsTheRightRowsAfterScrollingAndAfterIt
     EXPECT_FALSE(draws(host, "Row 67"));
     host.click({150, barHeight + 15});
     EXPECT_EQ(*tapped, -5);
+}
+
+// A row of 200 cells, 50 points wide, in a scroll view 300 points wide; each cell reports its
+// number when tapped, and the one given holds a button.
+ui::View cellRow(std::shared_ptr<int> tapped, std::optional<int> withButton = std::nullopt) {
+    return ui::ScrollView(
+        {.axes = ui::AxisSet::only(ui::Axis::horizontal)},
+        ui::HStack(
+            0, {ui::ForEach::indices(200, [tapped, withButton](int n) {
+                const ui::View label =
+                    n == withButton ? ui::View(ui::Button("Cell " + std::to_string(n), [tapped, n] { *tapped = n; }))
+                                    : ui::View(ui::Text("Cell " + std::to_string(n)));
+                return label.frame(50, 40).contentShape(ui::Rectangle()).onTapGesture([tapped, n] { *tapped = n; });
+            })}));
+}
+
+TEST(PartialUpdateTests, AScrolledRowShowsTheCellsInViewInEitherLayoutDirection) {
+    for (const ui::LayoutDirection direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
+        const bool isRightToLeft = direction == ui::LayoutDirection::rightToLeft;
+        auto tapped = std::make_shared<int>(-1);
+        ui::TestHost host(cellRow(tapped), {.size = {300, 100}, .environment = [direction](ui::EnvironmentValues& e) {
+                                                e.set<ui::LayoutDirectionKey>(direction);
+                                            }});
+        // Scrolling towards the row's end: right in left-to-right layouts, left in the others.
+        host.scroll({150, 50}, isRightToLeft ? -2000 : 2000, 0);
+        host.scroll({150, 50}, isRightToLeft ? 475 : -475, 0);
+        // 1525 points in: cells 30 to 36 show, and those within the 48 points drawing reaches
+        // around the viewport (for glass and shadows) are drawn too.
+        for (int cell : {29, 33, 37}) EXPECT_TRUE(draws(host, "Cell " + std::to_string(cell))) << cell;
+        for (int cell : {0, 28, 38, 199}) EXPECT_FALSE(draws(host, "Cell " + std::to_string(cell))) << cell;
+        // A cell far out of view is where the offset puts it.
+        const double middle = 100 * 50 + 25 - 1525;
+        EXPECT_NEAR(host.find(ui::byText("Cell 100")).frame().midX(), isRightToLeft ? 300 - middle : middle, 1e-6);
+        host.click({isRightToLeft ? 300 - 110 : 110, 20});
+        EXPECT_EQ(*tapped, 32);
+    }
+}
+
+TEST(PartialUpdateTests, AButtonScrolledOutOfViewKeepsItsPlaceInTheFocusOrder) {
+    auto tapped = std::make_shared<int>(-1);
+    ui::TestHost host(cellRow(tapped, 150), {.size = {300, 100}});
+    host.scroll({150, 50}, 1000, 0);
+    EXPECT_FALSE(draws(host, "Cell 150"));
+    host.pressTab();
+    EXPECT_TRUE(host.find(ui::byLabel("Cell 150")).isFocused());
+    host.pressKey(ui::KeyEquivalent::space);
+    EXPECT_EQ(*tapped, 150);
 }
 
 }  // namespace

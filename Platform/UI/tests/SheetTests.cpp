@@ -79,7 +79,7 @@ struct Theme {
     std::string id;
 };
 
-struct Counter : ui::Component<Counter> {
+struct SheetCounter : ui::Component<SheetCounter> {
     std::string name;
     ui::View body(ui::Context& cx) const {
         auto count = cx.state<int>("count", 0);
@@ -100,7 +100,7 @@ TEST(SheetItemTests, EachItemGetsAFreshSheetAndClosingClearsTheItem) {
     std::vector<std::string> dismissed;
     ui::TestHost host(ui::Text("Themes").sheet(
                           editing.binding(), [&] { dismissed.push_back("x"); },
-                          [](const Theme& theme) { return ui::View(Counter{.name = theme.id}); }),
+                          [](const Theme& theme) { return ui::View(SheetCounter{.name = theme.id}); }),
                       {.size = {800, 600}});
     host.find(ui::byText("ocean 0")).tap();
     EXPECT_TRUE(host.find(ui::byText("ocean 1")).exists());

@@ -5,10 +5,23 @@
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
+#include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
 #include "PelyxStudioKit/Views/Styling/StudioIconTile.h"
 #include "PelyxStudioKit/Views/Styling/StudioTint.h"
-#include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewModifiers.h"
+#include "Platform/UI/ViewThatFits.h"
+#include "Platform/UI/ViewTypes.h"
 
 namespace {
 

@@ -7,8 +7,16 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Preview/NavigationSchematic.h"
 #include "PelyxStudioKit/Views/Preview/PreviewCanvas.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Color.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/State.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewTypes.h"
 
 namespace {
 

@@ -4,16 +4,22 @@
 
 #include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
 
+#include "PelyxStudioKit/CodeGeneration/ComponentCode.h"
+#include "PelyxStudioKit/Documentation/StudioDocs.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Code/CodeView.h"
-#include "PelyxStudioKit/CodeGeneration/ComponentCode.h"
 #include "PelyxStudioKit/Views/Docs/MarkdownDocView.h"
-#include "PelyxStudioKit/Documentation/StudioDocs.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorCard.h"
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
 #include "PelyxStudioKit/Views/Styling/UnavailableView.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Controls/ControlModifiers.h"
 #include "Platform/UI/Controls/Picker.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/View.h"
 
 ui::View DetailParts::favoriteButton(const DetailScreen& screen) {
     const std::string componentID = screen.descriptor.id();

@@ -3,9 +3,13 @@
 #include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-#include "PelyxStudioKit/Views/Styling/StudioChip.h"
 #include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
-#include "Platform/UI/UI.h"
+#include "PelyxStudioKit/Views/Styling/StudioChip.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewTypes.h"
 
 ui::View DetailParts::variantStrip(const DetailScreen& screen) {
     const auto& variants = screen.descriptor.variants();

@@ -2,8 +2,18 @@
 
 #include "DODivadCore/PelyxKitInfo.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewModifiers.h"
+#include "Platform/UI/ViewTypes.h"
 
 namespace {
 

@@ -3,11 +3,21 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorControl.h"
 #include "Platform/Foundation/NumberFormat.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Controls/ClosedRange.h"
+#include "Platform/UI/Controls/ControlModifiers.h"
 #include "Platform/UI/Controls/Picker.h"
 #include "Platform/UI/Controls/Slider.h"
 #include "Platform/UI/Controls/Stepper.h"
 #include "Platform/UI/Controls/Toggle.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Environment.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewTypes.h"
 
 ui::View InspectorControls::toggle(const std::string& title, const InspectorField& field,
                                    const ui::Binding<InspectorValues>& values) {

@@ -1,7 +1,14 @@
 #include "PelyxStudioKit/Views/Inspector/internal/InspectorParts.h"
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Shape.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
 
 ui::View InspectorParts::noParameters() {
     return ui::Text(StudioL10n::text("This component has no adjustable parameter."))

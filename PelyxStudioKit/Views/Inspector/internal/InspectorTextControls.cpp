@@ -3,9 +3,15 @@
 #include "PelyxStudioKit/Views/Inspector/internal/InspectorControls.h"
 
 #include "PelyxStudioKit/Views/Inspector/ColorWell.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Color.h"
 #include "Platform/UI/Controls/LabeledContent.h"
 #include "Platform/UI/Controls/TextField.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Environment.h"
+#include "Platform/UI/ResolvedColor.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewTypes.h"
 
 ui::View InspectorControls::text(const std::string& title, const InspectorField& field,
                                  const ui::Binding<InspectorValues>& values, bool isLabelled) {

@@ -8,9 +8,18 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorView.h"
 #include "PelyxStudioKit/Views/Playground/internal/PlaygroundTexts.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
+#include "Platform/UI/Controls/ControlModifiers.h"
 #include "Platform/UI/Controls/Picker.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewModifiers.h"
+#include "Platform/UI/ViewTypes.h"
 
 #include <cmath>
 

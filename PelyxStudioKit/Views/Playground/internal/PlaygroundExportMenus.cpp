@@ -6,8 +6,13 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Code/CodeView.h"
 #include "PelyxStudioKit/Views/Code/StudioPasteboard.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Controls/Menu.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/View.h"
 
 namespace {
 

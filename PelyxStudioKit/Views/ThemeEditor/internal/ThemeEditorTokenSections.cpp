@@ -9,7 +9,19 @@
 #include "PelyxStudioKit/Views/Themes/ThemeActions.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/NumberFormat.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Controls/ControlModifiers.h"
+#include "Platform/UI/Controls/LabeledContent.h"
+#include "Platform/UI/Controls/Picker.h"
+#include "Platform/UI/Controls/Slider.h"
+#include "Platform/UI/Controls/Toggle.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
 
 namespace {
 

@@ -5,8 +5,21 @@
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
 #include "PelyxStudioKit/Views/Themes/ThemeCard.h"
 #include "PelyxStudioKit/Views/Themes/ThemesView.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Alignment.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Controls/ButtonStyles.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/ForEach.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/LazyGrid.h"
 #include "Platform/UI/Navigation/Toolbar.h"
-#include "Platform/UI/UI.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewModifiers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@ namespace {
 using ui::ChartMark;
 using ui::Plottable;
 
-std::shared_ptr<const ui::ChartModel> model(std::vector<ChartMark> marks) {
+std::shared_ptr<const ui::ChartModel> chartModel(std::vector<ChartMark> marks) {
     return ui::ChartModel::make(std::move(marks), {}, fnd::Locale("en_US"), fnd::Calendar("gregorian", "UTC"));
 }
 
@@ -17,7 +17,7 @@ std::shared_ptr<const ui::ChartModel> categories(int count, ui::ChartMarkKind ki
         Plottable x("x", std::string(1, char('A' + i))), y("y", double(10 * (i + 1)));
         marks.push_back(kind == ui::ChartMarkKind::bar ? ChartMark::bar(x, y) : ChartMark::line(x, y));
     }
-    return model(marks);
+    return chartModel(marks);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ TEST(ChartGeometryTests, BarsTakeTheirShareOfTheBandAndSplitItByPosition) {
     EXPECT_DOUBLE_EQ(plain.maxY(), 200);
     EXPECT_DOUBLE_EQ(plain.origin.y, 100);
 
-    const auto grouped = model(
+    const auto grouped = chartModel(
         {ChartMark::bar(Plottable("x", "A"), Plottable("y", 1.0)).positionBy(Plottable("s", "N")).withWidthRatio(0.8),
          ChartMark::bar(Plottable("x", "A"), Plottable("y", 2.0)).positionBy(Plottable("s", "S")).withWidthRatio(0.8)});
     const ui::ChartGeometry two(*grouped, {100, 100});
@@ -62,9 +62,9 @@ TEST(ChartGeometryTests, TheSelectionTakesTheBandOrTheValueUnderThePointer) {
     for (const Case c : {Case{0, 0}, Case{99, 0}, Case{101, 1}, Case{399, 3}, Case{-20, 0}, Case{500, 3}})
         EXPECT_DOUBLE_EQ(g.selectionCoordinate(c.position), c.expected) << c.position;
 
-    const auto numbers = model({ChartMark::line(Plottable("x", 0.0), Plottable("y", 1.0)),
-                                ChartMark::line(Plottable("x", 10.0), Plottable("y", 2.0)),
-                                ChartMark::line(Plottable("x", 20.0), Plottable("y", 3.0))});
+    const auto numbers = chartModel({ChartMark::line(Plottable("x", 0.0), Plottable("y", 1.0)),
+                                     ChartMark::line(Plottable("x", 10.0), Plottable("y", 2.0)),
+                                     ChartMark::line(Plottable("x", 20.0), Plottable("y", 3.0))});
     const ui::ChartGeometry n(*numbers, {200, 100});
     EXPECT_DOUBLE_EQ(n.selectionCoordinate(50), 5);  // numbers are not snapped
     EXPECT_DOUBLE_EQ(n.selectionCoordinate(-5), 0);  // but stay within the domain
@@ -84,10 +84,10 @@ TEST(ChartGeometryTests, CategoryLabelsThinOutWhenTheyDoNotFit) {
 }
 
 TEST(ChartGeometryTests, ALoneValueSitsInTheMiddleAndBarsAtTheEndsStayInside) {
-    const auto lone = model({ChartMark::point(Plottable("x", 5.0), Plottable("y", 1.0))});
+    const auto lone = chartModel({ChartMark::point(Plottable("x", 5.0), Plottable("y", 1.0))});
     EXPECT_DOUBLE_EQ(ui::ChartGeometry(*lone, {100, 100}).xPosition(5), 50);
 
-    const auto days = model(
+    const auto days = chartModel(
         {ChartMark::bar(Plottable("d", fnd::Date::fromTimeIntervalSinceReferenceDate(0)), Plottable("y", 1.0)),
          ChartMark::bar(Plottable("d", fnd::Date::fromTimeIntervalSinceReferenceDate(86400)), Plottable("y", 1.0))});
     const ui::ChartGeometry g(*days, {200, 100});

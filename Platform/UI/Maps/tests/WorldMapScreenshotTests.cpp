@@ -35,12 +35,12 @@ TEST_P(WorldMapScreenshot, IsDrawnForAPersonToJudge) {
     const std::string path = render::screenshotPath("maps", name, build::binaryFolder());
     const ui::View map = ui::MapView{
         .position = ui::Binding<ui::MapCameraPosition>::constant(ui::MapCameraPosition::fromCamera(shot.camera))};
-    ASSERT_TRUE(
-        render::capture(map,
-                        {.size = {1240, 820},
-                         .environment = [scheme](ui::EnvironmentValues& e) { e.set<ui::ColorSchemeKey>(scheme); }},
-                        path)
-            .ok());
+    ASSERT_TRUE(render::capture(
+                    map,
+                    {.size = {1240, 820},
+                     .environment = [scheme = scheme](ui::EnvironmentValues& e) { e.set<ui::ColorSchemeKey>(scheme); }},
+                    path)
+                    .ok());
     EXPECT_GT(std::filesystem::file_size(path), 20'000u) << "a map is not a blank picture";
 }
 
