@@ -10,6 +10,7 @@
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadEffects/PelyxHitTargetModifier.h"
 #include "DODivadEffects/PelyxOpaqueSurfaceModifier.h"
+#include "DODivadThemes/PelyxContentTransition.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/Foundation/Task.h"
 #include "Platform/UI/Accessibility.h"
@@ -23,7 +24,6 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-#include "Platform/UI/Transition.h"
 
 #include <algorithm>
 #include <chrono>
@@ -120,18 +120,14 @@ ui::View failureLine(const PelyxChatBubble& bubble, const Look& look, ui::Horizo
 ui::View copyButton(const Look& look, bool showsCopied, const std::function<void()>& copy) {
     const ResolvedPelyxTheme& theme = look.theme;
     const std::string title = PelyxL10n::string(showsCopied ? PelyxL10n::Key::copied : PelyxL10n::Key::copy);
-    ui::View symbol = pelyx_ai::roundSymbol(
+    const ui::View symbol = pelyx_ai::roundSymbol(
         {.systemImage = showsCopied ? "checkmark" : "doc.on.doc",
          .symbolSize = 13,
          .weight = ui::FontWeight::medium,
          .symbolColor = theme.color(showsCopied ? PelyxColorToken::success : PelyxColorToken::textSecondary),
          .side = 30,
-         .circleColor = theme.color(PelyxColorToken::textSecondary).opacity(0.1)});
-    // The symbol swap scales and fades like a symbol replacement, unless motion is reduced.
-    if (!look.reduceMotion)
-        symbol = symbol.id(ui::AnyHashable(showsCopied))
-                     .transition(ui::Transition::scale(0.6).combined(ui::Transition::opacity()))
-                     .animation(theme.animation(PelyxMotionSpeed::fast, false), showsCopied);
+         .circleColor = theme.color(PelyxColorToken::textSecondary).opacity(0.1),
+         .replacement = PelyxContentTransition::animation(theme, look.reduceMotion)});
     const ui::View face = ui::Label(ui::View(ui::Text(title)), symbol, title)
                               .labelStyle(ui::LabelStyle::iconOnly)
                               .modifier(pelyxHitTarget())

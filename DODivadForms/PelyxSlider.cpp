@@ -2,6 +2,8 @@
 
 #include "DODivadForms/PelyxSliderMath.h"
 #include "DODivadForms/internal/ValueHeader.h"
+#include "DODivadCore/PelyxAccessibility.h"
+#include "DODivadThemes/PelyxContentTransition.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/Foundation/NumberFormat.h"
 #include "Platform/UI/Canvas.h"
@@ -52,9 +54,10 @@ ui::View PelyxSlider::body(ui::Context& cx) const {
     const std::string spokenTitle = title_.plainText();
 
     std::vector<ui::View> rows;
-    rows.push_back(forms_internal::valueHeader(title_, options_.showsValue ? std::optional(formatted) : std::nullopt,
-                                               theme, dimming)
-                       .accessibilityHidden(true));
+    const auto count = PelyxContentTransition::animation(theme, PelyxAccessibility::resolve(cx).reduceMotion);
+    const auto shownValue =
+        options_.showsValue ? std::optional(forms_internal::HeaderValue{value, options_.format}) : std::nullopt;
+    rows.push_back(forms_internal::valueHeader(title_, shownValue, theme, count, dimming).accessibilityHidden(true));
     rows.push_back(ui::Slider(value_, bounds_, step, options_.onEditingChanged)
                        .tint(theme.color(PelyxColorToken::primary))
                        .accessibilityLabel(spokenTitle)

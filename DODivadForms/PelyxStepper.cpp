@@ -2,6 +2,8 @@
 
 #include "DODivadForms/PelyxStepperMath.h"
 #include "DODivadForms/internal/ValueHeader.h"
+#include "DODivadCore/PelyxAccessibility.h"
+#include "DODivadThemes/PelyxContentTransition.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/Foundation/NumberFormat.h"
 #include "Platform/UI/Controls/Stepper.h"
@@ -29,7 +31,9 @@ PelyxStepper::PelyxStepper(ui::Text title, ui::Binding<std::int64_t> value, std:
 ui::View PelyxStepper::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const double value = value_.get();
-    const std::string formatted = format_ ? format_(value) : fnd::NumberFormat::number().format(value);
+    const std::function<std::string(double)> format =
+        format_ ? format_ : [](double number) { return fnd::NumberFormat::number().format(number); };
+    const std::string formatted = format(value);
     const auto step = [binding = value_, bounds = bounds_, size = step_](PelyxStepperMath::Direction direction) {
         binding.set(PelyxStepperMath::stepped(binding.get(), direction, size, bounds));
     };
@@ -40,7 +44,9 @@ ui::View PelyxStepper::body(ui::Context& cx) const {
     if (PelyxStepperMath::canDecrement(value, bounds_))
         decrement = [step] { step(PelyxStepperMath::Direction::decrement); };
 
-    return ui::Stepper(forms_internal::valueHeader(title_, formatted, theme), increment, decrement)
+    const auto count = PelyxContentTransition::animation(theme, PelyxAccessibility::resolve(cx).reduceMotion);
+    return ui::Stepper(forms_internal::valueHeader(title_, forms_internal::HeaderValue{value, format}, theme, count),
+                       increment, decrement)
         .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
         .accessibilityLabel(title_.plainText())
         .accessibilityValue(formatted)

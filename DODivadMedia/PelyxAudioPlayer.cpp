@@ -1,5 +1,6 @@
 #include "DODivadMedia/PelyxAudioPlayer.h"
 
+#include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadEffects/PelyxHitTargetModifier.h"
 #include "DODivadEffects/PelyxSurfaceModifier.h"
@@ -10,9 +11,11 @@
 #include "DODivadMedia/PelyxWaveform.h"
 #include "DODivadMedia/internal/PelyxPlaybackCommands.h"
 #include "DODivadMedia/internal/PelyxTimeline.h"
+#include "DODivadThemes/PelyxContentTransition.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/ContentTransition.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/GeometryReader.h"
 #include "Platform/UI/Label.h"
@@ -39,6 +42,7 @@ struct Frame {
     bool isRightToLeft;
     double duration;
     double shownTime;
+    std::optional<ui::Animation> symbolChange;  // replaces the play/pause glyph
 
     ui::Color color(PelyxColorToken role) const { return theme.color(role); }
     pelyx_media::Timeline timeline() const {
@@ -96,7 +100,7 @@ ui::View playButton(const Frame& f) {
     const bool isPlaying = f.playback->isPlaying();
     const std::string label = PelyxL10n::string(isPlaying ? Key::pause : Key::play);
     const auto playback = f.playback;
-    return ui::Button(ui::View(ui::Image::system(isPlaying ? "pause.fill" : "play.fill"))
+    return ui::Button(ui::replacingSymbol(isPlaying ? "pause.fill" : "play.fill", f.symbolChange)
                           .font(ui::Font::system(glyph, ui::FontWeight::semibold))
                           .foregroundStyle(f.theme.labelColor(PelyxColorToken::primary))
                           .offset(isPlaying ? 0 : 0.07 * glyph, 0)
@@ -221,7 +225,8 @@ ui::View PelyxAudioPlayer::body(ui::Context& cx) const {
                       options_.style == PelyxAudioPlayerStyle::compact,
                       cx.environment().get<ui::LayoutDirectionKey>() == ui::LayoutDirection::rightToLeft,
                       duration,
-                      PelyxPlaybackMath::clampedTime(scrubTime.get().value_or(playback_->currentTime()), duration)};
+                      PelyxPlaybackMath::clampedTime(scrubTime.get().value_or(playback_->currentTime()), duration),
+                      PelyxContentTransition::animation(theme, PelyxAccessibility::resolve(cx).reduceMotion)};
     ui::View layout = frame.isCompact ? compactLayout(frame) : expandedLayout(frame);
     return pelyx_media::playbackKeys(
         layout.modifier(pelyxSurface(PelyxSurfaceStyle::standard(), theme.shape(&PelyxRadii::large))).focusable(),

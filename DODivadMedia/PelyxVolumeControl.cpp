@@ -1,15 +1,17 @@
 #include "DODivadMedia/PelyxVolumeControl.h"
 
+#include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadCore/PelyxPlatform.h"
 #include "DODivadEffects/PelyxHitTargetModifier.h"
 #include "DODivadMedia/PelyxVolumeState.h"
+#include "DODivadThemes/PelyxContentTransition.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/Foundation/NumberFormat.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/ContentTransition.h"
 #include "Platform/UI/Controls/Slider.h"
 #include "Platform/UI/EnvironmentKeys.h"
-#include "Platform/UI/Image.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
@@ -38,27 +40,28 @@ ui::View PelyxVolumeControl::body(ui::Context& cx) const {
     const std::string muteText = PelyxL10n::string(level > 0 ? PelyxL10n::Key::mute : PelyxL10n::Key::unmute);
 
     ui::View muteButton =
-        ui::Button(ui::View(ui::Image::system(PelyxVolumeState::symbolName(level))
-                                .font(ui::Font::system(isMac ? 14 : 18, ui::FontWeight::medium))
-                                .foregroundStyle(theme.color(level > 0 ? PelyxColorToken::textPrimary
-                                                                       : PelyxColorToken::textSecondary))
-                                .frame({.minWidth = isMac ? 25.0 : 30.0,
-                                        .maxWidth = isMac ? 25.0 : 30.0,
-                                        .alignment = ui::Alignment::leading})
-                                .modifier(pelyxHitTarget())
-                                .contentShape(ui::Rectangle())),
-                   [volume, remembered] {
-                       const double current = PelyxVolumeState::clampedLevel(volume.get());
-                       const double kept = PelyxVolumeState::clampedLevel(remembered.get());
-                       if (current <= 0) {
-                           const double restored = kept > 0 ? kept : PelyxVolumeState::defaultUnmuteLevel;
-                           remembered.set(restored);
-                           volume.set(restored);
-                       } else {
-                           remembered.set(current);
-                           volume.set(0);
-                       }
-                   })
+        ui::Button(
+            ui::replacingSymbol(PelyxVolumeState::symbolName(level),
+                                PelyxContentTransition::animation(theme, PelyxAccessibility::resolve(cx).reduceMotion))
+                .font(ui::Font::system(isMac ? 14 : 18, ui::FontWeight::medium))
+                .foregroundStyle(theme.color(level > 0 ? PelyxColorToken::textPrimary : PelyxColorToken::textSecondary))
+                .frame({.minWidth = isMac ? 25.0 : 30.0,
+                        .maxWidth = isMac ? 25.0 : 30.0,
+                        .alignment = ui::Alignment::leading})
+                .modifier(pelyxHitTarget())
+                .contentShape(ui::Rectangle()),
+            [volume, remembered] {
+                const double current = PelyxVolumeState::clampedLevel(volume.get());
+                const double kept = PelyxVolumeState::clampedLevel(remembered.get());
+                if (current <= 0) {
+                    const double restored = kept > 0 ? kept : PelyxVolumeState::defaultUnmuteLevel;
+                    remembered.set(restored);
+                    volume.set(restored);
+                } else {
+                    remembered.set(current);
+                    volume.set(0);
+                }
+            })
             .buttonStyle(ui::PlainButtonStyle{})
             .accessibilityLabel(muteText)
             .help(muteText);

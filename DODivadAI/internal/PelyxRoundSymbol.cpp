@@ -1,5 +1,6 @@
 #include "DODivadAI/internal/PelyxRoundSymbol.h"
 
+#include "Platform/UI/ContentTransition.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/ShapeStyle.h"
@@ -7,8 +8,9 @@
 namespace pelyx_ai {
 
 ui::View roundSymbol(const RoundSymbol& symbol) {
-    return ui::Image::system(symbol.systemImage)
-        .font(ui::Font::system(symbol.symbolSize, symbol.weight))
+    const ui::View glyph = symbol.replacement ? ui::replacingSymbol(symbol.systemImage, symbol.replacement)
+                                              : ui::View(ui::Image::system(symbol.systemImage));
+    return glyph.font(ui::Font::system(symbol.symbolSize, symbol.weight))
         .foregroundStyle(symbol.symbolColor)
         .frame(symbol.side, symbol.side)
         .background(symbol.circleColor, ui::Circle());

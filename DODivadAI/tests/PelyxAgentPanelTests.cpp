@@ -2,6 +2,7 @@
 
 #include "DODivadAI/PelyxAgentPanel.h"
 #include "DODivadCore/PelyxL10n.h"
+#include "Platform/UI/Testing/SymbolTesting.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 
@@ -169,15 +170,13 @@ TEST(AgentPanel, StepsShowTheirStatusAndTrimmedDetail) {
                      .contains(ui::AccessibilityTraits::updatesFrequently));
 }
 
-TEST(AgentPanel, TheRunningTileStopsPulsingUnderReduceMotion) {
+TEST(AgentPanel, TheRunningTilePulsesUnlessMotionIsReduced) {
     for (bool reduceMotion : {false, true}) {
         auto host = show({.tasks = {task("r", S::running)}}, {.reduceMotion = reduceMotion});
-        const auto symbols = host->displayList().all<ui::display::DrawSymbol>();
-        const auto tile =
-            std::ranges::find(symbols, std::string(symbolName(S::running)), &ui::display::DrawSymbol::name);
-        ASSERT_NE(tile, symbols.end());
-        EXPECT_EQ((*tile)->effect.has_value(), !reduceMotion);
+        EXPECT_EQ(ui::symbolMoves(*host, std::string(symbolName(S::running))), !reduceMotion);
     }
+    auto done = show({.tasks = {task("s", S::succeeded)}});
+    EXPECT_FALSE(ui::symbolMoves(*done, std::string(symbolName(S::succeeded))));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "DODivadAI/PelyxChatBubble.h"
 #include "DODivadCore/PelyxL10n.h"
+#include "Platform/UI/Testing/SymbolTesting.h"
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
@@ -108,15 +109,12 @@ TEST(ChatBubble, ReadsTheTextIntoBlocksOrShowsItLiterally) {
     EXPECT_FALSE(plain->find(ui::byText(answerWithCode)).font().design == ui::FontDesign::monospaced);
 }
 
-TEST(ChatBubble, StreamsWithAnEllipsisThatStandsStillUnderReduceMotion) {
+TEST(ChatBubble, StreamsWithAnEllipsisThatMovesUnlessMotionIsReduced) {
     for (bool reduceMotion : {false, true}) {
         auto host =
             show({.message = assistant("", PelyxChatMessageState::streaming())}, {.reduceMotion = reduceMotion});
         EXPECT_TRUE(host->find(ui::byText(PelyxL10n::string(PelyxL10n::Key::streaming))).exists());
-        const auto symbols = host->displayList().all<ui::display::DrawSymbol>();
-        const auto ellipsis = std::ranges::find(symbols, std::string("ellipsis"), &ui::display::DrawSymbol::name);
-        ASSERT_NE(ellipsis, symbols.end());
-        EXPECT_EQ((*ellipsis)->effect.has_value(), !reduceMotion);
+        EXPECT_EQ(ui::symbolMoves(*host, "ellipsis"), !reduceMotion);
         EXPECT_TRUE(host->find(ui::byId("bubble")).exists());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "DODivadAI/PelyxThinkingIndicator.h"
 #include "DODivadCore/PelyxL10n.h"
+#include "Platform/UI/Testing/SymbolTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(ThinkingIndicator, StaysQuietWhenAskedTo) {
     EXPECT_TRUE(host->announcements().empty());
 }
 
-TEST(ThinkingIndicator, ItsSymbolsStandStillUnderReduceMotionInBothStyles) {
+TEST(ThinkingIndicator, ItsSymbolsMoveUnlessMotionIsReducedInBothStyles) {
     struct Case {
         PelyxThinkingIndicatorStyle style;
         Conditions conditions;
@@ -77,10 +78,15 @@ TEST(ThinkingIndicator, ItsSymbolsStandStillUnderReduceMotionInBothStyles) {
           Case{PelyxThinkingIndicatorStyle::chip, {.reduceMotion = true}, false},
           Case{PelyxThinkingIndicatorStyle::plain, {.systemReducesMotion = true}, false}}) {
         auto host = component_test::host(PelyxThinkingIndicator{.style = c.style}, c.conditions);
-        const auto symbols = host->displayList().all<ui::display::DrawSymbol>();
-        ASSERT_FALSE(symbols.empty());
-        for (const auto* symbol : symbols)
-            EXPECT_EQ(symbol->effect.has_value(), c.animates) << symbol->name << " in " << rawValue(c.style);
+        const std::string activity(PelyxActivityKind::thinking.symbolName());
+        const bool isChip = c.style == PelyxThinkingIndicatorStyle::chip;
+        const std::string activityBefore = ui::drawnSymbol(*host, activity);
+        const std::string ellipsisBefore = ui::drawnSymbol(*host, "ellipsis");
+        EXPECT_EQ(ellipsisBefore.empty(), !isChip) << "only the chip has the ellipsis";
+        host->advance(std::chrono::milliseconds(450));
+        EXPECT_EQ(ui::drawnSymbol(*host, activity) != activityBefore, c.animates) << rawValue(c.style);
+        EXPECT_EQ(ui::drawnSymbol(*host, "ellipsis") != ellipsisBefore, c.animates && isChip) << rawValue(c.style);
+        EXPECT_EQ(host->window().nextFrameDeadline().has_value(), c.animates) << "a still indicator asks for no frames";
     }
 }
 

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -156,12 +158,23 @@ TEST(PelyxThinkingIndicatorExample, ShowsTheCustomActivityTheDefaultLabelAndTheP
     EXPECT_TRUE(host->find(ui::byLabel("Plain style, for a status line")).exists());
 }
 
-// The searching symbols: the one in the row of all stages, then the one under the simulated
-// Reduce Motion; whether each animates.
-std::vector<bool> searchingSymbolsAnimate(ui::TestHost& host) {
-    std::vector<bool> animates;
+// The opacities of the searching symbols: the one in the row of all stages, then the one under
+// the simulated Reduce Motion.
+std::vector<float> searchingSymbolOpacities(ui::TestHost& host) {
+    std::vector<float> opacities;
     for (const auto* symbol : host.displayList().all<ui::display::DrawSymbol>())
-        if (symbol->name == "magnifyingglass") animates.push_back(symbol->effect.has_value());
+        if (symbol->name == "magnifyingglass") opacities.push_back(symbol->primary.color.opacity);
+    return opacities;
+}
+
+// Whether each searching symbol pulses over the next half second.
+std::vector<bool> searchingSymbolsAnimate(ui::TestHost& host) {
+    const std::vector<float> before = searchingSymbolOpacities(host);
+    host.advance(std::chrono::milliseconds(450));
+    const std::vector<float> after = searchingSymbolOpacities(host);
+    std::vector<bool> animates;
+    for (std::size_t index = 0; index < std::min(before.size(), after.size()); ++index)
+        animates.push_back(before[index] != after[index]);
     return animates;
 }
 

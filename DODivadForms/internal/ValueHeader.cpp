@@ -1,6 +1,7 @@
 #include "DODivadForms/internal/ValueHeader.h"
 
 #include "DODivadThemes/ResolvedPelyxTheme.h"
+#include "Platform/UI/ContentTransition.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Spacer.h"
@@ -9,12 +10,12 @@
 
 namespace forms_internal {
 
-ui::View valueHeader(const ui::Text& title, const std::optional<std::string>& value, const ResolvedPelyxTheme& theme,
-                     double valueOpacity) {
+ui::View valueHeader(const ui::Text& title, const std::optional<HeaderValue>& value, const ResolvedPelyxTheme& theme,
+                     const std::optional<ui::Animation>& count, double valueOpacity) {
     const ui::Color primaryText = theme.color(PelyxColorToken::textPrimary);
     const ui::View titleText = ui::View(title).font(theme.font(PelyxTextRole::body)).foregroundStyle(primaryText);
     const ui::View valueText = ui::when(value.has_value(), [&] {
-        return ui::Text(*value)
+        return ui::numericText(value->number, value->format, count)
             .font(theme.font(PelyxTextRole::body).weight(ui::FontWeight::semibold).monospacedDigit())
             .foregroundStyle(primaryText)
             .opacity(valueOpacity);

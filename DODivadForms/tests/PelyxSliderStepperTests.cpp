@@ -33,6 +33,7 @@ TEST(PelyxSliderTests, ArrowKeysAndDragsMoveOnTheStepGridAndTheReadOutFollows) {
     slider.focus();
     host->pressKey(ui::KeyEquivalent::rightArrow);
     EXPECT_EQ(volume.get(), 55);
+    host->advance(std::chrono::milliseconds(500));  // the read-out counts up to it
     EXPECT_TRUE(host->find(ui::byText("55 dB")).exists());
     slider.increment();
     EXPECT_EQ(volume.get(), 60);
@@ -60,6 +61,41 @@ TEST(PelyxSliderTests, TicksAndBoundLabelsShowOnlyWhenAskedAndTheReadOutMovesUnd
     auto narrow = forms_test::host(ui::View(volumeSlider(volume)).frame(70, std::nullopt), {.windowSize = {200, 200}});
     // The candidate not chosen keeps its texts unplaced; the shown ones come second.
     EXPECT_GT(narrow->find(ui::byText("30 dB"), 1).frame().y(), narrow->find(ui::byText("Volume"), 1).frame().y());
+}
+
+TEST(PelyxSliderStepperTests, TheReadOutCountsToANewValueUnlessMotionIsReduced) {
+    struct Case {
+        const char* name;
+        bool isStepper;
+        std::optional<bool> reduceMotion;
+    };
+    const auto decibels = [](double value) { return std::to_string(static_cast<int>(std::lround(value))) + " dB"; };
+    for (const Case& c :
+         {Case{"slider", false, std::nullopt}, Case{"stepper", true, std::nullopt},
+          Case{"slider under Reduce Motion", false, true}, Case{"stepper under Reduce Motion", true, true}}) {
+        SCOPED_TRACE(c.name);
+        Owned<double> gain(0);
+        const ui::View control =
+            c.isStepper ? ui::View(PelyxStepper(ui::Text("Gain"), gain.binding(), {0, 100}, 100, decibels))
+                        : ui::View(PelyxSlider(ui::Text("Gain"), gain.binding(), {0, 100}, {.format = decibels}));
+        auto host = forms_test::host(control, {.reduceMotion = c.reduceMotion});
+        if (c.isStepper) {
+            host->find(ui::byLabel("Gain")).increment();
+        } else {
+            gain.set(100);
+            host->update();
+        }
+        const auto shows = [&](const char* text) { return host->find(ui::byText(text)).exists(); };
+        if (c.reduceMotion) {
+            EXPECT_TRUE(shows("100 dB")) << "at once";
+            continue;
+        }
+        EXPECT_TRUE(shows("0 dB")) << "the count starts from the number shown";
+        host->advance(std::chrono::milliseconds(100));
+        EXPECT_FALSE(shows("0 dB") || shows("100 dB")) << "a number between";
+        host->advance(std::chrono::milliseconds(500));
+        EXPECT_TRUE(shows("100 dB"));
+    }
 }
 
 TEST(PelyxStepperTests, StepsOnTheGridAndDisablesTheButtonAtEachBound) {

@@ -7,6 +7,7 @@
 #include "DODivadMaps/PelyxMapControls.h"
 #include "DODivadMaps/PelyxMapKitEngine.h"
 #include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Testing/SymbolTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -120,11 +121,19 @@ TEST(PelyxLocationButton, ShowsEachStateAndCallsTheHost) {
         EXPECT_EQ(button.symbolName(), c.symbol);
         EXPECT_EQ(button.isEnabled(), c.isEnabled);
         EXPECT_EQ(button.traits().contains(ui::AccessibilityTraits::updatesFrequently), c.isBusy);
+        EXPECT_EQ(ui::symbolMoves(host, c.symbol), c.isBusy) << "only a busy button pulses";
         EXPECT_EQ(button.hint(), "");
         EXPECT_EQ(host.count(ui::bySymbol("exclamationmark")), c.state == PelyxLocationState::denied ? 1u : 0u);
         button.tap();
         EXPECT_EQ(presses, c.isEnabled ? 1 : 0) << c.label;
     }
+}
+
+TEST(PelyxLocationButton, HoldsItsSymbolStillUnderReduceMotion) {
+    ui::TestHost host(ui::View(PelyxLocationButton(PelyxLocationState::locating, [] {}))
+                          .modifier(pelyxAccessibilityOverrides(std::nullopt, true)),
+                      {.size = {100, 100}});
+    EXPECT_FALSE(ui::symbolMoves(host, "location"));
 }
 
 TEST(PelyxLocationButton, AHintIsTheHintAndTheTooltip) {

@@ -1,5 +1,6 @@
 #include "MediaTestSupport.h"
 
+#include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "DODivadMedia/PelyxAudioPlayer.h"
 #include "DODivadMedia/PelyxScrubber.h"
 #include "DODivadMedia/PelyxVideoControls.h"
@@ -13,6 +14,8 @@
 #include "Platform/UI/Controls/TextField.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -162,6 +165,39 @@ TEST(PelyxVolumeControl, FallsBackToHalfWhenNothingAudibleWasSet) {
     auto loud = media_test::host(PelyxVolumeControl(binding, {.showsValue = true}));
     EXPECT_EQ(loud->find(ui::byLabel("Volume")).value(), "100%");
     EXPECT_TRUE(loud->find(ui::byText("100%")).exists());
+}
+
+// How many times the frame draws the symbol `name`.
+std::size_t drawings(ui::TestHost& host, const std::string& name) {
+    return std::ranges::count(host.displayList().all<ui::display::DrawSymbol>(), name, &ui::display::DrawSymbol::name);
+}
+
+TEST(PelyxMediaSymbols, PlayPauseAndTheSpeakerAreReplacedUnlessMotionIsReduced) {
+    struct Case {
+        const char* name;
+        bool isVolume;
+        bool reduceMotion;
+    };
+    for (const Case& c :
+         {Case{"play/pause", false, false}, Case{"speaker", true, false},
+          Case{"play/pause under Reduce Motion", false, true}, Case{"speaker under Reduce Motion", true, true}}) {
+        SCOPED_TRACE(c.name);
+        auto playback = std::make_shared<ManualPlayback>(0, 100);
+        auto volume = std::make_shared<double>(0.8);
+        const ui::Binding<double> level([volume] { return *volume; }, [volume](const double& next) { *volume = next; });
+        const ui::View control =
+            c.isVolume ? ui::View(PelyxVolumeControl(level)) : ui::View(PelyxAudioPlayer(playback));
+        auto host = media_test::host(control.modifier(pelyxAccessibilityOverrides(std::nullopt, c.reduceMotion)));
+        const std::string before = c.isVolume ? "speaker.wave.3.fill" : "play.fill";
+        const std::string after = c.isVolume ? "speaker.slash.fill" : "pause.fill";
+        host->find(ui::byLabel(c.isVolume ? "Mute" : "Play")).tap();
+        host->advance(50ms);
+        EXPECT_EQ(drawings(*host, after), 1u);
+        EXPECT_EQ(drawings(*host, before), c.reduceMotion ? 0u : 1u) << "the old glyph leaves while the new one comes";
+        host->advance(1s);
+        EXPECT_EQ(drawings(*host, before), 0u);
+        EXPECT_EQ(drawings(*host, after), 1u);
+    }
 }
 
 TEST(PelyxWaveform, SpeaksItsSummaryAndProgress) {

@@ -6,9 +6,11 @@
 #include "Platform/UI/GraphicsContext.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/internal/Evaluation.h"
 #include "Platform/UI/internal/ImageElement.h"
 #include "Platform/UI/internal/LayoutPass.h"
 #include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/internal/SymbolEffectDrawing.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui {
@@ -134,6 +136,10 @@ void ImageElement::update(Evaluation& evaluation) {
     font_ = font.resolve(platform.dynamicTypeSize);
     if (platform.fontWeight) font_.weight = numericWeight(*platform.fontWeight);
     font_.pointSize *= imageScaleFactor(platform.imageScale);
+    if (platform.symbolEffect != effect_) {
+        effect_ = platform.symbolEffect;
+        effectStart_ = evaluation.window.now();
+    }
 }
 
 Size ImageElement::naturalSize(TextEngine& engine) {
@@ -190,14 +196,18 @@ void ImageElement::draw(RenderContext& context) {
         symbol.isMirrored =
             isRightToLeft && image.mirrorsInRightToLeft().value_or(isDirectionalSymbol(image.symbolName()));
         symbol.variableValue = image.variableValue();
-        symbol.effect = platform.symbolEffect;
-        if (symbol.effect) {
-            // Effects cycle once a second on the main actor's clock.
-            const double seconds = std::chrono::duration<double>(context.now.time_since_epoch()).count();
-            symbol.effectPhase = seconds - std::floor(seconds);
-            context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
+        if (effect_) {
+            const double untilChange = drawSymbolEffect(context, std::move(symbol), *effect_,
+                                                        fnd::toSeconds(context.now - effectStart_), isRightToLeft);
+            // Frames fall on the window's 60 Hz beat, at the last tick before the moment asked
+            // for: asked for the change itself, the beat answers with a frame just before it that
+            // draws the same. The first tick from the change on is the last one within a beat
+            // after it (less a little, for timers that fire early).
+            constexpr double firstTickFromTheChange = 1.0 / 60 - 0.0015;
+            context.window.requestFrameAt(context.now + fnd::seconds(untilChange + firstTickFromTheChange));
+        } else {
+            context.draw(std::move(symbol));
         }
-        context.draw(std::move(symbol));
     } else if (image.bitmapPixels()) {
         display::DrawBitmap bitmap{image.bitmapPixels(), presentedFrame, std::nullopt};
         if (image.renderingModeValue() == TemplateRenderingMode::template_)

@@ -4,14 +4,12 @@
 #include "bench/Host/BenchmarkApplication.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,17 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-double processSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-void runEventLoopFor(std::chrono::milliseconds duration) {
-    QEventLoop loop;
-    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using host::bench::processSeconds;
+using host::bench::runEventLoopFor;
 
 // Runs the event loop for a second of wall time per iteration; returns the process's CPU
 // seconds over all of them.

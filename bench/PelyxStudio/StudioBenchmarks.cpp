@@ -10,10 +10,9 @@
 #include "Platform/Foundation/Files.h"
 #include "Platform/Foundation/MainActor.h"
 #include "Platform/Host/Window.h"
+#include "bench/Host/BenchmarkApplication.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -189,13 +188,6 @@ void BM_SwitchComponentToNextFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchComponentToNextFrame)->Unit(benchmark::kMillisecond);
 
-// The CPU seconds this process has used, on every thread.
-double processCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 // The process's resident memory, in MiB.
 double residentMiB() {
     long pages = 0;
@@ -207,17 +199,15 @@ double residentMiB() {
     return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-void runEventLoopFor(std::chrono::milliseconds duration) {
-    QEventLoop loop;
-    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// A component's screen left alone while its indicators animate, in a studio window driven by
-// the real event loop, one second of wall time per iteration: the CPU the whole process spends
-// per second (in percent of one core), the frames it paints, and how much its resident memory
-// grew from the first second to the last (run it for a minute to see whether it creeps).
+// A component's screen left alone while its preview animates, in a studio window driven by the
+// real event loop, one second of wall time per iteration: the CPU the whole process spends per
+// second (in percent of one core), the frames it paints, and how much its resident memory grew
+// from the first second to the last (run it for a minute to see whether it creeps). The
+// progress screen's indeterminate spinner is the yardstick; the thinking indicator's symbols
+// pulse and light up band by band.
 void BM_ComponentScreenAnimating(benchmark::State& state, std::vector<std::string> options) {
+    using host::bench::processSeconds;
+    using host::bench::runEventLoopFor;
     Headless& app = headless();
     StudioApplication studio(*app.application, app.arguments(std::move(options)));
     host::Window& window = studio.openWindow();
@@ -227,9 +217,9 @@ void BM_ComponentScreenAnimating(benchmark::State& state, std::vector<std::strin
     const double residentAtStart = residentMiB();
     double cpuSeconds = 0;
     for (auto _ : state) {
-        const double start = processCpuSeconds();
+        const double start = processSeconds();
         runEventLoopFor(std::chrono::milliseconds(1000));
-        cpuSeconds += processCpuSeconds() - start;
+        cpuSeconds += processSeconds() - start;
     }
     const double seconds = double(state.iterations());
     state.counters["cpuPercentOfCore"] = cpuSeconds * 100 / seconds;
@@ -242,6 +232,10 @@ BENCHMARK_CAPTURE(BM_ComponentScreenAnimating, progress, std::vector<std::string
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComponentScreenAnimating, progressIndeterminate,
                   std::vector<std::string>{"-studioComponent", "pelyx-progress", "-studioVariant", "indeterminate"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentScreenAnimating, thinkingIndicator,
+                  std::vector<std::string>{"-studioComponent", "pelyx-thinking-indicator"})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 // A minute of the indeterminate preset: its memory must stay flat.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using SelectionDescriptorsTests = EnglishTextsTest;
@@ -330,6 +332,7 @@ TEST_F(SelectionDescriptorsTests, SegmentedSceneSummarisesThePeriodPickedInThePr
     EXPECT_EQ(shown->find(ui::byLabel("Period")).value(), "Year");
     EXPECT_FALSE(shown->find(ui::byLabel("Decade")).exists()) << "seven periods over five segments fall back to a menu";
     ui::chooseMenuItem(*shown, ui::byLabel("Period"), {"Decade"});
+    shown->advance(std::chrono::seconds(1));  // the total counts up to the decade's
     EXPECT_TRUE(shown
                     ->find(ui::byText(fnd::NumberFormat::number()
                                           .notation(fnd::NumberFormat::Notation::compactName)
@@ -352,9 +355,21 @@ TEST_F(SelectionDescriptorsTests, StepperSceneTotalsTheStay) {
     EXPECT_EQ(shown->find(ui::byLabel("Guests")).value(), "10");
     EXPECT_TRUE(shown->find(ui::byText(price(552))).exists());
     shown->find(ui::byLabel("Rooms")).increment();
+    EXPECT_TRUE(shown->find(ui::byText(price(552))).exists()) << "the total counts from the amount shown";
+    shown->advance(std::chrono::milliseconds(100));
+    EXPECT_FALSE(shown->find(ui::byText(price(552))).exists() || shown->find(ui::byText(price(1104))).exists())
+        << "through the amounts between";
+    shown->advance(std::chrono::seconds(1));
     EXPECT_TRUE(shown->find(ui::byText(price(1104))).exists());
     shown->find(ui::byLabel("Guests")).increment();
     EXPECT_EQ(shown->find(ui::byLabel("Guests")).value(), "10") << "held at the upper bound";
+
+    auto still = descriptor_test::previewHost(&SelectionDescriptors::stepper, "bound", {},
+                                              {.size = {800, 800}, .environment = [](ui::EnvironmentValues& values) {
+                                                   values.set<ui::ReduceMotionKey>(true);
+                                               }});
+    still->find(ui::byLabel("Rooms")).increment();
+    EXPECT_TRUE(still->find(ui::byText(price(1104))).exists()) << "at once under Reduce Motion";
 }
 
 }  // namespace

@@ -75,6 +75,15 @@ void convertPacked(const QVideoFrame& frame, ui::Bitmap& bitmap, const Matrix& m
             store(out, y0, cb, cr, m);
             store(out + 4, y1, cb, cr, m);
         }
+        // An odd last column has no pair of its own: it repeats its neighbour, as the bitmap
+        // may hold an earlier frame's pixels.
+        if (bitmap.width % 2 != 0) {
+            std::uint8_t* last = bitmap.pixel(bitmap.width - 1, y);
+            if (bitmap.width > 1)
+                std::memcpy(last, last - 4, 4);
+            else
+                store(last, 16, 128, 128, m);
+        }
     }
 }
 
@@ -121,20 +130,37 @@ bool convertDirectly(const QVideoFrame& frame, ui::Bitmap& bitmap) {
 
 }  // namespace
 
-std::shared_ptr<const ui::Bitmap> bitmapFromFrame(const QVideoFrame& frame) {
+std::shared_ptr<ui::Bitmap> FrameBitmaps::take(int width, int height) {
+    // The frame on screen, the one before it (kept to compare against) and one being drawn
+    // may all be held elsewhere at once.
+    constexpr std::size_t kept = 4;
+    for (const auto& bitmap : bitmaps_)
+        if (bitmap.use_count() == 1 && bitmap->width == width && bitmap->height == height) return bitmap;
+    auto made = std::make_shared<ui::Bitmap>(width, height);
+    if (bitmaps_.size() < kept) {
+        bitmaps_.push_back(made);
+    } else {
+        // All still held: the longest kept gives its place up (it lives on with its holders).
+        bitmaps_[next_] = made;
+        next_ = (next_ + 1) % kept;
+    }
+    return made;
+}
+
+std::shared_ptr<const ui::Bitmap> bitmapFromFrame(const QVideoFrame& frame, FrameBitmaps& bitmaps) {
     if (frame.width() <= 0 || frame.height() <= 0) return nullptr;
     // Decoders hand over Y'CbCr; converting it here, in one pass, costs a fraction of the
     // generic conversion through an image.
     QVideoFrame mapped = frame;
     if (mapped.map(QVideoFrame::ReadOnly)) {
-        auto bitmap = std::make_shared<ui::Bitmap>(mapped.width(), mapped.height());
+        auto bitmap = bitmaps.take(mapped.width(), mapped.height());
         const bool converted = convertDirectly(mapped, *bitmap);
         mapped.unmap();
         if (converted) return bitmap;
     }
     const QImage image = frame.toImage().convertToFormat(QImage::Format_RGBA8888);
     if (image.isNull()) return nullptr;
-    auto bitmap = std::make_shared<ui::Bitmap>(image.width(), image.height());
+    auto bitmap = bitmaps.take(image.width(), image.height());
     const std::size_t rowBytes = std::size_t(image.width()) * 4;
     for (int row = 0; row < image.height(); ++row)
         std::memcpy(bitmap->pixel(0, row), image.constScanLine(row), rowBytes);

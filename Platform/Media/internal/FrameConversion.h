@@ -5,11 +5,25 @@
 #include <QVideoFrame>
 
 #include <memory>
+#include <vector>
 
 namespace media {
 
-// The frame's picture as straight-alpha RGBA pixels, or null when it cannot be mapped. Video is
-// opaque, so its pixels need no premultiplication either way.
-std::shared_ptr<const ui::Bitmap> bitmapFromFrame(const QVideoFrame& frame);
+// The bitmaps one player converts its frames into, reused once nothing else holds them (the
+// screen has moved on to later frames): a frame then costs its conversion alone, not fresh
+// memory to clear and fault in. Main thread only.
+class FrameBitmaps {
+public:
+    // A bitmap of `width` x `height` whose pixels the caller overwrites whole.
+    std::shared_ptr<ui::Bitmap> take(int width, int height);
+
+private:
+    std::vector<std::shared_ptr<ui::Bitmap>> bitmaps_;
+    std::size_t next_ = 0;
+};
+
+// The frame's picture as straight-alpha RGBA pixels in a bitmap from `bitmaps`, or null when
+// it cannot be mapped. Video is opaque, so its pixels need no premultiplication either way.
+std::shared_ptr<const ui::Bitmap> bitmapFromFrame(const QVideoFrame& frame, FrameBitmaps& bitmaps);
 
 }  // namespace media

@@ -127,7 +127,7 @@ void QtMediaPlayer::convertPendingFrame() {
     if (!pendingFrame_) return;
     const PendingFrame pending = std::move(*pendingFrame_);
     pendingFrame_.reset();
-    auto image = bitmapFromFrame(pending.frame);
+    auto image = bitmapFromFrame(pending.frame, bitmaps_);
     if (!image) return;
     frame_ = {std::move(image), frame_.number + 1, static_cast<double>(pending.frame.startTime()) / 1e6,
               pending.arrival};

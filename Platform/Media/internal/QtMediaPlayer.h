@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Media/internal/FrameConversion.h"
 #include "Platform/UI/Video/MediaItem.h"
 #include "Platform/UI/Video/MediaPlayer.h"
 
@@ -57,6 +58,7 @@ private:
     bool hasFailed_ = false;
     ui::VideoFrame frame_;
     std::optional<PendingFrame> pendingFrame_;
+    FrameBitmaps bitmaps_;
 };
 
 }  // namespace media

@@ -27,6 +27,14 @@ const QImage& BitmapCache::image(const std::shared_ptr<const ui::Bitmap>& bitmap
     if (const auto found = kept.find(key); isKept && found != kept.end()) {
         return found->second.image;
     }
+    // Bitmaps only the cache holds will not be drawn again (a video's earlier frames): their
+    // memory goes to what comes next, and their owners may reuse them.
+    if (isKept)
+        std::erase_if(kept, [](const auto& entry) {
+            if (entry.second.bitmap.use_count() > 1) return false;
+            bytes -= entry.second.image.sizeInBytes();
+            return true;
+        });
     const QImage pixels(bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->width * 4,
                         QImage::Format_RGBA8888);
     QImage drawn = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -3,6 +3,9 @@
 // Images as views: a symbol sized by the environment's font, or a bitmap at its natural size;
 // resizable images take the size offered.
 
+#include <optional>
+
+#include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/TextEngine.h"
 #include "Platform/UI/internal/DataNode.h"
@@ -45,6 +48,9 @@ public:
 private:
     Size naturalSize(TextEngine& engine);
     ResolvedFont font_;
+    // The symbol effect in force and when it began: an effect runs from its start.
+    std::optional<SymbolEffect> effect_;
+    fnd::Instant effectStart_;
 };
 
 }  // namespace detail

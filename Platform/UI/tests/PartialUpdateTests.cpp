@@ -200,7 +200,7 @@ TEST(PartialUpdateTests, AScrolledRowShowsTheCellsInViewInEitherLayoutDirection)
         // A cell far out of view is where the offset puts it.
         const double middle = 100 * 50 + 25 - 1525;
         EXPECT_NEAR(host.find(ui::byText("Cell 100")).frame().midX(), isRightToLeft ? 300 - middle : middle, 1e-6);
-        host.click({isRightToLeft ? 300 - 110 : 110, 20});
+        host.click({isRightToLeft ? 300.0 - 110 : 110.0, 20});
         EXPECT_EQ(*tapped, 32);
     }
 }

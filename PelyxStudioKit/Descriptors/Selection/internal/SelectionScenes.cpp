@@ -4,12 +4,15 @@
 #include "DODivadForms/PelyxSlider.h"
 #include "DODivadForms/PelyxStepper.h"
 #include "DODivadForms/PelyxToggle.h"
+#include "DODivadCore/PelyxAccessibility.h"
+#include "DODivadThemes/PelyxContentTransition.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewCard.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/ScenePieces.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/Foundation/NumberFormat.h"
 #include "Platform/UI/Animation.h"
+#include "Platform/UI/ContentTransition.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Shape.h"
@@ -154,13 +157,16 @@ struct SegmentedScene : ui::Component<SegmentedScene> {
         const double change = changes[static_cast<std::size_t>(shown)];
         const bool isRising = change >= 0;
         const ui::Color trend = theme.color(isRising ? PelyxColorToken::success : PelyxColorToken::destructive);
-        const std::string total = fnd::NumberFormat::number()
-                                      .notation(fnd::NumberFormat::Notation::compactName)
-                                      .significantDigits(1, 3)
-                                      .format(static_cast<std::int64_t>(totals[static_cast<std::size_t>(shown)]));
+        const auto compactTotal = [](double total) {
+            return fnd::NumberFormat::number()
+                .notation(fnd::NumberFormat::Notation::compactName)
+                .significantDigits(1, 3)
+                .format(static_cast<std::int64_t>(std::llround(total)));
+        };
         const ui::View summary = ui::VStack(
             ui::HorizontalAlignment::leading, 2,
-            {ui::Text(total)
+            {ui::numericText(static_cast<double>(totals[static_cast<std::size_t>(shown)]), compactTotal,
+                             PelyxContentTransition::animation(theme, PelyxAccessibility::resolve(cx).reduceMotion))
                  .font(theme.font(PelyxTextRole::largeTitle).monospacedDigit())
                  .foregroundStyle(theme.color(PelyxColorToken::textPrimary)),
              ui::HStack(ui::VerticalAlignment::center, 6,
@@ -211,7 +217,13 @@ struct StepperScene : ui::Component<StepperScene> {
                                         .font(theme.font(PelyxTextRole::caption))
                                         .foregroundStyle(theme.color(PelyxColorToken::textSecondary))}),
                         ui::Spacer(8),
-                        ui::Text(fnd::NumberFormat::currency("CAD").fractionLength(0).format(price))
+                        ui::numericText(
+                            static_cast<double>(price),
+                            [](double amount) {
+                                return fnd::NumberFormat::currency("CAD").fractionLength(0).format(
+                                    static_cast<std::int64_t>(std::llround(amount)));
+                            },
+                            PelyxContentTransition::animation(theme, PelyxAccessibility::resolve(cx).reduceMotion))
                             .font(theme.font(PelyxTextRole::title).monospacedDigit())
                             .foregroundStyle(theme.color(PelyxColorToken::textPrimary))});
         return SettingsGroup{.eyebrow = StudioL10n::text("Reservation"),
