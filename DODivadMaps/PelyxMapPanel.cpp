@@ -16,6 +16,23 @@ namespace {
 
 constexpr double halfContentHeight = 360;
 
+// The sheet's detent for each of the panel's: peek is the sheet's fixed 96-point height.
+ui::PresentationDetent sheetDetent(PelyxMapPanelDetent detent) {
+    switch (detent) {
+        case PelyxMapPanelDetent::peek: return ui::PresentationDetent::height(PelyxMapPanelLayout::peekHeight);
+        case PelyxMapPanelDetent::half: return ui::PresentationDetent::medium();
+        case PelyxMapPanelDetent::full: return ui::PresentationDetent::large();
+    }
+    return ui::PresentationDetent::medium();
+}
+
+// The panel's detent for the sheet's; a detent the sheet does not offer counts as half.
+PelyxMapPanelDetent panelDetent(const ui::PresentationDetent& detent) {
+    for (const PelyxMapPanelDetent candidate : allCases<PelyxMapPanelDetent>)
+        if (sheetDetent(candidate) == detent) return candidate;
+    return PelyxMapPanelDetent::half;
+}
+
 // Glass of the theme's variant, without tint, not interactive.
 PelyxSurfaceModifier panelSurface(double radius) {
     return pelyxSurface(PelyxSurfaceStyle::standard().tinted(PelyxTint::none()),
@@ -54,9 +71,13 @@ ui::View PelyxMapPanel::sheetForm(const ResolvedPelyxTheme& theme) const {
              content_.frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top})})
             .padding(ui::EdgeSet::horizontal, theme.spacing().md)
             .padding(ui::EdgeSet::top, theme.spacing().lg)
-            .presentationDetents(
-                std::vector<ui::PresentationDetent>{ui::PresentationDetent::height(PelyxMapPanelLayout::peekHeight),
-                                                    ui::PresentationDetent::medium(), ui::PresentationDetent::large()})
+            .presentationDetents(std::vector<ui::PresentationDetent>{sheetDetent(PelyxMapPanelDetent::peek),
+                                                                     sheetDetent(PelyxMapPanelDetent::half),
+                                                                     sheetDetent(PelyxMapPanelDetent::full)},
+                                 detent_.transformed<ui::PresentationDetent>(sheetDetent, panelDetent))
+            // The map stays usable while the sheet leaves it room.
+            .presentationBackgroundInteraction(ui::PresentationBackgroundInteraction::enabled(
+                sheetDetent(PelyxMapPanelLayout::largestInteractiveDetent)))
             .presentationDragIndicator(ui::Visibility::visible)
             .interactiveDismissDisabled(!isDismissable_);
     return map_.sheet(isPresented_, [sheetContent] { return sheetContent; });

@@ -15,7 +15,8 @@ class ResolvedPelyxTheme;
 /// whether the panel is presented and its detent; every size follows from the detent, the
 /// map's size and the theme (PelyxMapPanelLayout).
 ///
-/// Forms: the platform's sheet (96 points, half and full height, with its drag indicator);
+/// Forms: the platform's sheet at the window's bottom (96 points, half and full height, bound
+/// to the detent, with its drag indicator; the map stays usable up to half);
 /// a side panel in the map's top leading corner (a chevron toggles peek and half; the content
 /// is at most 360 points tall at half and runs down the map at full); or a panel docked along
 /// the bottom edge (its grabber toggles the detent when tapped, steps it when dragged, and it

@@ -27,6 +27,7 @@ using Key = PelyxL10n::Key;
 // The viewer's zoom and pan, kept in view state.
 struct Zoom {
     ui::State<double> scale;
+    ui::State<std::optional<double>> gestureStartScale;
     ui::State<std::optional<ui::Size>> gestureStartOffset;
     ui::State<ui::Size> offset;
 
@@ -40,6 +41,7 @@ struct Zoom {
     void reset() const {
         scale.set(1);
         offset.set({0, 0});
+        gestureStartScale.set(std::nullopt);
         gestureStartOffset.set(std::nullopt);
     }
 };
@@ -53,8 +55,21 @@ ui::View page(const PelyxGalleryItem& item, int position, int count, const std::
                            .offset(zoom.offset.get())
                            .frame(size.width, size.height)
                            .contentShape(ui::Rectangle());
+    // A pinch scales the zoom it began with, so its steps never compound.
+    const auto pinch = ui::MagnifyGesture(0.01)
+                           .onChanged([zoom, size](const ui::MagnifyValue& value) {
+                               const double start = zoom.gestureStartScale.get().value_or(zoom.scale.get());
+                               zoom.gestureStartScale.set(start);
+                               const double next = PelyxGalleryZoom::clampedScale(start * value.magnification);
+                               zoom.scale.set(next);
+                               zoom.offset.set(PelyxGalleryZoom::clampedOffset(zoom.offset.get(), next, size));
+                           })
+                           .onEnded([zoom](const ui::MagnifyValue&) { zoom.gestureStartScale.set(std::nullopt); });
+    // The pan stays attached at every zoom (the picture keeps its identity, and its loaded
+    // image, as the zoom crosses 1) and does nothing unzoomed.
     const auto pan = ui::DragGesture(10)
                          .onChanged([zoom, size](const ui::DragValue& value) {
+                             if (zoom.scale.get() <= 1) return;
                              const ui::Size start = zoom.gestureStartOffset.get().value_or(zoom.offset.get());
                              zoom.gestureStartOffset.set(start);
                              zoom.offset.set(PelyxGalleryZoom::clampedOffset(
@@ -62,8 +77,8 @@ ui::View page(const PelyxGalleryItem& item, int position, int count, const std::
                                  zoom.scale.get(), size));
                          })
                          .onEnded([zoom](const ui::DragValue&) { zoom.gestureStartOffset.set(std::nullopt); });
-    if (scale > 1) picture = picture.simultaneousGesture(pan);
-    return picture
+    return picture.gesture(pinch)
+        .simultaneousGesture(pan)
         .onTapGesture(
             2, [zoom, size, animation] { zoom.set(PelyxGalleryZoom::toggledScale(zoom.scale.get()), size, animation); })
         .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
@@ -90,7 +105,7 @@ ui::View PelyxGalleryViewer::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const bool reduceMotion = PelyxAccessibility::resolve(cx).reduceMotion;
     const ui::Animation animation = theme.animation(PelyxMotionSpeed::standard, reduceMotion);
-    const Zoom zoom{cx.state<double>("scale", 1.0),
+    const Zoom zoom{cx.state<double>("scale", 1.0), cx.state<std::optional<double>>("gestureStartScale", std::nullopt),
                     cx.state<std::optional<ui::Size>>("gestureStartOffset", std::nullopt),
                     cx.state<ui::Size>("offset", ui::Size{0, 0})};
     const auto items = items_;
@@ -102,8 +117,9 @@ ui::View PelyxGalleryViewer::body(ui::Context& cx) const {
     const ui::Binding<int> binding = index_;
     const auto pageSize = cx.state<ui::Size>("pageSize", ui::Size{0, 0});
 
+    const ui::Color background = theme.color(PelyxColorToken::background);
     ui::View content =
-        ui::ZStack({theme.color(PelyxColorToken::background), ui::when(count > 0, [&] {
+        ui::ZStack({background, ui::when(count > 0, [&] {
                         const PelyxGalleryItem item = (*items)[static_cast<std::size_t>(position)];
                         return ui::View(ui::GeometryReader([=](const ui::GeometryProxy& proxy) {
                                    return page(item, position, count, cache, zoom, proxy.size, animation)
@@ -151,8 +167,10 @@ ui::View PelyxGalleryViewer::body(ui::Context& cx) const {
         spacing.sm,
         ui::View(ui::HStack(ui::VerticalAlignment::center, spacing.sm, {previous, next})).padding(spacing.md));
 
+    // The bars take their room from the page, and stand on the same background.
     return content.safeAreaInset(ui::Edge::top, std::nullopt, top)
         .safeAreaInset(ui::Edge::bottom, std::nullopt, bottom)
+        .background(background)
         .focusable()
         .onKeyPress([zoom, pageSize](const ui::KeyPress& press) {
             const char32_t key = press.key.character;

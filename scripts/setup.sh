@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format
+  clang
   qt6-base-dev libxkbcommon-dev libxkbcommon-x11-dev qt6-multimedia-dev gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
   qt6-positioning-dev libqt6positioning6-plugins marble-qt-data
   libicu-dev nlohmann-json3-dev libcmark-dev
@@ -14,10 +15,10 @@ packages=(
   xvfb xauth
   dbus-daemon at-spi2-core libatspi2.0-dev
 )
-# Builds with clang (CXX=clang++, for its sanitizers and the libFuzzer programs) need its
-# sanitizer runtimes too.
+# clang parses the test units in CI (scripts/check-clang-syntax.sh); builds with clang
+# (CXX=clang++, for its sanitizers and the libFuzzer programs) need its sanitizer runtimes too.
 case "${CXX:-}" in
-  *clang*) packages+=(clang libclang-rt-14-dev) ;;
+  *clang*) packages+=(libclang-rt-14-dev) ;;
 esac
 
 missing=()

@@ -13,7 +13,7 @@
 // Every map component over the installed world, left for a person to judge under
 // <build folder>/screenshots/maps/: light, dark, opaque (the kit's Reduce Transparency
 // override), right-to-left and the largest text, with the side panel, and the docked panel
-// in light and dark.
+// and the sheet in light and dark.
 
 namespace {
 
@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Conditions, MapComponentScreenshot,
                                            Shot{"largest-text", PelyxMapPanelForm::side, ui::ColorScheme::light, false,
                                                 ui::LayoutDirection::leftToRight, ui::DynamicTypeSize::accessibility5},
                                            Shot{"docked-light", PelyxMapPanelForm::docked},
-                                           Shot{"docked-dark", PelyxMapPanelForm::docked, ui::ColorScheme::dark}),
+                                           Shot{"docked-dark", PelyxMapPanelForm::docked, ui::ColorScheme::dark},
+                                           Shot{"sheet-light", PelyxMapPanelForm::sheet},
+                                           Shot{"sheet-dark", PelyxMapPanelForm::sheet, ui::ColorScheme::dark}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              std::erase(name, '-');

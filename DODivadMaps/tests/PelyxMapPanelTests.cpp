@@ -1,9 +1,11 @@
 // The map panel through the test host: its side and docked forms at each detent, the header's
-// controls, the grabber's taps and drags, and closing.
+// controls, the grabber's taps and drags, closing, and the sheet form bound to the detent
+// over a map that stays usable up to half.
 
 #include "DODivadMaps/PelyxMapPanel.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/State.h"
+#include "Platform/UI/Testing/PresentationTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Text.h"
 
@@ -21,6 +23,7 @@ struct PanelState {
     PelyxMapPanelDetent detent = PelyxMapPanelDetent::half;
     bool isDismissable = true;
     PelyxMapPanelForm form = PelyxMapPanelForm::side;
+    int mapClicks = 0;
 };
 
 ui::View panel(const std::shared_ptr<PanelState>& state) {
@@ -29,7 +32,8 @@ ui::View panel(const std::shared_ptr<PanelState>& state) {
         ui::Binding<bool>([state] { return state->isPresented; }, [state](const bool& v) { state->isPresented = v; }),
         ui::Binding<PelyxMapPanelDetent>([state] { return state->detent; },
                                          [state](const PelyxMapPanelDetent& v) { state->detent = v; }),
-        state->isDismissable, state->form, ui::Color::teal.opacity(0.2).accessibilityIdentifier("map"),
+        state->isDismissable, state->form,
+        ui::Color::teal.opacity(0.2).onTapGesture([state] { ++state->mapClicks; }).accessibilityIdentifier("map"),
         ui::Color::orange.accessibilityIdentifier("content"));
 }
 
@@ -112,12 +116,43 @@ TEST(PelyxMapPanel, ClosesWhenDismissableAndShowsNothingOnceClosed) {
     }
 }
 
-TEST(PelyxMapPanel, TheSheetFormPresentsOverTheMap) {
-    Shown shown({.form = PelyxMapPanelForm::sheet}, {600, 600});
-    EXPECT_TRUE(shown.host->find(ui::byText("Nearby")).exists());
-    EXPECT_FALSE(shown.host->find(ui::byLabel("Close")).exists());
-    shown.host->dismissPresentation();
+// In a window 648 points high the sheet has 600 points: 96, 300 and 600 at peek, half and full.
+TEST(PelyxMapPanel, TheSheetFormShowsTheBoundDetentAndWritesTheUsersMoves) {
+    using enum PelyxMapPanelDetent;
+    for (const auto& [detent, height] : {std::pair{peek, 96.0}, std::pair{half, 300.0}, std::pair{full, 600.0}}) {
+        Shown shown({.detent = detent, .form = PelyxMapPanelForm::sheet}, {600, 648});
+        EXPECT_EQ(ui::presentedSheets(*shown.host).at(0).frame.height(), height) << rawValue(detent);
+    }
+    Shown shown({.detent = peek, .form = PelyxMapPanelForm::sheet}, {600, 648});
+    ui::TestHost& host = *shown.host;
+    EXPECT_TRUE(host.find(ui::byText("Nearby")).exists());
+    EXPECT_FALSE(host.find(ui::byLabel("Close")).exists());
+    host.find(ui::byLabel("Drag indicator")).drag({0, -80});
+    EXPECT_EQ(shown.state->detent, half);
+    shown.refresh();
+    host.find(ui::byLabel("Drag indicator")).tap();
+    EXPECT_EQ(shown.state->detent, full);
+    shown.refresh();
+    host.find(ui::byLabel("Drag indicator")).drag({0, 80});
+    EXPECT_EQ(shown.state->detent, half);
+    shown.refresh();
+    host.dismissPresentation();
     EXPECT_FALSE(shown.state->isPresented);
+    EXPECT_EQ(shown.state->detent, half);
+
+    Shown pinned({.isDismissable = false, .form = PelyxMapPanelForm::sheet}, {600, 648});
+    pinned.host->dismissPresentation();
+    EXPECT_TRUE(pinned.state->isPresented);
+}
+
+TEST(PelyxMapPanel, TheMapBehindTheSheetTakesClicksUpToHalf) {
+    using enum PelyxMapPanelDetent;
+    for (const auto& [detent, isMapUsable] : {std::pair{peek, true}, std::pair{half, true}, std::pair{full, false}}) {
+        Shown shown({.detent = detent, .form = PelyxMapPanelForm::sheet}, {600, 648});
+        shown.host->click({300, 12});
+        EXPECT_EQ(shown.state->mapClicks, isMapUsable ? 1 : 0) << rawValue(detent);
+        EXPECT_TRUE(shown.state->isPresented);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "DODivadMedia/PelyxVideoPlayer.h"
 #include "DODivadMedia/PelyxVolumeControl.h"
 #include "DODivadMedia/PelyxWaveform.h"
+#include "Platform/Foundation/MainActor.h"
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Color.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 // The media components through the Qt renderer, for a person (and CI) to look at under
 // <build folder>/screenshots/media/: the sheet in light, dark, opaque (the kit's Reduce
@@ -107,7 +109,9 @@ struct Shot {
 
 class MediaSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 
-std::string capture(ui::View view, const Shot& shot, ui::Size size) {
+// `isReady`: what to wait for (pictures loaded off the main thread) before the capture.
+std::string capture(ui::View view, const Shot& shot, ui::Size size,
+                    const std::function<bool(ui::TestHost&)>& isReady = {}) {
     const std::string path = render::screenshotPath("media", shot.name, build::binaryFolder());
     if (shot.opaque) view = view.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
     ui::TestHost host(view,
@@ -115,6 +119,13 @@ std::string capture(ui::View view, const Shot& shot, ui::Size size) {
                                               environment.set<ui::ColorSchemeKey>(shot.scheme);
                                               environment.set<ui::LayoutDirectionKey>(shot.direction);
                                           }}));
+    if (isReady)
+        fnd::MainActor::shared().runUntil(
+            [&] {
+                host.update();
+                return isReady(host);
+            },
+            fnd::seconds(5));
     EXPECT_TRUE(render::capture(host, path).ok()) << path;
     EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(), shot.opaque);
     return path;
@@ -142,7 +153,9 @@ TEST(MediaViewerScreenshot, ShowsAPageWithItsCounterAndButtons) {
         const std::string path = capture(ui::View(PelyxGalleryViewer(items, std::make_shared<PelyxImageCache>(8),
                                                                      ui::Binding<int>::constant(1), [] {}))
                                              .background(ui::Color::windowBackground),
-                                         shot, {620, 460});
+                                         shot, {620, 460}, [](ui::TestHost& host) {
+                                             return !host.displayList().all<ui::display::DrawBitmap>().empty();
+                                         });
         EXPECT_GT(std::filesystem::file_size(path), 5'000u);
     }
 }

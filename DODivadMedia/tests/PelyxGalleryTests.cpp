@@ -187,4 +187,66 @@ TEST(PelyxGalleryViewer, PagesWithinTheItemsAndCloses) {
     EXPECT_FALSE(one->find(ui::byLabel("Next")).isEnabled());
 }
 
+// The picture as drawn: its bitmap's frame under the transforms around it, in window points.
+ui::Rect drawnPicture(ui::TestHost& host) {
+    std::vector<ui::AffineTransform> transforms{ui::AffineTransform::identity()};
+    std::vector<bool> pushesTransform;
+    ui::Rect drawn;
+    for (const ui::display::Operation& operation : host.displayList().operations) {
+        if (const auto* push = std::get_if<ui::display::PushTransform>(&operation)) {
+            transforms.push_back(push->transform.concatenating(transforms.back()));
+            pushesTransform.push_back(true);
+        } else if (std::holds_alternative<ui::display::PushClip>(operation) ||
+                   std::holds_alternative<ui::display::PushLayer>(operation)) {
+            pushesTransform.push_back(false);
+        } else if (std::holds_alternative<ui::display::Pop>(operation)) {
+            if (!pushesTransform.empty() && pushesTransform.back()) transforms.pop_back();
+            if (!pushesTransform.empty()) pushesTransform.pop_back();
+        } else if (const auto* bitmap = std::get_if<ui::display::DrawBitmap>(&operation)) {
+            drawn = transforms.back().apply(bitmap->frame);
+        }
+    }
+    return drawn;
+}
+
+TEST(PelyxGalleryViewer, PinchesZoomFromTheScaleTheyBeganWithAndPagingResetsThem) {
+    auto closes = std::make_shared<int>(0);
+    auto host = media_test::host(ViewerHost{.items = items(5), .closes = closes}, {.size = {520, 400}});
+    const ui::Rect page = host->find(ui::byLabel("Image 1 of 5, Picture 1")).frame();
+    const ui::Point centre{page.midX(), page.midY()};
+    waitFor(*host, [&] { return drawnPicture(*host).width() > 0; });  // loaded off the main thread
+    const ui::Rect fitted = drawnPicture(*host);
+    ASSERT_GT(fitted.width(), 0);
+    const auto zoom = [&] { return drawnPicture(*host).width() / fitted.width(); };
+
+    host->magnify(centre, 1.0, 0, 4);  // to twice the size, in four steps
+    EXPECT_NEAR(zoom(), 2, 1e-6);
+    host->magnify(centre, 0.5, 0, 2);  // half as much again, from 2
+    EXPECT_NEAR(zoom(), 3, 1e-6);
+    host->magnify(centre, 3.0);  // never beyond four times
+    EXPECT_NEAR(zoom(), 4, 1e-6);
+    host->find(ui::byLabel("Image 1 of 5, Picture 1")).drag({2000, 0});  // pans up to the edge
+    EXPECT_NEAR(drawnPicture(*host).midX() - fitted.midX(), page.width() * 1.5, 1e-6);
+    host->magnify(centre, -0.9);  // never below the fitted size, and centred again
+    EXPECT_NEAR(zoom(), 1, 1e-6);
+    EXPECT_NEAR(drawnPicture(*host).midX(), fitted.midX(), 1e-6);
+
+    host->magnify(centre, 1.0);
+    host->find(ui::byLabel("Next")).tap();
+    EXPECT_TRUE(host->find(ui::byText("Image 2 of 5")).exists());
+    waitFor(*host, [&] { return drawnPicture(*host).width() > 0; });
+    EXPECT_NEAR(zoom(), 1, 1e-6);
+}
+
+TEST(PelyxGalleryViewer, TheBarsStandOnTheThemesBackground) {
+    auto closes = std::make_shared<int>(0);
+    auto host = media_test::host(ViewerHost{.items = items(2), .closes = closes}, {.size = {520, 400}});
+    // The first thing drawn fills the whole window, under the bars too.
+    const auto& operations = host->displayList().operations;
+    const auto first = std::ranges::find_if(
+        operations, [](const auto& operation) { return std::holds_alternative<ui::display::FillPath>(operation); });
+    ASSERT_NE(first, operations.end());
+    EXPECT_EQ(std::get<ui::display::FillPath>(*first).path.boundingRect(), ui::Rect(0, 0, 520, 400));
+}
+
 }  // namespace

@@ -99,11 +99,43 @@ public:
     std::function<bool(const ScrollEvent&)> action;
 };
 
-// Pinches and twists over the view (location in the view's own coordinates).
+// A running pinch: how much it has magnified since it began (1: not at all, 2: twice the
+// size, 0.5: half), and where the fingers are and began, in the view's own coordinates.
+struct MagnifyValue {
+    double magnification = 1;
+    Point location;
+    Point startLocation;
+};
+
+// Pinches and twists over the view (location in the view's own coordinates). A pinch that
+// began over the view stays with it until the fingers lift.
+//
+//   .gesture(ui::MagnifyGesture(0.01).onChanged([=](const ui::MagnifyValue& v) { zoom(start * v.magnification); })
+//                                    .onEnded([=](const ui::MagnifyValue&) { start.reset(); }))
+//   .gesture(ui::MagnifyGesture([=](const ui::MagnifyEvent& e) { zoomBy(1 + e.magnification); }))
+//
+// `onChanged` hears the pinch from the moment its magnification has moved `minimumScaleDelta`
+// away from 1, and `onEnded` when it ends after that; `action` hears every pinch and twist
+// event as it comes.
 class MagnifyGesture {
 public:
+    explicit MagnifyGesture(double minimumScaleDelta = 0.01) : minimumScaleDelta(minimumScaleDelta) {}
     explicit MagnifyGesture(std::function<void(const MagnifyEvent&)> action) : action(std::move(action)) {}
+    MagnifyGesture onChanged(std::function<void(const MagnifyValue&)> handler) const {
+        MagnifyGesture copy = *this;
+        copy.changed = std::move(handler);
+        return copy;
+    }
+    MagnifyGesture onEnded(std::function<void(const MagnifyValue&)> handler) const {
+        MagnifyGesture copy = *this;
+        copy.ended = std::move(handler);
+        return copy;
+    }
+
+    double minimumScaleDelta = 0.01;
     std::function<void(const MagnifyEvent&)> action;
+    std::function<void(const MagnifyValue&)> changed;
+    std::function<void(const MagnifyValue&)> ended;
 };
 
 // Any of the gestures above.

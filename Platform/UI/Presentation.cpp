@@ -64,6 +64,10 @@ void PresentationElement::buildAccessibility(AccessibilityBuilder& builder) {
     if (!children.empty() && children[0]) children[0]->buildAccessibility(builder);
 }
 
+bool PresentationElement::isModal() const {
+    return presentation_.isModalIn ? presentation_.isModalIn(window->size) : presentation_.isModal;
+}
+
 Rect PresentationElement::layerFrame() const {
     Element* root = layerRoot();
     return root ? root->effectiveFrame() : Rect();
@@ -122,12 +126,14 @@ void PresentationElement::layoutLayer(LayoutPass& pass) {
                     isVertical ? ProposedSize{window.width, std::nullopt} : ProposedSize{std::nullopt, window.height},
                     pass);
                 const bool isLeft = (placement.edge == Edge::leading) != isRightToLeft;
+                const double gap = placement.spacing;
                 if (isVertical)
                     rect = Rect((window.width - size.width) / 2,
-                                placement.edge == Edge::top ? 0 : window.height - size.height, size.width, size.height);
-                else
-                    rect = Rect(isLeft ? 0 : window.width - size.width, (window.height - size.height) / 2, size.width,
+                                placement.edge == Edge::top ? gap : window.height - size.height - gap, size.width,
                                 size.height);
+                else
+                    rect = Rect(isLeft ? gap : window.width - size.width - gap, (window.height - size.height) / 2,
+                                size.width, size.height);
                 break;
             }
             case PresentationPlacement::Kind::anchored: {
@@ -178,7 +184,7 @@ void PresentationElement::renderLayer(RenderContext& context) {
     if (!root) return;
     const auto& layers = window->presentations;
     context.layer = int(std::find(layers.begin(), layers.end(), this) - layers.begin()) + 1;
-    if (presentation_.isModal) {
+    if (isModal()) {
         const Rect all({0, 0}, window->size);
         if (presentation_.dimming > 0)
             context.draw(display::FillPath{Path(all), Paint::solid({0, 0, 0, float(presentation_.dimming)}), {}});
@@ -193,7 +199,7 @@ void PresentationElement::buildLayerAccessibility(AccessibilityBuilder& builder)
     Element* root = layerRoot();
     if (!root) return;
     auto nodes = builder.collect([&] { root->buildAccessibility(builder); });
-    if (presentation_.isModal) {
+    if (isModal()) {
         AccessibilityNode layer;
         layer.elementId = builder.newId();
         layer.role = AccessibilityRole::group;

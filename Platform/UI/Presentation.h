@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/View.h"
 
 namespace ui {
@@ -32,13 +33,15 @@ struct PresentationPlacement {
     Edge edge = Edge::bottom;
     // anchored: how the content lines up along that side.
     HorizontalAlignment alignment = HorizontalAlignment::center;
-    double spacing = 6;  // gap to the anchor
+    double spacing = 6;  // gap to the anchor, or (edge) to the window's edge
 
     static PresentationPlacement centered() { return {}; }
     static PresentationPlacement anchored(Edge edge, HorizontalAlignment alignment = HorizontalAlignment::center) {
         return {Kind::anchored, edge, alignment, 6};
     }
-    static PresentationPlacement attached(Edge edge) { return {Kind::edge, edge, HorizontalAlignment::center, 0}; }
+    static PresentationPlacement attached(Edge edge, double spacing = 0) {
+        return {Kind::edge, edge, HorizontalAlignment::center, spacing};
+    }
     static PresentationPlacement fullWindow() {
         return {Kind::fullWindow, Edge::bottom, HorizontalAlignment::center, 0};
     }
@@ -48,6 +51,9 @@ struct Presentation {
     View content;
     PresentationPlacement placement;
     bool isModal = true;
+    // Asked in place of `isModal` when given, with the window's size, for a layer whose
+    // modality follows its own state (a sheet at a low detent leaves the window usable).
+    std::function<bool(Size window)> isModalIn;
     // A scrim drawn over the window beneath a modal layer (black at this opacity; 0: none).
     double dimming = 0;
     bool dismissesOnOutsideClick = false;

@@ -75,6 +75,10 @@ bool WindowRoot::handleScroll(const ScrollEvent& event) { return state_->pointer
 
 bool WindowRoot::handleMagnify(const MagnifyEvent& event) { return state_->pointer->handleMagnify(event); }
 
+void WindowRoot::beginMagnify(Point location) { state_->pointer->beginMagnify(location); }
+
+void WindowRoot::endMagnify() { state_->pointer->endMagnify(); }
+
 bool WindowRoot::handleKey(const KeyEvent& event) { return state_->keyboard->handleKey(event); }
 
 bool WindowRoot::handleTextInput(const TextInputEvent& event) { return state_->keyboard->handleText(event); }

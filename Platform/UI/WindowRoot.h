@@ -92,6 +92,10 @@ public:
     void pointerExited();
     bool handleScroll(const ScrollEvent& event);
     bool handleMagnify(const MagnifyEvent& event);
+    // The start and end of a pinch around its handleMagnify events, where the platform tells
+    // them (a pinch not begun explicitly begins at its first event).
+    void beginMagnify(Point location);
+    void endMagnify();
     bool handleKey(const KeyEvent& event);
     bool handleTextInput(const TextInputEvent& event);
     // The pointer's look where it last was, and the tooltip there.

@@ -230,19 +230,15 @@ bool Canvas::event(QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::NativeGesture) {
-        // Trackpad pinches and twists; Qt reports a zoom as a relative change and a rotation
-        // in degrees, clockwise.
-        const auto* gesture = static_cast<QNativeGestureEvent*>(event);
-        ui::MagnifyEvent magnify;
-        magnify.location = {gesture->position().x(), gesture->position().y()};
-        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
-            magnify.magnification = gesture->value();
-        } else if (gesture->gestureType() == Qt::RotateNativeGesture) {
-            magnify.rotation = gesture->value();
-        } else {
-            return QWidget::event(event);
+        // Trackpad pinches and twists, with their start and end.
+        const std::optional<InputTranslation::Pinch> pinch =
+            InputTranslation::pinchOf(*static_cast<QNativeGestureEvent*>(event));
+        if (!pinch) return QWidget::event(event);
+        switch (pinch->phase) {
+            case InputTranslation::Pinch::Phase::began: root.beginMagnify(pinch->event.location); break;
+            case InputTranslation::Pinch::Phase::changed: root.handleMagnify(pinch->event); break;
+            case InputTranslation::Pinch::Phase::ended: root.endMagnify(); break;
         }
-        root.handleMagnify(magnify);
         afterInput();
         return true;
     }

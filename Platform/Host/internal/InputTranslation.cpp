@@ -3,6 +3,7 @@
 #include "Platform/Host/internal/KeyboardLayout.h"
 
 #include <QKeyEvent>
+#include <QNativeGestureEvent>
 #include <QWheelEvent>
 
 namespace host {
@@ -137,6 +138,19 @@ ui::ScrollEvent InputTranslation::scrollEventOf(const QWheelEvent& event) {
     scroll.deltaX = -dx;
     scroll.deltaY = -dy;
     return scroll;
+}
+
+std::optional<InputTranslation::Pinch> InputTranslation::pinchOf(const QNativeGestureEvent& event) {
+    Pinch pinch;
+    pinch.event.location = {event.position().x(), event.position().y()};
+    switch (event.gestureType()) {
+        case Qt::BeginNativeGesture: pinch.phase = Pinch::Phase::began; break;
+        case Qt::EndNativeGesture: pinch.phase = Pinch::Phase::ended; break;
+        case Qt::ZoomNativeGesture: pinch.event.magnification = event.value(); break;
+        case Qt::RotateNativeGesture: pinch.event.rotation = event.value(); break;
+        default: return std::nullopt;
+    }
+    return pinch;
 }
 
 Qt::CursorShape InputTranslation::cursorOf(ui::PointerStyle style) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QNativeGestureEvent;
 class QWheelEvent;
 
 namespace host {
@@ -38,6 +39,16 @@ public:
     /// should show. Trackpads report pixel deltas, taken as they are; wheels report angles,
     /// 15 degrees a notch, scrolled three lines of 13 points a notch.
     static ui::ScrollEvent scrollEventOf(const QWheelEvent& event);
+
+    /// A step of a touchpad pinch or twist: its start, a change (a zoom's change of scale since
+    /// the last step, 0.1 for 10 % more, or a rotation in degrees, clockwise) and its end.
+    struct Pinch {
+        enum class Phase { began, changed, ended };
+        Phase phase = Phase::changed;
+        ui::MagnifyEvent event;
+    };
+    /// Nothing for the gestures that are no pinch or twist (swipes, smart zoom, pans).
+    static std::optional<Pinch> pinchOf(const QNativeGestureEvent& event);
 
     /// The cursor shape for a pointer style (automatic is the arrow).
     static Qt::CursorShape cursorOf(ui::PointerStyle style);

@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QTest>
 #include <QTimer>
 
@@ -187,6 +189,41 @@ TEST_F(WindowTest, AnApplicationGoneBeforeAClosedWindowIsDestroyedLeavesNothingB
     application.reset();
     spin(20);  // the queued removal must not run against the destroyed application
     EXPECT_EQ(closes, 1);
+}
+
+TEST(WindowPinch, TouchpadPinchesAndTwistsReachTheViewUnderThem) {
+    host::testing::ensureApplication();
+    std::vector<ui::MagnifyValue> changes;
+    std::vector<ui::MagnifyValue> ends;
+    std::vector<double> turns;
+    const ui::MagnifyGesture pinch = ui::MagnifyGesture([&](const ui::MagnifyEvent& event) {
+                                         if (event.rotation != 0) turns.push_back(event.rotation);
+                                     }).onChanged([&](const ui::MagnifyValue& value) {
+                                           changes.push_back(value);
+                                       }).onEnded([&](const ui::MagnifyValue& value) { ends.push_back(value); });
+    host::Application application;
+    host::Window& window = application.openWindow(ui::Color::teal.frame(200, 200).gesture(pinch),
+                                                  {.defaultSize = {400, 300}, .minimumSize = {320, 240}});
+    window.renderNow();
+    const QPointF over(200, 150);
+    auto send = [&](Qt::NativeGestureType type, double value) {
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, over, over,
+                                  window.contentWidget()->mapToGlobal(over), value, {});
+        QCoreApplication::sendEvent(window.contentWidget(), &event);
+    };
+    send(Qt::BeginNativeGesture, 0);
+    send(Qt::ZoomNativeGesture, 0.1);  // each step is the change of scale since the last
+    send(Qt::RotateNativeGesture, 15);
+    send(Qt::ZoomNativeGesture, 0.2);
+    send(Qt::SwipeNativeGesture, 1);  // no pinch: left alone
+    send(Qt::EndNativeGesture, 0);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_NEAR(changes[0].magnification, 1.1, 1e-9);
+    EXPECT_EQ(changes[0].startLocation, (ui::Point{100, 100}));  // in the view's own coordinates
+    EXPECT_NEAR(changes[1].magnification, 1.3, 1e-9);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NEAR(ends[0].magnification, 1.3, 1e-9);
+    EXPECT_EQ(turns, std::vector<double>{15});
 }
 
 }  // namespace

@@ -14,8 +14,12 @@
 // environment's dismiss action inside the sheet, or the caller. `onDismiss` runs once each time
 // a shown sheet goes away, whatever closed it. Detents (`.presentationDetents`) fix the
 // sheet's height: medium is half the window, large the whole available height, fractions and
-// heights as given; the sheet opens at the lowest, and its drag indicator (shown with more
-// than one detent, or when asked with `.presentationDragIndicator`) moves between them.
+// heights as given; the sheet opens at the lowest (or at the detent its selection binding
+// holds), and its drag indicator (shown with more than one detent, or when asked with
+// `.presentationDragIndicator`) moves between them: dragged up or down a detent, clicked up
+// one and from the highest back to the lowest. Content that asks for background interaction
+// (`.presentationBackgroundInteraction`) gets a sheet at the window's bottom edge that leaves
+// the window usable and undimmed while it rests low enough.
 
 #include <functional>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "Platform/UI/Testing/TestHost.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "Platform/Foundation/Unicode.h"
@@ -205,9 +206,15 @@ void TestHost::scroll(Point location, double deltaX, double deltaY, EventModifie
     update();
 }
 
-void TestHost::magnify(Point location, double magnification, double rotation) {
+void TestHost::magnify(Point location, double magnification, double rotation, int steps) {
     update();
-    window_->handleMagnify({location, magnification, rotation});
+    steps = std::max(1, steps);
+    window_->beginMagnify(location);
+    for (int step = 0; step < steps; ++step) {
+        window_->handleMagnify({location, magnification / steps, rotation / steps});
+        update();
+    }
+    window_->endMagnify();
     update();
 }
 

@@ -199,8 +199,9 @@ public:
     void click(Point location, int clickCount = 1, EventModifiers modifiers = {});
     void movePointer(Point location);
     void scroll(Point location, double deltaX, double deltaY, EventModifiers modifiers = {});
-    // A pinch (`magnification` 0.1 grows by 10 %) and twist (degrees, clockwise) at `location`.
-    void magnify(Point location, double magnification, double rotation = 0);
+    // A pinch at `location`: it begins, grows by `magnification` (0.1: by 10 %, −0.5: to half)
+    // and twists by `rotation` (degrees, clockwise) in `steps` equal events, and ends.
+    void magnify(Point location, double magnification, double rotation = 0, int steps = 1);
     // A key press (down and up) delivered to the focused view, then to shortcuts and commands.
     void pressKey(KeyEquivalent key, EventModifiers modifiers = {});
     void pressShortcut(const KeyboardShortcut& shortcut) { pressKey(shortcut.key, shortcut.modifiers); }

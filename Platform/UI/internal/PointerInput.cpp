@@ -23,6 +23,13 @@ T* enabledAs(Element* element) {
     auto* found = dynamic_cast<T*>(element);
     return found && found->environment.platform().isEnabled ? found : nullptr;
 }
+
+// The magnify gesture of `element` that follows pinches as they run, if it has one.
+const MagnifyGesture* runningPinchGesture(Element* element) {
+    auto* gesture = enabledAs<GestureElement>(element);
+    const MagnifyGesture* magnify = gesture ? gesture->data().gesture.magnify() : nullptr;
+    return magnify && (magnify->changed || magnify->ended) ? magnify : nullptr;
+}
 }  // namespace
 
 PointerInput::PointerInput(WindowState& window) : window_(window) {}
@@ -37,6 +44,7 @@ PointerInput::Tracked PointerInput::track(Element* element) {
 
 void PointerInput::forget(Element& element) {
     std::erase_if(hovered_, [&](const Tracked& t) { return t.element == &element; });
+    if (pinch_ && pinch_->target.element == &element) pinch_->target.element = nullptr;
     if (!session_) return;
     for (auto& t : session_->chain)
         if (t.element == &element) t.element = nullptr;
@@ -546,7 +554,39 @@ bool PointerInput::handleScroll(const ScrollEvent& event) {
     return false;
 }
 
+PointerInput::Tracked PointerInput::pinchTarget(Point location) const {
+    for (Element* e : chainOf(hitTest(location)))
+        if (runningPinchGesture(e)) return track(e);
+    return {};
+}
+
+void PointerInput::beginMagnify(Point location) {
+    endMagnify();
+    pinch_ = Pinch{.start = location, .last = location, .target = pinchTarget(location)};
+    pinch_->hasTarget = pinch_->target.isValid();
+}
+
+const MagnifyGesture* PointerInput::pinchGesture(Pinch& pinch) const {
+    if (pinch.target.isValid())
+        if (const MagnifyGesture* magnify = runningPinchGesture(pinch.target.element)) return magnify;
+    // What the pinch changed rebuilt the views around it: the view at the same place takes it on.
+    if (!pinch.hasTarget) return nullptr;
+    pinch.target = pinchTarget(pinch.start);
+    return pinch.target.isValid() ? runningPinchGesture(pinch.target.element) : nullptr;
+}
+
+MagnifyValue PointerInput::pinchValue(const Pinch& pinch) const {
+    const Element& element = *pinch.target.element;
+    return {pinch.magnification, localPoint(element, pinch.last), localPoint(element, pinch.start)};
+}
+
 bool PointerInput::handleMagnify(const MagnifyEvent& event) {
+    if (!pinch_) beginMagnify(event.location);
+    Pinch& pinch = *pinch_;
+    pinch.last = event.location;
+    // Platforms report each step as a change of scale: the steps add up to the pinch's scale.
+    pinch.magnification = std::max(0.0, pinch.magnification + event.magnification);
+    bool isHandled = false;
     for (Element* e : chainOf(hitTest(event.location))) {
         auto* gesture = enabledAs<GestureElement>(e);
         const MagnifyGesture* magnify = gesture ? gesture->data().gesture.magnify() : nullptr;
@@ -554,10 +594,27 @@ bool PointerInput::handleMagnify(const MagnifyEvent& event) {
         MagnifyEvent local = event;
         local.location = localPoint(*e, event.location);
         magnify->action(local);
-        window_.setNeedsRender();
-        return true;
+        isHandled = true;
+        break;
     }
-    return false;
+    if (const MagnifyGesture* magnify = pinchGesture(pinch)) {
+        isHandled = true;
+        if (!pinch.isRecognised && std::fabs(pinch.magnification - 1) >= magnify->minimumScaleDelta)
+            pinch.isRecognised = true;
+        if (pinch.isRecognised && event.magnification != 0 && magnify->changed) magnify->changed(pinchValue(pinch));
+    }
+    if (isHandled) window_.setNeedsRender();
+    return isHandled;
+}
+
+void PointerInput::endMagnify() {
+    if (!pinch_) return;
+    Pinch pinch = *pinch_;
+    pinch_.reset();
+    const MagnifyGesture* magnify = pinchGesture(pinch);
+    if (!magnify || !pinch.isRecognised || !magnify->ended) return;
+    magnify->ended(pinchValue(pinch));
+    window_.setNeedsRender();
 }
 
 }  // namespace ui::detail

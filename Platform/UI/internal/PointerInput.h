@@ -2,7 +2,7 @@
 
 // Pointer input of a window: hit testing against the last frame's hit leaves, the gesture
 // session of a press (taps with click counts, drags, long presses, button presses), hover,
-// pointer style, tooltips and scrolling.
+// pointer style, tooltips, scrolling and pinches.
 
 #include <memory>
 #include <optional>
@@ -28,6 +28,8 @@ public:
     bool handle(const PointerEvent& event);
     bool handleScroll(const ScrollEvent& event);
     bool handleMagnify(const MagnifyEvent& event);
+    void beginMagnify(Point location);
+    void endMagnify();
     void exited();
     // The content may have moved under a resting pointer: update hover.
     void refreshHover();
@@ -90,8 +92,23 @@ private:
     DragValue dragValue(const Session& session, const Element& element, Point location) const;
     static Tracked track(Element* element);
 
+    // A pinch under way, and the view whose magnify gesture follows it.
+    struct Pinch {
+        Point start;
+        Point last;
+        double magnification = 1;
+        bool isRecognised = false;
+        Tracked target;
+        bool hasTarget = false;
+    };
+    // The innermost view at `location` that follows pinches as they run.
+    Tracked pinchTarget(Point location) const;
+    const MagnifyGesture* pinchGesture(Pinch& pinch) const;
+    MagnifyValue pinchValue(const Pinch& pinch) const;
+
     WindowState& window_;
     std::unique_ptr<Session> session_;
+    std::optional<Pinch> pinch_;
     // Where a secondary button went down, and on what.
     std::optional<Point> secondaryStart_;
     std::vector<Tracked> secondaryChain_;

@@ -29,7 +29,7 @@ public:
     // --- The layer ---
     Element* layerRoot() const { return children.size() > 1 ? children[1].get() : nullptr; }
     bool isLayer(const Element* child) const { return child && child == layerRoot(); }
-    bool isModalLayer() const { return isShown() && presentation_.isModal; }
+    bool isModalLayer() const { return isShown() && isModal(); }
     bool isShown() const { return layerRoot() != nullptr; }
     void layoutLayer(LayoutPass& pass);
     void renderLayer(RenderContext& context);
@@ -41,6 +41,7 @@ public:
     Rect layerFrame() const;
 
 private:
+    bool isModal() const;
     void unregister();
     Presentation presentation_;
     bool isRegistered_ = false;

@@ -205,6 +205,61 @@ TEST(GestureTests, WheelGoesToTheViewUnderThePointerBeforeTheScrollViewAroundIt)
     EXPECT_EQ(host.find(ui::byId("below")).frame().y(), 70);  // declined: the scroll view took it
 }
 
+TEST(GestureTests, APinchTellsTheViewItBeganOverItsMagnificationSinceItBegan) {
+    std::vector<ui::MagnifyValue> changes;
+    std::vector<ui::MagnifyValue> ends;
+    ui::TestHost host(ui::HStack(0, {ui::Color::clear.frame(50, 50),
+                                     ui::Color::red.frame(100, 100).gesture(
+                                         ui::MagnifyGesture(0.05)
+                                             .onChanged([&](const ui::MagnifyValue& v) { changes.push_back(v); })
+                                             .onEnded([&](const ui::MagnifyValue& v) { ends.push_back(v); }))}),
+                      {.size = {150, 100}});
+    ui::WindowRoot& window = host.window();
+    window.beginMagnify({70, 30});
+    window.handleMagnify({{70, 30}, 0.02});  // short of the minimum change
+    EXPECT_TRUE(changes.empty());
+    window.handleMagnify({{20, 30}, 0.08});  // the fingers left the view: the pinch stays with it
+    window.handleMagnify({{70, 40}, -0.3});
+    window.endMagnify();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_NEAR(changes[0].magnification, 1.1, 1e-9);  // the steps add up from 1
+    EXPECT_EQ(changes[0].location, (ui::Point{-30, 30}));
+    EXPECT_EQ(changes[0].startLocation, (ui::Point{20, 30}));
+    EXPECT_NEAR(changes[1].magnification, 0.8, 1e-9);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NEAR(ends[0].magnification, 0.8, 1e-9);
+
+    host.magnify({70, 30}, 1.0, 0, 4);  // the next pinch starts again from 1
+    EXPECT_NEAR(changes.back().magnification, 2.0, 1e-9);
+    EXPECT_NEAR(changes.at(changes.size() - 4).magnification, 1.25, 1e-9);
+    const std::size_t heard = changes.size();
+    host.magnify({70, 30}, 0.04);  // never recognised: neither changes nor ends
+    host.magnify({10, 10}, 0.5);   // begun beside the view
+    EXPECT_EQ(changes.size(), heard);
+    EXPECT_EQ(ends.size(), 2u);
+}
+
+// A view that takes drags once zoomed: the tree around its pinch changes while the pinch runs.
+struct Zoomable : ui::Component<Zoomable> {
+    std::shared_ptr<std::vector<double>> heard;
+    ui::View body(ui::Context& cx) const {
+        auto scale = cx.state<double>("scale", 1.0);
+        const ui::View view = ui::Color::red.frame(100, 100).gesture(
+            ui::MagnifyGesture().onChanged([heard = heard, scale](const ui::MagnifyValue& value) {
+                heard->push_back(value.magnification);
+                scale.set(value.magnification);
+            }));
+        return scale.get() > 1 ? view.simultaneousGesture(ui::DragGesture()) : view;
+    }
+};
+
+TEST(GestureTests, APinchStaysWithItsViewWhenWhatItChangesRebuildsIt) {
+    auto heard = std::make_shared<std::vector<double>>();
+    ui::TestHost host(Zoomable{.heard = heard}, {.size = {100, 100}});
+    host.magnify({50, 50}, 1.0, 0, 4);
+    EXPECT_EQ(*heard, (std::vector<double>{1.25, 1.5, 1.75, 2}));
+}
+
 TEST(GestureTests, PinchesReachTheViewUnderThemAndDragsTellTheirModifiers) {
     std::vector<ui::MagnifyEvent> pinches;
     std::vector<ui::EventModifiers> held;

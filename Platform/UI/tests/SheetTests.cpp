@@ -1,8 +1,11 @@
 // Sheets: every way of closing writes the binding back and runs onDismiss once; interactive
 // dismissal can be refused; items give fresh sheets; detents size the sheet and the drag
-// indicator moves between them.
+// indicator moves between them, through the caller's binding when there is one; background
+// interaction leaves the window behind usable up through a detent.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "Platform/UI/Testing/PresentationTesting.h"
 #include "Platform/UI/Presentations/Sheet.h"
@@ -146,6 +149,105 @@ TEST(SheetDetentTests, OneDetentShowsNoIndicatorUnlessAsked) {
     EXPECT_FALSE(plain.find(ui::byLabel("Drag indicator")).exists());
     ui::TestHost asked(make(ui::Visibility::visible), {.size = {800, 600}});
     EXPECT_TRUE(asked.find(ui::byLabel("Drag indicator")).exists());
+}
+
+// A sheet bound to the caller's detent over a view that counts the clicks and scrolls it
+// takes. In a window 648 points high the sheet has 600: its detents are 96, 300 and 600 high.
+struct BoundSheet : ::testing::Test {
+    uitest::BoundValue<bool> isPresented{true};
+    uitest::BoundValue<ui::PresentationDetent> detent{ui::PresentationDetent::large()};
+    int clicks = 0;
+    int scrolls = 0;
+
+    ui::View presenter(ui::PresentationBackgroundInteraction interaction) {
+        return ui::Color::blue.onTapGesture([this] { ++clicks; })
+            .gesture(ui::ScrollWheelGesture([this](const ui::ScrollEvent&) { return ++scrolls > 0; }))
+            .sheet(isPresented.binding(), [this, interaction] {
+                return ui::Text("Results")
+                    .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+                    .presentationDetents(std::vector{ui::PresentationDetent::height(96),
+                                                     ui::PresentationDetent::medium(), ui::PresentationDetent::large()},
+                                         detent.binding())
+                    .presentationBackgroundInteraction(interaction);
+            });
+    }
+    static double height(ui::TestHost& host) { return ui::presentedSheets(host).at(0).frame.height(); }
+};
+
+TEST_F(BoundSheet, RestsAtTheBoundDetentAndWritesTheUsersMovesBack) {
+    ui::TestHost host(presenter(ui::PresentationBackgroundInteraction::automatic()), {.size = {800, 648}});
+    EXPECT_EQ(height(host), 600);  // where the binding says, not at the lowest
+    detent.set(ui::PresentationDetent::medium());
+    host.update();
+    EXPECT_EQ(height(host), 300);
+    detent.set(ui::PresentationDetent::fraction(0.45));  // not offered: the nearest height
+    host.update();
+    EXPECT_EQ(height(host), 300);
+    detent.set(ui::PresentationDetent::height(96));
+    host.update();
+    EXPECT_EQ(height(host), 96);
+
+    const std::size_t before = detent.writes().size();
+    host.find(ui::byLabel("Drag indicator")).drag({0, -80});
+    EXPECT_EQ(detent.get(), ui::PresentationDetent::medium());
+    EXPECT_EQ(height(host), 300);
+    host.find(ui::byLabel("Drag indicator")).tap();  // a click steps up...
+    EXPECT_EQ(detent.get(), ui::PresentationDetent::large());
+    host.find(ui::byLabel("Drag indicator")).tap();  // ...and from the top back to the lowest
+    EXPECT_EQ(detent.get(), ui::PresentationDetent::height(96));
+    host.find(ui::byLabel("Drag indicator")).drag({0, 20});  // too short: nothing
+    EXPECT_EQ(detent.writes().size(), before + 3);
+    EXPECT_TRUE(isPresented.get());
+}
+
+TEST(SheetDetentTests, ABindingThatKeepsItsDetentKeepsTheSheetWhereItIs) {
+    uitest::BoundValue<bool> isPresented{true};
+    ui::TestHost host(ui::Text("Window").sheet(
+                          isPresented.binding(),
+                          [] {
+                              return ui::Text("Filters").presentationDetents(
+                                  std::vector{ui::PresentationDetent::medium(), ui::PresentationDetent::large()},
+                                  ui::Binding<ui::PresentationDetent>::constant(ui::PresentationDetent::medium()));
+                          }),
+                      {.size = {800, 648}});
+    host.find(ui::byLabel("Drag indicator")).drag({0, -80});
+    EXPECT_EQ(ui::presentedSheets(host).at(0).frame.height(), 300);
+}
+
+TEST_F(BoundSheet, TheWindowBehindTakesClicksAndScrollsUpThroughTheGivenDetent) {
+    struct Case {
+        ui::PresentationDetent detent;
+        bool isBehindUsable;
+    };
+    for (const Case& c : {Case{ui::PresentationDetent::height(96), true}, Case{ui::PresentationDetent::medium(), true},
+                          Case{ui::PresentationDetent::large(), false}}) {
+        detent.set(c.detent);
+        clicks = scrolls = 0;
+        ui::TestHost host(presenter(ui::PresentationBackgroundInteraction::enabled(ui::PresentationDetent::medium())),
+                          {.size = {800, 648}});
+        // It stands at the bottom edge, so what is behind stays in sight above it.
+        const ui::Rect frame = ui::presentedSheets(host).at(0).frame;
+        EXPECT_EQ(frame.maxY(), 648 - 24) << frame.height();
+        EXPECT_EQ(frame.midX(), 400);
+        host.click({400, 10});
+        host.scroll({400, 10}, 0, 30);
+        EXPECT_EQ(clicks, c.isBehindUsable ? 1 : 0) << frame.height();
+        EXPECT_EQ(scrolls, c.isBehindUsable ? 1 : 0) << frame.height();
+        const bool isDimmed = std::ranges::any_of(host.displayList().operations, [](const auto& operation) {
+            const auto* fill = std::get_if<ui::display::FillPath>(&operation);
+            return fill && fill->path.boundingRect() == ui::Rect(0, 0, 800, 648) &&
+                   fill->paint.color == ui::ResolvedColor{0, 0, 0, 0.2f};
+        });
+        EXPECT_EQ(isDimmed, !c.isBehindUsable) << frame.height();
+        EXPECT_TRUE(host.find(ui::byText("Results")).exists());
+        EXPECT_TRUE(isPresented.get());
+    }
+    // Without background interaction the window behind is blocked at every detent.
+    detent.set(ui::PresentationDetent::height(96));
+    clicks = 0;
+    ui::TestHost blocked(presenter(ui::PresentationBackgroundInteraction::automatic()), {.size = {800, 648}});
+    blocked.click({400, 10});
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -41,12 +41,18 @@ public:
     void update(detail::Evaluation& evaluation) override {
         rebuild(evaluation);
         // Options read from content built with older options may differ: build once more.
-        if (const PresentationOptions read = readOptions(); !(read == options_) || isNew) adopt(read, evaluation);
+        if (PresentationOptions read = readOptions(); !(read == options_) || isNew)
+            adopt(read, evaluation);
+        else
+            refreshBindings(std::move(read));
     }
 
     void refreshDirtyDescendants(detail::Evaluation& evaluation) override {
         detail::Element::refreshDirtyDescendants(evaluation);
-        if (const PresentationOptions read = readOptions(); !(read == options_)) adopt(read, evaluation);
+        if (PresentationOptions read = readOptions(); !(read == options_))
+            adopt(read, evaluation);
+        else
+            refreshBindings(std::move(read));
     }
 
     Size computeSize(const ProposedSize& proposal, detail::LayoutPass& pass) override {
@@ -72,6 +78,13 @@ private:
         if (data().onOptions) evaluation.queueChange([onOptions = data().onOptions, read] { onOptions(read); });
     }
 
+    // The same options with the bindings of this evaluation (those of an older one may hold
+    // values it has since replaced).
+    void refreshBindings(PresentationOptions read) {
+        options_ = std::move(read);
+        if (data().runtime) data().runtime->options = options_;
+    }
+
     PresentationOptions readOptions() {
         PresentationOptions read;
         for (auto& child : children)
@@ -86,11 +99,16 @@ void collect(detail::Element& element, PresentationOptions& options) {
     if (dynamic_cast<ChromeElement*>(&element)) return;
     if (auto* marker = dynamic_cast<OptionElement*>(&element)) {
         const PresentationOptions& set = marker->data().options;
-        if (!options.detents && set.detents) options.detents = set.detents;
+        if (!options.detents && set.detents) {
+            options.detents = set.detents;
+            options.detentSelection = set.detentSelection;
+        }
         if (!options.dragIndicator && set.dragIndicator) options.dragIndicator = set.dragIndicator;
         if (!options.isInteractiveDismissDisabled && set.isInteractiveDismissDisabled)
             options.isInteractiveDismissDisabled = set.isInteractiveDismissDisabled;
         if (!options.compactAdaptation && set.compactAdaptation) options.compactAdaptation = set.compactAdaptation;
+        if (!options.backgroundInteraction && set.backgroundInteraction)
+            options.backgroundInteraction = set.backgroundInteraction;
     }
     auto* presentation = detail::elementAs<detail::PresentationElement>(&element);
     for (auto& child : element.children)
@@ -112,6 +130,15 @@ void forEachChrome(detail::WindowState& window, const std::function<void(const P
 
 View applyPresentationDetents(const View& content, std::vector<PresentationDetent> detents) {
     return presentations::option(content, {.detents = std::move(detents)});
+}
+
+View applyPresentationDetents(const View& content, std::vector<PresentationDetent> detents,
+                              Binding<PresentationDetent> selection) {
+    return presentations::option(content, {.detents = std::move(detents), .detentSelection = std::move(selection)});
+}
+
+View applyPresentationBackgroundInteraction(const View& content, PresentationBackgroundInteraction interaction) {
+    return presentations::option(content, {.backgroundInteraction = interaction});
 }
 
 View applyPresentationDragIndicator(const View& content, Visibility visibility) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "Platform/UI/Binding.h"
 #include "Platform/UI/Presentations/PresentationOptions.h"
 #include "Platform/UI/ProposedSize.h"
 #include "Platform/UI/View.h"
@@ -21,14 +22,22 @@ namespace ui::presentations {
 
 struct PresentationOptions {
     std::optional<std::vector<PresentationDetent>> detents;
+    // Set with the detents: the caller's detent, read and written by the sheet.
+    std::optional<Binding<PresentationDetent>> detentSelection;
     std::optional<Visibility> dragIndicator;
     std::optional<bool> isInteractiveDismissDisabled;
     std::optional<PresentationAdaptation> compactAdaptation;
-    friend bool operator==(const PresentationOptions&, const PresentationOptions&) = default;
+    std::optional<PresentationBackgroundInteraction> backgroundInteraction;
+    // Bindings compare by presence: each evaluation makes new ones for the same value.
+    friend bool operator==(const PresentationOptions& a, const PresentationOptions& b) {
+        return a.detents == b.detents && a.detentSelection.has_value() == b.detentSelection.has_value() &&
+               a.dragIndicator == b.dragIndicator && a.isInteractiveDismissDisabled == b.isInteractiveDismissDisabled &&
+               a.compactAdaptation == b.compactAdaptation && a.backgroundInteraction == b.backgroundInteraction;
+    }
 };
 
 // What a presentation's closures share with its chrome: the options last read from the
-// content (Escape consults them, tests read them).
+// content, with the bindings of the latest evaluation (Escape consults them, tests read them).
 struct PresentationRuntime {
     PresentationOptions options;
     enum class Kind : std::uint8_t { sheet, popover, dialog } kind = Kind::sheet;
