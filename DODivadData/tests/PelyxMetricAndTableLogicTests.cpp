@@ -124,6 +124,19 @@ TEST(PelyxTableLogicTests, TextColumnsIgnoreLetterCaseUnderEveryLocale) {
     }
 }
 
+// The column's fast row order sorts as its comparator does, both ways.
+void expectRowOrderMatchesComparator(const std::vector<TableStation>& rows,
+                                     const PelyxTableColumn<TableStation>& column) {
+    PelyxTableColumn<TableStation> throughComparator = column;
+    throughComparator.rowOrder = nullptr;
+    for (const PelyxSortOrder order : {PelyxSortOrder::forward, PelyxSortOrder::reverse}) {
+        const PelyxTableSort sort{column.id, order};
+        EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, {column}, sort)),
+                  ids(PelyxTableLogic::sorted(rows, {throughComparator}, sort)))
+            << column.id << (order == PelyxSortOrder::forward ? " forward" : " reverse");
+    }
+}
+
 TEST(PelyxTableLogicTests, SortingByPrecomputedKeysGivesTheComparatorsOrder) {
     // Case and accent variants, numbers inside, repeats, an empty text, a long one and
     // non-Latin scripts: the keyed sort must agree with the column's own comparator.
@@ -150,14 +163,7 @@ TEST(PelyxTableLogicTests, SortingByPrecomputedKeysGivesTheComparatorsOrder) {
         rows.push_back({std::to_string(i), names[(i * 7) % names.size()], double(i % 4)});
     for (const PelyxTableColumn<TableStation>& column : tableStationColumns) {
         ASSERT_TRUE(column.rowOrder) << column.id;
-        PelyxTableColumn<TableStation> throughComparator = column;
-        throughComparator.rowOrder = nullptr;
-        for (const PelyxSortOrder order : {PelyxSortOrder::forward, PelyxSortOrder::reverse}) {
-            const PelyxTableSort sort{column.id, order};
-            EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, {column}, sort)),
-                      ids(PelyxTableLogic::sorted(rows, {throughComparator}, sort)))
-                << column.id << (order == PelyxSortOrder::forward ? " forward" : " reverse");
-        }
+        expectRowOrderMatchesComparator(rows, column);
     }
 }
 
@@ -183,14 +189,7 @@ TEST(PelyxTableLogicTests, SortingByNumberKeysGivesTheComparatorsOrder) {
             [](const TableStation& s) { return std::uint64_t(std::clamp(std::abs(s.riders), 0.0, 1e18)); }, textOf),
     };
     for (const PelyxTableColumn<TableStation>& column : columns) {
-        PelyxTableColumn<TableStation> throughComparator = column;
-        throughComparator.rowOrder = nullptr;
-        for (const PelyxSortOrder order : {PelyxSortOrder::forward, PelyxSortOrder::reverse}) {
-            const PelyxTableSort sort{column.id, order};
-            EXPECT_EQ(ids(PelyxTableLogic::sorted(rows, {column}, sort)),
-                      ids(PelyxTableLogic::sorted(rows, {throughComparator}, sort)))
-                << column.id << (order == PelyxSortOrder::forward ? " forward" : " reverse");
-        }
+        expectRowOrderMatchesComparator(rows, column);
     }
 }
 
