@@ -2,7 +2,7 @@
 
 #include "DODivadNavigation/PelyxSidebarColumns.h"
 #include "DODivadNavigation/PelyxSidebarSection.h"
-#include "Platform/UI/Navigation/HashableValue.h"
+#include "Platform/UI/HashableValue.h"
 #include "Platform/UI/View.h"
 
 #include <functional>

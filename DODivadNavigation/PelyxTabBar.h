@@ -3,7 +3,7 @@
 #include "DODivadNavigation/PelyxTabBarTabs.h"
 #include "DODivadNavigation/PelyxTabItem.h"
 #include "DODivadNavigation/PelyxTabNavigationState.h"
-#include "Platform/UI/Navigation/HashableValue.h"
+#include "Platform/UI/HashableValue.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 
 #include <functional>

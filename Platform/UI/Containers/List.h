@@ -44,7 +44,7 @@
 #include "Platform/UI/AnyHashable.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Geometry.h"
-#include "Platform/UI/Navigation/HashableValue.h"
+#include "Platform/UI/HashableValue.h"
 #include "Platform/UI/View.h"
 
 namespace ui {

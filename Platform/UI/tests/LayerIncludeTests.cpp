@@ -55,7 +55,6 @@ const std::set<std::pair<std::string, std::string>> tolerated = {
     {"Containers/Form.cpp", "internal/Modifier.h"},
     {"Containers/Grid.cpp", "internal/DataNode.h"},
     {"Containers/Grid.cpp", "internal/LayoutPass.h"},
-    {"Containers/List.h", "Navigation/HashableValue.h"},
     {"Containers/Searchable.cpp", "Controls/internal/ControlLook.h"},
     {"Containers/Searchable.cpp", "Controls/internal/PlatformText.h"},
     {"Containers/Searchable.cpp", "Navigation/internal/NavigationItems.h"},
