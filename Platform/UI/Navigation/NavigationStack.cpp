@@ -1,10 +1,10 @@
 #include "Platform/UI/Navigation/NavigationStack.h"
 
 #include "Platform/UI/Component.h"
+#include "Platform/UI/Extension/ShownWhen.h"
 #include "Platform/UI/Navigation/internal/NavigationContext.h"
 #include "Platform/UI/Navigation/internal/NavigationItems.h"
 #include "Platform/UI/Navigation/internal/NavigationScreen.h"
-#include "Platform/UI/Navigation/internal/ShownWhen.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/internal/DataNode.h"
 
@@ -89,7 +89,7 @@ private:
             View screen = navigation::navigationScreen({content, back, false, isTop});
             if (depth > 0) screen = screen.id(path[depth - 1]);
             // Screens below the top keep their state but are not shown.
-            levels.push_back(navigation::shownWhen(screen, isTop));
+            levels.push_back(detail::shownWhen(screen, isTop));
         }
         updateContent(evaluation,
                       ZStack(Alignment::topLeading, std::move(levels)).environment<NavigationContextKey>(context));

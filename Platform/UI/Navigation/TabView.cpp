@@ -5,8 +5,8 @@
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Controls/internal/AccessibilityControl.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Extension/ShownWhen.h"
 #include "Platform/UI/Image.h"
-#include "Platform/UI/Navigation/internal/ShownWhen.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
@@ -91,7 +91,7 @@ struct TabViewBody : Component<TabViewBody> {
         };
         std::vector<View> contents;
         for (std::size_t i = 0; i < tabs.size(); ++i)
-            contents.push_back(navigation::shownWhen(tabs[i].content, chosen == i).id(tabs[i].value));
+            contents.push_back(detail::shownWhen(tabs[i].content, chosen == i).id(tabs[i].value));
         View content =
             ZStack(Alignment::topLeading, std::move(contents)).frame({.maxWidth = infinity, .maxHeight = infinity});
 

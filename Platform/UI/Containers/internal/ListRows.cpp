@@ -10,22 +10,22 @@
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
 #include "Platform/UI/Controls/internal/PlatformText.h"
+#include "Platform/UI/Extension/ShownWhen.h"
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/LazyStack.h"
-#include "Platform/UI/Navigation/internal/ShownWhen.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/internal/AccessibilityBuilder.h"
 #include "Platform/UI/internal/ButtonElement.h"
-#include "Platform/UI/internal/WindowState.h"
 #include "Platform/UI/internal/ContainerElements.h"
 #include "Platform/UI/internal/LifecycleElements.h"
 #include "Platform/UI/internal/Modifier.h"
 #include "Platform/UI/internal/RenderContext.h"
 #include "Platform/UI/internal/TextElement.h"
+#include "Platform/UI/internal/WindowState.h"
 
 namespace ui {
 
@@ -134,7 +134,7 @@ public:
                 .frame({.maxWidth = infinity, .minHeight = isSidebar ? 28.0 : 24.0, .alignment = Alignment::leading});
         if (!actions.isEmpty())
             row = row.overlay(
-                navigation::shownWhen(
+                detail::shownWhen(
                     detail::wrap<SwipeSlotElement>(
                         HStack(4, {actions}).buttonStyle(SwipeActionStyle{}).padding(EdgeSet::all, 2), SlotData{}),
                     isSwipeRevealed_),

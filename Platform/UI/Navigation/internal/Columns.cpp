@@ -10,9 +10,9 @@
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Event.h"
+#include "Platform/UI/Extension/ShownWhen.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/Layout.h"
-#include "Platform/UI/Navigation/internal/ShownWhen.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/internal/DataNode.h"
@@ -231,7 +231,8 @@ private:
         ColumnRowLayout layout;
         for (std::size_t i = 0; i < specs.size(); ++i) {
             const ColumnSpec& spec = specs[i];
-            View column = detail::wrap<ColumnSlotElement>(shownWhen(spec.content, spec.isShown), SlotData{{}, i});
+            View column =
+                detail::wrap<ColumnSlotElement>(detail::shownWhen(spec.content, spec.isShown), SlotData{{}, i});
             RowSlot slot;
             if (!spec.isShown) {
                 slot.kind = RowSlot::Kind::hidden;
