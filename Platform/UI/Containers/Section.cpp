@@ -1,19 +1,23 @@
 #include "Platform/UI/Containers/Section.h"
 
+#include <memory>
+#include <utility>
+
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
 #include "Platform/UI/Controls/internal/Indicators.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/internal/DataNode.h"
+#include "Platform/UI/TypeTag.h"
 #include "Platform/UI/internal/Element.h"
 
 namespace ui {
 
 namespace {
 
-class SectionElement final : public detail::DataElement<SectionElement, detail::SectionParts, detail::WrapperElement> {
+class SectionElement final : public detail::WrapperElement {
 public:
+    const detail::SectionParts& data() const { return nodeAs<detail::SectionNode>().parts; }
     std::string dumpName() const override { return "Section"; }
     // In a menu the section's rows are the menu's rows.
     bool isTransparent() const override { return isInMenu_; }
@@ -42,25 +46,25 @@ private:
     bool isInMenu_ = false;
 };
 
-}  // namespace
+class SectionElementNode final : public detail::SectionNode {
+public:
+    using SectionNode::SectionNode;
+    const TypeTag& type() const override { return typeTag<SectionElement>; }
+    std::unique_ptr<detail::Element> makeElement() const override { return std::make_unique<SectionElement>(); }
+};
 
-namespace detail {
-
-const SectionParts* sectionParts(const View& view) {
-    const auto* node = dynamic_cast<const SectionElement::NodeType*>(view.node().get());
-    return node ? &node->data : nullptr;
+View makeSection(detail::SectionParts parts) {
+    return View(std::make_shared<const SectionElementNode>(std::move(parts)));
 }
 
-View makeSection(SectionParts parts) { return SectionElement::make(std::move(parts)); }
+}  // namespace
 
-}  // namespace detail
-
-Section::Section(View content) : View(detail::makeSection({View(), std::move(content), View()})) {}
+Section::Section(View content) : View(makeSection({View(), std::move(content), View()})) {}
 
 Section::Section(std::string header, View content)
-    : View(detail::makeSection({Text(std::move(header)), std::move(content), View()})) {}
+    : View(makeSection({Text(std::move(header)), std::move(content), View()})) {}
 
 Section::Section(View header, View content, View footer)
-    : View(detail::makeSection({std::move(header), std::move(content), std::move(footer)})) {}
+    : View(makeSection({std::move(header), std::move(content), std::move(footer)})) {}
 
 }  // namespace ui

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "Platform/UI/SectionParts.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/View.h"
 
@@ -24,16 +25,5 @@ public:
     Section(std::string header, View content);
     Section(View header, View content, View footer = View());
 };
-
-namespace detail {
-struct SectionParts {
-    View header;
-    View content;
-    View footer;
-};
-// The parts of `view` when it is a Section (as built, before any modifier).
-const SectionParts* sectionParts(const View& view);
-View makeSection(SectionParts parts);
-}  // namespace detail
 
 }  // namespace ui

@@ -8,7 +8,6 @@
 
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Controls/internal/AccessibilityControl.h"
 #include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/ControlLook.h"
@@ -16,6 +15,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Layout.h"
+#include "Platform/UI/SectionParts.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
