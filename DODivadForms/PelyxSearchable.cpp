@@ -1,9 +1,9 @@
 #include "DODivadForms/PelyxSearchable.h"
 
 #include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/Containers/Searchable.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/Navigation/Searchable.h"
 #include "Platform/UI/View.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/Containers/ContentUnavailableView.h"
 #include "Platform/UI/Containers/List.h"
-#include "Platform/UI/Containers/Searchable.h"
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/Navigation/Searchable.h"
 #include "Platform/UI/Navigation/Toolbar.h"
 
 #include <memory>

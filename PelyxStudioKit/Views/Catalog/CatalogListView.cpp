@@ -8,10 +8,10 @@
 #include "Platform/UI/AnyHashable.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Containers/List.h"
-#include "Platform/UI/Containers/Searchable.h"
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Context.h"
 #include "Platform/UI/Navigation/NavigationLink.h"
+#include "Platform/UI/Navigation/Searchable.h"
 #include "Platform/UI/Navigation/Toolbar.h"
 #include "Platform/UI/View.h"
 

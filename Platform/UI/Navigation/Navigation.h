@@ -9,6 +9,7 @@
 #include "Platform/UI/Navigation/NavigationLink.h"
 #include "Platform/UI/Navigation/NavigationSplitView.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
+#include "Platform/UI/Navigation/Searchable.h"
 #include "Platform/UI/Navigation/SizeClass.h"
 #include "Platform/UI/Navigation/TabView.h"
 #include "Platform/UI/Navigation/Toolbar.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/UI/Containers/Searchable.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
+#include "Platform/UI/Navigation/Searchable.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

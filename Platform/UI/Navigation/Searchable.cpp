@@ -1,4 +1,4 @@
-#include "Platform/UI/Containers/Searchable.h"
+#include "Platform/UI/Navigation/Searchable.h"
 
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Button.h"
