@@ -23,6 +23,7 @@
 #include "Platform/UI/Paint.h"
 #include "Platform/UI/Path.h"
 #include "Platform/UI/StrokeStyle.h"
+#include "Platform/UI/SymbolRenderingMode.h"
 #include "Platform/UI/TextEngine.h"
 
 namespace ui {
@@ -30,7 +31,6 @@ namespace ui {
 enum class ColorScheme : std::uint8_t;
 enum class GlassVariant : std::uint8_t;
 enum class GlassEffectTransition : std::uint8_t;
-enum class SymbolRenderingMode : std::uint8_t;
 enum class SymbolEffect : std::uint8_t;
 
 namespace display {

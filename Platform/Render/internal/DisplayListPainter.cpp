@@ -16,7 +16,6 @@
 #include "Platform/Render/internal/TextRequests.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Glass.h"
-#include "Platform/UI/detail/PlatformEnvironment.h"
 
 #include <QPainter>
 

@@ -12,13 +12,13 @@
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Font.h"
 #include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/SymbolRenderingMode.h"
 #include "Platform/UI/ViewTypes.h"
 
 namespace ui {
 
 class ButtonStyle;
 enum class ImageScale : std::uint8_t { small, medium, large };
-enum class SymbolRenderingMode : std::uint8_t { monochrome, hierarchical, palette, multicolor };
 // Symbol animations: a pulse of opacity, and variable colour that lights the layers of a
 // symbol one after another.
 enum class SymbolEffect : std::uint8_t { pulse, variableColor, bounce };
