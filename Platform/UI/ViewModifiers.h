@@ -567,12 +567,14 @@ public:
     requires std::is_base_of_v<ViewModifier<M>, M> View modifier(M modifier)
     const;
 
-    // The modifier sets of the controls, containers, navigation and presentations layers
-    // extend this class from their own folders.
-#include "Platform/UI/Controls/ControlModifiers.inc"
-#include "Platform/UI/Containers/ContainerModifiers.inc"
-#include "Platform/UI/Navigation/NavigationModifiers.inc"
-#include "Platform/UI/Presentations/PresentationModifiers.inc"
+    // The one extension point of this interface: the modifiers of the controls, containers,
+    // navigation and presentations, kept in core's Extension/ folder. Each is a template that
+    // forwards to a function the upper layer declares, found through the view argument, so
+    // this class names none of their types and core includes none of their headers.
+#include "Platform/UI/Extension/ControlModifiers.inc"
+#include "Platform/UI/Extension/ContainerModifiers.inc"
+#include "Platform/UI/Extension/NavigationModifiers.inc"
+#include "Platform/UI/Extension/PresentationModifiers.inc"
 
 protected:
     // This value as a view (a copy for View itself).

@@ -1,7 +1,7 @@
 #pragma once
 
 // The styles of the controls and the functions behind their modifiers (`.toggleStyle(...)`,
-// `.pickerStyle(...)`, `.labelsHidden()`...; see ControlModifiers.inc). Each control's
+// `.pickerStyle(...)`, `.labelsHidden()`...; see Extension/ControlModifiers.inc). Each control's
 // header includes this one, so its modifiers are at hand where the control is.
 
 #include <concepts>

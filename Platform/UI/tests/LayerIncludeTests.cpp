@@ -138,10 +138,6 @@ const std::set<std::pair<std::string, std::string>> tolerated = {
     {"Testing/TestHost.cpp", "internal/TextElement.h"},
     {"Testing/TestHost.cpp", "internal/WindowState.h"},
     {"Testing/internal/TestHostSupport.h", "internal/Element.h"},
-    {"ViewModifiers.h", "Containers/ContainerModifiers.inc"},
-    {"ViewModifiers.h", "Controls/ControlModifiers.inc"},
-    {"ViewModifiers.h", "Navigation/NavigationModifiers.inc"},
-    {"ViewModifiers.h", "Presentations/PresentationModifiers.inc"},
 };
 
 const Layer& layerOf(const std::string& path) {
