@@ -3,8 +3,8 @@
 #include "DODivadComponents/PelyxToast.h"
 #include "DODivadComponents/PelyxToastSleep.h"
 #include "Platform/Foundation/Lifetime.h"
+#include "Platform/Foundation/Observable.h"
 #include "Platform/Foundation/Task.h"
-#include "Platform/UI/Observable.h"
 
 #include <functional>
 #include <map>
@@ -30,7 +30,7 @@
 ///   function, also when its announcement is empty.
 /// - Each change of `toasts` notifies observers once; an operation that changes nothing
 ///   notifies no one.
-class PelyxToastCenter final : public ui::Observable {
+class PelyxToastCenter final : public fnd::Observable {
 public:
     using Sleep = std::function<PelyxToastSleep(fnd::Duration)>;
     using Announce = std::function<void(const std::string&)>;

@@ -3,9 +3,9 @@
 #include "DODivadForms/PelyxDebounceSleep.h"
 #include "DODivadForms/PelyxSearchError.h"
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Observable.h"
 #include "Platform/Foundation/Result.h"
 #include "Platform/Foundation/Task.h"
-#include "Platform/UI/Observable.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,7 +34,7 @@
 /// finish; the debouncer holds no task in turn, so a run whose wake-up is dropped unrun (the
 /// loop ending) frees it. A superseded or cancelled run stops at the end of its wait without
 /// starting its work. It starts no threads.
-class PelyxSearchDebouncer : public ui::Observable, public std::enable_shared_from_this<PelyxSearchDebouncer> {
+class PelyxSearchDebouncer : public fnd::Observable, public std::enable_shared_from_this<PelyxSearchDebouncer> {
     struct Passkey {};
 
 public:

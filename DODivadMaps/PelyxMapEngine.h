@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Observable.h"
+#include "Platform/Foundation/Observable.h"
 
 #include <optional>
 
@@ -11,7 +11,7 @@
 /// no requirement fails: an engine that cannot act ignores the call.
 ///
 ///   PelyxMapControls::bound(engine)   // zoom buttons and a compass driving `engine`
-class PelyxMapEngine : public ui::Observable {
+class PelyxMapEngine : public fnd::Observable {
 public:
     /// The heading in [0, 360); none while the engine knows no camera.
     virtual std::optional<double> heading() const = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Observable.h"
+#include "Platform/Foundation/Observable.h"
 
 /// The seam between the kit's media views and a source of playback. The audio player and the
 /// video controls draw what a playback reports and send it three commands; they never talk to
@@ -16,7 +16,7 @@
 /// - `isPlaying()` becomes false when the item reaches its end;
 /// - nothing starts playing by itself: only `play()` starts playback.
 /// Times are seconds. Main actor only.
-class PelyxAudioPlayback : public ui::Observable {
+class PelyxAudioPlayback : public fnd::Observable {
 public:
     virtual bool isPlaying() const = 0;
     virtual double currentTime() const = 0;

@@ -3,8 +3,8 @@
 // Hosting form controls as a person runs them: light or dark, the kit's Reduce Transparency
 // and Reduce Motion overrides, right-to-left, text sizes, and a state the test owns.
 
+#include "Platform/Foundation/Observable.h"
 #include "Platform/UI/Binding.h"
-#include "Platform/UI/Observable.h"
 #include "Platform/UI/Testing/TestHost.h"
 
 #include <memory>
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    struct Box : ui::Observable {
+    struct Box : fnd::Observable {
         explicit Box(T initial) : value(std::move(initial)) {}
         void store(T next) { setProperty(value, std::move(next)); }
         T value;

@@ -5,8 +5,8 @@
 // window sizes; and the sample toolbar actions the tests share.
 
 #include "DODivadNavigation/PelyxToolbarAction.h"
+#include "Platform/Foundation/Observable.h"
 #include "Platform/UI/Binding.h"
-#include "Platform/UI/Observable.h"
 #include "Platform/UI/Testing/TestHost.h"
 
 #include <memory>
@@ -29,7 +29,7 @@ struct Conditions {
 /// A value the test owns and binds views to, as an application's model would: a write
 /// through the binding (or `set`) notifies, so the window shows it on its next update.
 template <class T>
-class Owned final : public ui::Observable {
+class Owned final : public fnd::Observable {
 public:
     explicit Owned(T initial) : value(std::move(initial)) {}
     void set(T newValue) {

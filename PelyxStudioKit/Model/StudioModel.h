@@ -20,8 +20,8 @@
 #include "PelyxStudioKit/Stores/FavoritesStore.h"
 #include "PelyxStudioKit/Stores/SaveFailureNotice.h"
 #include "PelyxStudioKit/Stores/ThemeStore.h"
+#include "Platform/Foundation/Observable.h"
 #include "Platform/Foundation/Url.h"
-#include "Platform/UI/Observable.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-class StudioModel : public ui::Observable {
+class StudioModel : public fnd::Observable {
 public:
     static constexpr std::int64_t maximumPlaygroundBytes = 524'288;
 

@@ -9,7 +9,7 @@
 
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
 #include "PelyxStudioKit/Stores/SaveFailureNotice.h"
-#include "Platform/UI/Observable.h"
+#include "Platform/Foundation/Observable.h"
 
 #include <memory>
 #include <optional>
@@ -29,7 +29,7 @@ struct FavoritesDocument {
     friend bool operator==(const FavoritesDocument&, const FavoritesDocument&) = default;
 };
 
-class FavoritesStore : public ui::Observable {
+class FavoritesStore : public fnd::Observable {
 public:
     static constexpr std::int64_t maximumBytes = 262'144;
 

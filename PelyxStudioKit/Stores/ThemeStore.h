@@ -22,8 +22,8 @@
 #include "DODivadThemes/PelyxThemeError.h"
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
 #include "PelyxStudioKit/Stores/ThemeStoreError.h"
+#include "Platform/Foundation/Observable.h"
 #include "Platform/Foundation/Result.h"
-#include "Platform/UI/Observable.h"
 
 #include <memory>
 #include <optional>
@@ -46,7 +46,7 @@ struct ThemeLibraryDocument {
 // the store refused to keep it.
 using ThemeImportError = std::variant<PelyxThemeError, ThemeStoreError>;
 
-class ThemeStore : public ui::Observable {
+class ThemeStore : public fnd::Observable {
 public:
     static constexpr std::size_t maximumCustomThemes = 200;
     static constexpr std::int64_t maximumBytes = 4'194'304;

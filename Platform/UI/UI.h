@@ -13,6 +13,7 @@
 // modifiers (`.toggleStyle`, `.sheet`, `.toolbar`, `.searchable`...) are declared wherever
 // it is included.
 
+#include "Platform/Foundation/Observable.h"
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Animation.h"
 #include "Platform/UI/Button.h"
@@ -35,7 +36,6 @@
 #include "Platform/UI/Layout.h"
 #include "Platform/UI/LazyGrid.h"
 #include "Platform/UI/LazyStack.h"
-#include "Platform/UI/Observable.h"
 #include "Platform/UI/Presentation.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/SensoryFeedback.h"

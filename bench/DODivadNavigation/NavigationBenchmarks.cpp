@@ -1,5 +1,6 @@
 #include "DODivadNavigation/PelyxSidebar.h"
 #include "DODivadNavigation/PelyxTabBar.h"
+#include "Platform/Foundation/Observable.h"
 #include "Platform/Render/Capture.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/Accessibility.h"
@@ -8,7 +9,6 @@
 #include "Platform/UI/Label.h"
 #include "Platform/UI/LazyStack.h"
 #include "Platform/UI/Navigation/NavigationLink.h"
-#include "Platform/UI/Observable.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
@@ -28,7 +28,7 @@ constexpr ui::Size windowSize{1240, 820};
 // What an application keeps for its window: the tab bar's navigation, or the sidebar's
 // selection, notifying the window when it changes.
 template <class T>
-class Model final : public ui::Observable {
+class Model final : public fnd::Observable {
 public:
     explicit Model(T initial) : value(std::move(initial)) {}
     ui::Binding<T> binding() {

@@ -14,7 +14,7 @@
 
 namespace {
 
-class Counter : public ui::Observable {
+class Counter : public fnd::Observable {
 public:
     int value() const { return value_; }
     void advance() { setProperty(value_, value_ + 1); }

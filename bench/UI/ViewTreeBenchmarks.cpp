@@ -30,7 +30,7 @@ public:
     void present(const ui::FileDialogRequest&, std::function<void(std::vector<std::string>)>) override {}
 };
 
-class Model : public ui::Observable {
+class Model : public fnd::Observable {
 public:
     int generation() const { return generation_; }
     void bump() { setProperty(generation_, generation_ + 1); }

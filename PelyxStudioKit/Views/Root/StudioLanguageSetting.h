@@ -5,13 +5,13 @@
 // at once; one per defaults file (the application uses shared(), tests their own file). Main
 // actor only.
 
+#include "Platform/Foundation/Observable.h"
 #include "Platform/Foundation/UserDefaults.h"
-#include "Platform/UI/Observable.h"
 
 #include <memory>
 #include <string>
 
-class StudioLanguageSetting : public ui::Observable {
+class StudioLanguageSetting : public fnd::Observable {
 public:
     static constexpr const char* key = "studio.language";
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-class PanelModel : public ui::Observable {
+class PanelModel : public fnd::Observable {
 public:
     int presses() const { return presses_; }
     void press() { setProperty(presses_, presses_ + 1); }

@@ -8,7 +8,7 @@
 namespace host::testing {
 
 // What the sample form edits: a click count, typed text and the text being composed.
-class FormModel : public ui::Observable {
+class FormModel : public fnd::Observable {
 public:
     int count() const { return count_; }
     void add() { setProperty(count_, count_ + 1); }

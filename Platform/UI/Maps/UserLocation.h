@@ -14,8 +14,8 @@
 #include <memory>
 #include <optional>
 
+#include "Platform/Foundation/Observable.h"
 #include "Platform/UI/Maps/GeoCoordinate.h"
-#include "Platform/UI/Observable.h"
 
 namespace ui {
 
@@ -26,7 +26,7 @@ struct UserLocationFix {
     friend bool operator==(const UserLocationFix&, const UserLocationFix&) = default;
 };
 
-class UserLocationProvider : public Observable {
+class UserLocationProvider : public fnd::Observable {
 public:
     // The last fix the service reported; none while it knows none.
     virtual std::optional<UserLocationFix> location() const = 0;

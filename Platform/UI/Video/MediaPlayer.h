@@ -29,9 +29,9 @@
 
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/MainActor.h"
+#include "Platform/Foundation/Observable.h"
 #include "Platform/UI/Bitmap.h"
 #include "Platform/UI/Geometry.h"
-#include "Platform/UI/Observable.h"
 #include "Platform/UI/Video/MediaTime.h"
 
 namespace ui {
@@ -49,7 +49,7 @@ struct VideoFrame {
     fnd::Instant arrival{};
 };
 
-class MediaPlayer : public Observable {
+class MediaPlayer : public fnd::Observable {
 public:
     using ObserverID = std::uint64_t;
 

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "Platform/Foundation/MainActor.h"
-
-#include "Platform/UI/Observable.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {
@@ -44,11 +42,6 @@ void stateDidChange(StateBox& box) {
 }  // namespace ui::detail
 
 namespace ui {
-
-void Observable::notifyChanged() {
-    ++notificationCount_;
-    detail::invalidateAllWindows();
-}
 
 void withTransaction(const Transaction& transaction, const std::function<void()>& body) {
     {

@@ -19,7 +19,7 @@ public:
     TransactionScope& operator=(const TransactionScope&) = delete;
 };
 
-// An observed model changed: every window re-evaluates.
+// An observed model changed: every window re-evaluates (the observables' change handler).
 void invalidateAllWindows();
 
 }  // namespace ui::detail

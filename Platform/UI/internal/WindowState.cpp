@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "Platform/Foundation/MainActor.h"
+#include "Platform/Foundation/Observable.h"
 #include "Platform/UI/TextEngine.h"
 #include "Platform/UI/WindowServices.h"
 #include "Platform/UI/internal/AccessibilityBuilder.h"
 #include "Platform/UI/internal/Evaluation.h"
+#include "Platform/UI/internal/Invalidation.h"
 #include "Platform/UI/internal/KeyboardInput.h"
 #include "Platform/UI/internal/LayoutPass.h"
 #include "Platform/UI/internal/PointerInput.h"
@@ -47,6 +49,7 @@ WindowState::WindowState(View root, std::shared_ptr<TextEngine> engine, WindowSe
     platform.openURL = OpenURLAction{[windowServices](const std::string& url) { return windowServices->openURL(url); }};
     pointer = std::make_unique<PointerInput>(*this);
     keyboard = std::make_unique<KeyboardInput>(*this);
+    fnd::Observable::setChangeHandler(&invalidateAllWindows);
     liveWindows().push_back(this);
 }
 

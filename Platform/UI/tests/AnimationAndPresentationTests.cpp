@@ -7,7 +7,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class Model : public ui::Observable {
+class Model : public fnd::Observable {
 public:
     bool flag() const { return flag_; }
     void setFlag(bool value) { setProperty(flag_, value); }

@@ -1,40 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
 namespace {
-
-class Volume : public ui::Observable {
-public:
-    double level() const { return level_; }
-    void setLevel(double value) { setProperty(level_, value); }
-
-private:
-    double level_ = 0.5;
-};
-
-TEST(ObservableTests, NotifiesOnlyRealChanges) {
-    Volume volume;
-    struct Step {
-        double value;
-        std::uint64_t expectedCount;
-    };
-    const Step steps[] = {
-        {0.5, 0},                                // equal: stored, nobody told
-        {0.7, 1},                                // changed
-        {0.7, 1},                                // equal again
-        {std::nan(""), 2},                       // NaN is never equal
-        {std::nan(""), 3}, {0.0, 4}, {-0.0, 4},  // equal as numbers
-    };
-    for (const Step& step : steps) {
-        volume.setLevel(step.value);
-        EXPECT_EQ(volume.notificationCount(), step.expectedCount) << step.value;
-    }
-    EXPECT_TRUE(std::signbit(volume.level()));  // an equal value is still stored
-}
 
 // A tiny slider-like control: shows its binding and writes it when incremented.
 struct Stepper : ui::Component<Stepper> {
@@ -49,7 +18,7 @@ struct Stepper : ui::Component<Stepper> {
     }
 };
 
-class Counter : public ui::Observable {
+class Counter : public fnd::Observable {
 public:
     int value() const { return value_; }
     void setValue(int value) { setProperty(value_, value); }

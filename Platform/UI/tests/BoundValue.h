@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/Foundation/Observable.h"
 #include "Platform/UI/Binding.h"
-#include "Platform/UI/Observable.h"
 
 namespace uitest {
 
 template <class T>
-class BoundValue final : public ui::Observable {
+class BoundValue final : public fnd::Observable {
 public:
     explicit BoundValue(T initial = T()) : value_(std::move(initial)) {}
 

@@ -9,7 +9,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class Model : public ui::Observable {
+class Model : public fnd::Observable {
 public:
     double number() const { return number_; }
     void setNumber(double value) { setProperty(number_, value); }

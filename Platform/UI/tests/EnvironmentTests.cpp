@@ -59,7 +59,7 @@ TEST(EnvironmentTests, PlatformValuesReachTextAndDisablingCannotBeUndoneBelow) {
 }
 
 TEST(EnvironmentTests, ObjectsAreFoundByType) {
-    struct Center : ui::Observable {
+    struct Center : fnd::Observable {
         std::string name = "toasts";
     };
     struct Reader : ui::Component<Reader> {

@@ -33,7 +33,7 @@ struct StateCounter : ui::Component<StateCounter> {
 };
 
 // A model the tests change from outside, observed by the views.
-class Switches : public ui::Observable {
+class Switches : public fnd::Observable {
 public:
     bool showsFirst() const { return showsFirst_; }
     void setShowsFirst(bool value) { setProperty(showsFirst_, value); }

@@ -176,7 +176,7 @@ TEST(ShortcutTests, AFocusedTextFieldKeepsTheKeysThatTypeText) {
 }
 
 // A model with a section, published by the window for the commands.
-class CommandModel : public ui::Observable {
+class CommandModel : public fnd::Observable {
 public:
     int section() const { return section_; }
     void setSection(int value) { setProperty(section_, value); }

@@ -14,7 +14,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class LifecycleModel : public ui::Observable {
+class LifecycleModel : public fnd::Observable {
 public:
     bool isShown() const { return isShown_; }
     void setShown(bool value) { setProperty(isShown_, value); }

@@ -7,7 +7,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class Switch : public ui::Observable {
+class Switch : public fnd::Observable {
 public:
     bool isOn() const { return isOn_; }
     void setIsOn(bool value) { setProperty(isOn_, value); }

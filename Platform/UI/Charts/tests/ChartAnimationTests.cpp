@@ -1,7 +1,7 @@
 #include "Platform/UI/Animation.h"
+#include "Platform/Foundation/Observable.h"
 #include "Platform/UI/Charts/Chart.h"
 #include "Platform/UI/EnvironmentKeys.h"
-#include "Platform/UI/Observable.h"
 #include "Platform/UI/Testing/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The data a chart shows, as a model would hold it.
-class Sales : public ui::Observable {
+class Sales : public fnd::Observable {
 public:
     const std::vector<std::pair<std::string, double>>& values() const { return values_; }
     void setValues(std::vector<std::pair<std::string, double>> values) { setProperty(values_, std::move(values)); }

@@ -1,11 +1,12 @@
 #pragma once
 
-// ui::Observable: the base of observable model classes (the studio model, stores, the toast
+// fnd::Observable: the base of observable model classes (the studio model, stores, the toast
 // centre, playbacks). A property setter stores through `setProperty`, which notifies only when
-// the value really changed; any notification schedules a re-evaluation of every window, so
-// views that read the model show the change on the next frame.
+// the value really changed; any notification runs the process's change handler: the view layer
+// installs one that schedules a re-evaluation of every window, so views that read the model
+// show the change on the next frame. Models need no view code to be observable.
 //
-//   class ToastCenter : public ui::Observable {
+//   class ToastCenter : public fnd::Observable {
 //   public:
 //       const std::vector<Toast>& toasts() const { return toasts_; }
 //       void setToasts(std::vector<Toast> t) { setProperty(toasts_, std::move(t)); }
@@ -21,7 +22,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace ui {
+namespace fnd {
 
 class Observable {
 public:
@@ -32,6 +33,10 @@ public:
 
     // How many change notifications this object has sent.
     std::uint64_t notificationCount() const { return notificationCount_; }
+
+    // What every notification of any observable runs after counting it (nothing until set):
+    // the view layer sets it when it opens its first window.
+    static void setChangeHandler(void (*handler)());
 
 protected:
     // Stores `value` into `storage`; notifies and returns true when it differs from before.
@@ -55,4 +60,4 @@ private:
     std::uint64_t notificationCount_ = 0;
 };
 
-}  // namespace ui
+}  // namespace fnd
