@@ -7,7 +7,7 @@
 #include "Platform/Host/internal/WarmMemory.h"
 #include "Platform/Host/internal/WindowImpl.h"
 #include "Platform/Render/FontLibrary.h"
-#include "Platform/UI/Controls/PlatformText.h"
+#include "Platform/UI/Look/PlatformText.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -12,7 +12,7 @@
 #include "Platform/UI/AnyHashable.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Context.h"
-#include "Platform/UI/Controls/PlatformText.h"
+#include "Platform/UI/Look/PlatformText.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewTypes.h"
 #include "Platform/UI/WindowServices.h"

@@ -1,8 +1,8 @@
 #include "Platform/Host/internal/MenuBarBuilder.h"
 
 #include "Platform/Host/internal/QtText.h"
-#include "Platform/UI/Controls/PlatformText.h"
 #include "Platform/UI/EnvironmentKeys.h"
+#include "Platform/UI/Look/PlatformText.h"
 
 #include <QAction>
 #include <QMenu>

@@ -5,7 +5,7 @@
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/tests/HostTestSupport.h"
-#include "Platform/UI/Controls/PlatformText.h"
+#include "Platform/UI/Look/PlatformText.h"
 #include "Platform/UI/Text.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "Platform/UI/Containers/ContentUnavailableView.h"
 
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Font.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Look/PlatformText.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"

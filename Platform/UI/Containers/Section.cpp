@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "Platform/UI/Accessibility.h"
-#include "Platform/UI/Controls/internal/ControlEnvironment.h"
-#include "Platform/UI/Controls/internal/ControlLook.h"
-#include "Platform/UI/Controls/internal/Indicators.h"
+#include "Platform/UI/Look/ControlEnvironment.h"
+#include "Platform/UI/Look/ControlLook.h"
+#include "Platform/UI/Look/Indicators.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/TypeTag.h"
 #include "Platform/UI/internal/Element.h"

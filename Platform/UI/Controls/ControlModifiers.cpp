@@ -1,7 +1,8 @@
 #include "Platform/UI/Controls/ControlModifiers.h"
 
-#include "Platform/UI/Controls/internal/ControlEnvironment.h"
+#include "Platform/UI/Controls/internal/StyleKeys.h"
 #include "Platform/UI/Environment.h"
+#include "Platform/UI/Look/ControlEnvironment.h"
 
 namespace ui {
 

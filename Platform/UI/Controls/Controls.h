@@ -14,7 +14,6 @@
 #include "Platform/UI/Controls/Link.h"
 #include "Platform/UI/Controls/Menu.h"
 #include "Platform/UI/Controls/Picker.h"
-#include "Platform/UI/Controls/PlatformText.h"
 #include "Platform/UI/Controls/ProgressView.h"
 #include "Platform/UI/Controls/SecureField.h"
 #include "Platform/UI/Controls/Slider.h"
@@ -22,3 +21,4 @@
 #include "Platform/UI/Controls/TextEditor.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/Toggle.h"
+#include "Platform/UI/Look/PlatformText.h"

@@ -4,8 +4,8 @@
 
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Controls/internal/ControlLook.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"

@@ -1,7 +1,7 @@
 #include "Platform/UI/Controls/LabeledContent.h"
 
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Controls/internal/ControlEnvironment.h"
+#include "Platform/UI/Look/ControlEnvironment.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"

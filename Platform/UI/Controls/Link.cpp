@@ -2,9 +2,9 @@
 
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Controls/internal/AccessibilityControl.h"
-#include "Platform/UI/Controls/internal/ControlLook.h"
 #include "Platform/UI/Event.h"
+#include "Platform/UI/Look/AccessibilityControl.h"
+#include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/WindowServices.h"

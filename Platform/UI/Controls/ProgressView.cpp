@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Controls/internal/AccessibilityControl.h"
-#include "Platform/UI/Controls/internal/ControlLook.h"
 #include "Platform/UI/Controls/internal/ValueText.h"
 #include "Platform/UI/GeometryReader.h"
+#include "Platform/UI/Look/AccessibilityControl.h"
+#include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Controls/internal/AccessibilityControl.h"
-#include "Platform/UI/Controls/internal/ControlEnvironment.h"
-#include "Platform/UI/Controls/internal/ControlLook.h"
-#include "Platform/UI/Controls/internal/Indicators.h"
 #include "Platform/UI/Controls/internal/ValueText.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/Look/AccessibilityControl.h"
+#include "Platform/UI/Look/ControlEnvironment.h"
+#include "Platform/UI/Look/ControlLook.h"
+#include "Platform/UI/Look/Indicators.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"

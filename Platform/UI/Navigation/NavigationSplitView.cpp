@@ -2,8 +2,8 @@
 
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/Look/PlatformText.h"
 #include "Platform/UI/Navigation/internal/Columns.h"
 #include "Platform/UI/Navigation/internal/NavigationScreen.h"
 #include "Platform/UI/Presentation.h"

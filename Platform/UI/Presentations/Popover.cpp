@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Controls/internal/ControlLook.h"
 #include "Platform/UI/GeometryReader.h"
+#include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/Presentation.h"
 #include "Platform/UI/Presentations/internal/PresentationChrome.h"
 #include "Platform/UI/Presentations/internal/SheetPresentation.h"

@@ -4,8 +4,8 @@
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Controls/Menu.h"
-#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/Look/PlatformText.h"
 #include "Platform/UI/WindowServices.h"
 
 namespace ui {

@@ -5,9 +5,9 @@
 
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Controls/internal/ControlLook.h"
-#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Gesture.h"
+#include "Platform/UI/Look/ControlLook.h"
+#include "Platform/UI/Look/PlatformText.h"
 #include "Platform/UI/Presentation.h"
 #include "Platform/UI/Presentations/internal/PresentationChrome.h"
 #include "Platform/UI/Presentations/internal/SheetPresentation.h"

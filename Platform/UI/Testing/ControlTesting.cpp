@@ -1,8 +1,8 @@
 #include "Platform/UI/Testing/ControlTesting.h"
 
 #include "Platform/UI/Controls/ButtonStyles.h"
-#include "Platform/UI/Controls/internal/ControlEnvironment.h"
 #include "Platform/UI/Controls/internal/MenuPanel.h"
+#include "Platform/UI/Look/ControlEnvironment.h"
 #include "Platform/UI/internal/ButtonElement.h"
 
 namespace ui {

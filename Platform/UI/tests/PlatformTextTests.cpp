@@ -6,7 +6,7 @@
 
 #include "Platform/Foundation/Locale.h"
 #include "Platform/UI/Containers/ContentUnavailableView.h"
-#include "Platform/UI/Controls/PlatformText.h"
+#include "Platform/UI/Look/PlatformText.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Presentations/Alert.h"
 #include "Platform/UI/Testing/TestHost.h"

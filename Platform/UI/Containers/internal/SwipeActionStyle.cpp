@@ -1,7 +1,7 @@
 #include "Platform/UI/Containers/internal/SwipeActionStyle.h"
 
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/Shape.h"
 
 namespace ui::containers {

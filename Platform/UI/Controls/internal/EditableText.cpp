@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Platform/UI/Color.h"
-#include "Platform/UI/Controls/internal/ControlLook.h"
 #include "Platform/UI/Environment.h"
+#include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/internal/DataNode.h"

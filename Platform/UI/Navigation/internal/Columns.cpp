@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "Platform/UI/Accessibility.h"
-#include "Platform/UI/Controls/internal/PlatformText.h"
 #include "Platform/UI/Event.h"
 #include "Platform/UI/Extension/ShownWhen.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/Layout.h"
+#include "Platform/UI/Look/PlatformText.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/internal/DataNode.h"

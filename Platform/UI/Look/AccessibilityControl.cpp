@@ -1,4 +1,4 @@
-#include "Platform/UI/Controls/internal/AccessibilityControl.h"
+#include "Platform/UI/Look/AccessibilityControl.h"
 
 #include "Platform/UI/internal/AccessibilityBuilder.h"
 #include "Platform/UI/internal/Modifier.h"

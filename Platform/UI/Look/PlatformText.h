@@ -2,8 +2,9 @@
 
 // The texts the platform itself shows or speaks ("Cancel", "Back", "Search", a window's "File"
 // menu...), in the interface language the environment's locale names: English, or French. Any
-// other language, and any text the table lacks, stays in English. The controls use it, and so
-// does a host for the menus it adds to an application's own.
+// other language, and any text the table lacks, stays in English. The controls, containers,
+// navigation and presentations use it, and so does a host for the menus it adds to an
+// application's own.
 //
 //   ui::platformText("Close Window", window.root().environment());   // "Fermer la fenêtre" in French
 //
@@ -32,5 +33,11 @@ std::string shortcutText(const KeyboardShortcut& shortcut, const EnvironmentValu
 struct InterfaceLocaleKey {
     using Value = fnd::Locale;
 };
+
+namespace controls {
+using ui::platformText;
+// "No Results for “query”" in the environment's language: the sentence an empty search shows.
+std::string noResultsText(const std::string& query, const EnvironmentValues& environment);
+}  // namespace controls
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "Platform/UI/Controls/internal/ControlLook.h"
+#include "Platform/UI/Look/ControlLook.h"
 
 #include <cmath>
 

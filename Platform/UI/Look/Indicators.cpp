@@ -1,9 +1,9 @@
-#include "Platform/UI/Controls/internal/Indicators.h"
+#include "Platform/UI/Look/Indicators.h"
 
 #include "Platform/UI/Animation.h"
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Controls/internal/ControlLook.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/Stacks.h"
 
 namespace ui::controls {

@@ -1,11 +1,11 @@
 #pragma once
 
-// The environment values of the controls: where a control stands (its container tells it)
-// and the styles set with the controls' modifiers.
+// The environment values every control reads and the containers set: where a control stands
+// (its container tells it), whether labels show, whether scrolling content draws its own
+// background. The keys of the controls' styles are the controls' own (Controls/internal/StyleKeys.h).
 
 #include <cstdint>
 
-#include "Platform/UI/Controls/ControlModifiers.h"
 #include "Platform/UI/ViewTypes.h"
 
 namespace ui::controls {
@@ -23,31 +23,6 @@ struct ControlPlacementKey {
 struct LabelsHiddenKey {
     using Value = bool;
     static Value defaultValue() { return false; }
-};
-
-struct ToggleStyleKey {
-    using Value = ToggleStyle;
-    static Value defaultValue() { return ToggleStyle::automatic; }
-};
-
-struct PickerStyleKey {
-    using Value = PickerStyle;
-    static Value defaultValue() { return PickerStyle::automatic; }
-};
-
-struct MenuStyleKey {
-    using Value = MenuStyle;
-    static Value defaultValue() { return MenuStyle::automatic; }
-};
-
-struct MenuIndicatorKey {
-    using Value = Visibility;
-    static Value defaultValue() { return Visibility::automatic; }
-};
-
-struct TextFieldStyleKey {
-    using Value = TextFieldStyle;
-    static Value defaultValue() { return TextFieldStyle::automatic; }
 };
 
 // `.scrollContentBackground(.hidden)`: text editors and lists draw no background of their own.

@@ -1,6 +1,5 @@
-#include "Platform/UI/Controls/PlatformText.h"
+#include "Platform/UI/Look/PlatformText.h"
 
-#include "Platform/UI/Controls/internal/PlatformText.h"
 
 #include <array>
 #include <utility>
