@@ -1,7 +1,7 @@
 #include "Platform/UI/Text.h"
-#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/InputElements.h"
 #include "Platform/UI/internal/AccessibilityElements.h"
-#include "Platform/UI/internal/InputElements.h"
 
 namespace ui::detail {
 

@@ -2,11 +2,11 @@
 
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Controls/AutomaticStyles.h"
-#include "Platform/UI/internal/AccessibilityBuilder.h"
-#include "Platform/UI/internal/ButtonElement.h"
-#include "Platform/UI/internal/Evaluation.h"
-#include "Platform/UI/internal/InputElements.h"
-#include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/ButtonElement.h"
+#include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/Extension/InputElements.h"
+#include "Platform/UI/Extension/RenderContext.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "Platform/UI/Environment.h"
-#include "Platform/UI/internal/Element.h"
-#include "Platform/UI/internal/Evaluation.h"
+#include "Platform/UI/Extension/Element.h"
+#include "Platform/UI/Extension/Evaluation.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui {

@@ -2,13 +2,13 @@
 #include <cmath>
 
 #include "Platform/UI/DisplayList.h"
-#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/Extension/LayoutPass.h"
+#include "Platform/UI/Extension/RenderContext.h"
+#include "Platform/UI/Extension/StackLayout.h"
 #include "Platform/UI/internal/DynamicElements.h"
-#include "Platform/UI/internal/Evaluation.h"
 #include "Platform/UI/internal/LayoutModifierElements.h"
-#include "Platform/UI/internal/LayoutPass.h"
-#include "Platform/UI/internal/RenderContext.h"
-#include "Platform/UI/internal/StackLayout.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui {

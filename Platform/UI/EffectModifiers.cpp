@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/Extension/RenderContext.h"
+#include "Platform/UI/Extension/StackLayout.h"
 #include "Platform/UI/ShapeStyle.h"
-#include "Platform/UI/internal/AccessibilityBuilder.h"
 #include "Platform/UI/internal/Animator.h"
 #include "Platform/UI/internal/EffectElements.h"
-#include "Platform/UI/internal/Evaluation.h"
-#include "Platform/UI/internal/RenderContext.h"
-#include "Platform/UI/internal/StackLayout.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {

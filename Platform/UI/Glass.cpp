@@ -1,8 +1,8 @@
 #include "Platform/UI/Glass.h"
 
+#include "Platform/UI/Extension/RenderContext.h"
 #include "Platform/UI/internal/GlassElements.h"
 #include "Platform/UI/internal/PointerInput.h"
-#include "Platform/UI/internal/RenderContext.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui {

@@ -5,8 +5,8 @@
 
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/Environment.h"
+#include "Platform/UI/Extension/TextElement.h"
 #include "Platform/UI/TextEngine.h"
-#include "Platform/UI/internal/TextElement.h"
 
 namespace ui {
 

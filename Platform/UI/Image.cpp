@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/Extension/LayoutPass.h"
+#include "Platform/UI/Extension/RenderContext.h"
 #include "Platform/UI/GraphicsContext.h"
 #include "Platform/UI/ShapeStyle.h"
-#include "Platform/UI/internal/AccessibilityBuilder.h"
-#include "Platform/UI/internal/Evaluation.h"
 #include "Platform/UI/internal/ImageElement.h"
-#include "Platform/UI/internal/LayoutPass.h"
-#include "Platform/UI/internal/RenderContext.h"
 #include "Platform/UI/internal/SymbolEffectDrawing.h"
 #include "Platform/UI/internal/WindowState.h"
 

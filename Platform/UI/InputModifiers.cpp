@@ -1,6 +1,6 @@
-#include "Platform/UI/internal/InputElements.h"
+#include "Platform/UI/Extension/InputElements.h"
 
-#include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/Extension/RenderContext.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/UI/Extension/StackLayout.h"
 #include "Platform/UI/ViewModifiers.h"
+#include "Platform/UI/internal/Animator.h"
 #include "Platform/UI/internal/LayoutModifierElements.h"
-#include "Platform/UI/internal/StackLayout.h"
 #include "Platform/UI/internal/WindowState.h"
 #include "Platform/UI/internal/ZIndex.h"
-#include "Platform/UI/internal/Animator.h"
 
 namespace ui::detail {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "Platform/UI/Extension/ContainerElements.h"
+#include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/Extension/LayoutPass.h"
+#include "Platform/UI/Extension/StackLayout.h"
 #include "Platform/UI/LazyGrid.h"
-#include "Platform/UI/internal/ContainerElements.h"
-#include "Platform/UI/internal/Evaluation.h"
-#include "Platform/UI/internal/LayoutPass.h"
 #include "Platform/UI/internal/LazyElement.h"
 #include "Platform/UI/internal/ScrollViewElement.h"
-#include "Platform/UI/internal/StackLayout.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui {

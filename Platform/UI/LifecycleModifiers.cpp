@@ -1,7 +1,7 @@
-#include "Platform/UI/internal/LifecycleElements.h"
+#include "Platform/UI/Extension/LifecycleElements.h"
 
+#include "Platform/UI/Extension/Evaluation.h"
 #include "Platform/UI/WindowServices.h"
-#include "Platform/UI/internal/Evaluation.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Platform/UI/internal/AccessibilityBuilder.h"
-#include "Platform/UI/internal/Evaluation.h"
-#include "Platform/UI/internal/LayoutPass.h"
-#include "Platform/UI/internal/PresentationElement.h"
-#include "Platform/UI/internal/RenderContext.h"
-#include "Platform/UI/internal/StackLayout.h"
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/Extension/LayoutPass.h"
+#include "Platform/UI/Extension/PresentationElement.h"
+#include "Platform/UI/Extension/RenderContext.h"
+#include "Platform/UI/Extension/StackLayout.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Platform/UI/Color.h"
-#include "Platform/UI/internal/RenderContext.h"
-#include "Platform/UI/internal/SpacerElement.h"
+#include "Platform/UI/Extension/RenderContext.h"
+#include "Platform/UI/Extension/SpacerElement.h"
 
 namespace ui {
 

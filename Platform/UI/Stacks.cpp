@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/UI/internal/LayoutPass.h"
+#include "Platform/UI/Extension/LayoutPass.h"
 #include "Platform/UI/internal/StackElement.h"
 #include "Platform/UI/internal/ZIndex.h"
 

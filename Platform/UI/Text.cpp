@@ -2,9 +2,9 @@
 
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Foundation/Markdown.h"
+#include "Platform/UI/Extension/TextElement.h"
 #include "Platform/UI/Font.h"
 #include "Platform/UI/ShapeStyle.h"
-#include "Platform/UI/internal/TextElement.h"
 
 namespace ui {
 

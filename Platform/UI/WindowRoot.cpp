@@ -1,9 +1,9 @@
 #include "Platform/UI/WindowRoot.h"
 
-#include "Platform/UI/internal/AccessibilityBuilder.h"
-#include "Platform/UI/internal/KeyboardInput.h"
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/KeyboardInput.h"
+#include "Platform/UI/Extension/LifecycleElements.h"
 #include "Platform/UI/internal/LayoutDump.h"
-#include "Platform/UI/internal/LifecycleElements.h"
 #include "Platform/UI/internal/PointerInput.h"
 #include "Platform/UI/internal/WindowState.h"
 

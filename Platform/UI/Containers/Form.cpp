@@ -5,12 +5,12 @@
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Containers/internal/RowInsets.h"
 #include "Platform/UI/Containers/internal/SeparatedRows.h"
+#include "Platform/UI/Extension/Modifier.h"
 #include "Platform/UI/Look/ControlEnvironment.h"
 #include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/internal/Modifier.h"
 
 namespace ui {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Platform/UI/Extension/DataNode.h"
+#include "Platform/UI/Extension/LayoutPass.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/internal/DataNode.h"
-#include "Platform/UI/internal/LayoutPass.h"
 
 namespace ui {
 

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Extension/Element.h"
 #include "Platform/UI/Look/ControlEnvironment.h"
 #include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/Look/Indicators.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/TypeTag.h"
-#include "Platform/UI/internal/Element.h"
 
 namespace ui {
 

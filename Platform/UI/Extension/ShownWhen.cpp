@@ -1,6 +1,6 @@
 #include "Platform/UI/Extension/ShownWhen.h"
 
-#include "Platform/UI/internal/Modifier.h"
+#include "Platform/UI/Extension/Modifier.h"
 
 namespace ui::detail {
 

@@ -1,7 +1,7 @@
 #include "Platform/UI/Look/AccessibilityControl.h"
 
-#include "Platform/UI/internal/AccessibilityBuilder.h"
-#include "Platform/UI/internal/Modifier.h"
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/Modifier.h"
 
 namespace ui::controls {
 

@@ -1,6 +1,5 @@
 #include "Platform/UI/Look/PlatformText.h"
 
-
 #include <array>
 #include <utility>
 

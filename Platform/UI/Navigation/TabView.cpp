@@ -3,7 +3,6 @@
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Extension/ShownWhen.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Look/AccessibilityControl.h"
 #include "Platform/UI/Look/ControlLook.h"
@@ -11,6 +10,7 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/Extension/ShownWhen.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 #include "Platform/UI/Navigation/Toolbar.h"
 
+#include "Platform/UI/Extension/ContainerElements.h"
+#include "Platform/UI/Extension/Modifier.h"
 #include "Platform/UI/Navigation/internal/NavigationItems.h"
-#include "Platform/UI/internal/ContainerElements.h"
-#include "Platform/UI/internal/Modifier.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Controls/internal/MenuPanel.h"
+#include "Platform/UI/Extension/ButtonElement.h"
 #include "Platform/UI/Look/ControlEnvironment.h"
-#include "Platform/UI/internal/ButtonElement.h"
 
 namespace ui {
 

@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "Platform/Foundation/Unicode.h"
+#include "Platform/UI/Extension/TextElement.h"
 #include "Platform/UI/Rasterizer.h"
+#include "Platform/UI/Testing/internal/TestHostSupport.h"
 #include "Platform/UI/TextEngine.h"
 #include "Platform/UI/internal/AccessibilityElements.h"
 #include "Platform/UI/internal/ImageElement.h"
-#include "Platform/UI/Testing/internal/TestHostSupport.h"
-#include "Platform/UI/internal/TextElement.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 // Accessibility modifiers: they shape the nodes their subtree produces.
 
 #include "Platform/UI/Accessibility.h"
-#include "Platform/UI/internal/Modifier.h"
+#include "Platform/UI/Extension/Modifier.h"
 
 namespace ui::detail {
 

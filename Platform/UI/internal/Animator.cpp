@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/UI/internal/Element.h"
-#include "Platform/UI/internal/Evaluation.h"
-#include "Platform/UI/internal/LifecycleElements.h"
-#include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/Extension/Element.h"
+#include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/Extension/LifecycleElements.h"
+#include "Platform/UI/Extension/RenderContext.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {

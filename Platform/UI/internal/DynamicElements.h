@@ -8,11 +8,11 @@
 #include "Platform/Foundation/Date.h"
 #include "Platform/Foundation/MainActor.h"
 #include "Platform/UI/Canvas.h"
+#include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/GeometryReader.h"
 #include "Platform/UI/Layout.h"
 #include "Platform/UI/TimelineView.h"
 #include "Platform/UI/ViewThatFits.h"
-#include "Platform/UI/internal/DataNode.h"
 
 namespace ui::detail {
 

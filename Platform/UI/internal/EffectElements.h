@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "Platform/UI/Color.h"
+#include "Platform/UI/Extension/Modifier.h"
 #include "Platform/UI/Shape.h"
-#include "Platform/UI/internal/Modifier.h"
 
 namespace ui::detail {
 

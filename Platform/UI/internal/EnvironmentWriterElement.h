@@ -2,7 +2,7 @@
 
 // A modifier that writes environment values for its subtree.
 
-#include "Platform/UI/internal/Modifier.h"
+#include "Platform/UI/Extension/Modifier.h"
 
 namespace ui::detail {
 

@@ -5,9 +5,9 @@
 
 #include <optional>
 
+#include "Platform/UI/Extension/Modifier.h"
 #include "Platform/UI/Glass.h"
 #include "Platform/UI/Shape.h"
-#include "Platform/UI/internal/Modifier.h"
 
 namespace ui::detail {
 

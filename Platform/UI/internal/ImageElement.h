@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "Platform/Foundation/Clock.h"
+#include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/TextEngine.h"
-#include "Platform/UI/internal/DataNode.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Platform/UI/internal/PresentationElement.h"
+#include "Platform/UI/Extension/PresentationElement.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {

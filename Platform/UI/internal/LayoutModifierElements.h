@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/UI/internal/Modifier.h"
+#include "Platform/UI/Extension/Modifier.h"
 
 namespace ui::detail {
 

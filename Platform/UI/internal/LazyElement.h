@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
+#include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/LazyGrid.h"
-#include "Platform/UI/internal/DataNode.h"
 
 namespace ui::detail {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "Platform/UI/internal/ButtonElement.h"
-#include "Platform/UI/internal/ContainerElements.h"
+#include "Platform/UI/Extension/ButtonElement.h"
+#include "Platform/UI/Extension/ContainerElements.h"
+#include "Platform/UI/Extension/InputElements.h"
+#include "Platform/UI/Extension/KeyboardInput.h"
+#include "Platform/UI/Extension/PresentationElement.h"
 #include "Platform/UI/internal/DynamicElements.h"
 #include "Platform/UI/internal/GlassElements.h"
-#include "Platform/UI/internal/InputElements.h"
-#include "Platform/UI/internal/KeyboardInput.h"
-#include "Platform/UI/internal/PresentationElement.h"
 #include "Platform/UI/internal/ScrollViewElement.h"
 #include "Platform/UI/internal/WindowState.h"
 

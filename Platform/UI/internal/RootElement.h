@@ -3,7 +3,7 @@
 // The element at the top of a window: it holds the application's root view, proposes the
 // window's size to it and centres it when it is smaller.
 
-#include "Platform/UI/internal/Element.h"
+#include "Platform/UI/Extension/Element.h"
 
 namespace ui::detail {
 

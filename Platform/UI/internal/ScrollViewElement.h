@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/ScrollView.h"
-#include "Platform/UI/internal/DataNode.h"
 
 namespace ui::detail {
 

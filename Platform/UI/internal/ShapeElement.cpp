@@ -1,8 +1,8 @@
 #include "Platform/UI/internal/ShapeElement.h"
 
+#include "Platform/UI/Extension/RenderContext.h"
+#include "Platform/UI/Extension/StackLayout.h"
 #include "Platform/UI/internal/Animator.h"
-#include "Platform/UI/internal/RenderContext.h"
-#include "Platform/UI/internal/StackLayout.h"
 
 namespace ui::detail {
 

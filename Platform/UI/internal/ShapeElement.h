@@ -5,10 +5,10 @@
 
 #include <optional>
 
+#include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/StrokeStyle.h"
-#include "Platform/UI/internal/DataNode.h"
 
 namespace ui::detail {
 

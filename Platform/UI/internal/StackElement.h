@@ -2,9 +2,9 @@
 
 // HStack, VStack and ZStack.
 
+#include "Platform/UI/Extension/DataNode.h"
+#include "Platform/UI/Extension/StackLayout.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/internal/DataNode.h"
-#include "Platform/UI/internal/StackLayout.h"
 
 namespace ui::detail {
 

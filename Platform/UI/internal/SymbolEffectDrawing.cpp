@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "Platform/UI/Extension/RenderContext.h"
 #include "Platform/UI/detail/PlatformEnvironment.h"
-#include "Platform/UI/internal/RenderContext.h"
 
 namespace ui::detail {
 

@@ -16,11 +16,11 @@
 #include "Platform/UI/Commands.h"
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/Environment.h"
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/Element.h"
+#include "Platform/UI/Extension/RenderContext.h"
 #include "Platform/UI/Transaction.h"
 #include "Platform/UI/WindowRoot.h"
-#include "Platform/UI/internal/AccessibilityBuilder.h"
-#include "Platform/UI/internal/Element.h"
-#include "Platform/UI/internal/RenderContext.h"
 
 namespace ui {
 class TextEngine;

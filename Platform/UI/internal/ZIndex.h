@@ -3,7 +3,7 @@
 // Drawing order among layered siblings: `.zIndex(value)`, higher on top, equal values in
 // view order.
 
-#include "Platform/UI/internal/Element.h"
+#include "Platform/UI/Extension/Element.h"
 
 namespace ui::detail {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "Platform/UI/Extension/LifecycleElements.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-#include "Platform/UI/internal/LifecycleElements.h"
 
 // An identity that is neither a number nor a string, so it is kept boxed.
 struct BoxedKey {

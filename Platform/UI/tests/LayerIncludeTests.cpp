@@ -1,6 +1,7 @@
 // The view layer's sub-layers hold: no file of Platform/UI includes a layer above its own, a
 // sibling layer, or another folder's internal/ (or core's detail/). Tests are not checked: they
-// may reach into what they test.
+// may reach into what they test, and so may the test host (Testing/), which inspects the
+// window's elements the way tests do.
 
 #include "tests/support/BuildFolders.h"
 
@@ -49,70 +50,11 @@ constexpr Layer layers[] = {
 // and so does an entry here that no longer occurs, so the list only shrinks.
 const std::set<std::pair<std::string, std::string>> tolerated = {
     {"Button.cpp", "Controls/AutomaticStyles.h"},
-    {"Containers/Form.cpp", "internal/Modifier.h"},
-    {"Containers/Grid.cpp", "internal/DataNode.h"},
-    {"Containers/Grid.cpp", "internal/LayoutPass.h"},
-    {"Containers/Section.cpp", "internal/Element.h"},
-    {"Containers/internal/ListRows.cpp", "internal/AccessibilityBuilder.h"},
-    {"Containers/internal/ListRows.cpp", "internal/ButtonElement.h"},
-    {"Containers/internal/ListRows.cpp", "internal/ContainerElements.h"},
-    {"Containers/internal/ListRows.cpp", "internal/LifecycleElements.h"},
-    {"Containers/internal/ListRows.cpp", "internal/Modifier.h"},
-    {"Containers/internal/ListRows.cpp", "internal/RenderContext.h"},
-    {"Containers/internal/ListRows.cpp", "internal/TextElement.h"},
     {"Containers/internal/ListRows.cpp", "internal/WindowState.h"},
-    {"Containers/internal/RowInsets.cpp", "internal/LayoutPass.h"},
-    {"Containers/internal/RowInsets.cpp", "internal/Modifier.h"},
-    {"Containers/internal/RowInsets.cpp", "internal/StackLayout.h"},
-    {"Containers/internal/SeparatedRows.cpp", "internal/DataNode.h"},
-    {"Containers/internal/SeparatedRows.cpp", "internal/LayoutPass.h"},
-    {"Containers/internal/SeparatedRows.cpp", "internal/RenderContext.h"},
     {"Controls/ColorPicker.cpp", "Presentations/Popover.h"},
-    {"Controls/internal/EditableText.cpp", "internal/DataNode.h"},
-    {"Controls/internal/EditableText.cpp", "internal/LayoutPass.h"},
-    {"Controls/internal/EditableText.cpp", "internal/RenderContext.h"},
-    {"Controls/internal/EditableText.cpp", "internal/TextElement.h"},
-    {"Controls/internal/MenuPanel.cpp", "internal/AccessibilityBuilder.h"},
-    {"Controls/internal/MenuPanel.cpp", "internal/DataNode.h"},
-    {"Controls/internal/MenuPanel.cpp", "internal/KeyboardInput.h"},
-    {"Controls/internal/MenuPanel.cpp", "internal/Modifier.h"},
-    {"Controls/internal/MenuPanel.cpp", "internal/SpacerElement.h"},
     {"Controls/internal/MenuPanel.cpp", "internal/WindowState.h"},
-    {"Look/AccessibilityControl.cpp", "internal/AccessibilityBuilder.h"},
-    {"Look/AccessibilityControl.cpp", "internal/Modifier.h"},
-    {"Navigation/NavigationStack.cpp", "internal/DataNode.h"},
-    {"Navigation/Toolbar.cpp", "internal/ContainerElements.h"},
-    {"Navigation/Toolbar.cpp", "internal/Modifier.h"},
-    {"Navigation/internal/Columns.cpp", "internal/DataNode.h"},
-    {"Navigation/internal/Columns.cpp", "internal/Modifier.h"},
-    {"Navigation/internal/NavigationItems.cpp", "internal/Modifier.h"},
-    {"Navigation/internal/NavigationItems.cpp", "internal/PresentationElement.h"},
-    {"Navigation/internal/NavigationScreen.cpp", "internal/DataNode.h"},
-    {"Navigation/internal/NavigationScreen.cpp", "internal/PresentationElement.h"},
-    {"Presentations/Alert.cpp", "internal/ButtonElement.h"},
-    {"Presentations/Alert.cpp", "internal/DataNode.h"},
-    {"Presentations/Alert.cpp", "internal/InputElements.h"},
-    {"Presentations/Alert.cpp", "internal/LayoutPass.h"},
     {"Presentations/Alert.cpp", "internal/WindowState.h"},
-    {"Presentations/internal/PresentationChrome.cpp", "internal/DataNode.h"},
-    {"Presentations/internal/PresentationChrome.cpp", "internal/Evaluation.h"},
-    {"Presentations/internal/PresentationChrome.cpp", "internal/Modifier.h"},
-    {"Presentations/internal/PresentationChrome.cpp", "internal/PresentationElement.h"},
-    {"Presentations/internal/PresentationChrome.cpp", "internal/StackLayout.h"},
     {"Presentations/internal/PresentationChrome.cpp", "internal/WindowState.h"},
-    {"Testing/ControlTesting.cpp", "Controls/internal/MenuPanel.h"},
-    {"Testing/ControlTesting.cpp", "internal/ButtonElement.h"},
-    {"Testing/PresentationTesting.cpp", "Presentations/internal/PresentationChrome.h"},
-    {"Testing/PresentationTesting.cpp", "internal/WindowState.h"},
-    {"Testing/TestElement.cpp", "internal/ImageElement.h"},
-    {"Testing/TestElement.cpp", "internal/ShapeElement.h"},
-    {"Testing/TestElement.cpp", "internal/TextElement.h"},
-    {"Testing/TestElement.cpp", "internal/WindowState.h"},
-    {"Testing/TestHost.cpp", "internal/AccessibilityElements.h"},
-    {"Testing/TestHost.cpp", "internal/ImageElement.h"},
-    {"Testing/TestHost.cpp", "internal/TextElement.h"},
-    {"Testing/TestHost.cpp", "internal/WindowState.h"},
-    {"Testing/internal/TestHostSupport.h", "internal/Element.h"},
 };
 
 const Layer& layerOf(const std::string& path) {
@@ -142,7 +84,8 @@ std::string breach(const std::string& file, const std::string& included) {
                (to.rank > from.rank ? " includes the higher layer " : " includes its sibling ") + to.name;
     }
     const auto owner = privateOwner(included);
-    if (owner && std::string_view(layerOf(*owner + "File.h").name) != from.name) {
+    const bool isFriend = std::string_view(from.name) == "testing";
+    if (owner && !isFriend && std::string_view(layerOf(*owner + "File.h").name) != from.name) {
         return std::string(from.name) + " reaches into the private headers of " + layerOf(*owner + "File.h").name;
     }
     return {};
@@ -190,6 +133,8 @@ TEST(LayerIncludeTests, TheRuleSeesEachKindOfBreach) {
         {"Navigation/Inspector.cpp", "Presentations/Sheet.h", true},
         {"Charts/Chart.cpp", "Charts/internal/ChartPlot.h", true},
         {"Testing/TestHost.cpp", "Controls/Menu.h", true},
+        {"Testing/TestHost.cpp", "internal/WindowState.h", true},
+        {"Containers/internal/ListRows.cpp", "Extension/Modifier.h", true},
         {"UI.h", "Navigation/Navigation.h", true},
         {"Button.cpp", "Controls/Toggle.h", false},
         {"Look/ControlLook.cpp", "Controls/Toggle.h", false},

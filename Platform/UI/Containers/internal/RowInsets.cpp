@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "Platform/UI/Containers/List.h"
-#include "Platform/UI/internal/LayoutPass.h"
-#include "Platform/UI/internal/Modifier.h"
-#include "Platform/UI/internal/StackLayout.h"
+#include "Platform/UI/Extension/LayoutPass.h"
+#include "Platform/UI/Extension/Modifier.h"
+#include "Platform/UI/Extension/StackLayout.h"
 
 namespace ui {
 

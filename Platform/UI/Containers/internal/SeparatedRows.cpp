@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Platform/UI/Color.h"
-#include "Platform/UI/internal/DataNode.h"
-#include "Platform/UI/internal/LayoutPass.h"
-#include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/Extension/DataNode.h"
+#include "Platform/UI/Extension/LayoutPass.h"
+#include "Platform/UI/Extension/RenderContext.h"
 
 namespace ui::containers {
 

@@ -5,13 +5,13 @@
 
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Environment.h"
+#include "Platform/UI/Extension/DataNode.h"
+#include "Platform/UI/Extension/LayoutPass.h"
+#include "Platform/UI/Extension/RenderContext.h"
+#include "Platform/UI/Extension/TextElement.h"
 #include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Text.h"
-#include "Platform/UI/internal/DataNode.h"
-#include "Platform/UI/internal/LayoutPass.h"
-#include "Platform/UI/internal/RenderContext.h"
-#include "Platform/UI/internal/TextElement.h"
 
 namespace ui::controls {
 

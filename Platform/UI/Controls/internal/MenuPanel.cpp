@@ -8,6 +8,11 @@
 
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Component.h"
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/DataNode.h"
+#include "Platform/UI/Extension/KeyboardInput.h"
+#include "Platform/UI/Extension/Modifier.h"
+#include "Platform/UI/Extension/SpacerElement.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Layout.h"
@@ -19,11 +24,6 @@
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/internal/AccessibilityBuilder.h"
-#include "Platform/UI/internal/DataNode.h"
-#include "Platform/UI/internal/KeyboardInput.h"
-#include "Platform/UI/internal/Modifier.h"
-#include "Platform/UI/internal/SpacerElement.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::controls {

@@ -1,8 +1,8 @@
 #include "Platform/UI/Navigation/internal/NavigationItems.h"
 
+#include "Platform/UI/Extension/Modifier.h"
+#include "Platform/UI/Extension/PresentationElement.h"
 #include "Platform/UI/Navigation/internal/SearchRequest.h"
-#include "Platform/UI/internal/Modifier.h"
-#include "Platform/UI/internal/PresentationElement.h"
 
 namespace ui::navigation {
 

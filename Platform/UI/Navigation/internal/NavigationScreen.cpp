@@ -4,6 +4,8 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Event.h"
+#include "Platform/UI/Extension/DataNode.h"
+#include "Platform/UI/Extension/PresentationElement.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Layout.h"
@@ -13,8 +15,6 @@
 #include "Platform/UI/Navigation/internal/SearchRequest.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/internal/DataNode.h"
-#include "Platform/UI/internal/PresentationElement.h"
 
 namespace ui::navigation {
 

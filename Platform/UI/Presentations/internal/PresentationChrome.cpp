@@ -1,10 +1,10 @@
 #include "Platform/UI/Presentations/internal/PresentationChrome.h"
 
-#include "Platform/UI/internal/DataNode.h"
-#include "Platform/UI/internal/Evaluation.h"
-#include "Platform/UI/internal/Modifier.h"
-#include "Platform/UI/internal/PresentationElement.h"
-#include "Platform/UI/internal/StackLayout.h"
+#include "Platform/UI/Extension/DataNode.h"
+#include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/Extension/Modifier.h"
+#include "Platform/UI/Extension/PresentationElement.h"
+#include "Platform/UI/Extension/StackLayout.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 // Walking the element and accessibility trees for TestHost's queries and reads.
 
 #include "Platform/UI/Accessibility.h"
-#include "Platform/UI/internal/Element.h"
+#include "Platform/UI/Extension/Element.h"
 
 namespace ui {
 class TestHost;

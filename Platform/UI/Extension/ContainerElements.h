@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "Platform/UI/Component.h"
+#include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/ForEach.h"
-#include "Platform/UI/internal/DataNode.h"
 
 namespace ui::detail {
 

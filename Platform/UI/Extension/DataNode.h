@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "Platform/UI/Extension/Element.h"
 #include "Platform/UI/View.h"
-#include "Platform/UI/internal/Element.h"
 
 namespace ui::detail {
 

@@ -1,9 +1,9 @@
-#include "Platform/UI/internal/ContainerElements.h"
+#include "Platform/UI/Extension/ContainerElements.h"
 
 #include <unordered_set>
 
-#include "Platform/UI/internal/Evaluation.h"
-#include "Platform/UI/internal/Modifier.h"
+#include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/Extension/Modifier.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {

@@ -1,9 +1,9 @@
-#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
 
 #include <algorithm>
 
-#include "Platform/UI/internal/Element.h"
-#include "Platform/UI/internal/PresentationElement.h"
+#include "Platform/UI/Extension/Element.h"
+#include "Platform/UI/Extension/PresentationElement.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {

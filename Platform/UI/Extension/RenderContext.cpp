@@ -1,9 +1,9 @@
-#include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/Extension/RenderContext.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/UI/internal/Element.h"
+#include "Platform/UI/Extension/Element.h"
 
 namespace ui::detail {
 

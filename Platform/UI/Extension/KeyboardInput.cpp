@@ -1,15 +1,15 @@
-#include "Platform/UI/internal/KeyboardInput.h"
+#include "Platform/UI/Extension/KeyboardInput.h"
 
 #include <algorithm>
 
 #include "Platform/UI/Color.h"
+#include "Platform/UI/Extension/ButtonElement.h"
+#include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/Extension/InputElements.h"
+#include "Platform/UI/Extension/PresentationElement.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/KeyboardShortcutsEnabledKey.h"
-#include "Platform/UI/internal/ButtonElement.h"
-#include "Platform/UI/internal/Evaluation.h"
-#include "Platform/UI/internal/InputElements.h"
 #include "Platform/UI/internal/PointerInput.h"
-#include "Platform/UI/internal/PresentationElement.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {

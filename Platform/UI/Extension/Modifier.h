@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "Platform/UI/Component.h"
-#include "Platform/UI/internal/DataNode.h"
+#include "Platform/UI/Extension/DataNode.h"
 
 namespace ui::detail {
 

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "Platform/UI/Event.h"
+#include "Platform/UI/Extension/Modifier.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Shape.h"
-#include "Platform/UI/internal/Modifier.h"
 
 namespace ui::detail {
 

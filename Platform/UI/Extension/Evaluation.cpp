@@ -1,4 +1,4 @@
-#include "Platform/UI/internal/Evaluation.h"
+#include "Platform/UI/Extension/Evaluation.h"
 
 #include "Platform/UI/internal/WindowState.h"
 

@@ -5,7 +5,7 @@
 // shortcut or by its accessibility action.
 
 #include "Platform/UI/Button.h"
-#include "Platform/UI/internal/DataNode.h"
+#include "Platform/UI/Extension/DataNode.h"
 
 namespace ui::detail {
 

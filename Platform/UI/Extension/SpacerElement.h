@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "Platform/UI/internal/DataNode.h"
+#include "Platform/UI/Extension/DataNode.h"
 
 namespace ui::detail {
 

@@ -10,10 +10,10 @@
 
 #include "Platform/Foundation/Lifetime.h"
 #include "Platform/Foundation/Task.h"
+#include "Platform/UI/Extension/Modifier.h"
 #include "Platform/UI/SensoryFeedback.h"
 #include "Platform/UI/Transaction.h"
 #include "Platform/UI/Transition.h"
-#include "Platform/UI/internal/Modifier.h"
 
 namespace ui::detail {
 

@@ -1,17 +1,17 @@
-#include "Platform/UI/internal/Element.h"
+#include "Platform/UI/Extension/Element.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "Platform/UI/internal/ContainerElements.h"
-#include "Platform/UI/internal/Evaluation.h"
-#include "Platform/UI/internal/LayoutPass.h"
-#include "Platform/UI/internal/RenderContext.h"
-#include "Platform/UI/internal/StackElement.h"
-#include "Platform/UI/internal/StackLayout.h"
-#include "Platform/UI/internal/WindowState.h"
-#include "Platform/UI/internal/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/ContainerElements.h"
+#include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/Extension/LayoutPass.h"
+#include "Platform/UI/Extension/RenderContext.h"
+#include "Platform/UI/Extension/StackLayout.h"
 #include "Platform/UI/internal/Animator.h"
+#include "Platform/UI/internal/StackElement.h"
+#include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {
 

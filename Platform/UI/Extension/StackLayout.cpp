@@ -1,10 +1,10 @@
-#include "Platform/UI/internal/StackLayout.h"
+#include "Platform/UI/Extension/StackLayout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "Platform/UI/internal/Element.h"
+#include "Platform/UI/Extension/Element.h"
 
 namespace ui::detail {
 

@@ -1,4 +1,4 @@
-#include "Platform/UI/internal/TextElement.h"
+#include "Platform/UI/Extension/TextElement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Foundation/Markdown.h"
 #include "Platform/Foundation/TextFolding.h"
-#include "Platform/UI/internal/AccessibilityBuilder.h"
-#include "Platform/UI/internal/LayoutPass.h"
-#include "Platform/UI/internal/RenderContext.h"
+#include "Platform/UI/Extension/AccessibilityBuilder.h"
+#include "Platform/UI/Extension/LayoutPass.h"
+#include "Platform/UI/Extension/RenderContext.h"
 
 namespace ui::detail {
 

@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/TextEngine.h"
-#include "Platform/UI/internal/DataNode.h"
 
 namespace ui::detail {
 

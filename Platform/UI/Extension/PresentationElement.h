@@ -4,8 +4,8 @@
 // presented, the presentation's content is evaluated as this element's second child but laid
 // out, drawn, hit and read in its own layer above the window's content.
 
+#include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/Presentation.h"
-#include "Platform/UI/internal/DataNode.h"
 
 namespace ui::detail {
 
