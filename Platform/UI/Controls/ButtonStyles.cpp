@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/internal/MenuPanel.h"
 #include "Platform/UI/Glass.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Label.h"
 #include "Platform/UI/Look/ControlEnvironment.h"
 #include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/Look/PlatformText.h"
