@@ -83,8 +83,9 @@ void addPointMarks(std::vector<ui::ChartMarkRun>& runs, const PelyxChartPoint& p
 }  // namespace
 
 ui::View pelyxChartPlot(const PelyxChartPlotInput& input) {
-    const bool datesMode = PelyxChartLogic::usesDates(input.points);
-    const std::vector<std::string> names = PelyxChartLogic::seriesNames(input.points);
+    const std::vector<PelyxChartPoint>& points = *input.points;
+    const bool datesMode = PelyxChartLogic::usesDates(points);
+    const std::vector<std::string> names = PelyxChartLogic::seriesNames(points);
     const bool hasSeries = !names.empty();
     const std::string seriesLabel = PelyxL10n::string(PelyxL10n::Key::chartSeries);
     const ResolvedPelyxTheme& theme = input.theme;
@@ -95,9 +96,9 @@ ui::View pelyxChartPlot(const PelyxChartPlotInput& input) {
     // The points' marks of each style in a run of their own, which keeps a long series compact.
     std::vector<ui::ChartMarkRun> runs;
     for (ui::ChartMark& style : markStyles(input, datesMode, hasSeries, seriesLabel))
-        runs.emplace_back(std::move(style)).reserve(input.points.size());
-    const bool speaksMarks = int(input.points.size()) <= ui::ChartOptions().accessibleMarkLimit;
-    for (const PelyxChartPoint& point : input.points) addPointMarks(runs, point, input, datesMode, speaksMarks);
+        runs.emplace_back(std::move(style)).reserve(points.size());
+    const bool speaksMarks = int(points.size()) <= ui::ChartOptions().accessibleMarkLimit;
+    for (const PelyxChartPoint& point : points) addPointMarks(runs, point, input, datesMode, speaksMarks);
     if (input.selection) {
         const ui::Plottable x = datesMode && input.selection->instant()
                                     ? ui::Plottable(input.xTitle, *input.selection->instant())
@@ -135,13 +136,12 @@ ui::View pelyxChartPlot(const PelyxChartPlotInput& input) {
     const auto select = input.select;
     const std::optional<PelyxChartX> selection = input.selection;
     if (datesMode) {
-        auto points = std::make_shared<const std::vector<PelyxChartPoint>>(input.points);
         chart = chart.chartXSelection(ui::Binding<std::optional<fnd::Date>>(
             [selection] {
                 return selection && selection->instant() ? std::optional(*selection->instant()) : std::nullopt;
             },
-            [select, points](const std::optional<fnd::Date>& date) {
-                select(date ? PelyxChartLogic::nearestX(*date, *points) : std::nullopt);
+            [select, shared = input.points](const std::optional<fnd::Date>& date) {
+                select(date ? PelyxChartLogic::nearestX(*date, *shared) : std::nullopt);
             }));
     } else {
         chart = chart.chartXSelection(ui::Binding<std::optional<std::string>>(
