@@ -10,13 +10,13 @@
 #include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/Extension/InputElements.h"
 #include "Platform/UI/Extension/LayoutPass.h"
+#include "Platform/UI/Extension/Window.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/Look/PlatformText.h"
 #include "Platform/UI/Presentation.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/internal/WindowState.h"
 
 namespace ui {
 
@@ -139,7 +139,7 @@ private:
             if (auto* button = buttonOf(row, this); button && (!target || isCancel(button))) target = button;
         if (!target) return;
         hasFocused_ = true;
-        window->setFocus(target, false);
+        detail::focus(*target);
     }
 
     static View styled(const View& actions) { return actions.buttonStyle(DialogButtonStyle{}); }

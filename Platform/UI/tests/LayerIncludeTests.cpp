@@ -50,11 +50,7 @@ constexpr Layer layers[] = {
 // and so does an entry here that no longer occurs, so the list only shrinks.
 const std::set<std::pair<std::string, std::string>> tolerated = {
     {"Button.cpp", "Controls/AutomaticStyles.h"},
-    {"Containers/internal/ListRows.cpp", "internal/WindowState.h"},
     {"Controls/ColorPicker.cpp", "Presentations/Popover.h"},
-    {"Controls/internal/MenuPanel.cpp", "internal/WindowState.h"},
-    {"Presentations/Alert.cpp", "internal/WindowState.h"},
-    {"Presentations/internal/PresentationChrome.cpp", "internal/WindowState.h"},
 };
 
 const Layer& layerOf(const std::string& path) {

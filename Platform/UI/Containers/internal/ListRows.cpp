@@ -13,7 +13,9 @@
 #include "Platform/UI/Extension/LifecycleElements.h"
 #include "Platform/UI/Extension/Modifier.h"
 #include "Platform/UI/Extension/RenderContext.h"
+#include "Platform/UI/Extension/ShownWhen.h"
 #include "Platform/UI/Extension/TextElement.h"
+#include "Platform/UI/Extension/Window.h"
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/KeyboardShortcut.h"
@@ -24,8 +26,6 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/Extension/ShownWhen.h"
-#include "Platform/UI/internal/WindowState.h"
 
 namespace ui {
 
@@ -148,7 +148,7 @@ public:
             row = row.onHover([this, alive](bool isInside) {
                 if (alive.expired() || isHovered_ == isInside) return;
                 isHovered_ = isInside;
-                if (window) window->setNeedsRender();
+                detail::setNeedsRender(*this);
             });
             if (!actions.isEmpty() || (data().editing && data().editing->group->onMove))
                 row = row.gesture(DragGesture(6, CoordinateSpace::global())

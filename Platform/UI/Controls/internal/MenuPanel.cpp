@@ -13,6 +13,7 @@
 #include "Platform/UI/Extension/KeyboardInput.h"
 #include "Platform/UI/Extension/Modifier.h"
 #include "Platform/UI/Extension/SpacerElement.h"
+#include "Platform/UI/Extension/Window.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Layout.h"
@@ -24,7 +25,6 @@
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/internal/WindowState.h"
 
 namespace ui::controls {
 
@@ -166,7 +166,7 @@ public:
                 .onMoveCommand([this, alive = lifetime.token()](MoveCommandDirection direction) {
                     if (alive.expired() || !window) return;
                     if (direction == MoveCommandDirection::up || direction == MoveCommandDirection::down)
-                        window->keyboard->moveFocus(direction == MoveCommandDirection::up);
+                        detail::moveFocus(*this, direction == MoveCommandDirection::up);
                     // The left arrow backs out of a submenu.
                     if (direction == MoveCommandDirection::left && data().isSubmenu && data().close) data().close();
                 });
@@ -208,7 +208,7 @@ public:
         detail::Element* item = parent;
         while (item && !detail::KeyboardInput::isFocusable(*item)) item = item->parent;
         EnvironmentValues inside = environment;
-        inside.mutablePlatform().isFocused = item && window && window->focused == item;
+        inside.mutablePlatform().isFocused = item && detail::hasFocus(*item);
         if (children.size() != 1) children.resize(1);
         children[0] = detail::reconcileChild(std::move(children[0]), data().content, *this, inside, evaluation);
     }

@@ -5,7 +5,7 @@
 #include "Platform/UI/Extension/Modifier.h"
 #include "Platform/UI/Extension/PresentationElement.h"
 #include "Platform/UI/Extension/StackLayout.h"
-#include "Platform/UI/internal/WindowState.h"
+#include "Platform/UI/Extension/Window.h"
 
 namespace ui {
 
@@ -60,7 +60,7 @@ public:
         const MeasureContent measure = [this, &pass](const ProposedSize& offered) {
             return detail::measureSubviews(childSubviews(), offered, pass);
         };
-        return data().size(measure, window ? window->size : Size{800, 600}, options_);
+        return data().size(measure, detail::windowSize(*this).value_or(Size{800, 600}), options_);
     }
 
     const PresentationOptions& options() const { return options_; }
@@ -120,7 +120,7 @@ void collect(detail::Element& element, PresentationOptions& options) {
 View presentationChrome(ChromeSpec spec) { return ChromeElement::make(std::move(spec)); }
 
 void forEachChrome(detail::WindowState& window, const std::function<void(const PresentationRuntime&, Rect)>& visit) {
-    window.forEachElement([&](detail::Element& element) {
+    detail::forEachElement(window, [&](detail::Element& element) {
         if (auto* chrome = dynamic_cast<ChromeElement*>(&element); chrome && chrome->data().runtime)
             visit(*chrome->data().runtime, chrome->effectiveFrame());
     });
