@@ -15,7 +15,7 @@
 #include "Platform/UI/Look/ControlEnvironment.h"
 #include "Platform/UI/Look/ControlLook.h"
 #include "Platform/UI/Look/PlatformText.h"
-#include "Platform/UI/Presentations/Popover.h"
+#include "Platform/UI/Presentation.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
@@ -261,9 +261,23 @@ struct ColorPickerBody : Component<ColorPickerBody> {
                         .accessibilityLabel(title)
                         .accessibilityValue(controls::hexText(current, supportsOpacity))
                         .accessibilityAction([isOpen] { isOpen.set(true); });
-        well = applyPopover(well, isOpen.binding(), [selection = selection, supportsOpacity = supportsOpacity] {
-            return View(PickerPanel{.selection = selection, .supportsOpacity = supportsOpacity});
-        });
+        const controls::ControlPalette& palette = controls::controlPalette(environment);
+        well = well.presentation(
+            isOpen.get(), [isOpen, palette, selection = selection, supportsOpacity = supportsOpacity] {
+                // The panel hangs below the well, as a menu hangs below its button.
+                const RoundedRectangle shape(10, RoundedCornerStyle::continuous);
+                auto close = [isOpen] { isOpen.set(false); };
+                return Presentation{
+                    .content = View(PickerPanel{.selection = selection, .supportsOpacity = supportsOpacity})
+                                   .background(shape.fill(palette.panel).shadow(palette.scrim, 12, 0, 4))
+                                   .overlay(shape.strokeBorder(palette.panelStroke, 0.5).allowsHitTesting(false)),
+                    .placement = PresentationPlacement::anchored(Edge::bottom),
+                    .isModal = true,
+                    .dimming = 0,
+                    .dismissesOnOutsideClick = true,
+                    .dismissesOnEscape = true,
+                    .onDismissRequest = close};
+            });
         if (environment.get<controls::LabelsHiddenKey>()) return well;
         const bool isInForm = environment.get<controls::ControlPlacementKey>() == controls::ControlPlacement::form;
         // A click on the title (or the room before the well in a form row) opens the picker.

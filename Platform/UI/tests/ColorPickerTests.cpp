@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Controls/ColorPicker.h"
-#include "Platform/UI/Testing/PresentationTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
@@ -26,9 +25,13 @@ struct ColorPickerFixture : ::testing::Test {
 
 TEST_F(ColorPickerFixture, TheWellShowsTheColourAndOpensThePicker) {
     show(true);
-    EXPECT_EQ(host->find(ui::byLabel("Accent")).value(), "#FF0000FF");
-    host->find(ui::byLabel("Accent")).tap();
-    EXPECT_EQ(ui::presentedPopovers(*host).size(), 1u);
+    ui::TestElement well = host->find(ui::byLabel("Accent"));
+    EXPECT_EQ(well.value(), "#FF0000FF");
+    const ui::Rect wellFrame = well.frame();
+    EXPECT_FALSE(host->find(ui::byLabel("Hue")).exists());
+    well.tap();
+    // The panel hangs below the well.
+    EXPECT_GT(host->find(ui::byLabel("Hue")).frame().minY(), wellFrame.maxY());
     host->find(ui::byLabel("Hue")).increment();  // red toward yellow
     EXPECT_EQ(hexOf(color.get()), "#FF4D00FF");
     host->find(ui::byLabel("Opacity")).decrement();

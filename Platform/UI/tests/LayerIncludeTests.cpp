@@ -50,7 +50,6 @@ constexpr Layer layers[] = {
 // and so does an entry here that no longer occurs, so the list only shrinks.
 const std::set<std::pair<std::string, std::string>> tolerated = {
     {"Button.cpp", "Controls/AutomaticStyles.h"},
-    {"Controls/ColorPicker.cpp", "Presentations/Popover.h"},
 };
 
 const Layer& layerOf(const std::string& path) {
