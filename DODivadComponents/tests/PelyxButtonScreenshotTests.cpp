@@ -8,6 +8,7 @@
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/Legibility.h"
+#include "Platform/UI/TextContrast.h"
 #include "Platform/UI/UI.h"
 #include "tests/support/BuildFolders.h"
 
@@ -164,7 +165,7 @@ TEST(ButtonGallery, OpaqueFormsHideTheBackdropAndKeepTheirLabelsLegible) {
             const auto label =
                 std::find_if(labels.begin(), labels.end(), [&](const auto& drawn) { return drawn.text == regular; });
             ASSERT_NE(label, labels.end()) << regular;
-            EXPECT_GE(label->contrast, 4.5) << regular;
+            EXPECT_GE(label->contrast, ui::minimumTextContrast) << regular;
         }
     }
 }
