@@ -1,5 +1,5 @@
 #include "ComponentSheet.h"
-#include "ComponentTestSupport.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/Legibility.h"
