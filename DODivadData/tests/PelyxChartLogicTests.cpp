@@ -1,3 +1,5 @@
+#include "DataTestSupport.h"
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadData/PelyxChartLogic.h"
 
@@ -6,7 +8,7 @@
 
 namespace {
 
-const fnd::Locale english("en_US");
+using data_test::english;
 
 PelyxChartPoint point(std::string label, double value, std::optional<std::string> series = std::nullopt) {
     return PelyxChartPoint::labelled(std::move(label), value, std::move(series));

@@ -1,13 +1,9 @@
+#include "DataTestSupport.h"
+
 #include "DODivadData/PelyxMetricFormatter.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-
-namespace {
-
-const fnd::Locale englishFormats("en_US");
-
-}  // namespace
 
 TEST(PelyxMetricFormatterTests, ValuesAndChanges) {
     struct Case {
@@ -17,12 +13,13 @@ TEST(PelyxMetricFormatterTests, ValuesAndChanges) {
     };
     for (const Case& c : {Case{NAN, {0, 2}, "\u2014"}, Case{-INFINITY, {3, 4}, "\u2014"}, Case{1234.5, {0, 0}, "1,234"},
                           Case{1234.5, {0, 2}, "1,234.5"}, Case{1234.5, {-3, 1}, "1,234.5"}, Case{1.5, {2, 1}, "1.50"}})
-        EXPECT_EQ(PelyxMetricFormatter::value(c.value, c.digits, englishFormats), c.shown)
+        EXPECT_EQ(PelyxMetricFormatter::value(c.value, c.digits, data_test::english), c.shown)
             << c.value << " with " << c.digits.lower << "..." << c.digits.upper;
-    EXPECT_EQ(PelyxMetricFormatter::change(0.082, englishFormats), "8.2%");
-    EXPECT_EQ(PelyxMetricFormatter::change(-0.11, englishFormats), PelyxMetricFormatter::change(0.11, englishFormats));
+    EXPECT_EQ(PelyxMetricFormatter::change(0.082, data_test::english), "8.2%");
+    EXPECT_EQ(PelyxMetricFormatter::change(-0.11, data_test::english),
+              PelyxMetricFormatter::change(0.11, data_test::english));
     EXPECT_EQ(PelyxMetricFormatter::change(0.123, fnd::Locale("fr_FR")), "12,3\u00A0%");
-    EXPECT_EQ(PelyxMetricFormatter::change(NAN, englishFormats), std::nullopt);
+    EXPECT_EQ(PelyxMetricFormatter::change(NAN, data_test::english), std::nullopt);
 }
 
 TEST(PelyxMetricFormatterTests, TrendsToneAndColour) {
@@ -50,9 +47,9 @@ TEST(PelyxMetricFormatterTests, SparklinePointsAndSpokenChange) {
     ASSERT_EQ(level.size(), 3u);
     EXPECT_EQ(level[1], (ui::Point{0.5, 0.5}));
     EXPECT_TRUE(PelyxMetricFormatter::sparklinePoints({4}).empty());
-    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(0.082, "vs last week", englishFormats),
+    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(0.082, "vs last week", data_test::english),
               "Up 8.2%, vs last week");
-    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(0.0003, "", englishFormats), "Steady");
-    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(-0.2, std::nullopt, englishFormats, "fr"),
+    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(0.0003, "", data_test::english), "Steady");
+    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(-0.2, std::nullopt, data_test::english, "fr"),
               "En baisse 20%");
 }

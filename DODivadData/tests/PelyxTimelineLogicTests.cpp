@@ -1,10 +1,10 @@
+#include "DataTestSupport.h"
+
 #include "DODivadData/PelyxTimelineLogic.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const fnd::Locale englishFormats("en_US");
 
 PelyxTimelineEvent event(std::string id, double seconds) {
     return {.id = std::move(id), .date = fnd::Date::fromTimeIntervalSinceReferenceDate(seconds), .title = "t"};
@@ -48,8 +48,8 @@ TEST(PelyxTimelineLogicTests, SortingKeepsTiesAndGroupingFollowsTheTimeZone) {
     EXPECT_EQ(descending.front().events.front().id, "early");
     EXPECT_TRUE(PelyxTimelineLogic::days({}, PelyxTimelineOrder::ascending, fnd::Calendar()).empty());
     const fnd::Calendar utc("gregorian", "UTC");
-    EXPECT_EQ(PelyxTimelineLogic::dayTitle(fnd::Date(), utc, englishFormats), "Monday, January 1, 2001");
+    EXPECT_EQ(PelyxTimelineLogic::dayTitle(fnd::Date(), utc, data_test::english), "Monday, January 1, 2001");
     EXPECT_EQ(PelyxTimelineLogic::timeText(fnd::Date::fromTimeIntervalSinceReferenceDate(15 * 3600 + 240), utc,
-                                           englishFormats),
+                                           data_test::english),
               "3:04\u202FPM");
 }
