@@ -113,6 +113,10 @@ public:
     // --- Commands ---------------------------------------------------------------------------
     // The values published for commands (scene values, and the focused view's values).
     FocusedValues focusedValues() const;
+    // A number that grows whenever the focused values, or what commands read through them, may
+    // have changed (not for the frames of animations and timelines): a host builds its menus
+    // again only when it moved.
+    std::uint64_t commandInputsGeneration() const;
     // Delivers a URL opened with the application to `.onOpenURL` handlers; true if any.
     bool openURL(const std::string& url);
 

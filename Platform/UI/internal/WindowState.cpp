@@ -161,6 +161,7 @@ std::vector<Element*> WindowState::inTreeOrder(const std::vector<Element*>& elem
 
 void WindowState::evaluate(Evaluation& evaluation) {
     if (!root) {
+        ++commandInputsGeneration;
         root = std::make_unique<RootElement>();
         root->node = std::make_shared<RootNode>();
         root->window = this;
@@ -171,6 +172,7 @@ void WindowState::evaluate(Evaluation& evaluation) {
     }
     const bool isEnvironmentChanged = !root->environment.isIdentical(rootEnvironment);
     root->environment = rootEnvironment;
+    if (evaluation.isFullUpdate || isEnvironmentChanged) ++commandInputsGeneration;
     if (evaluation.isFullUpdate || isEnvironmentChanged || root->isDirty) {
         root->isDirty = false;
         root->hasDirtyDescendant = false;
@@ -319,6 +321,7 @@ void WindowState::setFocus(Element* element, bool fromKeyboard) {
     }
     Element* previous = focused;
     focused = element;
+    ++commandInputsGeneration;
     isFocusFromKeyboard = fromKeyboard;
     // Both views evaluate again: what they see as IsFocusedKey changed.
     if (previous) previous->markDirty();

@@ -92,6 +92,10 @@ public:
     // included): frames read these few rather than walk the whole tree.
     std::vector<Element*> focusBindings;
     std::vector<Element*> focusedValuePublishers;
+    // Grows whenever what commands read may have changed: the published values or the focus
+    // moved, a state or an observed model changed, the root's environment or view changed.
+    // Frames of animations and timelines leave it alone, so menus are not rebuilt for them.
+    std::uint64_t commandInputsGeneration = 1;
     // Those of `elements` that are in the tree (not leaving), in tree order.
     std::vector<Element*> inTreeOrder(const std::vector<Element*>& elements) const;
     // Increases whenever children are added or removed anywhere (subview caches).
