@@ -43,6 +43,7 @@ struct FrameStatistics {
     std::uint64_t elementsRemoved = 0;  // views that disappeared
     std::uint64_t layoutPasses = 0;
     std::uint64_t sizesComputed = 0;  // measurements not answered from earlier ones
+    std::uint64_t elementsDrawn = 0;  // views drawn anew, not copied from the last frame
     // Time spent in each stage, in seconds of the continuous clock.
     double evaluationSeconds = 0;
     double layoutSeconds = 0;

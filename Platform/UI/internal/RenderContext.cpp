@@ -32,6 +32,78 @@ bool HitLeaf::contains(Point point) const {
 RenderContext::RenderContext(WindowState& window, DisplayList& list, TextEngine& textEngine, fnd::Instant now)
     : window(window), list(list), textEngine(textEngine), now(now) {}
 
+RenderContext::RenderContext(WindowState& window, DisplayList& list, TextEngine& textEngine, fnd::Instant now,
+                             std::uint64_t number, RenderOutput previous)
+    : window(window), list(list), textEngine(textEngine), now(now), number(number), previous_(previous) {}
+
+RenderEntry RenderContext::entry() const {
+    return {transform, clip, visibleArea, glassContainer, glassSpacing, layer, isHitTestingEnabled};
+}
+
+namespace {
+constexpr std::size_t noRecord = std::size_t(-1);
+
+template <class T>
+void appendRange(std::vector<T>& to, const std::vector<T>& from, std::uint32_t begin, std::uint32_t end) {
+    to.insert(to.end(), from.begin() + begin, from.begin() + end);
+}
+}  // namespace
+
+bool RenderContext::copyPrevious(Element& element) {
+    if (!previous_.records || element.recordedIn + 1 != number || element.drawingChangesIn >= number) return false;
+    const std::vector<RenderRecord>& old = *previous_.records;
+    const std::size_t first = element.recordIndex;
+    if (first >= old.size() || old[first].element != &element || !(old[first].entry == entry())) return false;
+    const RenderRecord top = old[first];
+    const std::size_t operations = list.operations.size();
+    const std::size_t leaves = hitLeaves.size();
+    const std::size_t focusables = focusOrder.size();
+    appendRange(list.operations, previous_.list->operations, top.operations, top.operationsEnd);
+    appendRange(hitLeaves, *previous_.hitLeaves, top.hitLeaves, top.hitLeavesEnd);
+    appendRange(focusOrder, *previous_.focusOrder, top.focusables, top.focusablesEnd);
+    // The subtree's records come along, so its elements can be copied on their own later.
+    const std::size_t base = records.size();
+    const auto moved = [](std::uint32_t value, std::uint32_t from, std::size_t to) {
+        return std::uint32_t(value - from + to);
+    };
+    for (std::size_t index = first; index < top.subtreeEnd; ++index) {
+        RenderRecord record = old[index];
+        record.operations = moved(record.operations, top.operations, operations);
+        record.operationsEnd = moved(record.operationsEnd, top.operations, operations);
+        record.hitLeaves = moved(record.hitLeaves, top.hitLeaves, leaves);
+        record.hitLeavesEnd = moved(record.hitLeavesEnd, top.hitLeaves, leaves);
+        record.focusables = moved(record.focusables, top.focusables, focusables);
+        record.focusablesEnd = moved(record.focusablesEnd, top.focusables, focusables);
+        record.subtreeEnd = moved(record.subtreeEnd, std::uint32_t(first), base);
+        if (record.element) {
+            record.element->recordedIn = number;
+            record.element->recordIndex = std::uint32_t(records.size());
+        }
+        records.push_back(record);
+    }
+    return true;
+}
+
+std::size_t RenderContext::beginRecord(Element& element) {
+    if (number == 0) return noRecord;
+    element.recordedIn = number;
+    element.recordIndex = std::uint32_t(records.size());
+    records.push_back({&element, std::uint32_t(list.operations.size()), 0, std::uint32_t(hitLeaves.size()), 0,
+                       std::uint32_t(focusOrder.size()), 0, 0, entry()});
+    return records.size() - 1;
+}
+
+void RenderContext::endRecord(std::size_t index) {
+    if (index == noRecord) return;
+    RenderRecord& record = records[index];
+    record.operationsEnd = std::uint32_t(list.operations.size());
+    record.hitLeavesEnd = std::uint32_t(hitLeaves.size());
+    record.focusablesEnd = std::uint32_t(focusOrder.size());
+    record.subtreeEnd = std::uint32_t(records.size());
+    // Drawing that leaves the context otherwise than it found it cannot be copied alone.
+    if (!(record.entry == entry())) record.element = nullptr;
+}
+
 void RenderContext::pushTransform(const AffineTransform& pushed) {
     saved_.push_back({transform, clip, visibleArea});
     list.append(display::PushTransform{pushed});
