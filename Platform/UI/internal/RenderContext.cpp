@@ -52,35 +52,24 @@ void appendRange(std::vector<T>& to, const std::vector<T>& from, std::uint32_t b
 bool RenderContext::copyPrevious(Element& element) {
     if (!previous_.records || element.recordedIn + 1 != number || element.drawingChangesIn >= number) return false;
     const std::vector<RenderRecord>& old = *previous_.records;
-    const std::size_t first = element.recordIndex;
-    if (first >= old.size() || old[first].element != &element || !(old[first].entry == entry())) return false;
-    const RenderRecord top = old[first];
-    const std::size_t operations = list.operations.size();
-    const std::size_t leaves = hitLeaves.size();
-    const std::size_t focusables = focusOrder.size();
-    appendRange(list.operations, previous_.list->operations, top.operations, top.operationsEnd);
-    appendRange(hitLeaves, *previous_.hitLeaves, top.hitLeaves, top.hitLeavesEnd);
-    appendRange(focusOrder, *previous_.focusOrder, top.focusables, top.focusablesEnd);
-    // The subtree's records come along, so its elements can be copied on their own later.
-    const std::size_t base = records.size();
-    const auto moved = [](std::uint32_t value, std::uint32_t from, std::size_t to) {
-        return std::uint32_t(value - from + to);
-    };
-    for (std::size_t index = first; index < top.subtreeEnd; ++index) {
-        RenderRecord record = old[index];
-        record.operations = moved(record.operations, top.operations, operations);
-        record.operationsEnd = moved(record.operationsEnd, top.operations, operations);
-        record.hitLeaves = moved(record.hitLeaves, top.hitLeaves, leaves);
-        record.hitLeavesEnd = moved(record.hitLeavesEnd, top.hitLeaves, leaves);
-        record.focusables = moved(record.focusables, top.focusables, focusables);
-        record.focusablesEnd = moved(record.focusablesEnd, top.focusables, focusables);
-        record.subtreeEnd = moved(record.subtreeEnd, std::uint32_t(first), base);
-        if (record.element) {
-            record.element->recordedIn = number;
-            record.element->recordIndex = std::uint32_t(records.size());
-        }
-        records.push_back(record);
-    }
+    if (element.recordIndex >= old.size()) return false;
+    const RenderRecord& was = old[element.recordIndex];
+    if (was.element != &element || !(was.entry == entry())) return false;
+    RenderRecord record = was;
+    record.operations = std::uint32_t(list.operations.size());
+    record.hitLeaves = std::uint32_t(hitLeaves.size());
+    record.focusables = std::uint32_t(focusOrder.size());
+    appendRange(list.operations, previous_.list->operations, was.operations, was.operationsEnd);
+    appendRange(hitLeaves, *previous_.hitLeaves, was.hitLeaves, was.hitLeavesEnd);
+    appendRange(focusOrder, *previous_.focusOrder, was.focusables, was.focusablesEnd);
+    record.operationsEnd = std::uint32_t(list.operations.size());
+    record.hitLeavesEnd = std::uint32_t(hitLeaves.size());
+    record.focusablesEnd = std::uint32_t(focusOrder.size());
+    // Only the copied element keeps a record: copying its subtree's too would cost a walk over
+    // it every frame. Should something below change later, the subtree draws anew once.
+    element.recordIndex = std::uint32_t(records.size());
+    element.recordedIn = number;
+    records.push_back(record);
     return true;
 }
 
@@ -89,7 +78,7 @@ std::size_t RenderContext::beginRecord(Element& element) {
     element.recordedIn = number;
     element.recordIndex = std::uint32_t(records.size());
     records.push_back({&element, std::uint32_t(list.operations.size()), 0, std::uint32_t(hitLeaves.size()), 0,
-                       std::uint32_t(focusOrder.size()), 0, 0, entry()});
+                       std::uint32_t(focusOrder.size()), 0, entry()});
     return records.size() - 1;
 }
 
@@ -99,7 +88,6 @@ void RenderContext::endRecord(std::size_t index) {
     record.operationsEnd = std::uint32_t(list.operations.size());
     record.hitLeavesEnd = std::uint32_t(hitLeaves.size());
     record.focusablesEnd = std::uint32_t(focusOrder.size());
-    record.subtreeEnd = std::uint32_t(records.size());
     // Drawing that leaves the context otherwise than it found it cannot be copied alone.
     if (!(record.entry == entry())) record.element = nullptr;
 }

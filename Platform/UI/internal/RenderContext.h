@@ -52,14 +52,13 @@ struct RenderEntry {
     friend bool operator==(const RenderEntry&, const RenderEntry&) = default;
 };
 
-// Where one element's drawing went in a render (its subtree's records follow it): the
-// operations, hit leaves and focusable views it added, and the context it started in.
+// Where one element's drawing went in a render: the operations, hit leaves and focusable
+// views it and its subtree added, and the context it started in.
 struct RenderRecord {
     Element* element = nullptr;  // null once the element is gone, or when it cannot be copied
     std::uint32_t operations = 0, operationsEnd = 0;
     std::uint32_t hitLeaves = 0, hitLeavesEnd = 0;
     std::uint32_t focusables = 0, focusablesEnd = 0;
-    std::uint32_t subtreeEnd = 0;  // the index after the subtree's last record
     RenderEntry entry;
 };
 
