@@ -26,7 +26,8 @@ inline constexpr std::array<std::string_view, 2> supportedLanguages{"en", "fr"};
 /// codeDigitsEntered, panelSize, imageOfCount, waveformSummary, stepsCompleted (two
 /// integers), fieldTooShort, fieldTooLong, progressPercent, badgeCount, badgeMoreThan,
 /// hiddenLevels, compassHeading, clusterCount (one integer), timeOfDuration (two texts),
-/// removeAttachment (one text).
+/// removeAttachment (one text), requiredFieldLabel (a field's label and the text of required,
+/// numbered so that a language can put them in its own order).
 enum class Key {
     close,
     cancel,
@@ -148,6 +149,7 @@ enum class Key {
     capabilityAudio,
     capabilityCode,
     mediaSection,
+    requiredFieldLabel,
 };
 
 /// The key's text in the user's language.
@@ -165,7 +167,7 @@ std::string string(Key key, std::string_view language);
 
 template <>
 struct PelyxRawEnumTraits<PelyxL10n::Key> {
-    static constexpr std::array<std::string_view, 120> rawValues{
+    static constexpr std::array<std::string_view, 121> rawValues{
         "pelyx.close",
         "pelyx.cancel",
         "pelyx.done",
@@ -286,5 +288,6 @@ struct PelyxRawEnumTraits<PelyxL10n::Key> {
         "pelyx.capability.audio",
         "pelyx.capability.code",
         "pelyx.section.media",
+        "pelyx.required_field_label",
     };
 };

@@ -97,7 +97,9 @@ ui::View accessory(const std::optional<ui::View>& overlay, const ResolvedPelyxTh
 }  // namespace
 
 PelyxChart::PelyxChart(ui::LocalizedStringKey title, std::vector<PelyxChartPoint> points, Options options)
-    : title_(ui::Text(title)), points_(PelyxChartLogic::sanitized(points)), options_(std::move(options)) {}
+    : title_(ui::Text(title)),
+      points_(std::make_shared<const std::vector<PelyxChartPoint>>(PelyxChartLogic::sanitized(std::move(points)))),
+      options_(std::move(options)) {}
 
 ui::View PelyxChart::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
@@ -114,8 +116,8 @@ ui::View PelyxChart::body(ui::Context& cx) const {
     };
 
     std::vector<ui::View> content{header(title_, subtitle(options_.yAxisTitle, options_.unit),
-                                         PelyxChartLogic::readout(points_, selection), options_.unit, env)};
-    if (points_.empty()) {
+                                         PelyxChartLogic::readout(*points_, selection), options_.unit, env)};
+    if (points_->empty()) {
         content.push_back(ui::ContentUnavailableView(PelyxL10n::string(PelyxL10n::Key::noData), "chart.xyaxis.line"));
     } else {
         ui::View plot = pelyxChartPlot({.points = points_,
@@ -132,7 +134,7 @@ ui::View PelyxChart::body(ui::Context& cx) const {
         content.push_back(plot.frame({.minHeight = 180, .idealHeight = 220, .maxHeight = 260})
                               .overlay(accessory(options_.overlay, theme), ui::Alignment::topTrailing));
         content.push_back(
-            summaryRow(PelyxChartLogic::accessibilitySummary(points_, options_.unit, env.locale, env.timeZone),
+            summaryRow(PelyxChartLogic::accessibilitySummary(*points_, options_.unit, env.locale, env.timeZone),
                        options_.showsSummary, theme));
     }
     return ui::VStack(ui::HorizontalAlignment::leading, theme.spacing().sm, std::move(content))

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <memory>
 #include <vector>
 
 /// The kit's chart card: a titled line, bar or area chart of points, a readout of the
@@ -35,12 +36,13 @@ public:
 
     PelyxChart(ui::LocalizedStringKey title, std::vector<PelyxChartPoint> points, Options options = {});
 
-    const std::vector<PelyxChartPoint>& points() const { return points_; }
+    const std::vector<PelyxChartPoint>& points() const { return *points_; }
 
     ui::View body(ui::Context& cx) const;
 
 private:
     ui::Text title_;
-    std::vector<PelyxChartPoint> points_;
+    // Shared by the copies a view makes of the chart and by its selection gesture.
+    std::shared_ptr<const std::vector<PelyxChartPoint>> points_;
     Options options_;
 };

@@ -9,12 +9,9 @@
 
 namespace PelyxChartLogic {
 
-std::vector<PelyxChartPoint> sanitized(const std::vector<PelyxChartPoint>& points) {
-    std::vector<PelyxChartPoint> kept;
-    kept.reserve(points.size());
-    std::copy_if(points.begin(), points.end(), std::back_inserter(kept),
-                 [](const PelyxChartPoint& p) { return std::isfinite(p.value); });
-    return kept;
+std::vector<PelyxChartPoint> sanitized(std::vector<PelyxChartPoint> points) {
+    std::erase_if(points, [](const PelyxChartPoint& p) { return !std::isfinite(p.value); });
+    return points;
 }
 
 bool usesDates(const std::vector<PelyxChartPoint>& points) {
@@ -39,14 +36,18 @@ std::string formattedValue(double value, const std::optional<std::string>& unit,
 
 std::optional<PelyxChartReadout> readout(const std::vector<PelyxChartPoint>& points,
                                          const std::optional<PelyxChartX>& selection) {
-    const std::vector<PelyxChartPoint> kept = sanitized(points);
-    if (kept.empty()) return std::nullopt;
+    // Read in place: a long series is not copied to drop the few points it cannot show.
+    const auto shown = [](const PelyxChartPoint& p) { return std::isfinite(p.value); };
+    const auto last = std::find_if(points.rbegin(), points.rend(), shown);
+    if (last == points.rend()) return std::nullopt;
     const bool selectionHasPoint =
-        selection && std::any_of(kept.begin(), kept.end(), [&](const PelyxChartPoint& p) { return p.x == *selection; });
-    PelyxChartReadout result{selectionHasPoint ? *selection : kept.back().x, {}};
+        selection && std::any_of(points.begin(), points.end(),
+                                 [&](const PelyxChartPoint& p) { return shown(p) && p.x == *selection; });
+    PelyxChartReadout result{selectionHasPoint ? *selection : last->x, {}};
     std::vector<std::optional<std::string>> seen;
-    for (const PelyxChartPoint& point : kept) {
-        if (!(point.x == result.x) || std::find(seen.begin(), seen.end(), point.series) != seen.end()) continue;
+    for (const PelyxChartPoint& point : points) {
+        if (!shown(point) || !(point.x == result.x) || std::find(seen.begin(), seen.end(), point.series) != seen.end())
+            continue;
         seen.push_back(point.series);
         result.values.push_back(point);
     }
@@ -69,23 +70,41 @@ std::optional<PelyxChartX> nearestX(fnd::Date date, const std::vector<PelyxChart
 }
 
 std::vector<PelyxChartSummary> summaries(const std::vector<PelyxChartPoint>& points) {
-    std::vector<PelyxChartSummary> result;
-    for (const PelyxChartPoint& point : sanitized(points)) {
-        auto it = std::find_if(result.begin(), result.end(),
-                               [&](const PelyxChartSummary& s) { return s.series == point.series; });
-        if (it == result.end()) {
-            result.push_back({point.series, 1, point, point, point, point, PelyxTrend::flat});
-            continue;
+    // The places of each series' points first, the points themselves copied once at the end.
+    struct Places {
+        const std::optional<std::string>* series;
+        int count = 0;
+        std::size_t first = 0, last = 0, minimum = 0, maximum = 0;
+    };
+    std::vector<Places> found;
+    std::size_t current = 0;  // the series of the previous point, which the next mostly shares
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PelyxChartPoint& point = points[i];
+        if (!std::isfinite(point.value)) continue;
+        if (found.empty() || *found[current].series != point.series) {
+            current = std::size_t(
+                std::find_if(found.begin(), found.end(), [&](const Places& s) { return *s.series == point.series; }) -
+                found.begin());
+            if (current == found.size()) {
+                found.push_back({&point.series, 1, i, i, i, i});
+                continue;
+            }
         }
-        ++it->count;
-        it->last = point;
-        if (point.value < it->minimum.value) it->minimum = point;
-        if (point.value > it->maximum.value) it->maximum = point;
+        Places& s = found[current];
+        ++s.count;
+        s.last = i;
+        if (point.value < points[s.minimum].value) s.minimum = i;
+        if (point.value > points[s.maximum].value) s.maximum = i;
     }
-    for (PelyxChartSummary& s : result) {
+    std::vector<PelyxChartSummary> result;
+    result.reserve(found.size());
+    for (const Places& s : found) {
+        const PelyxChartPoint& minimum = points[s.minimum];
+        const PelyxChartPoint& maximum = points[s.maximum];
         const double scale =
-            std::max({s.maximum.value - s.minimum.value, std::abs(s.maximum.value), std::abs(s.minimum.value)});
-        s.trend = PelyxTrends::of(s.last.value - s.first.value, trendTolerance * scale);
+            std::max({maximum.value - minimum.value, std::abs(maximum.value), std::abs(minimum.value)});
+        const PelyxTrend trend = PelyxTrends::of(points[s.last].value - points[s.first].value, trendTolerance * scale);
+        result.push_back({*s.series, s.count, points[s.first], points[s.last], minimum, maximum, trend});
     }
     return result;
 }

@@ -42,7 +42,7 @@ namespace PelyxChartLogic {
 /// Below this share of a series' scale, a change from first to last counts as flat.
 inline constexpr double trendTolerance = 0.01;
 
-std::vector<PelyxChartPoint> sanitized(const std::vector<PelyxChartPoint>& points);
+std::vector<PelyxChartPoint> sanitized(std::vector<PelyxChartPoint> points);
 /// True when the list is not empty and every x is a date.
 bool usesDates(const std::vector<PelyxChartPoint>& points);
 /// The distinct named series in order of first appearance ("" counts as a name).

@@ -4,6 +4,7 @@
 #include "Platform/Foundation/Locale.h"
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <bit>
 #include <functional>
@@ -88,35 +89,55 @@ std::vector<std::size_t> unsignedKeyOrder(const std::vector<std::uint64_t>& keys
 namespace {
 
 // The distinct texts among many, each with its first occurrence's place: an open-addressed
-// table of indexes into `distinct`, so finding a text costs a probe or two in one array rather
-// than a trip through list nodes.
+// table whose slots hold where each distinct text lies, so finding a text costs a probe or two
+// in one array rather than a trip through list nodes.
 class DistinctTexts {
 public:
     explicit DistinctTexts(std::size_t capacity) : slots_(std::bit_ceil(std::max<std::size_t>(16, capacity * 2))) {}
 
-    // The index of `text` among the distinct texts, adding it when new.
-    std::uint32_t indexOf(std::string_view text) {
+    // The index of each text among the distinct texts, adding those not met before. The
+    // table and the texts lie all over memory: each text's slot is asked for well ahead, and
+    // the text found there soon after, so the waits for many overlap rather than add up.
+    std::vector<std::uint32_t> indexesOf(const std::vector<std::string>& texts) {
+        constexpr std::size_t ahead = 16;  // hashed and its slot fetched
+        constexpr std::size_t near = 8;    // the text in its slot fetched
         const std::size_t mask = slots_.size() - 1;
-        const std::size_t hash = std::hash<std::string_view>()(text);
-        const auto tag = std::uint32_t(hash >> 32);
-        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            Slot& entry = slots_[slot];
-            if (entry.index == empty) {
-                entry = {tag, std::uint32_t(distinct.size())};
-                distinct.push_back(text);
-                return entry.index;
-            }
-            if (entry.tag == tag && distinct[entry.index] == text) return entry.index;
+        std::vector<std::size_t> hashes(texts.size());
+        const auto hashAndFetch = [&](std::size_t i) {
+            hashes[i] = std::hash<std::string_view>()(texts[i]);
+            __builtin_prefetch(&slots_[hashes[i] & mask]);
+        };
+        for (std::size_t i = 0; i < std::min(ahead, texts.size()); ++i) hashAndFetch(i);
+        std::vector<std::uint32_t> indexes;
+        indexes.reserve(texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i + ahead < texts.size()) hashAndFetch(i + ahead);
+            if (i + near < texts.size()) __builtin_prefetch(slots_[hashes[i + near] & mask].text);
+            indexes.push_back(indexOf(texts[i], hashes[i], mask));
         }
+        return indexes;
     }
 
     std::vector<std::string_view> distinct;
 
 private:
-    static constexpr std::uint32_t empty = ~std::uint32_t{0};
+    std::uint32_t indexOf(std::string_view text, std::size_t hash, std::size_t mask) {
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            Slot& entry = slots_[slot];
+            if (entry.text == nullptr) {
+                entry = {text.data(), std::uint32_t(text.size()), std::uint32_t(distinct.size())};
+                distinct.push_back(text);
+                return entry.index;
+            }
+            if (entry.length == text.size() && std::memcmp(entry.text, text.data(), text.size()) == 0)
+                return entry.index;
+        }
+    }
+
     struct Slot {
-        std::uint32_t tag = 0;
-        std::uint32_t index = empty;
+        const char* text = nullptr;  // the first occurrence's bytes; none in an empty slot
+        std::uint32_t length = 0;
+        std::uint32_t index = 0;
     };
     std::vector<Slot> slots_;
 };
@@ -137,11 +158,10 @@ std::vector<std::size_t> standardTextOrder(const std::vector<std::string>& texts
     const fnd::Locale locale = fnd::Locale::current();
     // Columns repeat their texts (a status, a city): each distinct text is collated once.
     std::vector<std::uint32_t> distinctOfRow;
-    distinctOfRow.reserve(texts.size());
     std::vector<std::string_view> distinct;
     {
         DistinctTexts table(texts.size());
-        for (const std::string& text : texts) distinctOfRow.push_back(table.indexOf(text));
+        distinctOfRow = table.indexesOf(texts);
         distinct = std::move(table.distinct);
     }
 

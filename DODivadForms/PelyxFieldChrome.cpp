@@ -15,7 +15,7 @@ double minimumHeight(const ResolvedPelyxTheme& theme) { return theme.platform() 
 }  // namespace PelyxFieldChrome
 
 std::string pelyxFieldAccessibilityLabel(const std::optional<std::string>& label, bool isRequired) {
-    std::string spoken = label.value_or("");
-    if (isRequired) spoken += ", " + PelyxL10n::string(PelyxL10n::Key::required);
-    return spoken;
+    if (!isRequired) return label.value_or("");
+    return PelyxL10n::format(PelyxL10n::Key::requiredFieldLabel,
+                             {label.value_or(""), PelyxL10n::string(PelyxL10n::Key::required)});
 }

@@ -22,5 +22,6 @@ double minimumHeight(const ResolvedPelyxTheme& theme);
 }  // namespace PelyxFieldChrome
 
 /// What a field speaks as its label: the label (empty when there is none) and, when the field
-/// is required, ", " and the kit text "pelyx.required" ("Email, required").
+/// is required, the kit's pattern "pelyx.required_field_label" filled with the label and the
+/// kit text "pelyx.required" ("Email, Required" in English; a language may reorder them).
 std::string pelyxFieldAccessibilityLabel(const std::optional<std::string>& label, bool isRequired);

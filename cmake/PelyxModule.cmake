@@ -5,7 +5,6 @@
 #   [DEPENDS <target>...]              modules and libraries it links publicly
 #   [PRIVATE_DEPENDS <target>...]      libraries it links privately (Qt, ICU, ...)
 #   [TEST_DEPENDS <target>...]         extra libraries for its test executable
-#   [TEST_PRECOMPILE <header>...]      headers its tests share, parsed once into a precompiled header
 #   [OWN_UNITS]                        compile each source on its own (no unity batches), for
 #                                      modules whose files each define helpers of the same name
 #   [TEST_OWN_UNITS]                   the same for the module's tests
@@ -14,9 +13,9 @@
 # Sources are every .cpp below the module folder except tests/ and sub-folders that hold a
 # CMakeLists.txt of their own (those are modules of their own, added by this folder's
 # CMakeLists with add_subdirectory); tests are every .cpp in tests/ (not tests/data/), built
-# into <name>_tests and registered with CTest as one test per module. A test executable parses
-# GoogleTest, the standard headers and its TEST_PRECOMPILE headers once, in a precompiled
-# header: most of a test file's compile time is otherwise spent parsing them again.
+# into <name>_tests and registered with CTest as one test per module. Sources and tests load
+# a precompiled header shared across the tree (pelyx_precompile_headers): most of a file's
+# compile time is otherwise spent parsing the same headers again.
 # Includes spell the module from the repository root: "Platform/UI/View.h",
 # "DODivadThemes/PelyxTheme.h".
 #
@@ -54,30 +53,54 @@ function(pelyx_apply_common target)
   endif()
 endfunction()
 
-# The headers nearly every test file includes, parsed once per test executable. Project
-# headers given as "Folder/File.h" are spelled as includes from the repository root.
-function(pelyx_precompile_test_headers target)
-  set(_headers <gtest/gtest.h> <gmock/gmock.h> <algorithm> <functional> <map> <memory> <optional>
-               <string> <vector>)
-  foreach(_header ${ARGN})
-    list(APPEND _headers "\"${_header}\"")
-  endforeach()
-  target_precompile_headers(${target} PRIVATE ${_headers})
-endfunction()
-
-# The standard headers nearly every library source includes, and, for a module built on the
-# view layer, the view layer's headers nearly every view includes: parsed once per library.
-function(pelyx_precompile_library_headers target)
-  set(_headers <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
-               <string_view> <utility> <variant> <vector>)
-  if(ARGN)
+# Precompiled headers are shared: every unit of one kind (a library's source, a test file) loads the
+# same precompiled header, built once for the whole tree rather than once per target, which costs
+# both compile time and ~100 MB of disk a target. The compiler takes a precompiled header only
+# when position-independent code is set alike, so the libraries and tests built on Qt (which asks
+# for -fPIC) share a second one. Definitions may differ: nothing in these headers tests them.
+#
+# kind: STD (the standard headers), VIEWS (those and the view layer's common headers) or TESTS
+# (those, GoogleTest and the test host with the headers the test files share).
+function(_pelyx_pch_owner out kind pic)
+  set(_headers <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional>
+               <string> <string_view> <utility> <variant> <vector>)
+  if(kind STREQUAL "VIEWS" OR kind STREQUAL "TESTS")
     list(APPEND _headers
          "\"Platform/UI/Component.h\"" "\"Platform/UI/View.h\"" "\"Platform/UI/Environment.h\""
          "\"Platform/UI/EnvironmentKeys.h\"" "\"Platform/UI/Binding.h\"" "\"Platform/UI/Context.h\""
          "\"Platform/UI/State.h\"" "\"Platform/UI/Color.h\"" "\"Platform/UI/ShapeStyle.h\""
          "\"Platform/UI/Shape.h\"" "\"Platform/UI/Text.h\"" "\"Platform/UI/Stacks.h\"")
   endif()
-  target_precompile_headers(${target} PRIVATE ${_headers})
+  if(kind STREQUAL "TESTS")
+    list(PREPEND _headers <gtest/gtest.h> <gmock/gmock.h>)
+    list(APPEND _headers "\"Platform/UI/UI.h\"" "\"Platform/UI/Testing/TestHost.h\""
+         "\"Platform/UI/Video/MediaPlayer.h\"" "\"DODivadThemes/PelyxTheme.h\""
+         "\"PelyxStudioKit/Catalog/ComponentDescriptor.h\"")
+  endif()
+  string(TOLOWER "pelyx_pch_${kind}" _owner)
+  if(pic)
+    string(APPEND _owner "_pic")
+  endif()
+  if(NOT TARGET ${_owner})
+    set(_unit "${PROJECT_BINARY_DIR}/pch/${_owner}.cpp")
+    file(CONFIGURE OUTPUT "${_unit}" CONTENT "// Holds the shared precompiled header ${_owner}.\n")
+    add_library(${_owner} OBJECT "${_unit}")
+    target_include_directories(${_owner} PRIVATE "${PROJECT_SOURCE_DIR}")
+    set_target_properties(${_owner} PROPERTIES POSITION_INDEPENDENT_CODE ${pic})
+    if(kind STREQUAL "TESTS")
+      target_link_libraries(${_owner} PRIVATE GTest::gtest GTest::gmock)
+    endif()
+    pelyx_apply_common(${_owner})
+    target_precompile_headers(${_owner} PRIVATE ${_headers})
+  endif()
+  set(${out} ${_owner} PARENT_SCOPE)
+endfunction()
+
+# Gives `target` the shared precompiled header of `kind` (see above); PIC when it is built on Qt.
+function(pelyx_precompile_headers target kind)
+  cmake_parse_arguments(PPH "PIC" "" "" ${ARGN})
+  _pelyx_pch_owner(_owner ${kind} ${PPH_PIC})
+  target_precompile_headers(${target} REUSE_FROM ${_owner})
 endfunction()
 
 # Builds `target` in unity batches of `batch` sources when PELYX_UNITY is on.
@@ -122,7 +145,12 @@ function(pelyx_link_test_support target)
 endfunction()
 
 function(pelyx_module name)
-  cmake_parse_arguments(PM "HEADER_ONLY;OWN_UNITS;TEST_OWN_UNITS" "NAMESPACE_ALIAS" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS;TEST_PRECOMPILE" ${ARGN})
+  cmake_parse_arguments(PM "HEADER_ONLY;OWN_UNITS;TEST_OWN_UNITS" "NAMESPACE_ALIAS" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS" ${ARGN})
+  # Qt asks for position-independent code from everything that links it.
+  set(_pic "")
+  if("${PM_PRIVATE_DEPENDS};${PM_TEST_DEPENDS}" MATCHES "Qt6::")
+    set(_pic PIC)
+  endif()
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER _sources EXCLUDE REGEX "/tests/")
   file(GLOB_RECURSE _nested CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
@@ -143,11 +171,11 @@ function(pelyx_module name)
       pelyx_unity(${name} ${PELYX_UNITY_BATCH})
     endif()
     # The view layer and every module built on it precompile the view layer's common headers too.
-    set(_on_views "")
+    set(_kind STD)
     if(name STREQUAL "ui" OR "ui" IN_LIST PM_DEPENDS)
-      set(_on_views VIEWS)
+      set(_kind VIEWS)
     endif()
-    pelyx_precompile_library_headers(${name} ${_on_views})
+    pelyx_precompile_headers(${name} ${_kind} ${_pic})
   endif()
   add_library(Pelyx::${name} ALIAS ${name})
   if(PM_NAMESPACE_ALIAS)
@@ -169,7 +197,7 @@ function(pelyx_module name)
       pelyx_build_folders(${name}_tests TEST_DATA "${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
       pelyx_link_test_support(${name}_tests)
       pelyx_apply_common(${name}_tests)
-      pelyx_precompile_test_headers(${name}_tests ${PM_TEST_PRECOMPILE})
+      pelyx_precompile_headers(${name}_tests TESTS ${_pic})
       if(NOT PM_TEST_OWN_UNITS)
         pelyx_unity(${name}_tests ${PELYX_UNITY_TEST_BATCH})
       endif()

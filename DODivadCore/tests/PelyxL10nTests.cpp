@@ -151,7 +151,8 @@ TEST(PelyxL10n, KeysFollowTheSnakeCaseRuleExceptTheDottedGroups) {
                                "capabilityReasoning",
                                "capabilityAudio",
                                "capabilityCode",
-                               "mediaSection"};
+                               "mediaSection",
+                               "requiredFieldLabel"};
     const std::map<std::string, std::string> exceptions{{"info", "pelyx.status.info"},
                                                         {"success", "pelyx.status.success"},
                                                         {"warning", "pelyx.status.warning"},
@@ -239,6 +240,7 @@ TEST(PelyxL10n, BothTablesHoldEveryKeyWithTheArgumentsTheKitPasses) {
         {Key::clusterCount, {"%lld"}},
         {Key::stepsCompleted, {"%lld", "%lld"}},
         {Key::removeAttachment, {"%@"}},
+        {Key::requiredFieldLabel, {"%1$@", "%2$@"}},
         // The chart's summary sentence: point count, first and last x, lowest and highest value, trend.
         {Key::chartSummary, {"%lld", "%@", "%@", "%@", "%@", "%@"}},
     };

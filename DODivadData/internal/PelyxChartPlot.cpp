@@ -26,10 +26,9 @@ ui::Plottable xValue(const PelyxChartX& x, bool datesMode, const PelyxChartPlotI
     return ui::Plottable(input.xTitle, x.label(input.locale, input.timeZone));
 }
 
-// The styled marks of one point, made once per chart: each point copies them and places
-// them, rather than styling a mark of its own through every modifier.
-std::vector<ui::ChartMark> markPrototypes(const PelyxChartPlotInput& input, bool datesMode, bool hasSeries,
-                                          const std::string& seriesLabel) {
+// The styles of the marks of one point, made once per chart.
+std::vector<ui::ChartMark> markStyles(const PelyxChartPlotInput& input, bool datesMode, bool hasSeries,
+                                      const std::string& seriesLabel) {
     const ui::Plottable x(input.xTitle, 0.0);
     const ui::Plottable y(input.yTitle, 0.0);
     const ui::Plottable series(seriesLabel, "");
@@ -62,36 +61,31 @@ std::vector<ui::ChartMark> markPrototypes(const PelyxChartPlotInput& input, bool
     return {};
 }
 
-void appendPointMarks(std::vector<ui::ChartMark>& marks, const std::vector<ui::ChartMark>& prototypes,
-                      const PelyxChartPoint& point, const PelyxChartPlotInput& input, bool datesMode,
-                      bool speaksMarks) {
-    const ui::Plottable x = xValue(point.x, datesMode, input);
-    const std::string series = point.series.value_or("");
+void addPointMarks(std::vector<ui::ChartMarkRun>& runs, const PelyxChartPoint& point, const PelyxChartPlotInput& input,
+                   bool datesMode, bool speaksMarks) {
+    ui::PlotValue x = xValue(point.x, datesMode, input).value;
+    const std::string_view series = point.series ? std::string_view(*point.series) : std::string_view();
     // Formatting a date per point is the dearest part of a large chart, and the charts read
     // large charts per series: only marks read one by one get their own texts.
-    std::optional<std::string> label, value;
+    std::string label, value;
     if (speaksMarks) {
         label = (point.series ? *point.series + ", " : std::string()) + point.x.label(input.locale, input.timeZone);
         value = PelyxChartLogic::formattedValue(point.value, input.unit, input.locale);
     }
-    for (const ui::ChartMark& prototype : prototypes) {
-        ui::ChartMark& mark = marks.emplace_back(prototype);
-        mark.x.value = x.value;
-        mark.y.value = point.value;
-        for (std::optional<ui::Plottable>* bySeries : {&mark.series, &mark.position, &mark.symbolSeries})
-            if (*bySeries) (*bySeries)->value = series;
-        if (speaksMarks && !mark.isAccessibilityHidden) {
-            mark.accessibilityLabel = label;
-            mark.accessibilityValue = value;
-        }
+    for (ui::ChartMarkRun& run : runs) {
+        if (speaksMarks && !run.style().isAccessibilityHidden)
+            run.add(x, point.value, series, label, value);
+        else
+            run.add(x, point.value, series);
     }
 }
 
 }  // namespace
 
 ui::View pelyxChartPlot(const PelyxChartPlotInput& input) {
-    const bool datesMode = PelyxChartLogic::usesDates(input.points);
-    const std::vector<std::string> names = PelyxChartLogic::seriesNames(input.points);
+    const std::vector<PelyxChartPoint>& points = *input.points;
+    const bool datesMode = PelyxChartLogic::usesDates(points);
+    const std::vector<std::string> names = PelyxChartLogic::seriesNames(points);
     const bool hasSeries = !names.empty();
     const std::string seriesLabel = PelyxL10n::string(PelyxL10n::Key::chartSeries);
     const ResolvedPelyxTheme& theme = input.theme;
@@ -99,27 +93,28 @@ ui::View pelyxChartPlot(const PelyxChartPlotInput& input) {
     const ui::Color labelColor = theme.color(PelyxColorToken::textSecondary);
     const ui::Font labelFont = theme.font(PelyxTextRole::caption);
 
-    std::vector<ui::ChartMark> marks;
-    marks.reserve(input.points.size() * (input.kind == PelyxChartKind::area ? 2 : 1) + 1);
-    const bool speaksMarks = int(input.points.size()) <= ui::ChartOptions().accessibleMarkLimit;
-    const std::vector<ui::ChartMark> prototypes = markPrototypes(input, datesMode, hasSeries, seriesLabel);
-    for (const PelyxChartPoint& point : input.points)
-        appendPointMarks(marks, prototypes, point, input, datesMode, speaksMarks);
+    // The points' marks of each style in a run of their own, which keeps a long series compact.
+    std::vector<ui::ChartMarkRun> runs;
+    for (ui::ChartMark& style : markStyles(input, datesMode, hasSeries, seriesLabel))
+        runs.emplace_back(std::move(style)).reserve(points.size());
+    const bool speaksMarks = int(points.size()) <= ui::ChartOptions().accessibleMarkLimit;
+    for (const PelyxChartPoint& point : points) addPointMarks(runs, point, input, datesMode, speaksMarks);
     if (input.selection) {
         const ui::Plottable x = datesMode && input.selection->instant()
                                     ? ui::Plottable(input.xTitle, *input.selection->instant())
                                     : ui::Plottable(input.xTitle, input.selection->label(input.locale, input.timeZone));
-        marks.push_back(
+        ui::ChartMarkRun& rule = runs.emplace_back(
             ui::ChartMark::ruleX(x)
                 .foregroundStyle(theme.color(PelyxColorToken::textPrimary).opacity(0.35))
                 .withLineStyle({.lineWidth = 1, .lineCap = ui::LineCap::butt, .lineJoin = ui::LineJoin::miter})
                 .withAccessibilityHidden());
+        rule.add(x.value, 0);
     }
 
     std::vector<ui::Color> colors = palette(theme);
     colors.resize(std::size_t(std::max<std::size_t>(1, std::min<std::size_t>(5, names.size()))));
     ui::Chart chart =
-        ui::Chart(std::move(marks))
+        ui::Chart(std::move(runs))
             .chartForegroundStyleScale(hasSeries ? names : std::vector<std::string>{""}, std::move(colors))
             .chartYAxis({.position = ui::ChartEdge::leading,
                          .desiredCount = 4,
@@ -141,13 +136,12 @@ ui::View pelyxChartPlot(const PelyxChartPlotInput& input) {
     const auto select = input.select;
     const std::optional<PelyxChartX> selection = input.selection;
     if (datesMode) {
-        auto points = std::make_shared<const std::vector<PelyxChartPoint>>(input.points);
         chart = chart.chartXSelection(ui::Binding<std::optional<fnd::Date>>(
             [selection] {
                 return selection && selection->instant() ? std::optional(*selection->instant()) : std::nullopt;
             },
-            [select, points](const std::optional<fnd::Date>& date) {
-                select(date ? PelyxChartLogic::nearestX(*date, *points) : std::nullopt);
+            [select, shared = input.points](const std::optional<fnd::Date>& date) {
+                select(date ? PelyxChartLogic::nearestX(*date, *shared) : std::nullopt);
             }));
     } else {
         chart = chart.chartXSelection(ui::Binding<std::optional<std::string>>(

@@ -4,11 +4,12 @@
 #include "DODivadThemes/ResolvedPelyxTheme.h"
 
 #include <functional>
+#include <memory>
 
 // The plot of PelyxChart on the platform's charts: the points as marks of the chart's kind,
 // series by colour (and symbol on lines), the selection's rule and the selection gesture.
 struct PelyxChartPlotInput {
-    const std::vector<PelyxChartPoint>& points;
+    std::shared_ptr<const std::vector<PelyxChartPoint>> points;
     PelyxChartKind kind;
     std::string xTitle;
     std::string yTitle;

@@ -95,6 +95,16 @@ TEST(PelyxChartLogicTests, SummariesGroupBySeriesAndJudgeTheTrendOnTheSeriesScal
     EXPECT_EQ(summaries[0].maximum.x, PelyxChartX::category("a"));  // earliest on ties
     EXPECT_EQ(summaries[0].minimum.value, 3);
     EXPECT_EQ(summaries[1].series, std::nullopt);
+
+    // Values that cannot be plotted are not counted, nor taken as an end or an extreme.
+    const auto kept = PelyxChartLogic::summaries(
+        {point("a", NAN, "A"), point("b", 4, "A"), point("c", INFINITY, "A"), point("d", 2, "A"), point("e", NAN)});
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].count, 2);
+    EXPECT_EQ(kept[0].first.x, PelyxChartX::category("b"));
+    EXPECT_EQ(kept[0].last.x, PelyxChartX::category("d"));
+    EXPECT_EQ(kept[0].maximum.value, 4);
+    EXPECT_EQ(kept[0].trend, PelyxTrend::down);
 }
 
 TEST(PelyxChartLogicTests, ValueTextsAndSummarySentences) {

@@ -6,6 +6,7 @@
 #include "DODivadForms/PelyxFieldScaffold.h"
 #include "DODivadThemes/PelyxTheme.h"
 #include "DODivadThemes/ResolvedPelyxTheme.h"
+#include "Platform/Foundation/Locale.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/Shape.h"
@@ -69,6 +70,10 @@ TEST(PelyxFieldChromeTests, TheShapeAveragesTheSmallAndMediumRadiiAndRequiredFie
     EXPECT_EQ(pelyxFieldAccessibilityLabel("Email", true), "Email, " + required);
     EXPECT_EQ(pelyxFieldAccessibilityLabel("Email", false), "Email");
     EXPECT_EQ(pelyxFieldAccessibilityLabel(std::nullopt, true), ", " + required);
+    // The pattern comes from the kit's table in the user's language.
+    fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"fr"});
+    EXPECT_EQ(pelyxFieldAccessibilityLabel("Courriel", true), "Courriel, Obligatoire");
+    fnd::Locale::overridePreferredLanguages(std::nullopt);
 }
 
 TEST(PelyxFieldScaffoldTests, AnErrorHidesTheSuccessAndHelperAndNoMessagesMeanNoRow) {

@@ -29,6 +29,13 @@ icu::Locale collationLocale(const std::string& identifier, Flavor flavor) {
 // Collators load rules when created; each thread keeps its own per locale and flavour.
 icu::Collator* collator(const std::string& identifier, Flavor flavor) {
     thread_local std::map<std::pair<std::string, Flavor>, std::unique_ptr<icu::Collator>> cache;
+    // The keys of a column's texts ask for one collator in turn: the last one answers first.
+    thread_local struct {
+        std::string identifier;
+        Flavor flavor = Flavor::standard;
+        icu::Collator* instance = nullptr;
+    } last;
+    if (last.instance && last.flavor == flavor && last.identifier == identifier) return last.instance;
     auto& entry = cache[{identifier, flavor}];
     if (!entry) {
         UErrorCode status = U_ZERO_ERROR;
@@ -44,6 +51,7 @@ icu::Collator* collator(const std::string& identifier, Flavor flavor) {
             entry->setStrength(icu::Collator::SECONDARY);
         }
     }
+    last = {identifier, flavor, entry.get()};
     return entry.get();
 }
 

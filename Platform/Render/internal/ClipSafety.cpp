@@ -18,15 +18,14 @@ QRect innerPixels(const QRectF& rect) {
     return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
 }
 
-}  // namespace
-
-std::vector<QRect> ClipSafety::wholePixelsInside(const ui::Path& shape, const QTransform& toPixels) {
+// The rectangles wholly inside `shape` mapped by `toPixels`, exactly.
+std::vector<QRectF> rectanglesInside(const ui::Path& shape, const QTransform& toPixels) {
     if (toPixels.type() > QTransform::TxScale) {
         return {};
     }
     const QRectF box = toPixels.mapRect(toQt(shape.primitiveRect()));
     switch (shape.primitive()) {
-        case ui::Path::Primitive::rect: return {innerPixels(box)};
+        case ui::Path::Primitive::rect: return {box};
         case ui::Path::Primitive::roundedRect: {
             // Corners stay within a square of their reach: the box without them is a cross of
             // two rectangles.
@@ -35,34 +34,49 @@ std::vector<QRect> ClipSafety::wholePixelsInside(const ui::Path& shape, const QT
             const double reach =
                 radius *
                 (shape.primitiveCornerStyle() == ui::RoundedCornerStyle::continuous ? ShapePaths::continuousReach : 1);
-            return {innerPixels(box.adjusted(reach, 0, -reach, 0)), innerPixels(box.adjusted(0, reach, 0, -reach))};
+            return {box.adjusted(reach, 0, -reach, 0), box.adjusted(0, reach, 0, -reach)};
         }
         case ui::Path::Primitive::ellipse: {
             // The largest axis-aligned rectangle inside an ellipse spans 1/sqrt(2) of each axis.
             const double insetX = box.width() * (1 - 1 / std::sqrt(2.0)) / 2;
             const double insetY = box.height() * (1 - 1 / std::sqrt(2.0)) / 2;
-            return {innerPixels(box.adjusted(insetX, insetY, -insetX, -insetY))};
+            return {box.adjusted(insetX, insetY, -insetX, -insetY)};
         }
         case ui::Path::Primitive::none: break;
     }
     return {};
 }
 
+}  // namespace
+
+std::vector<QRect> ClipSafety::wholePixelsInside(const ui::Path& shape, const QTransform& toPixels) {
+    std::vector<QRect> pixels;
+    for (const QRectF& inside : rectanglesInside(shape, toPixels)) pixels.push_back(innerPixels(inside));
+    return pixels;
+}
+
 void ClipSafety::push(const ui::Path& clip, const QTransform& toFrame) {
-    std::vector<QRect> inside = wholePixelsInside(clip, toFrame);
-    std::erase_if(inside, [](const QRect& rect) { return rect.isEmpty(); });
+    std::vector<QRectF> inside = rectanglesInside(clip, toFrame);
+    std::erase_if(inside, [](const QRectF& rect) { return rect.isEmpty(); });
     if (!levels.empty()) {
-        std::vector<QRect> both;
-        for (const QRect& outer : levels.back()) {
-            for (const QRect& inner : inside) {
-                if (const QRect common = outer.intersected(inner); !common.isEmpty()) {
+        std::vector<QRectF> both;
+        for (const QRectF& outer : levels.back().exact) {
+            for (const QRectF& inner : inside) {
+                if (const QRectF common = outer.intersected(inner); !common.isEmpty()) {
                     both.push_back(common);
                 }
             }
         }
         inside = std::move(both);
     }
-    levels.push_back(std::move(inside));
+    Level level;
+    for (const QRectF& rect : inside) {
+        if (const QRect pixels = innerPixels(rect); !pixels.isEmpty()) {
+            level.pixels.push_back(pixels);
+        }
+    }
+    level.exact = std::move(inside);
+    levels.push_back(std::move(level));
 }
 
 void ClipSafety::pop() {
@@ -75,8 +89,16 @@ bool ClipSafety::isUnclipped(const QRect& area) const {
     if (levels.empty()) {
         return true;
     }
-    const auto& inside = levels.back();
+    const auto& inside = levels.back().pixels;
     return std::any_of(inside.begin(), inside.end(), [&area](const QRect& rect) { return rect.contains(area); });
+}
+
+bool ClipSafety::holds(const QRectF& box) const {
+    if (levels.empty()) {
+        return true;
+    }
+    const auto& inside = levels.back().exact;
+    return std::any_of(inside.begin(), inside.end(), [&box](const QRectF& rect) { return rect.contains(box); });
 }
 
 }  // namespace render

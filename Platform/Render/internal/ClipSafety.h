@@ -21,14 +21,23 @@ public:
     void pop();
     /// Whether drawing within `area` (frame pixels) is untouched by every clip.
     bool isUnclipped(const QRect& area) const;
+    /// Whether a shape within `box` (frame pixels, exact) lies inside every clip: each clip
+    /// lets all it covers through, even in the pixels a clip's edge cuts, so an anti-aliased
+    /// fill of it looks the same unclipped.
+    bool holds(const QRectF& box) const;
 
     /// Rectangles of the whole pixels `shape` covers (`toPixels` maps it to them), when it is a
     /// rectangle, rounded rectangle or ellipse under a transform that keeps axes; else none.
     static std::vector<QRect> wholePixelsInside(const ui::Path& shape, const QTransform& toPixels);
 
 private:
-    // Per clip entered, the rectangles inside it and all the clips around it.
-    std::vector<std::vector<QRect>> levels;
+    // Per clip entered, the rectangles inside it and all the clips around it, exactly and as
+    // whole pixels.
+    struct Level {
+        std::vector<QRectF> exact;
+        std::vector<QRect> pixels;
+    };
+    std::vector<Level> levels;
 };
 
 }  // namespace render

@@ -515,7 +515,10 @@ private:
         }
         QImage& target = surface().image;
         const QRect area = PolygonFiller::area(operation.path, transform, target.rect());
-        if (!clips.isUnclipped(area.translated(surface().origin))) {
+        // A clip that the outline stays inside (a chart's line within its plot) cuts nothing,
+        // even where its edge falls within a pixel.
+        if (!clips.isUnclipped(area.translated(surface().origin)) &&
+            !clips.holds(PolygonFiller::extent(operation.path, transform).translated(surface().origin))) {
             return false;
         }
         const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()),

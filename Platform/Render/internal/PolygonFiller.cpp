@@ -229,7 +229,7 @@ bool PolygonFiller::canFill(const ui::Path& path) {
                        [](const ui::Path::Element& e) { return e.kind != Kind::quad && e.kind != Kind::cubic; });
 }
 
-QRect PolygonFiller::area(const ui::Path& path, const QTransform& transform, const QRect& bounds) {
+QRectF PolygonFiller::extent(const ui::Path& path, const QTransform& transform) {
     if (path.elements().empty()) return {};
     double left = path.elements().front().points[0].x, right = left;
     double top = path.elements().front().points[0].y, bottom = top;
@@ -241,10 +241,12 @@ QRect PolygonFiller::area(const ui::Path& path, const QTransform& transform, con
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
-    return transform.mapRect(QRectF(left, top, right - left, bottom - top))
-        .toAlignedRect()
-        .adjusted(-1, -1, 1, 1)
-        .intersected(bounds);
+    return transform.mapRect(QRectF(left, top, right - left, bottom - top));
+}
+
+QRect PolygonFiller::area(const ui::Path& path, const QTransform& transform, const QRect& bounds) {
+    if (path.elements().empty()) return {};
+    return extent(path, transform).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(bounds);
 }
 
 void PolygonFiller::fill(QImage& target, const ui::Path& path, const QTransform& transform, bool isEvenOdd,

@@ -21,6 +21,8 @@ public:
     /// Whether `path` is lines only (no curves), and so can be filled here.
     static bool canFill(const ui::Path& path);
 
+    /// The box `path` mapped by `transform` spans, in exact pixel coordinates.
+    static QRectF extent(const ui::Path& path, const QTransform& transform);
     /// The pixels `path` mapped by `transform` reaches, within `bounds`.
     static QRect area(const ui::Path& path, const QTransform& transform, const QRect& bounds);
 

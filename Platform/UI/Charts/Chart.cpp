@@ -22,7 +22,10 @@ Chart changed(const Chart& chart, F change) {
 
 }  // namespace
 
-Chart::Chart(std::vector<ChartMark> marks) : marks_(std::make_shared<const std::vector<ChartMark>>(std::move(marks))) {}
+Chart::Chart(std::vector<ChartMark> marks) : Chart(ChartMarkRun::ofEach(std::move(marks))) {}
+
+Chart::Chart(std::vector<ChartMarkRun> runs)
+    : runs_(std::make_shared<const std::vector<ChartMarkRun>>(std::move(runs))) {}
 
 Chart Chart::chartOptions(ChartOptions options) const {
     Chart copy = *this;
@@ -65,7 +68,7 @@ View Chart::body(Context& cx) const {
     const std::string& zone = environment.get<TimeZoneKey>();
     const fnd::Calendar calendar(environment.get<CalendarKey>(),
                                  zone.empty() ? std::nullopt : std::optional<std::string>(zone));
-    auto model = ChartModel::make(marks_, options_, environment.get<LocaleKey>(), calendar);
+    auto model = ChartModel::make(runs_, options_, environment.get<LocaleKey>(), calendar);
 
     // Changes of the data move the marks when they come in an animated transaction, unless
     // the person asked for less motion.

@@ -30,6 +30,10 @@
 // from their base and the value axis slides to its new span. Under Reduce Motion, or without
 // an animation, the chart shows the new data at once.
 //
+// Long series: a ChartMarkRun holds many marks of one style compactly; a chart takes runs in
+// place of marks, and draws a line or an area denser than the pixels that show it as each
+// column of pixels shows its first, last, lowest and highest point, so no peak is lost.
+//
 // Accessibility: each mark (up to ChartOptions::accessibleMarkLimit of them) is an element
 // labelled with its x (and series) and valued with its y, unless it says otherwise; above
 // that limit each series is one element summarising its count and range. The chart's own
@@ -39,6 +43,7 @@
 #include <vector>
 
 #include "Platform/UI/Charts/ChartMark.h"
+#include "Platform/UI/Charts/ChartMarkRun.h"
 #include "Platform/UI/Charts/ChartOptions.h"
 #include "Platform/UI/Component.h"
 
@@ -47,6 +52,7 @@ namespace ui {
 class Chart : public Component<Chart> {
 public:
     explicit Chart(std::vector<ChartMark> marks);
+    explicit Chart(std::vector<ChartMarkRun> runs);
 
     [[nodiscard]] Chart chartForegroundStyleScale(std::vector<std::string> domain, std::vector<Color> range) const;
     [[nodiscard]] Chart chartXAxis(ChartAxis axis) const;
@@ -59,13 +65,13 @@ public:
     [[nodiscard]] Chart chartXSelection(Binding<std::optional<std::string>> selection) const;
     [[nodiscard]] Chart chartOptions(ChartOptions options) const;
 
-    const std::vector<ChartMark>& marks() const { return *marks_; }
+    const std::vector<ChartMarkRun>& runs() const { return *runs_; }
     const ChartOptions& options() const { return options_; }
 
     View body(Context& cx) const;
 
 private:
-    std::shared_ptr<const std::vector<ChartMark>> marks_;
+    std::shared_ptr<const std::vector<ChartMarkRun>> runs_;
     ChartOptions options_;
 };
 

@@ -59,7 +59,7 @@ double ChartGeometry::xCoordinate(double position) const {
 }
 
 Rect ChartGeometry::barRect(const ResolvedMark& mark) const {
-    const ChartMark& source = model_->marks()[mark.mark];
+    const ChartMark& source = model_->style(mark);
     const double ratio = source.widthRatio.value_or(defaultBarRatio);
     const double slot = std::max(1.0, band_ * std::clamp(ratio, 0.0, 1.0));
     const double width = slot / std::max<double>(1, mark.groupCount);

@@ -23,13 +23,15 @@ constexpr ChartSymbol symbolCycle[] = {ChartSymbol::circle,  ChartSymbol::square
 bool hasX(const ChartMark& mark) { return mark.kind != ChartMarkKind::ruleY; }
 bool hasY(const ChartMark& mark) { return mark.kind != ChartMarkKind::ruleX; }
 
-ChartAxisKind axisKind(const std::vector<ChartMark>& marks) {
+ChartAxisKind axisKind(const std::vector<ChartMarkRun>& runs) {
     bool allNumbers = true, allDates = true, any = false;
-    for (const ChartMark& mark : marks) {
-        if (!hasX(mark)) continue;
-        any = true;
-        allNumbers = allNumbers && std::holds_alternative<double>(mark.x.value);
-        allDates = allDates && std::holds_alternative<fnd::Date>(mark.x.value);
+    for (const ChartMarkRun& run : runs) {
+        if (!hasX(run.style())) continue;
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            any = true;
+            allNumbers = allNumbers && std::holds_alternative<double>(run.x(i));
+            allDates = allDates && std::holds_alternative<fnd::Date>(run.x(i));
+        }
     }
     if (!any || allNumbers) return ChartAxisKind::numeric;
     return allDates ? ChartAxisKind::date : ChartAxisKind::category;
@@ -66,20 +68,29 @@ bool stacks(const ChartMark& mark) {
 
 std::shared_ptr<const ChartModel> ChartModel::make(std::vector<ChartMark> marks, const ChartOptions& options,
                                                    const fnd::Locale& locale, const fnd::Calendar& calendar) {
-    return make(std::make_shared<const std::vector<ChartMark>>(std::move(marks)), options, locale, calendar);
+    return make(std::make_shared<const std::vector<ChartMarkRun>>(ChartMarkRun::ofEach(std::move(marks))), options,
+                locale, calendar);
 }
 
-std::shared_ptr<const ChartModel> ChartModel::make(std::shared_ptr<const std::vector<ChartMark>> shared,
+ChartMarkSource ChartModel::source(const ResolvedMark& mark) const {
+    // The run whose first mark is the last at or before this one.
+    const auto after = std::upper_bound(runStarts_.begin(), runStarts_.end(), mark.mark);
+    const auto run = std::size_t(after - runStarts_.begin()) - 1;
+    return {&(*runs_)[run], mark.mark - runStarts_[run]};
+}
+
+std::shared_ptr<const ChartModel> ChartModel::make(std::shared_ptr<const std::vector<ChartMarkRun>> shared,
                                                    const ChartOptions& options, const fnd::Locale& locale,
                                                    const fnd::Calendar& calendar) {
     auto model = std::make_shared<ChartModel>();
     ChartModel& m = *model;
-    m.marks_ = std::move(shared);
-    const std::vector<ChartMark>& marks = *m.marks_;
+    m.runs_ = std::move(shared);
+    const std::vector<ChartMarkRun>& runs = *m.runs_;
     m.options_ = options;
     m.locale_ = locale;
     m.calendar_ = calendar;
-    m.xKind_ = axisKind(marks);
+    m.xKind_ = axisKind(runs);
+    const std::optional<std::string> zone = calendar.timeZone();
 
     // Series: the scale's domain first, then names met in the marks.
     std::unordered_map<std::string, int> seriesIndex;
@@ -98,79 +109,86 @@ std::shared_ptr<const ChartModel> ChartModel::make(std::shared_ptr<const std::ve
     std::unordered_map<std::string, ChartSymbol> symbols;
     std::unordered_map<std::string, int> categoryIndex;
     std::unordered_map<std::string, int> groupIndex;
-    for (const ChartMark& mark : marks) {
-        if (mark.position) {
-            const std::string key = plotValueText(mark.position->value, locale, calendar.timeZone());
-            if (!groupIndex.contains(key)) groupIndex.emplace(key, int(groupIndex.size()));
+    std::size_t markCount = 0;
+    for (const ChartMarkRun& run : runs) {
+        m.runStarts_.push_back(std::uint32_t(markCount));
+        markCount += run.size();
+        if (!run.style().position) continue;
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            std::string key = *run.positionKey(i, locale, zone);
+            if (!groupIndex.contains(key)) groupIndex.emplace(std::move(key), int(groupIndex.size()));
         }
     }
 
-    m.resolved_.reserve(marks.size());
+    m.resolved_.reserve(markCount);
     std::unordered_map<StackKey, StackTotals, StackKeyHash> totals;
     const std::pair<const std::string, int>* lastSeries = nullptr;
-    for (std::uint32_t i = 0; i < marks.size(); ++i) {
-        const ChartMark& mark = marks[i];
-        ResolvedMark r;
-        r.mark = i;
-        if (hasX(mark)) {
-            if (m.xKind_ == ChartAxisKind::category) {
-                std::string text = plotValueText(mark.x.value, locale, calendar.timeZone());
-                auto [it, inserted] = categoryIndex.emplace(std::move(text), int(m.categories_.size()));
-                if (inserted) m.categories_.push_back(it->first);
-                r.x = it->second;
-            } else {
-                r.x = number(mark.x.value);
-            }
-        }
-        if (hasY(mark)) r.y1 = number(mark.y.value);
-        if (!std::isfinite(r.x) || !std::isfinite(r.y1)) continue;
-        if (mark.series) {
-            // Marks of one series mostly come together: the previous mark's series is tried first.
-            const auto* text = std::get_if<std::string>(&mark.series->value);
-            if (text && lastSeries && *text == lastSeries->first) {
-                r.series = lastSeries->second;
-            } else {
-                const std::string name = mark.seriesName();
-                auto it = seriesIndex.find(name);
-                if (it == seriesIndex.end()) {
-                    it = seriesIndex.emplace(name, int(m.series_.size())).first;
-                    m.series_.push_back({name, palette[paletteNext++ % palette.size()], std::nullopt});
+    std::uint32_t next = 0;
+    for (const ChartMarkRun& run : runs) {
+        const ChartMark& mark = run.style();
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            ResolvedMark r;
+            r.mark = next++;
+            if (hasX(mark)) {
+                if (m.xKind_ == ChartAxisKind::category) {
+                    std::string text = plotValueText(run.x(i), locale, zone);
+                    auto [it, inserted] = categoryIndex.emplace(std::move(text), int(m.categories_.size()));
+                    if (inserted) m.categories_.push_back(it->first);
+                    r.x = it->second;
+                } else {
+                    r.x = number(run.x(i));
                 }
-                r.series = it->second;
-                lastSeries = &*it;
             }
-        }
-        if (mark.symbolShape) {
-            r.hasSymbol = true;
-            r.symbol = *mark.symbolShape;
-            if (mark.symbolSeries) {
-                const std::string key = plotValueText(mark.symbolSeries->value, locale, calendar.timeZone());
-                auto it = symbols.find(key);
-                if (it == symbols.end())
-                    it = symbols.emplace(key, symbolCycle[symbols.size() % std::size(symbolCycle)]).first;
-                r.symbol = it->second;
+            if (hasY(mark)) r.y1 = number(run.y(i));
+            if (!std::isfinite(r.x) || !std::isfinite(r.y1)) continue;
+            if (mark.series) {
+                // Marks of one series mostly come together: the previous mark's series is tried first.
+                const std::string_view name = run.seriesName(i);
+                if (lastSeries && name == lastSeries->first) {
+                    r.series = lastSeries->second;
+                } else {
+                    auto it = seriesIndex.find(std::string(name));
+                    if (it == seriesIndex.end()) {
+                        it = seriesIndex.emplace(std::string(name), int(m.series_.size())).first;
+                        m.series_.push_back({it->first, palette[paletteNext++ % palette.size()], std::nullopt});
+                    }
+                    r.series = it->second;
+                    lastSeries = &*it;
+                }
             }
-            if (r.series >= 0 && !m.series_[std::size_t(r.series)].symbol)
-                m.series_[std::size_t(r.series)].symbol = r.symbol;
+            if (mark.symbolShape) {
+                r.hasSymbol = true;
+                r.symbol = *mark.symbolShape;
+                if (const std::optional<std::string> key = run.symbolKey(i, locale, zone)) {
+                    auto it = symbols.find(*key);
+                    if (it == symbols.end())
+                        it = symbols.emplace(*key, symbolCycle[symbols.size() % std::size(symbolCycle)]).first;
+                    r.symbol = it->second;
+                }
+                if (r.series >= 0 && !m.series_[std::size_t(r.series)].symbol)
+                    m.series_[std::size_t(r.series)].symbol = r.symbol;
+            }
+            if (const std::optional<std::string> key = run.positionKey(i, locale, zone)) {
+                r.group = std::uint16_t(groupIndex[*key]);
+                r.groupCount = std::uint16_t(groupIndex.size());
+            }
+            if (mark.kind == ChartMarkKind::bar) m.hasBars_ = true;
+            if (stacks(mark)) {
+                StackTotals& total =
+                    totals[{r.x, mark.kind == ChartMarkKind::bar ? int(r.group) : -1 - int(mark.kind)}];
+                double& side = r.y1 >= 0 ? total.positive : total.negative;
+                r.y0 = side;
+                side += r.y1;
+                r.y1 = side;
+            }
+            m.resolved_.push_back(r);
         }
-        if (mark.position) {
-            r.group = std::uint16_t(groupIndex[plotValueText(mark.position->value, locale, calendar.timeZone())]);
-            r.groupCount = std::uint16_t(groupIndex.size());
-        }
-        if (mark.kind == ChartMarkKind::bar) m.hasBars_ = true;
-        if (stacks(mark)) {
-            StackTotals& total = totals[{r.x, mark.kind == ChartMarkKind::bar ? int(r.group) : -1 - int(mark.kind)}];
-            double& side = r.y1 >= 0 ? total.positive : total.negative;
-            r.y0 = side;
-            side += r.y1;
-            r.y1 = side;
-        }
-        m.resolved_.push_back(r);
     }
+    m.runStarts_.push_back(std::uint32_t(markCount));
 
     // Normalised and centred stacks need the totals of their x.
     for (ResolvedMark& r : m.resolved_) {
-        const ChartMark& mark = marks[r.mark];
+        const ChartMark& mark = m.style(r);
         if (!stacks(mark) || mark.stacking == MarkStacking::standard) continue;
         const StackTotals& total = totals[{r.x, mark.kind == ChartMarkKind::bar ? int(r.group) : -1 - int(mark.kind)}];
         if (mark.stacking == MarkStacking::normalized) {
@@ -187,7 +205,7 @@ std::shared_ptr<const ChartModel> ChartModel::make(std::shared_ptr<const std::ve
     double xLow = INFINITY, xHigh = -INFINITY;
     bool includesZero = false;
     for (const ResolvedMark& r : m.resolved_) {
-        const ChartMark& mark = marks[r.mark];
+        const ChartMark& mark = m.style(r);
         if (hasY(mark)) {
             // Bars and areas span from their base; other marks are points.
             const bool spans = mark.kind == ChartMarkKind::bar || mark.kind == ChartMarkKind::area;
@@ -198,7 +216,8 @@ std::shared_ptr<const ChartModel> ChartModel::make(std::shared_ptr<const std::ve
         if (hasX(mark) && mark.kind != ChartMarkKind::ruleX) m.xStops_.push_back(r.x);
         if (hasX(mark)) xLow = std::min(xLow, r.x), xHigh = std::max(xHigh, r.x);
     }
-    std::sort(m.xStops_.begin(), m.xStops_.end());
+    // Long series mostly come in x order already.
+    if (!std::is_sorted(m.xStops_.begin(), m.xStops_.end())) std::sort(m.xStops_.begin(), m.xStops_.end());
     m.xStops_.erase(std::unique(m.xStops_.begin(), m.xStops_.end()), m.xStops_.end());
     if (std::isfinite(xLow)) m.xMinimum_ = xLow, m.xMaximum_ = xHigh;
     for (std::size_t i = 1; i < m.xStops_.size(); ++i) {
@@ -220,7 +239,7 @@ std::shared_ptr<const ChartModel> ChartModel::make(std::shared_ptr<const std::ve
     std::size_t lastDrawable = 0;
     for (std::uint32_t i = 0; i < m.resolved_.size(); ++i) {
         const ResolvedMark& r = m.resolved_[i];
-        const ChartMark& mark = marks[r.mark];
+        const ChartMark& mark = m.style(r);
         const bool isRule = mark.kind == ChartMarkKind::ruleX || mark.kind == ChartMarkKind::ruleY;
         const std::int64_t key = isRule ? -1 : (std::int64_t(mark.kind) << 32) + r.series + 1;
         if (key >= 0 && key == lastKey) {

@@ -14,6 +14,7 @@
 #include "Platform/Foundation/Calendar.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/UI/Charts/ChartMark.h"
+#include "Platform/UI/Charts/ChartMarkRun.h"
 #include "Platform/UI/Charts/ChartOptions.h"
 #include "Platform/UI/Charts/ChartTicks.h"
 
@@ -33,7 +34,7 @@ struct ResolvedMark {
     double x = 0;
     double y0 = 0;
     double y1 = 0;
-    std::uint32_t mark = 0;    // index into marks()
+    std::uint32_t mark = 0;    // the mark's place among all the runs' marks, in order
     std::int32_t series = -1;  // index into series(), -1 without
     ChartSymbol symbol = ChartSymbol::circle;
     bool hasSymbol = false;
@@ -47,16 +48,25 @@ struct ChartDrawable {
     std::vector<std::uint32_t> marks;  // indexes into resolved()
 };
 
+// Where a resolved mark comes from: its run and its place in it.
+struct ChartMarkSource {
+    const ChartMarkRun* run = nullptr;
+    std::size_t index = 0;
+};
+
 class ChartModel {
 public:
     static std::shared_ptr<const ChartModel> make(std::vector<ChartMark> marks, const ChartOptions& options,
                                                   const fnd::Locale& locale, const fnd::Calendar& calendar);
-    // The same sharing the marks, which a chart of many points would otherwise copy.
-    static std::shared_ptr<const ChartModel> make(std::shared_ptr<const std::vector<ChartMark>> marks,
+    // The same sharing the runs, which a chart of many points would otherwise copy.
+    static std::shared_ptr<const ChartModel> make(std::shared_ptr<const std::vector<ChartMarkRun>> runs,
                                                   const ChartOptions& options, const fnd::Locale& locale,
                                                   const fnd::Calendar& calendar);
 
-    const std::vector<ChartMark>& marks() const { return *marks_; }
+    const std::vector<ChartMarkRun>& runs() const { return *runs_; }
+    ChartMarkSource source(const ResolvedMark& mark) const;
+    // The style of a resolved mark: its kind, how it is drawn, the labels of its plottables.
+    const ChartMark& style(const ResolvedMark& mark) const { return source(mark).run->style(); }
     const std::vector<ResolvedMark>& resolved() const { return resolved_; }
     const std::vector<ChartDrawable>& drawables() const { return drawables_; }
     const std::vector<ChartSeries>& series() const { return series_; }
@@ -93,7 +103,8 @@ public:
     std::shared_ptr<const ChartModel> moved(std::vector<ResolvedMark> resolved, double low, double high) const;
 
 private:
-    std::shared_ptr<const std::vector<ChartMark>> marks_;
+    std::shared_ptr<const std::vector<ChartMarkRun>> runs_;
+    std::vector<std::uint32_t> runStarts_;  // the place of each run's first mark
     ChartOptions options_;
     fnd::Locale locale_ = fnd::Locale::posix();
     fnd::Calendar calendar_;

@@ -75,8 +75,7 @@ void paintSymbols(GraphicsContext& g, const ChartModel& model, const ChartGeomet
         const ResolvedMark& r = model.resolved()[index];
         if (!r.hasSymbol) continue;
         first = first ? first : &r;
-        addSymbol(symbols, r.symbol, {geometry.xPosition(r.x), geometry.yPosition(r.y1)},
-                  model.marks()[r.mark].symbolSize);
+        addSymbol(symbols, r.symbol, {geometry.xPosition(r.x), geometry.yPosition(r.y1)}, model.style(r).symbolSize);
     }
     if (first) g.fill(symbols, markColor(model, *first));
 }
@@ -84,7 +83,7 @@ void paintSymbols(GraphicsContext& g, const ChartModel& model, const ChartGeomet
 void paintLine(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry,
                const ChartDrawable& drawable) {
     const ResolvedMark& first = model.resolved()[drawable.marks.front()];
-    const ChartMark& style = model.marks()[first.mark];
+    const ChartMark& style = model.style(first);
     std::vector<Point> points;
     points.reserve(drawable.marks.size());
     for (std::uint32_t index : drawable.marks) {
@@ -116,7 +115,7 @@ void paintLine(GraphicsContext& g, const ChartModel& model, const ChartGeometry&
 void paintArea(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry,
                const ChartDrawable& drawable) {
     const ResolvedMark& first = model.resolved()[drawable.marks.front()];
-    const ChartMark& style = model.marks()[first.mark];
+    const ChartMark& style = model.style(first);
     std::vector<Point> upper, lower;
     upper.reserve(drawable.marks.size());
     lower.reserve(drawable.marks.size());
@@ -141,12 +140,12 @@ void paintArea(GraphicsContext& g, const ChartModel& model, const ChartGeometry&
 void paintBars(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry,
                const ChartDrawable& drawable) {
     const ResolvedMark& first = model.resolved()[drawable.marks.front()];
-    const ChartMark& style = model.marks()[first.mark];
+    const ChartMark& style = model.style(first);
     Path bars;
     for (std::uint32_t index : drawable.marks) {
         const ResolvedMark& r = model.resolved()[index];
         const Rect rect = geometry.barRect(r);
-        const ChartMark& mark = model.marks()[r.mark];
+        const ChartMark& mark = model.style(r);
         const double radius = std::min({mark.cornerRadius, rect.size.width / 2, rect.size.height / 2});
         if (radius > 0)
             bars.addRoundedRect(rect, radius, mark.cornerStyle);
@@ -157,7 +156,7 @@ void paintBars(GraphicsContext& g, const ChartModel& model, const ChartGeometry&
 }
 
 void paintRule(GraphicsContext& g, const ChartModel& model, const ChartGeometry& geometry, const ResolvedMark& r) {
-    const ChartMark& mark = model.marks()[r.mark];
+    const ChartMark& mark = model.style(r);
     Path rule;
     if (mark.kind == ChartMarkKind::ruleX) {
         const double x = geometry.xPosition(r.x);
@@ -175,7 +174,7 @@ void paintRule(GraphicsContext& g, const ChartModel& model, const ChartGeometry&
 }  // namespace
 
 Color markColor(const ChartModel& model, const ResolvedMark& mark) {
-    const ChartMark& source = model.marks()[mark.mark];
+    const ChartMark& source = model.style(mark);
     if (source.color) return *source.color;
     if (mark.series >= 0) return model.series()[std::size_t(mark.series)].color;
     return chartPalette().front();
@@ -190,7 +189,7 @@ void paintChart(GraphicsContext& g, const ChartModel& model, const ChartGeometry
             case ChartMarkKind::area: paintArea(g, model, geometry, drawable); break;
             case ChartMarkKind::bar: paintBars(g, model, geometry, drawable); break;
             case ChartMarkKind::point: {
-                const ChartMark& style = model.marks()[model.resolved()[drawable.marks.front()].mark];
+                const ChartMark& style = model.style(model.resolved()[drawable.marks.front()]);
                 withOpacity(g, style.opacity,
                             [&](GraphicsContext& layer) { paintSymbols(layer, model, geometry, drawable); });
                 break;

@@ -21,23 +21,24 @@ namespace {
 constexpr double minimumElementSide = 8;
 
 std::string markLabel(const ChartModel& model, const ResolvedMark& r) {
-    const ChartMark& mark = model.marks()[r.mark];
-    if (mark.accessibilityLabel) return *mark.accessibilityLabel;
+    const auto [run, index] = model.source(r);
+    if (const auto& own = run->accessibilityLabel(index)) return *own;
+    const ChartMark& mark = run->style();
     std::string label = mark.kind == ChartMarkKind::ruleY ? mark.y.label : model.xLabel(r.x);
-    if (mark.series) label = mark.seriesName() + ", " + label;
+    if (mark.series) label = std::string(run->seriesName(index)) + ", " + label;
     return label;
 }
 
 std::string markValue(const ChartModel& model, const ResolvedMark& r) {
-    const ChartMark& mark = model.marks()[r.mark];
-    if (mark.accessibilityValue) return *mark.accessibilityValue;
-    if (mark.kind == ChartMarkKind::ruleX) return {};
-    return plotValueText(mark.y.value, model.locale(), model.calendar().timeZone());
+    const auto [run, index] = model.source(r);
+    if (const auto& own = run->accessibilityValue(index)) return *own;
+    if (run->style().kind == ChartMarkKind::ruleX) return {};
+    return plotValueText(run->y(index), model.locale(), model.calendar().timeZone());
 }
 
 // Where a mark is read: its bar, or a small square around its point.
 Rect markFrame(const ChartModel& model, const ChartGeometry& geometry, const ResolvedMark& r) {
-    const ChartMark& mark = model.marks()[r.mark];
+    const ChartMark& mark = model.style(r);
     if (mark.kind == ChartMarkKind::bar) return geometry.barRect(r);
     if (mark.kind == ChartMarkKind::ruleX) return {geometry.xPosition(r.x) - 2, 0, 4, geometry.size().height};
     if (mark.kind == ChartMarkKind::ruleY) return {0, geometry.yPosition(r.y1) - 2, geometry.size().width, 4};
@@ -56,7 +57,7 @@ View accessibleMarks(const ChartModel& model, const ChartGeometry& geometry) {
     std::vector<View> elements;
     if (int(model.resolved().size()) <= model.options().accessibleMarkLimit) {
         for (const ResolvedMark& r : model.resolved()) {
-            if (model.marks()[r.mark].isAccessibilityHidden) continue;
+            if (model.style(r).isAccessibilityHidden) continue;
             View element = Color::clear.accessibilityElement()
                                .accessibilityLabel(markLabel(model, r))
                                .accessibilityValue(markValue(model, r));
@@ -76,7 +77,7 @@ View accessibleMarks(const ChartModel& model, const ChartGeometry& geometry) {
             if (count == 0) continue;
             // Without series, the measure itself names the summary ("Energy").
             const std::string label =
-                model.series().empty() ? model.marks().front().y.label : model.series()[group].name;
+                model.series().empty() ? model.runs().front().style().y.label : model.series()[group].name;
             const std::string value =
                 model.yLabel(low) + " – " + model.yLabel(high) + " (" + std::to_string(count) + ")";
             elements.push_back(

@@ -12,7 +12,7 @@ namespace {
 // What a mark is across two charts: its kind, its series and its x (the category's text on a
 // category axis, where the index may change).
 std::string identityOf(const ChartModel& model, const ResolvedMark& r) {
-    std::string key(1, char(model.marks()[r.mark].kind));
+    std::string key(1, char(model.style(r).kind));
     key += r.series >= 0 ? model.series()[std::size_t(r.series)].name : std::string();
     key += '\x1f';
     if (model.xKind() == ChartAxisKind::category && r.x >= 0 && r.x < double(model.categories().size())) {

@@ -35,7 +35,8 @@ TEST(ChartModelTests, TheXAxisKindFollowsTheValues) {
 TEST(ChartModelTests, NonFiniteValuesAreLeftOut) {
     const auto m = model({bar("A", 1), bar("B", NAN), bar("C", INFINITY), bar("D", 2)});
     ASSERT_EQ(m->resolved().size(), 2u);
-    EXPECT_EQ(m->marks()[m->resolved()[1].mark].x.value, ui::PlotValue(std::string("D")));
+    const ui::ChartMarkSource second = m->source(m->resolved()[1]);
+    EXPECT_EQ(second.run->x(second.index), ui::PlotValue(std::string("D")));
 }
 
 TEST(ChartModelTests, BarsStackPerXAndPositionGroupsSplitThem) {
