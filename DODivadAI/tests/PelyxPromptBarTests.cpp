@@ -109,32 +109,17 @@ TEST(PromptBar, OptionReturnBreaksTheLineToo) {
     EXPECT_EQ(caller.draft, "ab\nc");
 }
 
-// Holding a key down: its press, the desktop's repeats, then its release.
-void holdKey(ui::TestHost& host, ui::KeyEquivalent key, ui::EventModifiers modifiers, int repeats) {
-    ui::KeyEvent event{.phase = ui::KeyEvent::Phase::down, .key = key, .modifiers = modifiers};
-    host.window().handleKey(event);
-    host.update();
-    event.phase = ui::KeyEvent::Phase::repeat;
-    for (int i = 0; i < repeats; ++i) {
-        host.window().handleKey(event);
-        host.update();
-    }
-    event.phase = ui::KeyEvent::Phase::up;
-    host.window().handleKey(event);
-    host.update();
-}
-
 TEST(PromptBar, AHeldReturnActsOnceAndItsRepeatsDoNothing) {
     Caller caller;
     auto host = show({.caller = &caller});
     field(*host).typeText("First");
-    holdKey(*host, ui::KeyEquivalent::return_, ui::EventModifiers::none, 5);
+    host->holdKey(ui::KeyEquivalent::return_, ui::EventModifiers::none, 5);
     field(*host).typeText("Second");
-    holdKey(*host, ui::KeyEquivalent::return_, ui::EventModifiers::none, 5);
+    host->holdKey(ui::KeyEquivalent::return_, ui::EventModifiers::none, 5);
     EXPECT_EQ(caller.sent, (std::vector<std::string>{"First", "Second"}));
 
     field(*host).typeText("ab");
-    holdKey(*host, ui::KeyEquivalent::return_, ui::EventModifiers::shift, 4);
+    host->holdKey(ui::KeyEquivalent::return_, ui::EventModifiers::shift, 4);
     EXPECT_EQ(caller.draft, "ab\n") << "one line break for one press";
     EXPECT_EQ(caller.sent.size(), 2u);
 }

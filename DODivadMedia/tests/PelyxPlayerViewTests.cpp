@@ -142,6 +142,11 @@ TEST(PelyxAudioPlayer, SpaceTogglesPlaybackWheneverThePlayButtonIsOnScreen) {
         host->find(ui::byLabel("Note")).typeText("a b");
         EXPECT_EQ(playback->plays, 1) << "a text field keeps Space";
 
+        host->find(ui::byId("elsewhere")).focus();
+        host->holdKey(ui::KeyEquivalent::space, ui::EventModifiers::none, 5);
+        EXPECT_EQ(playback->plays, 2) << "a held Space plays once: its repeats toggle nothing";
+        EXPECT_EQ(playback->pauses, 1);
+
         auto missing = std::make_shared<ManualPlayback>(0, 0, false);
         auto unavailable = media_test::host(PlayerBesideField{.playback = missing, .style = style});
         unavailable->pressKey(ui::KeyEquivalent::space);
@@ -283,6 +288,11 @@ TEST_F(PelyxVideoControlsTest, SpacePlaysAndPausesAndCountsAsAnInteraction) {
     host->advance(1.5s);
     EXPECT_FALSE(controlsShown(*host));
     EXPECT_TRUE(playback->seeks.empty()) << "the arrows skip nothing";
+
+    host->holdKey(ui::KeyEquivalent::space, ui::EventModifiers::none, 5);
+    EXPECT_FALSE(playback->isPlaying()) << "a held Space pauses once: its repeats toggle nothing";
+    EXPECT_EQ(playback->pauses, 2);
+    EXPECT_TRUE(controlsShown(*host));
 }
 
 TEST(PelyxVideoControls, DrawTheirControlsInTheDarkPaletteOfEveryTheme) {

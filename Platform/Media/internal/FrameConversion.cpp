@@ -3,60 +3,116 @@
 #include <QImage>
 #include <QVideoFrameFormat>
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace media {
 namespace {
 
-// Y'CbCr to R'G'B' with the BT.601 matrix in 16.16 fixed point, for the full range of JPEG and
-// Motion-JPEG or the video range of most other streams.
+// Y'CbCr to R'G'B' with the BT.601 matrix in 2.13 fixed point, whose factors fit the 16-bit
+// lanes of vector multiplies, for the full range of JPEG and Motion-JPEG or the video range
+// of most other streams.
 struct Matrix {
-    int yScale, yOffset, crToR, cbToG, crToG, cbToB;
+    std::int16_t yScale, yOffset, crToR, cbToG, crToG, cbToB;
 };
-constexpr Matrix fullRange{65536, 0, 91881, 22554, 46802, 116130};
-constexpr Matrix videoRange{76309, 16, 104597, 25675, 53279, 132201};
+constexpr Matrix fullRange{8192, 0, 11485, 2819, 5850, 14516};
+constexpr Matrix videoRange{9539, 16, 13075, 3209, 6660, 16525};
+constexpr int fractionBits = 13;
 
 inline std::uint32_t clampByte(int value) {
-    value >>= 16;
+    value = (value + (1 << (fractionBits - 1))) >> fractionBits;
     return static_cast<std::uint32_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
 }
 
-// One opaque RGBA pixel (bytes R, G, B, A in memory) from a luma and the chroma terms of its pair.
-inline std::uint32_t pixel(int y, int red, int green, int blue, const Matrix& m) {
+// One opaque pixel in the renderer's layout (0xAARRGGBB) from its luma and chroma (the
+// chroma less 128).
+inline std::uint32_t pixel(int y, int u, int v, const Matrix& m) {
     const int luma = (y - m.yOffset) * m.yScale;
-    return clampByte(luma + red) | (clampByte(luma + green) << 8) | (clampByte(luma + blue) << 16) | 0xFF000000u;
+    return (clampByte(luma + m.crToR * v) << 16) | (clampByte(luma - m.cbToG * u - m.crToG * v) << 8) |
+           clampByte(luma + m.cbToB * u) | 0xFF000000u;
 }
 
-inline void store(std::uint8_t* out, int y, int cb, int cr, const Matrix& m) {
-    const int u = cb - 128;
-    const int v = cr - 128;
-    const std::uint32_t value = pixel(y, m.crToR * v, -m.cbToG * u - m.crToG * v, m.cbToB * u, m);
-    std::memcpy(out, &value, 4);
+// A row of pixels from its luma and the chroma of each pixel, eight at a time in vector
+// registers (with exactly the arithmetic of `pixel`, which does the rest).
+void convertRow(const std::uint8_t* luma, const std::int16_t* u, const std::int16_t* v, std::uint32_t* out, int width,
+                const Matrix& m) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i offset = _mm_set1_epi16(m.yOffset);
+    // Factors for pairs of lanes (luma, chroma), each pair multiplied and summed at once.
+    const auto pair = [](std::int16_t low, std::int16_t high) {
+        return _mm_set1_epi32(int(std::uint32_t(std::uint16_t(high)) << 16 | std::uint16_t(low)));
+    };
+    const __m128i red = pair(m.yScale, m.crToR);
+    const __m128i green = pair(m.yScale, std::int16_t(-m.cbToG));
+    const __m128i greenOfV = pair(std::int16_t(-m.crToG), 0);
+    const __m128i blue = pair(m.yScale, m.cbToB);
+    const __m128i half = _mm_set1_epi32(1 << (fractionBits - 1));
+    const __m128i opaque = _mm_set1_epi8(char(0xFF));
+    // Eight 16-bit results of `factors` over (luma, chroma) pairs, plus `extra`, saturated.
+    const auto channel = [&](__m128i y, __m128i chroma, __m128i factors, __m128i extraLow, __m128i extraHigh) {
+        __m128i low = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(y, chroma), factors), extraLow);
+        __m128i high = _mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(y, chroma), factors), extraHigh);
+        low = _mm_srai_epi32(_mm_add_epi32(low, half), fractionBits);
+        high = _mm_srai_epi32(_mm_add_epi32(high, half), fractionBits);
+        return _mm_packs_epi32(low, high);
+    };
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m128i y =
+            _mm_sub_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(luma + x)), zero), offset);
+        const __m128i cb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + x));
+        const __m128i cr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + x));
+        const __m128i r = channel(y, cr, red, zero, zero);
+        const __m128i g = channel(y, cb, green, _mm_madd_epi16(_mm_unpacklo_epi16(cr, zero), greenOfV),
+                                  _mm_madd_epi16(_mm_unpackhi_epi16(cr, zero), greenOfV));
+        const __m128i b = channel(y, cb, blue, zero, zero);
+        // Bytes B, G, R, A per pixel: a little-endian 0xAARRGGBB.
+        const __m128i blueAndRed = _mm_packus_epi16(b, r);
+        const __m128i blueGreen = _mm_unpacklo_epi8(blueAndRed, _mm_packus_epi16(g, zero));
+        const __m128i redAlpha = _mm_unpacklo_epi8(_mm_srli_si128(blueAndRed, 8), opaque);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi16(blueGreen, redAlpha));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), _mm_unpackhi_epi16(blueGreen, redAlpha));
+    }
+    for (; x < width; ++x) out[x] = pixel(luma[x], u[x], v[x], m);
 }
+
+// The chroma of each pixel of a row (less 128), kept between rows: rows of 4:2:0 frames share
+// their chroma in pairs.
+struct RowChroma {
+    std::vector<std::int16_t> u, v;
+    const std::uint8_t* from = nullptr;
+
+    void resize(int width) {
+        u.resize(std::size_t(width));
+        v.resize(std::size_t(width));
+        from = nullptr;
+    }
+};
 
 // Planar frames whose chroma is halved horizontally: `cbRow(y)` and `crRow(y)` give the chroma
 // rows of a luma row, and `step` the distance between chroma samples (2 for interleaved pairs).
-// Each chroma pair serves two pixels, so its terms are computed once for both.
 template <class Rows>
 void convertPlanar(const QVideoFrame& frame, ui::Bitmap& bitmap, const Matrix& m, Rows rows, int step) {
     const std::uint8_t* luma = frame.bits(0);
     const int lumaStride = frame.bytesPerLine(0);
     const int width = bitmap.width;
+    thread_local RowChroma chroma;
+    chroma.resize(width);
     for (int y = 0; y < bitmap.height; ++y) {
-        const std::uint8_t* row = luma + std::ptrdiff_t(y) * lumaStride;
         const auto [cbRow, crRow] = rows(y);
-        auto* out = reinterpret_cast<std::uint32_t*>(bitmap.pixel(0, y));
-        for (int x = 0; x < width; x += 2) {
-            const int u = cbRow[(x / 2) * step] - 128;
-            const int v = crRow[(x / 2) * step] - 128;
-            const int red = m.crToR * v;
-            const int green = -m.cbToG * u - m.crToG * v;
-            const int blue = m.cbToB * u;
-            out[x] = pixel(row[x], red, green, blue, m);
-            if (x + 1 < width) out[x + 1] = pixel(row[x + 1], red, green, blue, m);
+        if (cbRow != chroma.from) {
+            for (int x = 0; x < width; ++x) {
+                chroma.u[std::size_t(x)] = std::int16_t(cbRow[(x / 2) * step] - 128);
+                chroma.v[std::size_t(x)] = std::int16_t(crRow[(x / 2) * step] - 128);
+            }
+            chroma.from = cbRow;
         }
+        convertRow(luma + std::ptrdiff_t(y) * lumaStride, chroma.u.data(), chroma.v.data(),
+                   reinterpret_cast<std::uint32_t*>(bitmap.pixel(0, y)), width, m);
     }
 }
 
@@ -64,26 +120,28 @@ void convertPlanar(const QVideoFrame& frame, ui::Bitmap& bitmap, const Matrix& m
 void convertPacked(const QVideoFrame& frame, ui::Bitmap& bitmap, const Matrix& m, bool yFirst) {
     const std::uint8_t* bits = frame.bits(0);
     const int stride = frame.bytesPerLine(0);
+    const int width = bitmap.width;
+    thread_local RowChroma chroma;
+    thread_local std::vector<std::uint8_t> luma;
+    chroma.resize(width);
+    luma.resize(std::size_t(width));
     for (int y = 0; y < bitmap.height; ++y) {
         const std::uint8_t* row = bits + std::ptrdiff_t(y) * stride;
-        std::uint8_t* out = bitmap.pixel(0, y);
-        for (int x = 0; x + 1 < bitmap.width; x += 2, row += 4, out += 8) {
-            const int y0 = yFirst ? row[0] : row[1];
-            const int y1 = yFirst ? row[2] : row[3];
-            const int cb = yFirst ? row[1] : row[0];
-            const int cr = yFirst ? row[3] : row[2];
-            store(out, y0, cb, cr, m);
-            store(out + 4, y1, cb, cr, m);
+        for (int x = 0; x + 1 < width; x += 2, row += 4) {
+            luma[std::size_t(x)] = yFirst ? row[0] : row[1];
+            luma[std::size_t(x) + 1] = yFirst ? row[2] : row[3];
+            chroma.u[std::size_t(x)] = chroma.u[std::size_t(x) + 1] = std::int16_t((yFirst ? row[1] : row[0]) - 128);
+            chroma.v[std::size_t(x)] = chroma.v[std::size_t(x) + 1] = std::int16_t((yFirst ? row[3] : row[2]) - 128);
         }
-        // An odd last column has no pair of its own: it repeats its neighbour, as the bitmap
-        // may hold an earlier frame's pixels.
-        if (bitmap.width % 2 != 0) {
-            std::uint8_t* last = bitmap.pixel(bitmap.width - 1, y);
-            if (bitmap.width > 1)
-                std::memcpy(last, last - 4, 4);
-            else
-                store(last, 16, 128, 128, m);
+        // An odd last column has no pair of its own: it repeats its neighbour (black alone).
+        if (width % 2 != 0) {
+            const std::size_t last = std::size_t(width) - 1;
+            luma[last] = width > 1 ? luma[last - 1] : std::uint8_t(m.yOffset);
+            chroma.u[last] = width > 1 ? chroma.u[last - 1] : 0;
+            chroma.v[last] = width > 1 ? chroma.v[last - 1] : 0;
         }
+        convertRow(luma.data(), chroma.u.data(), chroma.v.data(), reinterpret_cast<std::uint32_t*>(bitmap.pixel(0, y)),
+                   width, m);
     }
 }
 
@@ -137,6 +195,7 @@ std::shared_ptr<ui::Bitmap> FrameBitmaps::take(int width, int height) {
     for (const auto& bitmap : bitmaps_)
         if (bitmap.use_count() == 1 && bitmap->width == width && bitmap->height == height) return bitmap;
     auto made = std::make_shared<ui::Bitmap>(width, height);
+    made->layout = ui::BitmapLayout::premultipliedArgb32;
     if (bitmaps_.size() < kept) {
         bitmaps_.push_back(made);
     } else {
@@ -158,7 +217,7 @@ std::shared_ptr<const ui::Bitmap> bitmapFromFrame(const QVideoFrame& frame, Fram
         mapped.unmap();
         if (converted) return bitmap;
     }
-    const QImage image = frame.toImage().convertToFormat(QImage::Format_RGBA8888);
+    const QImage image = frame.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return nullptr;
     auto bitmap = bitmaps.take(image.width(), image.height());
     const std::size_t rowBytes = std::size_t(image.width()) * 4;

@@ -14,7 +14,8 @@ namespace media {
 // memory to clear and fault in. Main thread only.
 class FrameBitmaps {
 public:
-    // A bitmap of `width` x `height` whose pixels the caller overwrites whole.
+    // A bitmap of `width` x `height` in the renderer's layout, whose pixels the caller
+    // overwrites whole.
     std::shared_ptr<ui::Bitmap> take(int width, int height);
 
 private:
@@ -22,8 +23,8 @@ private:
     std::size_t next_ = 0;
 };
 
-// The frame's picture as straight-alpha RGBA pixels in a bitmap from `bitmaps`, or null when
-// it cannot be mapped. Video is opaque, so its pixels need no premultiplication either way.
+// The frame's picture in the renderer's layout (premultiplied 0xAARRGGBB words) in a bitmap
+// from `bitmaps`, or null when it cannot be mapped: converted once here, it is drawn as it is.
 std::shared_ptr<const ui::Bitmap> bitmapFromFrame(const QVideoFrame& frame, FrameBitmaps& bitmaps);
 
 }  // namespace media

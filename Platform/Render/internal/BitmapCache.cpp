@@ -22,6 +22,13 @@ const QImage& BitmapCache::image(const std::shared_ptr<const ui::Bitmap>& bitmap
     static std::map<std::tuple<const ui::Bitmap*, bool, QRgb>, Kept> kept;
     static qsizetype bytes = 0;
     static QImage unkept;
+    const bool isNative = bitmap->layout == ui::BitmapLayout::premultipliedArgb32;
+    if (isNative && !tint) {
+        // Already in the painter's format (a video frame): drawn straight from its memory.
+        unkept = QImage(bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->width * 4,
+                        QImage::Format_ARGB32_Premultiplied);
+        return unkept;
+    }
     const bool isKept = !tint || tint->style() == Qt::SolidPattern;
     const auto key = std::make_tuple(bitmap.get(), tint.has_value(), tint ? tint->color().rgba() : QRgb(0));
     if (const auto found = kept.find(key); isKept && found != kept.end()) {
@@ -36,8 +43,8 @@ const QImage& BitmapCache::image(const std::shared_ptr<const ui::Bitmap>& bitmap
             return true;
         });
     const QImage pixels(bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->width * 4,
-                        QImage::Format_RGBA8888);
-    QImage drawn = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                        isNative ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGBA8888);
+    QImage drawn = isNative ? pixels.copy() : pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (tint) {
         QPainter painter(&drawn);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);

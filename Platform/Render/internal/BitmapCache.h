@@ -11,8 +11,9 @@
 namespace render {
 
 /// Bitmaps converted for drawing (premultiplied, tinted when they are templates), kept by the
-/// bitmap they came from while it lives in a frame: an image or a video frame is drawn again
-/// and again, and converting its pixels every frame costs more than drawing them. The cache
+/// bitmap they came from while it lives in a frame: an image is drawn again and again, and
+/// converting its pixels every frame costs more than drawing them. A bitmap already in the
+/// painter's layout (a video frame) is drawn from its own memory, untinted. The cache
 /// holds each bitmap it keeps, so a new bitmap never takes a kept one's place. Main thread
 /// only.
 class BitmapCache {

@@ -3,6 +3,7 @@
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/DisplayList.h"
 
+#include <cstring>
 #include <utility>
 
 #include <QImage>
@@ -188,6 +189,26 @@ TEST(FramePainter, DrawsEachBitmapsOwnPixelsAndTints) {
     EXPECT_EQ(frameOf(shape, ui::Paint::solid({0, 0, 1, 1})).pixel(4, 4), qRgba(0, 0, 128, 128))
         << "another tint, another image";
     EXPECT_EQ(qRed(frameOf(shape, std::nullopt).pixel(4, 4)), 128) << "untinted, premultiplied";
+
+    // A bitmap in the renderer's own layout (a video frame) shows as the same colours in
+    // straight RGBA do, and as its memory holds them now: reused for the next frame, it shows
+    // that frame.
+    auto native = std::make_shared<ui::Bitmap>(4, 4);
+    native->layout = ui::BitmapLayout::premultipliedArgb32;
+    struct Colour {
+        std::uint32_t word;
+        std::uint8_t red, blue, alpha;
+    };
+    for (const Colour& colour :
+         {Colour{0xFFFF0000, 255, 0, 255}, Colour{0xFF0000FF, 0, 255, 255}, Colour{0x80800000, 255, 0, 128}}) {
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) std::memcpy(native->pixel(x, y), &colour.word, 4);
+        EXPECT_EQ(frameOf(native, std::nullopt).pixel(4, 4),
+                  frameOf(solid(colour.red, colour.blue, colour.alpha), std::nullopt).pixel(4, 4))
+            << std::hex << colour.word;
+    }
+    EXPECT_EQ(frameOf(native, ui::Paint::solid({0, 1, 0, 1})).pixel(4, 4), qRgba(0, 128, 0, 128))
+        << "a tint covers where its pixels do";
 }
 
 }  // namespace

@@ -218,14 +218,22 @@ void TestHost::magnify(Point location, double magnification, double rotation, in
     update();
 }
 
-void TestHost::pressKey(KeyEquivalent key, EventModifiers modifiers) {
+void TestHost::pressKey(KeyEquivalent key, EventModifiers modifiers) { holdKey(key, modifiers, 0); }
+
+void TestHost::holdKey(KeyEquivalent key, EventModifiers modifiers, int repeats) {
     update();
     KeyEvent event{KeyEvent::Phase::down, key,
                    key.character < 0xF700 && key.character >= 0x20 ? fnd::encodeUtf8(key.character) : "", modifiers};
-    if (!window_->handleKey(event)) {
-        // Unhandled keys reach the menu bar's shortcuts.
-        const auto menus = this->menus();
-        if (const CommandItem* item = Commands::matching(menus, event); item && item->action) item->action();
+    for (int i = 0; i <= repeats; ++i) {
+        if (i > 0) {
+            update();
+            event.phase = KeyEvent::Phase::repeat;
+        }
+        if (!window_->handleKey(event)) {
+            // Unhandled keys reach the menu bar's shortcuts.
+            const auto menus = this->menus();
+            if (const CommandItem* item = Commands::matching(menus, event); item && item->action) item->action();
+        }
     }
     event.phase = KeyEvent::Phase::up;
     window_->handleKey(event);

@@ -204,6 +204,8 @@ public:
     void magnify(Point location, double magnification, double rotation = 0, int steps = 1);
     // A key press (down and up) delivered to the focused view, then to shortcuts and commands.
     void pressKey(KeyEquivalent key, EventModifiers modifiers = {});
+    // A key held down: its press, `repeats` repeats from the desktop's autorepeat, its release.
+    void holdKey(KeyEquivalent key, EventModifiers modifiers, int repeats);
     void pressShortcut(const KeyboardShortcut& shortcut) { pressKey(shortcut.key, shortcut.modifiers); }
     // Text typed into the focused view (committed text, one grapheme per event).
     void typeText(const std::string& text);

@@ -62,6 +62,20 @@ std::optional<MoveCommandDirection> moveDirection(KeyEquivalent key) {
     return std::nullopt;
 }
 
+// Whether a shortcut acts again on the repeats of its held key. Keys that move (the arrows, the
+// page keys) and commands held with Command, Control or Option repeat, as a held arrow pages a
+// viewer and a held Command-Z undoes step by step; a plain key stands for pressing a button, and
+// a held button is pressed once: Space held on a player must not toggle playback on every
+// repeat, nor a held Return or Escape go on to the dialog beneath the one it closed.
+bool repeatsWhenHeld(const KeyboardShortcut& shortcut) {
+    if (moveDirection(shortcut.key) || shortcut.key == KeyEquivalent::pageUp ||
+        shortcut.key == KeyEquivalent::pageDown || shortcut.key == KeyEquivalent::home ||
+        shortcut.key == KeyEquivalent::end)
+        return true;
+    return shortcut.modifiers.contains(EventModifiers::command) ||
+           shortcut.modifiers.contains(EventModifiers::control) || shortcut.modifiers.contains(EventModifiers::option);
+}
+
 // Whether the key types a character (a letter, a digit, a space...) rather than moving, editing
 // or commanding: a printable character with no modifier but Shift (or the lock and keypad
 // flags, which change no meaning).
@@ -107,6 +121,7 @@ bool KeyboardInput::moveFocus(bool backwards) {
 
 bool KeyboardInput::handleKey(const KeyEvent& event) {
     if (event.phase == KeyEvent::Phase::up) return false;
+    const bool isRepeat = event.phase == KeyEvent::Phase::repeat;
     std::vector<Element*> chain = PointerInput::chainOf(window_.focused);
     const KeyPress press{event.key, event.characters, event.modifiers, event.phase};
     for (Element* e : chain) {
@@ -134,6 +149,8 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
                 }
         }
         if (event.key == KeyEquivalent::escape) {
+            // A held Escape closes one thing, not the layers beneath it one per repeat.
+            if (isRepeat) return true;
             if (runCommand(CommandData::Kind::exit)) return true;
             if (!window_.presentations.empty() && window_.presentations.back()->requestDismissByEscape()) return true;
         }
@@ -154,7 +171,7 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
             runCommand(CommandData::Kind::delete_))
             return true;
         if (event.key == KeyEquivalent::space || event.key == KeyEquivalent::return_)
-            if (auto* button = elementAs<ButtonElement>(window_.focused)) return button->trigger();
+            if (auto* button = elementAs<ButtonElement>(window_.focused)) return isRepeat || button->trigger();
     }
     // A focused text input types what a plain key types: a shortcut on that key (Space for a
     // player's play button) waits until focus has left the text.
@@ -167,6 +184,7 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
 bool KeyboardInput::triggerShortcut(const KeyEvent& event) {
     const std::size_t firstLayer = firstActiveLayer(window_);
     ButtonElement* match = nullptr;
+    KeyboardShortcut matched;
     auto visit = [&](Element& e) {
         if (match) return;
         const auto* shortcut = elementAs<const ShortcutElement>(&e);
@@ -178,9 +196,13 @@ bool KeyboardInput::triggerShortcut(const KeyEvent& event) {
                 if (auto* button = elementAs<ButtonElement>(&inner); button && button->isEnabled()) match = button;
         };
         visitAll(e, findButton);
+        if (match) matched = shortcut->data().shortcut;
     };
     window_.forEachElement(visit);
-    return match && match->trigger();
+    if (!match) return false;
+    // The repeats of a key held on a button are still its press: taken, and acting on nothing.
+    if (event.phase == KeyEvent::Phase::repeat && !repeatsWhenHeld(matched)) return true;
+    return match->trigger();
 }
 
 bool KeyboardInput::handleText(const TextInputEvent& event) {

@@ -4,7 +4,9 @@
 
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/KeyboardShortcutsEnabledKey.h"
+#include "Platform/UI/Presentations/Sheet.h"
 #include "Platform/UI/UI.h"
+#include "Platform/UI/tests/BoundValue.h"
 
 namespace {
 
@@ -173,6 +175,56 @@ TEST(ShortcutTests, AFocusedTextFieldKeepsTheKeysThatTypeText) {
     EXPECT_EQ(saves, 0);
     host.pressKey(ui::KeyEquivalent::escape);
     EXPECT_EQ(cancels, 1) << "keys that type nothing still reach the shortcuts";
+}
+
+TEST(ShortcutTests, AHeldKeyPressesAButtonOnceButRepeatsMovesAndCommands) {
+    using M = ui::EventModifiers;
+    struct Case {
+        const char* what;
+        ui::KeyboardShortcut shortcut;
+        int runs;  // for a press and three repeats
+    };
+    const Case cases[] = {
+        {"Space on a play button", {ui::KeyEquivalent::space, M::none}, 1},
+        {"Return on a default button", ui::KeyboardShortcut::defaultAction, 1},
+        {"Escape on a cancel button", ui::KeyboardShortcut::cancelAction, 1},
+        {"a letter alone", {{'k'}, M::none}, 1},
+        {"a shifted letter", {{'k'}, M::shift}, 1},
+        {"an arrow paging a viewer", {ui::KeyEquivalent::rightArrow, M::none}, 4},
+        {"Page Down", {ui::KeyEquivalent::pageDown, M::none}, 4},
+        {"Command-Z undoing step by step", {{'z'}, M::command}, 4},
+        {"Control-Shift-Z", {{'z'}, M::control | M::shift}, 4},
+    };
+    for (const Case& c : cases) {
+        int runs = 0;
+        ui::TestHost host(ui::Button("Act", [&] { ++runs; }).keyboardShortcut(c.shortcut));
+        host.holdKey(c.shortcut.key, c.shortcut.modifiers, 3);
+        EXPECT_EQ(runs, c.runs) << c.what;
+        host.pressShortcut(c.shortcut);
+        EXPECT_EQ(runs, c.runs + 1) << c.what << ": the next press acts again";
+    }
+
+    int runs = 0;
+    ui::TestHost focused(ui::Button("Go", [&] { ++runs; }));
+    focused.pressTab();
+    focused.holdKey(ui::KeyEquivalent::space, M::none, 3);
+    focused.holdKey(ui::KeyEquivalent::return_, M::none, 3);
+    EXPECT_EQ(runs, 2) << "a focused button is pressed once per press of Space or Return";
+}
+
+TEST(ShortcutTests, AHeldEscapeClosesTheSheetAndNotWhatIsBeneathIt) {
+    uitest::BoundValue<bool> isPresented{true};
+    int leaves = 0;
+    ui::TestHost host(
+        ui::VStack({ui::Button("Leave", [&] { ++leaves; }).keyboardShortcut(ui::KeyboardShortcut::cancelAction)})
+            .sheet(isPresented.binding(), [] { return ui::View(ui::Text("Editor").frame(200, 100)); }),
+        {.size = {600, 400}});
+    ASSERT_TRUE(host.find(ui::byText("Editor")).exists());
+    host.holdKey(ui::KeyEquivalent::escape, ui::EventModifiers::none, 3);
+    EXPECT_FALSE(isPresented.get());
+    EXPECT_EQ(leaves, 0);
+    host.pressKey(ui::KeyEquivalent::escape);
+    EXPECT_EQ(leaves, 1) << "a new press reaches the window's cancel button";
 }
 
 // A model with a section, published by the window for the commands.
