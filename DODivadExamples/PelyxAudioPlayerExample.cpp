@@ -3,35 +3,14 @@
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/PelyxWaveformExample.h"
 #include "DODivadExamples/SampleArtwork.h"
-#include "DODivadExamples/internal/SamplePlaybackClock.h"
+#include "DODivadExamples/SamplePlaybackClock.h"
 #include "DODivadMedia/PelyxAudioPlayer.h"
-#include "DODivadMedia/PelyxPlaybackMath.h"
 #include "DODivadMedia/PelyxWaveformData.h"
 #include "Platform/UI/Stacks.h"
 
 #include <memory>
 
 static_assert(PelyxExample<PelyxAudioPlayerExample>);
-
-SampleAudioPlayback::SampleAudioPlayback(double duration, bool isAvailable)
-    : duration_(duration), isAvailable_(isAvailable) {}
-
-void SampleAudioPlayback::play() {
-    if (!isAvailable_) return;
-    if (currentTime_ >= duration_) setProperty(currentTime_, 0.0);
-    setProperty(isPlaying_, true);
-}
-
-void SampleAudioPlayback::pause() { setProperty(isPlaying_, false); }
-
-void SampleAudioPlayback::seek(double time) {
-    setProperty(currentTime_, PelyxPlaybackMath::clampedTime(time, duration_));
-}
-
-void SampleAudioPlayback::advance(double seconds) {
-    setProperty(currentTime_, PelyxPlaybackMath::clampedTime(currentTime_ + seconds, duration_));
-    if (currentTime_ >= duration_) setProperty(isPlaying_, false);
-}
 
 namespace {
 
@@ -69,5 +48,5 @@ ui::View PelyxAudioPlayerExample::body(ui::Context& cx) const {
                                                  .artwork = artwork(),
                                                  .style = PelyxAudioPlayerStyle::compact}),
                     PelyxAudioPlayer(*unavailable, {.title = "Missing recording", .skipInterval = 30})});
-    return players.padding().modifier(SamplePlaybackClock{*playback});
+    return players.padding().modifier(SamplePlaybackClock{.playback = *playback});
 }

@@ -4,7 +4,7 @@
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/SampleArtwork.h"
 #include "DODivadExamples/internal/ExampleTexts.h"
-#include "DODivadExamples/internal/SamplePlaybackClock.h"
+#include "DODivadExamples/SamplePlaybackClock.h"
 #include "DODivadMedia/PelyxVideoControls.h"
 #include "DODivadMedia/PelyxVideoPlayer.h"
 #include "Platform/UI/ScrollView.h"
@@ -45,5 +45,5 @@ ui::View PelyxVideoPlayerExample::body(ui::Context& cx) const {
                  example_texts::heading("Missing URL"), PelyxVideoPlayer::url(std::nullopt, wide),
                  example_texts::caption("Sample data \u00b7 give the player a real URL to see the system controls.")}))
             .padding();
-    return ui::View(ui::ScrollView(content)).modifier(SamplePlaybackClock{*playback});
+    return ui::View(ui::ScrollView(content)).modifier(SamplePlaybackClock{.playback = *playback});
 }

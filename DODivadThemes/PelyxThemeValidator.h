@@ -2,6 +2,7 @@
 
 #include "DODivadThemes/PelyxTheme.h"
 #include "DODivadThemes/PelyxThemeIssue.h"
+#include "Platform/UI/TextContrast.h"
 
 #include <optional>
 #include <vector>
@@ -29,7 +30,7 @@ struct PelyxContrastFinding {
 namespace PelyxThemeValidator {
 
 /// Contrast ratio text needs against its background (WCAG AA for body text).
-inline constexpr double minimumTextContrast = 4.5;
+inline constexpr double minimumTextContrast = ui::minimumTextContrast;
 /// Contrast ratio status colours need against the background (WCAG AA for graphics).
 inline constexpr double minimumStatusContrast = 3;
 

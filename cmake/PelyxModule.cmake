@@ -53,6 +53,13 @@ function(pelyx_apply_common target)
   endif()
 endfunction()
 
+# A test file is optimised less than the code it tests: the libraries keep the build's level, and
+# a test unit otherwise spends most of its compile time optimising the views and matchers it runs
+# once (-O1 compiles it in about 60 % of the time of -O3). Debug builds keep their own level.
+function(pelyx_optimize_as_test target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
+endfunction()
+
 # Precompiled headers are shared: every unit of one kind (a library's source, a test file) loads the
 # same precompiled header, built once for the whole tree rather than once per target, which costs
 # both compile time and ~100 MB of disk a target. The compiler takes a precompiled header only
@@ -89,6 +96,7 @@ function(_pelyx_pch_owner out kind pic)
     set_target_properties(${_owner} PROPERTIES POSITION_INDEPENDENT_CODE ${pic})
     if(kind STREQUAL "TESTS")
       target_link_libraries(${_owner} PRIVATE GTest::gtest GTest::gmock)
+      pelyx_optimize_as_test(${_owner})
     endif()
     pelyx_apply_common(${_owner})
     target_precompile_headers(${_owner} PRIVATE ${_headers})
@@ -101,6 +109,9 @@ function(pelyx_precompile_headers target kind)
   cmake_parse_arguments(PPH "PIC" "" "" ${ARGN})
   _pelyx_pch_owner(_owner ${kind} ${PPH_PIC})
   target_precompile_headers(${target} REUSE_FROM ${_owner})
+  if(kind STREQUAL "TESTS")
+    pelyx_optimize_as_test(${target})
+  endif()
 endfunction()
 
 # Builds `target` in unity batches of `batch` sources when PELYX_UNITY is on.

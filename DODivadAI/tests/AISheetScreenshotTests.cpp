@@ -1,5 +1,5 @@
 #include "AISheet.h"
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
 
 #include "Platform/Render/Testing/HostCapture.h"
 #include "tests/support/BuildFolders.h"
@@ -16,7 +16,7 @@ namespace {
 
 struct Shot {
     const char* name;
-    component_test::Conditions conditions;
+    kit_test::Conditions conditions;
     // The largest text needs a taller window to show every component at its natural height.
     double height = ai_sheet::sheetSize.height;
 };
@@ -25,15 +25,11 @@ class AISheetScreenshot : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(AISheetScreenshot, IsDrawnForAPersonToJudge) {
     const Shot& shot = GetParam();
-    const component_test::Conditions conditions = shot.conditions;
+    kit_test::Conditions conditions = shot.conditions;
+    conditions.windowSize = ui::Size{ai_sheet::sheetSize.width, shot.height};
     const std::string path = render::screenshotPath("ai", shot.name, build::binaryFolder());
-    ui::TestHost host(component_test::placed(ai_sheet::aiSheet(), conditions),
-                      render::withQtText({.size = {ai_sheet::sheetSize.width, shot.height},
-                                          .environment = [conditions](ui::EnvironmentValues& environment) {
-                                              environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
-                                              environment.set<ui::LayoutDirectionKey>(conditions.layoutDirection);
-                                              environment.set<ui::DynamicTypeSizeKey>(conditions.textSize);
-                                          }}));
+    ui::TestHost host(kit_test::placed(ai_sheet::aiSheet(), conditions),
+                      render::withQtText(kit_test::options(conditions)));
     ASSERT_TRUE(render::capture(host, path).ok()) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10'000u) << "a sheet of components is not a blank picture";
     // The prompt bars are the sheet's only glass; everything else is opaque by design.

@@ -1,4 +1,5 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 #include "DODivadAI/PelyxAgentPanel.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -8,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using component_test::Conditions;
+using kit_test::Conditions;
 
 namespace {
 
@@ -25,7 +26,7 @@ PelyxAgentTask task(std::string id, PelyxAgentStatus status, std::vector<PelyxAg
 
 std::unique_ptr<ui::TestHost> show(PelyxAgentPanel panel, Conditions conditions = {}) {
     conditions.windowSize = {480, 900};
-    return component_test::host(ui::VStack({ui::View(std::move(panel)), ui::Spacer()}), conditions);
+    return kit_test::host(ui::VStack({ui::View(std::move(panel)), ui::Spacer()}), conditions);
 }
 
 using S = PelyxAgentStatus;
@@ -76,8 +77,8 @@ struct ExpansionOwner : ui::Component<ExpansionOwner> {
 
 TEST(AgentPanel, AnExternalSetDecidesAndReceivesEachToggle) {
     std::set<std::string> open;
-    auto host = component_test::host(
-        ExpansionOwner{.shown = task("r", S::running, {S::succeeded, S::running}), .mirror = &open});
+    auto host =
+        kit_test::host(ExpansionOwner{.shown = task("r", S::running, {S::succeeded, S::running}), .mirror = &open});
     EXPECT_FALSE(host->find(ui::byText("r step 1")).exists()) << "the caller's empty set keeps every card closed";
 
     const std::string summary = PelyxAgentProgress(1, 2).summary();
@@ -142,9 +143,9 @@ TEST(AgentPanel, AStartedBarShowsAtLeastASliver) {
     std::vector<S> steps(40, S::pending);
     steps[0] = S::succeeded;
     const auto fillWidths = [&](double windowWidth) {
-        Conditions conditions{.theme = component_test::paletteTheme()};
+        Conditions conditions{.theme = kit_test::paletteTheme()};
         conditions.windowSize = {windowWidth, 900};
-        auto host = component_test::host(PelyxAgentPanel{.tasks = {task("t", S::running, steps)}}, conditions);
+        auto host = kit_test::host(PelyxAgentPanel{.tasks = {task("t", S::running, steps)}}, conditions);
         std::vector<double> widths;
         for (const auto* fill : host->displayList().all<ui::display::FillPath>()) {
             const ui::Rect bounds = fill->path.boundingRect();

@@ -1,4 +1,5 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 #include "DODivadAI/PelyxChatBubble.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -12,7 +13,7 @@
 #include <chrono>
 
 using namespace std::chrono_literals;
-using component_test::Conditions;
+using kit_test::Conditions;
 
 namespace {
 
@@ -24,8 +25,8 @@ PelyxChatMessage assistant(std::string text, PelyxChatMessageState state = Pelyx
 
 std::unique_ptr<ui::TestHost> show(PelyxChatBubble bubble, Conditions conditions = {}) {
     conditions.windowSize = {500, 400};
-    return component_test::host(
-        ui::VStack({ui::View(std::move(bubble)).accessibilityIdentifier("bubble"), ui::Spacer()}), conditions);
+    return kit_test::host(ui::VStack({ui::View(std::move(bubble)).accessibilityIdentifier("bubble"), ui::Spacer()}),
+                          conditions);
 }
 
 TEST(ChatBubble, CopiesTheWholeRawTextAndConfirmsForOneAndAHalfSecondsAfterTheLastCopy) {
@@ -34,7 +35,7 @@ TEST(ChatBubble, CopiesTheWholeRawTextAndConfirmsForOneAndAHalfSecondsAfterTheLa
     EXPECT_EQ(host->fakePasteboard().string(), answerWithCode) << "fences and quote markers are copied too";
     EXPECT_TRUE(host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::copied))).exists());
     EXPECT_EQ(host->find(ui::bySymbol("checkmark")).foregroundColor(),
-              component_test::roleColor(PelyxTheme::system(), PelyxColorToken::success));
+              kit_test::roleColor(PelyxTheme::system(), PelyxColorToken::success));
 
     host->advance(1s);
     host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::copied))).tap();

@@ -1,4 +1,4 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
 
 #include "DODivadAI/PelyxModelCatalog.h"
 #include "DODivadAI/PelyxModelChipFlow.h"
@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using component_test::Conditions;
+using kit_test::Conditions;
 
 namespace {
 
@@ -49,8 +49,8 @@ struct SelectionOwner : ui::Component<SelectionOwner> {
 
 std::unique_ptr<ui::TestHost> show(Selection& selection, PelyxModelPickerStyle style,
                                    std::vector<PelyxModelInfo> offered = offeredModels) {
-    return component_test::host(SelectionOwner{.offered = std::move(offered), .style = style, .mirror = &selection},
-                                Conditions{.windowSize = {520, 700}});
+    return kit_test::host(SelectionOwner{.offered = std::move(offered), .style = style, .mirror = &selection},
+                          Conditions{.windowSize = {520, 700}});
 }
 
 TEST(ModelPickerList, PicksSelectableModelsOnly) {

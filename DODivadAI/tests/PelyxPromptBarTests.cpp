@@ -1,4 +1,4 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
 
 #include "DODivadAI/PelyxPromptBar.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using component_test::Conditions;
+using kit_test::Conditions;
 
 namespace {
 
@@ -61,7 +61,7 @@ struct DraftOwner : ui::Component<DraftOwner> {
 
 std::unique_ptr<ui::TestHost> show(DraftOwner owner, Conditions conditions = {}) {
     conditions.windowSize = {520, 360};
-    return component_test::host(std::move(owner), conditions);
+    return kit_test::host(std::move(owner), conditions);
 }
 
 ui::TestElement field(ui::TestHost& host) { return host.find(ui::byRole(ui::AccessibilityRole::textField)); }

@@ -1,4 +1,4 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
 
 #include "DODivadAI/PelyxThinkingIndicator.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using component_test::Conditions;
+using kit_test::Conditions;
 
 namespace {
 
@@ -21,15 +21,15 @@ std::vector<std::string> spoken(const ui::TestHost& host) {
 TEST(ThinkingIndicator, ShowsTheWorkingTextForAMissingOrBlankLabel) {
     for (const std::optional<std::string>& label :
          {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("   ")}) {
-        auto host = component_test::host(PelyxThinkingIndicator{.label = label});
+        auto host = kit_test::host(PelyxThinkingIndicator{.label = label});
         EXPECT_TRUE(host->find(ui::byText(working())).exists()) << "'" << label.value_or("(none)") << "'";
     }
 }
 
 TEST(ThinkingIndicator, ShowsTheSymbolOfItsKind) {
-    auto custom = component_test::host(PelyxThinkingIndicator{.kind = PelyxActivityKind::custom("arrow.down.circle")});
+    auto custom = kit_test::host(PelyxThinkingIndicator{.kind = PelyxActivityKind::custom("arrow.down.circle")});
     EXPECT_TRUE(custom->find(ui::bySymbol("arrow.down.circle")).exists());
-    auto reading = component_test::host(
+    auto reading = kit_test::host(
         PelyxThinkingIndicator{.kind = PelyxActivityKind::reading, .style = PelyxThinkingIndicatorStyle::plain});
     EXPECT_TRUE(reading->find(ui::bySymbol("doc.text.magnifyingglass")).exists());
     EXPECT_FALSE(reading->find(ui::bySymbol("ellipsis")).exists()) << "the plain style has no ellipsis";
@@ -37,7 +37,7 @@ TEST(ThinkingIndicator, ShowsTheSymbolOfItsKind) {
 
 TEST(ThinkingIndicator, AnnouncesOnlyLabelChangesThatChangeTheShownText) {
     PelyxThinkingIndicator indicator{.label = "Reading the notes"};
-    auto host = component_test::host(indicator);
+    auto host = kit_test::host(indicator);
     EXPECT_TRUE(host->announcements().empty()) << "appearing announces nothing";
 
     const auto show = [&](std::optional<std::string> label, PelyxActivityKind kind = PelyxActivityKind::thinking) {
@@ -60,7 +60,7 @@ TEST(ThinkingIndicator, AnnouncesOnlyLabelChangesThatChangeTheShownText) {
 
 TEST(ThinkingIndicator, StaysQuietWhenAskedTo) {
     PelyxThinkingIndicator indicator{.label = "Reading", .announcesChanges = false};
-    auto host = component_test::host(indicator);
+    auto host = kit_test::host(indicator);
     indicator.label = "Writing";
     host->setRootView(indicator);
     host->update();
@@ -77,7 +77,7 @@ TEST(ThinkingIndicator, ItsSymbolsMoveUnlessMotionIsReducedInBothStyles) {
          {Case{PelyxThinkingIndicatorStyle::chip, {}, true}, Case{PelyxThinkingIndicatorStyle::plain, {}, true},
           Case{PelyxThinkingIndicatorStyle::chip, {.reduceMotion = true}, false},
           Case{PelyxThinkingIndicatorStyle::plain, {.systemReducesMotion = true}, false}}) {
-        auto host = component_test::host(PelyxThinkingIndicator{.style = c.style}, c.conditions);
+        auto host = kit_test::host(PelyxThinkingIndicator{.style = c.style}, c.conditions);
         const std::string activity(PelyxActivityKind::thinking.symbolName());
         const bool isChip = c.style == PelyxThinkingIndicatorStyle::chip;
         const std::string activityBefore = ui::drawnSymbol(*host, activity);
@@ -91,7 +91,7 @@ TEST(ThinkingIndicator, ItsSymbolsMoveUnlessMotionIsReducedInBothStyles) {
 }
 
 TEST(ThinkingIndicator, IsOneElementThatUpdatesFrequently) {
-    auto host = component_test::host(PelyxThinkingIndicator{.label = "Comparing the two options"});
+    auto host = kit_test::host(PelyxThinkingIndicator{.label = "Comparing the two options"});
     const auto element = host->find(ui::byLabel("Comparing the two options"));
     EXPECT_TRUE(element.traits().contains(ui::AccessibilityTraits::updatesFrequently));
 }
@@ -100,9 +100,9 @@ TEST(ThinkingIndicator, TheChipWrapsALongLabelToTwoLinesAndThePlainLabelDoesNot)
     const std::string longLabel =
         "Comparing the two facade options line by line, with the maintenance costs of each over ten years";
     Conditions narrow{.windowSize = {220, 400}};
-    auto chip = component_test::host(PelyxThinkingIndicator{.label = longLabel}, narrow);
-    auto plain = component_test::host(
-        PelyxThinkingIndicator{.label = longLabel, .style = PelyxThinkingIndicatorStyle::plain}, narrow);
+    auto chip = kit_test::host(PelyxThinkingIndicator{.label = longLabel}, narrow);
+    auto plain =
+        kit_test::host(PelyxThinkingIndicator{.label = longLabel, .style = PelyxThinkingIndicatorStyle::plain}, narrow);
     const double chipHeight = chip->find(ui::byText(longLabel)).frame().height();
     const double plainHeight = plain->find(ui::byText(longLabel)).frame().height();
     EXPECT_GT(plainHeight, chipHeight * 1.4) << "the plain label takes every line it needs";

@@ -1,5 +1,5 @@
 #include "ComponentSheet.h"
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
 
 #include "DODivadComponents/PelyxAlertModifier.h"
 #include "DODivadComponents/PelyxCard.h"
@@ -26,23 +26,21 @@ namespace {
 
 struct Shot {
     const char* name;
-    component_test::Conditions conditions;
+    kit_test::Conditions conditions;
 };
 
 class ComponentSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(ComponentSheetScreenshot, IsDrawnForAPersonToJudge) {
     const Shot& shot = GetParam();
-    const component_test::Conditions conditions = shot.conditions;
+    kit_test::Conditions conditions = shot.conditions;
+    conditions.windowSize = component_sheet::sheetSize;
     const std::filesystem::path folder = std::filesystem::path(build::binaryFolder()) / "screenshots";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / (std::string(shot.name) + ".png")).string();
 
-    ui::TestHost host(component_test::placed(component_sheet::componentSheet(), conditions),
-                      render::withQtText({.size = component_sheet::sheetSize,
-                                          .environment = [conditions](ui::EnvironmentValues& environment) {
-                                              environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
-                                          }}));
+    ui::TestHost host(kit_test::placed(component_sheet::componentSheet(), conditions),
+                      render::withQtText(kit_test::options(conditions)));
     ASSERT_TRUE(render::capture(host, path).ok()) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10'000u) << "a sheet of components is not a blank picture";
     EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(),

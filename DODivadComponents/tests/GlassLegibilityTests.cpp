@@ -1,8 +1,9 @@
 #include "ComponentSheet.h"
-#include "ComponentTestSupport.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/Legibility.h"
+#include "Platform/UI/TextContrast.h"
 #include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,10 @@
 #include <vector>
 
 // Labels on the kit's glass stay legible whatever lies behind the glass: measured on the
-// pixels the renderer draws, every text and symbol on glass keeps a contrast of 4.5:1 with the
-// glass around it, in light and dark, over plain, vivid and busy backdrops. Labels whose own
-// colour could not reach 4.5:1 even on plain white or black (secondary and dimmed ones) are
-// the colour's matter, not the glass's.
+// pixels the renderer draws, every text and symbol on glass keeps the text contrast (4.5:1)
+// with the glass around it, in light and dark, over plain, vivid and busy backdrops. Labels
+// whose own colour could not reach it even on plain white or black (secondary and dimmed ones)
+// are the colour's matter, not the glass's.
 
 namespace {
 
@@ -74,9 +75,9 @@ TEST(GlassLegibility, LabelsOnTheKitsGlassKeepTheirContrastOverEveryBackdrop) {
             int measured = 0;
             for (const render::LabelContrast& label :
                  render::labelContrasts(host.displayList(), component_sheet::sheetSize)) {
-                if (!label.isOnGlass || label.attainable < 4.5) continue;
+                if (!label.isOnGlass || label.attainable < ui::minimumTextContrast) continue;
                 ++measured;
-                EXPECT_GE(label.contrast, 4.5) << label.text << " over " << where;
+                EXPECT_GE(label.contrast, ui::minimumTextContrast) << label.text << " over " << where;
             }
             EXPECT_GE(measured, 20) << where;
         }
@@ -86,8 +87,8 @@ TEST(GlassLegibility, LabelsOnTheKitsGlassKeepTheirContrastOverEveryBackdrop) {
 }  // namespace
 
 // A bar of symbols where one accent-coloured symbol marks the selection and the others are
-// secondary grey: the accent alone could reach 4.5:1 only on nearly black glass, where the grey
-// ones would vanish. The glass keeps its own light shade and every symbol stays visible.
+// secondary grey: the accent alone could reach the text contrast only on nearly black glass,
+// where the grey ones would vanish. The glass keeps its own light shade and every symbol stays visible.
 TEST(GlassLegibility, AnAccentSymbolAmongSecondaryOnesDoesNotDarkenTheGlass) {
     std::vector<ui::View> symbols;
     for (const char* name : {"house.fill", "tray.full", "books.vertical", "person"}) {

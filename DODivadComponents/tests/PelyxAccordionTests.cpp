@@ -1,4 +1,5 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 #include "DODivadComponents/PelyxAccordion.h"
 #include "Platform/UI/Text.h"
@@ -8,7 +9,7 @@
 
 #include <memory>
 
-using component_test::Conditions;
+using kit_test::Conditions;
 
 namespace {
 
@@ -75,8 +76,8 @@ std::unique_ptr<ui::TestHost> showFaqs(const std::shared_ptr<Caller>& caller, Pe
                                        Conditions conditions = {},
                                        PelyxAccordionStyle style = PelyxAccordionStyle::plain,
                                        std::vector<Faq> items = faqs) {
-    return component_test::host(FaqScreen{.caller = caller, .items = std::move(items), .mode = mode, .style = style},
-                                conditions);
+    return kit_test::host(FaqScreen{.caller = caller, .items = std::move(items), .mode = mode, .style = style},
+                          conditions);
 }
 
 std::size_t hairlines(ui::TestHost& host) {
@@ -119,9 +120,9 @@ TEST(PelyxAccordionTests, TheFirstChangeStartsFromTheNormalisedSet) {
 
 TEST(PelyxAccordionTests, SectionsAreSeparatedByHairlinesButTheLastHasNone) {
     auto caller = std::make_shared<Caller>();
-    auto shown = showFaqs(caller, PelyxAccordionMode::multiple, {.theme = component_test::paletteTheme()});
+    auto shown = showFaqs(caller, PelyxAccordionMode::multiple, {.theme = kit_test::paletteTheme()});
     EXPECT_EQ(hairlines(*shown), 2u);
-    auto one = showFaqs(caller, PelyxAccordionMode::multiple, {.theme = component_test::paletteTheme()},
+    auto one = showFaqs(caller, PelyxAccordionMode::multiple, {.theme = kit_test::paletteTheme()},
                         PelyxAccordionStyle::plain, {faqs.front()});
     EXPECT_EQ(hairlines(*one), 0u);
 }

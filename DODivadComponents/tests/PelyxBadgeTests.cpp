@@ -1,4 +1,5 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 #include "DODivadComponents/PelyxBadge.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -7,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using component_test::Conditions;
+using kit_test::Conditions;
 
 namespace {
 
@@ -17,7 +18,7 @@ ui::View identified(PelyxBadge badge) { return ui::View(std::move(badge)).access
 
 // A theme whose success colour is a light green, so labels on it must be near-black.
 PelyxTheme lightGreenSuccessTheme() {
-    PelyxTheme theme = component_test::paletteTheme();
+    PelyxTheme theme = kit_test::paletteTheme();
     theme.light.set(PelyxColorToken::success, PelyxRGBA::fromRgb(0x34C759));
     return theme;
 }
@@ -39,7 +40,7 @@ TEST(PelyxBadgeTests, CountBadgesShowTheFormattedCountAndSpeakIt) {
         {PelyxBadge::count(1234, 9999), "1,234", PelyxL10n::format(PelyxL10n::Key::badgeCount, {1234})},
     };
     for (const Case& c : cases) {
-        auto shown = component_test::host(identified(c.badge));
+        auto shown = kit_test::host(identified(c.badge));
         if (!c.shown) {
             EXPECT_TRUE(shown->displayList().isEmpty());
             continue;
@@ -51,22 +52,22 @@ TEST(PelyxBadgeTests, CountBadgesShowTheFormattedCountAndSpeakIt) {
 }
 
 TEST(PelyxBadgeTests, CapsuleIsNeverSmallerThanTwentyOnePoints) {
-    auto digit = component_test::host(identified(PelyxBadge::count(7)));
+    auto digit = kit_test::host(identified(PelyxBadge::count(7)));
     EXPECT_EQ(digit->find(ui::byId("badge")).frame().size, (ui::Size{21, 21}));
 
-    auto space = component_test::host(identified(PelyxBadge(" ")));
+    auto space = kit_test::host(identified(PelyxBadge(" ")));
     EXPECT_EQ(space->find(ui::byId("badge")).frame().size, (ui::Size{21, 21}));
 
-    auto word = component_test::host(identified(PelyxBadge("Beta")));
+    auto word = kit_test::host(identified(PelyxBadge("Beta")));
     EXPECT_EQ(word->find(ui::byId("badge")).frame().width(), 4 * 5 + 14);  // caption: 5 points a character
 
-    auto empty = component_test::host(identified(PelyxBadge("")));
+    auto empty = kit_test::host(identified(PelyxBadge("")));
     EXPECT_TRUE(empty->displayList().isEmpty());
 }
 
 TEST(PelyxBadgeTests, StatusWithoutStyleIsTheColouredSymbolAndStillSpeaksItsText) {
-    auto shown = component_test::host(identified(PelyxBadge::status("Online", PelyxBadgeTone::success, false)),
-                                      {.theme = lightGreenSuccessTheme()});
+    auto shown = kit_test::host(identified(PelyxBadge::status("Online", PelyxBadgeTone::success, false)),
+                                {.theme = lightGreenSuccessTheme()});
     auto badge = shown->find(ui::byId("badge"));
     EXPECT_EQ(badge.label(), "Online");
     EXPECT_EQ(badge.symbolName(), "checkmark.circle.fill");
@@ -76,9 +77,9 @@ TEST(PelyxBadgeTests, StatusWithoutStyleIsTheColouredSymbolAndStillSpeaksItsText
 
 TEST(PelyxBadgeTests, SolidStatusPutsSymbolAndTextInTheFillsLabelColour) {
     const PelyxTheme theme = lightGreenSuccessTheme();
-    auto shown = component_test::host(
-        identified(PelyxBadge::status("Online", PelyxBadgeTone::success, true, PelyxBadgeStyle::solid)),
-        {.theme = theme});
+    auto shown =
+        kit_test::host(identified(PelyxBadge::status("Online", PelyxBadgeTone::success, true, PelyxBadgeStyle::solid)),
+                       {.theme = theme});
     EXPECT_EQ(shown->find(ui::byText("Online")).foregroundColor(), nearBlack);
     EXPECT_EQ(shown->find(ui::bySymbol("checkmark.circle.fill")).foregroundColor(), nearBlack);
     bool isFilledGreen = false;
@@ -89,22 +90,22 @@ TEST(PelyxBadgeTests, SolidStatusPutsSymbolAndTextInTheFillsLabelColour) {
 }
 
 TEST(PelyxBadgeTests, NeutralOutlineHasNoFillAndASeparatorBorder) {
-    const PelyxTheme theme = component_test::paletteTheme();
-    auto shown = component_test::host(
-        identified(PelyxBadge("Draft", PelyxBadgeTone::neutral, PelyxBadgeStyle::outline)), {.theme = theme});
+    const PelyxTheme theme = kit_test::paletteTheme();
+    auto shown = kit_test::host(identified(PelyxBadge("Draft", PelyxBadgeTone::neutral, PelyxBadgeStyle::outline)),
+                                {.theme = theme});
     EXPECT_EQ(shown->find(ui::byText("Draft")).foregroundColor(),
-              component_test::roleColor(theme, PelyxColorToken::textPrimary));
+              kit_test::roleColor(theme, PelyxColorToken::textPrimary));
     for (const auto* fill : shown->displayList().all<ui::display::FillPath>()) EXPECT_EQ(fill->paint.color.opacity, 0);
     auto strokes = shown->displayList().all<ui::display::StrokePath>();
     ASSERT_EQ(strokes.size(), 1u);
     EXPECT_EQ(strokes.front()->style.lineWidth, 1);
-    EXPECT_EQ(strokes.front()->paint.color, component_test::roleColor(theme, PelyxColorToken::separator));
+    EXPECT_EQ(strokes.front()->paint.color, kit_test::roleColor(theme, PelyxColorToken::separator));
 }
 
 TEST(PelyxBadgeTests, OverlayCentresTheCountTwoPointsInsideTheTopTrailingCorner) {
     for (auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
         ui::View icon = ui::Color::blue.frame(100, 60).accessibilityIdentifier("icon").modifier(pelyxBadge(3));
-        auto shown = component_test::host(icon, {.layoutDirection = direction});
+        auto shown = kit_test::host(icon, {.layoutDirection = direction});
         const ui::Rect content = shown->find(ui::byId("icon")).frame();
         const ui::Rect badge = shown->find(ui::byText("3")).frame();
         const double expectedX =
@@ -112,6 +113,6 @@ TEST(PelyxBadgeTests, OverlayCentresTheCountTwoPointsInsideTheTopTrailingCorner)
         EXPECT_DOUBLE_EQ(badge.midX(), expectedX);
         EXPECT_DOUBLE_EQ(badge.midY(), content.minY() + 2);
     }
-    auto hidden = component_test::host(ui::Color::blue.frame(100, 60).modifier(pelyxBadge(0)));
+    auto hidden = kit_test::host(ui::Color::blue.frame(100, 60).modifier(pelyxBadge(0)));
     EXPECT_FALSE(hidden->find(ui::byText("0")).exists());
 }

@@ -1,11 +1,13 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
+#include "DODivadTesting/DrawnText.h"
 
 #include "DODivadComponents/PelyxBanner.h"
 #include "DODivadCore/PelyxL10n.h"
 
 #include <gtest/gtest.h>
 
-using component_test::Conditions;
+using kit_test::Conditions;
 
 namespace {
 
@@ -14,7 +16,7 @@ ui::ResolvedColor resolved(PelyxRGBA color) {
 }
 
 PelyxTheme themeWithDestructive(std::uint32_t destructive) {
-    PelyxTheme theme = component_test::paletteTheme();
+    PelyxTheme theme = kit_test::paletteTheme();
     theme.light.set(PelyxColorToken::surface, PelyxRGBA::fromRgb(0xFFFFFF));
     theme.light.set(PelyxColorToken::textPrimary, PelyxRGBA::fromRgb(0x111111));
     theme.light.set(PelyxColorToken::destructive, PelyxRGBA::fromRgb(destructive));
@@ -34,7 +36,7 @@ ui::View identified(PelyxBanner banner) { return ui::View(std::move(banner)).acc
 
 TEST(PelyxBannerTests, ColoursComeFromASevenPercentTintOfTheSeverityRole) {
     const PelyxTheme theme = themeWithDestructive(0xFF3B30);
-    auto shown = component_test::host(
+    auto shown = kit_test::host(
         identified(PelyxBanner{.severity = PelyxBannerSeverity::error, .title = ui::Text("Sync failed")}),
         {.theme = theme});
     const PelyxRGBA background = PelyxRGBA::fromRgb(0xFFFFFF).mixed(PelyxRGBA::fromRgb(0xFF3B30), 0.07);
@@ -47,7 +49,7 @@ TEST(PelyxBannerTests, ColoursComeFromASevenPercentTintOfTheSeverityRole) {
 
 TEST(PelyxBannerTests, ASeverityColourTooFaintOnItsBackgroundGivesWayToTheForeground) {
     const PelyxTheme theme = themeWithDestructive(0xFFC8C8);
-    auto shown = component_test::host(
+    auto shown = kit_test::host(
         identified(PelyxBanner{.severity = PelyxBannerSeverity::error, .title = ui::Text("Sync failed")}),
         {.theme = theme});
     EXPECT_TRUE(isFilledWith(shown->displayList(), resolved(PelyxRGBA::fromRgb(0x111111)), 4));
@@ -56,19 +58,19 @@ TEST(PelyxBannerTests, ASeverityColourTooFaintOnItsBackgroundGivesWayToTheForegr
 }
 
 TEST(PelyxBannerTests, AMinimalBannerShowsTileSeverityWordAndTitleOnly) {
-    auto shown = component_test::host(
+    auto shown = kit_test::host(
         identified(PelyxBanner{.severity = PelyxBannerSeverity::warning, .title = ui::Text("Low disk")}));
     EXPECT_TRUE(shown->find(ui::bySymbol("exclamationmark.triangle.fill")).exists());
     EXPECT_EQ(shown->count(ui::byRole(ui::AccessibilityRole::button)), 0u);
-    EXPECT_TRUE(component_test::drawnText(shown->displayList(), "WARNING").has_value());
-    EXPECT_TRUE(component_test::drawnText(shown->displayList(), "Low disk").has_value());
+    EXPECT_TRUE(kit_test::drawnText(shown->displayList(), "WARNING").has_value());
+    EXPECT_TRUE(kit_test::drawnText(shown->displayList(), "Low disk").has_value());
 }
 
 TEST(PelyxBannerTests, IncreasedContrastMakesTheOutlineOpaque) {
     for (auto contrast : {ui::ColorSchemeContrast::standard, ui::ColorSchemeContrast::increased}) {
-        auto shown = component_test::host(
+        auto shown = kit_test::host(
             identified(PelyxBanner{.severity = PelyxBannerSeverity::success, .title = ui::Text("Saved")}),
-            {.contrast = contrast, .theme = component_test::paletteTheme()});
+            {.contrast = contrast, .theme = kit_test::paletteTheme()});
         auto strokes = shown->displayList().all<ui::display::StrokePath>();
         ASSERT_FALSE(strokes.empty());
         const double expected = contrast == ui::ColorSchemeContrast::increased ? 1.0 : 0.32;
@@ -80,12 +82,12 @@ TEST(PelyxBannerTests, AssistiveTechnologiesReadTheTextsTogetherThenTheButtons) 
     int retries = 0;
     int dismissals = 0;
     auto shown =
-        component_test::host(identified(PelyxBanner{.severity = PelyxBannerSeverity::error,
-                                                    .title = ui::Text("Sync failed"),
-                                                    .message = ui::Text("The server did not answer."),
-                                                    .action = PelyxBannerAction{ui::Text("Retry"), [&] { ++retries; }},
-                                                    .onDismiss = [&] { ++dismissals; }}),
-                             {.windowSize = {500, 300}});
+        kit_test::host(identified(PelyxBanner{.severity = PelyxBannerSeverity::error,
+                                              .title = ui::Text("Sync failed"),
+                                              .message = ui::Text("The server did not answer."),
+                                              .action = PelyxBannerAction{ui::Text("Retry"), [&] { ++retries; }},
+                                              .onDismiss = [&] { ++dismissals; }}),
+                       {.windowSize = {500, 300}});
     const std::string texts = "ERROR, Sync failed, The server did not answer.";
     EXPECT_TRUE(shown->find(ui::byLabel(texts)).exists());
     const std::string accessibility = shown->dumpAccessibility();
@@ -104,8 +106,8 @@ TEST(PelyxBannerTests, AssistiveTechnologiesReadTheTextsTogetherThenTheButtons) 
 
 TEST(PelyxBannerTests, DismissButtonIsPulledIntoTheTopTrailingCorner) {
     for (auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
-        auto shown = component_test::host(identified(PelyxBanner{.title = ui::Text("Saved"), .onDismiss = [] {}}),
-                                          {.layoutDirection = direction, .windowSize = {500, 300}});
+        auto shown = kit_test::host(identified(PelyxBanner{.title = ui::Text("Saved"), .onDismiss = [] {}}),
+                                    {.layoutDirection = direction, .windowSize = {500, 300}});
         const ui::Rect banner = shown->find(ui::byId("banner")).frame();
         const ui::Rect dismiss = shown->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::dismiss))).frame();
         // A 32-point button, 16 - 8 points from the trailing edge and 12 - 6 from the top.

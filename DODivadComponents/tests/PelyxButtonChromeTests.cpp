@@ -1,4 +1,4 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
 
 #include "DODivadComponents/PelyxButtonChrome.h"
 #include "DODivadComponents/PelyxButtonContrast.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-using component_test::Conditions;
+using kit_test::Conditions;
 
 const PelyxRGBA violet = PelyxRGBA::fromRgb(0x6B3FD9);
 const PelyxRGBA crimson = PelyxRGBA::fromRgb(0xC0182B);
@@ -60,10 +60,10 @@ class ChromeStyle : public testing::TestWithParam<StyleCase> {};
 // Only the kit's own override swaps the glass styles for bordered ones.
 TEST_P(ChromeStyle, IsGlassUnlessTheKitOverrideReducesTransparency) {
     const StyleCase& example = GetParam();
-    const auto shown = component_test::host(chromedButton(ui::Text("Save"), example.variant, std::nullopt),
-                                            {.reduceTransparency = example.kitOverride,
-                                             .systemReducesTransparency = example.systemReducesTransparency,
-                                             .theme = themeWithFills(violet)});
+    const auto shown = kit_test::host(chromedButton(ui::Text("Save"), example.variant, std::nullopt),
+                                      {.reduceTransparency = example.kitOverride,
+                                       .systemReducesTransparency = example.systemReducesTransparency,
+                                       .theme = themeWithFills(violet)});
     EXPECT_EQ(ui::buttonStyleName(*shown, ui::byLabel("Save")), example.style);
 }
 
@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PelyxButtonChrome, ProminentGlassIsTintedWithThePrimaryColourAndRegularGlassIsNot) {
     const auto glassTint = [](PelyxButtonVariant variant) {
-        const auto shown = component_test::host(chromedButton(ui::Text("Save"), variant, std::nullopt),
-                                                {.theme = themeWithFills(violet)});
+        const auto shown =
+            kit_test::host(chromedButton(ui::Text("Save"), variant, std::nullopt), {.theme = themeWithFills(violet)});
         return shown->displayList().all<ui::display::GlassRegion>().front()->tint;
     };
     EXPECT_EQ(glassTint(PelyxButtonVariant::prominent), ui::Color::fromHex(0x6B3FD9).resolve(ui::ColorScheme::light));
@@ -105,7 +105,7 @@ TEST_P(ChromeTint, ComesFromTheRoleAndVariant) {
     const ui::View button =
         chromedButton(ChromeProbe{.seen = seen}, example.variant, example.role, PelyxControlSize::large)
             .tint(ui::Color::orange);
-    component_test::host(button, {.theme = themeWithFills(violet)});
+    kit_test::host(button, {.theme = themeWithFills(violet)});
     EXPECT_EQ(seen->tint, example.expected);
     EXPECT_EQ(seen->controlSize, ui::ControlSize::large);
 }
@@ -125,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 ui::ResolvedColor labelColour(PelyxButtonVariant variant, std::optional<ui::ButtonRole> role,
                               const Conditions& conditions, bool isDisabled = false) {
-    const auto shown =
-        component_test::host(chromedButton(ui::Text("Save"), variant, role).disabled(isDisabled), conditions);
+    const auto shown = kit_test::host(chromedButton(ui::Text("Save"), variant, role).disabled(isDisabled), conditions);
     return shown->find(ui::byText("Save")).foregroundColor();
 }
 

@@ -1,4 +1,5 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 #include "DODivadComponents/PelyxButtonGroup.h"
 #include "DODivadComponents/PelyxIconButton.h"
@@ -29,7 +30,7 @@ TEST(PelyxButtonGroup, SpacesButtonsByTheDensityScaledStep) {
     for (const auto& row : table) {
         SCOPED_TRACE(rawValue(row.density));
         const auto shown =
-            component_test::host(group(ui::Axis::horizontal), {.theme = component_test::themeWithDensity(row.density)});
+            kit_test::host(group(ui::Axis::horizontal), {.theme = kit_test::themeWithDensity(row.density)});
         const ui::Rect like = shown->find(ui::byLabel("Like")).frame();
         const ui::Rect save = shown->find(ui::byLabel("Save")).frame();
         EXPECT_DOUBLE_EQ(save.minX() - like.maxX(), row.gap);
@@ -38,7 +39,7 @@ TEST(PelyxButtonGroup, SpacesButtonsByTheDensityScaledStep) {
 }
 
 TEST(PelyxButtonGroup, VerticalGroupCentresButtonsInAColumn) {
-    const auto shown = component_test::host(group(ui::Axis::vertical, PelyxSpacingStep::md));
+    const auto shown = kit_test::host(group(ui::Axis::vertical, PelyxSpacingStep::md));
     const ui::Rect like = shown->find(ui::byLabel("Like")).frame();
     const ui::Rect save = shown->find(ui::byLabel("Save")).frame();
     EXPECT_EQ(like.midX(), save.midX());
@@ -46,7 +47,7 @@ TEST(PelyxButtonGroup, VerticalGroupCentresButtonsInAColumn) {
 }
 
 TEST(PelyxButtonGroup, IsOneLabelledContainerWithReachableButtons) {
-    const auto shown = component_test::host(group(ui::Axis::horizontal));
+    const auto shown = kit_test::host(group(ui::Axis::horizontal));
     const ui::TestElement container = shown->find(ui::byLabel("Post actions"));
     EXPECT_EQ(container.role(), ui::AccessibilityRole::group);
     for (const char* label : {"Like", "Save", "More"})
@@ -54,20 +55,20 @@ TEST(PelyxButtonGroup, IsOneLabelledContainerWithReachableButtons) {
 }
 
 TEST(PelyxButtonGroup, BlendsItsGlassInOneContainerUnlessTransparencyIsReduced) {
-    const auto glass = component_test::host(group(ui::Axis::horizontal));
+    const auto glass = kit_test::host(group(ui::Axis::horizontal));
     const auto regions = glass->displayList().all<ui::display::GlassRegion>();
     ASSERT_EQ(regions.size(), 3u);
     EXPECT_NE(regions[0]->containerId, 0u);
     EXPECT_EQ(regions[0]->containerId, regions[2]->containerId);
     EXPECT_EQ(regions[0]->containerSpacing, 8);
 
-    const auto opaque = component_test::host(group(ui::Axis::horizontal), {.reduceTransparency = true});
+    const auto opaque = kit_test::host(group(ui::Axis::horizontal), {.reduceTransparency = true});
     EXPECT_TRUE(opaque->displayList().all<ui::display::GlassRegion>().empty());
     EXPECT_EQ(ui::buttonStyleName(*opaque, ui::byLabel("Like")), "bordered");
 }
 
 TEST(PelyxButtonGroup, WithoutALabelSpeaksNothingForTheGroup) {
-    const auto shown = component_test::host(PelyxButtonGroup{.content = actions()});
+    const auto shown = kit_test::host(PelyxButtonGroup{.content = actions()});
     EXPECT_TRUE(shown->find(ui::byLabel("Like")).exists());
     EXPECT_EQ(shown->count(ui::byLabel("Post actions")), 0u);
 }

@@ -1,4 +1,4 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
 
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadComponents/PelyxButtonGroup.h"
@@ -8,6 +8,7 @@
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/Legibility.h"
+#include "Platform/UI/TextContrast.h"
 #include "Platform/UI/UI.h"
 #include "tests/support/BuildFolders.h"
 
@@ -81,21 +82,16 @@ ui::View gallery(ui::View behind = buttonBackdrop()) {
 
 struct ButtonShot {
     const char* name;
-    component_test::Conditions conditions;
+    kit_test::Conditions conditions;
 };
 
 class ButtonGallery : public testing::TestWithParam<ButtonShot> {};
 
 TEST_P(ButtonGallery, IsDrawnForAPersonToJudge) {
     const ButtonShot& shot = GetParam();
-    component_test::Conditions conditions = shot.conditions;
+    kit_test::Conditions conditions = shot.conditions;
     conditions.windowSize = {760, 330};
-    ui::TestHost host(component_test::placed(gallery(), conditions),
-                      render::withQtText({.size = conditions.windowSize,
-                                          .environment = [conditions](ui::EnvironmentValues& environment) {
-                                              environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
-                                              environment.set<ui::ColorSchemeContrastKey>(conditions.contrast);
-                                          }}));
+    ui::TestHost host(kit_test::placed(gallery(), conditions), render::withQtText(kit_test::options(conditions)));
     const auto written = render::capture(host, render::screenshotPath("buttons", shot.name, build::binaryFolder()), 2);
     ASSERT_TRUE(written.ok());
     // Glass where transparency is allowed, none under the kit's override.
@@ -131,14 +127,11 @@ ui::DisplayList withoutLabels(ui::DisplayList list) {
 TEST(ButtonGallery, OpaqueFormsHideTheBackdropAndKeepTheirLabelsLegible) {
     for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
         SCOPED_TRACE(scheme == ui::ColorScheme::dark ? "dark" : "light");
-        const component_test::Conditions conditions{
+        const kit_test::Conditions conditions{
             .colorScheme = scheme, .reduceTransparency = true, .windowSize = {760, 330}};
         const auto drawnOver = [&](ui::View behind) {
-            ui::TestHost host(component_test::placed(gallery(std::move(behind)), conditions),
-                              render::withQtText({.size = conditions.windowSize,
-                                                  .environment = [scheme](ui::EnvironmentValues& environment) {
-                                                      environment.set<ui::ColorSchemeKey>(scheme);
-                                                  }}));
+            ui::TestHost host(kit_test::placed(gallery(std::move(behind)), conditions),
+                              render::withQtText(kit_test::options(conditions)));
             host.update();
             return host.displayList();
         };
@@ -164,7 +157,7 @@ TEST(ButtonGallery, OpaqueFormsHideTheBackdropAndKeepTheirLabelsLegible) {
             const auto label =
                 std::find_if(labels.begin(), labels.end(), [&](const auto& drawn) { return drawn.text == regular; });
             ASSERT_NE(label, labels.end()) << regular;
-            EXPECT_GE(label->contrast, 4.5) << regular;
+            EXPECT_GE(label->contrast, ui::minimumTextContrast) << regular;
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
 
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-using component_test::Conditions;
+using kit_test::Conditions;
 
 struct Clicks {
     std::shared_ptr<int> count = std::make_shared<int>(0);
@@ -25,7 +25,7 @@ std::size_t spinnerArcs(ui::TestHost& host) {
 TEST(PelyxButton, LoadingShowsASpinnerInPlaceOfTheSymbolAndBlocksClicks) {
     Clicks clicks;
     const auto loading =
-        component_test::host(PelyxButton("Save", clicks.action(), {.systemImage = "checkmark", .isLoading = true}));
+        kit_test::host(PelyxButton("Save", clicks.action(), {.systemImage = "checkmark", .isLoading = true}));
     EXPECT_EQ(loading->count(ui::bySymbol("checkmark")), 0u);
     EXPECT_EQ(spinnerArcs(*loading), 1u);
     const ui::TestElement button = loading->find(ui::byRole(ui::AccessibilityRole::button));
@@ -35,7 +35,7 @@ TEST(PelyxButton, LoadingShowsASpinnerInPlaceOfTheSymbolAndBlocksClicks) {
     button.tap();
     EXPECT_EQ(*clicks.count, 0);
 
-    const auto idle = component_test::host(PelyxButton("Save", clicks.action(), {.systemImage = "checkmark"}));
+    const auto idle = kit_test::host(PelyxButton("Save", clicks.action(), {.systemImage = "checkmark"}));
     EXPECT_EQ(idle->count(ui::bySymbol("checkmark")), 1u);
     EXPECT_EQ(spinnerArcs(*idle), 0u);
     EXPECT_EQ(idle->find(ui::byRole(ui::AccessibilityRole::button)).value(), "");
@@ -45,7 +45,7 @@ TEST(PelyxButton, LoadingShowsASpinnerInPlaceOfTheSymbolAndBlocksClicks) {
 
 TEST(PelyxButton, CallersDisabledStateBlocksClicks) {
     Clicks clicks;
-    const auto shown = component_test::host(PelyxButton("Save", clicks.action()).disabled(true));
+    const auto shown = kit_test::host(PelyxButton("Save", clicks.action()).disabled(true));
     shown->find(ui::byLabel("Save")).tap();
     EXPECT_EQ(*clicks.count, 0);
     EXPECT_FALSE(shown->find(ui::byLabel("Save")).isEnabled());
@@ -53,16 +53,16 @@ TEST(PelyxButton, CallersDisabledStateBlocksClicks) {
 
 TEST(PelyxButton, KeyTitlesAreLookedUpAndStringTitlesShownVerbatim) {
     // A looked-up title reads inline Markdown; a verbatim one shows its asterisks.
-    const auto keyed = component_test::host(PelyxButton(ui::LocalizedStringKey{"*Save*"}, [] {}));
+    const auto keyed = kit_test::host(PelyxButton(ui::LocalizedStringKey{"*Save*"}, [] {}));
     EXPECT_TRUE(keyed->find(ui::byText("Save")).exists());
-    const auto verbatim = component_test::host(PelyxButton(std::string("*Save*"), [] {}));
+    const auto verbatim = kit_test::host(PelyxButton(std::string("*Save*"), [] {}));
     EXPECT_TRUE(verbatim->find(ui::byText("*Save*")).exists());
 }
 
 TEST(PelyxButton, LongTitleStaysOnOneLine) {
     const std::string title = "Export every selected layer as a separate file";
-    const auto shown = component_test::host(
-        PelyxButton(title, [] {}, {.systemImage = "square.and.arrow.up"}).frame(160, std::nullopt));
+    const auto shown =
+        kit_test::host(PelyxButton(title, [] {}, {.systemImage = "square.and.arrow.up"}).frame(160, std::nullopt));
     const ui::TestElement text = shown->find(ui::byRole(ui::AccessibilityRole::button));
     EXPECT_EQ(text.label(), title);
     // One line of 13-point body text.
@@ -71,7 +71,7 @@ TEST(PelyxButton, LongTitleStaysOnOneLine) {
 
 TEST(PelyxButton, LargerSizesAreTaller) {
     const auto height = [](PelyxControlSize size) {
-        return component_test::host(PelyxButton("Go", [] {}, {.size = size}))->find(ui::byLabel("Go")).frame().height();
+        return kit_test::host(PelyxButton("Go", [] {}, {.size = size}))->find(ui::byLabel("Go")).frame().height();
     };
     EXPECT_LT(height(PelyxControlSize::small), height(PelyxControlSize::regular));
     EXPECT_LT(height(PelyxControlSize::regular), height(PelyxControlSize::large));
@@ -80,7 +80,7 @@ TEST(PelyxButton, LargerSizesAreTaller) {
 TEST(PelyxButton, ProminentDestructiveIsFilledWithTheDestructiveColour) {
     PelyxTheme theme("warm", "Warm");
     theme.light.set(PelyxColorToken::destructive, PelyxRGBA::fromRgb(0xFFC2C2));
-    const auto shown = component_test::host(
+    const auto shown = kit_test::host(
         PelyxButton("Delete", [] {}, {.variant = PelyxButtonVariant::prominent, .role = ui::ButtonRole::destructive}),
         {.theme = theme});
     const auto glass = shown->displayList().all<ui::display::GlassRegion>();
@@ -92,8 +92,8 @@ TEST(PelyxButton, ProminentDestructiveIsFilledWithTheDestructiveColour) {
 
 TEST(PelyxButton, SymbolLeadsTheTitleInBothDirections) {
     for (const auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
-        const auto shown = component_test::host(PelyxButton("Save", [] {}, {.systemImage = "checkmark"}),
-                                                {.layoutDirection = direction});
+        const auto shown =
+            kit_test::host(PelyxButton("Save", [] {}, {.systemImage = "checkmark"}), {.layoutDirection = direction});
         const double symbolX = shown->find(ui::bySymbol("checkmark")).frame().midX();
         const double titleX = shown->find(ui::byText("Save")).frame().midX();
         EXPECT_EQ(symbolX < titleX, direction == ui::LayoutDirection::leftToRight);
@@ -102,7 +102,7 @@ TEST(PelyxButton, SymbolLeadsTheTitleInBothDirections) {
 
 TEST(PelyxButton, GrowsWithTheTextSize) {
     const auto width = [](ui::DynamicTypeSize size) {
-        return component_test::host(PelyxButton("Save", [] {}), {.textSize = size})
+        return kit_test::host(PelyxButton("Save", [] {}), {.textSize = size})
             ->find(ui::byLabel("Save"))
             .frame()
             .width();

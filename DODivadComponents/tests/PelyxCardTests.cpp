@@ -1,11 +1,12 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 #include "DODivadComponents/PelyxCard.h"
 #include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>
 
-using component_test::Conditions;
+using kit_test::Conditions;
 
 namespace {
 
@@ -19,14 +20,13 @@ ui::View identified(PelyxCard card) { return ui::View(std::move(card)).accessibi
 }  // namespace
 
 TEST(PelyxCardTests, ContentBlockHugsItsTextUnlessAFooterOrMediaStretchesIt) {
-    auto bare = component_test::host(identified(PelyxCard{.content = ui::Text("abcd")}));
+    auto bare = kit_test::host(identified(PelyxCard{.content = ui::Text("abcd")}));
     EXPECT_EQ(bare->find(ui::byId("card")).frame().size, (ui::Size{26 + 32, bodyLine + 32}));
 
-    auto withFooter =
-        component_test::host(identified(PelyxCard{.content = ui::Text("abcd"), .footer = ui::Text("ef")}));
+    auto withFooter = kit_test::host(identified(PelyxCard{.content = ui::Text("abcd"), .footer = ui::Text("ef")}));
     EXPECT_EQ(withFooter->find(ui::byId("card")).frame().width(), 600);
 
-    auto withMedia = component_test::host(
+    auto withMedia = kit_test::host(
         identified(PelyxCard{.media = ui::Color::blue.frame(std::nullopt, 40), .content = ui::Text("abcd")}));
     const ui::Rect card = withMedia->find(ui::byId("card")).frame();
     EXPECT_EQ(card.width(), 600);
@@ -40,7 +40,7 @@ TEST(PelyxCardTests, FooterSitsBelowAHairlineWithItsOwnVerticalPadding) {
         double footerPadding;  // the larger of xs (8) and three quarters of the inset
     };
     for (const Case& c : {Case{PelyxSpacingStep::md, 16, 12}, Case{PelyxSpacingStep::xxs, 4, 8}}) {
-        auto shown = component_test::host(
+        auto shown = kit_test::host(
             identified(PelyxCard{.padding = c.padding, .content = ui::Text("abcd"), .footer = ui::Text("ef")}));
         const ui::Rect card = shown->find(ui::byId("card")).frame();
         const ui::Rect footer = shown->find(ui::byText("ef")).frame();
@@ -52,25 +52,23 @@ TEST(PelyxCardTests, FooterSitsBelowAHairlineWithItsOwnVerticalPadding) {
 }
 
 TEST(PelyxCardTests, HeaderIsAHeadingAboveTheContentAndAnEmptyHeaderIsAbsent) {
-    auto titled =
-        component_test::host(identified(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("2 guests")}));
+    auto titled = kit_test::host(identified(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("2 guests")}));
     EXPECT_TRUE(titled->find(ui::byText("Loft")).traits().contains(ui::AccessibilityTraits::isHeader));
     const double gap =
         titled->find(ui::byText("2 guests")).frame().minY() - titled->find(ui::byText("Loft")).frame().maxY();
     EXPECT_DOUBLE_EQ(gap, 8);  // the theme's xs spacing
     EXPECT_EQ(titled->find(ui::byText("Loft")).font().weight, 600);
 
-    auto untitled =
-        component_test::host(identified(PelyxCard{.header = ui::EmptyView(), .content = ui::Text("2 guests")}));
+    auto untitled = kit_test::host(identified(PelyxCard{.header = ui::EmptyView(), .content = ui::Text("2 guests")}));
     EXPECT_EQ(untitled->find(ui::byId("card")).frame().height(), bodyLine + 32);
     EXPECT_EQ(untitled->find(ui::byText("2 guests")).frame().minY() - untitled->find(ui::byId("card")).frame().minY(),
               16);
 }
 
 TEST(PelyxCardTests, PaddingsFollowTheThemesDensity) {
-    Conditions compact{.theme = component_test::themeWithDensity(PelyxDensity::compact)};
+    Conditions compact{.theme = kit_test::themeWithDensity(PelyxDensity::compact)};
     auto shown =
-        component_test::host(identified(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("abcd")}), compact);
+        kit_test::host(identified(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("abcd")}), compact);
     const ui::Rect card = shown->find(ui::byId("card")).frame();
     const ui::Rect header = shown->find(ui::byText("Loft")).frame();
     const ui::Rect content = shown->find(ui::byText("abcd")).frame();
@@ -79,32 +77,32 @@ TEST(PelyxCardTests, PaddingsFollowTheThemesDensity) {
 }
 
 TEST(PelyxCardTests, FloatingCardsAreOnGlassThatReactsOnlyWhenTheCardIsAButton) {
-    auto still = component_test::host(PelyxCard{.style = PelyxCardStyle::floating, .content = ui::Text("a")});
+    auto still = kit_test::host(PelyxCard{.style = PelyxCardStyle::floating, .content = ui::Text("a")});
     auto glass = still->displayList().all<ui::display::GlassRegion>();
     ASSERT_EQ(glass.size(), 1u);
     EXPECT_FALSE(glass.front()->isInteractive);
     EXPECT_FALSE(glass.front()->tint.has_value());
 
     auto tappable =
-        component_test::host(PelyxCard{.style = PelyxCardStyle::floating, .action = [] {}, .content = ui::Text("a")});
+        kit_test::host(PelyxCard{.style = PelyxCardStyle::floating, .action = [] {}, .content = ui::Text("a")});
     glass = tappable->displayList().all<ui::display::GlassRegion>();
     ASSERT_EQ(glass.size(), 1u);
     EXPECT_TRUE(glass.front()->isInteractive);
 
-    auto opaque = component_test::host(PelyxCard{.content = ui::Text("a")});
+    auto opaque = kit_test::host(PelyxCard{.content = ui::Text("a")});
     EXPECT_TRUE(opaque->displayList().all<ui::display::GlassRegion>().empty());
 
     for (Conditions conditions :
          {Conditions{.reduceTransparency = true}, Conditions{.systemReducesTransparency = true}}) {
         auto reduced =
-            component_test::host(PelyxCard{.style = PelyxCardStyle::floating, .content = ui::Text("a")}, conditions);
+            kit_test::host(PelyxCard{.style = PelyxCardStyle::floating, .content = ui::Text("a")}, conditions);
         EXPECT_TRUE(reduced->displayList().all<ui::display::GlassRegion>().empty());
     }
 }
 
 TEST(PelyxCardTests, TappableCardDimsWhilePressedAndRunsOnlyWhenReleasedInside) {
     int runs = 0;
-    auto shown = component_test::host(identified(PelyxCard{.action = [&] { ++runs; }, .content = ui::Text("Open")}));
+    auto shown = kit_test::host(identified(PelyxCard{.action = [&] { ++runs; }, .content = ui::Text("Open")}));
     const ui::Rect card = shown->find(ui::byId("card")).frame();
     const ui::Point centre{card.midX(), card.midY()};
 
@@ -122,8 +120,7 @@ TEST(PelyxCardTests, TappableCardDimsWhilePressedAndRunsOnlyWhenReleasedInside) 
 }
 
 TEST(PelyxCardTests, CardWithoutActionIsAContainerOfItsParts) {
-    auto shown =
-        component_test::host(identified(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("2 guests")}));
+    auto shown = kit_test::host(identified(PelyxCard{.header = ui::Text("Loft"), .content = ui::Text("2 guests")}));
     EXPECT_FALSE(shown->find(ui::byId("card")).traits().contains(ui::AccessibilityTraits::isButton));
     EXPECT_TRUE(shown->find(ui::byText("Loft").within(ui::byId("card"))).exists());
     EXPECT_TRUE(shown->find(ui::byText("2 guests").within(ui::byId("card"))).exists());

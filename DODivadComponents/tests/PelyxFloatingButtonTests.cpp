@@ -1,4 +1,5 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 #include "DODivadComponents/PelyxFloatingButton.h"
 #include "Platform/UI/UI.h"
@@ -8,7 +9,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using component_test::Conditions;
+using kit_test::Conditions;
 
 // A 400 x 300 board (at 100, 50 in the 600 x 400 window) whose button toggles the floating button.
 struct Board : ui::Component<Board> {
@@ -51,7 +52,7 @@ TEST(PelyxFloatingButton, SitsMediumSpacingInsideTheContentAtItsPosition) {
     };
     for (const auto& row : table) {
         SCOPED_TRACE(std::string(rawValue(row.position)) + " " + row.horizontal);
-        const auto shown = component_test::host(Board{.position = row.position}, {.layoutDirection = row.direction});
+        const auto shown = kit_test::host(Board{.position = row.position}, {.layoutDirection = row.direction});
         const ui::Rect button = floatingFrame(*shown);
         if (std::string_view(row.horizontal) == "left")
             EXPECT_EQ(button.minX(), content.minX() + 16);
@@ -64,19 +65,18 @@ TEST(PelyxFloatingButton, SitsMediumSpacingInsideTheContentAtItsPosition) {
 }
 
 TEST(PelyxFloatingButton, ComfortableDensityMovesItNineteenPointsIn) {
-    const auto shown =
-        component_test::host(Board{}, {.theme = component_test::themeWithDensity(PelyxDensity::comfortable)});
+    const auto shown = kit_test::host(Board{}, {.theme = kit_test::themeWithDensity(PelyxDensity::comfortable)});
     EXPECT_EQ(floatingFrame(*shown).maxX(), 500 - 19);
 }
 
 TEST(PelyxFloatingButton, ExtendedIsACapsuleWithTitleOtherwiseACircleThatOnlySpeaksIt) {
-    const auto circle = component_test::host(Board{});
+    const auto circle = kit_test::host(Board{});
     EXPECT_EQ(circle->count(ui::byText("New note")), 0u);
     EXPECT_EQ(circle->find(ui::byLabel("New note")).hint(), "New note");
     const ui::Path& round = circle->displayList().all<ui::display::GlassRegion>().front()->shape;
     EXPECT_EQ(round.primitive(), ui::Path::Primitive::ellipse);
 
-    const auto capsule = component_test::host(Board{.isExtended = true});
+    const auto capsule = kit_test::host(Board{.isExtended = true});
     EXPECT_TRUE(capsule->find(ui::byText("New note")).exists());
     EXPECT_TRUE(capsule->find(ui::bySymbol("plus")).exists());
     const ui::Rect bezel = floatingFrame(*capsule);
@@ -84,15 +84,15 @@ TEST(PelyxFloatingButton, ExtendedIsACapsuleWithTitleOtherwiseACircleThatOnlySpe
 }
 
 TEST(PelyxFloatingButton, IsProminentGlassTintedWithThePrimaryColour) {
-    const auto shown = component_test::host(Board{}, {.theme = component_test::paletteTheme()});
+    const auto shown = kit_test::host(Board{}, {.theme = kit_test::paletteTheme()});
     const auto glass = shown->displayList().all<ui::display::GlassRegion>();
     ASSERT_EQ(glass.size(), 1u);
-    EXPECT_EQ(glass.front()->tint, component_test::roleColor(component_test::paletteTheme(), PelyxColorToken::primary));
+    EXPECT_EQ(glass.front()->tint, kit_test::roleColor(kit_test::paletteTheme(), PelyxColorToken::primary));
 }
 
 TEST(PelyxFloatingButton, RunsItsActionAndLeavesTheContentInteractive) {
     const Board board;
-    const auto shown = component_test::host(board);
+    const auto shown = kit_test::host(board);
     shown->find(ui::byLabel("New note")).tap();
     EXPECT_EQ(*board.created, 1);
     shown->find(ui::byLabel("Toggle")).tap();
@@ -118,7 +118,7 @@ Frame appearance(ui::TestHost& host) {
 TEST(PelyxFloatingButton, ScalesAndFadesInWithASpringOrOnlyFadesUnderReduceMotion) {
     for (const bool reduceMotion : {false, true}) {
         SCOPED_TRACE(reduceMotion);
-        const auto shown = component_test::host(Board{.startsPresented = false}, {.reduceMotion = reduceMotion});
+        const auto shown = kit_test::host(Board{.startsPresented = false}, {.reduceMotion = reduceMotion});
         shown->find(ui::byLabel("Toggle")).tap();
         shown->advance(30ms);
         const Frame entering = appearance(*shown);

@@ -1,4 +1,4 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
 
 #include "DODivadComponents/PelyxIconButton.h"
 #include "DODivadComponents/PelyxIconButtonMetrics.h"
@@ -17,7 +17,7 @@ PelyxIconButton trashButton(
 
 TEST(PelyxIconButton, SpeaksAndShowsItsLabelNotTheSymbolName) {
     int deleted = 0;
-    const auto shown = component_test::host(trashButton(PelyxControlSize::regular, [&deleted] { ++deleted; }));
+    const auto shown = kit_test::host(trashButton(PelyxControlSize::regular, [&deleted] { ++deleted; }));
     const ui::TestElement button = shown->find(ui::byRole(ui::AccessibilityRole::button));
     EXPECT_EQ(button.label(), "Delete");
     EXPECT_EQ(button.hint(), "Delete");  // the tooltip
@@ -34,7 +34,7 @@ TEST(PelyxIconButton, KeepsTheGlyphFrameAndTheMinimumHitTarget) {
     } table[] = {{PelyxControlSize::small, 16}, {PelyxControlSize::regular, 18}, {PelyxControlSize::large, 21}};
     for (const auto& row : table) {
         SCOPED_TRACE(rawValue(row.size));
-        const auto shown = component_test::host(trashButton(row.size));
+        const auto shown = kit_test::host(trashButton(row.size));
         const ui::Rect button = shown->find(ui::byLabel("Delete")).frame();
         EXPECT_GE(button.width(), 24);
         EXPECT_GE(button.height(), 24);
@@ -49,9 +49,9 @@ TEST(PelyxIconButton, KeepsTheGlyphFrameAndTheMinimumHitTarget) {
 TEST(PelyxIconButton, TakesClicksAcrossTheHitTargetWhereTheBezelIsSmaller) {
     int deleted = 0;
     // The bordered small bezel is 20 points: the 24-point target frame leaves 2 points each side.
-    const auto shown = component_test::host(
-        ui::HStack(0, {trashButton(PelyxControlSize::small, [&deleted] { ++deleted; }), ui::Text("|")}),
-        {.reduceTransparency = true});
+    const auto shown =
+        kit_test::host(ui::HStack(0, {trashButton(PelyxControlSize::small, [&deleted] { ++deleted; }), ui::Text("|")}),
+                       {.reduceTransparency = true});
     const ui::Rect bezel = shown->find(ui::byLabel("Delete")).frame();
     EXPECT_EQ(bezel.width(), 20);
     EXPECT_DOUBLE_EQ(shown->find(ui::byText("|")).frame().minX() - bezel.maxX(), 2);
@@ -60,7 +60,7 @@ TEST(PelyxIconButton, TakesClicksAcrossTheHitTargetWhereTheBezelIsSmaller) {
 }
 
 TEST(PelyxIconButton, UnderTheKitOverrideIsABorderedCircle) {
-    const auto shown = component_test::host(trashButton(), {.reduceTransparency = true});
+    const auto shown = kit_test::host(trashButton(), {.reduceTransparency = true});
     EXPECT_EQ(ui::buttonStyleName(*shown, ui::byLabel("Delete")), "bordered");
     EXPECT_TRUE(shown->displayList().all<ui::display::GlassRegion>().empty());
     EXPECT_EQ(shown->displayList().all<ui::display::FillPath>().front()->path.primitive(),
@@ -70,12 +70,12 @@ TEST(PelyxIconButton, UnderTheKitOverrideIsABorderedCircle) {
 TEST(PelyxIconButton, ProminentDestructiveSymbolReadsOnTheDestructiveFill) {
     PelyxTheme theme("pale", "Pale");
     theme.light.set(PelyxColorToken::destructive, PelyxRGBA::fromRgb(0xFFD0D0));
-    const auto shown = component_test::host(PelyxIconButton{.systemImage = "trash",
-                                                            .label = ui::Text("Delete"),
-                                                            .variant = PelyxButtonVariant::prominent,
-                                                            .role = ui::ButtonRole::destructive,
-                                                            .action = [] {}},
-                                            {.theme = theme});
+    const auto shown = kit_test::host(PelyxIconButton{.systemImage = "trash",
+                                                      .label = ui::Text("Delete"),
+                                                      .variant = PelyxButtonVariant::prominent,
+                                                      .role = ui::ButtonRole::destructive,
+                                                      .action = [] {}},
+                                      {.theme = theme});
     EXPECT_EQ(shown->displayList().all<ui::display::DrawSymbol>().front()->primary.color,
               (ui::ResolvedColor{0.043f, 0.043f, 0.059f, 1}));
 }

@@ -1,4 +1,5 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 #include "DODivadComponents/PelyxPanel.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -9,7 +10,7 @@
 
 #include <memory>
 
-using component_test::Conditions;
+using kit_test::Conditions;
 
 namespace {
 
@@ -45,7 +46,7 @@ struct ResizablePanel : ui::Component<ResizablePanel> {
 std::unique_ptr<ui::TestHost> showPanel(const std::shared_ptr<PanelCaller>& caller, Conditions conditions = {},
                                         bool isClosable = true) {
     conditions.windowSize = {900, 800};
-    return component_test::host(ResizablePanel{.caller = caller, .isClosable = isClosable}, conditions);
+    return kit_test::host(ResizablePanel{.caller = caller, .isClosable = isClosable}, conditions);
 }
 
 ui::TestElement handle(ui::TestHost& host) {
@@ -94,7 +95,7 @@ TEST(PelyxPanelTests, ArrowKeysResizeByTheMediumSpacing) {
     shown->pressKey(ui::KeyEquivalent::leftArrow);
     EXPECT_EQ(caller->writes.back(), (ui::Size{300, 200}));
 
-    auto compact = showPanel(caller, {.theme = component_test::themeWithDensity(PelyxDensity::compact)});
+    auto compact = showPanel(caller, {.theme = kit_test::themeWithDensity(PelyxDensity::compact)});
     handle(*compact).focus();
     compact->pressKey(ui::KeyEquivalent::downArrow);
     EXPECT_EQ(caller->writes.back(), (ui::Size{300, 213}));  // 16 x 0.8, rounded
@@ -117,8 +118,8 @@ TEST(PelyxPanelTests, AccessibilityAdjustmentGrowsBothSidesUpToTheMaximum) {
 }
 
 TEST(PelyxPanelTests, WithoutASizeBindingThereIsNoHandleAndNoFixedFrame) {
-    auto shown = component_test::host(ui::View(PelyxPanel{.title = ui::Text("Layers"), .content = ui::Text("Transit")})
-                                          .accessibilityIdentifier("panel"));
+    auto shown = kit_test::host(ui::View(PelyxPanel{.title = ui::Text("Layers"), .content = ui::Text("Transit")})
+                                    .accessibilityIdentifier("panel"));
     EXPECT_FALSE(handle(*shown).exists());
     // Header (the 44-point placeholder and 4 points above and below), hairline, padded content.
     EXPECT_DOUBLE_EQ(shown->find(ui::byId("panel")).frame().height(), 52 + 1 + 15.6 + 32);

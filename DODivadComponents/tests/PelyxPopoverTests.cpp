@@ -1,11 +1,11 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
 
 #include "DODivadComponents/PelyxPopoverChrome.h"
 #include "Platform/UI/Color.h"
 
 #include <gtest/gtest.h>
 
-using component_test::Conditions;
+using kit_test::Conditions;
 
 TEST(PelyxPopoverAdaptationTests, OnlyCompactTouchSpacesThatDoNotStayAPopoverGetACloseButton) {
     for (PelyxPopoverAdaptation adaptation : allCases<PelyxPopoverAdaptation>) {
@@ -19,14 +19,14 @@ TEST(PelyxPopoverAdaptationTests, OnlyCompactTouchSpacesThatDoNotStayAPopoverGet
 }
 
 TEST(PelyxPopoverChromeTests, WithoutTitleTheContentStandsAlone) {
-    auto shown = component_test::host(
+    auto shown = kit_test::host(
         ui::View(PelyxPopoverChrome{.content = ui::Color::blue.frame(220, 60).accessibilityIdentifier("content")})
             .accessibilityIdentifier("popover"));
     EXPECT_EQ(shown->find(ui::byId("popover")).frame(), shown->find(ui::byId("content")).frame());
 }
 
 TEST(PelyxPopoverChromeTests, ATitleIsAHeadingWithTheContentRightBelowIt) {
-    auto shown = component_test::host(
+    auto shown = kit_test::host(
         ui::View(PelyxPopoverChrome{.title = ui::Text("Price details"),
                                     .content = ui::Color::blue.frame(220, 60).accessibilityIdentifier("content")})
             .accessibilityIdentifier("popover"));

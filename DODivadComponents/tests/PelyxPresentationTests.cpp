@@ -1,4 +1,4 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
 
 #include "DODivadComponents/PelyxAlertModifier.h"
 #include "DODivadComponents/PelyxPopover.h"
@@ -40,7 +40,7 @@ struct Presenter : ui::Component<Presenter> {
 
 std::unique_ptr<ui::TestHost> present(const std::shared_ptr<PresentationCaller>& caller,
                                       std::function<ui::View(ui::View, ui::Binding<bool>)> attach) {
-    return component_test::host(Presenter{.caller = caller, .attach = std::move(attach)}, {.windowSize = {800, 600}});
+    return kit_test::host(Presenter{.caller = caller, .attach = std::move(attach)}, {.windowSize = {800, 600}});
 }
 
 std::function<ui::View(ui::View, ui::Binding<bool>)> sheetWith(PelyxSheetConfiguration configuration,

@@ -1,4 +1,5 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 #include "DODivadComponents/PelyxProgress.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -7,7 +8,7 @@
 
 #include <cmath>
 
-using component_test::Conditions;
+using kit_test::Conditions;
 using namespace std::chrono_literals;
 
 namespace {
@@ -16,14 +17,14 @@ namespace {
 constexpr ui::ResolvedColor fillColor{0.2f, 0.4f, 0.8f, 1};
 
 PelyxTheme progressTheme() {
-    PelyxTheme theme = component_test::paletteTheme();
+    PelyxTheme theme = kit_test::paletteTheme();
     theme.light.set(PelyxColorToken::primary, PelyxRGBA(0.2, 0.4, 0.8, 1));
     return theme;
 }
 
 std::unique_ptr<ui::TestHost> show(PelyxProgress progress, Conditions conditions = {}, double width = 300) {
     conditions.theme = progressTheme();
-    return component_test::host(ui::View(std::move(progress)).frame(width, std::nullopt), conditions);
+    return kit_test::host(ui::View(std::move(progress)).frame(width, std::nullopt), conditions);
 }
 
 std::vector<ui::Rect> filledRects(ui::TestHost& host) {

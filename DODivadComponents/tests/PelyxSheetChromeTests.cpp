@@ -1,4 +1,4 @@
-#include "ComponentTestSupport.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 #include "DODivadComponents/PelyxSheetChrome.h"
 

@@ -1,4 +1,5 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 #include "DODivadComponents/PelyxSplitButton.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -32,7 +33,7 @@ const std::string moreActions = PelyxL10n::string(PelyxL10n::Key::moreActions);
 
 TEST(PelyxSplitButton, TitleRunsThePrimaryActionWithoutOpeningTheMenu) {
     const Ran ran;
-    const auto shown = component_test::host(sendButton(ran));
+    const auto shown = kit_test::host(sendButton(ran));
     shown->find(ui::byLabel("Send")).tap();
     EXPECT_EQ(ran["send"], 1);
     EXPECT_FALSE(shown->find(ui::byLabel("Send later")).exists());
@@ -40,7 +41,7 @@ TEST(PelyxSplitButton, TitleRunsThePrimaryActionWithoutOpeningTheMenu) {
 
 TEST(PelyxSplitButton, IndicatorOpensTheMenuWhoseItemsRunOnlyTheirOwnAction) {
     const Ran ran;
-    const auto shown = component_test::host(sendButton(ran));
+    const auto shown = kit_test::host(sendButton(ran));
     const ui::TestElement indicator = shown->find(ui::byLabel(moreActions));
     EXPECT_EQ(indicator.role(), ui::AccessibilityRole::popUpButton);
     indicator.tap();
@@ -54,7 +55,7 @@ TEST(PelyxSplitButton, IndicatorOpensTheMenuWhoseItemsRunOnlyTheirOwnAction) {
 TEST(PelyxSplitButton, IndicatorSpeaksTheCallersMenuLabel) {
     PelyxSplitButton button = sendButton(Ran());
     button.menuLabel = ui::Text("Sending options");
-    const auto shown = component_test::host(button);
+    const auto shown = kit_test::host(button);
     EXPECT_TRUE(shown->find(ui::byLabel("Sending options")).exists());
     EXPECT_FALSE(shown->find(ui::byLabel(moreActions)).exists());
 }
@@ -62,31 +63,31 @@ TEST(PelyxSplitButton, IndicatorSpeaksTheCallersMenuLabel) {
 TEST(PelyxSplitButton, ProminentLabelFollowsTheButtonContrastRule) {
     PelyxTheme theme("pale", "Pale");
     theme.light.set(PelyxColorToken::primary, PelyxRGBA::fromRgb(0xF2F2F2));
-    const auto prominent = component_test::host(sendButton(Ran(), PelyxButtonVariant::prominent), {.theme = theme});
+    const auto prominent = kit_test::host(sendButton(Ran(), PelyxButtonVariant::prominent), {.theme = theme});
     EXPECT_EQ(prominent->find(ui::byText("Send")).foregroundColor(), (ui::ResolvedColor{0.043f, 0.043f, 0.059f, 1}));
-    const auto regular = component_test::host(sendButton(Ran()), {.theme = theme});
+    const auto regular = kit_test::host(sendButton(Ran()), {.theme = theme});
     EXPECT_NE(regular->find(ui::byText("Send")).foregroundColor(), (ui::ResolvedColor{0.043f, 0.043f, 0.059f, 1}));
 }
 
 TEST(PelyxSplitButton, ProminentIsTintedWithThePrimaryColourAndRegularIsNot) {
-    const PelyxTheme theme = component_test::paletteTheme();
+    const PelyxTheme theme = kit_test::paletteTheme();
     const auto tints = [&](PelyxButtonVariant variant) {
-        const auto shown = component_test::host(sendButton(Ran(), variant), {.theme = theme});
+        const auto shown = kit_test::host(sendButton(Ran(), variant), {.theme = theme});
         std::vector<std::optional<ui::ResolvedColor>> found;
         for (const auto* region : shown->displayList().all<ui::display::GlassRegion>()) found.push_back(region->tint);
         return found;
     };
     const auto prominent = tints(PelyxButtonVariant::prominent);
     ASSERT_FALSE(prominent.empty());
-    for (const auto& tint : prominent) EXPECT_EQ(tint, component_test::roleColor(theme, PelyxColorToken::primary));
+    for (const auto& tint : prominent) EXPECT_EQ(tint, kit_test::roleColor(theme, PelyxColorToken::primary));
     const auto regular = tints(PelyxButtonVariant::regular);
     ASSERT_FALSE(regular.empty());
     for (const auto& tint : regular) EXPECT_EQ(tint, std::nullopt);
 }
 
 TEST(PelyxSplitButton, KeepsItsNaturalWidthInANarrowContainer) {
-    const auto natural = component_test::host(sendButton(Ran()));
-    const auto narrow = component_test::host(sendButton(Ran()).frame(40, std::nullopt));
+    const auto natural = kit_test::host(sendButton(Ran()));
+    const auto narrow = kit_test::host(sendButton(Ran()).frame(40, std::nullopt));
     EXPECT_EQ(narrow->find(ui::byText("Send")).frame().size, natural->find(ui::byText("Send")).frame().size);
     EXPECT_EQ(narrow->find(ui::byLabel("Send")).frame().width(), natural->find(ui::byLabel("Send")).frame().width());
 }

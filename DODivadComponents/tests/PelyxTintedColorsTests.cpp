@@ -1,4 +1,5 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 #include "DODivadComponents/PelyxBadgeTone.h"
 #include "DODivadComponents/PelyxIconTile.h"
@@ -166,7 +167,7 @@ TEST(PelyxIconTile, KeepsAtLeastSixteenPointsAndScalesGlyphAndCorner) {
                  {40, 40}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.size);
-        const auto shown = component_test::host(PelyxIconTile("bolt.fill", PelyxBadgeTone::warning, row.size));
+        const auto shown = kit_test::host(PelyxIconTile("bolt.fill", PelyxBadgeTone::warning, row.size));
         const ui::DisplayList& list = shown->displayList();
         ASSERT_EQ(list.all<ui::display::DrawSymbol>().size(), 1u);
         const auto& symbol = *list.all<ui::display::DrawSymbol>().front();
@@ -182,9 +183,9 @@ TEST(PelyxIconTile, KeepsAtLeastSixteenPointsAndScalesGlyphAndCorner) {
 }
 
 TEST(PelyxIconTile, ColoursComeFromTheTonesSwatchOrTheNeutralGreys) {
-    const PelyxTheme theme = component_test::paletteTheme();
+    const PelyxTheme theme = kit_test::paletteTheme();
     const auto colours = [&](PelyxBadgeTone tone) {
-        const auto shown = component_test::host(PelyxIconTile("star.fill", tone, 32), {.theme = theme});
+        const auto shown = kit_test::host(PelyxIconTile("star.fill", tone, 32), {.theme = theme});
         const ui::DisplayList& list = shown->displayList();
         return std::pair{list.all<ui::display::FillPath>().front()->paint.color,
                          list.all<ui::display::DrawSymbol>().front()->primary.color};
@@ -199,8 +200,8 @@ TEST(PelyxIconTile, ColoursComeFromTheTonesSwatchOrTheNeutralGreys) {
 
 TEST(PelyxIconTile, IsHiddenFromAccessibility) {
     const auto shown =
-        component_test::host(ui::HStack({PelyxIconTile("bolt.fill", PelyxBadgeTone::accent, 24), ui::Text("Power")})
-                                 .accessibilityElement(ui::AccessibilityChildBehavior::combine));
+        kit_test::host(ui::HStack({PelyxIconTile("bolt.fill", PelyxBadgeTone::accent, 24), ui::Text("Power")})
+                           .accessibilityElement(ui::AccessibilityChildBehavior::combine));
     EXPECT_EQ(shown->accessibilityTree().dump().find("bolt"), std::string::npos);
 }
 

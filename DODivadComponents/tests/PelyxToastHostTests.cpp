@@ -1,4 +1,5 @@
-#include "ComponentTestSupport.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/DrawnText.h"
 
 #include "DODivadComponents/PelyxToastHost.h"
 #include "DODivadComponents/PelyxToastView.h"
@@ -8,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using component_test::Conditions;
+using kit_test::Conditions;
 using namespace std::chrono_literals;
 
 namespace {
@@ -33,7 +34,7 @@ TEST(PelyxToastHostTests, AFullToastShowsSymbolTextActionAndCloseButtonInOrder) 
     center->show(PelyxToast(
         "3 files",
         {.title = "Uploaded", .systemImage = "checkmark.circle", .action = PelyxToastAction("Undo", [] {})}));
-    auto shown = component_test::host(screen(center));
+    auto shown = kit_test::host(screen(center));
     shown->advance(1s);
 
     auto toast = shown->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::notification)));
@@ -67,7 +68,7 @@ TEST(PelyxToastHostTests, TrailingPaddingDependsOnTheButtonsAToastHas) {
                          {.action = c.hasAction ? std::optional(PelyxToastAction("Undo", [] {})) : std::nullopt});
         PelyxToastView view{.toast = toast, .onAction = [] {}};
         if (c.hasDismiss) view.onDismiss = [] {};
-        auto shown = component_test::host(identified(view));
+        auto shown = kit_test::host(identified(view));
         const ui::Rect frame = shown->find(ui::byId("toast")).frame();
         // Every button's hit target is at least 24 points wide around its centre.
         const double lastButtonEnd = c.hasDismiss ? shown->find(ui::byLabel(dismissLabel())).frame().midX() + 12
@@ -82,27 +83,27 @@ TEST(PelyxToastHostTests, TrailingPaddingDependsOnTheButtonsAToastHas) {
 
 TEST(PelyxToastHostTests, AnEmptyTitleShowsTheMessageAloneAtMediumWeight) {
     for (std::optional<std::string> title : {std::optional<std::string>(""), std::optional<std::string>()}) {
-        auto shown = component_test::host(
+        auto shown = kit_test::host(
             identified(PelyxToastView{.toast = PelyxToast("Saved", {.title = title}), .onAction = [] {}}));
         EXPECT_EQ(shown->find(ui::byText("Saved")).font().weight, 500);
-        EXPECT_EQ(component_test::drawnText(shown->displayList(), "Saved")->opacity, 1);
+        EXPECT_EQ(kit_test::drawnText(shown->displayList(), "Saved")->opacity, 1);
         EXPECT_EQ(shown->count(ui::byRole(ui::AccessibilityRole::staticText)), 1u);
     }
 }
 
 TEST(PelyxToastHostTests, UnderATitleTheMessageIsDimmed) {
-    auto shown = component_test::host(
+    auto shown = kit_test::host(
         identified(PelyxToastView{.toast = PelyxToast("3 files", {.title = "Uploaded"}), .onAction = [] {}}));
     EXPECT_EQ(shown->find(ui::byText("3 files")).font().weight, 400);
-    EXPECT_DOUBLE_EQ(component_test::drawnText(shown->displayList(), "3 files")->opacity, 0.8);
-    EXPECT_EQ(component_test::drawnText(shown->displayList(), "Uploaded")->opacity, 1);
+    EXPECT_DOUBLE_EQ(kit_test::drawnText(shown->displayList(), "3 files")->opacity, 0.8);
+    EXPECT_EQ(kit_test::drawnText(shown->displayList(), "Uploaded")->opacity, 1);
 }
 
 TEST(PelyxToastHostTests, NewestToastIsLowestForBothPlacements) {
     for (auto placement : {PelyxToastPlacement::bottom, PelyxToastPlacement::top}) {
         auto center = quietCenter();
         for (const char* message : {"first", "second", "third"}) center->show(PelyxToast(message));
-        auto shown = component_test::host(screen(center, placement));
+        auto shown = kit_test::host(screen(center, placement));
         shown->advance(1s);
         const double first = shown->find(ui::byText("first")).frame().minY();
         const double second = shown->find(ui::byText("second")).frame().minY();
@@ -126,7 +127,7 @@ TEST(PelyxToastHostTests, ButtonsReportBackToTheCentre) {
                                                           visibleWhenHandled.push_back(center->toasts().size());
                                                       })}));
     center->show(PelyxToast("Saved", {.id = "saved"}));
-    auto shown = component_test::host(screen(center));
+    auto shown = kit_test::host(screen(center));
     shown->advance(1s);
 
     shown->find(ui::byLabel("Undo")).tap();
@@ -153,12 +154,12 @@ TEST(PelyxToastHostTests, ToastsSlideFromTheirEdgeUnlessMotionIsReduced) {
     };
     for (const Case& c : cases) {
         auto center = quietCenter();
-        auto shown = component_test::host(screen(center, c.placement), c.conditions);
+        auto shown = kit_test::host(screen(center, c.placement), c.conditions);
         center->show(PelyxToast("Arriving"));
         shown->advance(30ms);
-        const auto arriving = component_test::drawnText(shown->displayList(), "Arriving");
+        const auto arriving = kit_test::drawnText(shown->displayList(), "Arriving");
         shown->advance(2s);
-        const auto resting = component_test::drawnText(shown->displayList(), "Arriving");
+        const auto resting = kit_test::drawnText(shown->displayList(), "Arriving");
         ASSERT_TRUE(arriving && resting);
         EXPECT_LT(arriving->opacity, 1);
         EXPECT_EQ(resting->opacity, 1);
@@ -175,13 +176,13 @@ TEST(PelyxToastHostTests, ToastsSlideFromTheirEdgeUnlessMotionIsReduced) {
 
 TEST(PelyxToastHostTests, ToastsAreAtMost480PointsWideOrTheWidthLeftByThePadding) {
     const std::string longMessage(200, 'a');
-    auto wide = component_test::host(identified(PelyxToastView{.toast = PelyxToast(longMessage), .onAction = [] {}}),
-                                     {.windowSize = {900, 400}});
+    auto wide = kit_test::host(identified(PelyxToastView{.toast = PelyxToast(longMessage), .onAction = [] {}}),
+                               {.windowSize = {900, 400}});
     EXPECT_EQ(wide->find(ui::byId("toast")).frame().width(), 480);
 
     auto center = quietCenter();
     center->show(PelyxToast(longMessage));
-    auto narrow = component_test::host(screen(center), {.windowSize = {300, 400}});
+    auto narrow = kit_test::host(screen(center), {.windowSize = {300, 400}});
     narrow->advance(1s);
     EXPECT_EQ(narrow->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::notification))).frame().width(), 300 - 32);
 }
@@ -196,6 +197,6 @@ TEST(PelyxToastHostTests, ContentReachesTheCentreThroughTheEnvironment) {
             return ui::Text("content");
         }
     };
-    auto shown = component_test::host(ui::View(Probe{.seen = &seen}).modifier(pelyxToastHost(center)));
+    auto shown = kit_test::host(ui::View(Probe{.seen = &seen}).modifier(pelyxToastHost(center)));
     EXPECT_EQ(seen, center);
 }

@@ -4,17 +4,16 @@
 
 namespace data_test {
 
-std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions) {
-    ui::TestHost::Options options;
-    options.size = conditions.size;
-    options.environment = [conditions](ui::EnvironmentValues& environment) {
-        environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
-        environment.set<ui::LayoutDirectionKey>(conditions.layoutDirection);
-        environment.set<ui::DynamicTypeSizeKey>(conditions.textSize);
-        environment.set<ui::TimeZoneKey>(conditions.timeZone);
-        environment.set<ui::LocaleKey>(fnd::Locale(conditions.locale));
+std::unique_ptr<ui::TestHost> host(ui::View view, const kit_test::Conditions& conditions) {
+    ui::TestHost::Options options = kit_test::options(conditions);
+    options.environment = [inConditions = options.environment](ui::EnvironmentValues& environment) {
+        inConditions(environment);
+        environment.set<ui::TimeZoneKey>("UTC");
+        environment.set<ui::LocaleKey>(fnd::Locale("en_US"));
     };
-    return std::make_unique<ui::TestHost>(std::move(view), options);
+    auto shown = std::make_unique<ui::TestHost>(kit_test::placed(std::move(view), conditions), std::move(options));
+    shown->update();
+    return shown;
 }
 
 }  // namespace data_test

@@ -1,3 +1,5 @@
+#include "DataTestSupport.h"
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadData/PelyxChartLogic.h"
 
@@ -6,7 +8,7 @@
 
 namespace {
 
-const fnd::Locale english("en_US");
+using data_test::english;
 
 PelyxChartPoint point(std::string label, double value, std::optional<std::string> series = std::nullopt) {
     return PelyxChartPoint::labelled(std::move(label), value, std::move(series));
@@ -17,23 +19,6 @@ PelyxChartPoint day(double days, double value) {
 }
 
 }  // namespace
-
-TEST(PelyxTrendTests, AChangeCountsOnlyAboveTheTolerance) {
-    struct Case {
-        double change, tolerance;
-        PelyxTrend trend;
-    };
-    const Case cases[] = {
-        {0.01, 0.01, PelyxTrend::flat},  {0.0101, 0.01, PelyxTrend::up}, {-0.0101, 0.01, PelyxTrend::down},
-        {0.0000001, 0, PelyxTrend::up},  {-0.0, 0, PelyxTrend::flat},    {-1, -5, PelyxTrend::down},
-        {INFINITY, 0, PelyxTrend::flat}, {NAN, 0, PelyxTrend::flat},     {5, NAN, PelyxTrend::flat},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(PelyxTrends::of(c.change, c.tolerance), c.trend) << c.change << " / " << c.tolerance;
-    EXPECT_EQ(fromRawValue<PelyxTrend>("Up"), std::nullopt);
-    EXPECT_EQ(PelyxTrends::symbolName(PelyxTrend::down), "arrow.down.right");
-    EXPECT_EQ(PelyxTrends::localizedName(PelyxTrend::up, "fr"), "En hausse");
-}
 
 TEST(PelyxChartLogicTests, PointsKnowTheirDefaultIdsAndLabels) {
     EXPECT_EQ(point("Jan", 1, "North").id, "North|c:Jan");

@@ -4,7 +4,7 @@
 #include "DODivadExamples/PelyxVolumeControlExample.h"
 #include "DODivadExamples/PelyxWaveformExample.h"
 #include "DODivadExamples/internal/PelyxGalleryExampleItems.h"
-#include "DODivadExamples/internal/SamplePlaybackClock.h"
+#include "DODivadExamples/SamplePlaybackClock.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "DODivadMedia/PelyxWaveformData.h"
 #include "Platform/Foundation/MainActor.h"
@@ -113,7 +113,7 @@ TEST(SampleAudioPlayback, NotifiesOnlyRealChanges) {
 
 TEST(SamplePlaybackClock, RunsHalfASecondPerPassUntilTheEnd) {
     auto playback = std::make_shared<SampleAudioPlayback>(215, true);
-    auto host = example_test::host(ui::View(ui::Text("clock")).modifier(SamplePlaybackClock{playback}));
+    auto host = example_test::host(ui::View(ui::Text("clock")).modifier(SamplePlaybackClock{.playback = playback}));
     host->advance(2s);
     EXPECT_DOUBLE_EQ(playback->currentTime(), 42) << "no clock runs while paused";
 
@@ -134,7 +134,7 @@ TEST(SamplePlaybackClock, RunsHalfASecondPerPassUntilTheEnd) {
 
 TEST(SamplePlaybackClock, APauseWithinASleepCancelsThePassInFlight) {
     auto playback = std::make_shared<SampleAudioPlayback>(215, true);
-    auto host = example_test::host(ui::View(ui::Text("clock")).modifier(SamplePlaybackClock{playback}));
+    auto host = example_test::host(ui::View(ui::Text("clock")).modifier(SamplePlaybackClock{.playback = playback}));
     playback->play();
     host->update();
     host->advance(0.3s);
@@ -150,7 +150,7 @@ TEST(SamplePlaybackClock, APauseWithinASleepCancelsThePassInFlight) {
 
 TEST(SamplePlaybackClock, StopsWhenTheScreenGoesAway) {
     auto playback = std::make_shared<SampleAudioPlayback>(215, true);
-    auto host = example_test::host(ui::View(ui::Text("clock")).modifier(SamplePlaybackClock{playback}));
+    auto host = example_test::host(ui::View(ui::Text("clock")).modifier(SamplePlaybackClock{.playback = playback}));
     playback->play();
     host->update();
     host->setRootView(ui::Text("elsewhere"));

@@ -1,3 +1,4 @@
+#include "DODivadTesting/KitTestHost.h"
 #include "FormsSheet.h"
 #include "FormsTestSupport.h"
 
@@ -16,22 +17,18 @@ namespace {
 
 struct Shot {
     const char* name;
-    forms_test::Conditions conditions;
+    kit_test::Conditions conditions;
 };
 
 class FormsSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(FormsSheetScreenshot, IsDrawnForAPersonToJudge) {
     const Shot& shot = GetParam();
-    const forms_test::Conditions conditions = shot.conditions;
+    kit_test::Conditions conditions = shot.conditions;
+    conditions.windowSize = forms_sheet::sheetSize;
     const std::string path = render::screenshotPath("forms", shot.name, build::binaryFolder());
-    ui::TestHost host(forms_test::placed(forms_sheet::formsSheet(), conditions),
-                      render::withQtText({.size = forms_sheet::sheetSize,
-                                          .environment = [conditions](ui::EnvironmentValues& environment) {
-                                              environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
-                                              environment.set<ui::LayoutDirectionKey>(conditions.layoutDirection);
-                                              environment.set<ui::DynamicTypeSizeKey>(conditions.textSize);
-                                          }}));
+    ui::TestHost host(kit_test::placed(forms_sheet::formsSheet(), conditions),
+                      render::withQtText(kit_test::options(conditions)));
     ASSERT_TRUE(render::capture(host, path).ok()) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10'000u) << "a sheet of controls is not a blank picture";
 }

@@ -1,3 +1,4 @@
+#include "DODivadTesting/KitTestHost.h"
 #include "FormsTestSupport.h"
 
 #include "DODivadCore/PelyxL10n.h"
@@ -56,7 +57,7 @@ TEST(PelyxFieldRingTests, TheRingThickensForFocusOrStatusAndGlowsOnlyWhileFocuse
                 .frame(160, 30)
                 .modifier(PelyxFieldRingModifier{
                     .isFocused = c.isFocused, .status = c.status, .shape = ui::RoundedRectangle(11)});
-        auto host = forms_test::host(field);
+        auto host = kit_test::host(field);
         EXPECT_EQ(visibleStrokeWidths(*host), c.widths) << c.name;
     }
 }
@@ -77,19 +78,19 @@ TEST(PelyxFieldChromeTests, TheShapeAveragesTheSmallAndMediumRadiiAndRequiredFie
 }
 
 TEST(PelyxFieldScaffoldTests, AnErrorHidesTheSuccessAndHelperAndNoMessagesMeanNoRow) {
-    auto both = forms_test::host(PelyxFieldScaffold{.label = ui::Text("Code"),
-                                                    .isRequired = true,
-                                                    .helper = ui::Text("Six digits"),
-                                                    .error = "Wrong code",
-                                                    .success = "Verified",
-                                                    .field = ui::Text("field")});
+    auto both = kit_test::host(PelyxFieldScaffold{.label = ui::Text("Code"),
+                                                  .isRequired = true,
+                                                  .helper = ui::Text("Six digits"),
+                                                  .error = "Wrong code",
+                                                  .success = "Verified",
+                                                  .field = ui::Text("field")});
     EXPECT_TRUE(both->find(ui::byText("Wrong code")).exists());
     EXPECT_FALSE(both->find(ui::byText("Verified")).exists());
     EXPECT_FALSE(both->find(ui::byText("Six digits")).exists());
     EXPECT_EQ(both->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::error) + ": Wrong code")).exists(), true);
     EXPECT_TRUE(both->find(ui::byText("*")).isHiddenFromAccessibility());
 
-    auto bare = forms_test::host(PelyxFieldScaffold{.isRequired = true, .field = ui::Text("field")});
+    auto bare = kit_test::host(PelyxFieldScaffold{.isRequired = true, .field = ui::Text("field")});
     EXPECT_FALSE(bare->find(ui::byText("*")).exists()) << "no label, no mark";
     EXPECT_EQ(bare->dumpLayout().find("Spacer"), std::string::npos) << "no message row";
 }

@@ -1,3 +1,5 @@
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
 #include "FormsTestSupport.h"
 
 #include "DODivadCore/PelyxL10n.h"
@@ -8,7 +10,7 @@
 #include <cstdio>
 #include <sstream>
 
-using forms_test::Owned;
+using kit_test::Owned;
 
 namespace {
 
@@ -29,7 +31,7 @@ struct CodeScreen {
 
 TEST(PelyxOTPFieldTests, APastedCodeKeepsItsDigitsAndCompletesOnce) {
     CodeScreen screen;
-    auto host = forms_test::host(screen.view());
+    auto host = kit_test::host(screen.view());
     host->fakePasteboard().setString("12-34 56");
     host->find(ui::byLabel(codeLabel)).focus();
     host->pressKey(ui::KeyEquivalent{'v'}, ui::EventModifiers::command);
@@ -43,7 +45,7 @@ TEST(PelyxOTPFieldTests, APastedCodeKeepsItsDigitsAndCompletesOnce) {
 
 TEST(PelyxOTPFieldTests, TypingKeepsDigitsAndDeletionIsCounted) {
     CodeScreen screen;
-    auto host = forms_test::host(screen.view(4));
+    auto host = kit_test::host(screen.view(4));
     ui::TestElement field = host->find(ui::byLabel(codeLabel));
     field.typeText("1a٢");
     EXPECT_EQ(screen.code.get(), "12");
@@ -58,7 +60,7 @@ TEST(PelyxOTPFieldTests, TypingKeepsDigitsAndDeletionIsCounted) {
 TEST(PelyxOTPFieldTests, ACodeSetByTheOwnerIsCleanedBeforeItCanComplete) {
     CodeScreen screen;
     screen.code.set("12ab34");
-    auto host = forms_test::host(screen.view(4));
+    auto host = kit_test::host(screen.view(4));
     EXPECT_EQ(screen.code.get(), "12ab34") << "not written back until it changes";
     EXPECT_TRUE(host->find(ui::byText("4")).exists()) << "shown sanitised";
     screen.code.set("9x8y7z6");
@@ -72,13 +74,13 @@ TEST(PelyxOTPFieldTests, BoxesRunLeftToRightInEveryDirectionAndSplitSixDigitCode
     for (const auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
         CodeScreen screen;
         screen.code.set("123");
-        auto host = forms_test::host(screen.view(), {.layoutDirection = direction});
+        auto host = kit_test::host(screen.view(), {.layoutDirection = direction});
         const double first = host->find(ui::byText("1")).frame().x();
         const double third = host->find(ui::byText("3")).frame().x();
         EXPECT_LT(first, third);
     }
     CodeScreen one;
-    auto tiny = forms_test::host(one.view(0));
+    auto tiny = kit_test::host(one.view(0));
     tiny->find(ui::byLabel(codeLabel)).typeText("98");
     EXPECT_EQ(one.code.get(), "9") << "a length below 2 is one box";
     EXPECT_EQ(one.completed, std::vector<std::string>{"9"});
@@ -107,7 +109,7 @@ TEST(PelyxOTPFieldTests, BoxesKeepTheirScaledHeightAndNarrowWhereTheRowHasNoRoom
           Case{ui::DynamicTypeSize::accessibility5, 320, true}}) {
         CodeScreen screen;
         screen.code.set("1234");
-        auto host = forms_test::host(screen.view(8), {.textSize = c.textSize, .windowSize = {c.windowWidth, 400}});
+        auto host = kit_test::host(screen.view(8), {.textSize = c.textSize, .windowSize = {c.windowWidth, 400}});
         const ui::Rect row = boxRow(*host);
         const double side = ui::scaledMetric(56, ui::TextStyle::title, c.textSize);
         EXPECT_NEAR(row.height(), side, 0.01) << "boxes keep the scaled height at every width";

@@ -1,3 +1,5 @@
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
 #include "FormsTestSupport.h"
 
 #include "DODivadCore/PelyxL10n.h"
@@ -9,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using forms_test::Owned;
+using kit_test::Owned;
 
 namespace {
 
@@ -32,7 +34,7 @@ struct SearchScreen {
 
 TEST(PelyxSearchFieldTests, TheClearButtonShowsWithTextAndKeepsTheFocus) {
     SearchScreen screen;
-    auto host = forms_test::host(screen.view(false));
+    auto host = kit_test::host(screen.view(false));
     ui::TestElement field = host->find(ui::byLabel(searchWord));
     EXPECT_TRUE(field.traits().contains(ui::AccessibilityTraits::isSearchField));
     EXPECT_TRUE(forms_test::drawsText(*host, searchWord)) << "the kit's word is the placeholder";
@@ -50,7 +52,7 @@ TEST(PelyxSearchFieldTests, TheClearButtonShowsWithTextAndKeepsTheFocus) {
 
 TEST(PelyxSearchFieldTests, CancelAndEscapeClearUnfocusThenTellTheOwner) {
     SearchScreen screen;
-    auto host = forms_test::host(screen.view(true));
+    auto host = kit_test::host(screen.view(true));
     EXPECT_FALSE(host->find(ui::byLabel(cancelWord)).exists()) << "only while focused";
     host->find(ui::byLabel(searchWord)).typeText("matcha");
     ASSERT_TRUE(host->find(ui::byLabel(cancelWord)).exists());
@@ -59,7 +61,7 @@ TEST(PelyxSearchFieldTests, CancelAndEscapeClearUnfocusThenTellTheOwner) {
     EXPECT_FALSE(host->find(ui::byLabel(searchWord)).isFocused());
 
     SearchScreen quiet;
-    auto escaping = forms_test::host(quiet.view(false));
+    auto escaping = kit_test::host(quiet.view(false));
     escaping->find(ui::byLabel(searchWord)).typeText("oolong");
     escaping->pressKey(ui::KeyEquivalent::escape);
     EXPECT_EQ(quiet.query.get(), "");
@@ -71,7 +73,7 @@ TEST(PelyxSearchableTests, ListsEverySuggestionGivenAndCompletesTheField) {
     Owned<std::string> query("zzz");
     const std::vector<PelyxSearchSuggestion> suggestions{
         PelyxSearchSuggestion("Thé vert", "leaf"), PelyxSearchSuggestion("Café", std::nullopt, "cafe", "café crème")};
-    auto host = forms_test::host(
+    auto host = kit_test::host(
         ui::NavigationStack(ui::Text("Teas").modifier(pelyxSearchable(query.binding(), {.suggestions = suggestions}))),
         {.windowSize = {500, 400}});
     host->find(ui::byLabel(searchWord)).focus();

@@ -1,3 +1,5 @@
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
 #include "FormsTestSupport.h"
 
 #include "DODivadCore/PelyxL10n.h"
@@ -7,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using forms_test::Owned;
+using kit_test::Owned;
 
 namespace {
 
@@ -23,7 +25,7 @@ ui::View passwordField(const Owned<std::string>& password, PelyxSecureField::Opt
 
 TEST(PelyxSecureFieldTests, RevealingDrawsTheTextButNeverHandsTheSecretOut) {
     Owned<std::string> password("");
-    auto host = forms_test::host(passwordField(password, {.allowsReveal = true}));
+    auto host = kit_test::host(passwordField(password, {.allowsReveal = true}));
     ui::TestElement field = host->find(ui::byLabel("Password"));
     field.typeText("hunter2");
     EXPECT_EQ(password.get(), "hunter2");
@@ -60,7 +62,7 @@ TEST(PelyxSecureFieldTests, ADisabledFieldMasksItsTextWhateverWasRevealed) {
                 .disabled(!enabled.get());
         }
     };
-    auto host = forms_test::host(Screen{.password = password, .enabled = enabled});
+    auto host = kit_test::host(Screen{.password = password, .enabled = enabled});
     host->find(ui::byLabel(showLabel)).tap();
     EXPECT_TRUE(forms_test::drawsText(*host, "secret"));
     enabled.set(false);
@@ -74,17 +76,17 @@ TEST(PelyxSecureFieldTests, ADisabledFieldMasksItsTextWhateverWasRevealed) {
 
 TEST(PelyxSecureFieldTests, RevealingAnUnfocusedFieldDoesNotFocusItAndNoButtonWithoutReveal) {
     Owned<std::string> password("x");
-    auto host = forms_test::host(passwordField(password, {.allowsReveal = true}));
+    auto host = kit_test::host(passwordField(password, {.allowsReveal = true}));
     host->find(ui::byLabel(showLabel)).tap();
     EXPECT_FALSE(host->find(ui::byLabel("Password")).isFocused());
 
-    auto plain = forms_test::host(passwordField(password));
+    auto plain = kit_test::host(passwordField(password));
     EXPECT_FALSE(plain->find(ui::byLabel(showLabel)).exists());
 }
 
 TEST(PelyxSecureFieldTests, RulesSpeakAfterEditingAndTheStatusReturnsToNormal) {
     Owned<std::string> password("");
-    auto host = forms_test::host(
+    auto host = kit_test::host(
         passwordField(password, {.content = PelyxSecureContent::newPassword,
                                  .validation = PelyxFieldValidation({PelyxFieldRule::minLength(8, "8 or more")}),
                                  .errorMessage = ""}));

@@ -1,3 +1,5 @@
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
 #include "FormsTestSupport.h"
 
 #include "DODivadForms/PelyxSlider.h"
@@ -7,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using forms_test::Owned;
+using kit_test::Owned;
 
 namespace {
 
@@ -25,7 +27,7 @@ TEST(PelyxSliderTests, ArrowKeysAndDragsMoveOnTheStepGridAndTheReadOutFollows) {
     Owned<double> volume(50);
     std::vector<bool> editing;
     auto host =
-        forms_test::host(volumeSlider(volume, {.step = 5, .onEditingChanged = [&](bool e) { editing.push_back(e); }}));
+        kit_test::host(volumeSlider(volume, {.step = 5, .onEditingChanged = [&](bool e) { editing.push_back(e); }}));
     EXPECT_TRUE(host->find(ui::byText("50 dB")).exists());
     ui::TestElement slider = sliderOf(*host);
     EXPECT_EQ(slider.label(), "Volume");
@@ -48,17 +50,17 @@ TEST(PelyxSliderTests, ArrowKeysAndDragsMoveOnTheStepGridAndTheReadOutFollows) {
 
 TEST(PelyxSliderTests, TicksAndBoundLabelsShowOnlyWhenAskedAndTheReadOutMovesUnderANarrowTitle) {
     Owned<double> volume(30);
-    auto plain = forms_test::host(volumeSlider(volume));
+    auto plain = kit_test::host(volumeSlider(volume));
     EXPECT_FALSE(plain->find(ui::byText("0 dB")).exists());
 
-    auto full = forms_test::host(volumeSlider(volume, {.step = 10, .showsBoundLabels = true, .showsTicks = true}));
+    auto full = kit_test::host(volumeSlider(volume, {.step = 10, .showsBoundLabels = true, .showsTicks = true}));
     EXPECT_TRUE(full->find(ui::byText("0 dB")).exists());
     EXPECT_TRUE(full->find(ui::byText("100 dB")).exists());
     EXPECT_TRUE(full->find(ui::byText("0 dB")).isHiddenFromAccessibility());
 
     EXPECT_EQ(full->find(ui::byText("30 dB")).frame().y(), full->find(ui::byText("Volume")).frame().y());
     EXPECT_GT(full->find(ui::byText("30 dB")).frame().width(), 0);
-    auto narrow = forms_test::host(ui::View(volumeSlider(volume)).frame(70, std::nullopt), {.windowSize = {200, 200}});
+    auto narrow = kit_test::host(ui::View(volumeSlider(volume)).frame(70, std::nullopt), {.windowSize = {200, 200}});
     // The candidate not chosen keeps its texts unplaced; the shown ones come second.
     EXPECT_GT(narrow->find(ui::byText("30 dB"), 1).frame().y(), narrow->find(ui::byText("Volume"), 1).frame().y());
 }
@@ -78,7 +80,7 @@ TEST(PelyxSliderStepperTests, TheReadOutCountsToANewValueUnlessMotionIsReduced) 
         const ui::View control =
             c.isStepper ? ui::View(PelyxStepper(ui::Text("Gain"), gain.binding(), {0, 100}, 100, decibels))
                         : ui::View(PelyxSlider(ui::Text("Gain"), gain.binding(), {0, 100}, {.format = decibels}));
-        auto host = forms_test::host(control, {.reduceMotion = c.reduceMotion});
+        auto host = kit_test::host(control, {.reduceMotion = c.reduceMotion});
         if (c.isStepper) {
             host->find(ui::byLabel("Gain")).increment();
         } else {
@@ -100,7 +102,7 @@ TEST(PelyxSliderStepperTests, TheReadOutCountsToANewValueUnlessMotionIsReduced) 
 
 TEST(PelyxStepperTests, StepsOnTheGridAndDisablesTheButtonAtEachBound) {
     Owned<double> zoom(0.3);
-    auto host = forms_test::host(PelyxStepper(ui::Text("Zoom"), zoom.binding(), {0, 1}, 0.1, [](double value) {
+    auto host = kit_test::host(PelyxStepper(ui::Text("Zoom"), zoom.binding(), {0, 1}, 0.1, [](double value) {
         return std::to_string(static_cast<int>(std::lround(value * 100))) + "%";
     }));
     ui::TestElement stepper = host->find(ui::byLabel("Zoom"));
@@ -121,7 +123,7 @@ TEST(PelyxStepperTests, StepsOnTheGridAndDisablesTheButtonAtEachBound) {
 
 TEST(PelyxStepperTests, TheWholeNumberFormStepsByAtLeastOne) {
     Owned<std::int64_t> guests(2);
-    auto host = forms_test::host(PelyxStepper(ui::Text("Guests"), guests.binding(), 1, 12, 0));
+    auto host = kit_test::host(PelyxStepper(ui::Text("Guests"), guests.binding(), 1, 12, 0));
     ui::TestElement stepper = host->find(ui::byLabel("Guests"));
     stepper.increment();
     EXPECT_EQ(guests.get(), 3);
@@ -134,7 +136,7 @@ TEST(PelyxStepperTests, TheWholeNumberFormStepsByAtLeastOne) {
 
 TEST(PelyxStepperTests, ADisabledStepperIgnoresAdjustments) {
     Owned<std::int64_t> seats(3);
-    auto host = forms_test::host(ui::View(PelyxStepper(ui::Text("Seats"), seats.binding(), 1, 5)).disabled(true));
+    auto host = kit_test::host(ui::View(PelyxStepper(ui::Text("Seats"), seats.binding(), 1, 5)).disabled(true));
     ui::TestElement stepper = host->find(ui::byLabel("Seats"));
     stepper.increment();
     stepper.decrement();

@@ -1,3 +1,5 @@
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
 #include "FormsTestSupport.h"
 
 #include "DODivadForms/PelyxTextArea.h"
@@ -5,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-using forms_test::Owned;
+using kit_test::Owned;
 
 TEST(PelyxTextAreaTests, APasteIsCutToTheLimitAndTheCounterTurnsToWarning) {
     Owned<std::string> notes("");
-    auto host = forms_test::host(PelyxTextArea(ui::Text("Notes"), notes.binding(), {.limit = 30}));
+    auto host = kit_test::host(PelyxTextArea(ui::Text("Notes"), notes.binding(), {.limit = 30}));
     EXPECT_TRUE(host->find(ui::byText("0/30")).exists());
     const ui::ResolvedColor calm = host->find(ui::byText("0/30")).foregroundColor();
     host->fakePasteboard().setString(std::string(45, 'n'));
@@ -25,18 +27,18 @@ TEST(PelyxTextAreaTests, APasteIsCutToTheLimitAndTheCounterTurnsToWarning) {
 
 TEST(PelyxTextAreaTests, ACounterWithoutLimitCountsAndAZeroLimitEmptiesEveryChange) {
     Owned<std::string> notes("héllo 👋");
-    auto counting = forms_test::host(PelyxTextArea(ui::Text("Notes"), notes.binding(), {.showsCounter = true}));
+    auto counting = kit_test::host(PelyxTextArea(ui::Text("Notes"), notes.binding(), {.showsCounter = true}));
     EXPECT_TRUE(counting->find(ui::byText("7")).exists());
 
     Owned<std::string> none("");
-    auto zero = forms_test::host(PelyxTextArea(ui::Text("Notes"), none.binding(), {.limit = 0}));
+    auto zero = kit_test::host(PelyxTextArea(ui::Text("Notes"), none.binding(), {.limit = 0}));
     zero->find(ui::byLabel("Notes")).typeText("a");
     EXPECT_EQ(none.get(), "");
     EXPECT_TRUE(zero->find(ui::byText("0/0")).exists());
 
     Owned<std::string> hidden("abcdef");
     auto silent =
-        forms_test::host(PelyxTextArea(ui::Text("Notes"), hidden.binding(), {.limit = 3, .showsCounter = false}));
+        kit_test::host(PelyxTextArea(ui::Text("Notes"), hidden.binding(), {.limit = 3, .showsCounter = false}));
     silent->find(ui::byLabel("Notes")).typeText("g");
     EXPECT_EQ(hidden.get(), "gab") << "typed at the click, then cut to the limit without a counter";
     EXPECT_FALSE(silent->find(ui::byText("3/3")).exists());
@@ -44,7 +46,7 @@ TEST(PelyxTextAreaTests, ACounterWithoutLimitCountsAndAZeroLimitEmptiesEveryChan
 
 TEST(PelyxTextAreaTests, ThePlaceholderIsSpokenUntilTypingAndTheHeightGrowsWithText) {
     Owned<std::string> notes("");
-    auto host = forms_test::host(PelyxTextArea(ui::Text("Notes"), notes.binding(), {.placeholder = "Anything else?"}));
+    auto host = kit_test::host(PelyxTextArea(ui::Text("Notes"), notes.binding(), {.placeholder = "Anything else?"}));
     EXPECT_TRUE(host->find(ui::byText("Anything else?")).exists());
     EXPECT_EQ(host->find(ui::byLabel("Notes")).value(), "Anything else?");
     host->find(ui::byLabel("Notes")).typeText("Hi");
@@ -52,7 +54,7 @@ TEST(PelyxTextAreaTests, ThePlaceholderIsSpokenUntilTypingAndTheHeightGrowsWithT
     EXPECT_EQ(host->find(ui::byLabel("Notes")).value(), "Hi");
 
     const double standard = host->find(ui::byLabel("Notes")).frame().height();
-    auto large = forms_test::host(PelyxTextArea(ui::Text("Notes"), notes.binding()),
-                                  {.textSize = ui::DynamicTypeSize::accessibility3, .windowSize = {420, 500}});
+    auto large = kit_test::host(PelyxTextArea(ui::Text("Notes"), notes.binding()),
+                                {.textSize = ui::DynamicTypeSize::accessibility3, .windowSize = {420, 500}});
     EXPECT_GT(large->find(ui::byLabel("Notes")).frame().height(), standard);
 }

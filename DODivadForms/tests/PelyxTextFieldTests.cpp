@@ -1,3 +1,5 @@
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
 #include "FormsTestSupport.h"
 
 #include "DODivadCore/PelyxL10n.h"
@@ -7,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using forms_test::Owned;
+using kit_test::Owned;
 
 namespace {
 
@@ -24,7 +26,7 @@ ui::View emailField(const Owned<std::string>& email, PelyxTextField::Options opt
 
 TEST(PelyxTextFieldTests, ARequiredFieldShowsItsMarkSpeaksItAndWaitsForTheEndOfEditing) {
     Owned<std::string> email("");
-    auto host = forms_test::host(emailField(email, {.successMessage = "Looks good"}));
+    auto host = kit_test::host(emailField(email, {.successMessage = "Looks good"}));
     EXPECT_TRUE(host->find(ui::byText("*")).exists());
     ui::TestElement field = host->find(ui::byLabel(spokenEmail));
     EXPECT_FALSE(host->find(ui::byText(fieldRequiredMessage)).exists());
@@ -47,21 +49,21 @@ TEST(PelyxTextFieldTests, ReturnFinishesEditingAndTriggersDecideWhenRulesSpeak) 
     const PelyxFieldValidation shortRule({PelyxFieldRule::minLength(4, "Too short")});
     Owned<std::string> name("");
     auto always =
-        forms_test::host(emailField(name, {.validation = shortRule, .trigger = PelyxValidationTrigger::always}));
+        kit_test::host(emailField(name, {.validation = shortRule, .trigger = PelyxValidationTrigger::always}));
     always->find(ui::byLabel("Email")).typeText("ab");
     EXPECT_TRUE(always->find(ui::byText("Too short")).exists()) << "shown while typing";
     always->typeText("cd");
     EXPECT_FALSE(always->find(ui::byText("Too short")).exists());
 
     Owned<std::string> other("");
-    auto after = forms_test::host(emailField(other, {.validation = shortRule}));
+    auto after = kit_test::host(emailField(other, {.validation = shortRule}));
     after->find(ui::byLabel("Email")).typeText("ab");
     EXPECT_FALSE(after->find(ui::byText("Too short")).exists());
     after->pressKey(ui::KeyEquivalent::return_);
     EXPECT_TRUE(after->find(ui::byText("Too short")).exists());
 
     Owned<std::string> third("x");
-    auto never = forms_test::host(emailField(
+    auto never = kit_test::host(emailField(
         third, {.validation = shortRule, .trigger = PelyxValidationTrigger::never, .errorMessage = "Already taken"}));
     EXPECT_TRUE(never->find(ui::byText("Already taken")).exists());
     EXPECT_FALSE(never->find(ui::byText("Too short")).exists());
@@ -70,7 +72,7 @@ TEST(PelyxTextFieldTests, ReturnFinishesEditingAndTriggersDecideWhenRulesSpeak) 
 TEST(PelyxTextFieldTests, TheOwnersFocusBindingFocusesAndABlurFinishesEditing) {
     Owned<std::string> email("");
     Owned<bool> focused(false);
-    auto host = forms_test::host(emailField(email, {.focus = focused.binding()}));
+    auto host = kit_test::host(emailField(email, {.focus = focused.binding()}));
     focused.set(true);
     host->update();
     host->update();
@@ -93,7 +95,7 @@ TEST(PelyxTextFieldTests, TheOwnersFocusBindingFocusesAndABlurFinishesEditing) {
 
 TEST(PelyxTextFieldTests, TheInputConfigurationReachesInputMethods) {
     Owned<std::string> email("");
-    auto host = forms_test::host(emailField(email, {.input = PelyxTextInputConfiguration::email()}));
+    auto host = kit_test::host(emailField(email, {.input = PelyxTextInputConfiguration::email()}));
     host->find(ui::byLabel(spokenEmail)).focus();
     const ui::TextInputTraits* traits = host->focusedValues().get<ui::FocusedTextInputTraitsKey>();
     ASSERT_NE(traits, nullptr);
@@ -104,7 +106,7 @@ TEST(PelyxTextFieldTests, TheInputConfigurationReachesInputMethods) {
 
 TEST(PelyxTextFieldTests, ADisabledFieldIsDimmedAndTakesNoTyping) {
     Owned<std::string> email("kept");
-    auto host = forms_test::host(emailField(email), {.isEnabled = false});
+    auto host = kit_test::host(emailField(email), {.isEnabled = false});
     host->find(ui::byLabel(spokenEmail)).tap();
     host->typeText("x");
     EXPECT_EQ(email.get(), "kept");

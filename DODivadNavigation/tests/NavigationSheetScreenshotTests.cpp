@@ -1,3 +1,4 @@
+#include "DODivadTesting/KitTestHost.h"
 #include "NavigationSheet.h"
 #include "NavigationTestSupport.h"
 
@@ -17,22 +18,18 @@ namespace {
 
 struct Shot {
     const char* name;
-    navigation_test::Conditions conditions;
+    kit_test::Conditions conditions;
 };
 
 class NavigationSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(NavigationSheetScreenshot, IsDrawnForAPersonToJudge) {
     const Shot& shot = GetParam();
-    const navigation_test::Conditions conditions = shot.conditions;
+    kit_test::Conditions conditions = shot.conditions;
+    conditions.windowSize = navigation_sheet::sheetSize;
     const std::string path = render::screenshotPath("navigation", shot.name, build::binaryFolder());
-    ui::TestHost host(navigation_test::placed(navigation_sheet::navigationSheet(), conditions),
-                      render::withQtText({.size = navigation_sheet::sheetSize,
-                                          .environment = [conditions](ui::EnvironmentValues& environment) {
-                                              environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
-                                              environment.set<ui::LayoutDirectionKey>(conditions.layoutDirection);
-                                              environment.set<ui::DynamicTypeSizeKey>(conditions.textSize);
-                                          }}));
+    ui::TestHost host(kit_test::placed(navigation_sheet::navigationSheet(), conditions),
+                      render::withQtText(kit_test::options(conditions)));
     ASSERT_TRUE(render::capture(host, path).ok()) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10'000u) << "a sheet of components is not a blank picture";
     EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(),

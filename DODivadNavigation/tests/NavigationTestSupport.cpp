@@ -1,28 +1,6 @@
 #include "NavigationTestSupport.h"
 
-#include "DODivadCore/PelyxAccessibilityOverrides.h"
-
 namespace navigation_test {
-
-ui::View placed(ui::View view, const Conditions& conditions) {
-    if (conditions.reduceTransparency)
-        view = view.modifier(pelyxAccessibilityOverrides(conditions.reduceTransparency, std::nullopt));
-    return view;
-}
-
-std::unique_ptr<ui::TestHost> host(ui::View view, const Conditions& conditions) {
-    auto shown = std::make_unique<ui::TestHost>(
-        placed(std::move(view), conditions),
-        ui::TestHost::Options{.size = conditions.windowSize,
-                              .environment = [conditions](ui::EnvironmentValues& environment) {
-                                  environment.set<ui::ColorSchemeKey>(conditions.colorScheme);
-                                  environment.set<ui::LayoutDirectionKey>(conditions.layoutDirection);
-                                  environment.set<ui::DynamicTypeSizeKey>(conditions.textSize);
-                                  environment.set<ui::HorizontalSizeClassKey>(conditions.sizeClass);
-                              }});
-    shown->update();
-    return shown;
-}
 
 std::vector<std::string> numberedTitles(int count) {
     std::vector<std::string> titles;

@@ -1,3 +1,4 @@
+#include "DODivadTesting/KitTestHost.h"
 #include "NavigationTestSupport.h"
 
 #include "DODivadNavigation/PelyxBreadcrumb.h"
@@ -58,13 +59,13 @@ struct BreadcrumbFixture : ::testing::Test {
 };
 
 TEST_F(BreadcrumbFixture, WithoutItemsNothingIsDrawn) {
-    auto host = navigation_test::host(bar(0, 4));
+    auto host = kit_test::host(bar(0, 4));
     EXPECT_FALSE(host->find(ui::byLabel("Breadcrumb")).exists());
     EXPECT_EQ(host->window().displayList().operations.size(), 0u);
 }
 
 TEST_F(BreadcrumbFixture, OneItemIsTheCurrentLocationWithoutSeparator) {
-    auto host = navigation_test::host(bar(1, 4));
+    auto host = kit_test::host(bar(1, 4));
     const ui::TestElement home = host->find(ui::byLabel("Home"));
     EXPECT_EQ(home.value(), "Current location");
     EXPECT_TRUE(home.traits().contains(ui::AccessibilityTraits::isSelected));
@@ -75,7 +76,7 @@ TEST_F(BreadcrumbFixture, OneItemIsTheCurrentLocationWithoutSeparator) {
 }
 
 TEST_F(BreadcrumbFixture, SixLevelsShowTheFirstTheHiddenMenuAndTheLastThree) {
-    auto host = navigation_test::host(bar(6, 4));
+    auto host = kit_test::host(bar(6, 4));
     EXPECT_EQ(shownCrumbs(*host), (std::vector<std::string>{"Home", "Client workshop", "Archive", "Photos"}));
     const ui::TestElement menu = host->find(ui::byLabel("Hidden levels: 2"));
     EXPECT_EQ(menu.symbolName(), "ellipsis");
@@ -95,7 +96,7 @@ TEST_F(BreadcrumbFixture, SixLevelsShowTheFirstTheHiddenMenuAndTheLastThree) {
 }
 
 TEST_F(BreadcrumbFixture, NarrowerWidthsCollapseOneLevelAtATimeDownToTheMenuAndCurrentCrumb) {
-    auto host = navigation_test::host(bar(6, 4));
+    auto host = kit_test::host(bar(6, 4));
     const double fullWidth = host->find(ui::byLabel("Breadcrumb")).frame().width();
     std::vector<std::vector<std::string>> forms;
     // Below about 92 points the menu, a chevron and the current crumb's hit targets cannot
@@ -118,20 +119,20 @@ TEST_F(BreadcrumbFixture, NarrowerWidthsCollapseOneLevelAtATimeDownToTheMenuAndC
 
 TEST_F(BreadcrumbFixture, AMaximumOfZeroOrLessBehavesLikeOne) {
     for (int maximum : {1, 0, -3}) {
-        auto host = navigation_test::host(bar(3, maximum));
+        auto host = kit_test::host(bar(3, maximum));
         EXPECT_EQ(shownCrumbs(*host), std::vector<std::string>{"2026"}) << maximum;
         EXPECT_TRUE(host->find(ui::byLabel("Hidden levels: 2")).exists()) << maximum;
     }
 }
 
 TEST_F(BreadcrumbFixture, AMaximumAtLeastTheCountShowsEveryCrumbWithoutMenu) {
-    auto host = navigation_test::host(bar(4, 6));
+    auto host = kit_test::host(bar(4, 6));
     EXPECT_EQ(shownCrumbs(*host), (std::vector<std::string>{"Home", "Projects", "2026", "Client workshop"}));
     EXPECT_EQ(host->count(ui::byRole(ui::AccessibilityRole::popUpButton)), 0u);
 }
 
 TEST_F(BreadcrumbFixture, RightToLeftLaysTheCrumbsFromTheRight) {
-    auto host = navigation_test::host(bar(3, 4), {.layoutDirection = ui::LayoutDirection::rightToLeft});
+    auto host = kit_test::host(bar(3, 4), {.layoutDirection = ui::LayoutDirection::rightToLeft});
     EXPECT_GT(host->find(ui::byLabel("Home")).frame().minX(), host->find(ui::byLabel("Projects")).frame().maxX());
     EXPECT_GT(host->find(ui::byLabel("Projects")).frame().minX(), host->find(ui::byLabel("2026")).frame().maxX());
 }

@@ -1,3 +1,5 @@
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
 #include "NavigationTestSupport.h"
 
 #include "DODivadNavigation/PelyxNavigationBar.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-using navigation_test::Conditions;
+using kit_test::Conditions;
 using navigation_test::numberedActions;
 using navigation_test::numberedTitles;
 using navigation_test::shownButtons;
@@ -55,7 +57,7 @@ TEST(PelyxNavigationBarTests, TrailingActionsOverflowByWidthClassAndTextSize) {
         std::vector<std::string> log;
         Conditions conditions = c.conditions;
         conditions.windowSize = {1000, 500};
-        auto host = navigation_test::host(
+        auto host = kit_test::host(
             PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {.trailing = numberedActions(c.count, log)}, notes()),
             conditions);
         EXPECT_EQ(shownButtons(*host, numberedTitles(c.count)).size(), c.buttons) << c.name;
@@ -68,7 +70,7 @@ TEST(PelyxNavigationBarTests, TrailingActionsOverflowByWidthClassAndTextSize) {
 
 TEST(PelyxNavigationBarTests, OneLeadingActionIsAButtonAndMoreCollapseIntoTheMenu) {
     std::vector<std::string> log;
-    auto one = navigation_test::host(PelyxNavigationBar(
+    auto one = kit_test::host(PelyxNavigationBar(
         ui::LocalizedStringKey{"Notes"},
         {.leading = {PelyxToolbarAction("sort", "Sort", "arrow.up.arrow.down", [&log] { log.push_back("sort"); })}},
         notes()));
@@ -76,7 +78,7 @@ TEST(PelyxNavigationBarTests, OneLeadingActionIsAButtonAndMoreCollapseIntoTheMen
     one->find(ui::byLabel("Sort")).tap();
     EXPECT_EQ(log, std::vector<std::string>{"sort"});
 
-    auto two = navigation_test::host(
+    auto two = kit_test::host(
         PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {.leading = numberedActions(2, log)}, notes()));
     EXPECT_TRUE(shownButtons(*two, numberedTitles(2)).empty());
     two->find(moreActions).tap();
@@ -84,26 +86,25 @@ TEST(PelyxNavigationBarTests, OneLeadingActionIsAButtonAndMoreCollapseIntoTheMen
 }
 
 TEST(PelyxNavigationBarTests, ShowsTheSubtitleOnlyWhenOneIsGiven) {
-    auto without = navigation_test::host(PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {}, notes()));
+    auto without = kit_test::host(PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {}, notes()));
     EXPECT_TRUE(without->find(ui::byText("Notes")).exists());
     EXPECT_EQ(without->count(ui::byRole(ui::AccessibilityRole::button)), 1u);  // the link, no bar buttons
 
-    auto with = navigation_test::host(
+    auto with = kit_test::host(
         PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {.subtitle = ui::LocalizedStringKey{"3 notes"}}, notes()));
     EXPECT_GT(with->find(ui::byText("3 notes")).frame().minY(), with->find(ui::byText("Notes")).frame().minY());
 }
 
 TEST(PelyxNavigationBarTests, PushesOntoTheCallersPathOrItsOwn) {
-    auto own = navigation_test::host(PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {}, notes()));
+    auto own = kit_test::host(PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {}, notes()));
     own->find(ui::byLabel("Trip to Lisbon")).tap();
     EXPECT_TRUE(own->find(ui::byText("Note lisbon")).exists());
 
-    navigation_test::Owned<PelyxNavigationPath> path{{}};
-    auto bound =
-        navigation_test::host(PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {}, notes(), path.binding()));
+    kit_test::Owned<PelyxNavigationPath> path{{}};
+    auto bound = kit_test::host(PelyxNavigationBar(ui::LocalizedStringKey{"Notes"}, {}, notes(), path.binding()));
     bound->find(ui::byLabel("Trip to Lisbon")).tap();
-    ASSERT_EQ(path.value.size(), 1u);
-    EXPECT_EQ(path.value.front(), ui::AnyHashable(std::string("lisbon")));
+    ASSERT_EQ(path.get().size(), 1u);
+    EXPECT_EQ(path.get().front(), ui::AnyHashable(std::string("lisbon")));
     EXPECT_TRUE(bound->find(ui::byText("Note lisbon")).exists());
     path.set({});
     bound->update();
@@ -113,7 +114,7 @@ TEST(PelyxNavigationBarTests, PushesOntoTheCallersPathOrItsOwn) {
 
 TEST(PelyxNavigationBarTests, TheModifierDecoratesAScreenAlreadyInAStack) {
     std::vector<std::string> log;
-    auto host = navigation_test::host(ui::NavigationStack(ui::Text("Body").modifier(
+    auto host = kit_test::host(ui::NavigationStack(ui::Text("Body").modifier(
         pelyxNavigationBar(ui::LocalizedStringKey{"Inbox"}, {.trailing = numberedActions(1, log)}))));
     EXPECT_TRUE(host->find(ui::byText("Inbox")).exists());
     host->find(ui::byLabel("Action 1")).tap();

@@ -1,3 +1,5 @@
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
 #include "NavigationTestSupport.h"
 
 #include "DODivadNavigation/PelyxSidebar.h"
@@ -8,7 +10,7 @@ namespace {
 
 using Item = PelyxSidebarItem<std::string>;
 using Section = PelyxSidebarSection<std::string>;
-using navigation_test::Owned;
+using kit_test::Owned;
 
 std::vector<Section> mailboxes() {
     return {Section("mailboxes", "Mailboxes",
@@ -29,7 +31,7 @@ struct SidebarFixture : ::testing::Test {
 };
 
 TEST_F(SidebarFixture, ListsTheSectionsWithTheirBadgesAndShowsTheSelectedDetail) {
-    auto host = navigation_test::host(sidebar(), {.windowSize = {900, 560}});
+    auto host = kit_test::host(sidebar(), {.windowSize = {900, 560}});
     EXPECT_TRUE(host->find(ui::byLabel("Sidebar")).exists());
     EXPECT_TRUE(host->find(ui::byText("Mail")).exists());
     EXPECT_TRUE(host->find(ui::byText("Mailboxes")).traits().contains(ui::AccessibilityTraits::isHeader));
@@ -40,13 +42,13 @@ TEST_F(SidebarFixture, ListsTheSectionsWithTheirBadgesAndShowsTheSelectedDetail)
     EXPECT_TRUE(host->find(ui::byText("Select a mailbox")).exists());
 
     host->find(ui::byText("Drafts")).tap();
-    EXPECT_EQ(selection.value, "drafts");
+    EXPECT_EQ(selection.get(), "drafts");
     EXPECT_TRUE(host->find(ui::byText("Showing drafts")).exists());
     EXPECT_GT(host->find(ui::byText("Showing drafts")).frame().minX(), host->find(ui::byText("Drafts")).frame().maxX());
 }
 
 TEST_F(SidebarFixture, SearchingFiltersTheRowsAndAFruitlessSearchShowsThePlaceholder) {
-    auto host = navigation_test::host(sidebar(), {.windowSize = {900, 560}});
+    auto host = kit_test::host(sidebar(), {.windowSize = {900, 560}});
     const ui::TestElement field = host->find(ui::byLabel("Search"));
     ASSERT_TRUE(field.exists());
     field.typeText("trip");
@@ -61,10 +63,10 @@ TEST_F(SidebarFixture, SearchingFiltersTheRowsAndAFruitlessSearchShowsThePlaceho
 TEST_F(SidebarFixture, SearchTextAndColumnVisibilityGoToTheCallerWhenBound) {
     Owned<std::string> search{"draft"};
     Owned<ui::NavigationSplitViewVisibility> visibility{ui::NavigationSplitViewVisibility::all};
-    auto host = navigation_test::host(sidebar({.searchText = search.binding(),
-                                               .columnVisibility = visibility.binding(),
-                                               .searchPrompt = ui::LocalizedStringKey{"Find"}}),
-                                      {.windowSize = {900, 560}});
+    auto host = kit_test::host(sidebar({.searchText = search.binding(),
+                                        .columnVisibility = visibility.binding(),
+                                        .searchPrompt = ui::LocalizedStringKey{"Find"}}),
+                               {.windowSize = {900, 560}});
     EXPECT_TRUE(host->find(ui::byText("Drafts")).exists());
     EXPECT_FALSE(host->find(ui::byText("Inbox")).exists());
     EXPECT_TRUE(host->find(ui::byLabel("Find")).exists());
@@ -73,16 +75,16 @@ TEST_F(SidebarFixture, SearchTextAndColumnVisibilityGoToTheCallerWhenBound) {
     host->update();
     EXPECT_TRUE(host->find(ui::byText("Inbox")).exists());
     host->find(ui::byLabel("Find")).typeText("inb");
-    EXPECT_EQ(search.value, "inb");
+    EXPECT_EQ(search.get(), "inb");
     EXPECT_FALSE(host->find(ui::byText("Drafts")).exists());
 
     host->find(ui::byLabel("Toggle Sidebar")).tap();
-    EXPECT_EQ(visibility.value, ui::NavigationSplitViewVisibility::detailOnly);
+    EXPECT_EQ(visibility.get(), ui::NavigationSplitViewVisibility::detailOnly);
     EXPECT_TRUE(host->find(ui::byLabel("Sidebar")).isHiddenFromAccessibility());
 }
 
 TEST_F(SidebarFixture, WithoutBindingsTheSidebarKeepsItsOwnSearchAndCollapses) {
-    auto host = navigation_test::host(sidebar(), {.windowSize = {900, 560}});
+    auto host = kit_test::host(sidebar(), {.windowSize = {900, 560}});
     host->find(ui::byLabel("Search")).typeText("arch");
     EXPECT_TRUE(host->find(ui::byText("Archive")).exists());
     EXPECT_FALSE(host->find(ui::byText("Inbox")).exists());
@@ -98,7 +100,7 @@ TEST_F(SidebarFixture, WithoutBindingsTheSidebarKeepsItsOwnSearchAndCollapses) {
 }
 
 TEST_F(SidebarFixture, ASidebarThatIsNotSearchableHasNoFieldAndShowsEverything) {
-    auto host = navigation_test::host(sidebar({.isSearchable = false}), {.windowSize = {900, 560}});
+    auto host = kit_test::host(sidebar({.isSearchable = false}), {.windowSize = {900, 560}});
     EXPECT_FALSE(host->find(ui::byLabel("Search")).exists());
     for (const char* title : {"Inbox", "Drafts", "Sent", "Archive", "Travel"})
         EXPECT_TRUE(host->find(ui::byText(title)).exists()) << title;

@@ -1,3 +1,5 @@
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
 #include "NavigationTestSupport.h"
 
 #include "DODivadNavigation/PelyxTabBar.h"
@@ -11,7 +13,7 @@ namespace {
 
 using State = PelyxTabNavigationState<std::string, std::string>;
 using TabItem = PelyxTabItem<std::string>;
-using navigation_test::Owned;
+using kit_test::Owned;
 
 ui::View tabRoot(const std::string& tab) {
     return ui::VStack({ui::Text("Root of " + tab), ui::NavigationLink("Open first", ui::AnyHashable(tab + "-1")),
@@ -33,7 +35,7 @@ struct TabBarFixture : ::testing::Test {
         return PelyxTabBar<std::string, std::string>(tabs, state.binding(), PelyxTabBarMinimizeBehavior::automatic,
                                                      tabRoot, episode);
     }
-    std::unique_ptr<ui::TestHost> show() { return navigation_test::host(tabBar(), {.windowSize = {900, 560}}); }
+    std::unique_ptr<ui::TestHost> show() { return kit_test::host(tabBar(), {.windowSize = {900, 560}}); }
 };
 
 TEST_F(TabBarFixture, EachTabKeepsItsStackWhileAnotherIsShown) {
@@ -42,17 +44,17 @@ TEST_F(TabBarFixture, EachTabKeepsItsStackWhileAnotherIsShown) {
     host->find(ui::byLabel("Open first")).tap();
     host->find(ui::byLabel("Open next")).tap();
     EXPECT_TRUE(host->find(ui::byText("Page today-1+")).exists());
-    EXPECT_EQ(state.value.path("today"), (std::vector<std::string>{"today-1", "today-1+"}));
+    EXPECT_EQ(state.get().path("today"), (std::vector<std::string>{"today-1", "today-1+"}));
 
     host->find(ui::byLabel("Library")).tap();
-    EXPECT_EQ(state.value.selection, "library");
+    EXPECT_EQ(state.get().selection, "library");
     EXPECT_TRUE(host->find(ui::byText("Root of library")).exists());
     host->find(ui::byLabel("Open second")).tap();
-    EXPECT_EQ(state.value.path("library"), std::vector<std::string>{"library-2"});
+    EXPECT_EQ(state.get().path("library"), std::vector<std::string>{"library-2"});
 
     host->find(ui::byLabel("Today")).tap();
     EXPECT_TRUE(host->find(ui::byText("Page today-1+")).exists());
-    EXPECT_EQ(state.value.path("today"), (std::vector<std::string>{"today-1", "today-1+"}));
+    EXPECT_EQ(state.get().path("today"), (std::vector<std::string>{"today-1", "today-1+"}));
     host->find(ui::byLabel("Library")).tap();
     EXPECT_TRUE(host->find(ui::byText("Page library-2")).exists());
 }
@@ -60,10 +62,10 @@ TEST_F(TabBarFixture, EachTabKeepsItsStackWhileAnotherIsShown) {
 TEST_F(TabBarFixture, PoppingToTheRootRemovesTheTabsEntry) {
     auto host = show();
     host->find(ui::byLabel("Open first")).tap();
-    ASSERT_TRUE(state.value.paths.contains("today"));
+    ASSERT_TRUE(state.get().paths.contains("today"));
     host->find(ui::byLabel("Back")).tap();
     EXPECT_TRUE(host->find(ui::byText("Root of today")).exists());
-    EXPECT_FALSE(state.value.paths.contains("today"));
+    EXPECT_FALSE(state.get().paths.contains("today"));
 }
 
 TEST_F(TabBarFixture, FollowingADeepLinkSwitchesTabAndStackInOneStep) {
@@ -76,7 +78,7 @@ TEST_F(TabBarFixture, FollowingADeepLinkSwitchesTabAndStackInOneStep) {
 
     const auto destination = router.route(fnd::Url::parse("pelyxkit-demo://library/Blue%20Album").value());
     ASSERT_TRUE(destination);
-    State followed = state.value;
+    State followed = state.get();
     followed.apply(*destination);
     state.set(followed);
     host->update();
@@ -111,8 +113,7 @@ TEST_F(TabBarFixture, TheSearchTabStandsApartAboveTheSidebarOrAtTheEndOfTheBar) 
     for (const char* title : {"Today", "Inbox", "Library"})
         EXPECT_LT(search.maxY(), sidebar->find(ui::byLabel(title)).frame().minY()) << title;
 
-    auto bar =
-        navigation_test::host(tabBar(), {.sizeClass = ui::UserInterfaceSizeClass::compact, .windowSize = {500, 560}});
+    auto bar = kit_test::host(tabBar(), {.sizeClass = ui::UserInterfaceSizeClass::compact, .windowSize = {500, 560}});
     const ui::Rect trailing = bar->find(ui::byLabel("Search")).frame();
     for (const char* title : {"Today", "Inbox", "Library"})
         EXPECT_GT(trailing.minX(), bar->find(ui::byLabel(title)).frame().maxX()) << title;
@@ -123,10 +124,10 @@ TEST_F(TabBarFixture, TheTabBarNeverCorrectsTheStateItIsGiven) {
     auto host = show();
     for (const char* title : {"Today", "Inbox", "Library", "Search"})
         EXPECT_FALSE(host->find(ui::byLabel(title)).traits().contains(ui::AccessibilityTraits::isSelected)) << title;
-    EXPECT_EQ(state.value.selection, "gone");
-    EXPECT_TRUE(state.value.paths.contains("gone"));
+    EXPECT_EQ(state.get().selection, "gone");
+    EXPECT_TRUE(state.get().paths.contains("gone"));
 
-    State pruned = state.value;
+    State pruned = state.get();
     pruned.prune({"today", "inbox", "library", "search"}, "today");
     state.set(pruned);
     host->update();
@@ -137,10 +138,9 @@ TEST_F(TabBarFixture, AnyMinimizeBehaviourOrAccessoryLeavesTheTabViewAsItIs) {
     auto plain = show();
     const ui::Rect tabFrame = plain->find(ui::byLabel("Library")).frame();
     for (PelyxTabBarMinimizeBehavior behavior : allCases<PelyxTabBarMinimizeBehavior>) {
-        auto host =
-            navigation_test::host(PelyxTabBar<std::string, std::string>(tabs, state.binding(), behavior, tabRoot,
-                                                                        episode, ui::Text("Now playing")),
-                                  {.windowSize = {900, 560}});
+        auto host = kit_test::host(PelyxTabBar<std::string, std::string>(tabs, state.binding(), behavior, tabRoot,
+                                                                         episode, ui::Text("Now playing")),
+                                   {.windowSize = {900, 560}});
         EXPECT_EQ(host->find(ui::byLabel("Library")).frame(), tabFrame) << rawValue(behavior);
         EXPECT_FALSE(host->find(ui::byText("Now playing")).exists()) << rawValue(behavior);
     }

@@ -1,3 +1,4 @@
+#include "DODivadTesting/KitTestHost.h"
 #include "NavigationTestSupport.h"
 
 #include "DODivadNavigation/PelyxToolbarActionControls.h"
@@ -35,7 +36,7 @@ TEST(PelyxToolbarActionControlsTests, ShowsTheButtonsTheCapacityKeepsAndTheRestI
     };
     for (const Case& c : cases) {
         std::vector<std::string> log;
-        auto host = navigation_test::host(controls(numberedActions(c.count, log), c.capacity));
+        auto host = kit_test::host(controls(numberedActions(c.count, log), c.capacity));
         const std::string name = std::to_string(c.count) + " actions, capacity " + std::to_string(c.capacity);
         EXPECT_EQ(shownButtons(*host, numberedTitles(c.count)), c.buttons) << name;
         EXPECT_EQ(host->find(moreActionsButton).exists(), !c.menu.empty()) << name;
@@ -51,7 +52,7 @@ TEST(PelyxToolbarActionControlsTests, AHighPriorityActionAtTheEndKeepsItsButtonA
     std::vector<PelyxToolbarAction> actions = numberedActions(4, log);
     actions[3].priority = PelyxToolbarActionPriority::high;
     actions[1].priority = PelyxToolbarActionPriority::low;
-    auto host = navigation_test::host(controls(actions, 3));
+    auto host = kit_test::host(controls(actions, 3));
     EXPECT_EQ(shownButtons(*host, numberedTitles(4)), (std::vector<std::string>{"Action 1", "Action 4"}));
     EXPECT_LT(host->find(ui::byLabel("Action 1")).frame().maxX(), host->find(ui::byLabel("Action 4")).frame().minX());
     EXPECT_LT(host->find(ui::byLabel("Action 4")).frame().maxX(), host->find(moreActionsButton).frame().minX());
@@ -66,7 +67,7 @@ TEST(PelyxToolbarActionControlsTests, ADisabledActionIsShownButInertAsButtonAndA
     std::vector<PelyxToolbarAction> actions = numberedActions(3, log);
     actions[0].isEnabled = false;
     actions[2].isEnabled = false;
-    auto host = navigation_test::host(controls(actions, 2));
+    auto host = kit_test::host(controls(actions, 2));
     EXPECT_FALSE(host->find(ui::byLabel("Action 1")).isEnabled());
     host->find(ui::byLabel("Action 1")).tap();
     host->find(moreActionsButton).tap();
@@ -78,7 +79,7 @@ TEST(PelyxToolbarActionControlsTests, ADisabledActionIsShownButInertAsButtonAndA
 
 TEST(PelyxToolbarActionControlsTests, AnEnclosingDisabledPlaceDisablesEnabledActions) {
     std::vector<std::string> log;
-    auto host = navigation_test::host(controls(numberedActions(1, log), 3).disabled(true));
+    auto host = kit_test::host(controls(numberedActions(1, log), 3).disabled(true));
     EXPECT_FALSE(host->find(ui::byLabel("Action 1")).isEnabled());
 }
 
@@ -87,7 +88,7 @@ TEST(PelyxToolbarActionControlsTests, AVisibleActionRunsByItsKeyboardShortcut) {
     std::vector<PelyxToolbarAction> actions = numberedActions(2, log);
     actions[0].shortcut = ui::KeyboardShortcut{ui::KeyEquivalent{'n'}};
     actions[1].shortcut = ui::KeyboardShortcut{ui::KeyEquivalent{'d'}};
-    auto host = navigation_test::host(controls(actions, 3));
+    auto host = kit_test::host(controls(actions, 3));
     host->pressShortcut(ui::KeyboardShortcut{ui::KeyEquivalent{'d'}});
     host->pressShortcut(ui::KeyboardShortcut{ui::KeyEquivalent{'n'}});
     EXPECT_EQ(log, (std::vector<std::string>{"a2", "a1"}));
@@ -99,7 +100,7 @@ TEST(PelyxToolbarActionControlsTests, AnActionInTheClosedMenuRunsByItsShortcutUn
     actions[2].shortcut = ui::KeyboardShortcut{ui::KeyEquivalent{'d'}};
     actions[3].shortcut = ui::KeyboardShortcut{ui::KeyEquivalent{'e'}};
     actions[3].isEnabled = false;
-    auto host = navigation_test::host(controls(actions, 2));
+    auto host = kit_test::host(controls(actions, 2));
     ASSERT_FALSE(host->find(ui::byLabel("Action 3")).exists());
     host->pressShortcut(ui::KeyboardShortcut{ui::KeyEquivalent{'d'}});
     host->pressShortcut(ui::KeyboardShortcut{ui::KeyEquivalent{'e'}});
@@ -115,12 +116,12 @@ TEST(PelyxToolbarActionControlsTests, AnActionInTheClosedMenuRunsByItsShortcutUn
 TEST(PelyxToolbarActionControlsTests, ANarrowPlaceOverflowsIntoTheMenuInsteadOfClippingButtons) {
     std::vector<std::string> log;
     const std::vector<PelyxToolbarAction> actions = numberedActions(5, log);
-    auto wide = navigation_test::host(controls(actions, 5));
+    auto wide = kit_test::host(controls(actions, 5));
     EXPECT_EQ(shownButtons(*wide, numberedTitles(5)).size(), 5u);
     const double widthOfAll =
         wide->find(ui::byLabel("Action 5")).frame().maxX() - wide->find(ui::byLabel("Action 1")).frame().minX();
 
-    auto narrow = navigation_test::host(ui::VStack(
+    auto narrow = kit_test::host(ui::VStack(
         {ui::View(PelyxToolbarActionControls(actions, 5)).frame(widthOfAll * 0.6, std::nullopt), ui::Spacer()}));
     const std::vector<std::string> shown = shownButtons(*narrow, numberedTitles(5));
     EXPECT_LT(shown.size(), 4u);
@@ -130,7 +131,7 @@ TEST(PelyxToolbarActionControlsTests, ANarrowPlaceOverflowsIntoTheMenuInsteadOfC
     narrow->find(ui::byLabel("Action 5")).tap();
     EXPECT_EQ(log, std::vector<std::string>{"a5"});
 
-    auto tiny = navigation_test::host(
+    auto tiny = kit_test::host(
         ui::VStack({ui::View(PelyxToolbarActionControls(actions, 5)).frame(10, std::nullopt), ui::Spacer()}));
     EXPECT_TRUE(shownButtons(*tiny, numberedTitles(5)).empty());
     EXPECT_TRUE(tiny->find(moreActionsButton).exists());

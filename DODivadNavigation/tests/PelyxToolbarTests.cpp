@@ -1,3 +1,4 @@
+#include "DODivadTesting/KitTestHost.h"
 #include "NavigationTestSupport.h"
 
 #include "DODivadNavigation/PelyxToolbar.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-using navigation_test::Conditions;
+using kit_test::Conditions;
 using navigation_test::numberedActions;
 using navigation_test::numberedTitles;
 using navigation_test::shownButtons;
@@ -37,7 +38,7 @@ TEST(PelyxToolbarTests, AGroupWithoutCapacityFollowsTheWidthClassAndTextSize) {
         std::vector<std::string> log;
         Conditions conditions = c.conditions;
         conditions.windowSize = {1000, 500};
-        auto host = navigation_test::host(
+        auto host = kit_test::host(
             page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, std::nullopt, numberedActions(7, log))}),
             conditions);
         EXPECT_EQ(shownButtons(*host, numberedTitles(7)).size(), c.buttons) << c.name;
@@ -47,7 +48,7 @@ TEST(PelyxToolbarTests, AGroupWithoutCapacityFollowsTheWidthClassAndTextSize) {
 
 TEST(PelyxToolbarTests, ChangingTheWidthClassRelaysTheGroupOut) {
     std::vector<std::string> log;
-    auto host = navigation_test::host(
+    auto host = kit_test::host(
         page({PelyxToolbarGroup("g", PelyxToolbarPlacement::primary, std::nullopt, numberedActions(7, log))}),
         {.windowSize = {1000, 500}});
     EXPECT_EQ(shownButtons(*host, numberedTitles(7)).size(), 4u);
@@ -59,21 +60,21 @@ TEST(PelyxToolbarTests, ChangingTheWidthClassRelaysTheGroupOut) {
 
 TEST(PelyxToolbarTests, ExplicitCapacitiesHoldExceptInTheSecondaryPlacement) {
     std::vector<std::string> log;
-    auto host = navigation_test::host(
-        page({
-            PelyxToolbarGroup("secondary", PelyxToolbarPlacement::secondary, 2, numberedActions(6, log)),
-        }),
-        {.windowSize = {1200, 500}});
+    auto host =
+        kit_test::host(page({
+                           PelyxToolbarGroup("secondary", PelyxToolbarPlacement::secondary, 2, numberedActions(6, log)),
+                       }),
+                       {.windowSize = {1200, 500}});
     EXPECT_EQ(shownButtons(*host, numberedTitles(6)).size(), 6u);
     EXPECT_FALSE(host->find(toolbarMoreActions).exists());
 
-    auto exact = navigation_test::host(
-        page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, 3, numberedActions(3, log))}));
+    auto exact =
+        kit_test::host(page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, 3, numberedActions(3, log))}));
     EXPECT_EQ(shownButtons(*exact, numberedTitles(3)).size(), 3u);
     EXPECT_FALSE(exact->find(toolbarMoreActions).exists());
 
-    auto none = navigation_test::host(
-        page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, 0, numberedActions(3, log))}));
+    auto none =
+        kit_test::host(page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, 0, numberedActions(3, log))}));
     EXPECT_TRUE(shownButtons(*none, numberedTitles(3)).empty());
     none->find(toolbarMoreActions).tap();
     EXPECT_EQ(ui::openMenuItems(*none), numberedTitles(3));
@@ -83,9 +84,8 @@ TEST(PelyxToolbarTests, ANarrowWindowMovesActionsIntoTheOverflowMenuThatRunsThem
     std::vector<std::string> log;
     std::vector<PelyxToolbarAction> actions = numberedActions(5, log);
     actions[4].priority = PelyxToolbarActionPriority::low;
-    auto host =
-        navigation_test::host(page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, std::nullopt, actions)}),
-                              {.windowSize = {1000, 400}});
+    auto host = kit_test::host(page({PelyxToolbarGroup("g", PelyxToolbarPlacement::trailing, std::nullopt, actions)}),
+                               {.windowSize = {1000, 400}});
     EXPECT_EQ(shownButtons(*host, numberedTitles(5)).size(), 5u);
     EXPECT_FALSE(host->find(toolbarMoreActions).exists());
 
@@ -104,7 +104,7 @@ TEST(PelyxToolbarTests, ANarrowWindowMovesActionsIntoTheOverflowMenuThatRunsThem
 
 TEST(PelyxToolbarTests, GroupsGoToTheirPlacesInOrder) {
     std::vector<std::string> log;
-    auto host = navigation_test::host(page({
+    auto host = kit_test::host(page({
         PelyxToolbarGroup("lead", PelyxToolbarPlacement::leading, std::nullopt,
                           {PelyxToolbarAction("back", "Library", "books.vertical", [] {})}),
         PelyxToolbarGroup("trail", PelyxToolbarPlacement::trailing, std::nullopt,

@@ -49,7 +49,14 @@ Window::Impl::Impl(Application& application, ui::View view, WindowOptions window
                                      }});
     window->setWindowTitle(textOf(options.title));
     canvas = new Canvas(*root,
-                        {.frameUpdated = [this] { this->application.updateMenus(*owner); },
+                        {.frameUpdated =
+                             [this] {
+                                 // Most frames (an animation's, a timeline's) change nothing the
+                                 // commands read: the menus are asked for only when that moved.
+                                 if (root->commandInputsGeneration() == menusInputs) return;
+                                 menusInputs = root->commandInputsGeneration();
+                                 this->application.updateMenus(*owner);
+                             },
                          .unhandledKey = [this](const ui::KeyEvent& event) { return performShortcut(event); }},
                         window);
     canvas->setMinimumSize(int(std::ceil(options.minimumSize.width)), int(std::ceil(options.minimumSize.height)));

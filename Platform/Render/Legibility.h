@@ -7,7 +7,8 @@
 //
 //   ui::TestHost host(view, render::withQtText({.size = {600, 400}}));
 //   for (const auto& label : render::labelContrasts(host.displayList(), {600, 400}))
-//       if (label.isOnGlass && label.attainable >= 4.5) EXPECT_GE(label.contrast, 4.5) << label.text;
+//       if (label.isOnGlass && label.attainable >= ui::minimumTextContrast)
+//           EXPECT_GE(label.contrast, ui::minimumTextContrast) << label.text;
 
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ struct LabelContrast {
     // label's fully inked pixels and the pixels beneath them: the worst such pixel.
     double contrast = 21;
     // The best contrast the label's colour (with its opacity) reaches over plain white or
-    // plain black: what no backdrop could better (a dimmed or secondary label stays below 4.5).
+    // plain black: what no backdrop could better (a dimmed or secondary label stays below
+    // ui::minimumTextContrast).
     double attainable = 21;
 };
 

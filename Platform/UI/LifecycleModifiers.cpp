@@ -202,7 +202,10 @@ View onPreferenceChange(const View& content, const TypeTag* key, const Preferenc
 }
 
 FocusedValueElement::~FocusedValueElement() {
-    if (isListed_ && window) std::erase(window->focusedValuePublishers, this);
+    if (isListed_ && window) {
+        std::erase(window->focusedValuePublishers, this);
+        ++window->commandInputsGeneration;
+    }
 }
 
 void FocusedValueElement::update(Evaluation& evaluation) {
@@ -210,6 +213,7 @@ void FocusedValueElement::update(Evaluation& evaluation) {
         window->focusedValuePublishers.push_back(this);
         isListed_ = true;
     }
+    ++window->commandInputsGeneration;
     MarkerElement::update(evaluation);
 }
 

@@ -146,6 +146,8 @@ FocusedValues WindowRoot::focusedValues() const {
     return values;
 }
 
+std::uint64_t WindowRoot::commandInputsGeneration() const { return state_->commandInputsGeneration; }
+
 bool WindowRoot::openURL(const std::string& url) {
     std::vector<std::function<void(const std::string&)>> handlers;
     state_->forEachElement([&](detail::Element& element) {

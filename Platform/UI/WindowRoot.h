@@ -43,6 +43,7 @@ struct FrameStatistics {
     std::uint64_t elementsRemoved = 0;  // views that disappeared
     std::uint64_t layoutPasses = 0;
     std::uint64_t sizesComputed = 0;  // measurements not answered from earlier ones
+    std::uint64_t elementsDrawn = 0;  // views drawn anew, not copied from the last frame
     // Time spent in each stage, in seconds of the continuous clock.
     double evaluationSeconds = 0;
     double layoutSeconds = 0;
@@ -113,6 +114,10 @@ public:
     // --- Commands ---------------------------------------------------------------------------
     // The values published for commands (scene values, and the focused view's values).
     FocusedValues focusedValues() const;
+    // A number that grows whenever the focused values, or what commands read through them, may
+    // have changed (not for the frames of animations and timelines): a host builds its menus
+    // again only when it moved.
+    std::uint64_t commandInputsGeneration() const;
     // Delivers a URL opened with the application to `.onOpenURL` handlers; true if any.
     bool openURL(const std::string& url);
 

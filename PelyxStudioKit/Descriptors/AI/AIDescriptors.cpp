@@ -1,6 +1,5 @@
 #include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
 
 std::vector<DescriptorBuilder> AIDescriptors::builders() {
-    return {&AIDescriptors::chatBubble, &AIDescriptors::promptBar, &AIDescriptors::thinkingIndicator,
-            &AIDescriptors::modelPicker, &AIDescriptors::agentPanel};
+    return {&chatBubble, &promptBar, &thinkingIndicator, &modelPicker, &agentPanel};
 }

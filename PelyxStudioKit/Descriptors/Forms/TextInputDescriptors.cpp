@@ -180,6 +180,4 @@ ComponentDescriptor secureField() {
     });
 }
 
-std::vector<DescriptorBuilder> builders() { return {textField, secureField, searchField, textArea, otpField}; }
-
 }  // namespace FormsDescriptors

@@ -158,6 +158,4 @@ ComponentDescriptor mapPanel() {
     });
 }
 
-std::vector<DescriptorBuilder> builders() { return {mapControls, compass, locationButton, mapPin, mapPanel}; }
-
 }  // namespace MapsDescriptors

@@ -63,7 +63,3 @@ ComponentDescriptor NavigationDescriptors::breadcrumb() {
         .snippet = snippet,
     });
 }
-
-std::vector<DescriptorBuilder> NavigationDescriptors::builders() {
-    return {tabBar, navigationBar, toolbar, sidebar, breadcrumb};
-}

@@ -136,50 +136,121 @@ TEST(NavigationDescriptorsTests, NavigationBarSnippetWritesOnlyTheArgumentsInUse
 
 // --- Toolbar ------------------------------------------------------------------------------------
 
-std::string toolbarSnippet(const std::string& groupArguments, int actionCount) {
-    const std::vector<std::string> actions{
-        R"(            PelyxToolbarAction(id: "share", title: "Share", systemImage: "square.and.arrow.up", priority: .high) { },)",
-        R"(            PelyxToolbarAction(id: "pin", title: "Pin", systemImage: "pin") { },)",
-        R"(            PelyxToolbarAction(id: "duplicate", title: "Duplicate", systemImage: "plus.square.on.square") { },)",
-        R"(            PelyxToolbarAction(id: "archive", title: "Archive", systemImage: "archivebox", priority: .low) { },)",
-        R"(            PelyxToolbarAction(id: "delete", title: "Delete", systemImage: "trash", role: .destructive, priority: .low) { },)",
-    };
-    std::string lines;
-    for (int index = 0; index < actionCount; ++index) lines += actions[static_cast<std::size_t>(index)] + "\n";
-    return "NavigationStack {\n"
-           "    ScrollView {\n"
-           "        Text(\"From December the first ferry leaves at 6:10 and the last one at 23:40.\")\n"
-           "            .padding()\n"
-           "    }\n"
-           "    .navigationTitle(\"Document\")\n"
-           "    .pelyxToolbar([\n"
-           "        PelyxToolbarGroup(" +
-           groupArguments + ", actions: [\n" + lines +
-           "        ]),\n"
-           "    ])\n"
-           "}";
-}
-
+// The whole text of each case, as a person copies it from the detail screen.
 TEST(NavigationDescriptorsTests, ToolbarSnippetWritesTheGroupWithItsPlacementCapacityAndActions) {
     expectSnippets({
-        {"defaults", &nav::toolbar, "", {}, toolbarSnippet("id: \"document\", placement: .trailing", 4)},
+        {"defaults",
+         &nav::toolbar,
+         "",
+         {},
+         R"(NavigationStack {
+    ScrollView {
+        Text("From December the first ferry leaves at 6:10 and the last one at 23:40.")
+            .padding()
+    }
+    .navigationTitle("Document")
+    .pelyxToolbar([
+        PelyxToolbarGroup(id: "document", placement: .trailing, actions: [
+            PelyxToolbarAction(id: "share", title: "Share", systemImage: "square.and.arrow.up", priority: .high) { },
+            PelyxToolbarAction(id: "pin", title: "Pin", systemImage: "pin") { },
+            PelyxToolbarAction(id: "duplicate", title: "Duplicate", systemImage: "plus.square.on.square") { },
+            PelyxToolbarAction(id: "archive", title: "Archive", systemImage: "archivebox", priority: .low) { },
+        ]),
+    ])
+})"},
         {"overflow",
          &nav::toolbar,
          "overflow",
          {},
-         toolbarSnippet("id: \"document\", placement: .trailing, capacity: 2", 5)},
-        {"bottom", &nav::toolbar, "bottom", {}, toolbarSnippet("id: \"document\", placement: .bottom", 3)},
-        {"secondary", &nav::toolbar, "secondary", {}, toolbarSnippet("id: \"document\", placement: .secondary", 4)},
+         R"(NavigationStack {
+    ScrollView {
+        Text("From December the first ferry leaves at 6:10 and the last one at 23:40.")
+            .padding()
+    }
+    .navigationTitle("Document")
+    .pelyxToolbar([
+        PelyxToolbarGroup(id: "document", placement: .trailing, capacity: 2, actions: [
+            PelyxToolbarAction(id: "share", title: "Share", systemImage: "square.and.arrow.up", priority: .high) { },
+            PelyxToolbarAction(id: "pin", title: "Pin", systemImage: "pin") { },
+            PelyxToolbarAction(id: "duplicate", title: "Duplicate", systemImage: "plus.square.on.square") { },
+            PelyxToolbarAction(id: "archive", title: "Archive", systemImage: "archivebox", priority: .low) { },
+            PelyxToolbarAction(id: "delete", title: "Delete", systemImage: "trash", role: .destructive, priority: .low) { },
+        ]),
+    ])
+})"},
+        {"bottom",
+         &nav::toolbar,
+         "bottom",
+         {},
+         R"(NavigationStack {
+    ScrollView {
+        Text("From December the first ferry leaves at 6:10 and the last one at 23:40.")
+            .padding()
+    }
+    .navigationTitle("Document")
+    .pelyxToolbar([
+        PelyxToolbarGroup(id: "document", placement: .bottom, actions: [
+            PelyxToolbarAction(id: "share", title: "Share", systemImage: "square.and.arrow.up", priority: .high) { },
+            PelyxToolbarAction(id: "pin", title: "Pin", systemImage: "pin") { },
+            PelyxToolbarAction(id: "duplicate", title: "Duplicate", systemImage: "plus.square.on.square") { },
+        ]),
+    ])
+})"},
+        {"secondary",
+         &nav::toolbar,
+         "secondary",
+         {},
+         R"(NavigationStack {
+    ScrollView {
+        Text("From December the first ferry leaves at 6:10 and the last one at 23:40.")
+            .padding()
+    }
+    .navigationTitle("Document")
+    .pelyxToolbar([
+        PelyxToolbarGroup(id: "document", placement: .secondary, actions: [
+            PelyxToolbarAction(id: "share", title: "Share", systemImage: "square.and.arrow.up", priority: .high) { },
+            PelyxToolbarAction(id: "pin", title: "Pin", systemImage: "pin") { },
+            PelyxToolbarAction(id: "duplicate", title: "Duplicate", systemImage: "plus.square.on.square") { },
+            PelyxToolbarAction(id: "archive", title: "Archive", systemImage: "archivebox", priority: .low) { },
+        ]),
+    ])
+})"},
         {"automatic",
          &nav::toolbar,
          "",
          {{"placement", V::choice("automatic")}, {"actions", V::number(1)}},
-         toolbarSnippet("id: \"document\"", 1)},
+         R"(NavigationStack {
+    ScrollView {
+        Text("From December the first ferry leaves at 6:10 and the last one at 23:40.")
+            .padding()
+    }
+    .navigationTitle("Document")
+    .pelyxToolbar([
+        PelyxToolbarGroup(id: "document", actions: [
+            PelyxToolbarAction(id: "share", title: "Share", systemImage: "square.and.arrow.up", priority: .high) { },
+        ]),
+    ])
+})"},
         {"capacity without fixed capacity",
          &nav::toolbar,
          "overflow",
          {{"limited", V::bool_(false)}, {"capacity", V::number(3)}},
-         toolbarSnippet("id: \"document\", placement: .trailing", 5)},
+         R"(NavigationStack {
+    ScrollView {
+        Text("From December the first ferry leaves at 6:10 and the last one at 23:40.")
+            .padding()
+    }
+    .navigationTitle("Document")
+    .pelyxToolbar([
+        PelyxToolbarGroup(id: "document", placement: .trailing, actions: [
+            PelyxToolbarAction(id: "share", title: "Share", systemImage: "square.and.arrow.up", priority: .high) { },
+            PelyxToolbarAction(id: "pin", title: "Pin", systemImage: "pin") { },
+            PelyxToolbarAction(id: "duplicate", title: "Duplicate", systemImage: "plus.square.on.square") { },
+            PelyxToolbarAction(id: "archive", title: "Archive", systemImage: "archivebox", priority: .low) { },
+            PelyxToolbarAction(id: "delete", title: "Delete", systemImage: "trash", role: .destructive, priority: .low) { },
+        ]),
+    ])
+})"},
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
 
 namespace host {
@@ -31,6 +32,8 @@ struct Window::Impl {
     QPointer<TopLevelWindow> window;
     Canvas* canvas = nullptr;  // owned by `window`
     std::unique_ptr<MenuBarBuilder> menus;
+    // What the root's command inputs were when the menus were last asked for after a frame.
+    std::uint64_t menusInputs = 0;
     bool isClosed = false;
     // Set by the application: the window closed (it is destroyed on the next turn).
     std::function<void()> closedHandler;

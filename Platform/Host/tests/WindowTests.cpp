@@ -191,6 +191,36 @@ TEST_F(WindowTest, AnApplicationGoneBeforeAClosedWindowIsDestroyedLeavesNothingB
     EXPECT_EQ(closes, 1);
 }
 
+// Commands that count how often they are asked for, and show the form's count in an item.
+struct CountingCommands {
+    std::shared_ptr<int> asked;
+    std::vector<ui::CommandMenu> body(const ui::FocusedValues& focused) const {
+        ++*asked;
+        const auto* model = focused.get<host::testing::FormModelKey>();
+        const int count = model ? (*model)->count() : -1;
+        return {{"Form", {ui::CommandItem::button("Count " + std::to_string(count), [] {})}}};
+    }
+};
+
+TEST_F(WindowTest, AnAnimationDoesNotRebuildTheMenusButAChangeTheyReadDoes) {
+    auto asked = std::make_shared<int>(0);
+    application->setCommands(CountingCommands{asked});
+    host::Window& spinning = application->openWindow(
+        ui::VStack({ui::ProgressView(), ui::Text("Loading")}).focusedSceneValue<host::testing::FormModelKey>(model),
+        {.title = "Spinning", .defaultSize = {300, 200}});
+    spinning.renderNow();
+    spin(50);
+    const int askedBefore = *asked;
+    const auto updates = spinning.updates();
+    spin(200);
+    EXPECT_GT(spinning.updates(), updates + 3) << "the spinner turns";
+    EXPECT_EQ(*asked, askedBefore) << "its frames leave the menus alone";
+    model->add();
+    spin(50);
+    QMenu* form = static_cast<QMainWindow*>(spinning.widget())->menuBar()->actions()[1]->menu();
+    EXPECT_EQ(form->actions()[0]->text(), "Count 1") << "a model change the commands read reaches the menu bar";
+}
+
 TEST(WindowPinch, TouchpadPinchesAndTwistsReachTheViewUnderThem) {
     host::testing::ensureApplication();
     std::vector<ui::MagnifyValue> changes;

@@ -4,6 +4,7 @@
 #include "Platform/Render/internal/Compositing.h"
 
 #include "Platform/UI/ResolvedColor.h"
+#include "Platform/UI/TextContrast.h"
 
 #include <QHash>
 #include <QLinearGradient>
@@ -67,9 +68,8 @@ struct LegibleRange {
     bool isUnbounded() const { return floor <= 0 && ceiling >= 1; }
 };
 
-// Text needs a contrast of 4.5:1 with what it sits on. The glass aims a little higher: the
+// Text needs ui::minimumTextContrast with what it sits on. The glass aims a little higher: the
 // edges of strokes and the blur's variation across a label fall a little short of the aim.
-constexpr double legibleContrast = 4.5;
 constexpr double aimedContrast = 5.0;
 
 LegibleRange legibleRange(const std::vector<GlassLabel>& labels) {
@@ -103,7 +103,7 @@ LegibleRange legibleRange(const std::vector<GlassLabel>& labels) {
         // A label that no glass could make legible (a dimmed or secondary one) is left as it is,
         // one that any glass carries needs nothing, and one just legible at best gets the best.
         const double aim = std::min(aimedContrast, contrastOn(good));
-        if (aim < legibleContrast) {
+        if (aim < ui::minimumTextContrast) {
             (isLight ? faintLightLabels : faintDarkLabels) += label.weight;
             continue;
         }

@@ -29,6 +29,9 @@ void Element::noteMotion(bool wasInMotion) {
         --window->elementsInMotion;
     else
         ++window->elementsInMotion;
+    // Containers draw a moving view wherever its frame lies: once it rests, they leave it out
+    // again where it cannot be seen.
+    noteDrawingChanged();
 }
 
 void Element::markDirty() {
@@ -174,6 +177,7 @@ const std::vector<Element*>& Element::childSubviews() {
 }
 
 void Element::setNeedsLayout() {
+    noteDrawingChanged();
     // Every ancestor, not only up to the first marked one: an element a pass did not reach (a
     // candidate a ViewThatFits did not choose) stays marked below ancestors that were laid out.
     // An element marked since the last pass began, and not cleared by it since, was marked with
@@ -189,6 +193,7 @@ void Element::setNeedsLayout() {
 }
 
 void Element::setNeedsPlacement() {
+    noteDrawingChanged();
     for (Element* e = this; e; e = e->parent) e->needsPlacement = true;
 }
 
@@ -246,6 +251,8 @@ void Element::place(const Rect& newFrame, LayoutPass& pass) {
     const bool isMoved = placedPass != 0 && newFrame != previous;
     if (isMoved) animateFrameChange(*this, previous, newFrame, pass.evaluation);
     placedPass = pass.id;
+    const bool isPlacedAgain = !isReusingLayout_ || needsPlacement || newFrame.size != previous.size;
+    if (isMoved || isPlacedAgain) noteDrawingChanged();
     if (isReusingLayout_ && !needsPlacement && newFrame.size == previous.size) {
         if (!isMoved) return;
         // A subtree that animates its frames moves through every element's own placement.
@@ -264,6 +271,7 @@ void Element::place(const Rect& newFrame, LayoutPass& pass) {
 }
 
 void Element::moveBy(double dx, double dy, LayoutPass& pass) {
+    noteDrawingChanged();
     frame = frame.offsetBy(dx, dy);
     placedPass = pass.id;
     if (hasPositionDependents_) {
@@ -282,6 +290,7 @@ void Element::catchUp(Element& child) {
     child.takenX_ = givenX_;
     child.takenY_ = givenY_;
     if (dx == 0 && dy == 0) return;
+    child.noteDrawingChanged();
     child.frame = child.frame.offsetBy(dx, dy);
     child.givenX_ += dx;
     child.givenY_ += dy;
@@ -349,7 +358,25 @@ double Element::guide(const AlignmentKey& key, Size size, LayoutPass& pass) {
 
 // --- Rendering and accessibility ----------------------------------------------------------------
 
+void Element::noteDrawingChanged() {
+    if (!window) return;
+    const std::uint64_t next = window->renderCount + 1;
+    // An ancestor already marked was marked with all of its own.
+    for (Element* e = this; e && e->drawingChangesIn < next; e = e->parent) e->drawingChangesIn = next;
+}
+
 void Element::render(RenderContext& context) {
+    if (context.copyPrevious(*this)) return;
+    const std::size_t record = context.beginRecord(*this);
+    context.window.statistics.elementsDrawn++;
+    const std::uint64_t requests = window ? window->frameRequests : 0;
+    renderAnew(context);
+    context.endRecord(record);
+    // What asked for a later frame (an animation, a transition) draws anew then.
+    if (window && window->frameRequests != requests) noteDrawingChanged();
+}
+
+void Element::renderAnew(RenderContext& context) {
     if (!drawnInOrder(context)) settleForDrawing(context);
     presentedFrame = frame;
     if (!tracks.empty()) {

@@ -202,6 +202,16 @@ public:
     bool isInMotion() const { return !tracks.empty() || transition != nullptr; }
     void noteMotion(bool wasInMotion);
     virtual void draw(RenderContext& context);
+    // A render copies what an element drew in the render before when nothing it draws from
+    // changed: it was not updated, placed, moved nor marked for layout, and asked for no later
+    // frame (an animation). `drawingChangesIn` is the number of the render from which the
+    // element, or something below it, draws anew; `recordedIn` and `recordIndex` say where the
+    // last render kept its drawing (see RenderContext::copyPrevious).
+    std::uint64_t drawingChangesIn = 0;
+    std::uint64_t recordedIn = 0;
+    std::uint32_t recordIndex = 0;
+    // Marks the element and its ancestors to draw anew in the next render.
+    void noteDrawingChanged();
     virtual void buildAccessibility(AccessibilityBuilder& builder);
     void buildChildrenAccessibility(AccessibilityBuilder& builder);
 
@@ -273,6 +283,8 @@ private:
     void renderVisibleChildren(RenderContext& context, Axis axis);
     // Called when a pass first reaches the element: keeps or drops the last pass's layout.
     void enterPass(LayoutPass& pass);
+    // Draws the element and its subtree (render() when there is nothing to copy).
+    void renderAnew(RenderContext& context);
 };
 
 // Convenience base of elements with one content view (most modifiers): the content is

@@ -32,6 +32,66 @@ bool HitLeaf::contains(Point point) const {
 RenderContext::RenderContext(WindowState& window, DisplayList& list, TextEngine& textEngine, fnd::Instant now)
     : window(window), list(list), textEngine(textEngine), now(now) {}
 
+RenderContext::RenderContext(WindowState& window, DisplayList& list, TextEngine& textEngine, fnd::Instant now,
+                             std::uint64_t number, RenderOutput previous)
+    : window(window), list(list), textEngine(textEngine), now(now), number(number), previous_(previous) {}
+
+RenderEntry RenderContext::entry() const {
+    return {transform, clip, visibleArea, glassContainer, glassSpacing, layer, isHitTestingEnabled};
+}
+
+namespace {
+constexpr std::size_t noRecord = std::size_t(-1);
+
+template <class T>
+void appendRange(std::vector<T>& to, const std::vector<T>& from, std::uint32_t begin, std::uint32_t end) {
+    to.insert(to.end(), from.begin() + begin, from.begin() + end);
+}
+}  // namespace
+
+bool RenderContext::copyPrevious(Element& element) {
+    if (!previous_.records || element.recordedIn + 1 != number || element.drawingChangesIn >= number) return false;
+    const std::vector<RenderRecord>& old = *previous_.records;
+    if (element.recordIndex >= old.size()) return false;
+    const RenderRecord& was = old[element.recordIndex];
+    if (was.element != &element || !(was.entry == entry())) return false;
+    RenderRecord record = was;
+    record.operations = std::uint32_t(list.operations.size());
+    record.hitLeaves = std::uint32_t(hitLeaves.size());
+    record.focusables = std::uint32_t(focusOrder.size());
+    appendRange(list.operations, previous_.list->operations, was.operations, was.operationsEnd);
+    appendRange(hitLeaves, *previous_.hitLeaves, was.hitLeaves, was.hitLeavesEnd);
+    appendRange(focusOrder, *previous_.focusOrder, was.focusables, was.focusablesEnd);
+    record.operationsEnd = std::uint32_t(list.operations.size());
+    record.hitLeavesEnd = std::uint32_t(hitLeaves.size());
+    record.focusablesEnd = std::uint32_t(focusOrder.size());
+    // Only the copied element keeps a record: copying its subtree's too would cost a walk over
+    // it every frame. Should something below change later, the subtree draws anew once.
+    element.recordIndex = std::uint32_t(records.size());
+    element.recordedIn = number;
+    records.push_back(record);
+    return true;
+}
+
+std::size_t RenderContext::beginRecord(Element& element) {
+    if (number == 0) return noRecord;
+    element.recordedIn = number;
+    element.recordIndex = std::uint32_t(records.size());
+    records.push_back({&element, std::uint32_t(list.operations.size()), 0, std::uint32_t(hitLeaves.size()), 0,
+                       std::uint32_t(focusOrder.size()), 0, entry()});
+    return records.size() - 1;
+}
+
+void RenderContext::endRecord(std::size_t index) {
+    if (index == noRecord) return;
+    RenderRecord& record = records[index];
+    record.operationsEnd = std::uint32_t(list.operations.size());
+    record.hitLeavesEnd = std::uint32_t(hitLeaves.size());
+    record.focusablesEnd = std::uint32_t(focusOrder.size());
+    // Drawing that leaves the context otherwise than it found it cannot be copied alone.
+    if (!(record.entry == entry())) record.element = nullptr;
+}
+
 void RenderContext::pushTransform(const AffineTransform& pushed) {
     saved_.push_back({transform, clip, visibleArea});
     list.append(display::PushTransform{pushed});

@@ -39,9 +39,44 @@ struct HitLeaf {
     bool contains(Point point) const;
 };
 
+// What drawing takes from the context it starts in: an element that starts in the same one,
+// and has not changed since, draws what it drew before.
+struct RenderEntry {
+    AffineTransform transform;
+    std::optional<Rect> clip;
+    std::optional<Rect> visibleArea;
+    std::uint64_t glassContainer = 0;
+    double glassSpacing = 0;
+    int layer = 0;
+    bool isHitTestingEnabled = true;
+    friend bool operator==(const RenderEntry&, const RenderEntry&) = default;
+};
+
+// Where one element's drawing went in a render: the operations, hit leaves and focusable
+// views it and its subtree added, and the context it started in.
+struct RenderRecord {
+    Element* element = nullptr;  // null once the element is gone, or when it cannot be copied
+    std::uint32_t operations = 0, operationsEnd = 0;
+    std::uint32_t hitLeaves = 0, hitLeavesEnd = 0;
+    std::uint32_t focusables = 0, focusablesEnd = 0;
+    RenderEntry entry;
+};
+
+// What a render keeps for the next: its display list, hit leaves, focus order and records.
+struct RenderOutput {
+    const DisplayList* list = nullptr;
+    const std::vector<HitLeaf>* hitLeaves = nullptr;
+    const std::vector<Element*>* focusOrder = nullptr;
+    const std::vector<RenderRecord>* records = nullptr;
+};
+
 class RenderContext {
 public:
     RenderContext(WindowState& window, DisplayList& list, TextEngine& textEngine, fnd::Instant now);
+    // A render that copies from `previous` (the render before, numbered `number` - 1) what
+    // elements drew there when they did not change since (Element::drawingChangedBefore).
+    RenderContext(WindowState& window, DisplayList& list, TextEngine& textEngine, fnd::Instant now,
+                  std::uint64_t number, RenderOutput previous);
 
     WindowState& window;
     DisplayList& list;
@@ -77,6 +112,17 @@ public:
     std::vector<HitLeaf> hitLeaves;
     std::vector<Element*> focusOrder;
 
+    // --- Copying what did not change ---
+    // The number of this render (0: nothing is recorded nor copied).
+    const std::uint64_t number = 0;
+    std::vector<RenderRecord> records;
+    RenderEntry entry() const;
+    // Adds what `element` drew in the previous render, when it may; returns whether it did.
+    bool copyPrevious(Element& element);
+    // Starts and ends the record of `element`'s drawing; begin returns the record's index.
+    std::size_t beginRecord(Element& element);
+    void endRecord(std::size_t index);
+
 private:
     struct Saved {
         AffineTransform transform;
@@ -84,6 +130,7 @@ private:
         std::optional<Rect> visibleArea;
     };
     std::vector<Saved> saved_;
+    RenderOutput previous_;
 };
 
 }  // namespace ui::detail

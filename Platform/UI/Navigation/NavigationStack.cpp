@@ -123,6 +123,7 @@ private:
     std::vector<AnyHashable> ownPath_;
     std::vector<std::pair<int, View>> pushedViews_;
     int nextViewId_ = 0;
+    navigation::ContainerPresence presence_;
 };
 
 [[maybe_unused]] const bool isNavigationStackElementRegistered =

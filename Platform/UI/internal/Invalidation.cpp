@@ -35,7 +35,10 @@ void invalidateAllWindows() {
 void stateDidChange(StateBox& box) {
     Element* owner = box.owner();
     if (!owner) return;
-    if (owner->window) owner->window->noteTransaction(currentTransaction());
+    if (owner->window) {
+        owner->window->noteTransaction(currentTransaction());
+        ++owner->window->commandInputsGeneration;
+    }
     owner->markDirty();
 }
 

@@ -64,6 +64,9 @@ WindowState::~WindowState() {
 
 void WindowState::forget(Element& element) {
     if (focused == &element) focused = nullptr;
+    for (std::vector<RenderRecord>* records : {&renderRecords, renderingRecords_})
+        if (records && element.recordIndex < records->size() && (*records)[element.recordIndex].element == &element)
+            (*records)[element.recordIndex].element = nullptr;
     elementNodes_.erase(&element);
     std::erase_if(presentations, [&](PresentationElement* p) { return static_cast<Element*>(p) == &element; });
     if (pointer) pointer->forget(element);
@@ -78,6 +81,7 @@ void WindowState::requestFrame() {
 
 void WindowState::setNeedsEvaluation(bool full) {
     const bool wasNeeded = needsFrame();
+    if (full) mayCopyDrawing_ = false;
     needsEvaluation_ = true;
     needsFullEvaluation_ = needsFullEvaluation_ || full;
     if (!wasNeeded) requestFrame();
@@ -85,11 +89,17 @@ void WindowState::setNeedsEvaluation(bool full) {
 
 void WindowState::setNeedsLayout() {
     const bool wasNeeded = needsFrame();
+    mayCopyDrawing_ = false;
     needsLayout_ = true;
     if (!wasNeeded) requestFrame();
 }
 
 void WindowState::setNeedsRender() {
+    mayCopyDrawing_ = false;
+    setNeedsAnimationFrame();
+}
+
+void WindowState::setNeedsAnimationFrame() {
     const bool wasNeeded = needsFrame();
     needsRender_ = true;
     if (!wasNeeded) requestFrame();
@@ -114,6 +124,7 @@ fnd::Instant WindowState::frameTickBy(fnd::Instant now, fnd::Instant deadline) {
 }
 
 void WindowState::requestFrameAt(fnd::Instant instant) {
+    ++frameRequests;
     instant = frameTickBy(now(), instant);
     if (nextDeadline_ && *nextDeadline_ <= instant) return;
     nextDeadline_ = instant;
@@ -124,7 +135,8 @@ void WindowState::requestFrameAt(fnd::Instant instant) {
         auto& windows = liveWindows();
         if (std::find(windows.begin(), windows.end(), this) == windows.end()) return;
         if (nextDeadline_ && *nextDeadline_ <= instant) nextDeadline_.reset();
-        setNeedsRender();
+        // What asked for this frame was marked as it asked: the rest may be copied.
+        setNeedsAnimationFrame();
     });
 }
 
@@ -164,6 +176,7 @@ std::vector<Element*> WindowState::inTreeOrder(const std::vector<Element*>& elem
 
 void WindowState::evaluate(Evaluation& evaluation) {
     if (!root) {
+        ++commandInputsGeneration;
         root = std::make_unique<RootElement>();
         root->node = std::make_shared<RootNode>();
         root->window = this;
@@ -174,6 +187,7 @@ void WindowState::evaluate(Evaluation& evaluation) {
     }
     const bool isEnvironmentChanged = !root->environment.isIdentical(rootEnvironment);
     root->environment = rootEnvironment;
+    if (evaluation.isFullUpdate || isEnvironmentChanged) ++commandInputsGeneration;
     if (evaluation.isFullUpdate || isEnvironmentChanged || root->isDirty) {
         root->isDirty = false;
         root->hasDirtyDescendant = false;
@@ -249,7 +263,12 @@ void WindowState::update() {
 void WindowState::render() {
     DisplayList list;
     list.operations.reserve(displayList.operations.size());
-    RenderContext context(*this, list, *textEngine, now());
+    const RenderOutput previous =
+        mayCopyDrawing_ ? RenderOutput{&displayList, &hitLeaves, &focusOrder, &renderRecords} : RenderOutput{};
+    RenderContext context(*this, list, *textEngine, now(), ++renderCount, previous);
+    mayCopyDrawing_ = true;
+    renderingRecords_ = &context.records;
+    context.records.reserve(renderRecords.size());
     context.hitLeaves.reserve(hitLeaves.size());
     if (root) root->render(context);
     for (PresentationElement* presentation : presentations) presentation->renderLayer(context);
@@ -264,6 +283,8 @@ void WindowState::render() {
     ++displayListGeneration;
     hitLeaves = std::move(context.hitLeaves);
     focusOrder = std::move(context.focusOrder);
+    renderRecords = std::move(context.records);
+    renderingRecords_ = nullptr;
     accessibility_.reset();
     accessibilityActions_.clear();
     elementNodes_.clear();
@@ -322,6 +343,7 @@ void WindowState::setFocus(Element* element, bool fromKeyboard) {
     }
     Element* previous = focused;
     focused = element;
+    ++commandInputsGeneration;
     isFocusFromKeyboard = fromKeyboard;
     // Both views evaluate again: what they see as IsFocusedKey changed.
     if (previous) previous->markDirty();

@@ -74,6 +74,11 @@ public:
     std::uint64_t displayListGeneration = 0;
     std::vector<HitLeaf> hitLeaves;
     std::vector<Element*> focusOrder;
+    // Where each element's drawing went in the last render, the renders so far, and the
+    // frames asked for so far (elements that ask draw anew in the next render).
+    std::vector<RenderRecord> renderRecords;
+    std::uint64_t renderCount = 0;
+    std::uint64_t frameRequests = 0;
     FrameStatistics statistics;
     Evaluation* currentEvaluation = nullptr;
     std::uint64_t layoutPassCount = 0;
@@ -92,6 +97,10 @@ public:
     // included): frames read these few rather than walk the whole tree.
     std::vector<Element*> focusBindings;
     std::vector<Element*> focusedValuePublishers;
+    // Grows whenever what commands read may have changed: the published values or the focus
+    // moved, a state or an observed model changed, the root's environment or view changed.
+    // Frames of animations and timelines leave it alone, so menus are not rebuilt for them.
+    std::uint64_t commandInputsGeneration = 1;
     // Those of `elements` that are in the tree (not leaving), in tree order.
     std::vector<Element*> inTreeOrder(const std::vector<Element*>& elements) const;
     // Increases whenever children are added or removed anywhere (subview caches).
@@ -149,12 +158,20 @@ private:
     void layout(Evaluation& evaluation);
     void render();
     void requestFrame();
+    // A frame for what asked for one at a time (animations): unlike setNeedsRender, the
+    // render may copy what did not change.
+    void setNeedsAnimationFrame();
 
     bool needsEvaluation_ = true;
     bool needsFullEvaluation_ = true;
     bool needsLayout_ = true;
     bool needsRender_ = true;
     bool isUpdating_ = false;
+    // Whether the next render may copy what did not change from the last one: only changes
+    // the elements themselves note (updates, layout, animations) happened since.
+    bool mayCopyDrawing_ = false;
+    // The records of the render under way.
+    std::vector<RenderRecord>* renderingRecords_ = nullptr;
     std::optional<Transaction> pendingTransaction_;
     std::optional<AccessibilityTree> accessibility_;
     std::unordered_map<std::uint64_t, AccessibilityActions> accessibilityActions_;

@@ -311,6 +311,63 @@ TEST(CommandsTests, MenusActOnTheFocusedWindowsModel) {
     EXPECT_FALSE(background.chooseMenuItem({"Go", "Section 1"}));
 }
 
+struct CountKey {
+    using Value = int;
+};
+
+// A window whose commands read a model, a counter it publishes and what is focused, beside a
+// timeline and a spinner that draw frames of their own.
+struct BusyWindow : ui::Component<BusyWindow> {
+    std::shared_ptr<CommandModel> model;
+    ui::View body(ui::Context& cx) const {
+        auto count = cx.state<int>("count", 0);
+        return ui::VStack({
+                              ui::Button("More", [count] { count.set(count.get() + 1); }),
+                              ui::Text("field").frame(100, 20).focusable().accessibilityIdentifier("field"),
+                              ui::TimelineView(ui::TimelineSchedule::animation(),
+                                               [](const ui::TimelineContext& context) {
+                                                   return ui::Text(std::to_string(int(context.seconds * 60)));
+                                               }),
+                              ui::ProgressView(),
+                          })
+            .focusedSceneValue<ModelKey>(model)
+            .focusedSceneValue<CountKey>(count.get());
+    }
+};
+
+// Hosts rebuild their menus only when the generation of the command inputs moved: it must
+// move with everything commands read, and stay still while frames only animate.
+TEST(CommandsTests, CommandInputsMoveWithWhatCommandsReadButNotWithAnimationFrames) {
+    auto model = std::make_shared<CommandModel>();
+    ui::TestHost host(BusyWindow{.model = model});
+    const auto generation = [&] { return host.window().commandInputsGeneration(); };
+
+    const auto still = generation();
+    const auto drawn = host.window().displayListGeneration();
+    for (int frame = 0; frame < 30; ++frame) host.advance(std::chrono::milliseconds(17));
+    EXPECT_GT(host.window().displayListGeneration(), drawn + 10) << "the timeline and the spinner drew frames";
+    EXPECT_EQ(generation(), still) << "frames of a timeline and a spinner";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a state the window publishes", [&] { host.find(ui::byLabel("More")).tap(); }},
+        {"the observed model", [&] { model->setSection(2); }},
+        {"the focus", [&] { host.find(ui::byId("field")).focus(); }},
+        {"the root's environment",
+         [&] { host.updateEnvironment([](ui::EnvironmentValues& e) { e.set<ui::LocaleKey>(fnd::Locale("fr_FR")); }); }},
+    };
+    for (const Change& change : changes) {
+        const auto before = generation();
+        change.make();
+        host.update();
+        EXPECT_GT(generation(), before) << change.what;
+    }
+    EXPECT_EQ(*host.focusedValues().get<CountKey>(), 1);
+}
+
 }  // namespace
 
 namespace {

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
+#include "Platform/UI/internal/WindowState.h"
 
 namespace {
 
@@ -214,6 +218,128 @@ TEST(PartialUpdateTests, AButtonScrolledOutOfViewKeepsItsPlaceInTheFocusOrder) {
     EXPECT_TRUE(host.find(ui::byLabel("Cell 150")).isFocused());
     host.pressKey(ui::KeyEquivalent::space);
     EXPECT_EQ(*tapped, 150);
+}
+
+}  // namespace
+
+namespace {
+
+// A screen where things move by themselves among still ones: a spinner and a timeline's
+// text among rows in a scroll view, a glass bar over them, a label that grows when tapped,
+// rows added above the others, a row that fades in and out, and a focusable row.
+struct MovingScreen : ui::Component<MovingScreen> {
+    ui::View body(ui::Context& cx) const {
+        auto isShown = cx.state<bool>("shown", false);
+        auto added = cx.state<int>("added", 0);
+        std::vector<ui::View> rows;
+        rows.push_back(ui::Button("Add", [added] { added.set(added.get() + 1); }));
+        for (int i = 0; i < added.get(); ++i) rows.push_back(ui::Text("Added " + std::to_string(i)));
+        rows.push_back(ui::HStack(8, {ui::ProgressView(), ui::Text("Loading")}));
+        rows.push_back(ui::TimelineView(ui::TimelineSchedule::animation(), [](const ui::TimelineContext& context) {
+            return ui::Text("Frame " + std::to_string(int(context.seconds * 60)));
+        }));
+        rows.push_back(GrowingLabel{});
+        rows.push_back(ui::Button("Toggle", [isShown] {
+            ui::withAnimation(ui::Animation::easeInOut(0.3), [&] { isShown.set(!isShown.get()); });
+        }));
+        if (isShown.get()) rows.push_back(ui::Text("Fading row").transition(ui::Transition::opacity()));
+        rows.push_back(ui::Text("Focusable row").focusable());
+        for (int i = 0; i < 30; ++i) rows.push_back(ui::Text("Row " + std::to_string(i)).padding(4));
+        const ui::View bar = ui::Text("Bar").padding(10).glassEffect().accessibilityIdentifier("bar");
+        return ui::ZStack(
+            ui::Alignment::top,
+            {ui::ScrollView(ui::VStack(ui::HorizontalAlignment::leading, 4, std::move(rows)).padding(40)), bar});
+    }
+    bool operator==(const MovingScreen&) const = default;
+};
+
+// What a frame shows and how it takes input.
+struct Shown {
+    std::string list;
+    std::vector<std::string> leaves;
+    std::vector<const void*> focusOrder;
+};
+
+Shown shown(ui::TestHost& host) {
+    const ui::detail::WindowState& state = host.window().state();
+    Shown result{state.displayList.dump(), {}, {}};
+    for (const ui::detail::HitLeaf& leaf : state.hitLeaves) {
+        const ui::Rect bounds = leaf.shape.boundingRect();
+        std::ostringstream text;
+        text << leaf.element << ' ' << leaf.layer << ' ' << leaf.isBlocking << ' ' << bounds.x() << ',' << bounds.y()
+             << ' ' << bounds.width() << 'x' << bounds.height() << ' ' << leaf.transform.tx << ',' << leaf.transform.ty
+             << ' ' << (leaf.clip ? leaf.clip->width() : -1);
+        result.leaves.push_back(text.str());
+    }
+    for (const ui::detail::Element* element : state.focusOrder) result.focusOrder.push_back(element);
+    return result;
+}
+
+// The frame just made, which copied what had not changed, against the same frame drawn
+// afresh at the same instant.
+void expectSameAsDrawnAfresh(ui::TestHost& host, const std::string& what) {
+    const Shown copied = shown(host);
+    host.window().state().setNeedsRender();
+    host.window().update();
+    const Shown fresh = shown(host);
+    EXPECT_EQ(copied.list, fresh.list) << what;
+    EXPECT_EQ(copied.leaves, fresh.leaves) << what;
+    EXPECT_EQ(copied.focusOrder, fresh.focusOrder) << what;
+}
+
+TEST(PartialUpdateTests, FramesThatCopyWhatDidNotChangeShowWhatAFrameDrawnAfreshShows) {
+    ui::TestHost host(MovingScreen{}, {.size = windowSize});
+    struct Step {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Step steps[] = {
+        {"frames alone", [] {}},
+        {"a label grown by a tap", [&] { host.find(ui::byId("grower")).tap(); }},
+        {"rows moved down by one added above them", [&] { host.find(ui::byLabel("Add")).tap(); }},
+        {"a row fading in", [&] { host.find(ui::byLabel("Toggle")).tap(); }},
+        {"a scroll",
+         [&] {
+             host.scroll({300, 300}, 0, 60);
+         }},
+        {"the pointer over the glass bar", [&] { host.find(ui::byId("bar")).hover(); }},
+        {"a row fading out", [&] { host.find(ui::byLabel("Toggle")).tap(); }},
+        {"the keyboard's focus", [&] { host.pressTab(); }},
+        {"a narrower window",
+         [&] {
+             host.setSize({500, 520});
+         }},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        // Frames copy from frames that copied: compared every third, while the fade and the
+        // moves it starts run (0.3 s), and once they ended. Not where one ends: that frame
+        // prunes it as it draws, so a second drawing at the same instant may leave out a view
+        // that just stopped moving offscreen.
+        for (int frame = 1; frame <= 30; ++frame) {
+            host.advance(std::chrono::milliseconds(17));
+            if (frame == 4 || frame == 7 || frame == 10 || frame == 27 || frame == 30)
+                expectSameAsDrawnAfresh(host, std::string(step.what) + ", frame " + std::to_string(frame));
+        }
+    }
+}
+
+TEST(PartialUpdateTests, AnAnimationFrameDrawsAnewOnlyWhatMoves) {
+    ui::TestHost host(MovingScreen{}, {.size = windowSize});
+    host.window().state().setNeedsRender();
+    host.update();
+    const std::uint64_t everything = host.window().statistics().elementsDrawn;
+    EXPECT_GT(everything, 60U);
+    int frames = 0;
+    for (int step = 0; step < 8; ++step) {
+        const std::uint64_t drawn = host.window().displayListGeneration();
+        host.advance(std::chrono::milliseconds(17));
+        if (host.window().displayListGeneration() == drawn) continue;  // no frame fell due
+        ++frames;
+        // The spinner's and the timeline's elements and their ancestors.
+        EXPECT_LT(host.window().statistics().elementsDrawn, everything / 4) << "step " << step;
+    }
+    EXPECT_GE(frames, 5);
 }
 
 }  // namespace

@@ -313,6 +313,7 @@ private:
     std::vector<std::optional<double>> widths_;
     std::optional<double> dragStart_;
     std::map<std::size_t, Nested> nested_;  // by the index of the column they stand in
+    ContainerPresence presence_;
 };
 
 [[maybe_unused]] const bool isColumnsElementRegistered =

@@ -13,8 +13,18 @@ struct ItemData {
     NavigationItem item;
 };
 
+std::uint64_t& itemChangeCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 class NavigationItemElement final : public detail::MarkerElement<NavigationItemElement, ItemData> {
 public:
+    ~NavigationItemElement() override { ++itemChangeCount(); }
+    void update(detail::Evaluation& evaluation) override {
+        ++itemChangeCount();
+        MarkerElement::update(evaluation);
+    }
     std::string dumpName() const override { return "NavigationItem"; }
 };
 
@@ -78,6 +88,12 @@ bool registerContainerType(const TypeTag& type, ContainerKind kind) {
     containerTypes().emplace_back(&type, kind);
     return true;
 }
+
+std::uint64_t itemChanges() { return itemChangeCount(); }
+
+ContainerPresence::ContainerPresence() { ++itemChangeCount(); }
+
+ContainerPresence::~ContainerPresence() { ++itemChangeCount(); }
 
 std::optional<ContainerKind> containerKindOf(const detail::Element& element) {
     const TypeTag* type = &element.type();

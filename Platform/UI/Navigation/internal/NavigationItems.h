@@ -5,6 +5,7 @@
 // views with these items; a container reads the items of its own content (not those of the
 // containers nested in it, nor of presentations shown from it).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,6 +81,18 @@ enum class ItemScope : std::uint8_t {
     columns,  // column widths: stop at nested split views and inspectors
 };
 NavigationItems collectItems(detail::Element& root, ItemScope scope);
+// A count that grows whenever an item is declared, changed or gone anywhere, or a container
+// came or went (collections stop at containers): a container whose descendants were refreshed
+// collects its items again only when it moved.
+std::uint64_t itemChanges();
+// Held by each container's element, so its coming and going counts among the item changes.
+class ContainerPresence {
+public:
+    ContainerPresence();
+    ~ContainerPresence();
+    ContainerPresence(const ContainerPresence&) = delete;
+    ContainerPresence& operator=(const ContainerPresence&) = delete;
+};
 
 // The elements of navigation containers, which end collections: a screen (a bar with its
 // content), a stack, or columns (a split view, an inspector).

@@ -91,7 +91,11 @@ public:
     }
 
     void refreshDirtyDescendants(detail::Evaluation& evaluation) override {
+        const std::uint64_t itemChanges = navigation::itemChanges();
         detail::Element::refreshDirtyDescendants(evaluation);
+        // Most refreshes (a timeline's frame, a control's state) leave the items and the screens
+        // inside as they were, and the bars with them.
+        if (itemChanges == navigation::itemChanges()) return;
         items_ = collectItems(*this, ItemScope::screen);
         const bool hadNested = hasNestedScreen_;
         hasNestedScreen_ = data().isColumn && findsNestedScreen(*this);
@@ -204,6 +208,7 @@ private:
     NavigationItems items_;
     View content_;
     bool hasNestedScreen_ = false;
+    ContainerPresence presence_;
 };
 
 [[maybe_unused]] const bool isNavigationScreenElementRegistered =

@@ -1,7 +1,4 @@
-#include "DODivadData/PelyxGridLayout.h"
-#include "DODivadData/PelyxMetricFormatter.h"
 #include "DODivadData/PelyxTableModel.h"
-#include "DODivadData/PelyxTimelineLogic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +6,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const fnd::Locale englishFormats("en_US");
 
 struct TableStation {
     std::string id;
@@ -30,56 +25,7 @@ std::vector<std::string> ids(const std::vector<TableStation>& rows) {
     return result;
 }
 
-PelyxTimelineEvent event(std::string id, double seconds) {
-    return {.id = std::move(id), .date = fnd::Date::fromTimeIntervalSinceReferenceDate(seconds), .title = "t"};
-}
-
 }  // namespace
-
-TEST(PelyxMetricFormatterTests, ValuesAndChanges) {
-    EXPECT_EQ(PelyxMetricFormatter::value(NAN, {0, 2}, englishFormats), "\u2014");
-    EXPECT_EQ(PelyxMetricFormatter::value(-INFINITY, {3, 4}, englishFormats), "\u2014");
-    EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {0, 0}, englishFormats), "1,234");
-    EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {0, 2}, englishFormats), "1,234.5");
-    EXPECT_EQ(PelyxMetricFormatter::value(1234.5, {-3, 1}, englishFormats), "1,234.5");
-    EXPECT_EQ(PelyxMetricFormatter::value(1.5, {2, 1}, englishFormats), "1.50");
-    EXPECT_EQ(PelyxMetricFormatter::change(0.082, englishFormats), "8.2%");
-    EXPECT_EQ(PelyxMetricFormatter::change(-0.11, englishFormats), PelyxMetricFormatter::change(0.11, englishFormats));
-    EXPECT_EQ(PelyxMetricFormatter::change(0.123, fnd::Locale("fr_FR")), "12,3\u00A0%");
-    EXPECT_EQ(PelyxMetricFormatter::change(NAN, englishFormats), std::nullopt);
-}
-
-TEST(PelyxMetricFormatterTests, TrendsToneAndColour) {
-    EXPECT_EQ(PelyxMetricFormatter::trend(0.0005), PelyxTrend::flat);
-    EXPECT_EQ(PelyxMetricFormatter::trend(0.00051), PelyxTrend::up);
-    EXPECT_EQ(PelyxMetricFormatter::trend(-0.0006), PelyxTrend::down);
-    EXPECT_EQ(PelyxMetricFormatter::badgeTone(PelyxTrend::down, PelyxMetricTone::negativeIsGood),
-              PelyxBadgeTone::success);
-    EXPECT_EQ(PelyxMetricFormatter::badgeTone(PelyxTrend::down, PelyxMetricTone::positiveIsGood),
-              PelyxBadgeTone::critical);
-    EXPECT_EQ(PelyxMetricFormatter::colorRole(PelyxTrend::up, PelyxMetricTone::neutral),
-              PelyxColorToken::textSecondary);
-    EXPECT_EQ(PelyxMetricFormatter::colorRole(PelyxTrend::flat, PelyxMetricTone::positiveIsGood),
-              PelyxColorToken::textSecondary);
-    EXPECT_EQ(PelyxMetricFormatter::colorRole(PelyxTrend::up, PelyxMetricTone::negativeIsGood),
-              PelyxColorToken::destructive);
-}
-
-TEST(PelyxMetricFormatterTests, SparklinePointsAndSpokenChange) {
-    const auto two = PelyxMetricFormatter::sparklinePoints({3, NAN, 5});
-    ASSERT_EQ(two.size(), 2u);
-    EXPECT_EQ(two[0], (ui::Point{0, 0}));
-    EXPECT_EQ(two[1], (ui::Point{1, 1}));
-    const auto level = PelyxMetricFormatter::sparklinePoints({7, 7, 7});
-    ASSERT_EQ(level.size(), 3u);
-    EXPECT_EQ(level[1], (ui::Point{0.5, 0.5}));
-    EXPECT_TRUE(PelyxMetricFormatter::sparklinePoints({4}).empty());
-    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(0.082, "vs last week", englishFormats),
-              "Up 8.2%, vs last week");
-    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(0.0003, "", englishFormats), "Steady");
-    EXPECT_EQ(PelyxMetricFormatter::accessibilityDescription(-0.2, std::nullopt, englishFormats, "fr"),
-              "En baisse 20%");
-}
 
 TEST(PelyxTableLogicTests, SortingIsStableInBothOrdersAndIgnoresUnknownColumns) {
     const std::vector<TableStation> rows{
@@ -210,62 +156,4 @@ TEST(PelyxTableLogicTests, TogglesHeaderRulesWeightsAndComparators) {
                                                      tableStationColumns[1].comparator};
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.compare({"1", "A", 0}, {"2", "B", 0}), PelyxOrdering::descending);
-}
-
-TEST(PelyxGridLayoutTests, ItemsAndTrackCounts) {
-    EXPECT_EQ(PelyxGridLayout::fixed(0).gridItems(8).size(), 1u);
-    const auto three = PelyxGridLayout::fixed(3).gridItems(8);
-    ASSERT_EQ(three.size(), 3u);
-    EXPECT_EQ(three[0].minimum, 10);
-    const auto tiny = PelyxGridLayout::adaptive(0.5).gridItems(8).front();
-    EXPECT_EQ(tiny.minimum, 1);
-    EXPECT_EQ(tiny.maximum, ui::infinity);
-    EXPECT_EQ(PelyxGridLayout::adaptive(100, 50).gridItems(8).front().maximum, 100);
-    EXPECT_EQ(PelyxGridLayout::adaptive(140).columnCount(400, 12), 2);
-    EXPECT_EQ(PelyxGridLayout::adaptive(140).columnCount(100, 12), 1);
-    EXPECT_EQ(PelyxGridLayout::adaptive(140).columnCount(INFINITY, 12), 1);
-    EXPECT_EQ(PelyxGridLayout::fixed(-2).columnCount(400, 12), 1);
-    EXPECT_EQ(PelyxGridLayout::adaptive(1).columnCount(1e300, 0), std::numeric_limits<int>::max());
-}
-
-TEST(PelyxTimelineLogicTests, RowsSpeakTheirPartsWithoutEmptyOnes) {
-    struct Case {
-        const char* time;
-        const char* title;
-        std::optional<std::string> detail;
-        const char* spoken;
-    };
-    for (const Case& c :
-         {Case{"3:04 PM", "Shipped", "At the door", "3:04 PM, Shipped, At the door"},
-          Case{"3:04 PM", "Shipped", std::nullopt, "3:04 PM, Shipped"},
-          Case{"3:04 PM", "Shipped", "", "3:04 PM, Shipped"}, Case{"3:04 PM", "", std::nullopt, "3:04 PM"},
-          Case{"3:04 PM", "", "At the door", "3:04 PM, At the door"}, Case{"", "", "At the door", "At the door"},
-          Case{"", "", std::nullopt, ""}})
-        EXPECT_EQ(PelyxTimelineLogic::spokenLabel(c.time, c.title, c.detail), c.spoken)
-            << c.time << "|" << c.title << "|" << c.detail.value_or("(none)");
-}
-
-TEST(PelyxTimelineLogicTests, SortingKeepsTiesAndGroupingFollowsTheTimeZone) {
-    const std::vector<PelyxTimelineEvent> same{event("B", 0), event("A", 0), event("C", 0)};
-    for (PelyxTimelineOrder order : allCases<PelyxTimelineOrder>) {
-        const auto sorted = PelyxTimelineLogic::sorted(same, order);
-        EXPECT_EQ(sorted[0].id + sorted[1].id + sorted[2].id, "BAC");
-    }
-    // 23:30 and 00:30 UTC: two days in UTC, one in New York (18:30 and 19:30).
-    const std::vector<PelyxTimelineEvent> night{event("late", 86400 - 1800), event("early", 86400 + 1800)};
-    EXPECT_EQ(PelyxTimelineLogic::days(night, PelyxTimelineOrder::ascending, fnd::Calendar("gregorian", "UTC")).size(),
-              2u);
-    EXPECT_EQ(
-        PelyxTimelineLogic::days(night, PelyxTimelineOrder::ascending, fnd::Calendar("gregorian", "America/New_York"))
-            .size(),
-        1u);
-    const auto descending =
-        PelyxTimelineLogic::days(night, PelyxTimelineOrder::descending, fnd::Calendar("gregorian", "UTC"));
-    EXPECT_EQ(descending.front().events.front().id, "early");
-    EXPECT_TRUE(PelyxTimelineLogic::days({}, PelyxTimelineOrder::ascending, fnd::Calendar()).empty());
-    const fnd::Calendar utc("gregorian", "UTC");
-    EXPECT_EQ(PelyxTimelineLogic::dayTitle(fnd::Date(), utc, englishFormats), "Monday, January 1, 2001");
-    EXPECT_EQ(PelyxTimelineLogic::timeText(fnd::Date::fromTimeIntervalSinceReferenceDate(15 * 3600 + 240), utc,
-                                           englishFormats),
-              "3:04\u202FPM");
 }

@@ -14,7 +14,7 @@ namespace {
 
 using descriptor_test::valuesOf;
 using V = InspectorValue;
-using ContainerPreviewHostsTests = EnglishFiguresTest;
+using ContainersPreviewsTests = EnglishFiguresTest;
 
 std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "",
                                       const InspectorValueMap& changes = {},
@@ -29,7 +29,7 @@ std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const Inspecto
 
 // --- Card ---------------------------------------------------------------------------------------
 
-TEST_F(ContainerPreviewHostsTests, OpaqueCardCountsTheVisitsBookedWhileTheValuesChange) {
+TEST_F(ContainersPreviewsTests, OpaqueCardCountsTheVisitsBookedWhileTheValuesChange) {
     auto shown = editable(&ContainersDescriptors::card, {{"title", V::text("")}});
     EXPECT_TRUE(shown->find(ui::byText("Loft on the canal")).exists());
     EXPECT_TRUE(shown->find(ui::byText("Available 1 July")).exists());
@@ -43,7 +43,7 @@ TEST_F(ContainerPreviewHostsTests, OpaqueCardCountsTheVisitsBookedWhileTheValues
     EXPECT_TRUE(shown->find(ui::byText("Action performed 1 times")).exists());
 }
 
-TEST_F(ContainerPreviewHostsTests, TappableCardIsOneButtonWithAChevron) {
+TEST_F(ContainersPreviewsTests, TappableCardIsOneButtonWithAChevron) {
     auto shown = preview(&ContainersDescriptors::card, "tappable");
     EXPECT_FALSE(shown->find(ui::byLabel("Book a visit")).exists());
     EXPECT_TRUE(shown->find(ui::bySymbol("chevron.right")).exists());
@@ -53,7 +53,7 @@ TEST_F(ContainerPreviewHostsTests, TappableCardIsOneButtonWithAChevron) {
     EXPECT_TRUE(shown->find(ui::byText("Action performed 2 times")).exists());
 }
 
-TEST_F(ContainerPreviewHostsTests, FloatingCardLiesOverTheMapWithThePriceLineFirstWithoutTitle) {
+TEST_F(ContainersPreviewsTests, FloatingCardLiesOverTheMapWithThePriceLineFirstWithoutTitle) {
     auto titled = preview(&ContainersDescriptors::card, "floating");
     const ui::Rect title = titled->find(ui::byText("Loft on the canal")).frame();
     EXPECT_GT(titled->find(ui::byText("1,450 $ \u00b7 Two bedrooms")).frame().minY(), title.minY());
@@ -66,7 +66,7 @@ TEST_F(ContainerPreviewHostsTests, FloatingCardLiesOverTheMapWithThePriceLineFir
     EXPECT_TRUE(untitled->find(ui::bySymbol("chevron.right")).exists());
 }
 
-TEST_F(ContainerPreviewHostsTests, AtTheLargestTextSizeTheCardsWrapRatherThanCutOrOverflow) {
+TEST_F(ContainersPreviewsTests, AtTheLargestTextSizeTheCardsWrapRatherThanCutOrOverflow) {
     // As the detail screen offers it beside its inspector: 322 points. (Read by label: a layout
     // that chooses between arrangements holds the texts of each.)
     const auto atAX5 = [](const char* variant) {
@@ -99,7 +99,7 @@ TEST_F(ContainerPreviewHostsTests, AtTheLargestTextSizeTheCardsWrapRatherThanCut
 
 // --- Panel --------------------------------------------------------------------------------------
 
-TEST_F(ContainerPreviewHostsTests, ClosedPanelReopensFromItsButtonAndAfterAnyValueChange) {
+TEST_F(ContainersPreviewsTests, ClosedPanelReopensFromItsButtonAndAfterAnyValueChange) {
     const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
     auto shown = editable(&ContainersDescriptors::panel, {{"width", V::number(400)}});
     EXPECT_TRUE(shown->find(ui::byText("Transit")).exists());
@@ -114,7 +114,7 @@ TEST_F(ContainerPreviewHostsTests, ClosedPanelReopensFromItsButtonAndAfterAnyVal
     EXPECT_FALSE(shown->find(ui::byLabel("Show panel")).exists());
 }
 
-TEST_F(ContainerPreviewHostsTests, PanelResizesByItsHandleAndKeepsItsLayersWhileClosed) {
+TEST_F(ContainersPreviewsTests, PanelResizesByItsHandleAndKeepsItsLayersWhileClosed) {
     const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
     const std::string resize = PelyxL10n::string(PelyxL10n::Key::resizePanel);
     auto shown = preview(&ContainersDescriptors::panel);
@@ -131,7 +131,7 @@ TEST_F(ContainerPreviewHostsTests, PanelResizesByItsHandleAndKeepsItsLayersWhile
     EXPECT_EQ(shown->find(ui::byLabel("Layers")).frame().size, (ui::Size{260, 260}));
 }
 
-TEST_F(ContainerPreviewHostsTests, PanelOffersCloseAndResizeOnlyWhenAsked) {
+TEST_F(ContainersPreviewsTests, PanelOffersCloseAndResizeOnlyWhenAsked) {
     const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
     const std::string resize = PelyxL10n::string(PelyxL10n::Key::resizePanel);
     auto full = preview(&ContainersDescriptors::panel, "wide");
@@ -147,7 +147,7 @@ TEST_F(ContainerPreviewHostsTests, PanelOffersCloseAndResizeOnlyWhenAsked) {
 
 // --- Sheet --------------------------------------------------------------------------------------
 
-TEST_F(ContainerPreviewHostsTests, DrawnSheetHeightFollowsTheDetents) {
+TEST_F(ContainersPreviewsTests, DrawnSheetHeightFollowsTheDetents) {
     struct Case {
         const char* detents;
         double fraction;
@@ -163,7 +163,7 @@ TEST_F(ContainerPreviewHostsTests, DrawnSheetHeightFollowsTheDetents) {
     EXPECT_EQ(drawnSheetFraction(fixedHeights), 0.78);
 }
 
-TEST_F(ContainerPreviewHostsTests, DrawnSheetShowsOnlyTheChromeItsConfigurationAsksFor) {
+TEST_F(ContainersPreviewsTests, DrawnSheetShowsOnlyTheChromeItsConfigurationAsksFor) {
     auto full = preview(&ContainersDescriptors::sheet);
     EXPECT_TRUE(full->find(ui::bySymbol("xmark")).exists());
     EXPECT_TRUE(full->find(ui::byText("Filters").within(ui::byId("drawn-sheet"))).exists());
@@ -179,7 +179,7 @@ TEST_F(ContainerPreviewHostsTests, DrawnSheetShowsOnlyTheChromeItsConfigurationA
     EXPECT_NEAR(bedrooms.minY() - sheet.minY(), 18, 0.01);
 }
 
-TEST_F(ContainerPreviewHostsTests, ADrawnSheetTooLowForItsApplyButtonShowsTheFormWithoutIt) {
+TEST_F(ContainersPreviewsTests, ADrawnSheetTooLowForItsApplyButtonShowsTheFormWithoutIt) {
     const std::function<void(ui::EnvironmentValues&)> largeText = [](ui::EnvironmentValues& environment) {
         environment.set<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::accessibility2);
     };
@@ -198,7 +198,7 @@ TEST_F(ContainerPreviewHostsTests, ADrawnSheetTooLowForItsApplyButtonShowsTheFor
     }
 }
 
-TEST_F(ContainerPreviewHostsTests, SheetFiltersStartAfreshWhenAValueChanges) {
+TEST_F(ContainersPreviewsTests, SheetFiltersStartAfreshWhenAValueChanges) {
     auto shown = editable(&ContainersDescriptors::sheet, {{"locked", V::bool_(true)}});
     EXPECT_EQ(shown->find(ui::byLabel("Parking")).value(), "off");
     shown->find(ui::byLabel("Parking")).tap();
@@ -207,7 +207,7 @@ TEST_F(ContainerPreviewHostsTests, SheetFiltersStartAfreshWhenAValueChanges) {
     EXPECT_EQ(shown->find(ui::byLabel("Pets allowed")).value(), "on");
 }
 
-TEST_F(ContainerPreviewHostsTests, FiltersOpensTheRealSheetWhoseFiltersTheDrawnSheetShares) {
+TEST_F(ContainersPreviewsTests, FiltersOpensTheRealSheetWhoseFiltersTheDrawnSheetShares) {
     auto shown = preview(&ContainersDescriptors::sheet);
     EXPECT_TRUE(ui::presentedSheets(*shown).empty());
     shown->find(ui::byLabel("Filters")).tap();
@@ -234,7 +234,7 @@ TEST_F(ContainerPreviewHostsTests, FiltersOpensTheRealSheetWhoseFiltersTheDrawnS
     EXPECT_TRUE(ui::presentedSheets(*shown).empty());
 }
 
-TEST_F(ContainerPreviewHostsTests, LockedSheetRefusesEscape) {
+TEST_F(ContainersPreviewsTests, LockedSheetRefusesEscape) {
     auto shown = preview(&ContainersDescriptors::sheet, "locked");
     shown->find(ui::byLabel("Filters")).tap();
     ASSERT_EQ(ui::presentedSheets(*shown).size(), 1U);
@@ -248,7 +248,7 @@ TEST_F(ContainerPreviewHostsTests, LockedSheetRefusesEscape) {
 
 // --- Popover ------------------------------------------------------------------------------------
 
-TEST_F(ContainerPreviewHostsTests, TriggerOpensTheRealPopoverAtTheChosenEdge) {
+TEST_F(ContainersPreviewsTests, TriggerOpensTheRealPopoverAtTheChosenEdge) {
     const ComponentDescriptor descriptor = ContainersDescriptors::popover();
     auto shown = descriptor_test::host(descriptor_test::editablePreview(descriptor, valuesOf(descriptor, "top"),
                                                                         {{"message", V::text("Water is included.")}}),
@@ -268,7 +268,7 @@ TEST_F(ContainerPreviewHostsTests, TriggerOpensTheRealPopoverAtTheChosenEdge) {
     EXPECT_TRUE(shown->find(ui::byText("Water is included.")).exists());
 }
 
-TEST_F(ContainerPreviewHostsTests, DrawnBubbleSitsAboveTheCardOnlyWhenItsArrowPointsDown) {
+TEST_F(ContainersPreviewsTests, DrawnBubbleSitsAboveTheCardOnlyWhenItsArrowPointsDown) {
     const std::string bubble = "Inline drawing of the popover";
     for (const char* edge : {"bottom", "top", "automatic", "trailing"}) {
         auto shown = preview(&ContainersDescriptors::popover, "", {{"arrowEdge", V::choice(edge)}});
@@ -284,7 +284,7 @@ TEST_F(ContainerPreviewHostsTests, DrawnBubbleSitsAboveTheCardOnlyWhenItsArrowPo
     }
 }
 
-TEST_F(ContainerPreviewHostsTests, PopoverTriggerSpeaksTheTitleOrPriceDetails) {
+TEST_F(ContainersPreviewsTests, PopoverTriggerSpeaksTheTitleOrPriceDetails) {
     auto titled = preview(&ContainersDescriptors::popover, "sheet");
     EXPECT_EQ(titled->find(ui::bySymbol("info")).exists(), true);
     EXPECT_TRUE(titled->find(ui::byLabel("Help")).exists());
@@ -309,7 +309,7 @@ TEST(PopoverBubbleTests, ArrowTipSitsThirtyPointsFromTheRightOnTheChosenEdge) {
 
 // --- Accordion ----------------------------------------------------------------------------------
 
-TEST_F(ContainerPreviewHostsTests, AccordionShowsTheChosenSectionsWithTheFirstOpen) {
+TEST_F(ContainersPreviewsTests, AccordionShowsTheChosenSectionsWithTheFirstOpen) {
     auto shown = preview(&ContainersDescriptors::accordion, "", {{"sections", V::number(2)}});
     EXPECT_TRUE(shown->find(ui::byLabel("Delivery")).exists());
     EXPECT_TRUE(shown->find(ui::byLabel("Returns")).exists());
@@ -323,7 +323,7 @@ TEST_F(ContainerPreviewHostsTests, AccordionShowsTheChosenSectionsWithTheFirstOp
     EXPECT_EQ(ContainersDescriptors::accordionSampleAnswer("unknown"), "");
 }
 
-TEST_F(ContainerPreviewHostsTests, AccordionOpensAsAPersonClicksAndStartsAfreshOnAnyChange) {
+TEST_F(ContainersPreviewsTests, AccordionOpensAsAPersonClicksAndStartsAfreshOnAnyChange) {
     const std::string returnsAnswer = ContainersDescriptors::accordionSampleAnswer("returns");
     const std::string deliveryAnswer = ContainersDescriptors::accordionSampleAnswer("delivery");
     auto shown = editable(&ContainersDescriptors::accordion, {{"mode", V::choice("single")}});
@@ -340,7 +340,7 @@ TEST_F(ContainerPreviewHostsTests, AccordionOpensAsAPersonClicksAndStartsAfreshO
     EXPECT_FALSE(shown->find(ui::byText(deliveryAnswer)).exists());
 }
 
-TEST_F(ContainerPreviewHostsTests, ContainerPreviewsKeepTheirSceneInTheBarePlayground) {
+TEST_F(ContainersPreviewsTests, ContainerPreviewsKeepTheirSceneInTheBarePlayground) {
     for (const DescriptorBuilder builder : {&ContainersDescriptors::card, &ContainersDescriptors::panel,
                                             &ContainersDescriptors::sheet, &ContainersDescriptors::popover}) {
         const ComponentDescriptor descriptor = builder();

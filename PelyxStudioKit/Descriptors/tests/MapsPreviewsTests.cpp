@@ -13,7 +13,7 @@ namespace {
 
 using descriptor_test::valuesOf;
 using V = InspectorValue;
-using MapPreviewHostsTests = EnglishTextsTest;
+using MapsPreviewsTests = EnglishTextsTest;
 
 std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "",
                                       const InspectorValueMap& changes = {}) {
@@ -42,7 +42,7 @@ const ui::Query compass = ui::byLabel("Reset to North");
 
 // --- Map controls -------------------------------------------------------------------------------
 
-TEST_F(MapPreviewHostsTests, MapControlsZoomTheDrawnMapWithinFiveLevels) {
+TEST_F(MapsPreviewsTests, MapControlsZoomTheDrawnMapWithinFiveLevels) {
     auto shown = preview(&MapsDescriptors::mapControls);
     const ui::Rect start = parkBounds(*shown);
     auto unturned = preview(&MapsDescriptors::mapControls, "zoom");
@@ -64,7 +64,7 @@ TEST_F(MapPreviewHostsTests, MapControlsZoomTheDrawnMapWithinFiveLevels) {
     EXPECT_FALSE(unturned->find(compass).exists());
 }
 
-TEST_F(MapPreviewHostsTests, MapControlsResetNorthAndStartAgainAfterAnInspectorChange) {
+TEST_F(MapsPreviewsTests, MapControlsResetNorthAndStartAgainAfterAnInspectorChange) {
     auto unturned = preview(&MapsDescriptors::mapControls, "zoom");
     auto shown = editable(&MapsDescriptors::mapControls, {{"size", V::size(PelyxControlSize::large)}});
     const ui::Rect turned = parkBounds(*shown);
@@ -81,7 +81,7 @@ TEST_F(MapPreviewHostsTests, MapControlsResetNorthAndStartAgainAfterAnInspectorC
     expectSameRect(parkBounds(*shown), turned, "back at level 2 and 40 degrees");
 }
 
-TEST_F(MapPreviewHostsTests, MapControlsFollowTheInspectorsZoomFlags) {
+TEST_F(MapsPreviewsTests, MapControlsFollowTheInspectorsZoomFlags) {
     struct Case {
         const char* name;
         bool canZoomIn;
@@ -104,7 +104,7 @@ TEST_F(MapPreviewHostsTests, MapControlsFollowTheInspectorsZoomFlags) {
 
 // --- Compass ------------------------------------------------------------------------------------
 
-TEST_F(MapPreviewHostsTests, CompassTurnsItselfAndTheMapToNorthUntilAValueChanges) {
+TEST_F(MapsPreviewsTests, CompassTurnsItselfAndTheMapToNorthUntilAValueChanges) {
     auto north = preview(&MapsDescriptors::compass, "north");
     auto shown = editable(&MapsDescriptors::compass, {{"size", V::size(PelyxControlSize::small)}});
     const ui::Rect turned = parkBounds(*shown);
@@ -122,7 +122,7 @@ TEST_F(MapPreviewHostsTests, CompassTurnsItselfAndTheMapToNorthUntilAValueChange
     EXPECT_LT(shown->find(compass).frame().width(), largeWidth);
 }
 
-TEST_F(MapPreviewHostsTests, CompassWithoutAHeadingLeavesTheMapUnturned) {
+TEST_F(MapsPreviewsTests, CompassWithoutAHeadingLeavesTheMapUnturned) {
     auto north = preview(&MapsDescriptors::compass, "north");
     auto unavailable = preview(&MapsDescriptors::compass, "unavailable");
     EXPECT_EQ(unavailable->find(compass).value(), "Heading unavailable");
@@ -135,7 +135,7 @@ TEST_F(MapPreviewHostsTests, CompassWithoutAHeadingLeavesTheMapUnturned) {
 
 // --- Location button ----------------------------------------------------------------------------
 
-TEST_F(MapPreviewHostsTests, LocationButtonShowsTheChosenStateAndMarksThePositionOnlyWhenFollowing) {
+TEST_F(MapsPreviewsTests, LocationButtonShowsTheChosenStateAndMarksThePositionOnlyWhenFollowing) {
     using Key = PelyxL10n::Key;
     struct Case {
         const char* variant;
@@ -169,7 +169,7 @@ TEST_F(MapPreviewHostsTests, LocationButtonShowsTheChosenStateAndMarksThePositio
 
 // --- Map pin ------------------------------------------------------------------------------------
 
-TEST_F(MapPreviewHostsTests, MapPinIsTheFourthPinAmongFixedSamples) {
+TEST_F(MapsPreviewsTests, MapPinIsTheFourthPinAmongFixedSamples) {
     struct Case {
         const char* variant;
         InspectorValueMap changes;
@@ -210,7 +210,7 @@ TEST_F(MapPreviewHostsTests, MapPinIsTheFourthPinAmongFixedSamples) {
     }
 }
 
-TEST_F(MapPreviewHostsTests, MapPinWithoutASymbolShowsTheMapPinSymbol) {
+TEST_F(MapsPreviewsTests, MapPinWithoutASymbolShowsTheMapPinSymbol) {
     auto shown = preview(&MapsDescriptors::mapPin, "", {{"symbol", V::text("")}});
     EXPECT_TRUE(shown->find(ui::bySymbol("mappin")).exists());
     EXPECT_TRUE(shown->find(ui::bySymbol("tram.fill")).exists());
@@ -218,7 +218,7 @@ TEST_F(MapPreviewHostsTests, MapPinWithoutASymbolShowsTheMapPinSymbol) {
 
 // --- Map panel ----------------------------------------------------------------------------------
 
-TEST_F(MapPreviewHostsTests, MapPanelPinsThePickedPlaceUntilAValueChanges) {
+TEST_F(MapsPreviewsTests, MapPanelPinsThePickedPlaceUntilAValueChanges) {
     auto shown = editable(&MapsDescriptors::mapPanel, {{"title", V::text("Around")}});
     EXPECT_TRUE(shown->find(ui::byText("Nearby")).exists());
     EXPECT_TRUE(shown->find(ui::byText("Musée du Canal")).exists());
@@ -236,7 +236,7 @@ TEST_F(MapPreviewHostsTests, MapPanelPinsThePickedPlaceUntilAValueChanges) {
     EXPECT_FALSE(shown->find(ui::byLabel("Musée du Canal")).exists());
 }
 
-TEST_F(MapPreviewHostsTests, MapPanelStartsAsTheInspectorSays) {
+TEST_F(MapsPreviewsTests, MapPanelStartsAsTheInspectorSays) {
     const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
     auto empty = preview(&MapsDescriptors::mapPanel, "empty");
     EXPECT_TRUE(empty->find(ui::byLabel("No results")).exists());

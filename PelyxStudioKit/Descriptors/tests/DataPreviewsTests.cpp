@@ -12,7 +12,7 @@ namespace {
 using descriptor_test::valuesOf;
 using V = InspectorValue;
 
-using DataPreviewHostsTests = EnglishFiguresTest;
+using DataPreviewsTests = EnglishFiguresTest;
 
 std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "",
                                       const InspectorValueMap& changes = {},
@@ -47,7 +47,7 @@ bool isSelected(ui::TestHost& host, const std::string& rowLabelStart) {
     return false;
 }
 
-TEST_F(DataPreviewHostsTests, TableSortsAndSelectsByClicksUntilAValueChangesAndReseedsBoth) {
+TEST_F(DataPreviewsTests, TableSortsAndSelectsByClicksUntilAValueChangesAndReseedsBoth) {
     auto shown = editable(&DataDescriptors::table, {{"emptyTitle", V::text("None yet")}});
     const std::vector<std::string> byRidersDescending{"Harbour Square", "\u00c9lan\u2013Universit\u00e9",
                                                       "Parc des \u00c9rables", "North Mills", "Old Foundry"};
@@ -71,7 +71,7 @@ TEST_F(DataPreviewHostsTests, TableSortsAndSelectsByClicksUntilAValueChangesAndR
     EXPECT_FALSE(isSelected(*shown, "Old Foundry"));
 }
 
-TEST_F(DataPreviewHostsTests, TableVariantsShowTheirOrderSelectionAndEmptyState) {
+TEST_F(DataPreviewsTests, TableVariantsShowTheirOrderSelectionAndEmptyState) {
     auto sorted = preview(&DataDescriptors::table, "sorted");
     EXPECT_EQ(stationOrder(*sorted), (std::vector<std::string>{"\u00c9lan\u2013Universit\u00e9", "Harbour Square",
                                                                "North Mills", "Old Foundry", "Parc des \u00c9rables"}));
@@ -94,7 +94,7 @@ TEST_F(DataPreviewHostsTests, TableVariantsShowTheirOrderSelectionAndEmptyState)
     EXPECT_TRUE(untitled->find(ui::byText(PelyxL10n::string(PelyxL10n::Key::noData))).exists());
 }
 
-TEST_F(DataPreviewHostsTests, TableStatusesAreLookedUpAndKeepTheirBadgesInFrench) {
+TEST_F(DataPreviewsTests, TableStatusesAreLookedUpAndKeepTheirBadgesInFrench) {
     // Each status keeps its tone: the same tinted badge backgrounds are painted in both languages.
     const auto fillColours = [](ui::TestHost& host) {
         std::vector<std::string> colours;
@@ -115,7 +115,7 @@ TEST_F(DataPreviewHostsTests, TableStatusesAreLookedUpAndKeepTheirBadgesInFrench
 
 // --- Chart --------------------------------------------------------------------------------------
 
-TEST_F(DataPreviewHostsTests, ChartShowsTheSampleMonthsAndReadsOutTheHoveredOne) {
+TEST_F(DataPreviewsTests, ChartShowsTheSampleMonthsAndReadsOutTheHoveredOne) {
     auto shown = preview(&DataDescriptors::chart);
     EXPECT_TRUE(shown->find(ui::byText("Energy produced")).exists());
     EXPECT_TRUE(shown->find(ui::byText("Month")).exists());
@@ -137,7 +137,7 @@ TEST_F(DataPreviewHostsTests, ChartShowsTheSampleMonthsAndReadsOutTheHoveredOne)
 
 // --- Metric card --------------------------------------------------------------------------------
 
-TEST_F(DataPreviewHostsTests, FailedMetricRetriesIntoLoadingUntilAValueChanges) {
+TEST_F(DataPreviewsTests, FailedMetricRetriesIntoLoadingUntilAValueChanges) {
     const std::string retry = PelyxL10n::string(PelyxL10n::Key::retry);
     auto shown = editable(&DataDescriptors::metricCard, {{"state", V::choice("failed")}, {"value", V::number(3)}});
     EXPECT_TRUE(shown->find(ui::byLabel("182, ms, Down 6%, vs last week")).exists());
@@ -154,7 +154,7 @@ TEST_F(DataPreviewHostsTests, FailedMetricRetriesIntoLoadingUntilAValueChanges) 
 
 // --- Data grid ----------------------------------------------------------------------------------
 
-TEST_F(DataPreviewHostsTests, DataGridListsPricedListingsAndSelectsOnlyWhenSelectable) {
+TEST_F(DataPreviewsTests, DataGridListsPricedListingsAndSelectsOnlyWhenSelectable) {
     auto shown = preview(&DataDescriptors::dataGrid, "", {{"items", V::number(24)}});
     EXPECT_TRUE(shown->find(ui::byText("Canal loft")).exists());
     EXPECT_TRUE(shown->find(ui::byText("1,450 $")).exists());
@@ -198,7 +198,7 @@ std::unique_ptr<ui::TestHost> timelineIn(const std::string& zone, const std::str
                     }});
 }
 
-TEST_F(DataPreviewHostsTests, TimelineGroupsTheOrderByDayInItsOrderWithTheChosenParts) {
+TEST_F(DataPreviewsTests, TimelineGroupsTheOrderByDayInItsOrderWithTheChosenParts) {
     auto shown = timelineIn("UTC");
     const auto y = [&](ui::TestHost& host, const std::string& text) {
         return host.find(ui::byText(text)).frame().minY();

@@ -14,7 +14,7 @@ namespace {
 
 using descriptor_test::valuesOf;
 using V = InspectorValue;
-using MediaPreviewHostsTests = EnglishTextsTest;
+using MediaPreviewsTests = EnglishTextsTest;
 using namespace std::chrono_literals;
 
 std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "",
@@ -32,7 +32,7 @@ std::string elapsed(ui::TestHost& host) { return host.find(ui::byLabel("Elapsed 
 
 // --- Audio player ---------------------------------------------------------------------------------
 
-TEST_F(MediaPreviewHostsTests, AudioPreviewRunsItsSilentRecordingInHalfSecondStepsToTheEnd) {
+TEST_F(MediaPreviewsTests, AudioPreviewRunsItsSilentRecordingInHalfSecondStepsToTheEnd) {
     auto shown = preview(&MediaDescriptors::audioPlayer);
     EXPECT_TRUE(shown->find(ui::byText("Harbour Lines")).exists());
     EXPECT_TRUE(shown->find(ui::byText("The Slow Coast \u00b7 Episode 12")).exists());
@@ -63,7 +63,7 @@ TEST_F(MediaPreviewHostsTests, AudioPreviewRunsItsSilentRecordingInHalfSecondSte
     EXPECT_EQ(elapsed(*shown), "0:01");
 }
 
-TEST_F(MediaPreviewHostsTests, PausingBetweenTwoTicksAndChangingAValueStopTheClock) {
+TEST_F(MediaPreviewsTests, PausingBetweenTwoTicksAndChangingAValueStopTheClock) {
     auto shown = editable(&MediaDescriptors::audioPlayer, {{"skip", V::choice("60")}});
     shown->find(ui::byLabel("Play")).tap();
     shown->advance(1.7s);
@@ -81,7 +81,7 @@ TEST_F(MediaPreviewHostsTests, PausingBetweenTwoTicksAndChangingAValueStopTheClo
     EXPECT_EQ(elapsed(*shown), "1:16") << "a new recording, paused at its start";
 }
 
-TEST_F(MediaPreviewHostsTests, AudioPreviewShowsTheWaveformAndTheUnavailableRecordingWhenAsked) {
+TEST_F(MediaPreviewsTests, AudioPreviewShowsTheWaveformAndTheUnavailableRecordingWhenAsked) {
     // The waveform's played bars take the primary colour where the scrubber has one played
     // track; without artwork the player draws its placeholder tile.
     auto standard = preview(&MediaDescriptors::audioPlayer);
@@ -105,7 +105,7 @@ TEST_F(MediaPreviewHostsTests, AudioPreviewShowsTheWaveformAndTheUnavailableReco
 
 // --- Waveform ---------------------------------------------------------------------------------------
 
-TEST_F(MediaPreviewHostsTests, WaveformRowShowsThePlayedTimeOfTheMemo) {
+TEST_F(MediaPreviewsTests, WaveformRowShowsThePlayedTimeOfTheMemo) {
     struct Case {
         const char* variant;
         const char* elapsed;
@@ -124,7 +124,7 @@ TEST_F(MediaPreviewHostsTests, WaveformRowShowsThePlayedTimeOfTheMemo) {
 
 // --- Video player -----------------------------------------------------------------------------------
 
-TEST_F(MediaPreviewHostsTests, VideoPosterRunsItsSilentTrailerAndRestartsWhenTheShapeChanges) {
+TEST_F(MediaPreviewsTests, VideoPosterRunsItsSilentTrailerAndRestartsWhenTheShapeChanges) {
     auto shown = editable(&MediaDescriptors::videoPlayer, {{"aspect", V::choice("4x3")}});
     const ui::Rect picture = shown->find(ui::byLabel("The Shore House \u00b7 Trailer")).frame();
     EXPECT_NEAR(picture.width() / picture.height(), 16.0 / 9.0, 0.01);
@@ -145,7 +145,7 @@ TEST_F(MediaPreviewHostsTests, VideoPosterRunsItsSilentTrailerAndRestartsWhenThe
     EXPECT_TRUE(shown->find(ui::byLabel("Play")).exists());
 }
 
-TEST_F(MediaPreviewHostsTests, VideoSourcesWithoutAnythingToPlayShowThePlate) {
+TEST_F(MediaPreviewsTests, VideoSourcesWithoutAnythingToPlayShowThePlate) {
     struct Case {
         const char* variant;
         InspectorValueMap changes;
@@ -175,7 +175,7 @@ std::string thumbnail(int position, int count) {
            SampleArtwork::title(position - 1);
 }
 
-TEST_F(MediaPreviewHostsTests, GalleryShowsTheChosenScenesAndOutlinesTheSecond) {
+TEST_F(MediaPreviewsTests, GalleryShowsTheChosenScenesAndOutlinesTheSecond) {
     auto shown = preview(&MediaDescriptors::gallery, "", {}, {.size = {800, 800}});
     EXPECT_TRUE(shown->find(ui::byLabel(thumbnail(2, 9))).traits().contains(ui::AccessibilityTraits::isSelected));
     EXPECT_FALSE(shown->find(ui::byLabel(thumbnail(1, 9))).traits().contains(ui::AccessibilityTraits::isSelected));
@@ -196,7 +196,7 @@ TEST_F(MediaPreviewHostsTests, GalleryShowsTheChosenScenesAndOutlinesTheSecond) 
     EXPECT_TRUE(empty->find(ui::byText("No data")).exists());
 }
 
-TEST_F(MediaPreviewHostsTests, GalleryShowsTheFailingItemInItsFailedState) {
+TEST_F(MediaPreviewsTests, GalleryShowsTheFailingItemInItsFailedState) {
     auto shown = preview(&MediaDescriptors::gallery, "failing", {}, {.size = {800, 800}});
     EXPECT_TRUE(shown->find(ui::byLabel(thumbnail(5, 6))).exists());
     EXPECT_TRUE(shown->find(ui::byLabel("Image 6 of 6, An image that fails to load")).exists());
@@ -211,7 +211,7 @@ TEST_F(MediaPreviewHostsTests, GalleryShowsTheFailingItemInItsFailedState) {
 
 // --- Volume control ---------------------------------------------------------------------------------
 
-TEST_F(MediaPreviewHostsTests, VolumeControlMovesItsOwnLevelUntilAValueChanges) {
+TEST_F(MediaPreviewsTests, VolumeControlMovesItsOwnLevelUntilAValueChanges) {
     auto shown = editable(&MediaDescriptors::volumeControl, {{"value", V::bool_(false)}});
     const ui::TestElement slider = shown->find(ui::byLabel("Volume"));
     EXPECT_EQ(slider.role(), ui::AccessibilityRole::slider);
@@ -227,7 +227,7 @@ TEST_F(MediaPreviewHostsTests, VolumeControlMovesItsOwnLevelUntilAValueChanges) 
     EXPECT_FALSE(shown->find(ui::byText("65%")).exists());
 }
 
-TEST_F(MediaPreviewHostsTests, MutedVolumeUnmutesToItsLevelAndDisabledIgnoresInput) {
+TEST_F(MediaPreviewsTests, MutedVolumeUnmutesToItsLevelAndDisabledIgnoresInput) {
     auto muted = preview(&MediaDescriptors::volumeControl, "muted");
     EXPECT_EQ(muted->find(ui::byLabel("Volume")).value(), "Muted");
     muted->find(ui::byLabel("Unmute")).tap();

@@ -1,17 +1,17 @@
-#include "DODivadExamples/internal/SamplePlaybackClock.h"
+#include "DODivadExamples/SamplePlaybackClock.h"
 
-#include "DODivadExamples/PelyxAudioPlayerExample.h"
 #include "Platform/Foundation/Task.h"
 #include "Platform/UI/AnyHashable.h"
 
 namespace {
 
 // One step per pass and no catching up after a late wake-up: the position tells how many
-// half seconds the clock has run, which is what the screens show.
+// half seconds the clock has run, which is what the screens show. A cancelled sleep ends the
+// task: a pause or a vanished view never advances again.
 fnd::Task runClock(std::shared_ptr<SampleAudioPlayback> playback) {
     while (playback->isPlaying()) {
-        co_await fnd::sleep(0.5);
-        playback->advance(0.5);
+        co_await fnd::sleep(SamplePlaybackClock::step);
+        playback->advance(SamplePlaybackClock::step);
     }
 }
 

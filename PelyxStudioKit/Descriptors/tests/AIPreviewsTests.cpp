@@ -14,7 +14,7 @@ namespace {
 
 using descriptor_test::valuesOf;
 using V = InspectorValue;
-using AIPreviewHostsTests = EnglishTextsTest;
+using AIPreviewsTests = EnglishTextsTest;
 
 std::string kit(PelyxL10n::Key key) { return PelyxL10n::string(key); }
 
@@ -48,7 +48,7 @@ std::vector<std::string> conversation(ui::TestHost& host, const std::string& fea
     return texts;
 }
 
-TEST_F(AIPreviewHostsTests, ConversationSurroundsTheFeaturedMessageByItsRoleAndState) {
+TEST_F(AIPreviewsTests, ConversationSurroundsTheFeaturedMessageByItsRoleAndState) {
     const std::string long160(160, 'a');
     const std::string long159(159, 'a');
     struct Case {
@@ -87,7 +87,7 @@ TEST_F(AIPreviewHostsTests, ConversationSurroundsTheFeaturedMessageByItsRoleAndS
     }
 }
 
-TEST_F(AIPreviewHostsTests, CopyingTheFeaturedAnswerPutsItsRawTextOnThePasteboard) {
+TEST_F(AIPreviewsTests, CopyingTheFeaturedAnswerPutsItsRawTextOnThePasteboard) {
     auto host = preview(&AIDescriptors::chatBubble, "code");
     host->find(ui::byLabel(kit(PelyxL10n::Key::copy))).tap();
     EXPECT_EQ(host->fakePasteboard().string(),
@@ -97,7 +97,7 @@ TEST_F(AIPreviewHostsTests, CopyingTheFeaturedAnswerPutsItsRawTextOnThePasteboar
 
 ui::TestElement field(ui::TestHost& host) { return host.find(ui::byRole(ui::AccessibilityRole::textField)); }
 
-TEST_F(AIPreviewHostsTests, PromptBarKeepsItsOwnDraftAndChipsUntilTheValuesChange) {
+TEST_F(AIPreviewsTests, PromptBarKeepsItsOwnDraftAndChipsUntilTheValuesChange) {
     auto host = editable(&AIDescriptors::promptBar, {{"maxLines", V::number(4)}});
     EXPECT_EQ(field(*host).value(), "Compare the two facade options and list what drives the cost of each.");
     host->pressKey(ui::KeyEquivalent::return_);
@@ -123,7 +123,7 @@ TEST_F(AIPreviewHostsTests, PromptBarKeepsItsOwnDraftAndChipsUntilTheValuesChang
     EXPECT_TRUE(host->find(ui::byText("facade-options.pdf")).exists());
 }
 
-TEST_F(AIPreviewHostsTests, PromptBarShowsOnlyTheControlsItsValuesAskFor) {
+TEST_F(AIPreviewsTests, PromptBarShowsOnlyTheControlsItsValuesAskFor) {
     auto full = preview(&AIDescriptors::promptBar);
     EXPECT_TRUE(full->find(ui::byLabel(kit(PelyxL10n::Key::attachments))).exists());
     EXPECT_EQ(full->find(ui::byLabel(kit(PelyxL10n::Key::model))).value().rfind("Sample Large", 0), 0u)
@@ -138,7 +138,7 @@ TEST_F(AIPreviewHostsTests, PromptBarShowsOnlyTheControlsItsValuesAskFor) {
     EXPECT_TRUE(responding->find(ui::byLabel(kit(PelyxL10n::Key::stop))).exists());
 }
 
-TEST_F(AIPreviewHostsTests, ThinkingSceneAsksAQuestionAndShowsTheIndicatorBelowIt) {
+TEST_F(AIPreviewsTests, ThinkingSceneAsksAQuestionAndShowsTheIndicatorBelowIt) {
     auto host = preview(&AIDescriptors::thinkingIndicator, "searching");
     const ui::TestElement asked = host->find(ui::byText("Which of the two facade options costs less to maintain?"));
     const ui::TestElement indicator = host->find(ui::byText("Searching the project files"));
@@ -153,7 +153,7 @@ TEST_F(AIPreviewHostsTests, ThinkingSceneAsksAQuestionAndShowsTheIndicatorBelowI
     EXPECT_TRUE(fallback->find(ui::byText(kit(PelyxL10n::Key::working))).exists());
 }
 
-TEST_F(AIPreviewHostsTests, ModelPickerKeepsItsChoiceUntilTheValuesChange) {
+TEST_F(AIPreviewsTests, ModelPickerKeepsItsChoiceUntilTheValuesChange) {
     auto host = editable(&AIDescriptors::modelPicker, {{"title", V::text("Choose a sample model")}});
     const auto isSelected = [&](const std::string& name) {
         return host->find(ui::byLabel(name)).traits().contains(ui::AccessibilityTraits::isSelected);
@@ -170,7 +170,7 @@ TEST_F(AIPreviewHostsTests, ModelPickerKeepsItsChoiceUntilTheValuesChange) {
     EXPECT_TRUE(host->find(ui::byLabel("Choose a sample model")).exists());
 }
 
-TEST_F(AIPreviewHostsTests, CancellingTheSampleTaskCancelsItsUnfinishedSteps) {
+TEST_F(AIPreviewsTests, CancellingTheSampleTaskCancelsItsUnfinishedSteps) {
     auto host = preview(&AIDescriptors::agentPanel);
     EXPECT_TRUE(host->find(ui::byText(label(PelyxAgentStatus::running) + " \u00b7 Topic 3 of 5")).exists());
     host->find(ui::byText(kit(PelyxL10n::Key::cancel))).tap();

@@ -1,0 +1,44 @@
+#pragma once
+
+// A value a test owns and binds a component to, as an application's model would be.
+//
+//   kit_test::Owned<bool> isOn(false);
+//   auto host = kit_test::host(PelyxToggle("Wi-Fi", isOn.binding()));
+
+#include "Platform/Foundation/Observable.h"
+#include "Platform/UI/Binding.h"
+
+#include <memory>
+
+namespace kit_test {
+
+/// A value the test owns, read and written by a component through a binding, as an
+/// application's model would be: a write notifies, so the window shows it on its next update.
+/// Copies share the value.
+template <class T>
+class Owned {
+public:
+    explicit Owned(T initial) : box_(std::make_shared<Box>(std::move(initial))) {}
+    const T& get() const { return box_->value; }
+    void set(T value) const { box_->store(std::move(value)); }
+    /// How many times the binding wrote.
+    int writes() const { return box_->writes; }
+    ui::Binding<T> binding() const {
+        return ui::Binding<T>([box = box_] { return box->value; },
+                              [box = box_](const T& next) {
+                                  ++box->writes;
+                                  box->store(next);
+                              });
+    }
+
+private:
+    struct Box : fnd::Observable {
+        explicit Box(T initial) : value(std::move(initial)) {}
+        void store(T next) { setProperty(value, std::move(next)); }
+        T value;
+        int writes = 0;
+    };
+    std::shared_ptr<Box> box_;
+};
+
+}  // namespace kit_test

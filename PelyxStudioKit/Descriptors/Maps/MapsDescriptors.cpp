@@ -1,0 +1,5 @@
+#include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
+
+std::vector<DescriptorBuilder> MapsDescriptors::builders() {
+    return {&mapControls, &compass, &locationButton, &mapPin, &mapPanel};
+}
