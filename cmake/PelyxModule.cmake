@@ -100,6 +100,8 @@ function(_pelyx_pch_owner out kind pic)
     endif()
     pelyx_apply_common(${_owner})
     target_precompile_headers(${_owner} PRIVATE ${_headers})
+    set_target_properties(${_owner} PROPERTIES CXX_COMPILER_LAUNCHER
+                          "${PROJECT_SOURCE_DIR}/cmake/fresh-pch.sh;${CMAKE_CXX_COMPILER_LAUNCHER}")
   endif()
   set(${out} ${_owner} PARENT_SCOPE)
 endfunction()
