@@ -1,7 +1,6 @@
 #include "Platform/UI/Button.h"
 
 #include "Platform/UI/Component.h"
-#include "Platform/UI/Controls/AutomaticStyles.h"
 #include "Platform/UI/Extension/AccessibilityBuilder.h"
 #include "Platform/UI/Extension/ButtonElement.h"
 #include "Platform/UI/Extension/Evaluation.h"
@@ -19,9 +18,21 @@ View PlainButtonStyle::makeBody(Context& cx, const ButtonStyleConfiguration& con
 
 namespace detail {
 
+namespace {
+std::shared_ptr<const ButtonStyle>& installedButtonStyle() {
+    static std::shared_ptr<const ButtonStyle> style;
+    return style;
+}
+}  // namespace
+
 std::shared_ptr<const ButtonStyle> automaticButtonStyle() {
-    // The controls layer provides the desktop's bordered look.
-    return controls::automaticButtonStyle();
+    static const auto plain = std::make_shared<const PlainButtonStyle>();
+    const auto& installed = installedButtonStyle();
+    return installed ? installed : plain;
+}
+
+void installAutomaticButtonStyle(std::shared_ptr<const ButtonStyle> style) {
+    installedButtonStyle() = std::move(style);
 }
 
 void ButtonElement::update(Evaluation& evaluation) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The controls layer's answer to the core's question "how does a button look when no style
-// is set" (Button.cpp looks for this header).
+// is set", installed into core by the whole view layer (Aggregate/AutomaticStyles.cpp).
 
 #include <memory>
 

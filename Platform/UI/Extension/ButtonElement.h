@@ -35,7 +35,12 @@ private:
     bool isPressed_ = false;
 };
 
-// The style of buttons when the environment names none.
+// The style of buttons when the environment names none: the one installed for the program, or
+// the plain label when none is.
 std::shared_ptr<const ButtonStyle> automaticButtonStyle();
+// Installs the style of buttons that name none, for the whole program. The layers above core
+// draw the desktop's chrome: a program linking the whole view layer (`ui`) gets the controls'
+// look installed before main runs (Aggregate/), so core needs nothing from them.
+void installAutomaticButtonStyle(std::shared_ptr<const ButtonStyle> style);
 
 }  // namespace ui::detail

@@ -12,11 +12,9 @@
 #include <fstream>
 #include <optional>
 #include <regex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -39,17 +37,12 @@ constexpr Layer layers[] = {
     {"Presentations/", "presentations", 4},
     {"Navigation/", "navigation", 5},
     {"UI.h", "aggregate", 6},  // everything the production layers offer, for kit and studio
+    {"Aggregate/", "aggregate", 6},
     {"Charts/", "charts", 6},
     {"Maps/", "maps", 6},
     {"Video/", "video", 6},
     {"Testing/", "testing", 7},
     {"", "core", 0},  // the files at the top of Platform/UI
-};
-
-// Includes that break the rule today and are on their way out. A new violation fails the test,
-// and so does an entry here that no longer occurs, so the list only shrinks.
-const std::set<std::pair<std::string, std::string>> tolerated = {
-    {"Button.cpp", "Controls/AutomaticStyles.h"},
 };
 
 const Layer& layerOf(const std::string& path) {
@@ -131,7 +124,9 @@ TEST(LayerIncludeTests, TheRuleSeesEachKindOfBreach) {
         {"Testing/TestHost.cpp", "internal/WindowState.h", true},
         {"Containers/internal/ListRows.cpp", "Extension/Modifier.h", true},
         {"UI.h", "Navigation/Navigation.h", true},
+        {"Aggregate/AutomaticStyles.cpp", "Controls/AutomaticStyles.h", true},
         {"Button.cpp", "Controls/Toggle.h", false},
+        {"Button.cpp", "Controls/AutomaticStyles.h", false},
         {"Look/ControlLook.cpp", "Controls/Toggle.h", false},
         {"Controls/ColorPicker.cpp", "Presentations/Popover.h", false},
         {"Charts/Chart.cpp", "Maps/MapView.h", false},
@@ -147,17 +142,10 @@ TEST(LayerIncludeTests, TheRuleSeesEachKindOfBreach) {
 }
 
 TEST(LayerIncludeTests, NoFileIncludesAboveItsLayerOrIntoAnotherFoldersInternals) {
-    std::set<std::pair<std::string, std::string>> seen;
     for (const auto& include : viewLayerIncludes()) {
         const std::string why = breach(include.file, include.included);
-        if (why.empty()) continue;
-        seen.insert({include.file, include.included});
-        EXPECT_TRUE(tolerated.contains({include.file, include.included}))
-            << "Platform/UI/" << include.file << " includes Platform/UI/" << include.included << ": " << why;
-    }
-    for (const auto& entry : tolerated) {
-        EXPECT_TRUE(seen.contains(entry))
-            << entry.first << " -> " << entry.second << " is allowed but no longer needed: drop it from the list";
+        EXPECT_TRUE(why.empty()) << "Platform/UI/" << include.file << " includes Platform/UI/" << include.included
+                                 << ": " << why;
     }
 }
 
