@@ -1,5 +1,5 @@
 #include "ComponentSheet.h"
-#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/SheetScreenshot.h"
 
 #include "DODivadComponents/PelyxAlertModifier.h"
 #include "DODivadComponents/PelyxCard.h"
@@ -17,45 +17,27 @@
 #include <filesystem>
 
 // The sheet of all buttons, containers and feedback components through the Qt renderer, left
-// for a person (and CI) to look at as <build folder>/screenshots/components-light.png,
-// components-dark.png and components-opaque.png (the kit's Reduce Transparency override), and
-// the presentations as a window shows them: presented-popover.png (with toasts),
+// for a person (and CI) to look at under <build folder>/screenshots/components/, and the
+// presentations as a window shows them: presented-popover.png (with toasts),
 // presented-sheet.png and presented-alert.png.
 
 namespace {
 
-struct Shot {
-    const char* name;
-    kit_test::Conditions conditions;
-};
-
-class ComponentSheetScreenshot : public ::testing::TestWithParam<Shot> {};
-
-TEST_P(ComponentSheetScreenshot, IsDrawnForAPersonToJudge) {
-    const Shot& shot = GetParam();
-    kit_test::Conditions conditions = shot.conditions;
-    conditions.windowSize = component_sheet::sheetSize;
-    const std::filesystem::path folder = std::filesystem::path(build::binaryFolder()) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / (std::string(shot.name) + ".png")).string();
-
-    ui::TestHost host(kit_test::placed(component_sheet::componentSheet(), conditions),
-                      render::withQtText(kit_test::options(conditions)));
-    ASSERT_TRUE(render::capture(host, path).ok()) << path;
-    EXPECT_GT(std::filesystem::file_size(path), 10'000u) << "a sheet of components is not a blank picture";
-    EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(),
-              conditions.reduceTransparency.value_or(false));
+// The sheet lays its components out in fixed columns, which the largest text would only clip.
+std::vector<kit_test::SheetShot> shots() {
+    std::vector<kit_test::SheetShot> shots = kit_test::sheetShots("components");
+    std::erase_if(
+        shots, [](const kit_test::SheetShot& shot) { return shot.conditions.textSize != ui::DynamicTypeSize::large; });
+    return shots;
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, ComponentSheetScreenshot,
-                         ::testing::Values(Shot{"components-light", {}},
-                                           Shot{"components-dark", {.colorScheme = ui::ColorScheme::dark}},
-                                           Shot{"components-opaque", {.reduceTransparency = true}}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, '-');
-                             return name;
-                         });
+class ComponentSheetScreenshot : public ::testing::TestWithParam<kit_test::SheetShot> {};
+
+TEST_P(ComponentSheetScreenshot, IsDrawnForAPersonToJudge) {
+    kit_test::expectSheetDrawn(component_sheet::componentSheet(), "components", GetParam(), component_sheet::sheetSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, ComponentSheetScreenshot, ::testing::ValuesIn(shots()), kit_test::shotName);
 
 // A screen presenting the kit's popover, sheet or dialog over a card, with toasts at the bottom.
 ui::View presentingScreen(const std::string& presentation, const std::shared_ptr<PelyxToastCenter>& toasts) {

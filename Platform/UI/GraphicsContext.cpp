@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/Environment.h"
@@ -48,12 +49,16 @@ void drawWith(DisplayList& list, double opacity, const AffineTransform* transfor
     if (transform) list.append(display::Pop{});
     if (opacity < 1) list.append(display::Pop{});
 }
+
+// The box a style lays its paint out in: none for a plain colour, so the points of a large
+// outline are not walked for nothing.
+Rect paintBounds(const ShapeStyle& style, const Path& path) { return style.color() ? Rect{} : path.boundingRect(); }
 }  // namespace
 
 void GraphicsContext::fill(const Path& path, const ShapeStyle& style, FillStyle fillStyle) {
-    const Path placed = path.applying(transform_);
-    const Paint paint = style.resolve(environment_, placed.boundingRect());
-    drawWith(list_, opacity_, nullptr, [&] { list_.append(display::FillPath{placed, paint, fillStyle}); });
+    Path placed = path.applying(transform_);
+    const Paint paint = style.resolve(environment_, paintBounds(style, placed));
+    drawWith(list_, opacity_, nullptr, [&] { list_.append(display::FillPath{std::move(placed), paint, fillStyle}); });
 }
 
 void GraphicsContext::stroke(const Path& path, const ShapeStyle& style, double lineWidth) {
@@ -65,10 +70,10 @@ void GraphicsContext::stroke(const Path& path, const ShapeStyle& style, double l
 void GraphicsContext::stroke(const Path& path, const ShapeStyle& style, const StrokeStyle& strokeStyle) {
     // Strokes keep their width under scaling by drawing in the transformed space.
     const bool isTranslation = transform_.isTranslation();
-    const Path placed = isTranslation ? path.applying(transform_) : path;
-    const Paint paint = style.resolve(environment_, placed.boundingRect());
+    Path placed = isTranslation ? path.applying(transform_) : path;
+    const Paint paint = style.resolve(environment_, paintBounds(style, placed));
     drawWith(list_, opacity_, isTranslation ? nullptr : &transform_, [&] {
-        list_.append(display::StrokePath{placed, paint, strokeStyle});
+        list_.append(display::StrokePath{std::move(placed), paint, strokeStyle});
     });
 }
 

@@ -230,6 +230,12 @@ void Path::addPath(const Path& other, const AffineTransform& transform) {
         return;
     }
     materialize();
+    if (transform.isIdentity()) {
+        // A layer of a map gathers thousands of outlines into one path this way.
+        elements_.insert(elements_.end(), other.elements().begin(), other.elements().end());
+        primitive_ = Primitive::none;
+        return;
+    }
     for (const Element& element : other.elements()) {
         Element copy = element;
         for (Point& p : copy.points) p = transform.apply(p);
@@ -274,6 +280,24 @@ std::vector<std::vector<Point>> Path::polylines(double tolerance) const {
 
 Rect Path::boundingRect() const {
     if (primitive_ != Primitive::none) return primitiveRect_;
+    const bool isLinesOnly = !elements_.empty() && elements_.front().kind == Element::Kind::move &&
+                             std::none_of(elements_.begin(), elements_.end(), [](const Element& e) {
+                                 return e.kind == Element::Kind::quad || e.kind == Element::Kind::cubic;
+                             });
+    if (isLinesOnly) {
+        // The points themselves, without flattening into polylines first (outlines of
+        // thousands of points).
+        double left = elements_.front().points[0].x, right = left;
+        double top = elements_.front().points[0].y, bottom = top;
+        for (const Element& e : elements_) {
+            if (e.kind == Element::Kind::close) continue;
+            left = std::min(left, e.points[0].x);
+            right = std::max(right, e.points[0].x);
+            top = std::min(top, e.points[0].y);
+            bottom = std::max(bottom, e.points[0].y);
+        }
+        return {left, top, right - left, bottom - top};
+    }
     bool hasPoint = false;
     double left = 0, top = 0, right = 0, bottom = 0;
     for (const auto& line : polylines(0.5)) {

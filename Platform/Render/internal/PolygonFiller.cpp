@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace render {
@@ -35,33 +36,35 @@ struct Accumulator {
     float* row(int y) { return cells.data() + std::size_t(y) * std::size_t(width + 2); }
 
     // One edge within 0 ≤ x ≤ width: its signed area, row by row, shared between the cells
-    // it crosses (positive downwards).
-    void line(double ax, double ay, double bx, double by) {
+    // it crosses (positive downwards). Single precision is ample for a frame's coordinates.
+    void line(float ax, float ay, float bx, float by) {
         if (ay == by) return;
-        const float direction = ay < by ? 1.0f : -1.0f;
+        float direction = 1.0f;
         if (ay > by) {
             std::swap(ax, bx);
             std::swap(ay, by);
+            direction = -1.0f;
         }
-        const double slope = (bx - ax) / (by - ay);
+        const float slope = (bx - ax) / (by - ay);
         const int firstRow = std::max(0, int(std::floor(ay)));
         const int endRow = std::min(height, int(std::ceil(by)));
         for (int y = firstRow; y < endRow; ++y) {
-            const double top = std::max(double(y), ay);
-            const double bottom = std::min(double(y + 1), by);
-            const double dy = bottom - top;
+            const float top = std::max(float(y), ay);
+            const float bottom = std::min(float(y + 1), by);
+            const float dy = bottom - top;
             if (dy <= 0) continue;
-            const double xTop = ax + (top - ay) * slope;
-            const double xBottom = ax + (bottom - ay) * slope;
-            const float d = float(dy) * direction;
-            const double left = std::min(xTop, xBottom);
-            const double right = std::max(xTop, xBottom);
+            const float xTop = ax + (top - ay) * slope;
+            const float xBottom = ax + (bottom - ay) * slope;
+            const float d = dy * direction;
+            const float left = std::min(xTop, xBottom);
+            const float right = std::max(xTop, xBottom);
+            // Both lie within 0…width but for rounding.
             const int leftCell = std::clamp(int(left), 0, width);
             const int rightCell = std::clamp(int(std::ceil(right)), leftCell, width + 1);
             float* cell = row(y);
             if (rightCell <= leftCell + 1) {
                 // Within one cell: the part right of the edge's middle goes to the next cell.
-                const float middle = float(0.5 * (xTop + xBottom) - leftCell);
+                const float middle = 0.5f * (xTop + xBottom) - float(leftCell);
                 cell[leftCell] += d * (1 - middle);
                 cell[leftCell + 1] += d * middle;
                 first[y] = std::min(first[y], leftCell);
@@ -69,10 +72,10 @@ struct Accumulator {
                 continue;
             }
             // Across several cells: the area right of the edge in each, as a trapezoid.
-            const float s = float(1.0 / (right - left));
-            const float leftFraction = float(left - leftCell);
+            const float s = 1.0f / (right - left);
+            const float leftFraction = left - float(leftCell);
             const float firstArea = 0.5f * s * (1 - leftFraction) * (1 - leftFraction);
-            const float rightFraction = float(right - rightCell + 1);
+            const float rightFraction = right - float(rightCell - 1);
             const float lastArea = 0.5f * s * rightFraction * rightFraction;
             cell[leftCell] += d * firstArea;
             if (rightCell == leftCell + 2) {
@@ -94,10 +97,13 @@ struct Accumulator {
     // An edge anywhere: the parts left of 0 or right of the width run along that side, which
     // keeps the winding right of them.
     void edge(Edge e) {
-        const auto clampX = [this](double x) { return std::clamp(x, 0.0, double(width)); };
+        const double right = width;
+        if (e.x0 >= 0 && e.x1 >= 0 && e.x0 <= right && e.x1 <= right)
+            return line(float(e.x0), float(e.y0), float(e.x1), float(e.y1));
+        const auto clampX = [right](double x) { return float(std::clamp(x, 0.0, right)); };
         double cuts[2];
         int count = 0;
-        for (const double side : {0.0, double(width)}) {
+        for (const double side : {0.0, right}) {
             if ((e.x0 - side) * (e.x1 - side) < 0) cuts[count++] = (side - e.x0) / (e.x1 - e.x0);
         }
         if (count == 2 && cuts[0] > cuts[1]) std::swap(cuts[0], cuts[1]);
@@ -107,7 +113,7 @@ struct Accumulator {
             const double toT = i < count ? cuts[i] : 1;
             const double toX = i < count ? e.x0 + (e.x1 - e.x0) * toT : e.x1;
             const double toY = i < count ? e.y0 + (e.y1 - e.y0) * toT : e.y1;
-            line(clampX(fromX), fromY, clampX(toX), toY);
+            line(clampX(fromX), float(fromY), clampX(toX), float(toY));
             fromX = toX;
             fromY = toY;
         }
@@ -119,9 +125,17 @@ Accumulator& accumulator() {
     return kept;
 }
 
+// A transform of scale and translation only, applied inline: a frame maps tens of thousands
+// of points.
+struct Mapping {
+    double sx, sy, tx, ty;
+    explicit Mapping(const QTransform& t) : sx(t.m11()), sy(t.m22()), tx(t.dx()), ty(t.dy()) {}
+    QPointF operator()(const ui::Point& p) const { return {p.x * sx + tx, p.y * sy + ty}; }
+};
+
 // Calls `edge` for each edge of the outline in pixels, closing every subpath.
 template <class EdgeAction>
-void forEachEdge(const ui::Path& path, const QTransform& transform, EdgeAction&& edge) {
+void forEachEdge(const ui::Path& path, const Mapping& map, EdgeAction&& edge) {
     QPointF start;
     QPointF previous;
     bool isOpen = false;
@@ -135,7 +149,7 @@ void forEachEdge(const ui::Path& path, const QTransform& transform, EdgeAction&&
             close();
             continue;
         }
-        const QPointF point = transform.map(QPointF(element.points[0].x, element.points[0].y));
+        const QPointF point = map(element.points[0]);
         if (element.kind == Kind::move) {
             close();
             start = previous = point;
@@ -152,54 +166,156 @@ void forEachEdge(const ui::Path& path, const QTransform& transform, EdgeAction&&
     close();
 }
 
-// Calls `segment` for each line of the outline in pixels, without closing subpaths that are
-// not closed.
-template <class SegmentAction>
-void forEachSegment(const ui::Path& path, const QTransform& transform, SegmentAction&& segment) {
+// Calls `polyline` with the points in pixels of each run of lines of the outline, without
+// repeated points; a closed subpath ends where it started.
+template <class PolylineAction>
+void forEachPolyline(const ui::Path& path, const Mapping& map, PolylineAction&& polyline) {
+    std::vector<QPointF> points;
+    const auto flush = [&] {
+        if (points.size() >= 2) polyline(points);
+        points.clear();
+    };
     QPointF start;
-    QPointF previous;
     for (const ui::Path::Element& element : path.elements()) {
         using Kind = ui::Path::Element::Kind;
         if (element.kind == Kind::close) {
-            if (previous != start) segment(previous, start);
-            previous = start;
+            if (!points.empty() && points.back() != start) points.push_back(start);
+            flush();
+            points.push_back(start);
             continue;
         }
-        const QPointF point = transform.map(QPointF(element.points[0].x, element.points[0].y));
-        if (element.kind == Kind::move)
+        const QPointF point = map(element.points[0]);
+        if (element.kind == Kind::move) {
+            flush();
             start = point;
-        else
-            segment(previous, point);
-        previous = point;
+        } else if (!points.empty() && points.back() == point) {
+            continue;
+        }
+        points.push_back(point);
     }
+    flush();
 }
 
-float coverageOf(float winding, bool isEvenOdd) {
+// Lays a line `width` wide along polylines into the cells as coverage rather than winding:
+// each segment is swept along its longer axis one pixel at a time, and at the middle of its
+// part in each pixel it covers the rows (columns, for a steep one) its width spans across,
+// each by the share it spans, times the share of the pixel the segment crosses. Segments
+// meet end to end, so a line adds up to whole coverage without gaps or overlaps but at sharp
+// bends; its ends reach half the width past its last points. Crossing lines add up, and
+// the blend saturates, as a union of their areas does.
+class ThinLinePlotter {
+public:
+    ThinLinePlotter(Accumulator& cells, double width) : cells_(cells), half_(width / 2) {}
+
+    void plot(const std::vector<QPointF>& points) {
+        for (std::size_t i = 0; i + 1 < points.size(); ++i)
+            segment(points[i], points[i + 1], i == 0, i + 2 == points.size());
+    }
+
+private:
+    void segment(QPointF a, QPointF b, bool isFirst, bool isLast) {
+        const double dx = b.x() - a.x();
+        const double dy = b.y() - a.y();
+        const double length = std::sqrt(dx * dx + dy * dy);
+        if (!(length > 0)) return;
+        const QPointF reach(dx / length * half_, dy / length * half_);
+        if (isFirst) a -= reach;
+        if (isLast) b += reach;
+        if (std::abs(dx) >= std::abs(dy))
+            sweep<false>(a.x(), a.y(), b.x(), b.y(), length / std::abs(dx));
+        else
+            sweep<true>(a.y(), a.x(), b.y(), b.x(), length / std::abs(dy));
+    }
+
+    // Along the major axis `p` (x, or y when `isSteep`), across the minor `q`; `stretch` is
+    // how much wider the line is across the major axis than across itself.
+    template <bool isSteep>
+    void sweep(double p0, double q0, double p1, double q1, double stretch) {
+        if (p0 > p1) {
+            std::swap(p0, p1);
+            std::swap(q0, q1);
+        }
+        const int majorCells = isSteep ? cells_.height : cells_.width;
+        const int minorCells = isSteep ? cells_.width : cells_.height;
+        const double slope = (q1 - q0) / (p1 - p0);
+        const double across = half_ * stretch;
+        const int first = std::max(0, int(std::floor(p0)));
+        const int end = std::min(majorCells, int(std::ceil(p1)));
+        for (int p = first; p < end; ++p) {
+            const double from = std::max(p0, double(p));
+            const double to = std::min(p1, double(p + 1));
+            const double share = to - from;
+            if (share <= 0) continue;
+            const double middle = q0 + (0.5 * (from + to) - p0) * slope;
+            const double low = middle - across;
+            const double high = middle + across;
+            const int lowest = std::max(0, int(std::floor(low)));
+            const int highest = std::min(minorCells - 1, int(std::floor(high)));
+            for (int q = lowest; q <= highest; ++q) {
+                const float covered = float((std::min(high, double(q + 1)) - std::max(low, double(q))) * share);
+                if (isSteep)
+                    add(p, q, covered);
+                else
+                    add(q, p, covered);
+            }
+        }
+    }
+
+    void add(int y, int x, float covered) {
+        cells_.row(y)[x] += covered;
+        cells_.first[y] = std::min(cells_.first[y], x);
+        cells_.last[y] = std::max(cells_.last[y], x);
+    }
+
+    Accumulator& cells_;
+    double half_;
+};
+
+// What the cells hold: winding to sum along each row by one of the fill rules, or coverage.
+enum class CellKind { nonZero, evenOdd, coverage };
+
+float coverageOf(float winding, CellKind kind) {
     const float w = std::abs(winding);
     if (w <= 1) return w;
-    if (!isEvenOdd) return 1;
+    if (kind != CellKind::evenOdd) return 1;
     const float part = w - 2 * std::floor(w * 0.5f);
     return part > 1 ? 2 - part : part;
 }
 
+// The first cell from `x` to `end` an edge left something in, or end + 1: several cells at a
+// time across the long untouched runs inside areas and between them.
+int nextTouched(const float* row, int x, int end) {
+    for (; x + 7 <= end; x += 8) {
+        std::uint32_t bits[8];
+        std::memcpy(bits, row + x, sizeof bits);
+        if ((bits[0] | bits[1] | bits[2] | bits[3] | bits[4] | bits[5] | bits[6] | bits[7]) != 0) break;
+    }
+    while (x <= end && row[x] == 0.0f) ++x;
+    return x;
+}
+
 // Sums each row's cells into coverage, lays the colour over the target by it, and zeroes
 // the cells again.
-void blend(QImage& target, const QRect& drawn, Accumulator& cells, bool isEvenOdd, std::uint32_t color) {
+template <CellKind kind>
+void blend(QImage& target, const QRect& drawn, Accumulator& cells, std::uint32_t color) {
     const bool isOpaque = (color >> 24) == 255;
     for (int y = 0; y < drawn.height(); ++y) {
         if (cells.last[y] < 0) continue;
         auto* line = reinterpret_cast<std::uint32_t*>(target.scanLine(drawn.top() + y)) + drawn.left();
         float* row = cells.row(y);
         float winding = 0;
+        const auto coverageAt = [&](int x) {
+            if (kind == CellKind::coverage) return std::min(1.0f, row[x]);
+            winding += row[x];
+            return coverageOf(winding, kind);
+        };
         const int end = std::min(cells.last[y], drawn.width() - 1);
         int x = cells.first[y];
         while (x <= end) {
-            winding += row[x];
-            const float covered = coverageOf(winding, isEvenOdd);
-            // A run of whole coverage ends at the next cell an edge touched.
-            if (covered >= 0.999f) {
-                int runEnd = x + 1;
-                while (runEnd <= end && row[runEnd] == 0.0f) ++runEnd;
+            const float covered = coverageAt(x);
+            // A run of whole winding ends at the next cell an edge touched.
+            if (covered >= 0.999f && kind != CellKind::coverage) {
+                const int runEnd = nextTouched(row, x + 1, end);
                 if (isOpaque)
                     std::fill_n(line + x, runEnd - x, color);
                 else
@@ -210,8 +326,7 @@ void blend(QImage& target, const QRect& drawn, Accumulator& cells, bool isEvenOd
             const auto factor = std::uint32_t(covered * 255 + 0.5f);
             if (factor == 0) {
                 // So is a run of no coverage (water between islands).
-                ++x;
-                while (x <= end && row[x] == 0.0f) ++x;
+                x = nextTouched(row, x + 1, end);
                 continue;
             }
             line[x] = Compositing::over(Compositing::scaled(color, factor), line[x]);
@@ -255,9 +370,12 @@ void PolygonFiller::fill(QImage& target, const ui::Path& path, const QTransform&
     if (drawn.isEmpty() || color == 0) return;
     Accumulator& cells = accumulator();
     cells.reset(drawn.width(), drawn.height());
-    const QTransform toCells = transform * QTransform::fromTranslate(-drawn.left(), -drawn.top());
+    const Mapping toCells(transform * QTransform::fromTranslate(-drawn.left(), -drawn.top()));
     forEachEdge(path, toCells, [&cells](const Edge& e) { cells.edge(e); });
-    blend(target, drawn, cells, isEvenOdd, color);
+    if (isEvenOdd)
+        blend<CellKind::evenOdd>(target, drawn, cells, color);
+    else
+        blend<CellKind::nonZero>(target, drawn, cells, color);
 }
 
 void PolygonFiller::strokeThin(QImage& target, const ui::Path& path, const QTransform& transform, double width,
@@ -269,26 +387,10 @@ void PolygonFiller::strokeThin(QImage& target, const ui::Path& path, const QTran
     if (drawn.isEmpty() || color == 0 || !(width > 0)) return;
     Accumulator& cells = accumulator();
     cells.reset(drawn.width(), drawn.height());
-    const QTransform toCells = transform * QTransform::fromTranslate(-drawn.left(), -drawn.top());
-    const double half = width / 2;
-    forEachSegment(path, toCells, [&cells, half](QPointF a, QPointF b) {
-        const double dx = b.x() - a.x();
-        const double dy = b.y() - a.y();
-        const double length = std::hypot(dx, dy);
-        if (length == 0) return;
-        // Along and across the segment, half the width each; corners turning one way, so the
-        // rectangles of a line all wind alike and their overlaps stay covered once.
-        const double ux = dx / length * half, uy = dy / length * half;
-        const QPointF p0(a.x() - ux - uy, a.y() - uy + ux);
-        const QPointF p1(b.x() + ux - uy, b.y() + uy + ux);
-        const QPointF p2(b.x() + ux + uy, b.y() + uy - ux);
-        const QPointF p3(a.x() - ux + uy, a.y() - uy - ux);
-        cells.edge({p0.x(), p0.y(), p1.x(), p1.y()});
-        cells.edge({p1.x(), p1.y(), p2.x(), p2.y()});
-        cells.edge({p2.x(), p2.y(), p3.x(), p3.y()});
-        cells.edge({p3.x(), p3.y(), p0.x(), p0.y()});
-    });
-    blend(target, drawn, cells, false, color);
+    const Mapping toCells(transform * QTransform::fromTranslate(-drawn.left(), -drawn.top()));
+    ThinLinePlotter plotter(cells, width);
+    forEachPolyline(path, toCells, [&plotter](const std::vector<QPointF>& points) { plotter.plot(points); });
+    blend<CellKind::coverage>(target, drawn, cells, color);
 }
 
 }  // namespace render
