@@ -370,18 +370,14 @@ void blend(QImage& target, const QRect& drawn, Accumulator& cells, std::uint32_t
 
 }  // namespace
 
-bool PolygonFiller::canFill(const ui::Path& path) {
+std::optional<QRectF> PolygonFiller::extentOfLines(const ui::Path& path, const QTransform& transform) {
     using Kind = ui::Path::Element::Kind;
-    return std::all_of(path.elements().begin(), path.elements().end(),
-                       [](const ui::Path::Element& e) { return e.kind != Kind::quad && e.kind != Kind::cubic; });
-}
-
-QRectF PolygonFiller::extent(const ui::Path& path, const QTransform& transform) {
-    if (path.elements().empty()) return {};
+    if (path.elements().empty()) return QRectF();
     double left = path.elements().front().points[0].x, right = left;
     double top = path.elements().front().points[0].y, bottom = top;
     for (const ui::Path::Element& element : path.elements()) {
-        if (element.kind == ui::Path::Element::Kind::close) continue;
+        if (element.kind == Kind::quad || element.kind == Kind::cubic) return std::nullopt;
+        if (element.kind == Kind::close) continue;
         const ui::Point& p = element.points[0];
         left = std::min(left, p.x);
         right = std::max(right, p.x);
@@ -391,14 +387,14 @@ QRectF PolygonFiller::extent(const ui::Path& path, const QTransform& transform) 
     return transform.mapRect(QRectF(left, top, right - left, bottom - top));
 }
 
-QRect PolygonFiller::area(const ui::Path& path, const QTransform& transform, const QRect& bounds) {
-    if (path.elements().empty()) return {};
-    return extent(path, transform).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(bounds);
+QRect PolygonFiller::area(const QRectF& extent, const QRect& bounds) {
+    if (extent.isNull()) return {};
+    return extent.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(bounds);
 }
 
-void PolygonFiller::fill(QImage& target, const ui::Path& path, const QTransform& transform, bool isEvenOdd,
-                         std::uint32_t color, const QRect& bounds) {
-    const QRect drawn = area(path, transform, bounds.intersected(target.rect()));
+void PolygonFiller::fill(QImage& target, const ui::Path& path, const QTransform& transform, const QRectF& extent,
+                         bool isEvenOdd, std::uint32_t color, const QRect& bounds) {
+    const QRect drawn = area(extent, bounds.intersected(target.rect()));
     if (drawn.isEmpty() || color == 0) return;
     Accumulator& cells = accumulator();
     cells.reset(drawn.width(), drawn.height());
@@ -410,10 +406,10 @@ void PolygonFiller::fill(QImage& target, const ui::Path& path, const QTransform&
         blend<CellKind::nonZero>(target, drawn, cells, color);
 }
 
-void PolygonFiller::strokeThin(QImage& target, const ui::Path& path, const QTransform& transform, double width,
-                               std::uint32_t color, const QRect& bounds) {
+void PolygonFiller::strokeThin(QImage& target, const ui::Path& path, const QTransform& transform, const QRectF& extent,
+                               double width, std::uint32_t color, const QRect& bounds) {
     const int reach = int(std::ceil(width));
-    const QRect drawn = area(path, transform, bounds.intersected(target.rect()).adjusted(-reach, -reach, reach, reach))
+    const QRect drawn = area(extent, bounds.intersected(target.rect()).adjusted(-reach, -reach, reach, reach))
                             .adjusted(-reach, -reach, reach, reach)
                             .intersected(bounds.intersected(target.rect()));
     if (drawn.isEmpty() || color == 0 || !(width > 0)) return;
