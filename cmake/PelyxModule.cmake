@@ -5,9 +5,6 @@
 #   [DEPENDS <target>...]              modules and libraries it links publicly
 #   [PRIVATE_DEPENDS <target>...]      libraries it links privately (Qt, ICU, ...)
 #   [TEST_DEPENDS <target>...]         extra libraries for its test executable
-#   [OWN_UNITS]                        compile each source on its own (no unity batches), for
-#                                      modules whose files each define helpers of the same name
-#   [TEST_OWN_UNITS]                   the same for the module's tests
 #   [FOLDERS <folder>...]              take the sources of these sub-folders only ("." for the
 #                                      folder's own files), for modules sharing one folder
 #   [HEADER_ONLY])
@@ -162,8 +159,7 @@ function(pelyx_link_test_support target)
 endfunction()
 
 function(pelyx_module name)
-  cmake_parse_arguments(PM "HEADER_ONLY;OWN_UNITS;TEST_OWN_UNITS" "NAMESPACE_ALIAS"
-                        "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS;FOLDERS" ${ARGN})
+  cmake_parse_arguments(PM "HEADER_ONLY" "NAMESPACE_ALIAS" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS;FOLDERS" ${ARGN})
   # Qt asks for position-independent code from everything that links it.
   set(_pic "")
   if("${PM_PRIVATE_DEPENDS};${PM_TEST_DEPENDS}" MATCHES "Qt6::")
@@ -197,9 +193,7 @@ function(pelyx_module name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${PM_DEPENDS} PRIVATE ${PM_PRIVATE_DEPENDS})
     pelyx_apply_common(${name})
-    if(NOT PM_OWN_UNITS)
-      pelyx_unity(${name} ${PELYX_UNITY_BATCH})
-    endif()
+    pelyx_unity(${name} ${PELYX_UNITY_BATCH})
     # The view layer's targets (ui, ui_core, ui_controls...) and every module built on one
     # precompile the view layer's common headers too.
     set(_kind STD)
@@ -229,9 +223,7 @@ function(pelyx_module name)
       pelyx_link_test_support(${name}_tests)
       pelyx_apply_common(${name}_tests)
       pelyx_precompile_headers(${name}_tests TESTS ${_pic})
-      if(NOT PM_TEST_OWN_UNITS)
-        pelyx_unity(${name}_tests ${PELYX_UNITY_TEST_BATCH})
-      endif()
+      pelyx_unity(${name}_tests ${PELYX_UNITY_TEST_BATCH})
       add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
       set_tests_properties(${name} PROPERTIES TIMEOUT 600)
     endif()
