@@ -43,7 +43,15 @@ void GeometryReaderElement::placeChildren(LayoutPass& pass) {
     View content = data().content(proxy);
     pass.evaluation.statistics().bodiesEvaluated++;
     if (children.size() != 1) children.resize(1);
+    // The reader's size never follows from its content, which is laid out here and now: what
+    // changes in it lays out nothing around the reader, neither now nor in the next pass.
+    Element* const outerBoundary = pass.window.layoutBoundary;
+    pass.window.layoutBoundary = this;
     children[0] = reconcileChild(std::move(children[0]), content, *this, environment, pass.evaluation);
+    pass.window.layoutBoundary = outerBoundary;
+    std::erase(pass.window.layoutsInPlace, this);
+    needsLayout = false;
+    needsPlacement = false;
     // The content is placed at the top-leading corner.
     for (Element* subview : childSubviews()) {
         const Size size = subview->measure(ProposedSize::fixed(frame.size), pass);

@@ -47,8 +47,15 @@ void Element::refreshDirtyDescendants(Evaluation& evaluation) {
         if (child->isDirty) {
             child->isDirty = false;
             child->hasDirtyDescendant = false;
+            // What changes below a view whose state changed (a timeline's frame, a control's
+            // state) first lays out the nearest laid-out view around it, in place: its
+            // ancestors lay out again only when its size changes.
+            WindowState* const childWindow = child->window;
+            Element* const outerBoundary = childWindow ? childWindow->layoutBoundary : nullptr;
+            if (childWindow) childWindow->layoutBoundary = child->isTransparent() ? child->layoutParent() : child.get();
             child->setNeedsLayout();
             child->update(evaluation);
+            if (childWindow) childWindow->layoutBoundary = outerBoundary;
         } else if (child->hasDirtyDescendant) {
             child->hasDirtyDescendant = false;
             child->refreshDirtyDescendants(evaluation);
@@ -189,7 +196,31 @@ void Element::setNeedsLayout() {
         e->needsLayout = true;
         e->needsPlacement = true;
         e->markedBeforePass_ = nextPass;
+        if (window && e == window->layoutBoundary) {
+            window->layoutsInPlace.push_back(e);
+            return;
+        }
     }
+}
+
+bool Element::relayoutInPlace(LayoutPass& pass) {
+    // Already laid out in this pass, inside another view laid out in place.
+    if (cachePass_ == pass.id) return true;
+    const StackRole role = stackRole();
+    if (!parent || placedPass == 0 || isTransparent() || isBaselineAsked_ || pass.window.hasAlignmentGuides ||
+        role.isSpacer || role.isDivider)
+        return false;
+    std::vector<CacheEntry> answered(cache_.begin(), cache_.begin() + cacheCount_);
+    answered.insert(answered.end(), cacheSpill_.begin(), cacheSpill_.end());
+    if (answered.empty()) return false;
+    settleAncestors();
+    const Rect placed = frame;
+    for (const CacheEntry& entry : answered) {
+        auto axis = [](double length) { return length == length ? std::optional(length) : std::nullopt; };
+        if (measure(ProposedSize{axis(entry.width), axis(entry.height)}, pass) != entry.size) return false;
+    }
+    place(placed, pass);
+    return true;
 }
 
 void Element::setNeedsPlacement() {
@@ -350,6 +381,7 @@ std::optional<double> Element::explicitGuide(const AlignmentKey& key, Size size,
 double Element::guide(const AlignmentKey& key, Size size, LayoutPass& pass) {
     const bool isBaseline =
         &key == &VerticalAlignment::firstTextBaseline.key() || &key == &VerticalAlignment::lastTextBaseline.key();
+    if (isBaseline) isBaselineAsked_ = true;
     if (isBaseline || pass.window.hasAlignmentGuides)
         if (auto value = explicitGuide(key, size, pass)) return *value;
     ViewDimensions dimensions{size.width, size.height, this};

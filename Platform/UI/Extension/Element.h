@@ -140,6 +140,11 @@ public:
     virtual Size computeSize(const ProposedSize& proposal, LayoutPass& pass);
     // Positions the children after `frame` was set.
     virtual void placeChildren(LayoutPass& pass);
+    // Lays the element out again where it stands, after a change inside it: true when it answers
+    // every proposal of its last layout with the size it answered before, so the layout of its
+    // ancestors holds and it is placed again in its frame; false (nothing placed) when its
+    // ancestors must lay out again, or it cannot tell (it told its baseline, which may move).
+    bool relayoutInPlace(LayoutPass& pass);
     // The element's own value for an alignment guide, if it sets or knows one (text
     // baselines, alignment guide modifiers, stacks passing their children's).
     virtual std::optional<double> explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass);
@@ -244,6 +249,9 @@ private:
     // The layout pass before which this element (and so every ancestor) was last marked.
     std::uint64_t markedBeforePass_ = 0;
     std::uint8_t cacheCount_ = 0;
+    // Whether a container asked for the element's text baseline, which a change inside it may
+    // move while its size holds.
+    bool isBaselineAsked_ = false;
     // Whether the measurements and frames of the last pass still hold in the current one.
     bool isReusingLayout_ = false;
     // Moves reach the children lazily. `given` sums the moves this element has passed on to

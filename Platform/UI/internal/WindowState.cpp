@@ -68,6 +68,8 @@ void WindowState::forget(Element& element) {
         if (records && element.recordIndex < records->size() && (*records)[element.recordIndex].element == &element)
             (*records)[element.recordIndex].element = nullptr;
     elementNodes_.erase(&element);
+    std::erase(layoutsInPlace, &element);
+    if (layoutBoundary == &element) layoutBoundary = nullptr;
     std::erase_if(presentations, [&](PresentationElement* p) { return static_cast<Element*>(p) == &element; });
     if (pointer) pointer->forget(element);
     focusOrder.erase(std::remove(focusOrder.begin(), focusOrder.end(), &element), focusOrder.end());
@@ -198,7 +200,24 @@ void WindowState::evaluate(Evaluation& evaluation) {
     }
 }
 
+void WindowState::layoutInPlace(Evaluation& evaluation) {
+    if (layoutsInPlace.empty()) return;
+    LayoutPass pass(*this, evaluation, *textEngine, ++layoutPassCount);
+    // Laying out may note more (rows a lazy stack realizes): those are laid out too.
+    while (!layoutsInPlace.empty()) {
+        Element* element = layoutsInPlace.back();
+        layoutsInPlace.pop_back();
+        if (element->relayoutInPlace(pass)) continue;
+        // Its size changed: its ancestors lay out again with the window, which finds what it
+        // measured in place still current.
+        if (element->parent) element->parent->setNeedsLayout();
+    }
+    // As after a window's pass: marks made before the next pass are not taken for this one's.
+    ++layoutPassCount;
+}
+
 void WindowState::layout(Evaluation& evaluation) {
+    layoutInPlace(evaluation);
     LayoutPass pass(*this, evaluation, *textEngine, ++layoutPassCount);
     statistics.layoutPasses++;
     root->measure(ProposedSize::fixed(size), pass);

@@ -105,6 +105,11 @@ public:
     std::vector<Element*> inTreeOrder(const std::vector<Element*>& elements) const;
     // Increases whenever children are added or removed anywhere (subview caches).
     std::uint64_t structureGeneration = 1;
+    // While a view whose state changed updates, the nearest laid-out view around it: layout
+    // marks made below it stop there, and it is noted in `layoutsInPlace`, to be laid out in
+    // place before the window is (see Element::relayoutInPlace).
+    Element* layoutBoundary = nullptr;
+    std::vector<Element*> layoutsInPlace;
     // Scroll requests of ScrollViewReaders, carried out after the next layout.
     std::vector<std::weak_ptr<ScrollRequests>> scrollRequests;
     // Called by elements as they are destroyed.
@@ -156,6 +161,7 @@ private:
     }
     void evaluate(Evaluation& evaluation);
     void layout(Evaluation& evaluation);
+    void layoutInPlace(Evaluation& evaluation);
     void render();
     void requestFrame();
     // A frame for what asked for one at a time (animations): unlike setNeedsRender, the

@@ -50,18 +50,41 @@ struct LargerTextSection : ui::Component<LargerTextSection> {
     bool operator==(const LargerTextSection&) const = default;
 };
 
-// Twelve centred rows (each as wide as the widest moves them all), a growing label in the
-// eighth, a section with its own text size, and a row that keeps its text size whatever the
-// window's is.
-ui::View screen(bool startsLong = false, bool startsLarger = false) {
+// An arc in a box of its own size that turns by an eighth when tapped, as a spinner does at
+// each of its frames.
+struct TurningDial : ui::Component<TurningDial> {
+    int startTurns = 0;
+    ui::View body(ui::Context& cx) const {
+        auto turns = cx.state<int>("turns", startTurns);
+        return ui::Circle()
+            .trim(0, 0.3)
+            .stroke(ui::Color::blue, 3)
+            .rotationEffect(ui::Angle::degrees(45 * turns.get()))
+            .frame(24, 24)
+            .contentShape(ui::Rectangle())
+            .onTapGesture([turns] { turns.set(turns.get() + 1); })
+            .accessibilityIdentifier("dial");
+    }
+    bool operator==(const TurningDial&) const = default;
+};
+
+// Twelve centred rows (each as wide as the widest moves them all), a turning dial in the
+// fourth, a growing label in the eighth, a section with its own text size, a row that keeps
+// its text size whatever the window's is, and one that reads its size.
+ui::View screen(bool startsLong = false, bool startsLarger = false, int dialTurns = 0) {
     std::vector<ui::View> rows;
     rows.push_back(LargerTextSection{.startsLarger = startsLarger});
     for (int i = 0; i < 12; ++i) {
-        const ui::View middle =
-            i == 7 ? ui::View(GrowingLabel{.startsLong = startsLong}) : ui::View(ui::Text("Middle"));
+        ui::View middle = ui::Text("Middle");
+        if (i == 3) middle = TurningDial{.startTurns = dialTurns};
+        if (i == 7) middle = GrowingLabel{.startsLong = startsLong};
         rows.push_back(ui::HStack({ui::Text("Left " + std::to_string(i)), middle, ui::Text("Right")}).padding(2));
     }
     rows.push_back(ui::Text("Always the same size").environment<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::small));
+    // Content made anew at each of its layouts (a closure is never the same twice).
+    rows.push_back(ui::GeometryReader([](const ui::GeometryProxy& proxy) {
+                       return ui::Text("Width " + std::to_string(int(proxy.size.width))).onTapGesture([] {});
+                   }).frame(std::nullopt, 20));
     return ui::VStack(ui::HorizontalAlignment::leading, 8,
                       {ui::Text("Title").font(ui::Font::title),
                        ui::VStack(ui::HorizontalAlignment::center, 0, std::move(rows))})
@@ -86,6 +109,50 @@ TEST(PartialUpdateTests, AStateChangeDeepInTheTreeShowsOnTheNextFrame) {
     host.find(ui::byId("grower")).tap();
     ui::TestHost back(screen(), {.size = windowSize});
     expectShowsTheSame(host, back);
+}
+
+TEST(PartialUpdateTests, AChangeThatKeepsItsViewsSizeLaysOutNothingAroundIt) {
+    ui::TestHost host(screen(), {.size = windowSize});
+    const std::uint64_t firstFrameSizes = host.window().statistics().sizesComputed;
+    for (int turns = 1; turns <= 2; ++turns) {
+        host.find(ui::byId("dial")).tap();
+        ui::TestHost fresh(screen(false, false, turns), {.size = windowSize});
+        expectShowsTheSame(host, fresh);
+        // Only the dial's own row measures again (14 sizes): the twelve rows' stack, the screen's
+        // stack, its padding and the reader's content keep their layout.
+        EXPECT_LE(host.window().statistics().sizesComputed, 16u) << "of " << firstFrameSizes;
+    }
+
+    // A change of size after it still reaches every container.
+    host.find(ui::byId("grower")).tap();
+    ui::TestHost grown(screen(true, false, 2), {.size = windowSize});
+    expectShowsTheSame(host, grown);
+}
+
+// A caption whose font grows when tapped, in a box that keeps its size: its baseline moves.
+struct GrowingCaption : ui::Component<GrowingCaption> {
+    bool startsLarge = false;
+    ui::View body(ui::Context& cx) const {
+        auto isLarge = cx.state<bool>("large", startsLarge);
+        return ui::Text("Caption")
+            .font(isLarge.get() ? ui::Font::largeTitle : ui::Font::caption)
+            .frame(140, 40)
+            .onTapGesture([isLarge] { isLarge.set(!isLarge.get()); })
+            .accessibilityIdentifier("caption");
+    }
+    bool operator==(const GrowingCaption&) const = default;
+};
+
+TEST(PartialUpdateTests, AChangeThatKeepsItsViewsSizeButMovesItsBaselineRealignsItsRow) {
+    const auto row = [](bool startsLarge) {
+        return ui::HStack(ui::VerticalAlignment::firstTextBaseline, 4,
+                          {ui::Text("Label"), GrowingCaption{.startsLarge = startsLarge}, ui::Text("End")})
+            .padding(10);
+    };
+    ui::TestHost host(row(false), {.size = {400, 200}});
+    host.find(ui::byId("caption")).tap();
+    ui::TestHost fresh(row(true), {.size = {400, 200}});
+    expectShowsTheSame(host, fresh);
 }
 
 TEST(PartialUpdateTests, AnEnvironmentChangeReachesEveryDependentSubtree) {
