@@ -5,15 +5,16 @@
 #   [DEPENDS <target>...]              modules and libraries it links publicly
 #   [PRIVATE_DEPENDS <target>...]      libraries it links privately (Qt, ICU, ...)
 #   [TEST_DEPENDS <target>...]         extra libraries for its test executable
-#   [OWN_UNITS]                        compile each source on its own (no unity batches), for
-#                                      modules whose files each define helpers of the same name
-#   [TEST_OWN_UNITS]                   the same for the module's tests
+#   [FOLDERS <folder>...]              take the sources of these sub-folders only ("." for the
+#                                      folder's own files), for modules sharing one folder
 #   [HEADER_ONLY])
 #
 # Sources are every .cpp below the module folder except tests/ and sub-folders that hold a
 # CMakeLists.txt of their own (those are modules of their own, added by this folder's
 # CMakeLists with add_subdirectory); tests are every .cpp in tests/ (not tests/data/), built
-# into <name>_tests and registered with CTest as one test per module. Sources and tests load
+# into <name>_tests and registered with CTest as one test per module. Where several modules
+# share a folder (the view layer's sub-layers), each names its FOLDERS and builds no tests: the
+# folder's tests/ belong to the one declared without FOLDERS, usually the aggregate of them all. Sources and tests load
 # a precompiled header shared across the tree (pelyx_precompile_headers): most of a file's
 # compile time is otherwise spent parsing the same headers again.
 # Includes spell the module from the repository root: "Platform/UI/View.h",
@@ -30,6 +31,15 @@
 option(PELYX_UNITY "Compile each module's sources in batches (unity build)" ON)
 set(PELYX_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library")
 set(PELYX_UNITY_TEST_BATCH 6 CACHE STRING "Sources per unity batch of a test executable")
+
+# The longest a test program may run before CTest stops it as hung. The sanitizers slow a run
+# three to four times over: the studio's views and its walk through every screen then take ten
+# to fifteen minutes each.
+if(PELYX_SANITIZE)
+  set(PELYX_TEST_TIMEOUT 1800)
+else()
+  set(PELYX_TEST_TIMEOUT 600)
+endif()
 
 set(PELYX_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 
@@ -158,13 +168,25 @@ function(pelyx_link_test_support target)
 endfunction()
 
 function(pelyx_module name)
-  cmake_parse_arguments(PM "HEADER_ONLY;OWN_UNITS;TEST_OWN_UNITS" "NAMESPACE_ALIAS" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(PM "HEADER_ONLY" "NAMESPACE_ALIAS" "DEPENDS;PRIVATE_DEPENDS;TEST_DEPENDS;FOLDERS" ${ARGN})
   # Qt asks for position-independent code from everything that links it.
   set(_pic "")
   if("${PM_PRIVATE_DEPENDS};${PM_TEST_DEPENDS}" MATCHES "Qt6::")
     set(_pic PIC)
   endif()
-  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(PM_FOLDERS)
+    set(_sources "")
+    foreach(_folder ${PM_FOLDERS})
+      if(_folder STREQUAL ".")
+        file(GLOB _found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+      else()
+        file(GLOB_RECURSE _found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${_folder}/*.cpp")
+      endif()
+      list(APPEND _sources ${_found})
+    endforeach()
+  else()
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
   list(FILTER _sources EXCLUDE REGEX "/tests/")
   file(GLOB_RECURSE _nested CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
   foreach(_file ${_nested})
@@ -180,12 +202,11 @@ function(pelyx_module name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${PM_DEPENDS} PRIVATE ${PM_PRIVATE_DEPENDS})
     pelyx_apply_common(${name})
-    if(NOT PM_OWN_UNITS)
-      pelyx_unity(${name} ${PELYX_UNITY_BATCH})
-    endif()
-    # The view layer and every module built on it precompile the view layer's common headers too.
+    pelyx_unity(${name} ${PELYX_UNITY_BATCH})
+    # The view layer's targets (ui, ui_core, ui_controls...) and every module built on one
+    # precompile the view layer's common headers too.
     set(_kind STD)
-    if(name STREQUAL "ui" OR "ui" IN_LIST PM_DEPENDS)
+    if("${name};${PM_DEPENDS}" MATCHES "(^|;)ui(_[a-z]+)?(;|$)")
       set(_kind VIEWS)
     endif()
     pelyx_precompile_headers(${name} ${_kind} ${_pic})
@@ -195,7 +216,7 @@ function(pelyx_module name)
     add_library(${PM_NAMESPACE_ALIAS} ALIAS ${name})
   endif()
 
-  if(PELYX_TESTS)
+  if(PELYX_TESTS AND NOT PM_FOLDERS)
     file(GLOB_RECURSE _tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
     list(FILTER _tests EXCLUDE REGEX "/tests/data/")
     if(_tests)
@@ -211,11 +232,9 @@ function(pelyx_module name)
       pelyx_link_test_support(${name}_tests)
       pelyx_apply_common(${name}_tests)
       pelyx_precompile_headers(${name}_tests TESTS ${_pic})
-      if(NOT PM_TEST_OWN_UNITS)
-        pelyx_unity(${name}_tests ${PELYX_UNITY_TEST_BATCH})
-      endif()
+      pelyx_unity(${name}_tests ${PELYX_UNITY_TEST_BATCH})
       add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
-      set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+      set_tests_properties(${name} PROPERTIES TIMEOUT ${PELYX_TEST_TIMEOUT})
     endif()
   endif()
 endfunction()

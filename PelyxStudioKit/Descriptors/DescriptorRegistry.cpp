@@ -11,6 +11,7 @@
 #include "PelyxStudioKit/Descriptors/Navigation/NavigationDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 
+namespace descriptor_registry {
 namespace {
 
 // One line per family, at its category's place; the catalogue sorts by component number
@@ -41,10 +42,12 @@ std::vector<std::vector<DescriptorBuilder>> families() {
 }
 
 }  // namespace
+}  // namespace descriptor_registry
 
 namespace DescriptorRegistry {
 
 const std::vector<DescriptorBuilder>& builders() {
+    using namespace descriptor_registry;
     static const std::vector<DescriptorBuilder> all = [] {
         std::vector<DescriptorBuilder> joined;
         for (const std::vector<DescriptorBuilder>& family : families())

@@ -9,6 +9,7 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace agent_panel_descriptor {
 namespace {
 
 using SwiftLiteral::string;
@@ -88,9 +89,7 @@ std::string agentPanelSnippet(const InspectorValues& values) {
     return text;
 }
 
-}  // namespace
-
-ComponentDescriptor AIDescriptors::agentPanel() {
+ComponentDescriptor agentPanelDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-agent-panel",
         .fields = {title, status, steps, error, cancel},
@@ -114,3 +113,8 @@ ComponentDescriptor AIDescriptors::agentPanel() {
         .snippet = agentPanelSnippet,
     });
 }
+
+}  // namespace
+}  // namespace agent_panel_descriptor
+
+ComponentDescriptor AIDescriptors::agentPanel() { return agent_panel_descriptor::agentPanelDescriptor(); }

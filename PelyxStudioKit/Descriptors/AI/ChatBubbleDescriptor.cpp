@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+namespace chat_bubble_descriptor {
 namespace {
 
 using SwiftLiteral::string;
@@ -79,9 +80,7 @@ std::string chatBubbleSnippet(const InspectorValues& values) {
     return SnippetText::multilineCallText("PelyxChatBubble", arguments);
 }
 
-}  // namespace
-
-ComponentDescriptor AIDescriptors::chatBubble() {
+ComponentDescriptor chatBubbleDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-chat-bubble",
         .fields = {role, text, state, reason, width, monospaced},
@@ -113,3 +112,8 @@ ComponentDescriptor AIDescriptors::chatBubble() {
         .snippet = chatBubbleSnippet,
     });
 }
+
+}  // namespace
+}  // namespace chat_bubble_descriptor
+
+ComponentDescriptor AIDescriptors::chatBubble() { return chat_bubble_descriptor::chatBubbleDescriptor(); }

@@ -10,6 +10,7 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace model_picker_descriptor {
 namespace {
 
 using SwiftLiteral::string;
@@ -91,9 +92,7 @@ std::string modelPickerSnippet(const InspectorValues& values) {
     return "PelyxModelPicker(" + SnippetText::joined(arguments, ", ") + ")";
 }
 
-}  // namespace
-
-ComponentDescriptor AIDescriptors::modelPicker() {
+ComponentDescriptor modelPickerDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-model-picker",
         .fields = {title, selection, style, count, unavailable},
@@ -118,3 +117,8 @@ ComponentDescriptor AIDescriptors::modelPicker() {
         .snippet = modelPickerSnippet,
     });
 }
+
+}  // namespace
+}  // namespace model_picker_descriptor
+
+ComponentDescriptor AIDescriptors::modelPicker() { return model_picker_descriptor::modelPickerDescriptor(); }

@@ -8,6 +8,7 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace prompt_bar_descriptor {
 namespace {
 
 using SwiftLiteral::string;
@@ -78,9 +79,7 @@ std::string promptBarSnippet(const InspectorValues& values) {
     return text;
 }
 
-}  // namespace
-
-ComponentDescriptor AIDescriptors::promptBar() {
+ComponentDescriptor promptBarDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-prompt-bar",
         .fields = {draft, placeholder, responding, attachments, attach, accessory, maxLines},
@@ -98,3 +97,8 @@ ComponentDescriptor AIDescriptors::promptBar() {
         .snippet = promptBarSnippet,
     });
 }
+
+}  // namespace
+}  // namespace prompt_bar_descriptor
+
+ComponentDescriptor AIDescriptors::promptBar() { return prompt_bar_descriptor::promptBarDescriptor(); }

@@ -6,6 +6,7 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace thinking_indicator_descriptor {
 namespace {
 
 using SwiftLiteral::string;
@@ -70,9 +71,7 @@ std::string thinkingIndicatorSnippet(const InspectorValues& values) {
     return "PelyxThinkingIndicator(" + SnippetText::joined(arguments, ", ") + ")";
 }
 
-}  // namespace
-
-ComponentDescriptor AIDescriptors::thinkingIndicator() {
+ComponentDescriptor thinkingIndicatorDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-thinking-indicator",
         .fields = {kind, shownLabel, style, symbol, announces},
@@ -95,4 +94,11 @@ ComponentDescriptor AIDescriptors::thinkingIndicator() {
         .preview = thinkingIndicatorPreview,
         .snippet = thinkingIndicatorSnippet,
     });
+}
+
+}  // namespace
+}  // namespace thinking_indicator_descriptor
+
+ComponentDescriptor AIDescriptors::thinkingIndicator() {
+    return thinking_indicator_descriptor::thinkingIndicatorDescriptor();
 }

@@ -7,6 +7,7 @@
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace button_descriptor {
 namespace {
 
 using namespace ButtonDescriptors;
@@ -47,10 +48,8 @@ std::string buttonSnippet(const InspectorValues& values) {
     return snippet;
 }
 
-}  // namespace
-
-ComponentDescriptor ButtonDescriptors::button() {
-    using namespace ::button;
+ComponentDescriptor buttonDescriptor() {
+    using namespace button;
     return ComponentDescriptor({
         .id = "pelyx-button",
         .fields = {title, symbol, variant, size, destructive, loading, disabled},
@@ -73,3 +72,8 @@ ComponentDescriptor ButtonDescriptors::button() {
         .snippet = buttonSnippet,
     });
 }
+
+}  // namespace
+}  // namespace button_descriptor
+
+ComponentDescriptor ButtonDescriptors::button() { return button_descriptor::buttonDescriptor(); }

@@ -13,6 +13,7 @@
 
 #include <array>
 
+namespace button_group_descriptor {
 namespace {
 
 using namespace ButtonDescriptors;
@@ -69,9 +70,7 @@ std::string buttonGroupSnippet(const InspectorValues& values) {
            "\n}";
 }
 
-}  // namespace
-
-ComponentDescriptor ButtonDescriptors::buttonGroup() {
+ComponentDescriptor buttonGroupDescriptor() {
     using namespace group;
     return ComponentDescriptor({
         .id = "pelyx-button-group",
@@ -85,3 +84,8 @@ ComponentDescriptor ButtonDescriptors::buttonGroup() {
         .snippet = buttonGroupSnippet,
     });
 }
+
+}  // namespace
+}  // namespace button_group_descriptor
+
+ComponentDescriptor ButtonDescriptors::buttonGroup() { return button_group_descriptor::buttonGroupDescriptor(); }

@@ -7,6 +7,7 @@
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace floating_button_descriptor {
 namespace {
 
 using namespace ButtonDescriptors;
@@ -44,9 +45,7 @@ std::string floatingButtonSnippet(const InspectorValues& values) {
            SnippetText::joined(arguments, ", ") + std::string(SnippetText::actionClosure);
 }
 
-}  // namespace
-
-ComponentDescriptor ButtonDescriptors::floatingButton() {
+ComponentDescriptor floatingButtonDescriptor() {
     using namespace floating;
     return ComponentDescriptor({
         .id = "pelyx-floating-button",
@@ -62,4 +61,11 @@ ComponentDescriptor ButtonDescriptors::floatingButton() {
         .preview = floatingButtonPreview,
         .snippet = floatingButtonSnippet,
     });
+}
+
+}  // namespace
+}  // namespace floating_button_descriptor
+
+ComponentDescriptor ButtonDescriptors::floatingButton() {
+    return floating_button_descriptor::floatingButtonDescriptor();
 }

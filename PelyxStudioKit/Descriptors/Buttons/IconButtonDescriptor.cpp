@@ -7,6 +7,7 @@
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace icon_button_descriptor {
 namespace {
 
 using namespace ButtonDescriptors;
@@ -40,9 +41,7 @@ std::string iconButtonSnippet(const InspectorValues& values) {
     return "PelyxIconButton(" + SnippetText::joined(arguments, ", ") + std::string(SnippetText::actionClosure);
 }
 
-}  // namespace
-
-ComponentDescriptor ButtonDescriptors::iconButton() {
+ComponentDescriptor iconButtonDescriptor() {
     using namespace icon;
     return ComponentDescriptor({
         .id = "pelyx-icon-button",
@@ -62,3 +61,8 @@ ComponentDescriptor ButtonDescriptors::iconButton() {
         .snippet = iconButtonSnippet,
     });
 }
+
+}  // namespace
+}  // namespace icon_button_descriptor
+
+ComponentDescriptor ButtonDescriptors::iconButton() { return icon_button_descriptor::iconButtonDescriptor(); }

@@ -11,6 +11,7 @@
 
 #include <array>
 
+namespace split_button_descriptor {
 namespace {
 
 using namespace ButtonDescriptors;
@@ -55,9 +56,7 @@ std::string splitButtonSnippet(const InspectorValues& values) {
            SnippetText::closureLines(lines) + "\n}";
 }
 
-}  // namespace
-
-ComponentDescriptor ButtonDescriptors::splitButton() {
+ComponentDescriptor splitButtonDescriptor() {
     using namespace split;
     return ComponentDescriptor({
         .id = "pelyx-split-button",
@@ -71,3 +70,8 @@ ComponentDescriptor ButtonDescriptors::splitButton() {
         .snippet = splitButtonSnippet,
     });
 }
+
+}  // namespace
+}  // namespace split_button_descriptor
+
+ComponentDescriptor ButtonDescriptors::splitButton() { return split_button_descriptor::splitButtonDescriptor(); }

@@ -12,6 +12,7 @@
 
 #include <unordered_set>
 
+namespace accordion_descriptor {
 namespace {
 
 constexpr const char* missingSymbol = "circle";
@@ -97,9 +98,7 @@ std::string accordionSnippet(const InspectorValues& values) {
            "}";
 }
 
-}  // namespace
-
-ComponentDescriptor ContainersDescriptors::accordion() {
+ComponentDescriptor accordionDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-accordion",
         .fields = {mode, style, sections, expanded},
@@ -116,3 +115,8 @@ ComponentDescriptor ContainersDescriptors::accordion() {
         .snippet = accordionSnippet,
     });
 }
+
+}  // namespace
+}  // namespace accordion_descriptor
+
+ComponentDescriptor ContainersDescriptors::accordion() { return accordion_descriptor::accordionDescriptor(); }

@@ -3,11 +3,13 @@
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace container_descriptor_pieces {
 namespace {
 
 constexpr const char* missingSymbol = "circle";
 
 }  // namespace
+}  // namespace container_descriptor_pieces
 
 namespace ContainersDescriptors {
 
@@ -34,6 +36,7 @@ std::string accordionSampleAnswer(const std::string& sectionID) {
 }
 
 std::string accordionSectionLine(const AccordionSampleSection& section) {
+    using namespace container_descriptor_pieces;
     return "    PelyxBreadcrumbItem(id: " + SwiftLiteral::string(section.id) +
            ", title: " + SwiftLiteral::string(section.title) +
            ", systemImage: " + SwiftLiteral::string(section.systemImage.value_or(missingSymbol)) + "),";

@@ -12,6 +12,7 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace surface_descriptors {
 namespace {
 
 using SwiftLiteral::string;
@@ -214,12 +215,8 @@ std::string popoverSnippet(const InspectorValues& values) {
            "    }";
 }
 
-}  // namespace
-
-namespace ContainersDescriptors {
-
-ComponentDescriptor card() {
-    using namespace ::card;
+ComponentDescriptor cardDescriptor() {
+    using namespace card;
     return ComponentDescriptor({
         .id = "pelyx-card",
         .fields = {title, style, padding, tappable},
@@ -236,8 +233,8 @@ ComponentDescriptor card() {
     });
 }
 
-ComponentDescriptor panel() {
-    using namespace ::panel;
+ComponentDescriptor panelDescriptor() {
+    using namespace panel;
     return ComponentDescriptor({
         .id = "pelyx-panel",
         .fields = {title, closable, resizable, width, height},
@@ -253,8 +250,8 @@ ComponentDescriptor panel() {
     });
 }
 
-ComponentDescriptor sheet() {
-    using namespace ::sheet;
+ComponentDescriptor sheetDescriptor() {
+    using namespace sheet;
     return ComponentDescriptor({
         .id = "pelyx-sheet",
         .fields = {title, detents, dragIndicator, closeButton, locked},
@@ -272,8 +269,8 @@ ComponentDescriptor sheet() {
     });
 }
 
-ComponentDescriptor popover() {
-    using namespace ::popover;
+ComponentDescriptor popoverDescriptor() {
+    using namespace popover;
     return ComponentDescriptor({
         .id = "pelyx-popover",
         .fields = {title, message, arrowEdge, adaptation},
@@ -292,5 +289,18 @@ ComponentDescriptor popover() {
         .snippet = popoverSnippet,
     });
 }
+
+}  // namespace
+}  // namespace surface_descriptors
+
+namespace ContainersDescriptors {
+
+ComponentDescriptor card() { return surface_descriptors::cardDescriptor(); }
+
+ComponentDescriptor panel() { return surface_descriptors::panelDescriptor(); }
+
+ComponentDescriptor sheet() { return surface_descriptors::sheetDescriptor(); }
+
+ComponentDescriptor popover() { return surface_descriptors::popoverDescriptor(); }
 
 }  // namespace ContainersDescriptors

@@ -12,6 +12,7 @@
 
 #include <array>
 
+namespace chart_descriptor {
 namespace {
 
 struct SampleMonth {
@@ -100,9 +101,7 @@ std::string chartSnippet(const InspectorValues& values) {
     return "PelyxChart(" + SwiftLiteral::string(values[title]) + ", " + SnippetText::joined(arguments, ", ") + ")";
 }
 
-}  // namespace
-
-ComponentDescriptor DataDescriptors::chart() {
+ComponentDescriptor chartDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-chart",
         .fields = {title, kind, points, twoSeries, unit, summary},
@@ -119,3 +118,8 @@ ComponentDescriptor DataDescriptors::chart() {
         .snippet = chartSnippet,
     });
 }
+
+}  // namespace
+}  // namespace chart_descriptor
+
+ComponentDescriptor DataDescriptors::chart() { return chart_descriptor::chartDescriptor(); }

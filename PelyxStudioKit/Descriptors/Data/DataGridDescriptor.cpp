@@ -22,6 +22,7 @@
 #include <charconv>
 #include <set>
 
+namespace data_grid_descriptor {
 namespace {
 
 struct SampleListing {
@@ -183,9 +184,7 @@ std::string dataGridSnippet(const InspectorValues& values) {
            "\n.frame(minHeight: 320)";
 }
 
-}  // namespace
-
-ComponentDescriptor DataDescriptors::dataGrid() {
+ComponentDescriptor dataGridDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-data-grid",
         .fields = {items, layout, columns, spacing, selectable},
@@ -201,3 +200,8 @@ ComponentDescriptor DataDescriptors::dataGrid() {
         .snippet = dataGridSnippet,
     });
 }
+
+}  // namespace
+}  // namespace data_grid_descriptor
+
+ComponentDescriptor DataDescriptors::dataGrid() { return data_grid_descriptor::dataGridDescriptor(); }

@@ -11,6 +11,7 @@
 
 #include <array>
 
+namespace metric_card_descriptor {
 namespace {
 
 using MetricState = PelyxLoadState<PelyxMetric>;
@@ -126,9 +127,7 @@ std::string metricCardSnippet(const InspectorValues& values) {
     return head + ", state: .loaded(PelyxMetric(" + SnippetText::joined(arguments, ", ") + ")))";
 }
 
-}  // namespace
-
-ComponentDescriptor DataDescriptors::metricCard() {
+ComponentDescriptor metricCardDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-metric-card",
         .fields = {title, state, value, unit, change, tone},
@@ -148,3 +147,8 @@ ComponentDescriptor DataDescriptors::metricCard() {
         .snippet = metricCardSnippet,
     });
 }
+
+}  // namespace
+}  // namespace metric_card_descriptor
+
+ComponentDescriptor DataDescriptors::metricCard() { return metric_card_descriptor::metricCardDescriptor(); }

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+namespace table_descriptor {
 namespace {
 
 struct Station {
@@ -187,9 +188,7 @@ std::string tableSnippet(const InspectorValues& values) {
            rowsPart(stations) + "\n" + SnippetText::joined(parts, ",\n") + "\n)";
 }
 
-}  // namespace
-
-ComponentDescriptor DataDescriptors::table() {
+ComponentDescriptor tableDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-table",
         .fields = {rows, sort, descending, selection, emptyTitle},
@@ -209,3 +208,8 @@ ComponentDescriptor DataDescriptors::table() {
         .snippet = tableSnippet,
     });
 }
+
+}  // namespace
+}  // namespace table_descriptor
+
+ComponentDescriptor DataDescriptors::table() { return table_descriptor::tableDescriptor(); }

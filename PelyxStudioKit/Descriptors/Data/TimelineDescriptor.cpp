@@ -12,6 +12,7 @@
 
 #include <array>
 
+namespace timeline_descriptor {
 namespace {
 
 struct OrderEvent {
@@ -94,9 +95,7 @@ std::string timelineSnippet(const InspectorValues& values) {
     return "PelyxTimeline(" + SnippetText::joined(arguments, ", ") + ")";
 }
 
-}  // namespace
-
-ComponentDescriptor DataDescriptors::timeline() {
+ComponentDescriptor timelineDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-timeline",
         .fields = {events, order, details, symbols, emptyTitle},
@@ -112,3 +111,8 @@ ComponentDescriptor DataDescriptors::timeline() {
         .snippet = timelineSnippet,
     });
 }
+
+}  // namespace
+}  // namespace timeline_descriptor
+
+ComponentDescriptor DataDescriptors::timeline() { return timeline_descriptor::timelineDescriptor(); }

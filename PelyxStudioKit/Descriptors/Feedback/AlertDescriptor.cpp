@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <optional>
 
+namespace alert_descriptor {
 namespace {
 
 // The sets of buttons the inspector offers; the kit adds OK or Cancel where a dialog needs them.
@@ -202,9 +203,7 @@ std::string alertSnippet(const InspectorValues& values) {
            SnippetText::joined(arguments, ",\n        ") + "\n    )))";
 }
 
-}  // namespace
-
-ComponentDescriptor FeedbackDescriptors::alert() {
+ComponentDescriptor alertDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-alert",
         .fields = {title, message, style, buttons},
@@ -231,3 +230,8 @@ ComponentDescriptor FeedbackDescriptors::alert() {
         .snippet = alertSnippet,
     });
 }
+
+}  // namespace
+}  // namespace alert_descriptor
+
+ComponentDescriptor FeedbackDescriptors::alert() { return alert_descriptor::alertDescriptor(); }

@@ -19,6 +19,7 @@
 #include <span>
 #include <utility>
 
+namespace badge_descriptor {
 namespace {
 
 // The three forms of the kit's badge.
@@ -204,9 +205,7 @@ std::string badgeSnippet(const InspectorValues& values) {
     return SnippetText::callText("PelyxBadge", arguments);
 }
 
-}  // namespace
-
-ComponentDescriptor FeedbackDescriptors::badge() {
+ComponentDescriptor badgeDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-badge",
         .fields = {kind, label, count, tone},
@@ -229,3 +228,8 @@ ComponentDescriptor FeedbackDescriptors::badge() {
         .snippet = badgeSnippet,
     });
 }
+
+}  // namespace
+}  // namespace badge_descriptor
+
+ComponentDescriptor FeedbackDescriptors::badge() { return badge_descriptor::badgeDescriptor(); }

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+namespace banner_descriptor {
 namespace {
 
 const ChoiceKey<PelyxBannerSeverity> severity{
@@ -110,9 +111,7 @@ std::string bannerSnippet(const InspectorValues& values) {
     return SnippetText::callText("PelyxBanner", arguments);
 }
 
-}  // namespace
-
-ComponentDescriptor FeedbackDescriptors::banner() {
+ComponentDescriptor bannerDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-banner",
         .fields = {severity, title, message, action, dismissible},
@@ -137,3 +136,8 @@ ComponentDescriptor FeedbackDescriptors::banner() {
         .snippet = bannerSnippet,
     });
 }
+
+}  // namespace
+}  // namespace banner_descriptor
+
+ComponentDescriptor FeedbackDescriptors::banner() { return banner_descriptor::bannerDescriptor(); }

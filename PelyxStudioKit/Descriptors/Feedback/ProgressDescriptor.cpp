@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+namespace progress_descriptor {
 namespace {
 
 const TextKey label{"label", StudioKey("Label"), {.default_ = "Uploading sample.pdf", .maxLength = 60}};
@@ -140,9 +141,7 @@ std::string progressSnippet(const InspectorValues& values) {
     return "PelyxProgress(" + SnippetText::joined(arguments, ", ") + ")";
 }
 
-}  // namespace
-
-ComponentDescriptor FeedbackDescriptors::progress() {
+ComponentDescriptor progressDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-progress",
         .fields = {label, style, indeterminate, percent, showsPercent, cancellable},
@@ -166,3 +165,8 @@ ComponentDescriptor FeedbackDescriptors::progress() {
         .snippet = progressSnippet,
     });
 }
+
+}  // namespace
+}  // namespace progress_descriptor
+
+ComponentDescriptor FeedbackDescriptors::progress() { return progress_descriptor::progressDescriptor(); }

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+namespace toast_descriptor {
 namespace {
 
 const TextKey message{"message", StudioKey("Message"), {.default_ = "Saved to Drafts", .maxLength = 100}};
@@ -167,9 +168,7 @@ std::string toastSnippet(const InspectorValues& values) {
                                                           : ".pelyxToastHost(toasts)");
 }
 
-}  // namespace
-
-ComponentDescriptor FeedbackDescriptors::toast() {
+ComponentDescriptor toastDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-toast",
         .fields = {message, title, symbol, placement, action, persistent},
@@ -190,3 +189,8 @@ ComponentDescriptor FeedbackDescriptors::toast() {
         .snippet = toastSnippet,
     });
 }
+
+}  // namespace
+}  // namespace toast_descriptor
+
+ComponentDescriptor FeedbackDescriptors::toast() { return toast_descriptor::toastDescriptor(); }

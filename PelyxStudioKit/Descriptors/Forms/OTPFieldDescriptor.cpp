@@ -9,6 +9,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Text.h"
 
+namespace otp_field_descriptor {
 namespace {
 
 using FormSnippets::constantText;
@@ -64,9 +65,7 @@ std::string otpFieldSnippet(const InspectorValues& values) {
                      values[disabled]);
 }
 
-}  // namespace
-
-ComponentDescriptor FormsDescriptors::otpField() {
+ComponentDescriptor otpFieldDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-otp-field",
         .fields = {length, code, label, error, disabled},
@@ -83,3 +82,8 @@ ComponentDescriptor FormsDescriptors::otpField() {
         .snippet = otpFieldSnippet,
     });
 }
+
+}  // namespace
+}  // namespace otp_field_descriptor
+
+ComponentDescriptor FormsDescriptors::otpField() { return otp_field_descriptor::otpFieldDescriptor(); }

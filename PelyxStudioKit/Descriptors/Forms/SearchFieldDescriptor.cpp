@@ -20,6 +20,7 @@
 
 #include <array>
 
+namespace search_field_descriptor {
 namespace {
 
 using FormSnippets::constantText;
@@ -136,9 +137,7 @@ std::string searchFieldSnippet(const InspectorValues& values) {
            formsCall("    .pelyxSearchable", {text, promptArgument, suggestionArgument}, false) + "\n}";
 }
 
-}  // namespace
-
-ComponentDescriptor FormsDescriptors::searchField() {
+ComponentDescriptor searchFieldDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-search-field",
         .fields = {style, query, prompt, cancel, suggestions},
@@ -158,3 +157,8 @@ ComponentDescriptor FormsDescriptors::searchField() {
         .snippet = searchFieldSnippet,
     });
 }
+
+}  // namespace
+}  // namespace search_field_descriptor
+
+ComponentDescriptor FormsDescriptors::searchField() { return search_field_descriptor::searchFieldDescriptor(); }

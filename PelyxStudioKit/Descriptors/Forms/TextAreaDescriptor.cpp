@@ -10,6 +10,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Text.h"
 
+namespace text_area_descriptor {
 namespace {
 
 using FormSnippets::constantText;
@@ -75,9 +76,7 @@ std::string textAreaSnippet(const InspectorValues& values) {
                      false);
 }
 
-}  // namespace
-
-ComponentDescriptor FormsDescriptors::textArea() {
+ComponentDescriptor textAreaDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-text-area",
         .fields = {label, value, placeholder, limited, limit, minHeight, error},
@@ -95,3 +94,8 @@ ComponentDescriptor FormsDescriptors::textArea() {
         .snippet = textAreaSnippet,
     });
 }
+
+}  // namespace
+}  // namespace text_area_descriptor
+
+ComponentDescriptor FormsDescriptors::textArea() { return text_area_descriptor::textAreaDescriptor(); }

@@ -10,6 +10,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Text.h"
 
+namespace text_input_descriptors {
 namespace {
 
 using FormSnippets::constantText;
@@ -130,11 +131,7 @@ std::string secureFieldSnippet(const InspectorValues& values) {
         false);
 }
 
-}  // namespace
-
-namespace FormsDescriptors {
-
-ComponentDescriptor textField() {
+ComponentDescriptor textFieldDescriptor() {
     using namespace text;
     return ComponentDescriptor({
         .id = "pelyx-text-field",
@@ -158,7 +155,7 @@ ComponentDescriptor textField() {
     });
 }
 
-ComponentDescriptor secureField() {
+ComponentDescriptor secureFieldDescriptor() {
     using namespace secure;
     return ComponentDescriptor({
         .id = "pelyx-secure-field",
@@ -179,5 +176,14 @@ ComponentDescriptor secureField() {
         .snippet = secureFieldSnippet,
     });
 }
+
+}  // namespace
+}  // namespace text_input_descriptors
+
+namespace FormsDescriptors {
+
+ComponentDescriptor textField() { return text_input_descriptors::textFieldDescriptor(); }
+
+ComponentDescriptor secureField() { return text_input_descriptors::secureFieldDescriptor(); }
 
 }  // namespace FormsDescriptors

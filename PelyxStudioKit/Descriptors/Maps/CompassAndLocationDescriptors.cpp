@@ -10,6 +10,7 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace compass_and_location_descriptors {
 namespace {
 
 namespace compassFields {
@@ -99,10 +100,8 @@ std::string locationButtonSnippet(const InspectorValues& values) {
            "}";
 }
 
-}  // namespace
-
-ComponentDescriptor MapsDescriptors::compass() {
-    using namespace ::compassFields;
+ComponentDescriptor compassDescriptor() {
+    using namespace compassFields;
     return ComponentDescriptor({
         .id = "pelyx-compass",
         .fields = {available, heading, size},
@@ -121,8 +120,8 @@ ComponentDescriptor MapsDescriptors::compass() {
     });
 }
 
-ComponentDescriptor MapsDescriptors::locationButton() {
-    using namespace ::locationFields;
+ComponentDescriptor locationButtonDescriptor() {
+    using namespace locationFields;
     return ComponentDescriptor({
         .id = "pelyx-location-button",
         .fields = {state, hint, size},
@@ -142,4 +141,13 @@ ComponentDescriptor MapsDescriptors::locationButton() {
         .preview = locationButtonPreview,
         .snippet = locationButtonSnippet,
     });
+}
+
+}  // namespace
+}  // namespace compass_and_location_descriptors
+
+ComponentDescriptor MapsDescriptors::compass() { return compass_and_location_descriptors::compassDescriptor(); }
+
+ComponentDescriptor MapsDescriptors::locationButton() {
+    return compass_and_location_descriptors::locationButtonDescriptor();
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace map_controls_descriptor {
 namespace {
 
 const ChoiceKey<ui::Axis> axis{"axis",
@@ -88,9 +89,7 @@ std::string mapControlsSnippet(const InspectorValues& values) {
            "}";
 }
 
-}  // namespace
-
-ComponentDescriptor MapsDescriptors::mapControls() {
+ComponentDescriptor mapControlsDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-map-controls",
         .fields = {axis, size, canZoomIn, canZoomOut, compassShown},
@@ -108,3 +107,8 @@ ComponentDescriptor MapsDescriptors::mapControls() {
         .snippet = mapControlsSnippet,
     });
 }
+
+}  // namespace
+}  // namespace map_controls_descriptor
+
+ComponentDescriptor MapsDescriptors::mapControls() { return map_controls_descriptor::mapControlsDescriptor(); }

@@ -11,6 +11,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Text.h"
 
+namespace map_panel_descriptor {
 namespace {
 
 // The panel's forms the inspector offers: the sheet is the platform's and is never previewed.
@@ -116,7 +117,28 @@ std::string mapPanelSnippet(const InspectorValues& values) {
            "}";
 }
 
+ComponentDescriptor mapPanelDescriptor() {
+    return ComponentDescriptor({
+        .id = "pelyx-map-panel",
+        .fields = {title, form, presented, detent, dismissable, results},
+        .variants =
+            {
+                {.id = "collapsed", .title = StudioKey("Collapsed"), .values = {detent(PelyxMapPanelDetent::peek)}},
+                {.id = "pinned",
+                 .title = StudioKey("Not dismissable"),
+                 .values = {dismissable(false), detent(PelyxMapPanelDetent::full), results(5)}},
+                {.id = "side", .title = StudioKey("Side panel"), .values = {form(PanelForm::side), results(3)}},
+                {.id = "empty", .title = StudioKey("No results"), .values = {results(0)}},
+            },
+        .isComposable = false,
+        .prefersStage = false,
+        .preview = mapPanelPreview,
+        .snippet = mapPanelSnippet,
+    });
+}
+
 }  // namespace
+}  // namespace map_panel_descriptor
 
 namespace MapsDescriptors {
 
@@ -138,24 +160,6 @@ std::string mapResultLine(const PelyxMapResult& result) {
            ", detail: " + string(result.detail.value_or("")) + "),";
 }
 
-ComponentDescriptor mapPanel() {
-    return ComponentDescriptor({
-        .id = "pelyx-map-panel",
-        .fields = {title, form, presented, detent, dismissable, results},
-        .variants =
-            {
-                {.id = "collapsed", .title = StudioKey("Collapsed"), .values = {detent(PelyxMapPanelDetent::peek)}},
-                {.id = "pinned",
-                 .title = StudioKey("Not dismissable"),
-                 .values = {dismissable(false), detent(PelyxMapPanelDetent::full), results(5)}},
-                {.id = "side", .title = StudioKey("Side panel"), .values = {form(PanelForm::side), results(3)}},
-                {.id = "empty", .title = StudioKey("No results"), .values = {results(0)}},
-            },
-        .isComposable = false,
-        .prefersStage = false,
-        .preview = mapPanelPreview,
-        .snippet = mapPanelSnippet,
-    });
-}
+ComponentDescriptor mapPanel() { return map_panel_descriptor::mapPanelDescriptor(); }
 
 }  // namespace MapsDescriptors

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 
+namespace map_pin_descriptor {
 namespace {
 
 enum class PinContent { symbol, text, cluster };
@@ -103,9 +104,7 @@ std::string mapPinSnippet(const InspectorValues& values) {
     return "PelyxMapPin(" + SnippetText::joined(arguments, ", ") + ")";
 }
 
-}  // namespace
-
-ComponentDescriptor MapsDescriptors::mapPin() {
+ComponentDescriptor mapPinDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-map-pin",
         .fields = {content, symbol, text, count, title, tint, selected},
@@ -126,3 +125,8 @@ ComponentDescriptor MapsDescriptors::mapPin() {
         .snippet = mapPinSnippet,
     });
 }
+
+}  // namespace
+}  // namespace map_pin_descriptor
+
+ComponentDescriptor MapsDescriptors::mapPin() { return map_pin_descriptor::mapPinDescriptor(); }

@@ -9,6 +9,7 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace audio_player_descriptor {
 namespace {
 
 const TextKey title{"title", StudioKey("Title"), {.default_ = "Harbour Lines", .maxLength = 60}};
@@ -93,9 +94,7 @@ std::string audioPlayerSnippet(const InspectorValues& values) {
     return comment + "\nPelyxAudioPlayer(\n    " + SnippetText::joined(arguments, ",\n    ") + "\n)";
 }
 
-}  // namespace
-
-ComponentDescriptor MediaDescriptors::audioPlayer() {
+ComponentDescriptor audioPlayerDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-audio-player",
         .fields = {title, subtitle, style, skip, artwork, withWaveform, available},
@@ -115,3 +114,8 @@ ComponentDescriptor MediaDescriptors::audioPlayer() {
         .snippet = audioPlayerSnippet,
     });
 }
+
+}  // namespace
+}  // namespace audio_player_descriptor
+
+ComponentDescriptor MediaDescriptors::audioPlayer() { return audio_player_descriptor::audioPlayerDescriptor(); }

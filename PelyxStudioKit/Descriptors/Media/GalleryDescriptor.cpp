@@ -8,6 +8,7 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace gallery_descriptor {
 namespace {
 
 const NumberKey count{"count", StudioKey("Images"), {.lower = 0, .upper = 12, .step = 1, .default_ = 9}};
@@ -52,32 +53,7 @@ std::string gallerySnippet(const InspectorValues& values) {
            SnippetText::joined(arguments, ", ") + ")";
 }
 
-}  // namespace
-
-std::vector<PelyxGalleryItem> MediaDescriptors::galleryItems(double count, bool failing) {
-    std::vector<PelyxGalleryItem> items;
-    const std::size_t shown = sampleCount(count, SampleArtwork::count);
-    for (std::size_t index = 0; index < shown; ++index) {
-        const int scene = static_cast<int>(index);
-        items.push_back(PelyxGalleryItem::withImage(photoID(index), StudioL10n::text(SampleArtwork::title(scene)),
-                                                    SampleArtwork::image(scene, {800, 600})));
-    }
-    if (failing)
-        items.push_back(PelyxGalleryItem::withLoader(
-            "broken", StudioL10n::text("An image that fails to load"), [](std::stop_token) {
-                return fnd::Result<ui::Image, PelyxGalleryLoadError>::failure(
-                    PelyxGalleryLoadError::failed("The file doesn\u2019t exist."));
-            }));
-    return items;
-}
-
-std::string MediaDescriptors::galleryItemLine(int index) {
-    const std::string id = photoID(static_cast<std::size_t>(index));
-    return "    PelyxGalleryItem(id: \"" + id +
-           "\", description: " + SwiftLiteral::string(SampleArtwork::title(index)) + ", image: Image(\"" + id + "\")),";
-}
-
-ComponentDescriptor MediaDescriptors::gallery() {
+ComponentDescriptor galleryDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-gallery",
         .fields = {count, layout, cell, selected, failing},
@@ -100,3 +76,33 @@ ComponentDescriptor MediaDescriptors::gallery() {
         .snippet = gallerySnippet,
     });
 }
+
+}  // namespace
+}  // namespace gallery_descriptor
+
+std::vector<PelyxGalleryItem> MediaDescriptors::galleryItems(double count, bool failing) {
+    using namespace gallery_descriptor;
+    std::vector<PelyxGalleryItem> items;
+    const std::size_t shown = sampleCount(count, SampleArtwork::count);
+    for (std::size_t index = 0; index < shown; ++index) {
+        const int scene = static_cast<int>(index);
+        items.push_back(PelyxGalleryItem::withImage(photoID(index), StudioL10n::text(SampleArtwork::title(scene)),
+                                                    SampleArtwork::image(scene, {800, 600})));
+    }
+    if (failing)
+        items.push_back(PelyxGalleryItem::withLoader(
+            "broken", StudioL10n::text("An image that fails to load"), [](std::stop_token) {
+                return fnd::Result<ui::Image, PelyxGalleryLoadError>::failure(
+                    PelyxGalleryLoadError::failed("The file doesn\u2019t exist."));
+            }));
+    return items;
+}
+
+std::string MediaDescriptors::galleryItemLine(int index) {
+    using namespace gallery_descriptor;
+    const std::string id = photoID(static_cast<std::size_t>(index));
+    return "    PelyxGalleryItem(id: \"" + id +
+           "\", description: " + SwiftLiteral::string(SampleArtwork::title(index)) + ", image: Image(\"" + id + "\")),";
+}
+
+ComponentDescriptor MediaDescriptors::gallery() { return gallery_descriptor::galleryDescriptor(); }

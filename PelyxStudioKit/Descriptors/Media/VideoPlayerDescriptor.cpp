@@ -10,6 +10,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Video/MediaPlayer.h"
 
+namespace video_player_descriptor {
 namespace {
 
 // The drawn poster under the kit's own controls, or the system player given nothing to play.
@@ -122,9 +123,7 @@ std::string videoPlayerSnippet(const InspectorValues& values) {
            SnippetText::joined(arguments, ", ") + ")";
 }
 
-}  // namespace
-
-ComponentDescriptor MediaDescriptors::videoPlayer() {
+ComponentDescriptor videoPlayerDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-video-player",
         .fields = {source, aspect, label},
@@ -145,3 +144,8 @@ ComponentDescriptor MediaDescriptors::videoPlayer() {
         .snippet = videoPlayerSnippet,
     });
 }
+
+}  // namespace
+}  // namespace video_player_descriptor
+
+ComponentDescriptor MediaDescriptors::videoPlayer() { return video_player_descriptor::videoPlayerDescriptor(); }

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+namespace volume_control_descriptor {
 namespace {
 
 const NumberKey volume{"volume", StudioKey("Volume"), {.lower = 0, .upper = 1, .step = 0.05, .default_ = 0.65}};
@@ -55,9 +56,7 @@ std::string volumeControlSnippet(const InspectorValues& values) {
            (values[disabled] ? "\n.disabled(true)" : "");
 }
 
-}  // namespace
-
-ComponentDescriptor MediaDescriptors::volumeControl() {
+ComponentDescriptor volumeControlDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-volume-control",
         .fields = {volume, unmute, showsValue, disabled},
@@ -74,3 +73,8 @@ ComponentDescriptor MediaDescriptors::volumeControl() {
         .snippet = volumeControlSnippet,
     });
 }
+
+}  // namespace
+}  // namespace volume_control_descriptor
+
+ComponentDescriptor MediaDescriptors::volumeControl() { return volume_control_descriptor::volumeControlDescriptor(); }

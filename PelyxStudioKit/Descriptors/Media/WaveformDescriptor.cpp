@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+namespace waveform_descriptor {
 namespace {
 
 const NumberKey buckets{"buckets", StudioKey("Bars"), {.lower = 16, .upper = 160, .step = 8, .default_ = 72}};
@@ -66,9 +67,7 @@ std::string waveformSnippet(const InspectorValues& values) {
            SnippetText::joined(arguments, ",\n    ") + "\n)";
 }
 
-}  // namespace
-
-ComponentDescriptor MediaDescriptors::waveform() {
+ComponentDescriptor waveformDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-waveform",
         .fields = {buckets, aggregation, showsProgress, progress, playhead, height},
@@ -84,3 +83,8 @@ ComponentDescriptor MediaDescriptors::waveform() {
         .snippet = waveformSnippet,
     });
 }
+
+}  // namespace
+}  // namespace waveform_descriptor
+
+ComponentDescriptor MediaDescriptors::waveform() { return waveform_descriptor::waveformDescriptor(); }

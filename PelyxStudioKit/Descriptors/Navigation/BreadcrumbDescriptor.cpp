@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+namespace breadcrumb_descriptor {
 namespace {
 
 using namespace NavigationSamples;
@@ -46,9 +47,7 @@ std::string snippet(const InspectorValues& values) {
            ") { _ in\n    // navigate to the selected level\n}";
 }
 
-}  // namespace
-
-ComponentDescriptor NavigationDescriptors::breadcrumb() {
+ComponentDescriptor breadcrumbDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-breadcrumb",
         .fields = {depth, maxVisible, current, rootSymbol},
@@ -63,3 +62,8 @@ ComponentDescriptor NavigationDescriptors::breadcrumb() {
         .snippet = snippet,
     });
 }
+
+}  // namespace
+}  // namespace breadcrumb_descriptor
+
+ComponentDescriptor NavigationDescriptors::breadcrumb() { return breadcrumb_descriptor::breadcrumbDescriptor(); }

@@ -8,6 +8,7 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+namespace navigation_bar_descriptor {
 namespace {
 
 using namespace NavigationSamples;
@@ -57,9 +58,7 @@ std::string snippet(const InspectorValues& values) {
            SnippetText::joined(notes, ", ") + "], id: \\.self) { note in\n        Text(note)\n    }\n}";
 }
 
-}  // namespace
-
-ComponentDescriptor NavigationDescriptors::navigationBar() {
+ComponentDescriptor navigationBarDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-navigation-bar",
         .fields = {title, subtitle, display, leading, trailing},
@@ -78,4 +77,11 @@ ComponentDescriptor NavigationDescriptors::navigationBar() {
         .preview = preview,
         .snippet = snippet,
     });
+}
+
+}  // namespace
+}  // namespace navigation_bar_descriptor
+
+ComponentDescriptor NavigationDescriptors::navigationBar() {
+    return navigation_bar_descriptor::navigationBarDescriptor();
 }

@@ -11,6 +11,7 @@
 #include "Platform/UI/Context.h"
 #include "Platform/UI/EnvironmentKeys.h"
 
+namespace sidebar_descriptor {
 namespace {
 
 using NavigationSamples::arrayLiteral;
@@ -106,9 +107,7 @@ std::string snippet(const InspectorValues& values) {
            ") { id in\n    Text(id ?? \"Select a mailbox\")\n}";
 }
 
-}  // namespace
-
-ComponentDescriptor NavigationDescriptors::sidebar() {
+ComponentDescriptor sidebarDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-sidebar",
         .fields = {title, sections, badges, searchable, prompt},
@@ -123,3 +122,8 @@ ComponentDescriptor NavigationDescriptors::sidebar() {
         .snippet = snippet,
     });
 }
+
+}  // namespace
+}  // namespace sidebar_descriptor
+
+ComponentDescriptor NavigationDescriptors::sidebar() { return sidebar_descriptor::sidebarDescriptor(); }

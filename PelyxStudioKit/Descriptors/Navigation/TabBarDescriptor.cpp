@@ -8,6 +8,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/AnyHashable.h"
 
+namespace tab_bar_descriptor {
 namespace {
 
 using namespace NavigationSamples;
@@ -66,9 +67,7 @@ std::string snippet(const InspectorValues& values) {
     return text;
 }
 
-}  // namespace
-
-ComponentDescriptor NavigationDescriptors::tabBar() {
+ComponentDescriptor tabBarDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-tab-bar",
         .fields = {tabs, badge, search, minimize, accessory},
@@ -86,3 +85,8 @@ ComponentDescriptor NavigationDescriptors::tabBar() {
         .snippet = snippet,
     });
 }
+
+}  // namespace
+}  // namespace tab_bar_descriptor
+
+ComponentDescriptor NavigationDescriptors::tabBar() { return tab_bar_descriptor::tabBarDescriptor(); }

@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+namespace toolbar_descriptor {
 namespace {
 
 using namespace NavigationSamples;
@@ -64,9 +65,7 @@ std::string snippet(const InspectorValues& values) {
            "}";
 }
 
-}  // namespace
-
-ComponentDescriptor NavigationDescriptors::toolbar() {
+ComponentDescriptor toolbarDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-toolbar",
         .fields = {placement, actions, limited, capacity},
@@ -88,3 +87,8 @@ ComponentDescriptor NavigationDescriptors::toolbar() {
         .snippet = snippet,
     });
 }
+
+}  // namespace
+}  // namespace toolbar_descriptor
+
+ComponentDescriptor NavigationDescriptors::toolbar() { return toolbar_descriptor::toolbarDescriptor(); }

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+namespace listing_artwork {
 namespace {
 
 // Shapes in fractions of the canvas: x and widths of its width, y and heights of its height;
@@ -136,6 +137,7 @@ struct Painter {
 };
 
 }  // namespace
+}  // namespace listing_artwork
 
 std::optional<ListingArtwork::Subject> ListingArtwork::fromRawValue(int rawValue) {
     if (rawValue < 0 || rawValue >= static_cast<int>(allSubjects.size())) return std::nullopt;
@@ -143,6 +145,7 @@ std::optional<ListingArtwork::Subject> ListingArtwork::fromRawValue(int rawValue
 }
 
 ui::View ListingArtwork::body(ui::Context&) const {
+    using namespace listing_artwork;
     return ui::Canvas([subject = subject](ui::GraphicsContext& graphics, ui::Size size) {
                const Painter painter{graphics, size};
                for (const Shape& shape : shapes(subject)) std::visit(painter, shape);

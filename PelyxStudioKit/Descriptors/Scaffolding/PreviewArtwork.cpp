@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 
+namespace preview_artwork {
 namespace {
 
 // The colours of one picture, already chosen for its seed.
@@ -66,8 +67,10 @@ void drawArtwork(ui::GraphicsContext& graphics, ui::Size size, int seed, const A
 }
 
 }  // namespace
+}  // namespace preview_artwork
 
 ui::View PreviewArtwork::body(ui::Context& cx) const {
+    using namespace preview_artwork;
     const ArtworkColors colors = colorsForSeed(PelyxThemed::resolve(cx), seed);
     return ui::Canvas([seed = seed, colors](ui::GraphicsContext& graphics, ui::Size size) {
                drawArtwork(graphics, size, seed, colors);

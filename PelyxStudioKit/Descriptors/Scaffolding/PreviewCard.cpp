@@ -5,6 +5,7 @@
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/ShapeStyle.h"
 
+namespace preview_card {
 namespace {
 
 double shadowOpacity(bool elevated, bool isDark) {
@@ -13,8 +14,10 @@ double shadowOpacity(bool elevated, bool isDark) {
 }
 
 }  // namespace
+}  // namespace preview_card
 
 ui::View PreviewCard::body(ui::Context& cx) const {
+    using namespace preview_card;
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const ui::RoundedRectangle outline = theme.shape(&PelyxRadii::large);
     return content.padding(padding)

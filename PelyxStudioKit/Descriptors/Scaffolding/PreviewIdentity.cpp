@@ -2,6 +2,7 @@
 
 #include <functional>
 
+namespace preview_identity {
 namespace {
 
 struct ValuesIdentity {
@@ -26,10 +27,12 @@ std::size_t payloadHash(const InspectorValue& value) {
 }
 
 }  // namespace
+}  // namespace preview_identity
 
 template <>
-struct std::hash<ValuesIdentity> {
-    std::size_t operator()(const ValuesIdentity& identity) const noexcept {
+struct std::hash<preview_identity::ValuesIdentity> {
+    std::size_t operator()(const preview_identity::ValuesIdentity& identity) const noexcept {
+        using namespace preview_identity;
         std::size_t seed = 0;
         for (const auto& [fieldID, value] : identity.values.storage())
             seed = combined(combined(seed, std::hash<std::string>{}(fieldID)), payloadHash(value));
@@ -37,4 +40,6 @@ struct std::hash<ValuesIdentity> {
     }
 };
 
-ui::AnyHashable previewIdentity(const InspectorValues& values) { return ui::AnyHashable(ValuesIdentity{values}); }
+ui::AnyHashable previewIdentity(const InspectorValues& values) {
+    return ui::AnyHashable(preview_identity::ValuesIdentity{values});
+}

@@ -5,6 +5,7 @@
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/ShapeStyle.h"
 
+namespace preview_scene_style {
 namespace {
 
 struct PreviewSceneModifier : ui::ViewModifier<PreviewSceneModifier> {
@@ -31,12 +32,14 @@ struct PreviewEyebrowModifier : ui::ViewModifier<PreviewEyebrowModifier> {
 };
 
 }  // namespace
+}  // namespace preview_scene_style
 
 ui::View previewScene(const ui::View& content, double height) {
+    using namespace preview_scene_style;
     return content.modifier(PreviewSceneModifier{.height = height});
 }
 
-ui::View previewEyebrow(const ui::View& text) { return text.modifier(PreviewEyebrowModifier{}); }
+ui::View previewEyebrow(const ui::View& text) { return text.modifier(preview_scene_style::PreviewEyebrowModifier{}); }
 
 ui::View PreviewHairline::body(ui::Context& cx) const {
     return ui::Rectangle()

@@ -7,6 +7,7 @@
 
 #include <array>
 
+namespace sample_map {
 namespace {
 
 struct MapColors {
@@ -91,8 +92,10 @@ void drawMap(ui::GraphicsContext& graphics, ui::Size size, const MapColors& colo
 }
 
 }  // namespace
+}  // namespace sample_map
 
 ui::View SampleMap::body(ui::Context& cx) const {
+    using namespace sample_map;
     const bool isDark = cx.environment().get<ui::ColorSchemeKey>() == ui::ColorScheme::dark;
     const MapColors colors = mapColors(isDark, PelyxThemed::resolve(cx).color(PelyxColorToken::primary));
     return ui::Canvas([colors, showsRoute = showsRoute](ui::GraphicsContext& graphics, ui::Size size) {

@@ -10,12 +10,14 @@
 
 #include <algorithm>
 
+namespace scene_pieces {
 namespace {
 
 constexpr double textLinePitch = 13;
 constexpr double textLineHeight = 6;
 
 }  // namespace
+}  // namespace scene_pieces
 
 ui::View Eyebrow::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
@@ -43,6 +45,7 @@ ui::View IconTile::body(ui::Context& cx) const {
 }
 
 ui::View TextLines::body(ui::Context& cx) const {
+    using namespace scene_pieces;
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const ui::Color bar = theme.color(PelyxColorToken::textSecondary).opacity(0.28);
     const double height =

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+namespace option_descriptors {
 namespace {
 
 using SelectionSamples::Options;
@@ -147,11 +148,7 @@ std::string segmentedControlSnippet(const InspectorValues& values) {
                          " { $0 }", values[segmented::disabled]);
 }
 
-}  // namespace
-
-namespace SelectionDescriptors {
-
-ComponentDescriptor picker() {
+ComponentDescriptor pickerDescriptor() {
     using namespace picker;
     return ComponentDescriptor({
         .id = "pelyx-picker",
@@ -174,7 +171,7 @@ ComponentDescriptor picker() {
     });
 }
 
-ComponentDescriptor segmentedControl() {
+ComponentDescriptor segmentedControlDescriptor() {
     using namespace segmented;
     return ComponentDescriptor({
         .id = "pelyx-segmented-control",
@@ -191,5 +188,14 @@ ComponentDescriptor segmentedControl() {
         .snippet = segmentedControlSnippet,
     });
 }
+
+}  // namespace
+}  // namespace option_descriptors
+
+namespace SelectionDescriptors {
+
+ComponentDescriptor picker() { return option_descriptors::pickerDescriptor(); }
+
+ComponentDescriptor segmentedControl() { return option_descriptors::segmentedControlDescriptor(); }
 
 }  // namespace SelectionDescriptors

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace stepper_descriptor {
 namespace {
 
 const TextKey title{"title", StudioKey("Title"), {.default_ = "Guests", .maxLength = 60}};
@@ -45,9 +46,7 @@ std::string stepperSnippet(const InspectorValues& values) {
         "", values[disabled]);
 }
 
-}  // namespace
-
-ComponentDescriptor SelectionDescriptors::stepper() {
+ComponentDescriptor stepperDescriptor() {
     return ComponentDescriptor({
         .id = "pelyx-stepper",
         .fields = {title, value, upper, step, disabled},
@@ -65,3 +64,8 @@ ComponentDescriptor SelectionDescriptors::stepper() {
         .snippet = stepperSnippet,
     });
 }
+
+}  // namespace
+}  // namespace stepper_descriptor
+
+ComponentDescriptor SelectionDescriptors::stepper() { return stepper_descriptor::stepperDescriptor(); }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <charconv>
 
+namespace toggle_and_slider_descriptors {
 namespace {
 
 using SelectionSamples::selectionCall;
@@ -127,11 +128,7 @@ std::string sliderSnippet(const InspectorValues& values) {
                          "", values[slider::disabled]);
 }
 
-}  // namespace
-
-namespace SelectionDescriptors {
-
-ComponentDescriptor toggle() {
+ComponentDescriptor toggleDescriptor() {
     using namespace toggle;
     return ComponentDescriptor({
         .id = "pelyx-toggle",
@@ -152,7 +149,7 @@ ComponentDescriptor toggle() {
     });
 }
 
-ComponentDescriptor slider() {
+ComponentDescriptor sliderDescriptor() {
     using namespace slider;
     return ComponentDescriptor({
         .id = "pelyx-slider",
@@ -171,5 +168,14 @@ ComponentDescriptor slider() {
         .snippet = sliderSnippet,
     });
 }
+
+}  // namespace
+}  // namespace toggle_and_slider_descriptors
+
+namespace SelectionDescriptors {
+
+ComponentDescriptor toggle() { return toggle_and_slider_descriptors::toggleDescriptor(); }
+
+ComponentDescriptor slider() { return toggle_and_slider_descriptors::sliderDescriptor(); }
 
 }  // namespace SelectionDescriptors

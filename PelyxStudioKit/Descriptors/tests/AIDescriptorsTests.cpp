@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ai_descriptors_tests {
+
 namespace {
 
 using descriptor_test::expectSnippets;
@@ -290,3 +292,5 @@ TEST(AIDescriptorsTests, CancellingATaskCancelsItsUnfinishedStepsOnly) {
 }
 
 }  // namespace
+
+}  // namespace ai_descriptors_tests

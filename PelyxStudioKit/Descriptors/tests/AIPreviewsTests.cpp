@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace ai_previews_tests {
+
 namespace {
 
 using descriptor_test::valuesOf;
@@ -185,3 +187,5 @@ TEST_F(AIPreviewsTests, CancellingTheSampleTaskCancelsItsUnfinishedSteps) {
 }
 
 }  // namespace
+
+}  // namespace ai_previews_tests

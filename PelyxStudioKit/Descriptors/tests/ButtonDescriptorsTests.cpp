@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace button_descriptors_tests {
+
 namespace {
 
 using ButtonDescriptorsTests = EnglishTextsTest;
@@ -308,3 +310,5 @@ TEST_F(ButtonDescriptorsTests, ButtonGroupStandsBelowTheNotesOrBesideThemWhenVer
 }
 
 }  // namespace
+
+}  // namespace button_descriptors_tests

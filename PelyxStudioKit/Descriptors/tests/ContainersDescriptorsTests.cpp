@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace containers_descriptors_tests {
+
 namespace {
 
 using descriptor_test::valuesOf;
@@ -240,3 +242,5 @@ TEST(ContainersDescriptorsTests, UnknownOptionsAndValuesWithoutTheFieldsReadTheF
 }
 
 }  // namespace
+
+}  // namespace containers_descriptors_tests

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace containers_previews_tests {
+
 namespace {
 
 using descriptor_test::valuesOf;
@@ -359,3 +361,5 @@ TEST(AccordionSampleSectionsTests, TitlesHaveEnglishAndFrenchTexts) {
 }
 
 }  // namespace
+
+}  // namespace containers_previews_tests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace data_descriptors_tests {
+
 namespace {
 
 using descriptor_test::expectSnippets;
@@ -259,3 +261,5 @@ TEST(DataDescriptorsTests, ValuesWithoutTheFieldsReadTheFieldDefaults) {
 }
 
 }  // namespace
+
+}  // namespace data_descriptors_tests

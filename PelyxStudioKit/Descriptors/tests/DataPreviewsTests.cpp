@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace data_previews_tests {
+
 namespace {
 
 using descriptor_test::valuesOf;
@@ -230,3 +232,5 @@ TEST_F(DataPreviewsTests, TimelineGroupsTheOrderByDayInItsOrderWithTheChosenPart
 }
 
 }  // namespace
+
+}  // namespace data_previews_tests

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <set>
 
+namespace descriptor_catalog_tests {
+
 namespace {
 
 struct Expected {
@@ -178,3 +180,5 @@ TEST(DescriptorCatalogTests, EveryRegisteredDescriptorHasAPreviewASnippetAndPres
 }
 
 }  // namespace
+
+}  // namespace descriptor_catalog_tests

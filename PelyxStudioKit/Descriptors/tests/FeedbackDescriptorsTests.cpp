@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace feedback_descriptors_tests {
+
 namespace {
 
 using descriptor_test::expectSnippets;
@@ -224,3 +226,5 @@ TEST(FeedbackDescriptorsTests, ValuesWithoutTheFieldsReadTheFieldDefaults) {
 }
 
 }  // namespace
+
+}  // namespace feedback_descriptors_tests

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace feedback_previews_tests {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -312,3 +314,5 @@ TEST_F(FeedbackPreviewsTests, FeedbackPreviewsKeepTheirSceneInTheBarePlayground)
 }
 
 }  // namespace
+
+}  // namespace feedback_previews_tests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace forms_descriptors_tests {
+
 namespace {
 
 using FormsDescriptorsTests = EnglishTextsTest;
@@ -363,3 +365,5 @@ TEST_F(FormsDescriptorsTests, OneTimeCodePreviewShowsTheCleanDigitsAndTheErrorOr
 }
 
 }  // namespace
+
+}  // namespace forms_descriptors_tests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace maps_descriptors_tests {
+
 namespace {
 
 using descriptor_test::expectSnippets;
@@ -217,3 +219,5 @@ TEST(MapsDescriptorsTests, UnknownOptionsAndValuesWithoutTheFieldsReadTheFieldDe
 }
 
 }  // namespace
+
+}  // namespace maps_descriptors_tests

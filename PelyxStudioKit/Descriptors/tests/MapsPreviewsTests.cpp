@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace maps_previews_tests {
+
 namespace {
 
 using descriptor_test::valuesOf;
@@ -264,3 +266,5 @@ TEST_F(MapsPreviewsTests, MapPanelStartsAsTheInspectorSays) {
 }
 
 }  // namespace
+
+}  // namespace maps_previews_tests

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace media_descriptors_tests {
+
 namespace {
 
 using descriptor_test::expectSnippets;
@@ -316,3 +318,5 @@ TEST(SilentPlaybackTests, PlaysFromTheStartAfterTheEndAndStopsWhenAStepReachesIt
 }
 
 }  // namespace
+
+}  // namespace media_descriptors_tests

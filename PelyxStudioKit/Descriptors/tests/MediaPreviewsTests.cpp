@@ -10,6 +10,8 @@
 
 #include <chrono>
 
+namespace media_previews_tests {
+
 namespace {
 
 using descriptor_test::valuesOf;
@@ -242,3 +244,5 @@ TEST_F(MediaPreviewsTests, MutedVolumeUnmutesToItsLevelAndDisabledIgnoresInput) 
 }
 
 }  // namespace
+
+}  // namespace media_previews_tests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace navigation_descriptors_tests {
+
 namespace {
 
 using descriptor_test::expectSnippets;
@@ -382,3 +384,5 @@ TEST(NavigationDescriptorsTests, SampleTablesFollowTheCounts) {
 }
 
 }  // namespace
+
+}  // namespace navigation_descriptors_tests

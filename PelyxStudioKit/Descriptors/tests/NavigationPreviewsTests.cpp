@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace navigation_previews_tests {
+
 namespace {
 
 using descriptor_test::editablePreview;
@@ -246,3 +248,5 @@ TEST(NavigationPreviewsTests, BreadcrumbStandsInItsFolderCardOrAloneWhenBare) {
 }
 
 }  // namespace
+
+}  // namespace navigation_previews_tests

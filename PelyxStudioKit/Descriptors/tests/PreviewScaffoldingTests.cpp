@@ -23,6 +23,8 @@
 using descriptor_test::HostOptions;
 using descriptor_test::roleHex;
 
+namespace preview_scaffolding_tests {
+
 namespace {
 
 ui::View sceneAround(const ui::View& hero) { return ui::VStack({ui::Text("Scene title"), hero}); }
@@ -226,3 +228,5 @@ TEST_F(SampleEpisodesTests, LooksUpTitlesAndShowsButNotLengths) {
 }
 
 }  // namespace
+
+}  // namespace preview_scaffolding_tests

@@ -8,6 +8,8 @@
 
 using descriptor_test::roleHex;
 
+namespace sample_drawings_tests {
+
 namespace {
 
 std::string hexOf(std::uint32_t rgb) {
@@ -173,3 +175,5 @@ TEST(ListingArtworkTests, SubjectsDifferAndEachScalesPerAxisInEitherAppearance) 
 }
 
 }  // namespace
+
+}  // namespace sample_drawings_tests

@@ -9,6 +9,8 @@
 
 #include <chrono>
 
+namespace selection_descriptors_tests {
+
 namespace {
 
 using SelectionDescriptorsTests = EnglishTextsTest;
@@ -373,3 +375,5 @@ TEST_F(SelectionDescriptorsTests, StepperSceneTotalsTheStay) {
 }
 
 }  // namespace
+
+}  // namespace selection_descriptors_tests

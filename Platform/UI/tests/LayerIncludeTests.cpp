@@ -1,7 +1,7 @@
 // The view layer's sub-layers hold: no file of Platform/UI includes a layer above its own, a
-// sibling layer, or another folder's internal/ (or core's detail/). Tests are not checked: they
-// may reach into what they test, and so may the test host (Testing/), which inspects the
-// window's elements the way tests do.
+// sibling layer, a layer its own does not build on, or another folder's internal/ (or core's
+// detail/). Tests are not checked: they may reach into what they test, and so may the test host
+// (Testing/), which inspects the window's elements the way tests do.
 
 #include "tests/support/BuildFolders.h"
 
@@ -20,29 +20,32 @@
 namespace {
 
 // The sub-layers, lowest first. A path below Platform/UI belongs to the first row whose
-// prefix it starts with; a file may include its own layer and the layers of lower rank.
+// prefix it starts with; a file may include its own layer and the layers of rank up to its reach
+// (below its own rank: charts build on core alone, maps and video on the controls, as their
+// targets link).
 struct Layer {
     const char* prefix;
     const char* name;
     int rank;
+    int reach;
 };
 
 constexpr Layer layers[] = {
-    {"Extension/", "core", 0},
-    {"internal/", "core", 0},
-    {"detail/", "core", 0},
-    {"Look/", "look", 1},
-    {"Controls/", "controls", 2},
-    {"Containers/", "containers", 3},
-    {"Presentations/", "presentations", 4},
-    {"Navigation/", "navigation", 5},
-    {"UI.h", "aggregate", 6},  // everything the production layers offer, for kit and studio
-    {"Aggregate/", "aggregate", 6},
-    {"Charts/", "charts", 6},
-    {"Maps/", "maps", 6},
-    {"Video/", "video", 6},
-    {"Testing/", "testing", 7},
-    {"", "core", 0},  // the files at the top of Platform/UI
+    {"Extension/", "core", 0, -1},
+    {"internal/", "core", 0, -1},
+    {"detail/", "core", 0, -1},
+    {"Look/", "look", 1, 0},
+    {"Controls/", "controls", 2, 1},
+    {"Containers/", "containers", 3, 2},
+    {"Presentations/", "presentations", 4, 3},
+    {"Navigation/", "navigation", 5, 4},
+    {"UI.h", "aggregate", 6, 5},  // everything the production layers offer, for kit and studio
+    {"Aggregate/", "aggregate", 6, 5},
+    {"Charts/", "charts", 6, 0},
+    {"Maps/", "maps", 6, 2},
+    {"Video/", "video", 6, 2},
+    {"Testing/", "testing", 7, 6},
+    {"", "core", 0, -1},  // the files at the top of Platform/UI
 };
 
 const Layer& layerOf(const std::string& path) {
@@ -67,9 +70,12 @@ std::string breach(const std::string& file, const std::string& included) {
     const Layer& from = layerOf(file);
     const Layer& to = layerOf(included);
     const bool sameLayer = std::string_view(from.name) == to.name;
-    if (!sameLayer && to.rank >= from.rank) {
+    if (!sameLayer && to.rank > from.reach) {
         return std::string(from.name) +
-               (to.rank > from.rank ? " includes the higher layer " : " includes its sibling ") + to.name;
+               (to.rank > from.rank    ? " includes the higher layer "
+                : to.rank == from.rank ? " includes its sibling "
+                                       : " includes a layer it does not build on ") +
+               to.name;
     }
     const auto owner = privateOwner(included);
     const bool isFriend = std::string_view(from.name) == "testing";
@@ -130,6 +136,10 @@ TEST(LayerIncludeTests, TheRuleSeesEachKindOfBreach) {
         {"Look/ControlLook.cpp", "Controls/Toggle.h", false},
         {"Controls/ColorPicker.cpp", "Presentations/Popover.h", false},
         {"Charts/Chart.cpp", "Maps/MapView.h", false},
+        {"Charts/Chart.cpp", "Look/ControlLook.h", false},
+        {"Maps/MapView.cpp", "Look/PlatformText.h", true},
+        {"Video/VideoPlayerView.cpp", "Controls/Slider.h", true},
+        {"Video/VideoPlayerView.cpp", "Containers/List.h", false},
         {"Controls/Slider.cpp", "internal/DataNode.h", false},
         {"Controls/Slider.cpp", "detail/ViewNode.h", false},
         {"Navigation/TabView.cpp", "Controls/internal/ControlLook.h", false},

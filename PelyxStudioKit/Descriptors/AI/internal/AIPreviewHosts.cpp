@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <optional>
 
+namespace ai_preview_hosts {
 namespace {
 
 // A complete message with a looked-up sample text.
@@ -30,6 +31,7 @@ bool isFollowedUp(const PelyxChatMessage& message) {
 }
 
 }  // namespace
+}  // namespace ai_preview_hosts
 
 ui::View AISampleLabelled::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
@@ -44,6 +46,7 @@ ui::View AISampleLabelled::body(ui::Context& cx) const {
 }
 
 ui::View AIConversationPreview::body(ui::Context& cx) const {
+    using namespace ai_preview_hosts;
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const auto bubble = [this](PelyxChatMessage shown) {
         return ui::View(PelyxChatBubble{.message = std::move(shown), .maxWidthFraction = maxWidthFraction});
@@ -106,6 +109,7 @@ ui::View AIPromptBarPreview::body(ui::Context& cx) const {
 }
 
 ui::View AIThinkingPreview::body(ui::Context& cx) const {
+    using namespace ai_preview_hosts;
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const PelyxChatBubble question{
         .message = sampleMessage("q1", PelyxChatRole::user, "Which of the two facade options costs less to maintain?"),

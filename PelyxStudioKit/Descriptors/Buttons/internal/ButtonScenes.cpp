@@ -19,6 +19,7 @@
 
 #include <array>
 
+namespace button_scenes {
 namespace {
 
 constexpr double maximumSceneWidth = 420;
@@ -38,8 +39,10 @@ ui::View sampleIconButton(const char* symbol, const std::string& label,
 }
 
 }  // namespace
+}  // namespace button_scenes
 
 ui::View buttonFamilyScene(PelyxButtonVariant variant, const ui::View& hero) {
+    using namespace button_scenes;
     const std::vector<ui::View> actions{
         sampleButton(StudioL10n::text("Cancel")),
         sampleButton(StudioL10n::text("Delete"), {.systemImage = "trash", .role = ui::ButtonRole::destructive}),
@@ -65,6 +68,7 @@ ui::View buttonFamilyScene(PelyxButtonVariant variant, const ui::View& hero) {
 }
 
 ui::View iconButtonFamilyScene(PelyxButtonVariant variant, const ui::View& hero) {
+    using namespace button_scenes;
     const ui::View group = PelyxButtonGroup{
         .accessibilityLabel = ui::Text(StudioL10n::text("Actions")),
         .content = ui::Group({
@@ -88,6 +92,7 @@ ui::View iconButtonFamilyScene(PelyxButtonVariant variant, const ui::View& hero)
     return ui::VStack(ui::HorizontalAlignment::center, 30, {hero, group, sizes});
 }
 
+namespace button_scenes {
 namespace {
 
 // --- Split button --------------------------------------------------------------------------------
@@ -208,11 +213,12 @@ struct SketchbookBoard : ui::Component<SketchbookBoard> {
 };
 
 }  // namespace
+}  // namespace button_scenes
 
-ui::View splitButtonScene(const ui::View& hero) { return SplitButtonScene{.hero = hero}; }
+ui::View splitButtonScene(const ui::View& hero) { return button_scenes::SplitButtonScene{.hero = hero}; }
 
 ui::View buttonGroupScene(bool isVertical, const ui::View& hero) {
-    return ButtonGroupScene{.isVertical = isVertical, .hero = hero};
+    return button_scenes::ButtonGroupScene{.isVertical = isVertical, .hero = hero};
 }
 
-ui::View sketchbookBoard() { return SketchbookBoard{}; }
+ui::View sketchbookBoard() { return button_scenes::SketchbookBoard{}; }

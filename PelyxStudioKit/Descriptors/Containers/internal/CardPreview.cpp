@@ -17,6 +17,7 @@
 #include "Platform/UI/Text.h"
 #include "Platform/UI/ViewThatFits.h"
 
+namespace card_preview {
 namespace {
 
 // "1,450 $ per month": the amount and its period on one line while they fit, else the period
@@ -140,7 +141,8 @@ struct CardPreview : ui::Component<CardPreview> {
 };
 
 }  // namespace
+}  // namespace card_preview
 
 ui::View cardPreview(const std::string& title, PelyxCardStyle style, PelyxSpacingStep padding, bool isTappable) {
-    return CardPreview{.title = title, .style = style, .padding = padding, .isTappable = isTappable};
+    return card_preview::CardPreview{.title = title, .style = style, .padding = padding, .isTappable = isTappable};
 }

@@ -3,6 +3,7 @@
 #include "DODivadComponents/PelyxPopover.h"
 #include "DODivadComponents/PelyxSheet.h"
 
+namespace container_presentations {
 namespace {
 
 // Titles are text keys of the application; an empty title means none.
@@ -12,9 +13,11 @@ std::optional<std::string> titleKey(const std::string& title) {
 }
 
 }  // namespace
+}  // namespace container_presentations
 
 ui::View presentingSheet(const ui::View& view, const ui::Binding<bool>& isPresented, const std::string& title,
                          const PelyxSheetConfiguration& configuration, const ui::View& content) {
+    using namespace container_presentations;
     return view.modifier(pelyxSheet(isPresented, {.title = titleKey(title), .configuration = configuration},
                                     [content] { return content; }));
 }
@@ -22,6 +25,7 @@ ui::View presentingSheet(const ui::View& view, const ui::Binding<bool>& isPresen
 ui::View presentingPopover(const ui::View& view, const ui::Binding<bool>& isPresented, const std::string& title,
                            std::optional<ui::Edge> arrowEdge, PelyxPopoverAdaptation adaptation,
                            const ui::View& content) {
+    using namespace container_presentations;
     return view.modifier(
         pelyxPopover(isPresented, {.title = titleKey(title), .arrowEdge = arrowEdge, .compactAdaptation = adaptation},
                      [content] { return content; }));

@@ -11,6 +11,7 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 
+namespace panel_preview {
 namespace {
 
 struct PanelPreview : ui::Component<PanelPreview> {
@@ -57,7 +58,9 @@ struct PanelPreview : ui::Component<PanelPreview> {
 };
 
 }  // namespace
+}  // namespace panel_preview
 
 ui::View panelPreview(const std::string& title, bool closable, bool resizable, ui::Size size) {
-    return PanelPreview{.title = title, .closable = closable, .resizable = resizable, .initialSize = size};
+    return panel_preview::PanelPreview{
+        .title = title, .closable = closable, .resizable = resizable, .initialSize = size};
 }

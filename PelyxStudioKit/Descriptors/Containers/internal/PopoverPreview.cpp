@@ -15,6 +15,7 @@
 
 #include <array>
 
+namespace popover_preview {
 namespace {
 
 constexpr double arrowHeight = 10;
@@ -141,8 +142,10 @@ ui::Path bubblePath(const ui::Rect& bounds, bool arrowOnTop, double arrowInset) 
 }
 
 }  // namespace
+}  // namespace popover_preview
 
 ui::Shape popoverBubble(bool arrowOnTop, double arrowInset) {
+    using namespace popover_preview;
     return ui::Shape::custom(
         [arrowOnTop, arrowInset](const ui::Rect& bounds) { return bubblePath(bounds, arrowOnTop, arrowInset); },
         arrowOnTop ? "popoverBubble(top)" : "popoverBubble(bottom)");
@@ -150,5 +153,6 @@ ui::Shape popoverBubble(bool arrowOnTop, double arrowInset) {
 
 ui::View popoverPreview(const std::string& title, const std::string& message, std::optional<ui::Edge> arrowEdge,
                         PelyxPopoverAdaptation adaptation) {
-    return PopoverPreview{.title = title, .message = message, .arrowEdge = arrowEdge, .adaptation = adaptation};
+    return popover_preview::PopoverPreview{
+        .title = title, .message = message, .arrowEdge = arrowEdge, .adaptation = adaptation};
 }

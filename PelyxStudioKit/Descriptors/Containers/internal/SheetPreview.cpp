@@ -22,6 +22,7 @@
 
 #include <algorithm>
 
+namespace sheet_preview {
 namespace {
 
 // The filter form of both sheets.
@@ -177,13 +178,15 @@ bool hasDetent(const PelyxSheetConfiguration& configuration, PelyxSheetDetent::K
 }
 
 }  // namespace
+}  // namespace sheet_preview
 
 double drawnSheetFraction(const PelyxSheetConfiguration& configuration) {
+    using namespace sheet_preview;
     if (hasDetent(configuration, PelyxSheetDetent::Kind::medium)) return 0.6;
     if (hasDetent(configuration, PelyxSheetDetent::Kind::fraction)) return 0.5;
     return 0.78;
 }
 
 ui::View sheetPreview(const std::string& title, const PelyxSheetConfiguration& configuration) {
-    return SheetPreview{.title = title, .configuration = configuration};
+    return sheet_preview::SheetPreview{.title = title, .configuration = configuration};
 }

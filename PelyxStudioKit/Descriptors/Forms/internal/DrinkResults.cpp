@@ -12,6 +12,7 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 
+namespace drink_results {
 namespace {
 
 std::string searchForm(const std::string& text) {
@@ -42,6 +43,7 @@ ui::View drinkRow(const SampleDrink& drink, const ResolvedPelyxTheme& theme) {
 }
 
 }  // namespace
+}  // namespace drink_results
 
 const std::vector<SampleDrink>& sampleDrinks() {
     static const std::vector<SampleDrink> drinks{
@@ -54,6 +56,7 @@ const std::vector<SampleDrink>& sampleDrinks() {
 }
 
 std::vector<std::size_t> matchingDrinks(const std::string& query) {
+    using namespace drink_results;
     const std::string wanted = searchForm(query);
     std::vector<std::size_t> matching;
     for (std::size_t index = 0; index < sampleDrinks().size(); ++index) {
@@ -64,6 +67,7 @@ std::vector<std::size_t> matchingDrinks(const std::string& query) {
 }
 
 ui::View DrinkResults::body(ui::Context& cx) const {
+    using namespace drink_results;
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
     const std::vector<std::size_t> matching = matchingDrinks(query);
     const ui::View eyebrow =

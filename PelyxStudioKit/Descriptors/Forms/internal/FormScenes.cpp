@@ -13,6 +13,7 @@
 
 #include <vector>
 
+namespace form_scenes {
 namespace {
 
 constexpr double pageWidth = 420;
@@ -149,11 +150,16 @@ struct OTPScene : ui::Component<OTPScene> {
 };
 
 }  // namespace
+}  // namespace form_scenes
 
-ui::View textFieldScene(const ui::View& hero) { return TextFieldScene{.hero = hero}; }
+ui::View textFieldScene(const ui::View& hero) { return form_scenes::TextFieldScene{.hero = hero}; }
 
-ui::View secureFieldScene(const ui::View& hero) { return SecureFieldScene{.hero = hero}; }
+ui::View secureFieldScene(const ui::View& hero) { return form_scenes::SecureFieldScene{.hero = hero}; }
 
-ui::View textAreaScene(const ui::View& hero, double height) { return TextAreaScene{.hero = hero, .height = height}; }
+ui::View textAreaScene(const ui::View& hero, double height) {
+    return form_scenes::TextAreaScene{.hero = hero, .height = height};
+}
 
-ui::View otpScene(const ui::View& hero, bool hasError) { return OTPScene{.hero = hero, .hasError = hasError}; }
+ui::View otpScene(const ui::View& hero, bool hasError) {
+    return form_scenes::OTPScene{.hero = hero, .hasError = hasError};
+}

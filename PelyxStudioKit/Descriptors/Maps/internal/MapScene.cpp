@@ -7,11 +7,14 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 
+namespace map_scene {
 namespace {
 constexpr double maximumMapWidth = 520;
-}
+}  // namespace
+}  // namespace map_scene
 
 ui::View framedMap(const ui::View& map, const ResolvedPelyxTheme& theme, double height) {
+    using namespace map_scene;
     const ui::RoundedRectangle outline = theme.shape(&PelyxRadii::large);
     return map.frame({.maxWidth = maximumMapWidth})
         .frame(std::nullopt, height)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+namespace sample_waveforms {
 namespace {
 
 // Computed in double precision, stored as floats.
@@ -17,13 +18,16 @@ std::vector<float> swellingTone(int count, double frequency, double slow, double
 }
 
 }  // namespace
+}  // namespace sample_waveforms
 
 const PelyxWaveformData& SampleWaveforms::audioPlayer() {
+    using namespace sample_waveforms;
     static const PelyxWaveformData data(swellingTone(2400, 0.37, 61, 0.8, 170), 64, PelyxWaveformAggregation::peak);
     return data;
 }
 
 const std::vector<float>& SampleWaveforms::waveformSamples() {
+    using namespace sample_waveforms;
     static const std::vector<float> samples = swellingTone(4800, 0.21, 97, 1.3, 310);
     return samples;
 }

@@ -12,6 +12,7 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 
+namespace sidebar_host {
 namespace {
 
 struct SampleMessage {
@@ -81,6 +82,7 @@ struct MailboxDetail : ui::Component<MailboxDetail> {
 };
 
 }  // namespace
+}  // namespace sidebar_host
 
 std::optional<std::string> mailboxTitle(const std::vector<PelyxSidebarSection<std::string>>& sections,
                                         const std::optional<std::string>& selection) {
@@ -94,6 +96,7 @@ std::optional<std::string> mailboxTitle(const std::vector<PelyxSidebarSection<st
 }
 
 ui::View SidebarHost::body(ui::Context& cx) const {
+    using namespace sidebar_host;
     const auto selection = cx.state<std::optional<std::string>>("selection", initialSelection);
     typename PelyxSidebar<std::string>::Options options{.isSearchable = isSearchable};
     if (isSearchable && !prompt.empty()) options.searchPrompt = ui::LocalizedStringKey{prompt};

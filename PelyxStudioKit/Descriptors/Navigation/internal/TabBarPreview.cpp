@@ -20,6 +20,7 @@
 
 #include <cctype>
 
+namespace tab_bar_preview {
 namespace {
 
 using TabState = PelyxTabNavigationState<std::string, std::string>;
@@ -138,6 +139,7 @@ struct TabBarPreview : ui::Component<TabBarPreview> {
 };
 
 }  // namespace
+}  // namespace tab_bar_preview
 
 std::string tabTitle(const std::vector<PelyxTabItem<std::string>>& tabs, const std::string& id) {
     for (const PelyxTabItem<std::string>& tab : tabs) {
@@ -155,6 +157,6 @@ std::string tabTitle(const std::vector<PelyxTabItem<std::string>>& tabs, const s
 
 ui::View tabBarPreview(std::vector<PelyxTabItem<std::string>> tabs, PelyxTabBarMinimizeBehavior minimizeBehavior,
                        bool showsAccessory) {
-    return TabBarPreview{
+    return tab_bar_preview::TabBarPreview{
         .tabs = std::move(tabs), .minimizeBehavior = minimizeBehavior, .showsAccessory = showsAccessory};
 }

@@ -4,11 +4,14 @@
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/ShapeStyle.h"
 
+namespace scene_frame {
 namespace {
 constexpr double maximumSceneWidth = 460;
-}
+}  // namespace
+}  // namespace scene_frame
 
 ui::View framedScene(const ui::View& content, const ResolvedPelyxTheme& theme, const SceneFrameStyle& style) {
+    using namespace scene_frame;
     const ui::RoundedRectangle outline(style.cornerRadius, ui::RoundedCornerStyle::continuous);
     return content.frame({.maxWidth = maximumSceneWidth})
         .frame(std::nullopt, style.height)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+namespace selection_samples {
 namespace {
 
 int wholeNumber(double value) {
@@ -15,6 +16,7 @@ int wholeNumber(double value) {
 }
 
 }  // namespace
+}  // namespace selection_samples
 
 const std::vector<std::string>& SelectionSamples::plans() {
     static const std::vector<std::string> names{"Starter", "Team", "Business", "Enterprise", "Education", "Nonprofit"};
@@ -47,6 +49,7 @@ const std::vector<double>& SelectionSamples::ridershipChanges() {
 
 SelectionSamples::Options SelectionSamples::sampleOptions(const std::vector<std::string>& names, double count,
                                                           double selected) {
+    using namespace selection_samples;
     const auto shownCount = std::min(names.size(), static_cast<std::size_t>(std::max(1, wholeNumber(count))));
     Options options{
         .shown = std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(shownCount)),

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <optional>
 
+namespace selection_scenes {
 namespace {
 
 constexpr double sceneWidth = 420;
@@ -233,21 +234,23 @@ struct StepperScene : ui::Component<StepperScene> {
 };
 
 }  // namespace
+}  // namespace selection_scenes
 
-ui::View toggleScene(const ui::View& hero) { return ToggleScene{.hero = hero}; }
+ui::View toggleScene(const ui::View& hero) { return selection_scenes::ToggleScene{.hero = hero}; }
 
-ui::View sliderScene(const ui::View& hero) { return SliderScene{.hero = hero}; }
+ui::View sliderScene(const ui::View& hero) { return selection_scenes::SliderScene{.hero = hero}; }
 
 ui::View pickerScene(bool isMenu, const std::string& heroTitle, const ui::View& hero) {
-    return PickerScene{.isMenu = isMenu, .heroTitle = heroTitle, .hero = hero};
+    return selection_scenes::PickerScene{.isMenu = isMenu, .heroTitle = heroTitle, .hero = hero};
 }
 
 ui::View segmentedScene(int index, const std::string& period, const ui::View& hero,
                         const std::vector<long long>& totals, const std::vector<double>& changes) {
-    return SegmentedScene{.index = index, .period = period, .hero = hero, .totals = totals, .changes = changes};
+    return selection_scenes::SegmentedScene{
+        .index = index, .period = period, .hero = hero, .totals = totals, .changes = changes};
 }
 
-ui::View stepperScene(const ui::View& hero) { return StepperScene{.hero = hero}; }
+ui::View stepperScene(const ui::View& hero) { return selection_scenes::StepperScene{.hero = hero}; }
 
 double ridershipBarHeight(int index, int bar) {
     return std::abs(std::sin((index * 0.37 + 0.9) * (bar + 1))) * 0.6 + 0.35;
