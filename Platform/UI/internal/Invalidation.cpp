@@ -53,7 +53,7 @@ struct PropertyKeyHash {
 
 struct Observation {
     // Who read each property in their last update, and what each reader read.
-    std::unordered_map<PropertyKey, std::vector<Element*>, PropertyKeyHash> readers;
+    std::unordered_map<PropertyKey, std::unordered_set<Element*>, PropertyKeyHash> readers;
     std::unordered_map<const Element*, std::vector<PropertyKey>> reads;
     // Properties read where no element was updating.
     std::unordered_set<PropertyKey, PropertyKeyHash> readAnywhere;
@@ -72,7 +72,7 @@ void forget(Observation& state, const Element& element) {
     for (const PropertyKey& key : found->second) {
         const auto readers = state.readers.find(key);
         if (readers == state.readers.end()) continue;
-        std::erase(readers->second, &element);
+        readers->second.erase(const_cast<Element*>(&element));
         if (readers->second.empty()) state.readers.erase(readers);
     }
     state.reads.erase(found);
@@ -90,7 +90,7 @@ void propertyRead(const fnd::Observable& object, int property) {
     std::vector<PropertyKey>& read = state.reads[reader];
     if (std::find(read.begin(), read.end(), key) != read.end()) return;
     read.push_back(key);
-    state.readers[key].push_back(reader);
+    state.readers[key].insert(reader);
 }
 
 void propertyChanged(const fnd::Observable& object, int property) {
@@ -109,7 +109,7 @@ void propertyChanged(const fnd::Observable& object, int property) {
     }
     const auto found = state.readers.find(key);
     if (found == state.readers.end()) return;
-    for (Element* reader : std::vector<Element*>(found->second)) reader->markDirty();
+    for (Element* reader : std::vector<Element*>(found->second.begin(), found->second.end())) reader->markDirty();
 }
 
 }  // namespace
