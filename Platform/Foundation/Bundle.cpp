@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "Platform/Foundation/Files.h"
 #include "Platform/Foundation/Locale.h"
@@ -27,6 +30,9 @@ struct Bundle::State {
     std::mutex mutex;
     // Tables by file path; a null entry remembers that the file is absent.
     std::map<std::string, std::shared_ptr<const StringsTable>, std::less<>> tables;
+    // The localizations last worked out, and the preferred languages they were for: every text
+    // a view shows asks, and the languages seldom change.
+    std::optional<std::pair<std::vector<std::string>, std::vector<std::string>>> lastOrder;
 
     std::shared_ptr<const StringsTable> table(const std::string& filePath) {
         std::lock_guard lock(mutex);
@@ -105,6 +111,11 @@ const std::string& Bundle::resourcePath() const { return state_->path; }
 std::vector<std::string> Bundle::localizations() const { return state_->localizations; }
 
 std::vector<std::string> Bundle::preferredLocalizations() const {
+    std::vector<std::string> languages = Locale::preferredLanguages();
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->lastOrder && state_->lastOrder->first == languages) return state_->lastOrder->second;
+    }
     const auto& available = state_->localizations;
     std::vector<std::string> order;
     auto add = [&](const std::string& code) {
@@ -113,7 +124,7 @@ std::vector<std::string> Bundle::preferredLocalizations() const {
             order.push_back(code);
         }
     };
-    for (const auto& language : Locale::preferredLanguages()) {
+    for (const auto& language : languages) {
         Locale locale(language);
         std::string identifier = locale.identifier();
         std::string hyphenated = identifier;
@@ -124,6 +135,8 @@ std::vector<std::string> Bundle::preferredLocalizations() const {
         add(locale.languageCode());
     }
     add(developmentLocalization);
+    std::lock_guard lock(state_->mutex);
+    state_->lastOrder.emplace(std::move(languages), order);
     return order;
 }
 
