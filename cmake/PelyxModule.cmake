@@ -32,6 +32,15 @@ option(PELYX_UNITY "Compile each module's sources in batches (unity build)" ON)
 set(PELYX_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library")
 set(PELYX_UNITY_TEST_BATCH 6 CACHE STRING "Sources per unity batch of a test executable")
 
+# The longest a test program may run before CTest stops it as hung. The sanitizers slow a run
+# three to four times over: the studio's views and its walk through every screen then take ten
+# to fifteen minutes each.
+if(PELYX_SANITIZE)
+  set(PELYX_TEST_TIMEOUT 1800)
+else()
+  set(PELYX_TEST_TIMEOUT 600)
+endif()
+
 set(PELYX_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 
 function(pelyx_apply_common target)
@@ -239,7 +248,7 @@ function(pelyx_module name)
       pelyx_precompile_headers(${name}_tests TESTS ${_pic})
       pelyx_unity(${name}_tests ${PELYX_UNITY_TEST_BATCH})
       add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
-      set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+      set_tests_properties(${name} PROPERTIES TIMEOUT ${PELYX_TEST_TIMEOUT})
     endif()
   endif()
 endfunction()

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format
-  clang
+  clang lld
   qt6-base-dev libxkbcommon-dev libxkbcommon-x11-dev qt6-multimedia-dev gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
   qt6-positioning-dev libqt6positioning6-plugins marble-qt-data
   libicu-dev nlohmann-json3-dev libcmark-dev

@@ -509,20 +509,25 @@ private:
         const QTransform& transform = painter().transform();
         if (operation.paint.kind != ui::Paint::Kind::solid || !operation.style.isAntialiased ||
             transform.type() > QTransform::TxScale || operation.path.primitive() != ui::Path::Primitive::none ||
-            operation.path.elements().size() < fewestEdges || !PolygonFiller::canFill(operation.path)) {
+            operation.path.elements().size() < fewestEdges) {
+            return false;
+        }
+        const std::optional<QRectF> extent = PolygonFiller::extentOfLines(operation.path, transform);
+        if (!extent) {
             return false;
         }
         QImage& target = surface().image;
-        const QRect area = PolygonFiller::area(operation.path, transform, target.rect());
+        const QRect area = PolygonFiller::area(*extent, target.rect());
         // A clip that the outline stays inside (a chart's line within its plot) cuts nothing,
         // even where its edge falls within a pixel.
         if (!clips.isUnclipped(area.translated(surface().origin)) &&
-            !clips.holds(PolygonFiller::extent(operation.path, transform).translated(surface().origin))) {
+            !clips.holds(extent->translated(surface().origin))) {
             return false;
         }
         const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()),
                                                std::uint32_t(std::lround(painter().opacity() * 255)));
-        PolygonFiller::fill(target, operation.path, transform, operation.style.isEvenOdd, color, directBounds());
+        PolygonFiller::fill(target, operation.path, transform, *extent, operation.style.isEvenOdd, color,
+                            directBounds());
         return true;
     }
 
@@ -536,19 +541,22 @@ private:
         if (operation.paint.kind != ui::Paint::Kind::solid || !operation.style.dash.empty() ||
             transform.type() > QTransform::TxScale || transform.m11() != transform.m22() || !(width > 0) ||
             width > widestLine || operation.path.primitive() != ui::Path::Primitive::none ||
-            operation.path.elements().size() < fewestSegments || !PolygonFiller::canFill(operation.path)) {
+            operation.path.elements().size() < fewestSegments) {
+            return false;
+        }
+        const std::optional<QRectF> extent = PolygonFiller::extentOfLines(operation.path, transform);
+        if (!extent) {
             return false;
         }
         QImage& target = surface().image;
         const int reach = int(std::ceil(width));
-        const QRect area =
-            PolygonFiller::area(operation.path, transform, target.rect()).adjusted(-reach, -reach, reach, reach);
+        const QRect area = PolygonFiller::area(*extent, target.rect()).adjusted(-reach, -reach, reach, reach);
         if (!clips.isUnclipped(area.intersected(target.rect()).translated(surface().origin))) {
             return false;
         }
         const QRgb color = Compositing::scaled(qPremultiply(toQt(operation.paint.color).rgba()),
                                                std::uint32_t(std::lround(painter().opacity() * 255)));
-        PolygonFiller::strokeThin(target, operation.path, transform, width, color, directBounds());
+        PolygonFiller::strokeThin(target, operation.path, transform, *extent, width, color, directBounds());
         return true;
     }
 

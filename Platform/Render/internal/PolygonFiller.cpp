@@ -3,8 +3,8 @@
 #include "Platform/Render/internal/Compositing.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace render {
@@ -14,26 +14,82 @@ struct Edge {
     double x0, y0, x1, y1;
 };
 
-// The accumulation rows of one fill: `width` + 2 cells a row (an edge adds to the cell after
-// the one it ends in), and per row the first and last cell an edge touched. The cells are
-// kept zero between fills: blending zeroes the cells it read, so no fill clears them all.
+// The accumulation rows of one fill: at least `width` + 2 cells a row (an edge adds to the
+// cell after the one it ends in), in chunks of eight, and per row one bit for each chunk an
+// edge wrote into, so that blending skips the long untouched runs inside areas and between
+// them without reading them. The cells and bits are kept zero between fills: blending zeroes
+// what it read, so no fill clears them all.
 struct Accumulator {
+    static constexpr int chunkShift = 3;
+    static constexpr int chunkCells = 1 << chunkShift;
+
     int width = 0;
     int height = 0;
+    int stride = 0;  // cells a row
+    int words = 0;   // words of chunk bits a row
     std::vector<float> cells;
-    std::vector<int> first;
-    std::vector<int> last;
+    std::vector<std::uint64_t> touched;
 
     void reset(int w, int h) {
         width = w;
         height = h;
-        const std::size_t needed = std::size_t(w + 2) * std::size_t(h);
+        stride = (w + 2 + chunkCells - 1) / chunkCells * chunkCells;
+        words = (stride / chunkCells + 63) / 64;
+        const std::size_t needed = std::size_t(stride) * std::size_t(h);
         if (cells.size() < needed) cells.resize(needed, 0.0f);
-        first.assign(std::size_t(h), w + 2);
-        last.assign(std::size_t(h), -1);
+        const std::size_t neededWords = std::size_t(words) * std::size_t(h);
+        if (touched.size() < neededWords) touched.resize(neededWords, 0);
     }
 
-    float* row(int y) { return cells.data() + std::size_t(y) * std::size_t(width + 2); }
+    float* row(int y) { return cells.data() + std::size_t(y) * std::size_t(stride); }
+    std::uint64_t* bits(int y) { return touched.data() + std::size_t(y) * std::size_t(words); }
+
+    // Notes that cells `from` to `to` of row `y` hold something.
+    void mark(int y, int from, int to) {
+        std::uint64_t* b = bits(y);
+        for (int chunk = from >> chunkShift; chunk <= to >> chunkShift; ++chunk) b[chunk >> 6] |= 1ull << (chunk & 63);
+    }
+
+    void markOne(int y, int x) {
+        const int chunk = x >> chunkShift;
+        bits(y)[chunk >> 6] |= 1ull << (chunk & 63);
+    }
+
+    bool isTouched(int y) {
+        const std::uint64_t* b = bits(y);
+        return std::any_of(b, b + words, [](std::uint64_t word) { return word != 0; });
+    }
+
+    // The first cell of row `y` from `x` to `end` that holds something, or end + 1.
+    int nextTouched(int y, int x, int end) {
+        const float* cell = row(y);
+        const std::uint64_t* b = bits(y);
+        while (x <= end) {
+            int word = x >> chunkShift >> 6;
+            std::uint64_t pending = b[word] & (~0ull << ((x >> chunkShift) & 63));
+            while (pending == 0) {
+                if (++word >= words) return end + 1;
+                pending = b[word];
+            }
+            const int chunk = word * 64 + std::countr_zero(pending);
+            x = std::max(x, chunk << chunkShift);
+            const int chunkEnd = std::min(end, (chunk << chunkShift) + chunkCells - 1);
+            for (; x <= chunkEnd; ++x)
+                if (cell[x] != 0.0f) return x;
+        }
+        return end + 1;
+    }
+
+    // Zeroes what row `y` holds.
+    void clear(int y) {
+        float* cell = row(y);
+        std::uint64_t* b = bits(y);
+        for (int word = 0; word < words; ++word) {
+            for (std::uint64_t pending = b[word]; pending != 0; pending &= pending - 1)
+                std::fill_n(cell + ((word * 64 + std::countr_zero(pending)) << chunkShift), chunkCells, 0.0f);
+            b[word] = 0;
+        }
+    }
 
     // One edge within 0 ≤ x ≤ width: its signed area, row by row, shared between the cells
     // it crosses (positive downwards). Single precision is ample for a frame's coordinates.
@@ -67,8 +123,7 @@ struct Accumulator {
                 const float middle = 0.5f * (xTop + xBottom) - float(leftCell);
                 cell[leftCell] += d * (1 - middle);
                 cell[leftCell + 1] += d * middle;
-                first[y] = std::min(first[y], leftCell);
-                last[y] = std::max(last[y], leftCell + 1);
+                mark(y, leftCell, leftCell + 1);
                 continue;
             }
             // Across several cells: the area right of the edge in each, as a trapezoid.
@@ -89,8 +144,7 @@ struct Accumulator {
                 cell[rightCell - 1] += d * (1 - beforeLast - lastArea);
             }
             cell[rightCell] += d * lastArea;
-            first[y] = std::min(first[y], leftCell);
-            last[y] = std::max(last[y], rightCell);
+            mark(y, leftCell, rightCell);
         }
     }
 
@@ -205,70 +259,60 @@ void forEachPolyline(const ui::Path& path, const Mapping& map, PolylineAction&& 
 // the blend saturates, as a union of their areas does.
 class ThinLinePlotter {
 public:
-    ThinLinePlotter(Accumulator& cells, double width) : cells_(cells), half_(width / 2) {}
-
-    void plot(const std::vector<QPointF>& points) {
-        for (std::size_t i = 0; i + 1 < points.size(); ++i)
-            segment(points[i], points[i + 1], i == 0, i + 2 == points.size());
+    // Plots the segments of a polyline `half` the width to either side, its ends reaching half
+    // the width further.
+    static void plot(Accumulator& cells, const std::vector<QPointF>& points, double half) {
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            QPointF a = points[i], b = points[i + 1];
+            const double dx = b.x() - a.x();
+            const double dy = b.y() - a.y();
+            const double length = std::sqrt(dx * dx + dy * dy);
+            if (!(length > 0)) continue;
+            const QPointF reach(dx / length * half, dy / length * half);
+            if (i == 0) a -= reach;
+            if (i + 2 == points.size()) b += reach;
+            if (std::abs(dy) > std::abs(dx))
+                sweep<true>(cells, float(a.y()), float(a.x()), float(b.y()), float(b.x()),
+                            float(half * length / std::abs(dy)));
+            else
+                sweep<false>(cells, float(a.x()), float(a.y()), float(b.x()), float(b.y()),
+                             float(half * length / std::abs(dx)));
+        }
     }
 
 private:
-    void segment(QPointF a, QPointF b, bool isFirst, bool isLast) {
-        const double dx = b.x() - a.x();
-        const double dy = b.y() - a.y();
-        const double length = std::sqrt(dx * dx + dy * dy);
-        if (!(length > 0)) return;
-        const QPointF reach(dx / length * half_, dy / length * half_);
-        if (isFirst) a -= reach;
-        if (isLast) b += reach;
-        if (std::abs(dx) >= std::abs(dy))
-            sweep<false>(a.x(), a.y(), b.x(), b.y(), length / std::abs(dx));
-        else
-            sweep<true>(a.y(), a.x(), b.y(), b.x(), length / std::abs(dy));
-    }
-
-    // Along the major axis `p` (x, or y when `isSteep`), across the minor `q`; `stretch` is
-    // how much wider the line is across the major axis than across itself.
+    // Along the major axis `p` (x, or y when `isSteep`), across the minor `q`, `across` half the
+    // width measured across the major axis; in single precision, ample for a frame's coordinates.
     template <bool isSteep>
-    void sweep(double p0, double q0, double p1, double q1, double stretch) {
+    static void sweep(Accumulator& cells, float p0, float q0, float p1, float q1, float across) {
         if (p0 > p1) {
             std::swap(p0, p1);
             std::swap(q0, q1);
         }
-        const int majorCells = isSteep ? cells_.height : cells_.width;
-        const int minorCells = isSteep ? cells_.width : cells_.height;
-        const double slope = (q1 - q0) / (p1 - p0);
-        const double across = half_ * stretch;
+        const int majorCells = isSteep ? cells.height : cells.width;
+        const int minorCells = isSteep ? cells.width : cells.height;
+        const float slope = (q1 - q0) / (p1 - p0);
         const int first = std::max(0, int(std::floor(p0)));
         const int end = std::min(majorCells, int(std::ceil(p1)));
         for (int p = first; p < end; ++p) {
-            const double from = std::max(p0, double(p));
-            const double to = std::min(p1, double(p + 1));
-            const double share = to - from;
+            const float from = std::max(p0, float(p));
+            const float to = std::min(p1, float(p + 1));
+            const float share = to - from;
             if (share <= 0) continue;
-            const double middle = q0 + (0.5 * (from + to) - p0) * slope;
-            const double low = middle - across;
-            const double high = middle + across;
+            const float middle = q0 + (0.5f * (from + to) - p0) * slope;
+            const float low = middle - across;
+            const float high = middle + across;
             const int lowest = std::max(0, int(std::floor(low)));
             const int highest = std::min(minorCells - 1, int(std::floor(high)));
             for (int q = lowest; q <= highest; ++q) {
-                const float covered = float((std::min(high, double(q + 1)) - std::max(low, double(q))) * share);
-                if (isSteep)
-                    add(p, q, covered);
-                else
-                    add(q, p, covered);
+                const float covered = (std::min(high, float(q + 1)) - std::max(low, float(q))) * share;
+                const int y = isSteep ? p : q;
+                const int x = isSteep ? q : p;
+                cells.row(y)[x] += covered;
+                cells.markOne(y, x);
             }
         }
     }
-
-    void add(int y, int x, float covered) {
-        cells_.row(y)[x] += covered;
-        cells_.first[y] = std::min(cells_.first[y], x);
-        cells_.last[y] = std::max(cells_.last[y], x);
-    }
-
-    Accumulator& cells_;
-    double half_;
 };
 
 // What the cells hold: winding to sum along each row by one of the fill rules, or coverage.
@@ -282,25 +326,13 @@ float coverageOf(float winding, CellKind kind) {
     return part > 1 ? 2 - part : part;
 }
 
-// The first cell from `x` to `end` an edge left something in, or end + 1: several cells at a
-// time across the long untouched runs inside areas and between them.
-int nextTouched(const float* row, int x, int end) {
-    for (; x + 7 <= end; x += 8) {
-        std::uint32_t bits[8];
-        std::memcpy(bits, row + x, sizeof bits);
-        if ((bits[0] | bits[1] | bits[2] | bits[3] | bits[4] | bits[5] | bits[6] | bits[7]) != 0) break;
-    }
-    while (x <= end && row[x] == 0.0f) ++x;
-    return x;
-}
-
 // Sums each row's cells into coverage, lays the colour over the target by it, and zeroes
 // the cells again.
 template <CellKind kind>
 void blend(QImage& target, const QRect& drawn, Accumulator& cells, std::uint32_t color) {
     const bool isOpaque = (color >> 24) == 255;
     for (int y = 0; y < drawn.height(); ++y) {
-        if (cells.last[y] < 0) continue;
+        if (!cells.isTouched(y)) continue;
         auto* line = reinterpret_cast<std::uint32_t*>(target.scanLine(drawn.top() + y)) + drawn.left();
         float* row = cells.row(y);
         float winding = 0;
@@ -309,13 +341,13 @@ void blend(QImage& target, const QRect& drawn, Accumulator& cells, std::uint32_t
             winding += row[x];
             return coverageOf(winding, kind);
         };
-        const int end = std::min(cells.last[y], drawn.width() - 1);
-        int x = cells.first[y];
+        const int end = drawn.width() - 1;
+        int x = cells.nextTouched(y, 0, end);
         while (x <= end) {
             const float covered = coverageAt(x);
             // A run of whole winding ends at the next cell an edge touched.
             if (covered >= 0.999f && kind != CellKind::coverage) {
-                const int runEnd = nextTouched(row, x + 1, end);
+                const int runEnd = cells.nextTouched(y, x + 1, end);
                 if (isOpaque)
                     std::fill_n(line + x, runEnd - x, color);
                 else
@@ -326,30 +358,26 @@ void blend(QImage& target, const QRect& drawn, Accumulator& cells, std::uint32_t
             const auto factor = std::uint32_t(covered * 255 + 0.5f);
             if (factor == 0) {
                 // So is a run of no coverage (water between islands).
-                x = nextTouched(row, x + 1, end);
+                x = cells.nextTouched(y, x + 1, end);
                 continue;
             }
             line[x] = Compositing::over(Compositing::scaled(color, factor), line[x]);
             ++x;
         }
-        std::fill(row + cells.first[y], row + cells.last[y] + 1, 0.0f);
+        cells.clear(y);
     }
 }
 
 }  // namespace
 
-bool PolygonFiller::canFill(const ui::Path& path) {
+std::optional<QRectF> PolygonFiller::extentOfLines(const ui::Path& path, const QTransform& transform) {
     using Kind = ui::Path::Element::Kind;
-    return std::all_of(path.elements().begin(), path.elements().end(),
-                       [](const ui::Path::Element& e) { return e.kind != Kind::quad && e.kind != Kind::cubic; });
-}
-
-QRectF PolygonFiller::extent(const ui::Path& path, const QTransform& transform) {
-    if (path.elements().empty()) return {};
+    if (path.elements().empty()) return QRectF();
     double left = path.elements().front().points[0].x, right = left;
     double top = path.elements().front().points[0].y, bottom = top;
     for (const ui::Path::Element& element : path.elements()) {
-        if (element.kind == ui::Path::Element::Kind::close) continue;
+        if (element.kind == Kind::quad || element.kind == Kind::cubic) return std::nullopt;
+        if (element.kind == Kind::close) continue;
         const ui::Point& p = element.points[0];
         left = std::min(left, p.x);
         right = std::max(right, p.x);
@@ -359,14 +387,14 @@ QRectF PolygonFiller::extent(const ui::Path& path, const QTransform& transform) 
     return transform.mapRect(QRectF(left, top, right - left, bottom - top));
 }
 
-QRect PolygonFiller::area(const ui::Path& path, const QTransform& transform, const QRect& bounds) {
-    if (path.elements().empty()) return {};
-    return extent(path, transform).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(bounds);
+QRect PolygonFiller::area(const QRectF& extent, const QRect& bounds) {
+    if (extent.isNull()) return {};
+    return extent.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(bounds);
 }
 
-void PolygonFiller::fill(QImage& target, const ui::Path& path, const QTransform& transform, bool isEvenOdd,
-                         std::uint32_t color, const QRect& bounds) {
-    const QRect drawn = area(path, transform, bounds.intersected(target.rect()));
+void PolygonFiller::fill(QImage& target, const ui::Path& path, const QTransform& transform, const QRectF& extent,
+                         bool isEvenOdd, std::uint32_t color, const QRect& bounds) {
+    const QRect drawn = area(extent, bounds.intersected(target.rect()));
     if (drawn.isEmpty() || color == 0) return;
     Accumulator& cells = accumulator();
     cells.reset(drawn.width(), drawn.height());
@@ -378,18 +406,19 @@ void PolygonFiller::fill(QImage& target, const ui::Path& path, const QTransform&
         blend<CellKind::nonZero>(target, drawn, cells, color);
 }
 
-void PolygonFiller::strokeThin(QImage& target, const ui::Path& path, const QTransform& transform, double width,
-                               std::uint32_t color, const QRect& bounds) {
+void PolygonFiller::strokeThin(QImage& target, const ui::Path& path, const QTransform& transform, const QRectF& extent,
+                               double width, std::uint32_t color, const QRect& bounds) {
     const int reach = int(std::ceil(width));
-    const QRect drawn = area(path, transform, bounds.intersected(target.rect()).adjusted(-reach, -reach, reach, reach))
+    const QRect drawn = area(extent, bounds.intersected(target.rect()).adjusted(-reach, -reach, reach, reach))
                             .adjusted(-reach, -reach, reach, reach)
                             .intersected(bounds.intersected(target.rect()));
     if (drawn.isEmpty() || color == 0 || !(width > 0)) return;
     Accumulator& cells = accumulator();
     cells.reset(drawn.width(), drawn.height());
     const Mapping toCells(transform * QTransform::fromTranslate(-drawn.left(), -drawn.top()));
-    ThinLinePlotter plotter(cells, width);
-    forEachPolyline(path, toCells, [&plotter](const std::vector<QPointF>& points) { plotter.plot(points); });
+    forEachPolyline(path, toCells, [&cells, width](const std::vector<QPointF>& points) {
+        ThinLinePlotter::plot(cells, points, width / 2);
+    });
     blend<CellKind::coverage>(target, drawn, cells, color);
 }
 

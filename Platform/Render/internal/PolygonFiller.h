@@ -7,6 +7,7 @@
 #include <QTransform>
 
 #include <cstdint>
+#include <optional>
 
 namespace render {
 
@@ -18,25 +19,25 @@ namespace render {
 /// them. Main thread only (one accumulation buffer is kept between calls).
 class PolygonFiller {
 public:
-    /// Whether `path` is lines only (no curves), and so can be filled here.
-    static bool canFill(const ui::Path& path);
-
-    /// The box `path` mapped by `transform` spans, in exact pixel coordinates.
-    static QRectF extent(const ui::Path& path, const QTransform& transform);
-    /// The pixels `path` mapped by `transform` reaches, within `bounds`.
-    static QRect area(const ui::Path& path, const QTransform& transform, const QRect& bounds);
+    /// The box `path` mapped by `transform` spans, in exact pixel coordinates, when it is lines
+    /// only (no curves) and so can be filled here; found in one walk over its points, which
+    /// the fills below take rather than walk them again.
+    static std::optional<QRectF> extentOfLines(const ui::Path& path, const QTransform& transform);
+    /// The pixels an outline spanning `extent` reaches, within `bounds`.
+    static QRect area(const QRectF& extent, const QRect& bounds);
 
     /// Fills `path`, mapped by `transform` (a scale and a translation, no rotation) into
     /// pixels of `target` (premultiplied ARGB32), with `color` (premultiplied), over what is
-    /// there, touching only pixels inside `bounds`.
-    static void fill(QImage& target, const ui::Path& path, const QTransform& transform, bool isEvenOdd,
-                     std::uint32_t color, const QRect& bounds);
+    /// there, touching only pixels inside `bounds`. `extent` is what extentOfLines gives.
+    static void fill(QImage& target, const ui::Path& path, const QTransform& transform, const QRectF& extent,
+                     bool isEvenOdd, std::uint32_t color, const QRect& bounds);
 
-    /// Strokes the lines of `path` `width` pixels wide in the same way: each segment becomes a
-    /// rectangle reaching half the width past its ends, so joins and caps are square-ish, which
-    /// no one tells from round ones on lines a few pixels wide (a map's rivers and borders).
-    static void strokeThin(QImage& target, const ui::Path& path, const QTransform& transform, double width,
-                           std::uint32_t color, const QRect& bounds);
+    /// Strokes the lines of `path` `width` pixels wide in the same way, as coverage swept
+    /// along each segment, its ends reaching half the width past the path's ends: joins and
+    /// caps are square-ish, which no one tells from round ones on lines a few pixels wide (a
+    /// map's rivers and borders).
+    static void strokeThin(QImage& target, const ui::Path& path, const QTransform& transform, const QRectF& extent,
+                           double width, std::uint32_t color, const QRect& bounds);
 };
 
 }  // namespace render

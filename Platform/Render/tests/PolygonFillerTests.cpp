@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -69,10 +70,11 @@ class PolygonFillerFill : public ::testing::TestWithParam<FillCase> {};
 TEST_P(PolygonFillerFill, LooksAsThePainterFillsIt) {
     const FillCase& fill = GetParam();
     const ui::Path path = fill.make();
-    ASSERT_TRUE(render::PolygonFiller::canFill(path));
+    const std::optional<QRectF> extent = render::PolygonFiller::extentOfLines(path, fill.transform);
+    ASSERT_TRUE(extent);
     QImage byHand = blank();
     const QColor color(40, 110, 200, 220);
-    render::PolygonFiller::fill(byHand, path, fill.transform, fill.isEvenOdd, qPremultiply(color.rgba()),
+    render::PolygonFiller::fill(byHand, path, fill.transform, *extent, fill.isEvenOdd, qPremultiply(color.rgba()),
                                 byHand.rect());
     QImage byPainter = blank();
     {
@@ -86,7 +88,8 @@ TEST_P(PolygonFillerFill, LooksAsThePainterFillsIt) {
     EXPECT_LT(d.mean, 0.6) << fill.name;
     // The same again, into a target that already has the fill: the kept cells were all cleared.
     QImage twice = blank();
-    render::PolygonFiller::fill(twice, path, fill.transform, fill.isEvenOdd, qPremultiply(color.rgba()), twice.rect());
+    render::PolygonFiller::fill(twice, path, fill.transform, *extent, fill.isEvenOdd, qPremultiply(color.rgba()),
+                                twice.rect());
     EXPECT_EQ(twice, byHand);
 }
 
@@ -166,7 +169,8 @@ TEST(PolygonFiller, StrokesThinLinesAsThePainterDoes) {
     path.lineTo({150, 15});
     const QColor color(30, 120, 190);
     QImage byHand = blank();
-    render::PolygonFiller::strokeThin(byHand, path, {}, 1.5, qPremultiply(color.rgba()), byHand.rect());
+    render::PolygonFiller::strokeThin(byHand, path, {}, *render::PolygonFiller::extentOfLines(path, {}), 1.5,
+                                      qPremultiply(color.rgba()), byHand.rect());
     QImage byPainter = blank();
     {
         QPainter painter(&byPainter);
@@ -184,7 +188,8 @@ TEST(PolygonFiller, TouchesNothingOutsideItsBounds) {
     addWave(path, 80, 60, 70, 100, true);
     QImage image = blank();
     const QImage before = image;
-    render::PolygonFiller::fill(image, path, {}, false, qPremultiply(QColor(Qt::red).rgba()), QRect(40, 30, 20, 20));
+    render::PolygonFiller::fill(image, path, {}, *render::PolygonFiller::extentOfLines(path, {}), false,
+                                qPremultiply(QColor(Qt::red).rgba()), QRect(40, 30, 20, 20));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (!QRect(40, 30, 20, 20).contains(x, y))
