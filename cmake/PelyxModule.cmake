@@ -202,7 +202,21 @@ function(pelyx_module name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${PM_DEPENDS} PRIVATE ${PM_PRIVATE_DEPENDS})
     pelyx_apply_common(${name})
-    pelyx_unity(${name} ${PELYX_UNITY_BATCH})
+    # Modules sharing a folder cut its sources where one module would not, and a module of
+    # 9 or 10 files would compile its last one or two as a batch of their own, parsing and
+    # optimising the headers they share once more: their sources are spread over the nearest
+    # whole number of batches instead, so the folder compiles in as many batches as one module
+    # would need.
+    set(_batch ${PELYX_UNITY_BATCH})
+    if(PM_FOLDERS)
+      list(LENGTH _sources _count)
+      math(EXPR _batches "(${_count} + ${PELYX_UNITY_BATCH} / 2) / ${PELYX_UNITY_BATCH}")
+      if(_batches LESS 1)
+        set(_batches 1)
+      endif()
+      math(EXPR _batch "(${_count} + ${_batches} - 1) / ${_batches}")
+    endif()
+    pelyx_unity(${name} ${_batch})
     # The view layer's targets (ui, ui_core, ui_controls...) and every module built on one
     # precompile the view layer's common headers too.
     set(_kind STD)

@@ -51,20 +51,24 @@ StudioModel::StudioModel(ComponentCatalog catalog, StudioLaunchOptions launch)
     setPreview(std::move(configured));
 }
 
-void StudioModel::setSection(StudioSection section) { setProperty(currentSection, std::move(section)); }
-
-void StudioModel::setSelectedComponentID(std::optional<std::string> componentID) {
-    setProperty(selectedComponent, std::move(componentID));
+void StudioModel::setSection(StudioSection section) {
+    setProperty(Property::section, currentSection, std::move(section));
 }
 
-void StudioModel::setFilter(CatalogFilter filter) { setProperty(catalogFilter, std::move(filter)); }
+void StudioModel::setSelectedComponentID(std::optional<std::string> componentID) {
+    setProperty(Property::selectedComponent, selectedComponent, std::move(componentID));
+}
 
-void StudioModel::setPreview(PreviewConfiguration preview) { setProperty(previewConfiguration, std::move(preview)); }
+void StudioModel::setFilter(CatalogFilter filter) { setProperty(Property::filter, catalogFilter, std::move(filter)); }
+
+void StudioModel::setPreview(PreviewConfiguration preview) {
+    setProperty(Property::preview, previewConfiguration, std::move(preview));
+}
 
 StudioModel::~StudioModel() { savePlaygroundNow(); }
 
 void StudioModel::setPlayground(PlaygroundDocument document) {
-    if (!setProperty(playgroundDocument, std::move(document)) || pendingPlaygroundSave) return;
+    if (!setProperty(Property::playground, playgroundDocument, std::move(document)) || pendingPlaygroundSave) return;
     // Writing and syncing the file on every step of a drag would cost more than the frame.
     pendingPlaygroundSave = std::make_shared<StudioModel*>(this);
     fnd::MainActor::shared().post([pending = std::weak_ptr<StudioModel*>(pendingPlaygroundSave)] {
@@ -95,14 +99,18 @@ void StudioModel::modifyPlayground(const std::function<void(PlaygroundDocument&)
     setPlayground(std::move(copy));
 }
 
-void StudioModel::setSelectedNodeID(std::optional<fnd::Uuid> nodeID) { setProperty(selectedNode, std::move(nodeID)); }
+void StudioModel::setSelectedNodeID(std::optional<fnd::Uuid> nodeID) {
+    setProperty(Property::selectedNode, selectedNode, std::move(nodeID));
+}
 
 PelyxTheme StudioModel::resolvedTheme() const {
+    noteRead(Property::preview);
     const auto found = themeStore->theme(previewConfiguration.themeID);
     return previewConfiguration.applyingDensity(found ? *found : PelyxTheme::system());
 }
 
 std::vector<ComponentDescriptor> StudioModel::filteredDescriptors() const {
+    noteRead(Property::filter);
     const auto& ids = favoritesStore->componentIDs();
     return componentCatalog.filtered(catalogFilter, std::set<std::string, std::less<>>(ids.begin(), ids.end()));
 }

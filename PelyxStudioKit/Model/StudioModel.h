@@ -47,15 +47,30 @@ public:
     const StudioLaunchOptions& launch() const { return launchOptions; }
     const AtomicFileStore& playgroundStore() const { return playgroundFile; }
 
-    StudioSection section() const { return currentSection; }
+    StudioSection section() const {
+        noteRead(Property::section);
+        return currentSection;
+    }
     void setSection(StudioSection section);
-    const std::optional<std::string>& selectedComponentID() const { return selectedComponent; }
+    const std::optional<std::string>& selectedComponentID() const {
+        noteRead(Property::selectedComponent);
+        return selectedComponent;
+    }
     void setSelectedComponentID(std::optional<std::string> componentID);
-    const CatalogFilter& filter() const { return catalogFilter; }
+    const CatalogFilter& filter() const {
+        noteRead(Property::filter);
+        return catalogFilter;
+    }
     void setFilter(CatalogFilter filter);
-    const PreviewConfiguration& preview() const { return previewConfiguration; }
+    const PreviewConfiguration& preview() const {
+        noteRead(Property::preview);
+        return previewConfiguration;
+    }
     void setPreview(PreviewConfiguration preview);
-    const PlaygroundDocument& playground() const { return playgroundDocument; }
+    const PlaygroundDocument& playground() const {
+        noteRead(Property::playground);
+        return playgroundDocument;
+    }
     // Sets the document and, when it differs from the current one, schedules its save for the
     // end of this turn of the main loop (keeping the previous file as its backup); a failed
     // save keeps the document in memory, raises the notice below, and the next change tries
@@ -70,7 +85,10 @@ public:
     // dismissal hides both.
     bool showsSaveFailureNotice() const;
     void dismissSaveFailureNotice();
-    const std::optional<fnd::Uuid>& selectedNodeID() const { return selectedNode; }
+    const std::optional<fnd::Uuid>& selectedNodeID() const {
+        noteRead(Property::selectedNode);
+        return selectedNode;
+    }
     void setSelectedNodeID(std::optional<fnd::Uuid> nodeID);
 
     // The theme every preview uses: the preview theme as the theme store finds it, else the
@@ -91,6 +109,12 @@ public:
     void loadTemplate(PlaygroundTemplate template_);
 
 private:
+    // What a change touches, so that only the views reading it evaluate again (a change of the
+    // save failure notice, or of a theme named by a link, reaches every view).
+    struct Property {
+        enum : int { section, selectedComponent, filter, preview, playground, selectedNode };
+    };
+
     ComponentCatalog componentCatalog;
     std::shared_ptr<ThemeStore> themeStore;
     std::shared_ptr<FavoritesStore> favoritesStore;

@@ -10,6 +10,7 @@
 #include "Platform/UI/Extension/RenderContext.h"
 #include "Platform/UI/Extension/StackLayout.h"
 #include "Platform/UI/internal/Animator.h"
+#include "Platform/UI/internal/Invalidation.h"
 #include "Platform/UI/internal/StackElement.h"
 #include "Platform/UI/internal/WindowState.h"
 
@@ -54,7 +55,10 @@ void Element::refreshDirtyDescendants(Evaluation& evaluation) {
             Element* const outerBoundary = childWindow ? childWindow->layoutBoundary : nullptr;
             if (childWindow) childWindow->layoutBoundary = child->isTransparent() ? child->layoutParent() : child.get();
             child->setNeedsLayout();
-            child->update(evaluation);
+            {
+                const ObservationScope reads(child.get());
+                child->update(evaluation);
+            }
             if (childWindow) childWindow->layoutBoundary = outerBoundary;
         } else if (child->hasDirtyDescendant) {
             child->hasDirtyDescendant = false;
@@ -117,6 +121,7 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
         existing->hasDirtyDescendant = false;
         existing->isNew = false;
         existing->setNeedsLayout();
+        const ObservationScope reads(existing.get());
         existing->update(evaluation);
         return existing;
     }
@@ -129,7 +134,10 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
     element->setNeedsLayout();
     evaluation.statistics().elementsCreated++;
     evaluation.window.structureGeneration++;
-    element->update(evaluation);
+    {
+        const ObservationScope reads(element.get());
+        element->update(evaluation);
+    }
     element->isNew = false;
     beginInsertion(*element, evaluation);
     return element;

@@ -8,6 +8,8 @@
 
 namespace ui::detail {
 
+class Element;
+
 // The transaction in force for changes made right now (no animation outside withAnimation).
 const Transaction& currentTransaction();
 
@@ -21,5 +23,25 @@ public:
 
 // An observed model changed: every window re-evaluates (the observables' change handler).
 void invalidateAllWindows();
+
+// Observation of models that say which property a getter reads and a change touches (see
+// fnd::Observable): while an element updates, what it reads is its own, and a change of a
+// property evaluates again the elements that read it. A property read while a window lays out
+// or draws, where no element is updating, is read there for good: its changes evaluate every
+// window again whole, as do changes notified without a property.
+void installPropertyObservation();
+
+// Reads from now until the scope ends are `reader`'s (its reads from its last update are
+// forgotten); a null reader stands for a window laying out or drawing.
+class ObservationScope {
+public:
+    explicit ObservationScope(Element* reader);
+    ~ObservationScope();
+    ObservationScope(const ObservationScope&) = delete;
+    ObservationScope& operator=(const ObservationScope&) = delete;
+};
+
+// The element is going: it reads nothing any more.
+void forgetReads(const Element& element);
 
 }  // namespace ui::detail

@@ -50,6 +50,7 @@ WindowState::WindowState(View root, std::shared_ptr<TextEngine> engine, WindowSe
     pointer = std::make_unique<PointerInput>(*this);
     keyboard = std::make_unique<KeyboardInput>(*this);
     fnd::Observable::setChangeHandler(&invalidateAllWindows);
+    installPropertyObservation();
     liveWindows().push_back(this);
 }
 
@@ -69,6 +70,7 @@ void WindowState::forget(Element& element) {
             (*records)[element.recordIndex].element = nullptr;
     elementNodes_.erase(&element);
     std::erase(layoutsInPlace, &element);
+    forgetReads(element);
     if (layoutBoundary == &element) layoutBoundary = nullptr;
     std::erase_if(presentations, [&](PresentationElement* p) { return static_cast<Element*>(p) == &element; });
     if (pointer) pointer->forget(element);
@@ -183,6 +185,7 @@ void WindowState::evaluate(Evaluation& evaluation) {
         root->node = std::make_shared<RootNode>();
         root->window = this;
         root->environment = rootEnvironment;
+        const ObservationScope reads(root.get());
         root->update(evaluation);
         root->isNew = false;
         return;
@@ -193,6 +196,7 @@ void WindowState::evaluate(Evaluation& evaluation) {
     if (evaluation.isFullUpdate || isEnvironmentChanged || root->isDirty) {
         root->isDirty = false;
         root->hasDirtyDescendant = false;
+        const ObservationScope reads(root.get());
         root->update(evaluation);
     } else if (root->hasDirtyDescendant) {
         root->hasDirtyDescendant = false;
@@ -217,6 +221,7 @@ void WindowState::layoutInPlace(Evaluation& evaluation) {
 }
 
 void WindowState::layout(Evaluation& evaluation) {
+    const ObservationScope reads(nullptr);
     layoutInPlace(evaluation);
     LayoutPass pass(*this, evaluation, *textEngine, ++layoutPassCount);
     statistics.layoutPasses++;
@@ -280,6 +285,7 @@ void WindowState::update() {
 }
 
 void WindowState::render() {
+    const ObservationScope reads(nullptr);
     DisplayList list;
     list.operations.reserve(displayList.operations.size());
     const RenderOutput previous =
