@@ -34,9 +34,9 @@ set(PELYX_UNITY_TEST_BATCH 6 CACHE STRING "Sources per unity batch of a test exe
 
 # The longest a test program may run before CTest stops it as hung. The sanitizers slow a run
 # three to four times over: the studio's views and its walk through every screen then take ten
-# to fifteen minutes each.
+# to fifteen minutes each, and twice that on a machine busy with other builds.
 if(PELYX_SANITIZE)
-  set(PELYX_TEST_TIMEOUT 1800)
+  set(PELYX_TEST_TIMEOUT 3600)
 else()
   set(PELYX_TEST_TIMEOUT 600)
 endif()
