@@ -79,10 +79,18 @@ ui::View componentOrGallery(const Model& model) {
         .id(ui::AnyHashable(descriptor->id()));
 }
 
+// The selected component's screen, or the gallery: it reads the selection itself, so a new
+// selection evaluates this column again, not the window's columns.
+struct SelectedComponentColumn : ui::Component<SelectedComponentColumn> {
+    Model model;
+    ui::View body(ui::Context&) const { return componentOrGallery(model); }
+    bool operator==(const SelectedComponentColumn&) const = default;
+};
+
 ui::View detailColumn(const Model& model) {
     switch (model->section()) {
         case StudioSection::catalog:
-        case StudioSection::favorites: return ui::NavigationStack(componentOrGallery(model));
+        case StudioSection::favorites: return ui::NavigationStack(SelectedComponentColumn{.model = model});
         case StudioSection::playground:
             return ui::NavigationStack(PlaygroundView{.model = model, .part = PlaygroundView::Part::workspace});
         case StudioSection::home: return ui::NavigationStack(HomeView{.model = model});

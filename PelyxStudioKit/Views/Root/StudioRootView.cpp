@@ -26,10 +26,11 @@ void applyLanguage(const std::string& language) {
 // A window started for capture shows its component alone (when the catalogue has it), else the
 // tabs at compact width and the three columns otherwise.
 ui::View windowContent(const std::shared_ptr<StudioModel>& model, ui::Context& cx) {
-    const auto& selected = model->selectedComponentID();
-    if (model->launch().captureOnly && selected)
-        if (const auto descriptor = model->catalog().descriptor(*selected))
-            return CaptureView{.model = model, .descriptor = *descriptor};
+    // Only a capture reads the selection here: any other window is not built again whole for it.
+    if (model->launch().captureOnly)
+        if (const auto& selected = model->selectedComponentID())
+            if (const auto descriptor = model->catalog().descriptor(*selected))
+                return CaptureView{.model = model, .descriptor = *descriptor};
     if (cx.environment().get<ui::HorizontalSizeClassKey>() == ui::UserInterfaceSizeClass::compact)
         return CompactRoot{.model = model};
     return RegularRoot{.model = model};
