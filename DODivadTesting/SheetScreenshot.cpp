@@ -22,18 +22,15 @@ std::string shotName(const ::testing::TestParamInfo<SheetShot>& shot) {
     return name;
 }
 
-void expectSheetDrawn(ui::View sheet, const std::string& area, const SheetShot& shot, ui::Size size,
-                      SheetChecks checks) {
+void expectSheetDrawn(ui::View sheet, const std::string& area, const SheetShot& shot, ui::Size size) {
     Conditions conditions = shot.conditions;
     conditions.windowSize = size;
     const std::string path = render::screenshotPath(area, shot.name, build::binaryFolder());
     ui::TestHost host(placed(std::move(sheet), conditions), render::withQtText(options(conditions)));
     ASSERT_TRUE(render::capture(host, path).ok()) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10'000u) << "a sheet of components is not a blank picture";
-    if (checks.hasGlass)
-        EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(),
-                  conditions.reduceTransparency.value_or(false))
-            << "glass shows unless transparency is reduced";
+    EXPECT_EQ(host.displayList().all<ui::display::GlassRegion>().empty(), conditions.reduceTransparency.value_or(false))
+        << "glass shows unless transparency is reduced";
 }
 
 }  // namespace kit_test

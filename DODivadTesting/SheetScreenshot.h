@@ -30,15 +30,9 @@ std::vector<SheetShot> sheetShots(const std::string& prefix);
 /// A test name for `shot` (its name without dashes, as test names allow).
 std::string shotName(const ::testing::TestParamInfo<SheetShot>& shot);
 
-struct SheetChecks {
-    /// False for a sheet without glass, whose opaque form draws the same.
-    bool hasGlass = true;
-};
-
 /// Draws `sheet` in `shot`'s conditions in a window of `size` to
 /// <build folder>/screenshots/<area>/<shot name>.png, and expects a picture that is not blank
 /// and glass exactly when transparency is not reduced.
-void expectSheetDrawn(ui::View sheet, const std::string& area, const SheetShot& shot, ui::Size size,
-                      SheetChecks checks = {});
+void expectSheetDrawn(ui::View sheet, const std::string& area, const SheetShot& shot, ui::Size size);
 
 }  // namespace kit_test
