@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,9 +91,17 @@ struct Include {
     std::string included;
 };
 
+// The Platform/UI path a source line includes, quoted or in angle brackets (both resolve through
+// the same include path, so either can breach a layer); nothing for any other line.
+std::optional<std::string> viewLayerInclude(const std::string& line) {
+    static const std::regex include(R"re(^\s*#\s*include\s*(?:"Platform/UI/([^"]+)"|<Platform/UI/([^>]+)>))re");
+    std::smatch match;
+    if (!std::regex_search(line, match, include)) return std::nullopt;
+    return match[1].matched ? match[1].str() : match[2].str();
+}
+
 std::vector<Include> viewLayerIncludes() {
     const std::filesystem::path root = std::filesystem::path(build::sourceFolder()) / "Platform" / "UI";
-    const std::regex include(R"re(^\s*#\s*include\s+"Platform/UI/([^"]+)")re");
     std::vector<Include> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const auto extension = entry.path().extension();
@@ -101,9 +110,8 @@ std::vector<Include> viewLayerIncludes() {
         if (file.starts_with("tests/") || file.find("/tests/") != std::string::npos) continue;
         std::ifstream stream(entry.path());
         std::string line;
-        std::smatch match;
         while (std::getline(stream, line)) {
-            if (std::regex_search(line, match, include)) found.push_back({file, match[1].str()});
+            if (auto included = viewLayerInclude(line)) found.push_back({file, std::move(*included)});
         }
     }
     std::sort(found.begin(), found.end(), [](const Include& a, const Include& b) {
@@ -148,6 +156,26 @@ TEST(LayerIncludeTests, TheRuleSeesEachKindOfBreach) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(breach(c.file, c.included).empty(), c.allowed) << c.file << " -> " << c.included;
+    }
+}
+
+TEST(LayerIncludeTests, BothSpellingsOfAnIncludeAreRead) {
+    struct Case {
+        const char* line;
+        std::optional<std::string> included;
+    };
+    const Case cases[] = {
+        {R"(#include "Platform/UI/Controls/Toggle.h")", "Controls/Toggle.h"},
+        {"#include <Platform/UI/Controls/Toggle.h>", "Controls/Toggle.h"},
+        {"  #  include <Platform/UI/internal/WindowState.h>  // why", "internal/WindowState.h"},
+        {R"(#include"Platform/UI/UI.h")", "UI.h"},
+        {"#include <Platform/Foundation/Locale.h>", std::nullopt},
+        {"#include <vector>", std::nullopt},
+        {R"(// #include "Platform/UI/UI.h")", std::nullopt},
+        {R"(#include "Platform/UI/Controls/Toggle.h>)", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(viewLayerInclude(c.line), c.included) << c.line;
     }
 }
 
