@@ -132,11 +132,14 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
     if (event.key == KeyEquivalent::tab && (event.modifiers.isEmpty() || event.modifiers == EventModifiers::shift))
         return moveFocus(event.modifiers.contains(EventModifiers::shift));
     if (event.modifiers.isEmpty() || event.modifiers == EventModifiers::shift) {
+        // A command stands for a press, as a button does: the repeats of its held key are still
+        // its own (taken, so they reach nothing beneath) but act on nothing. A held Return
+        // submits a form once, and a held Delete removes one row, not one per repeat.
         auto runCommand = [&](CommandData::Kind kind) {
             for (Element* e : chain)
                 if (auto* command = elementAs<CommandElement>(e);
                     command && command->data().kind == kind && command->data().action) {
-                    command->data().action();
+                    if (!isRepeat) command->data().action();
                     return true;
                 }
             return false;
@@ -162,7 +165,7 @@ bool KeyboardInput::handleKey(const KeyEvent& event) {
             for (Element* e : chain)
                 if (auto* command = elementAs<CommandElement>(e);
                     command && command->data().kind == CommandData::Kind::submit && command->data().action) {
-                    command->data().action();
+                    if (!isRepeat) command->data().action();
                     submitted = true;
                 }
             if (submitted) return true;

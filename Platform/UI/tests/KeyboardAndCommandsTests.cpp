@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/KeyboardShortcutsEnabledKey.h"
 #include "Platform/UI/Presentations/Sheet.h"
@@ -210,6 +214,58 @@ TEST(ShortcutTests, AHeldKeyPressesAButtonOnceButRepeatsMovesAndCommands) {
     focused.holdKey(ui::KeyEquivalent::space, M::none, 3);
     focused.holdKey(ui::KeyEquivalent::return_, M::none, 3);
     EXPECT_EQ(runs, 2) << "a focused button is pressed once per press of Space or Return";
+}
+
+TEST(FocusTests, AHeldReturnSubmitsOncePerPressInEveryKindOfField) {
+    struct Case {
+        const char* what;
+        std::function<ui::View(ui::Binding<std::string>)> field;
+    };
+    const Case cases[] = {
+        {"a text field", [](auto text) { return ui::View(ui::TextField("Field", text)); }},
+        {"a secure field", [](auto text) { return ui::View(ui::SecureField("Field", text)); }},
+        {"a vertical field",
+         [](auto text) { return ui::View(ui::TextField("Field", text, {.axis = ui::Axis::vertical})); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> log;
+        uitest::BoundValue<std::string> text{"draft"};
+        ui::TestHost host(ui::VStack({c.field(text.binding())
+                                          .accessibilityIdentifier("field")
+                                          .onSubmit([&] { log.push_back("field"); })})
+                              .onSubmit([&] { log.push_back("screen"); }),
+                          {.size = {300, 120}});
+        host.find(ui::byId("field")).focus();
+        host.holdKey(ui::KeyEquivalent::return_, ui::EventModifiers::none, 4);
+        EXPECT_EQ(log, (std::vector<std::string>{"field", "screen"})) << c.what;
+        EXPECT_EQ(text.get(), "draft") << c.what << ": the repeats type nothing either";
+        host.pressKey(ui::KeyEquivalent::return_);
+        EXPECT_EQ(log.size(), 4u) << c.what << ": the next press submits again";
+    }
+}
+
+TEST(FocusTests, AHeldDeleteRemovesOnceWhileAFieldStillErasesOnEveryRepeat) {
+    int removals = 0;
+    uitest::BoundValue<std::string> text{"abcdef"};
+    ui::TestHost host(
+        ui::VStack({ui::Text("row").frame(100, 20).focusable().accessibilityIdentifier("row").onDeleteCommand([&] {
+            ++removals;
+        }),
+                    ui::TextField("Field", text.binding()).accessibilityIdentifier("field").onDeleteCommand([&] {
+                        ++removals;
+                    })}),
+        {.size = {300, 120}});
+    host.find(ui::byId("row")).focus();
+    host.holdKey(ui::KeyEquivalent::delete_, ui::EventModifiers::none, 4);
+    EXPECT_EQ(removals, 1);
+    host.pressKey(ui::KeyEquivalent::deleteForward);
+    EXPECT_EQ(removals, 2) << "the next press removes again";
+
+    host.find(ui::byId("field")).focus();
+    host.pressKey(ui::KeyEquivalent::end);
+    host.holdKey(ui::KeyEquivalent::delete_, ui::EventModifiers::none, 2);
+    EXPECT_EQ(text.get(), "abc") << "a held Backspace erases a character per repeat, as typing does";
+    EXPECT_EQ(removals, 2);
 }
 
 TEST(ShortcutTests, AHeldEscapeClosesTheSheetAndNotWhatIsBeneathIt) {
