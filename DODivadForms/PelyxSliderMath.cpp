@@ -1,5 +1,7 @@
 #include "DODivadForms/PelyxSliderMath.h"
 
+#include "Platform/Foundation/SnapToStep.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,15 +15,7 @@ double powerOfTen(int places) { return std::pow(10.0, places); }
 
 }  // namespace
 
-int decimalPlaces(double value) {
-    for (int places = 0; places <= 8; ++places) {
-        const double scaled = powerOfTen(places) * value;
-        const double distance = std::abs(scaled - std::round(scaled));
-        const bool isWhole = std::abs(scaled) >= 1 ? distance < std::abs(scaled) * tolerance : distance < tolerance;
-        if (isWhole) return places;
-    }
-    return 9;
-}
+int decimalPlaces(double value) { return fnd::decimalPlaces(value); }
 
 double rounded(double value, int places) {
     const double p = powerOfTen(std::clamp(places, 0, 9));
@@ -29,14 +23,9 @@ double rounded(double value, int places) {
 }
 
 double snapped(double value, std::optional<double> step, ui::ClosedRange bounds) {
-    double v = std::isnan(value) ? 0 : value;
-    if (v <= bounds.lower) v = bounds.lower;
-    if (bounds.upper < v) v = bounds.upper;
-    if (!step || !(*step > 0)) return v;
-    const double s = *step;
-    const double k = std::round((v - bounds.lower) / s);
-    const double r = rounded(k * s + bounds.lower, std::max(decimalPlaces(s), decimalPlaces(bounds.lower)));
-    return r > bounds.upper ? bounds.upper : r;
+    const double v = std::isnan(value) ? 0 : value;
+    return fnd::snappedToStep(v, bounds.lower, bounds.upper, step.value_or(0),
+                              step ? fnd::gridPlaces(*step, bounds.lower) : 0);
 }
 
 double fraction(double value, ui::ClosedRange bounds) {

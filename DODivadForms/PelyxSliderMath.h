@@ -14,8 +14,9 @@ namespace PelyxSliderMath {
 inline constexpr int maximumTickCount = 21;
 
 /// `value` kept in `bounds` and moved onto the grid of `step` counted from the lower bound;
-/// without a step (or a step of 0 or less) only kept in the bounds. The upper bound is
-/// reached only when it lies on the grid: bounds 0...10, step 3 snap 10 to 9.
+/// without a step (or a step of 0 or less) only kept in the bounds. A NaN value counts as 0.
+/// The upper bound is reached when it lies on the grid or the nearest grid point passes it:
+/// bounds 0...10 snap 10 to 9 with step 3 and keep it with step 4 (12 is capped).
 double snapped(double value, std::optional<double> step, ui::ClosedRange bounds);
 /// Where `value` lies along the track, 0...1; 0 for an empty range.
 double fraction(double value, ui::ClosedRange bounds);

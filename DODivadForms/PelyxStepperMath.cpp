@@ -1,22 +1,15 @@
 #include "DODivadForms/PelyxStepperMath.h"
 
 #include "DODivadForms/PelyxSliderMath.h"
+#include "Platform/Foundation/SnapToStep.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace PelyxStepperMath {
 
-namespace {
-
-int gridPlaces(double lower, double step) {
-    return std::max(PelyxSliderMath::decimalPlaces(step), PelyxSliderMath::decimalPlaces(lower));
-}
-
-}  // namespace
-
 double value(double index, double lower, double step) {
-    return PelyxSliderMath::rounded(index * step + lower, gridPlaces(lower, step));
+    return PelyxSliderMath::rounded(index * step + lower, fnd::gridPlaces(step, lower));
 }
 
 double stepped(double value, Direction direction, double step, ui::ClosedRange bounds) {

@@ -1,5 +1,6 @@
 #include "PelyxStudioKit/Inspector/InspectorValues.h"
 
+#include "Platform/Foundation/SnapToStep.h"
 #include "Platform/Foundation/Unicode.h"
 
 #include <algorithm>
@@ -9,18 +10,12 @@ namespace {
 
 using Kind = InspectorField::Kind;
 
-// Clamps into the range, then snaps to the grid that starts at the lower bound. The snapped value
-// is rounded to six decimals to drop the noise of the multiplication (0.1 * 3 is 0.3, not
-// 0.30000000000000004), then clamped again because the grid may overshoot the upper bound.
+// Snapped to the grid that starts at the lower bound and rounded to six decimals, which drops the
+// noise of the multiplication whatever the step (0.1 * 3 is 0.3, not 0.30000000000000004); the
+// rounding may fall below a lower bound with more decimals, which is then the value.
 double coercedNumber(double value, const Kind::Number& kind) {
-    double clamped = value <= kind.lower ? kind.lower : value;
-    if (kind.upper < clamped) clamped = kind.upper;
-    if (!(kind.step > 0)) return clamped;
-    double snapped = std::round((clamped - kind.lower) / kind.step) * kind.step + kind.lower;
-    snapped = std::round(snapped * 1'000'000.0) / 1'000'000.0;
-    if (snapped <= kind.lower) snapped = kind.lower;
-    if (kind.upper < snapped) snapped = kind.upper;
-    return snapped;
+    const double snapped = fnd::snappedToStep(value, kind.lower, kind.upper, kind.step, 6);
+    return snapped <= kind.lower ? kind.lower : snapped;
 }
 
 // Control characters other than the line feed are dropped (in UTF-8 they are single bytes below

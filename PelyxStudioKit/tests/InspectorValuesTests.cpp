@@ -30,7 +30,8 @@ TEST(InspectorValuesTests, NumbersAreClampedAndSnappedToTheGridOfTheLowerBound) 
         {0, 1, 0.1, 0, 0.30000000000000004, 0.3},
         {0, 1, 0.1, 0, 0.25, 0.3},  // halves away from zero
         {1, 10, 4, 1, 9.9, 9},
-        {1, 10, 4, 1, 10, 9},  // the grid is anchored at the lower bound, not the upper
+        {1, 10, 4, 1, 10, 9},   // the grid is anchored at the lower bound, not the upper
+        {0, 10, 4, 0, 10, 10},  // the grid's 12 is capped at the upper bound
         {0, 10, 0, 5, 3.14159, 3.14159},
         {0, 10, -1, 5, 11, 10},
         {0, 10, nan, 5, 7.3, 7.3},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Foundation/SnapToStep.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Controls/internal/ValueText.h"
@@ -21,28 +22,10 @@ namespace ui {
 
 namespace controls {
 
-namespace {
-// Significant decimal places of `value`, up to 10.
-int decimalPlaces(double value) {
-    double scaled = std::fabs(value);
-    for (int places = 0; places < 10; ++places) {
-        if (std::fabs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, scaled)) return places;
-        scaled *= 10;
-    }
-    return 10;
-}
-}  // namespace
-
 double snappedValue(double value, ClosedRange bounds, std::optional<double> step) {
-    double result = bounds.clamp(value);
-    if (!step || !(*step > 0) || bounds.span() == 0) return result;
-    const double steps = (result - bounds.lower) / *step;
-    result = bounds.lower + std::round(steps) * *step;  // std::round halves away from zero
-    const double scale = std::pow(10.0, std::max(decimalPlaces(*step), decimalPlaces(bounds.lower)));
-    result = std::round(result * scale) / scale;
-    // A last step that does not reach the upper bound stays on the grid below it.
-    if (result > bounds.upper) result -= *step;
-    return bounds.clamp(std::round(result * scale) / scale);
+    if (!step || !(*step > 0) || bounds.span() == 0) return bounds.clamp(value);
+    return fnd::snappedToStep(bounds.clamp(value), bounds.lower, bounds.upper, *step,
+                              fnd::gridPlaces(*step, bounds.lower));
 }
 
 }  // namespace controls

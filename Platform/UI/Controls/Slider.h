@@ -38,8 +38,9 @@ public:
 namespace controls {
 // The value nearest to `value` on the grid of `step` counted from the range's lower bound
 // (halves away from zero), kept in the range and rounded to the decimals of the step and the
-// bound, so 0.1 steps give 0.7 and not 0.7000000000000001. Without a step (or a step of 0 or
-// less) the value is only kept in the range.
+// bound, so 0.1 steps give 0.7 and not 0.7000000000000001. A nearest point past the upper
+// bound gives the bound, so a drag to the end of 0...10 by 4 reaches 10 (see fnd::snappedToStep).
+// Without a step (or a step of 0 or less) the value is only kept in the range.
 double snappedValue(double value, ClosedRange bounds, std::optional<double> step);
 }  // namespace controls
 

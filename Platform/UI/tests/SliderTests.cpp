@@ -32,8 +32,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SnappedValueTests,
                                            SnapCase{1.74, {0.5, 2.5}, 0.5, 1.5},  // grid anchored at the lower bound
                                            SnapCase{1.75, {0.5, 2.5}, 0.5, 2.0},
                                            SnapCase{12, {0, 10}, std::nullopt, 10},  // no step: only clamped
-                                           SnapCase{10, {0, 10}, 3, 9},  // the grid's last point below the top
-                                           SnapCase{5, {0, 1}, 4, 0},    // a step wider than the range: the lower bound
+                                           SnapCase{10, {0, 10}, 3, 9},   // the grid's last point below the top
+                                           SnapCase{10, {0, 10}, 4, 10},  // 12 is past the top: the top
+                                           SnapCase{5, {0, 1}, 4, 0},  // a step wider than the range: the lower bound
                                            SnapCase{std::nan(""), {2, 8}, 1, 2}));
 
 struct SliderFixture : ::testing::Test {
