@@ -2,20 +2,13 @@
 
 #include "DODivadCore/PelyxHashing.h"
 #include "Platform/Foundation/Unicode.h"
+#include "Platform/UI/HexColor.h"
 #include "Platform/UI/ResolvedColor.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
-
-std::optional<int> hexDigitValue(char digit) {
-    if (digit >= '0' && digit <= '9') return digit - '0';
-    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-    return std::nullopt;
-}
 
 double byteFraction(std::uint64_t value, int shift) { return static_cast<double>((value >> shift) & 0xFF) / 255.0; }
 
@@ -26,22 +19,10 @@ PelyxRGBA PelyxRGBA::fromRgb(std::uint32_t rgb, double alpha) {
 }
 
 fnd::Result<PelyxRGBA, PelyxColorError> PelyxRGBA::fromHex(std::string_view text) {
-    const PelyxColorError failure{std::string(text)};
-    std::string digits = fnd::trimmingWhitespaceAndNewlines(text);
-    if (!digits.empty() && digits.front() == '#') digits.erase(0, 1);
-    // Only ASCII hex digits pass, so counting bytes here counts characters.
-    if (digits.size() != 3 && digits.size() != 6 && digits.size() != 8) return failure;
-    std::uint64_t value = 0;
-    for (const char digit : digits) {
-        const auto digitValue = hexDigitValue(digit);
-        if (!digitValue) return failure;
-        value = value * 16 + static_cast<std::uint64_t>(*digitValue);
-        if (digits.size() == 3) value = value * 16 + static_cast<std::uint64_t>(*digitValue);
-    }
-    if (digits.size() == 8)
-        return PelyxRGBA(byteFraction(value, 24), byteFraction(value, 16), byteFraction(value, 8),
-                         byteFraction(value, 0));
-    return PelyxRGBA(byteFraction(value, 16), byteFraction(value, 8), byteFraction(value, 0), 1);
+    const auto bytes = ui::readHexColor(fnd::trimmingWhitespaceAndNewlines(text));
+    if (!bytes) return PelyxColorError{std::string(text)};
+    auto fraction = [](std::uint8_t byte) { return static_cast<double>(byte) / 255.0; };
+    return PelyxRGBA(fraction(bytes->red), fraction(bytes->green), fraction(bytes->blue), fraction(bytes->alpha));
 }
 
 PelyxRGBA PelyxRGBA::fromJson(const fnd::JsonDecoder::Node& node) {
@@ -56,10 +37,7 @@ PelyxRGBA PelyxRGBA::fromJson(const fnd::JsonDecoder::Node& node) {
 
 fnd::JsonValue PelyxRGBA::toJson() const { return hexString(); }
 
-int PelyxRGBA::componentByte(double component) {
-    // std::round rounds halves away from zero: 0.5 x 255 = 127.5 gives 128.
-    return static_cast<int>(std::round(component * 255.0));
-}
+int PelyxRGBA::componentByte(double component) { return ui::hexByte(component); }
 
 std::uint32_t PelyxRGBA::rgb() const {
     return (static_cast<std::uint32_t>(componentByte(red_)) << 16) |
@@ -67,15 +45,8 @@ std::uint32_t PelyxRGBA::rgb() const {
 }
 
 std::string PelyxRGBA::hexString() const {
-    char text[10];
-    if (isOpaque()) {
-        std::snprintf(text, sizeof text, "#%02X%02X%02X", componentByte(red_), componentByte(green_),
-                      componentByte(blue_));
-    } else {
-        std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", componentByte(red_), componentByte(green_),
-                      componentByte(blue_), componentByte(alpha_));
-    }
-    return text;
+    const ui::HexColor bytes{ui::hexByte(red_), ui::hexByte(green_), ui::hexByte(blue_), ui::hexByte(alpha_)};
+    return ui::writeHexColor(bytes, ui::HexAlpha::unlessOpaque);
 }
 
 bool PelyxRGBA::isOpaque() const { return componentByte(alpha_) == 255; }

@@ -10,6 +10,7 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/internal/ValueText.h"
 #include "Platform/UI/GeometryReader.h"
+#include "Platform/UI/HexColor.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/Look/AccessibilityControl.h"
 #include "Platform/UI/Look/ControlEnvironment.h"
@@ -26,25 +27,16 @@ namespace ui {
 namespace controls {
 
 std::string hexText(const ResolvedColor& color, bool withOpacity) {
-    auto byte = [](float component) { return int(std::lround(std::clamp(double(component), 0.0, 1.0) * 255)); };
-    char buffer[16];
-    if (withOpacity)
-        std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X%02X", byte(color.red), byte(color.green), byte(color.blue),
-                      byte(color.opacity));
-    else
-        std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", byte(color.red), byte(color.green), byte(color.blue));
-    return buffer;
+    const HexColor bytes{hexByte(color.red), hexByte(color.green), hexByte(color.blue), hexByte(color.opacity)};
+    return writeHexColor(bytes, withOpacity ? HexAlpha::always : HexAlpha::never);
 }
 
 std::optional<ResolvedColor> colorFromHex(const std::string& text) {
-    std::string digits = text;
-    if (!digits.empty() && digits.front() == '#') digits.erase(0, 1);
-    if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
-    if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
-        return std::nullopt;
-    auto component = [&](std::size_t at) { return float(std::stoi(digits.substr(at, 2), nullptr, 16)) / 255.0f; };
-    return ResolvedColor{component(0), component(2), component(4), digits.size() == 8 ? component(6) : 1.0f};
+    const auto bytes = readHexColor(text);
+    if (!bytes) return std::nullopt;
+    auto component = [](std::uint8_t byte) { return float(byte) / 255.0f; };
+    return ResolvedColor{component(bytes->red), component(bytes->green), component(bytes->blue),
+                         component(bytes->alpha)};
 }
 
 }  // namespace controls
