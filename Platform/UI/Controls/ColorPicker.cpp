@@ -160,19 +160,20 @@ struct PickerPanel : Component<PickerPanel> {
                 write(next);
             },
             square);
-        field = adjustable(field, "Saturation", hsb.saturation,
+        const EnvironmentValues& environment = cx.environment();
+        field = adjustable(field, controls::platformText("Saturation", environment), hsb.saturation,
                            [hsb, write](double value) {
                                HSB next = hsb;
                                next.saturation = value;
                                write(next);
                            })
-                    .accessibilityAction("Brighter",
+                    .accessibilityAction(controls::platformText("Brighter", environment),
                                          [hsb, write] {
                                              HSB next = hsb;
                                              next.brightness = std::min(1.0, hsb.brightness + 0.05);
                                              write(next);
                                          })
-                    .accessibilityAction("Darker", [hsb, write] {
+                    .accessibilityAction(controls::platformText("Darker", environment), [hsb, write] {
                         HSB next = hsb;
                         next.brightness = std::max(0.0, hsb.brightness - 0.05);
                         write(next);
@@ -180,14 +181,14 @@ struct PickerPanel : Component<PickerPanel> {
 
         std::vector<Color> hues;
         for (int i = 0; i <= 6; ++i) hues.push_back(Color(fromHSB({i / 6.0, 1, 1, 1})));
-        View hueStrip = componentStrip(Gradient::evenlySpaced(hues), controls::platformText("Hue", cx.environment()),
+        View hueStrip = componentStrip(Gradient::evenlySpaced(hues), controls::platformText("Hue", environment),
                                        &HSB::hue, hsb, write, strip);
         View opacityStrip;
         if (supportsOpacity) {
             const Color opaque(fromHSB({hsb.hue, hsb.saturation, hsb.brightness, 1}));
             opacityStrip =
                 componentStrip(Gradient::evenlySpaced({opaque.opacity(0), opaque}),
-                               controls::platformText("Opacity", cx.environment()), &HSB::opacity, hsb, write, strip);
+                               controls::platformText("Opacity", environment), &HSB::opacity, hsb, write, strip);
         }
 
         // The hex text keeps what is being typed until it is a colour; then the colour's. Read
@@ -209,9 +210,10 @@ struct PickerPanel : Component<PickerPanel> {
                     write(toHSB(*color, hsb.hue));
                 }
             });
-        View hexRow =
-            HStack(VerticalAlignment::center, 6,
-                   {Text("Hex").font(Font::callout).accessibilityHidden(true), TextField("Hex", hex).labelsHidden()});
+        const std::string hexTitle = controls::platformText("Hex", environment);
+        View hexRow = HStack(
+            VerticalAlignment::center, 6,
+            {Text(hexTitle).font(Font::callout).accessibilityHidden(true), TextField(hexTitle, hex).labelsHidden()});
         return VStack(HorizontalAlignment::leading, 10, {field, hueStrip, opacityStrip, hexRow})
             .padding(12)
             .frame(204, std::nullopt);

@@ -10,8 +10,9 @@ namespace ui {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 35> french{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 39> french{{
     {"Back", "Retour"},
+    {"Brighter", "Plus clair"},
     {"Cancel", "Annuler"},
     {"Check the spelling or try a new search.", "Vérifiez l’orthographe ou lancez une nouvelle recherche."},
     {"Clear", "Effacer"},
@@ -19,10 +20,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 35> french{{
     {"Close Window", "Fermer la fenêtre"},
     {"Column divider", "Séparateur de colonnes"},
     {"Copy", "Copier"},
+    {"Darker", "Plus sombre"},
     {"Delete", "Supprimer"},
     {"Dismiss", "Fermer"},
     {"Drag indicator", "Poignée"},
     {"File", "Fichier"},
+    {"Hex", "Hexa"},
     {"Hue", "Teinte"},
     {"Map", "Carte"},
     {"Move Down", "Descendre"},
@@ -35,6 +38,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 35> french{{
     {"Play", "Lire"},
     {"Playback position", "Position de lecture"},
     {"Quit", "Quitter"},
+    {"Saturation", "Saturation"},
     {"Save to File…", "Enregistrer dans un fichier…"},
     {"Search", "Rechercher"},
     {"Share…", "Partager…"},

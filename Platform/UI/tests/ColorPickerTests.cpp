@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Foundation/Locale.h"
 #include "Platform/UI/Controls/ColorPicker.h"
+#include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
@@ -38,6 +40,26 @@ TEST_F(ColorPickerFixture, TheWellShowsTheColourAndOpensThePicker) {
     EXPECT_EQ(hexOf(color.get()), "#FF4D00F2");
     host->find(ui::byLabel("Saturation")).performAction("Darker");
     EXPECT_EQ(hexOf(color.get()), "#F24900F2");
+}
+
+TEST_F(ColorPickerFixture, ThePanelShowsAndSpeaksAFrenchWindowsLanguage) {
+    host = std::make_unique<ui::TestHost>(
+        ui::VStack({ui::ColorPicker("Accent", color.binding(), true), ui::Spacer()}).padding(20),
+        ui::TestHost::Options{.size = {500, 500}, .environment = [](ui::EnvironmentValues& e) {
+                                  e.set<ui::LocaleKey>(fnd::Locale("fr_FR"));
+                              }});
+    host->find(ui::byLabel("Accent")).tap();
+    for (const char* english : {"Hue", "Opacity", "Hex"})
+        EXPECT_FALSE(host->find(ui::byLabel(english)).exists()) << english;
+    EXPECT_TRUE(host->find(ui::byText("Hexa")).exists()) << "the label beside the hex field";
+    EXPECT_EQ(host->find(ui::byLabel("Hexa")).value(), "#FF0000FF");
+    host->find(ui::byLabel("Teinte")).increment();
+    host->find(ui::byLabel("Opacité")).decrement();
+    ui::TestElement square = host->find(ui::byLabel("Saturation"));
+    square.performAction("Plus sombre");
+    EXPECT_EQ(hexOf(color.get()), "#F24900F2");
+    square.performAction("Plus clair");
+    EXPECT_EQ(hexOf(color.get()), "#FF4D00F2");
 }
 
 TEST_F(ColorPickerFixture, AClickInTheSquareSetsSaturationAndBrightness) {
