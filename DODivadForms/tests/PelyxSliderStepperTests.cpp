@@ -5,9 +5,12 @@
 #include "DODivadForms/PelyxSlider.h"
 #include "DODivadForms/PelyxStepper.h"
 #include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Animation.h"
 #include "Platform/UI/DisplayList.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using kit_test::Owned;
 
@@ -35,8 +38,7 @@ TEST(PelyxSliderTests, ArrowKeysAndDragsMoveOnTheStepGridAndTheReadOutFollows) {
     slider.focus();
     host->pressKey(ui::KeyEquivalent::rightArrow);
     EXPECT_EQ(volume.get(), 55);
-    host->advance(std::chrono::milliseconds(500));  // the read-out counts up to it
-    EXPECT_TRUE(host->find(ui::byText("55 dB")).exists());
+    EXPECT_TRUE(host->find(ui::byText("55 dB")).exists()) << "the read-out follows the key at once";
     slider.increment();
     EXPECT_EQ(volume.get(), 60);
     slider.drag({-400, 0});
@@ -65,38 +67,57 @@ TEST(PelyxSliderTests, TicksAndBoundLabelsShowOnlyWhenAskedAndTheReadOutMovesUnd
     EXPECT_GT(narrow->find(ui::byText("30 dB"), 1).frame().y(), narrow->find(ui::byText("Volume"), 1).frame().y());
 }
 
-TEST(PelyxSliderStepperTests, TheReadOutCountsToANewValueUnlessMotionIsReduced) {
+TEST(PelyxSliderStepperTests, TheReadOutFollowsADragOrAKeyAtOnceAndCountsOnlyAnAnimatedChange) {
+    using Act = std::function<void(ui::TestHost&, Owned<double>&)>;
+    const Act animated = [](ui::TestHost& host, Owned<double>& gain) {
+        ui::withAnimation(ui::Animation::easeInOut(), [&] { gain.set(100); });
+        host.update();
+    };
     struct Case {
         const char* name;
         bool isStepper;
+        Act act;
+        const char* shown;
+        bool counts;
         std::optional<bool> reduceMotion;
     };
+    const Case cases[] = {
+        {"a drag of the slider to its end", false,
+         [](ui::TestHost& host, Owned<double>&) {
+             host.find(ui::byLabel("Gain")).drag({400, 0});
+         },
+         "100 dB", false},
+        {"an arrow key on the slider", false,
+         [](ui::TestHost& host, Owned<double>&) {
+             host.find(ui::byLabel("Gain")).focus();
+             host.pressKey(ui::KeyEquivalent::rightArrow);
+         },
+         "5 dB", false},
+        {"the stepper's increment", true,
+         [](ui::TestHost& host, Owned<double>&) { host.find(ui::byLabel("Gain")).increment(); }, "100 dB", false},
+        {"an animated change of the slider's value", false, animated, "100 dB", true},
+        {"an animated change of the stepper's value", true, animated, "100 dB", true},
+        {"an animated change under Reduce Motion", false, animated, "100 dB", false, true},
+    };
     const auto decibels = [](double value) { return std::to_string(static_cast<int>(std::lround(value))) + " dB"; };
-    for (const Case& c :
-         {Case{"slider", false, std::nullopt}, Case{"stepper", true, std::nullopt},
-          Case{"slider under Reduce Motion", false, true}, Case{"stepper under Reduce Motion", true, true}}) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Owned<double> gain(0);
         const ui::View control =
             c.isStepper ? ui::View(PelyxStepper(ui::Text("Gain"), gain.binding(), {0, 100}, 100, decibels))
                         : ui::View(PelyxSlider(ui::Text("Gain"), gain.binding(), {0, 100}, {.format = decibels}));
         auto host = kit_test::host(control, {.reduceMotion = c.reduceMotion});
-        if (c.isStepper) {
-            host->find(ui::byLabel("Gain")).increment();
-        } else {
-            gain.set(100);
-            host->update();
-        }
+        c.act(*host, gain);
         const auto shows = [&](const char* text) { return host->find(ui::byText(text)).exists(); };
-        if (c.reduceMotion) {
-            EXPECT_TRUE(shows("100 dB")) << "at once";
+        if (!c.counts) {
+            EXPECT_TRUE(shows(c.shown)) << "at once";
             continue;
         }
         EXPECT_TRUE(shows("0 dB")) << "the count starts from the number shown";
         host->advance(std::chrono::milliseconds(100));
-        EXPECT_FALSE(shows("0 dB") || shows("100 dB")) << "a number between";
+        EXPECT_FALSE(shows("0 dB") || shows(c.shown)) << "a number between";
         host->advance(std::chrono::milliseconds(500));
-        EXPECT_TRUE(shows("100 dB"));
+        EXPECT_TRUE(shows(c.shown));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "DODivadMedia/PelyxVolumeControl.h"
 #include "DODivadMedia/PelyxWaveform.h"
 #include "DODivadThemes/PelyxThemeModifier.h"
+#include "Platform/UI/Animation.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/KeyboardShortcut.h"
@@ -190,15 +191,17 @@ std::size_t drawings(ui::TestHost& host, const std::string& name) {
     return std::ranges::count(host.displayList().all<ui::display::DrawSymbol>(), name, &ui::display::DrawSymbol::name);
 }
 
-TEST(PelyxMediaSymbols, PlayPauseAndTheSpeakerAreReplacedUnlessMotionIsReduced) {
+TEST(PelyxMediaSymbols, PlayPauseAndTheSpeakerAreReplacedInAnAnimatedChangeUnlessMotionIsReduced) {
     struct Case {
         const char* name;
         bool isVolume;
+        bool isAnimated;
         bool reduceMotion;
     };
-    for (const Case& c :
-         {Case{"play/pause", false, false}, Case{"speaker", true, false},
-          Case{"play/pause under Reduce Motion", false, true}, Case{"speaker under Reduce Motion", true, true}}) {
+    for (const Case& c : {Case{"play/pause", false, true, false}, Case{"speaker", true, true, false},
+                          Case{"play/pause tapped", false, false, false}, Case{"speaker tapped", true, false, false},
+                          Case{"play/pause under Reduce Motion", false, true, true},
+                          Case{"speaker under Reduce Motion", true, true, true}}) {
         SCOPED_TRACE(c.name);
         auto playback = std::make_shared<ManualPlayback>(0, 100);
         auto volume = std::make_shared<double>(0.8);
@@ -208,10 +211,15 @@ TEST(PelyxMediaSymbols, PlayPauseAndTheSpeakerAreReplacedUnlessMotionIsReduced) 
         auto host = media_test::host(control.modifier(pelyxAccessibilityOverrides(std::nullopt, c.reduceMotion)));
         const std::string before = c.isVolume ? "speaker.wave.3.fill" : "play.fill";
         const std::string after = c.isVolume ? "speaker.slash.fill" : "pause.fill";
-        host->find(ui::byLabel(c.isVolume ? "Mute" : "Play")).tap();
+        const auto tap = [&] { host->find(ui::byLabel(c.isVolume ? "Mute" : "Play")).tap(); };
+        if (c.isAnimated)
+            ui::withAnimation(ui::Animation::easeInOut(), tap);
+        else
+            tap();
         host->advance(50ms);
         EXPECT_EQ(drawings(*host, after), 1u);
-        EXPECT_EQ(drawings(*host, before), c.reduceMotion ? 0u : 1u) << "the old glyph leaves while the new one comes";
+        EXPECT_EQ(drawings(*host, before), c.isAnimated && !c.reduceMotion ? 1u : 0u)
+            << "the old glyph leaves while the new one comes";
         host->advance(1s);
         EXPECT_EQ(drawings(*host, before), 0u);
         EXPECT_EQ(drawings(*host, after), 1u);

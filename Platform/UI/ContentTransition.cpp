@@ -14,15 +14,6 @@
 
 namespace ui {
 
-View replacingSymbol(const std::string& name, const std::optional<Animation>& animation) {
-    // Keyed by name, the old glyph leaves with its removal transition while the new one enters;
-    // the animation keyed to the name (none: no transition at all) times both.
-    return View(Image::system(name))
-        .transition(Transition::scale(0.4).combined(Transition::opacity()))
-        .id(AnyHashable(name))
-        .animation(animation, name);
-}
-
 namespace {
 
 // The decimal places a number is written with (up to six): a count keeps the numbers it
@@ -69,9 +60,13 @@ struct NumericText : Component<NumericText> {
         const State<Count> count = cx.state<Count>("count", Count{value, value});
         const Count current = count.get();
         const bool isCounting = animation && current.isRunning;
-        return shownText(current)
+        // Only a change made with an animation counts: a value that follows a drag or a key
+        // shows each number as it comes.
+        const std::optional<Animation> counting = cx.animation() ? animation : std::nullopt;
+        const bool jumps = !counting && value != current.to;
+        return (jumps ? Text(format(value)) : shownText(current))
             .onChange(value,
-                      [count, animation = animation](const double&, const double& next) {
+                      [count, animation = counting](const double&, const double& next) {
                           const fnd::Instant changed = fnd::MainActor::shared().now();
                           const double shown = animation ? count.get().shown(changed, *animation) : next;
                           const bool counts = animation && std::isfinite(shown) && std::isfinite(next) &&
@@ -103,7 +98,26 @@ private:
     }
 };
 
+// Keyed by name, the old glyph leaves with its removal transition while the new one enters,
+// both timed by the animation keyed to the name: the one given when the change came with an
+// animation, else none, which swaps the glyphs at once.
+struct ReplacingSymbol : Component<ReplacingSymbol> {
+    std::string name;
+    std::optional<Animation> animation;
+
+    View body(Context& cx) const {
+        return View(Image::system(name))
+            .transition(Transition::scale(0.4).combined(Transition::opacity()))
+            .id(AnyHashable(name))
+            .animation(cx.animation() ? animation : std::nullopt, name);
+    }
+};
+
 }  // namespace
+
+View replacingSymbol(const std::string& name, const std::optional<Animation>& animation) {
+    return ReplacingSymbol{.name = name, .animation = animation};
+}
 
 View numericText(double value, std::function<std::string(double)> format, const std::optional<Animation>& animation) {
     return NumericText{.value = value, .format = std::move(format), .animation = animation};

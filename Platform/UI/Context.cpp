@@ -6,6 +6,7 @@
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/Extension/Element.h"
 #include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/internal/Animator.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui {
@@ -37,6 +38,8 @@ Namespace Context::namespace_(std::string_view name) {
 }
 
 const Transaction& Context::transaction() const { return evaluation_.transaction; }
+
+std::optional<Animation> Context::animation() const { return detail::effectiveAnimation(element_, evaluation_); }
 
 WindowServices& Context::services() const { return evaluation_.window.services; }
 

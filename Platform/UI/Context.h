@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,7 @@
 
 namespace ui {
 
+class Animation;
 class EnvironmentValues;
 class Transaction;
 class WindowServices;
@@ -61,6 +63,10 @@ public:
 
     // The transaction of the changes being evaluated (its animation, if any).
     const Transaction& transaction() const;
+    // The animation the changes being evaluated run with at this view: the transaction's, or
+    // what an `.animation(_, value)` or `.transaction` above it makes of that; none for changes
+    // made without one.
+    std::optional<Animation> animation() const;
     // The services of the window the view is in: pasteboard, open URL, announcements, dialogs.
     WindowServices& services() const;
 
