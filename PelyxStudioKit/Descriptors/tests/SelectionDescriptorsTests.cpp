@@ -1,5 +1,6 @@
 #include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 #include "Platform/Foundation/NumberFormat.h"
+#include "Platform/UI/Animation.h"
 #include "Platform/UI/Testing/ControlTesting.h"
 
 #include "support/DescriptorTestSupport.h"
@@ -357,12 +358,14 @@ TEST_F(SelectionDescriptorsTests, StepperSceneTotalsTheStay) {
     EXPECT_EQ(shown->find(ui::byLabel("Guests")).value(), "10");
     EXPECT_TRUE(shown->find(ui::byText(price(552))).exists());
     shown->find(ui::byLabel("Rooms")).increment();
-    EXPECT_TRUE(shown->find(ui::byText(price(552))).exists()) << "the total counts from the amount shown";
+    EXPECT_TRUE(shown->find(ui::byText(price(1104))).exists()) << "a step shows its total at once";
+    ui::withAnimation(ui::Animation::easeInOut(), [&] { shown->find(ui::byLabel("Rooms")).increment(); });
+    EXPECT_TRUE(shown->find(ui::byText(price(1104))).exists()) << "an animated change counts from the amount shown";
     shown->advance(std::chrono::milliseconds(100));
-    EXPECT_FALSE(shown->find(ui::byText(price(552))).exists() || shown->find(ui::byText(price(1104))).exists())
+    EXPECT_FALSE(shown->find(ui::byText(price(1104))).exists() || shown->find(ui::byText(price(1656))).exists())
         << "through the amounts between";
     shown->advance(std::chrono::seconds(1));
-    EXPECT_TRUE(shown->find(ui::byText(price(1104))).exists());
+    EXPECT_TRUE(shown->find(ui::byText(price(1656))).exists());
     shown->find(ui::byLabel("Guests")).increment();
     EXPECT_EQ(shown->find(ui::byLabel("Guests")).value(), "10") << "held at the upper bound";
 
@@ -370,7 +373,7 @@ TEST_F(SelectionDescriptorsTests, StepperSceneTotalsTheStay) {
                                               {.size = {800, 800}, .environment = [](ui::EnvironmentValues& values) {
                                                    values.set<ui::ReduceMotionKey>(true);
                                                }});
-    still->find(ui::byLabel("Rooms")).increment();
+    ui::withAnimation(ui::Animation::easeInOut(), [&] { still->find(ui::byLabel("Rooms")).increment(); });
     EXPECT_TRUE(still->find(ui::byText(price(1104))).exists()) << "at once under Reduce Motion";
 }
 

@@ -230,10 +230,9 @@ TEST(FocusTests, AHeldReturnSubmitsOncePerPressInEveryKindOfField) {
     for (const Case& c : cases) {
         std::vector<std::string> log;
         uitest::BoundValue<std::string> text{"draft"};
-        ui::TestHost host(ui::VStack({c.field(text.binding())
-                                          .accessibilityIdentifier("field")
-                                          .onSubmit([&] { log.push_back("field"); })})
-                              .onSubmit([&] { log.push_back("screen"); }),
+        ui::TestHost host(ui::VStack({c.field(text.binding()).accessibilityIdentifier("field").onSubmit([&] {
+                              log.push_back("field");
+                          })}).onSubmit([&] { log.push_back("screen"); }),
                           {.size = {300, 120}});
         host.find(ui::byId("field")).focus();
         host.holdKey(ui::KeyEquivalent::return_, ui::EventModifiers::none, 4);
@@ -248,9 +247,8 @@ TEST(FocusTests, AHeldDeleteRemovesOnceWhileAFieldStillErasesOnEveryRepeat) {
     int removals = 0;
     uitest::BoundValue<std::string> text{"abcdef"};
     ui::TestHost host(
-        ui::VStack({ui::Text("row").frame(100, 20).focusable().accessibilityIdentifier("row").onDeleteCommand([&] {
-            ++removals;
-        }),
+        ui::VStack({ui::Text("row").frame(100, 20).focusable().accessibilityIdentifier("row").onDeleteCommand(
+                        [&] { ++removals; }),
                     ui::TextField("Field", text.binding()).accessibilityIdentifier("field").onDeleteCommand([&] {
                         ++removals;
                     })}),
