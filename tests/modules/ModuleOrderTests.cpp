@@ -103,8 +103,8 @@ struct Place {
 Place placeOf(std::string_view path) {
     const Module* module = moduleOf(path);
     if (!module) return {};
-    const bool inTestFolder = path.find("/tests/") != std::string_view::npos ||
-                              path.find("/Testing/") != std::string_view::npos;
+    const bool inTestFolder =
+        path.find("/tests/") != std::string_view::npos || path.find("/Testing/") != std::string_view::npos;
     return {module, inTestFolder || module->kind == Kind::testSupport};
 }
 
@@ -130,8 +130,8 @@ std::string includeBreach(const std::string& file, const std::string& included) 
     const Place to = placeOf(included);
     if (!from.module || !to.module) return {};
     if (std::string why = orderBreach(from, to); !why.empty()) return why;
-    const bool isPrivate = included.find("/internal/") != std::string::npos ||
-                           included.find("/detail/") != std::string::npos;
+    const bool isPrivate =
+        included.find("/internal/") != std::string::npos || included.find("/detail/") != std::string::npos;
     if (isPrivate && from.module != to.module)
         return std::string(from.module->name) + " reaches into the private headers of the " + to.module->name;
     return {};
