@@ -100,7 +100,8 @@ public:
     // The favourites' descriptors in the favourites' order, skipping ids the catalogue lacks.
     std::vector<ComponentDescriptor> favoriteDescriptors() const;
 
-    // Selects a component the catalogue holds and shows the catalogue; other ids change nothing.
+    // Selects a component the catalogue holds and shows the catalogue, clearing the filter when
+    // it would hide the component from the list; other ids change nothing.
     void selectComponent(const std::string& componentID);
     // Follows a studio link (StudioLink): a component the catalogue holds is selected as
     // above; a theme the theme store knows becomes the preview theme and the themes section is
