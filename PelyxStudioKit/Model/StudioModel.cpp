@@ -124,7 +124,10 @@ std::vector<ComponentDescriptor> StudioModel::favoriteDescriptors() const {
 }
 
 void StudioModel::selectComponent(const std::string& componentID) {
-    if (!componentCatalog.descriptor(componentID)) return;
+    const auto descriptor = componentCatalog.descriptor(componentID);
+    if (!descriptor) return;
+    // A component opened by a link or from the favourites must show selected in the list.
+    if (!catalogFilter.matches(*descriptor, favoritesStore->contains(componentID))) setFilter(CatalogFilter());
     setSelectedComponentID(componentID);
     setSection(StudioSection::catalog);
 }

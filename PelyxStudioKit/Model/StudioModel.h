@@ -98,7 +98,8 @@ public:
     // The favourites' descriptors in the favourites' order, skipping ids the catalogue lacks.
     std::vector<ComponentDescriptor> favoriteDescriptors() const;
 
-    // Selects a component the catalogue holds and shows the catalogue; other ids change nothing.
+    // Selects a component the catalogue holds and shows the catalogue, clearing the filter when
+    // it would hide the component from the list; other ids change nothing.
     void selectComponent(const std::string& componentID);
     // Handles "pelyxstudio://component/<id>", "pelyxstudio://theme/<id>" and
     // "pelyxstudio://section/<section>" (scheme "pelyxstudio" in any case; the first path segment,
