@@ -1,9 +1,4 @@
-#include "Platform/Media/internal/QtMediaPlayer.h"
-
-#include "Platform/Foundation/Clock.h"
-#include "Platform/Media/QtMediaBackend.h"
-#include "Platform/Media/internal/FrameConversion.h"
-#include "Platform/UI/Video/MediaNotifications.h"
+#include "Platform/Media/Engine/QtPlayback.h"
 
 #include <QUrl>
 
@@ -12,60 +7,56 @@
 
 namespace media {
 
-QtMediaPlayer::QtMediaPlayer() {
+QtPlayback::QtPlayback(PlaybackEvents events) : events_(std::move(events)) {
     player_.setAudioOutput(&audio_);
     player_.setVideoSink(&sink_);
-    QObject::connect(&player_, &QMediaPlayer::playbackStateChanged, &context_, [this] { statusDidChange(); });
+    QObject::connect(&player_, &QMediaPlayer::playbackStateChanged, &context_, [this] { events_.statusChanged(); });
     QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &context_,
                      [this](QMediaPlayer::MediaStatus status) { mediaStatusChanged(status); });
     QObject::connect(&player_, &QMediaPlayer::errorOccurred, &context_,
                      [this](QMediaPlayer::Error error, const QString&) { errorOccurred(error); });
     QObject::connect(&player_, &QMediaPlayer::positionChanged, &context_, [this] { pendingSeek_.reset(); });
-    QObject::connect(&player_, &QMediaPlayer::durationChanged, &context_, [this] { notifyChanged(); });
+    QObject::connect(&player_, &QMediaPlayer::durationChanged, &context_, [this] { events_.changed(); });
     QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &context_,
                      [this](const QVideoFrame& frame) { frameArrived(frame); });
 }
 
-QtMediaPlayer::~QtMediaPlayer() {
+QtPlayback::~QtPlayback() {
     // No signal may reach this object while its members go away.
     QObject::disconnect(&player_, nullptr, &context_, nullptr);
     QObject::disconnect(&sink_, nullptr, &context_, nullptr);
     player_.stop();
 }
 
-void QtMediaPlayer::replaceCurrentItem(std::shared_ptr<ui::MediaItem> item) {
-    player_.stop();
-    item_ = std::move(item);
+void QtPlayback::stop() { player_.stop(); }
+
+void QtPlayback::setSource(const std::string& url) {
+    hasSource_ = !url.empty();
     hasFailed_ = false;
     pendingSeek_.reset();
-    frame_ = {};
     pendingFrame_.reset();
-    player_.setSource(item_ ? QUrl(QString::fromStdString(fileURL(item_->url()))) : QUrl());
-    statusDidChange();
-    positionDidJump();
+    player_.setSource(hasSource_ ? QUrl(QString::fromStdString(url)) : QUrl());
 }
 
-void QtMediaPlayer::play() {
-    if (item_) player_.play();
+void QtPlayback::play() {
+    if (hasSource_) player_.play();
 }
 
-void QtMediaPlayer::pause() { player_.pause(); }
+void QtPlayback::pause() { player_.pause(); }
 
-void QtMediaPlayer::seek(ui::MediaTime time) {
-    const double seconds = std::max(0.0, time.seconds());
+void QtPlayback::setPosition(double seconds) {
     pendingSeek_ = seconds;
     player_.setPosition(static_cast<qint64>(std::llround(seconds * 1000)));
-    positionDidJump();
 }
 
-double QtMediaPlayer::currentTime() const {
+double QtPlayback::position() const {
     if (pendingSeek_) return *pendingSeek_;
     return static_cast<double>(player_.position()) / 1000;
 }
 
-double QtMediaPlayer::duration() const { return static_cast<double>(std::max<qint64>(0, player_.duration())) / 1000; }
+double QtPlayback::duration() const { return static_cast<double>(std::max<qint64>(0, player_.duration())) / 1000; }
 
-ui::TimeControlStatus QtMediaPlayer::timeControlStatus() const {
+ui::TimeControlStatus QtPlayback::timeControlStatus() const {
     if (player_.playbackState() != QMediaPlayer::PlayingState) return ui::TimeControlStatus::paused;
     switch (player_.mediaStatus()) {
         case QMediaPlayer::BufferedMedia:
@@ -74,25 +65,24 @@ ui::TimeControlStatus QtMediaPlayer::timeControlStatus() const {
     }
 }
 
-double QtMediaPlayer::volume() const { return audio_.volume(); }
+double QtPlayback::volume() const { return audio_.volume(); }
 
-void QtMediaPlayer::setVolume(double volume) {
-    audio_.setVolume(static_cast<float>(std::clamp(std::isnan(volume) ? 0.0 : volume, 0.0, 1.0)));
-    notifyChanged();
+void QtPlayback::setVolume(double volume) {
+    audio_.setVolume(static_cast<float>(volume));
+    events_.changed();
 }
 
-bool QtMediaPlayer::isMuted() const { return audio_.isMuted(); }
+bool QtPlayback::isMuted() const { return audio_.isMuted(); }
 
-void QtMediaPlayer::setMuted(bool isMuted) {
+void QtPlayback::setMuted(bool isMuted) {
     audio_.setMuted(isMuted);
-    notifyChanged();
+    events_.changed();
 }
 
-void QtMediaPlayer::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
-    statusDidChange();
-    if (status == QMediaPlayer::EndOfMedia && item_) {
-        const auto item = item_;
-        ui::MediaNotifications::post(ui::MediaNotification::didPlayToEnd, item);
+void QtPlayback::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
+    events_.statusChanged();
+    if (status == QMediaPlayer::EndOfMedia && hasSource_) {
+        events_.reachedEnd();
     } else if (status == QMediaPlayer::InvalidMedia) {
         errorOccurred(QMediaPlayer::FormatError);
     } else if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) && !player_.hasAudio() &&
@@ -103,35 +93,32 @@ void QtMediaPlayer::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
     }
 }
 
-void QtMediaPlayer::errorOccurred(QMediaPlayer::Error error) {
-    if (error == QMediaPlayer::NoError || !item_ || hasFailed_) return;
+void QtPlayback::errorOccurred(QMediaPlayer::Error error) {
+    if (error == QMediaPlayer::NoError || !hasSource_ || hasFailed_) return;
     hasFailed_ = true;
-    const auto item = item_;
-    ui::MediaNotifications::post(ui::MediaNotification::failedToPlayToEnd, item);
+    events_.failed();
 }
 
-void QtMediaPlayer::frameArrived(const QVideoFrame& frame) {
+void QtPlayback::frameArrived(const QVideoFrame& frame) {
     // Qt's video sink hands each frame over while its decoding thread waits, and gives up
     // waiting after 300 ms; if that happens while this handler still runs, the thread takes
     // the frame for an error and playback stops for good. So the handler only keeps the frame
     // and converts it once the sink has been released.
     if (!frame.isValid()) return;
     const bool isScheduled = pendingFrame_.has_value();
-    pendingFrame_ = PendingFrame{frame, fnd::MainActor::shared().now()};
+    pendingFrame_ = PendingFrame{frame, events_.now()};
     if (!isScheduled)
         QMetaObject::invokeMethod(
             &context_, [this] { convertPendingFrame(); }, Qt::QueuedConnection);
 }
 
-void QtMediaPlayer::convertPendingFrame() {
+void QtPlayback::convertPendingFrame() {
     if (!pendingFrame_) return;
     const PendingFrame pending = std::move(*pendingFrame_);
     pendingFrame_.reset();
     auto image = bitmapFromFrame(pending.frame, bitmaps_);
     if (!image) return;
-    frame_ = {std::move(image), frame_.number + 1, static_cast<double>(pending.frame.startTime()) / 1e6,
-              pending.arrival};
-    frameDidChange();
+    events_.frameArrived(std::move(image), static_cast<double>(pending.frame.startTime()) / 1e6, pending.arrival);
 }
 
 }  // namespace media

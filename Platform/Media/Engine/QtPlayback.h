@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/Clock.h"
-#include "Platform/Media/internal/FrameConversion.h"
-#include "Platform/UI/Video/MediaItem.h"
-#include "Platform/UI/Video/MediaPlayer.h"
+#include "Platform/Media/Engine/FrameConversion.h"
+#include "Platform/Media/Engine/MediaEngine.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -11,31 +9,29 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
-#include <memory>
 #include <optional>
 
 namespace media {
 
-// A ui::MediaPlayer on QMediaPlayer: its state and media status make the time-control status,
-// its end and errors become the item notices, and its video sink's frames become bitmaps.
-class QtMediaPlayer final : public ui::MediaPlayer {
+// A playback on QMediaPlayer: its state and media status make the time-control status, its end
+// and errors become events, and its video sink's frames become bitmaps.
+class QtPlayback final : public Playback {
 public:
-    QtMediaPlayer();
-    ~QtMediaPlayer() override;
+    explicit QtPlayback(PlaybackEvents events);
+    ~QtPlayback() override;
 
-    std::shared_ptr<ui::MediaItem> currentItem() const override { return item_; }
-    void replaceCurrentItem(std::shared_ptr<ui::MediaItem> item) override;
+    void setSource(const std::string& url) override;
+    void stop() override;
     void play() override;
     void pause() override;
-    void seek(ui::MediaTime time) override;
-    double currentTime() const override;
+    void setPosition(double seconds) override;
+    double position() const override;
     double duration() const override;
     ui::TimeControlStatus timeControlStatus() const override;
     double volume() const override;
     void setVolume(double volume) override;
     bool isMuted() const override;
     void setMuted(bool isMuted) override;
-    ui::VideoFrame currentFrame() const override { return frame_; }
 
 private:
     void mediaStatusChanged(QMediaPlayer::MediaStatus status);
@@ -49,14 +45,14 @@ private:
         fnd::Instant arrival;
     };
 
+    PlaybackEvents events_;
     QObject context_;
     QMediaPlayer player_;
     QAudioOutput audio_;
     QVideoSink sink_;
-    std::shared_ptr<ui::MediaItem> item_;
+    bool hasSource_ = false;
     std::optional<double> pendingSeek_;
     bool hasFailed_ = false;
-    ui::VideoFrame frame_;
     std::optional<PendingFrame> pendingFrame_;
     FrameBitmaps bitmaps_;
 };
