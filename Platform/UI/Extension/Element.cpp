@@ -267,7 +267,13 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
     // measuring its subtree again under new proposals.
     const std::optional<Size> answered = answeredSize(width, height);
     if (!answered) pass.evaluation.statistics().sizesComputed++;
-    const Size size = answered ? *answered : computeSize(proposal, pass);
+    Size size;
+    if (answered) {
+        size = *answered;
+    } else {
+        const LayoutReadScope reads(this);
+        size = computeSize(proposal, pass);
+    }
     if (cacheCount_ < inlineCacheEntries)
         cache_[cacheCount_++] = {width, height, size};
     else
@@ -286,6 +292,7 @@ std::optional<Size> Element::answeredSize(double width, double height) const {
 
 void Element::place(const Rect& newFrame, LayoutPass& pass) {
     enterPass(pass);
+    const LayoutReadScope reads(this);
     const Rect previous = frame;
     const bool isMoved = placedPass != 0 && newFrame != previous;
     if (isMoved) animateFrameChange(*this, previous, newFrame, pass.evaluation);
@@ -390,8 +397,10 @@ double Element::guide(const AlignmentKey& key, Size size, LayoutPass& pass) {
     const bool isBaseline =
         &key == &VerticalAlignment::firstTextBaseline.key() || &key == &VerticalAlignment::lastTextBaseline.key();
     if (isBaseline) isBaselineAsked_ = true;
-    if (isBaseline || pass.window.hasAlignmentGuides)
+    if (isBaseline || pass.window.hasAlignmentGuides) {
+        const LayoutReadScope reads(this);
         if (auto value = explicitGuide(key, size, pass)) return *value;
+    }
     ViewDimensions dimensions{size.width, size.height, this};
     return key.defaultValue(dimensions);
 }
@@ -417,6 +426,7 @@ void Element::render(RenderContext& context) {
 }
 
 void Element::renderAnew(RenderContext& context) {
+    const LayoutReadScope reads(this);
     if (!drawnInOrder(context)) settleForDrawing(context);
     presentedFrame = frame;
     if (!tracks.empty()) {

@@ -221,7 +221,6 @@ void WindowState::layoutInPlace(Evaluation& evaluation) {
 }
 
 void WindowState::layout(Evaluation& evaluation) {
-    const ObservationScope reads(nullptr);
     layoutInPlace(evaluation);
     LayoutPass pass(*this, evaluation, *textEngine, ++layoutPassCount);
     statistics.layoutPasses++;
@@ -285,7 +284,6 @@ void WindowState::update() {
 }
 
 void WindowState::render() {
-    const ObservationScope reads(nullptr);
     DisplayList list;
     list.operations.reserve(displayList.operations.size());
     const RenderOutput previous =
