@@ -1,5 +1,7 @@
 #include "DODivadAI/PelyxModelAvailability.h"
 
+#include "DODivadCore/PelyxHashing.h"
+
 PelyxL10n::Key PelyxModelAvailability::labelKey() const {
     switch (kind_) {
         case Kind::local: return PelyxL10n::Key::modelLocal;
@@ -16,4 +18,11 @@ std::string_view PelyxModelAvailability::symbolName() const {
         case Kind::unavailable: break;
     }
     return "exclamationmark.triangle";
+}
+
+std::size_t std::hash<PelyxModelAvailability>::operator()(const PelyxModelAvailability& availability) const noexcept {
+    std::size_t seed = 0;
+    pelyxHashCombine(seed, static_cast<int>(availability.kind()));
+    pelyxHashCombine(seed, availability.reason());
+    return seed;
 }

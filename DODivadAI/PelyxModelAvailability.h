@@ -2,12 +2,13 @@
 
 #include "DODivadCore/PelyxL10n.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 /// Where a model runs and whether it can be chosen: on this device, remotely, or unavailable
 /// for a reason written for people ("Not downloaded"; it may be empty or blank). Equal by case
-/// and, for unavailable models, by the reason.
+/// and, for unavailable models, by the reason, and hashed alike.
 ///
 ///   case          kit text                   symbol                      selectable
 ///   local         "pelyx.model.local"        internaldrive               yes
@@ -37,4 +38,9 @@ private:
 
     Kind kind_;
     std::string reason_;
+};
+
+template <>
+struct std::hash<PelyxModelAvailability> {
+    std::size_t operator()(const PelyxModelAvailability& availability) const noexcept;
 };

@@ -1,5 +1,7 @@
 #include "DODivadAI/PelyxModelCapabilities.h"
 
+#include "DODivadCore/PelyxHashing.h"
+
 #include <array>
 
 std::string PelyxModelCapabilities::Descriptor::label() const { return PelyxL10n::string(labelKey_); }
@@ -23,4 +25,13 @@ std::vector<PelyxModelCapabilities::Descriptor> PelyxModelCapabilities::descript
         if (contains(row.capability())) rows.push_back(row);
     }
     return rows;
+}
+
+std::size_t std::hash<PelyxModelCapabilities::Descriptor>::operator()(
+    const PelyxModelCapabilities::Descriptor& row) const noexcept {
+    std::size_t seed = 0;
+    pelyxHashCombine(seed, row.capability());
+    pelyxHashCombine(seed, row.symbolName());
+    pelyxHashCombine(seed, rawValue(row.labelKey()));
+    return seed;
 }

@@ -16,7 +16,8 @@
 ///   caps.descriptors()   // text, then code: always in the table's order
 class PelyxModelCapabilities {
 public:
-    /// One row of the capability table: the capability, its symbol and its kit text key.
+    /// One row of the capability table: the capability, its symbol and its kit text key. Equal
+    /// and hashed over all three, the key by its raw text.
     class Descriptor {
     public:
         PelyxModelCapabilities capability() const { return PelyxModelCapabilities(capability_); }
@@ -87,4 +88,9 @@ struct std::hash<PelyxModelCapabilities> {
     std::size_t operator()(PelyxModelCapabilities capabilities) const noexcept {
         return std::hash<int>{}(capabilities.rawValue());
     }
+};
+
+template <>
+struct std::hash<PelyxModelCapabilities::Descriptor> {
+    std::size_t operator()(const PelyxModelCapabilities::Descriptor& row) const noexcept;
 };

@@ -9,6 +9,7 @@
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Animation.h"
+#include "Platform/UI/Event.h"
 #include "Platform/UI/GeometryReader.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/KeyboardShortcut.h"
@@ -77,7 +78,16 @@ ui::View page(const PelyxGalleryItem& item, int position, int count, const std::
                                  zoom.scale.get(), size));
                          })
                          .onEnded([zoom](const ui::DragValue&) { zoom.gestureStartOffset.set(std::nullopt); });
+    // With Ctrl held the wheel zooms, as a pinch would; without, it goes on to what scrolls.
+    const ui::ScrollWheelGesture wheel([zoom, size](const ui::ScrollEvent& event) {
+        if (!event.modifiers.contains(ui::EventModifiers::control) || event.deltaY == 0) return false;
+        const double next = PelyxGalleryZoom::wheeledScale(zoom.scale.get(), event.deltaY);
+        zoom.scale.set(next);
+        zoom.offset.set(PelyxGalleryZoom::clampedOffset(zoom.offset.get(), next, size));
+        return true;
+    });
     return picture.gesture(pinch)
+        .gesture(wheel)
         .simultaneousGesture(pan)
         .onTapGesture(
             2, [zoom, size, animation] { zoom.set(PelyxGalleryZoom::toggledScale(zoom.scale.get()), size, animation); })

@@ -11,7 +11,8 @@
 /// The gallery's items one at a time, full size on the theme's background: the position
 /// counter and the item's description at the top with a close button (Escape), previous and
 /// next buttons at the bottom (the left and right arrows), and the picture, which zooms up to
-/// four times (pinching scales the zoom the pinch began with; double-click toggles 2.5×; with
+/// four times (pinching scales the zoom the pinch began with; the wheel with Ctrl held zooms a
+/// step per notch; double-click toggles 2.5×; with
 /// focus "+" and "−" zoom by 1.5× and "0" resets; the accessibility actions "pelyx.zoom_in"
 /// and "pelyx.zoom_out" likewise) and pans while zoomed by dragging, within the part that
 /// exceeds the page. Changing pages, by the buttons, the keys or the caller's index, resets

@@ -19,6 +19,10 @@ double clampedScale(double scale) {
     return std::clamp(scale, minimumScale, maximumScale);
 }
 
+double wheeledScale(double scale, double deltaY) {
+    return clampedScale(scale * std::pow(zoomStep, -deltaY / wheelPointsPerStep));
+}
+
 double toggledScale(double scale) { return clampedScale(scale) > minimumScale ? minimumScale : doubleTapScale; }
 
 ui::Size clampedOffset(ui::Size offset, double scale, ui::Size size) {

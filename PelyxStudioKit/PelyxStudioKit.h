@@ -3,10 +3,10 @@
 // PelyxStudioCore: the studio's core, without views. It owns the component catalogue (a plain
 // list of descriptors given to it) with its search filter, the descriptor type with its typed
 // field keys and the inspector value model, the preview configuration, the studio's texts and
-// resource bundle, the launch options, the window's StudioModel, the atomic JSON file store
-// with the favourites and theme stores, the theme edit history and theme files, the playground
-// document with its editing operations and templates, the Swift code generation with the Code
-// tab's texts, and the documentation reader.
+// resource bundle, the launch options, the window's StudioModel with the deep links it
+// follows, the atomic JSON file store with the favourites and theme stores, the theme edit
+// history and theme files, the playground document with its editing operations and templates,
+// the Swift code generation with the Code tab's texts, and the documentation reader.
 //
 // May depend on: DODivadThemes, DODivadTokens, DODivadCore and fnd; no studio views, no
 // controls and no Qt: the core and its tests run without any window. Above it,
@@ -29,6 +29,7 @@
 #include "PelyxStudioKit/Localization/BundleText.h"
 #include "PelyxStudioKit/Localization/StudioBundle.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Model/StudioLink.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "PelyxStudioKit/Playground/PlaygroundDocument.h"
 #include "PelyxStudioKit/Playground/PlaygroundError.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 namespace {
 
 using Caps = PelyxModelCapabilities;
@@ -137,6 +139,43 @@ TEST(ModelAvailability, IsEqualByCaseAndReason) {
     EXPECT_NE(PelyxModelAvailability::local(), PelyxModelAvailability::remote());
     EXPECT_EQ(PelyxModelAvailability::remote().symbolName(), "cloud");
     EXPECT_FALSE(PelyxModelAvailability::unavailable("").isSelectable());
+}
+
+// Every value differs from the first, most in one field only, so a field left out of a hash
+// makes two different values hash alike. Equal values must hash alike and find each other.
+template <class Value>
+void expectHashedOverEveryField(const std::vector<Value>& values) {
+    const std::hash<Value> hash;
+    std::unordered_set<Value> set(values.begin(), values.end());
+    EXPECT_EQ(set.size(), values.size());
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        const Value copy = values[index];
+        EXPECT_EQ(hash(copy), hash(values[index])) << "value " << index;
+        EXPECT_TRUE(set.contains(copy)) << "value " << index;
+        if (index > 0) EXPECT_NE(hash(values[index]), hash(values[0])) << "value " << index;
+    }
+}
+
+TEST(ModelCatalogValues, AreHashedOverEveryField) {
+    expectHashedOverEveryField(std::vector{
+        PelyxModelAvailability::unavailable("Not downloaded"),
+        PelyxModelAvailability::unavailable("Sign-in required"),
+        PelyxModelAvailability::unavailable(""),
+        PelyxModelAvailability::local(),
+        PelyxModelAvailability::remote(),
+    });
+
+    const auto rows = Caps::allDescriptors();
+    expectHashedOverEveryField(std::vector(rows.begin(), rows.end()));
+
+    const PelyxModelInfo base = model("m", "Model", "P", PelyxModelAvailability::unavailable("Not downloaded"));
+    std::vector<PelyxModelInfo> models(6, base);
+    models[1].id = "n";
+    models[2].name = "Other";
+    models[3].provider = "Q";
+    models[4].capabilities = Caps{Caps::text, Caps::code};
+    models[5].availability = PelyxModelAvailability::unavailable("Sign-in required");
+    expectHashedOverEveryField(models);
 }
 
 }  // namespace

@@ -238,6 +238,27 @@ TEST(PelyxGalleryViewer, PinchesZoomFromTheScaleTheyBeganWithAndPagingResetsThem
     EXPECT_NEAR(zoom(), 1, 1e-6);
 }
 
+TEST(PelyxGalleryViewer, TheWheelZoomsOnlyWithCtrlHeld) {
+    auto closes = std::make_shared<int>(0);
+    auto host = media_test::host(ViewerHost{.items = items(5), .closes = closes}, {.size = {520, 400}});
+    const ui::Rect page = host->find(ui::byLabel("Image 1 of 5, Picture 1")).frame();
+    const ui::Point centre{page.midX(), page.midY()};
+    waitFor(*host, [&] { return drawnPicture(*host).width() > 0; });
+    const ui::Rect fitted = drawnPicture(*host);
+    ASSERT_GT(fitted.width(), 0);
+    const auto zoom = [&] { return drawnPicture(*host).width() / fitted.width(); };
+
+    host->scroll(centre, 0, -39);
+    EXPECT_NEAR(zoom(), 1, 1e-6) << "a plain wheel does not zoom";
+    host->scroll(centre, 0, -39, ui::EventModifiers::control);  // a notch away from the user
+    EXPECT_NEAR(zoom(), 1.5, 1e-6);
+    host->scroll(centre, 0, -39 * 4, ui::EventModifiers::control);
+    EXPECT_NEAR(zoom(), 4, 1e-6) << "never beyond four times";
+    host->scroll(centre, 0, 39 * 8, ui::EventModifiers::control);
+    EXPECT_NEAR(zoom(), 1, 1e-6) << "never below the fitted size";
+    EXPECT_NEAR(drawnPicture(*host).midX(), fitted.midX(), 1e-6);
+}
+
 TEST(PelyxGalleryViewer, TheBarsStandOnTheThemesBackground) {
     auto closes = std::make_shared<int>(0);
     auto host = media_test::host(ViewerHost{.items = items(2), .closes = closes}, {.size = {520, 400}});

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <limits>
 #include <string>
 
@@ -128,6 +129,14 @@ TEST(PelyxGalleryZoom, KeepsScaleOffsetAndIndexWithinTheirLimits) {
     EXPECT_EQ(PelyxGalleryZoom::clampedScale(nan), 1);
     for (auto [scale, toggled] : {std::pair{1.0, 2.5}, {1.01, 1.0}, {4.0, 1.0}, {0.5, 2.5}, {nan, 2.5}})
         EXPECT_EQ(PelyxGalleryZoom::toggledScale(scale), toggled) << scale;
+    // A notch away from the user zooms in one step; a touchpad's half notch half as much.
+    for (auto [scale, deltaY, wheeled] : {std::tuple{1.0, -39.0, 1.5},
+                                          {1.5, 39.0, 1.0},
+                                          {1.0, -19.5, std::sqrt(1.5)},
+                                          {1.0, 39.0, 1.0},
+                                          {3.0, -78.0, 4.0},
+                                          {2.0, 0.0, 2.0}})
+        EXPECT_NEAR(PelyxGalleryZoom::wheeledScale(scale, deltaY), wheeled, 1e-9) << scale << " by " << deltaY;
 
     const ui::Size page{400, 300};
     EXPECT_EQ(PelyxGalleryZoom::clampedOffset({500, -10}, 2, page), (ui::Size{200, -10}));

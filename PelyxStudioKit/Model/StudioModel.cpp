@@ -65,17 +65,17 @@ void StudioModel::setPreview(PreviewConfiguration preview) { previewConfiguratio
 StudioModel::~StudioModel() { savePlaygroundNow(); }
 
 void StudioModel::setPlayground(PlaygroundDocument document) {
-    if (!playgroundDocument.set(std::move(document)) || pendingPlaygroundSave) return;
+    if (!playgroundDocument.set(std::move(document)) || isPlaygroundSavePending) return;
     // Writing and syncing the file on every step of a drag would cost more than the frame.
-    pendingPlaygroundSave = std::make_shared<StudioModel*>(this);
-    fnd::MainActor::shared().post([pending = std::weak_ptr<StudioModel*>(pendingPlaygroundSave)] {
-        if (const auto model = pending.lock()) (*model)->savePlaygroundNow();
+    isPlaygroundSavePending = true;
+    fnd::MainActor::shared().post([this, alive = lifetime.token()] {
+        if (!alive.expired()) savePlaygroundNow();
     });
 }
 
 void StudioModel::savePlaygroundNow() {
-    if (!pendingPlaygroundSave) return;
-    pendingPlaygroundSave.reset();
+    if (!isPlaygroundSavePending) return;
+    isPlaygroundSavePending = false;
     // A failed save leaves the document in memory; the next change tries again.
     if (playgroundFailureNotice.record(
             playgroundFile.save(playgroundDocument.get().toJson(), /*keepingBackup=*/true).ok()))
@@ -119,44 +119,41 @@ std::vector<ComponentDescriptor> StudioModel::favoriteDescriptors() const {
 }
 
 void StudioModel::selectComponent(const std::string& componentID) {
-    if (!componentCatalog.descriptor(componentID)) return;
+    const auto descriptor = componentCatalog.descriptor(componentID);
+    if (!descriptor) return;
+    // A component opened by a link or from the favourites must show selected in the list.
+    if (!catalogFilter.get().matches(*descriptor, favoritesStore->contains(componentID))) setFilter(CatalogFilter());
     setSelectedComponentID(componentID);
     setSection(StudioSection::catalog);
 }
 
 bool StudioModel::open(std::string_view url) {
-    const auto parsed = fnd::Url::parse(url);
-    return parsed && open(parsed.value());
+    const auto link = StudioLink::parse(url);
+    return link && open(*link);
 }
 
 bool StudioModel::open(const fnd::Url& url) {
-    if (!url.hasScheme("pelyxstudio")) return false;
-    const auto action = url.host();
-    if (!action || action->empty()) return false;
-    const std::vector<std::string> components = url.pathComponents();
-    const std::string argument = components.size() > 1 ? components[1] : std::string();
+    const auto link = StudioLink::parse(url);
+    return link && open(*link);
+}
 
-    if (*action == "component") {
-        if (!componentCatalog.descriptor(argument)) return false;
-        selectComponent(argument);
+bool StudioModel::open(const StudioLink& link) {
+    if (const auto* component = std::get_if<StudioLink::Component>(&link.target)) {
+        if (!componentCatalog.descriptor(component->id)) return false;
+        selectComponent(component->id);
         return true;
     }
-    if (*action == "theme") {
-        if (!themeStore->theme(argument)) return false;
+    if (const auto* theme = std::get_if<StudioLink::Theme>(&link.target)) {
+        if (!themeStore->theme(theme->id)) return false;
         PreviewConfiguration changed = previewConfiguration.get();
-        changed.themeID = argument;
+        changed.themeID = theme->id;
         // Views showing the theme follow the link even when it names the current theme.
         if (!previewConfiguration.set(std::move(changed))) previewConfiguration.notifyChanged();
         setSection(StudioSection::themes);
         return true;
     }
-    if (*action == "section") {
-        const auto section = fromRawValue<StudioSection>(argument);
-        if (!section) return false;
-        setSection(*section);
-        return true;
-    }
-    return false;
+    setSection(std::get<StudioSection>(link.target));
+    return true;
 }
 
 void StudioModel::loadTemplate(PlaygroundTemplate template_) {

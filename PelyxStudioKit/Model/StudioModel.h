@@ -14,12 +14,14 @@
 
 #include "PelyxStudioKit/Catalog/ComponentCatalog.h"
 #include "PelyxStudioKit/Launch/StudioLaunchOptions.h"
+#include "PelyxStudioKit/Model/StudioLink.h"
 #include "PelyxStudioKit/Playground/PlaygroundTemplate.h"
 #include "PelyxStudioKit/Preview/PreviewConfiguration.h"
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
 #include "PelyxStudioKit/Stores/FavoritesStore.h"
 #include "PelyxStudioKit/Stores/SaveFailureNotice.h"
 #include "PelyxStudioKit/Stores/ThemeStore.h"
+#include "Platform/Foundation/Lifetime.h"
 #include "Platform/Foundation/Observable.h"
 #include "Platform/Foundation/Observed.h"
 #include "Platform/Foundation/Url.h"
@@ -81,11 +83,15 @@ public:
     // The favourites' descriptors in the favourites' order, skipping ids the catalogue lacks.
     std::vector<ComponentDescriptor> favoriteDescriptors() const;
 
-    // Selects a component the catalogue holds and shows the catalogue; other ids change nothing.
+    // Selects a component the catalogue holds and shows the catalogue, clearing the filter when
+    // it would hide the component from the list; other ids change nothing.
     void selectComponent(const std::string& componentID);
-    // Handles "pelyxstudio://component/<id>", "pelyxstudio://theme/<id>" and
-    // "pelyxstudio://section/<section>" (scheme "pelyxstudio" in any case; the first path segment,
-    // decoded, is the argument). True when handled; anything else changes nothing.
+    // Follows a studio link (StudioLink): a component the catalogue holds is selected as
+    // above; a theme the theme store knows becomes the preview theme and the themes section is
+    // shown (views showing the theme are told even when it is the current one); a section is
+    // shown. True when followed; a link to nothing known, or a URL that is no studio link,
+    // changes nothing.
+    bool open(const StudioLink& link);
     bool open(const fnd::Url& url);
     bool open(std::string_view url);
     // A fresh document of the template (new ids, so it is always saved); no node selected.
@@ -106,7 +112,8 @@ private:
     SaveFailureNotice playgroundFailureNotice;
     fnd::Observed<PlaygroundDocument> playgroundDocument;
     fnd::Observed<std::optional<fnd::Uuid>> selectedNode{*this};
-    // Present while a save waits for its job on the main actor; the job holds it weakly, so a
-    // job that outlives the model (which saved on its way out) does nothing.
-    std::shared_ptr<StudioModel*> pendingPlaygroundSave;
+    // Whether a save waits for its job on the main actor. The job holds the model's lifetime
+    // weakly, so a job that outlives the model (which saved on its way out) does nothing.
+    bool isPlaygroundSavePending = false;
+    fnd::Lifetime lifetime;
 };

@@ -61,7 +61,7 @@ Window::Impl::Impl(Application& application, ui::View view, WindowOptions window
                         window);
     canvas->setMinimumSize(int(std::ceil(options.minimumSize.width)), int(std::ceil(options.minimumSize.height)));
     window->setCentralWidget(canvas);
-    menus = std::make_unique<MenuBarBuilder>(*window->menuBar(),
+    menus = std::make_unique<MenuBarBuilder>(*window->menuBar(), *canvas,
                                              [this](const MenuBarBuilder::Path& path) { choose(path); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "PelyxStudioKit/Model/StudioLink.h"
 #include "Platform/Foundation/Url.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::optional<std::string> schemeOf(std::string_view text) {
 
 }  // namespace
 
-bool StudioLinks::isDeepLink(std::string_view text) { return schemeOf(text) == "pelyxstudio"; }
+bool StudioLinks::isDeepLink(std::string_view text) { return schemeOf(text) == StudioLink::scheme; }
 
 bool StudioLinks::isWebLink(std::string_view text) {
     const auto scheme = schemeOf(text);

@@ -217,6 +217,32 @@ TEST_F(StudioRootViewTests, DeepLinksSelectWhatTheyNameAndUnknownOnesChangeNothi
     EXPECT_TRUE(isSelected(*host, "component-pelyx-slider"));
 }
 
+TEST_F(StudioRootViewTests, ALinkShowsItsComponentSelectedInTheListClearingOnlyAFilterThatHidesIt) {
+    struct Case {
+        std::string name;
+        CatalogFilter filter;
+        CatalogFilter after;
+    };
+    const std::vector<Case> cases{
+        {"a search that hides it", {.query = "agent"}, {}},
+        {"a category that hides it", {.category = PelyxComponentCategory::ai}, {}},
+        {"favourites only, without it", {.favoritesOnly = true}, {}},
+        {"a search that keeps it", {.query = "card"}, {.query = "card"}},
+    };
+    for (const Case& test : cases) {
+        auto host = openWindow({"-studioSection", "catalog"});
+        model->setFilter(test.filter);
+        host->update();
+        ASSERT_EQ(host->find(ui::byId("component-pelyx-card")).exists(), test.after == test.filter) << test.name;
+        EXPECT_TRUE(host->window().openURL("pelyxstudio://component/pelyx-card"));
+        host->update();
+        EXPECT_EQ(model->filter(), test.after) << test.name;
+        EXPECT_EQ(host->find(ui::byLabel("Name, category or type")).value(), test.after.query) << test.name;
+        EXPECT_TRUE(isSelected(*host, "component-pelyx-card")) << test.name;
+        EXPECT_TRUE(host->find(ui::byId("component-preview")).exists()) << test.name;
+    }
+}
+
 class StudioRootViewBlockedTests : public StudioRootViewTests,
                                    public ::testing::WithParamInterface<BlockedWrites::Kind> {};
 

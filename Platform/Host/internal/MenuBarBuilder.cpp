@@ -5,7 +5,10 @@
 #include "Platform/UI/Look/PlatformText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QMetaObject>
+#include <QPointer>
 
 namespace host {
 namespace {
@@ -25,10 +28,17 @@ void appendSignature(std::string& signature, const std::vector<ui::CommandItem>&
     }
 }
 
+// Gives the content the keyboard back from the bar, unless another menu opened meanwhile.
+void returnKeyboard(const QMenuBar& bar, QWidget* content) {
+    if (content != nullptr && bar.hasFocus() && QApplication::activePopupWidget() == nullptr) {
+        content->setFocus(Qt::PopupFocusReason);
+    }
+}
+
 }  // namespace
 
-MenuBarBuilder::MenuBarBuilder(QMenuBar& bar, std::function<void(const Path&)> choose)
-    : bar(bar), choose(std::move(choose)) {}
+MenuBarBuilder::MenuBarBuilder(QMenuBar& bar, QWidget& content, std::function<void(const Path&)> choose)
+    : bar(bar), content(content), choose(std::move(choose)) {}
 
 std::string MenuBarBuilder::signatureOf(const std::vector<ui::CommandMenu>& menus) {
     std::string signature;
@@ -65,6 +75,12 @@ bool MenuBarBuilder::update(const std::vector<ui::CommandMenu>& menus, const ui:
     for (std::size_t index = 0; index < menus.size(); ++index) {
         QMenu* menu = bar.addMenu(textOf(menus[index].title));
         addItems(*menu, menus[index].items, {index}, environment);
+        // The bar takes the keyboard only after the menu has hidden, and moving to the next
+        // menu opens it after this one hid: both are settled on the next turn.
+        QObject::connect(menu, &QMenu::aboutToHide, &bar, [&bar = bar, content = QPointer<QWidget>(&content)] {
+            QMetaObject::invokeMethod(
+                &bar, [&bar, content] { returnKeyboard(bar, content); }, Qt::QueuedConnection);
+        });
     }
     return true;
 }

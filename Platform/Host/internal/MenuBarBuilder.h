@@ -19,11 +19,15 @@ namespace host {
 /// matches key presses against the commands itself, after the focused view had its chance.
 /// Choosing an item reports the item's path of indexes, so the caller runs the action of the
 /// commands as they are at that moment (not as they were when the bar was built).
+/// Once its menus close, by Escape, a click outside or a command, the keyboard is the
+/// content's again: Qt would keep it on the bar after Escape, where the window's shortcuts
+/// never arrive.
 class MenuBarBuilder {
 public:
     using Path = std::vector<std::size_t>;
 
-    MenuBarBuilder(QMenuBar& bar, std::function<void(const Path&)> choose);
+    /// `content` is the widget that takes the keyboard back when a menu closes.
+    MenuBarBuilder(QMenuBar& bar, QWidget& content, std::function<void(const Path&)> choose);
 
     /// Rebuilds the bar when `menus` differ from what it shows (titles, kinds, shortcuts and
     /// the language they are named in, enabled and checked states); returns whether it
@@ -42,6 +46,7 @@ private:
                   const ui::EnvironmentValues& environment);
 
     QMenuBar& bar;
+    QWidget& content;
     std::function<void(const Path&)> choose;
     std::string shown;
 };

@@ -49,8 +49,9 @@ std::vector<std::string> entriesOf(QMenu* menu) {
 TEST(MenuBarBuilder, BuildsMenusWithShortcutsStatesSectionsAndSubmenus) {
     host::testing::ensureApplication();
     QMenuBar bar;
+    QWidget content;
     std::vector<MenuBarBuilder::Path> chosen;
-    MenuBarBuilder builder(bar, [&](const MenuBarBuilder::Path& path) { chosen.push_back(path); });
+    MenuBarBuilder builder(bar, content, [&](const MenuBarBuilder::Path& path) { chosen.push_back(path); });
     std::vector<std::string> ran;
     ASSERT_TRUE(builder.update(studioMenus(false, true, &ran)));
     const QList<QAction*> menus = bar.actions();
@@ -79,7 +80,8 @@ TEST(MenuBarBuilder, BuildsMenusWithShortcutsStatesSectionsAndSubmenus) {
 TEST(MenuBarBuilder, RebuildsOnlyWhenWhatItShowsChanges) {
     host::testing::ensureApplication();
     QMenuBar bar;
-    MenuBarBuilder builder(bar, [](const MenuBarBuilder::Path&) {});
+    QWidget content;
+    MenuBarBuilder builder(bar, content, [](const MenuBarBuilder::Path&) {});
     std::vector<std::string> ran;
     EXPECT_TRUE(builder.update(studioMenus(false, false, &ran)));
     EXPECT_FALSE(builder.update(studioMenus(false, false, &ran))) << "new actions alone change nothing shown";

@@ -2,10 +2,15 @@
 #include "Platform/Host/tests/HostTestSupport.h"
 #include "Platform/Host/tests/SampleForm.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -13,6 +18,11 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 // A window on a real X server (Xvfb): mapped, exposed, focused and drawn by the server, its
 // clipboard an X selection. The test starts Xvfb on a free display and runs the window part in
@@ -113,6 +123,34 @@ TEST(RealWindow, DISABLED_WindowPart) {
         << "the X selection holds the copied text";
     QTest::keyClick(content, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(model->commandRuns(), 1);
+
+    // However a menu of the bar closes, the window's shortcuts work at once after it. Keys go
+    // where a person's keys go: to the widget with the keyboard.
+    QMenuBar* bar = static_cast<QMainWindow*>(window.widget())->menuBar();
+    QAction* form = bar->actions()[1];
+    const std::vector<std::pair<std::string, std::function<void(QMenu&)>>> closings{
+        {"Escape", [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); }},
+        // An open menu has the pointer: a click anywhere else reaches it outside its frame.
+        {"a click outside", [](QMenu& menu) { QTest::mouseClick(&menu, Qt::LeftButton, {}, QPoint(-20, 120)); }},
+        {"a command",
+         [](QMenu& menu) {
+             QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions()[0]).center());
+         }},
+    };
+    for (const auto& [how, close] : closings) {
+        bar->setActiveAction(form);
+        QMenu* menu = form->menu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, 5000)) << how;
+        close(*menu);
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000)) << how;
+        QTest::qWait(50);
+        const int runs = model->commandRuns();
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_EQ(focused, content) << "the window has the keyboard after " << how;
+        QTest::keyClick(focused != nullptr ? focused : window.widget(), Qt::Key_K,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(model->commandRuns(), runs + 1) << "the window's shortcut ran after " << how;
+    }
 
     // What the X server shows in the window is the frame drawn: text on the background.
     QCoreApplication::processEvents();
