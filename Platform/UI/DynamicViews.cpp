@@ -50,8 +50,7 @@ void GeometryReaderElement::placeChildren(LayoutPass& pass) {
     children[0] = reconcileChild(std::move(children[0]), content, *this, environment, pass.evaluation);
     pass.window.layoutBoundary = outerBoundary;
     std::erase(pass.window.layoutsInPlace, this);
-    needsLayout = false;
-    needsPlacement = false;
+    clearLayoutMarks();
     // The content is placed at the top-leading corner.
     for (Element* subview : childSubviews()) {
         const Size size = subview->measure(ProposedSize::fixed(frame.size), pass);
@@ -140,7 +139,7 @@ void CustomLayoutElement::placeChildren(LayoutPass& pass) {
     data().layout->placeSubviews(Rect({0, 0}, frame.size), ProposedSize::fixed(frame.size), list);
     // Subviews the layout left out sit at the centre with their ideal size.
     for (Element* subview : childSubviews()) {
-        if (subview->placedPass == pass.id) continue;
+        if (subview->placedPass() == pass.id) continue;
         const Size size = subview->measure(ProposedSize::unspecified(), pass);
         placeChild(*this, *subview,
                    Rect((frame.width() - size.width) / 2, (frame.height() - size.height) / 2, size.width, size.height),

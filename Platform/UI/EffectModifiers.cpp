@@ -35,7 +35,7 @@ void TransformElement::draw(RenderContext& context) {
     const TransformData& transform = data();
     const double x = presentedValue(slotX, transform.x, context.now);
     const double y = presentedValue(slotY, transform.y, context.now);
-    if (!tracks.empty() && pruneTracks(context.now))
+    if (!tracks().empty() && pruneTracks(context.now))
         context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
     const bool isMirrored = isRightToLeft(*this);
     AffineTransform matrix;
@@ -73,7 +73,7 @@ void OpacityElement::update(Evaluation& evaluation) {
 
 void OpacityElement::draw(RenderContext& context) {
     const double opacity = std::clamp(presentedValue(slotX, data().value, context.now), 0.0, 1.0);
-    if (!tracks.empty() && pruneTracks(context.now))
+    if (!tracks().empty() && pruneTracks(context.now))
         context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
     if (opacity >= 1) return renderChildren(context);
     // A fully transparent view takes no input.

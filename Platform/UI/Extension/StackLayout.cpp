@@ -74,7 +74,7 @@ void distribute(const std::vector<Element*>& subviews, std::optional<double> ava
     double remaining = *available - parameters.spacing * double(count > 0 ? count - 1 : 0);
     for (std::size_t i = 0; i < count; ++i) {
         Element* subview = subviews[i];
-        subview->stackAxis = axis;
+        subview->setStackAxis(axis);
         const double minimum = along(subview->measure(makeProposal(axis, 0.0, crossProposal), pass), axis);
         const double maximum = along(subview->measure(makeProposal(axis, ui::infinity, crossProposal), pass), axis);
         offers[i] = {offers[i].proposal,
@@ -142,7 +142,7 @@ StackArrangement arrangeStack(const std::vector<Element*>& subviews, const Propo
     double total = parameters.spacing * double(subviews.size() - 1);
     double below = 0;
     for (std::size_t i = 0; i < subviews.size(); ++i) {
-        subviews[i]->stackAxis = axis;
+        subviews[i]->setStackAxis(axis);
         const Size size = subviews[i]->measure(makeProposal(axis, offered(offers[i]), crossProposal), pass);
         arrangement.sizes[i] = size;
         total += along(size, axis);
@@ -207,7 +207,7 @@ std::optional<double> stackGuide(const std::vector<Element*>& subviews, const St
 Size layeredSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, LayoutPass& pass) {
     Size result{0, 0};
     for (Element* subview : subviews) {
-        subview->stackAxis.reset();
+        subview->setStackAxis(std::nullopt);
         const Size size = subview->measure(proposal, pass);
         result.width = std::max(result.width, size.width);
         result.height = std::max(result.height, size.height);

@@ -39,7 +39,7 @@ void ShapeElement::draw(RenderContext& context) {
     const auto direction = environment.platform().layoutDirection;
     const ShapeStyle style = shapeData.style.value_or(ShapeStyle());
     Paint paint = style.resolve(environment, presentedFrame);
-    if (!tracks.empty() && lastColor_) {
+    if (!tracks().empty() && lastColor_) {
         // A colour change under an animation passes through the colours between.
         auto value = [&](int i) {
             return float(presentedValue(std::uint8_t(firstColorSlot + i), component(*lastColor_, i), context.now));
