@@ -233,7 +233,7 @@ bool Element::relayoutInPlace(LayoutPass& pass) {
     answered.insert(answered.end(), cacheSpill_.begin(), cacheSpill_.end());
     if (answered.empty()) return false;
     settleAncestors();
-    const Rect placed = frame;
+    const Rect placed = frame_;
     for (const CacheEntry& entry : answered) {
         auto axis = [](double length) { return length == length ? std::optional(length) : std::nullopt; };
         if (measure(ProposedSize{axis(entry.width), axis(entry.height)}, pass) != entry.size) return false;
@@ -304,7 +304,7 @@ std::optional<Size> Element::answeredSize(double width, double height) const {
 void Element::place(const Rect& newFrame, LayoutPass& pass) {
     enterPass(pass);
     const LayoutReadScope reads(this);
-    const Rect previous = frame;
+    const Rect previous = frame_;
     const bool isMoved = placedPass_ != 0 && newFrame != previous;
     if (isMoved) animateFrameChange(*this, previous, newFrame, pass.evaluation);
     placedPass_ = pass.id;
@@ -318,7 +318,7 @@ void Element::place(const Rect& newFrame, LayoutPass& pass) {
             return;
         }
     }
-    frame = newFrame;
+    frame_ = newFrame;
     needsPlacement_ = false;
     settleChildren();
     placeChildren(pass);
@@ -329,7 +329,7 @@ void Element::place(const Rect& newFrame, LayoutPass& pass) {
 
 void Element::moveBy(double dx, double dy, LayoutPass& pass) {
     noteDrawingChanged();
-    frame = frame.offsetBy(dx, dy);
+    frame_ = frame_.offsetBy(dx, dy);
     placedPass_ = pass.id;
     if (hasPositionDependents_) {
         settleChildren();
@@ -348,7 +348,7 @@ void Element::catchUp(Element& child) {
     child.takenY_ = givenY_;
     if (dx == 0 && dy == 0) return;
     child.noteDrawingChanged();
-    child.frame = child.frame.offsetBy(dx, dy);
+    child.frame_ = child.frame_.offsetBy(dx, dy);
     child.givenX_ += dx;
     child.givenY_ += dy;
     child.hasChildrenBehind_ = true;
@@ -439,12 +439,12 @@ void Element::render(RenderContext& context) {
 void Element::renderAnew(RenderContext& context) {
     const LayoutReadScope reads(this);
     if (!drawnInOrder(context)) settleForDrawing(context);
-    presentedFrame = frame;
+    presentedFrame_ = frame_;
     if (!tracks_.empty()) {
-        presentedFrame =
-            Rect(presentedValue(frameX, frame.x(), context.now), presentedValue(frameY, frame.y(), context.now),
-                 presentedValue(frameWidth, frame.width(), context.now),
-                 presentedValue(frameHeight, frame.height(), context.now));
+        presentedFrame_ =
+            Rect(presentedValue(frameX, frame_.x(), context.now), presentedValue(frameY, frame_.y(), context.now),
+                 presentedValue(frameWidth, frame_.width(), context.now),
+                 presentedValue(frameHeight, frame_.height(), context.now));
         if (pruneTracks(context.now)) context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
     }
     if (transition_) {
@@ -561,7 +561,7 @@ bool Element::mayDrawIn(const Rect& area) const { return mayDrawIn(area, 0, 0); 
 
 bool Element::mayDrawIn(const Rect& area, double dx, double dy) const {
     if (isInMotion()) return true;
-    if (!isTransparent()) return frame.offsetBy(dx, dy).intersects(area);
+    if (!isTransparent()) return frame_.offsetBy(dx, dy).intersects(area);
     for (const auto& child : children)
         if (child && child->mayDrawIn(area, dx + givenX_ - child->takenX_, dy + givenY_ - child->takenY_)) return true;
     return false;
@@ -616,12 +616,12 @@ void Element::buildChildrenAccessibility(AccessibilityBuilder& builder) {
 std::string Element::dumpName() const { return node ? node->type().name() : "element"; }
 
 Rect Element::effectiveFrame() const {
-    if (!isTransparent()) return frame;
+    if (!isTransparent()) return frame_;
     return extentMovedBy(0, 0).value_or(Rect());
 }
 
 std::optional<Rect> Element::extentMovedBy(double dx, double dy) const {
-    if (!isTransparent()) return frame.offsetBy(dx, dy);
+    if (!isTransparent()) return frame_.offsetBy(dx, dy);
     std::optional<Rect> united;
     for (const auto& child : children) {
         if (!child) continue;

@@ -164,11 +164,12 @@ public:
     std::optional<Axis> stackAxis() const { return stackAxis_; }
     void setStackAxis(std::optional<Axis> axis) { stackAxis_ = axis; }
 
-    Rect frame;  // absolute, physical
+    // Where the last layout pass put the element: absolute, physical.
+    const Rect& frame() const { return frame_; }
     // The layout pass that last placed the element (0 before the first).
     std::uint64_t placedPass() const { return placedPass_; }
     // The frame last drawn (differs from `frame` while a frame animation runs).
-    Rect presentedFrame;
+    const Rect& presentedFrame() const { return presentedFrame_; }
 
     // --- Animation ------------------------------------------------------------------------------
     // Slots of animated values: 0...3 the frame (x, y, width, height), then element-specific.
@@ -267,6 +268,8 @@ private:
     bool needsPlacement_ = true;
     std::optional<Axis> stackAxis_;
     std::uint64_t placedPass_ = 0;
+    Rect frame_;
+    Rect presentedFrame_;
 
     // --- Animation
     std::vector<AnimationTrack> tracks_;

@@ -111,7 +111,7 @@ bool isRightToLeft(const Element& element) {
 }
 
 void placeChild(Element& container, Element& child, const Rect& logical, LayoutPass& pass) {
-    const Rect& box = container.frame;
+    const Rect& box = container.frame();
     const double x = isRightToLeft(container) ? box.width() - logical.maxX() : logical.x();
     child.place(Rect(box.x() + x, box.y() + logical.y(), logical.width(), logical.height()), pass);
 }
@@ -216,7 +216,7 @@ Size layeredSize(const std::vector<Element*>& subviews, const ProposedSize& prop
 }
 
 void placeLayered(Element& container, const std::vector<Element*>& subviews, Alignment alignment, LayoutPass& pass) {
-    const Size frameSize = container.frame.size;
+    const Size frameSize = container.frame().size;
     const ProposedSize proposal = ProposedSize::fixed(frameSize);
     // Children line up on the alignment guides; the guide line sits where the largest
     // child's guide does, which for the built-in guides is the frame's guide.
@@ -241,7 +241,7 @@ Size measureSubviews(const std::vector<Element*>& subviews, const ProposedSize& 
 }
 
 void placeSubviews(Element& container, const std::vector<Element*>& subviews, LayoutPass& pass) {
-    placeSubviewsIn(container, subviews, Rect({0, 0}, container.frame.size), Alignment::center, pass);
+    placeSubviewsIn(container, subviews, Rect({0, 0}, container.frame().size), Alignment::center, pass);
 }
 
 void placeSubviewsIn(Element& container, const std::vector<Element*>& subviews, const Rect& area, Alignment alignment,
