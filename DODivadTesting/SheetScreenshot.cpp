@@ -1,10 +1,7 @@
 #include "DODivadTesting/SheetScreenshot.h"
 
 #include "Platform/Render/Testing/HostCapture.h"
-#include "Platform/UI/Color.h"
 #include "Platform/UI/DisplayList.h"
-#include "Platform/UI/Stacks.h"
-#include "Platform/UI/Text.h"
 #include "tests/support/BuildFolders.h"
 
 #include <filesystem>
@@ -23,15 +20,6 @@ std::string shotName(const ::testing::TestParamInfo<SheetShot>& shot) {
     std::string name = shot.param.name;
     std::erase(name, '-');
     return name;
-}
-
-ui::View sheetColumn(std::string title, std::vector<ui::View> items, double width, double spacing) {
-    items.insert(items.begin(), ui::Text(std::move(title))
-                                    .font(ui::Font::title3.bold())
-                                    .foregroundStyle(ui::Color::white)
-                                    .shadow(ui::Color(0, 0, 0, 0.25), 3, 0, 1));
-    return ui::VStack(ui::HorizontalAlignment::leading, spacing, std::move(items))
-        .frame(width, std::nullopt, ui::Alignment::topLeading);
 }
 
 void expectSheetDrawn(ui::View sheet, const std::string& area, const SheetShot& shot, ui::Size size) {

@@ -30,11 +30,6 @@ std::vector<SheetShot> sheetShots(const std::string& prefix);
 /// A test name for `shot` (its name without dashes, as test names allow).
 std::string shotName(const ::testing::TestParamInfo<SheetShot>& shot);
 
-/// A column of a sheet: `title` as its heading (bold white text over a soft shadow, legible on the
-/// sheet's colourful backdrop) above `items`, leading-aligned, `spacing` points apart, `width`
-/// points wide.
-ui::View sheetColumn(std::string title, std::vector<ui::View> items, double width, double spacing);
-
 /// Draws `sheet` in `shot`'s conditions in a window of `size` to
 /// <build folder>/screenshots/<area>/<shot name>.png, and expects a picture that is not blank
 /// and glass exactly when transparency is not reduced.

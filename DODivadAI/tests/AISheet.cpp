@@ -5,7 +5,7 @@
 #include "DODivadAI/PelyxModelPicker.h"
 #include "DODivadAI/PelyxPromptBar.h"
 #include "DODivadAI/PelyxThinkingIndicator.h"
-#include "DODivadTesting/SheetScreenshot.h"
+#include "DODivadTesting/SheetColumn.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Gradient.h"
 #include "Platform/UI/Shape.h"

@@ -17,7 +17,7 @@
 #include "DODivadComponents/internal/PelyxAlertButtons.h"
 #include "DODivadComponents/PelyxProgress.h"
 #include "DODivadComponents/PelyxToastView.h"
-#include "DODivadTesting/SheetScreenshot.h"
+#include "DODivadTesting/SheetColumn.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/Gradient.h"

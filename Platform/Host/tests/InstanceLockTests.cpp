@@ -208,9 +208,10 @@ TEST(InstanceLock, EverySpellingOfALongFolderReachesItsOwner) {
         std::string owner;
         std::string later;
     } spellings[] = {{resolved, linked}, {linked, resolved}, {linked, dotted}};
-    for (const auto& [owner, later] : spellings) {
-        auto claim = host::InstanceLock::claim(owner, {});
-        ASSERT_EQ(claim.outcome, Outcome::owner) << owner;
+    for (const auto& spelling : spellings) {
+        const std::string& later = spelling.later;
+        auto claim = host::InstanceLock::claim(spelling.owner, {});
+        ASSERT_EQ(claim.outcome, Outcome::owner) << spelling.owner;
         ASSERT_FALSE(claim.lock->socketPath().empty()) << claim.notice;
         EXPECT_FALSE(claim.lock->socketPath().starts_with(base.path)) << "the runtime folder holds the socket";
         std::vector<std::string> received;
