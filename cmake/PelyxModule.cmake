@@ -133,6 +133,45 @@ function(pelyx_unity target batch)
   endif()
 endfunction()
 
+# Builds `target` in `count` unity batches whose sizes differ by one source at most, in the order of
+# its sources (those it lends itself and those the libraries it links lend it), when PELYX_UNITY is
+# on. For a target whose sources do not divide well by a batch size: 17 sources in batches of 4 make
+# a fifth of one source, which parses the headers it shares once more for itself.
+function(pelyx_unity_batches target count)
+  if(NOT PELYX_UNITY)
+    return()
+  endif()
+  get_target_property(_sources ${target} SOURCES)
+  get_target_property(_folder ${target} SOURCE_DIR)
+  get_target_property(_links ${target} LINK_LIBRARIES)
+  foreach(_link ${_links})
+    if(TARGET ${_link})
+      get_target_property(_lent ${_link} INTERFACE_SOURCES)
+      if(_lent)
+        list(APPEND _sources ${_lent})
+      endif()
+    endif()
+  endforeach()
+  set(_batched "")
+  foreach(_source ${_sources})
+    if(NOT IS_ABSOLUTE "${_source}")
+      set(_source "${_folder}/${_source}")
+    endif()
+    get_source_file_property(_skip "${_source}" SKIP_UNITY_BUILD_INCLUSION)
+    if(_source MATCHES "\\.cpp$" AND NOT _skip)
+      list(APPEND _batched "${_source}")
+    endif()
+  endforeach()
+  list(LENGTH _batched _total)
+  set(_index 0)
+  foreach(_source ${_batched})
+    math(EXPR _group "${_index} * ${count} / ${_total}")
+    set_source_files_properties("${_source}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "batch_${_group}")
+    math(EXPR _index "${_index} + 1")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # Gives `target` (a test executable or benchmark) the folders of tests/support/BuildFolders.h,
 # compiled into one generated unit of its own: absolute paths in definitions on every unit's
 # command line would make each clone or worktree compile the program's units anew.

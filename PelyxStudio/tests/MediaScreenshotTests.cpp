@@ -40,7 +40,8 @@ TEST_F(MediaScreenshotTests, EveryMediaDetailInLightAndDark) {
 TEST_F(MediaScreenshotTests, VariantsInFrenchAndTheCode) {
     auto french = window({"-studioComponent", "pelyx-waveform", "-studioVariant", "tall", "-studioLanguage", "fr"},
                          ui::ColorScheme::light);
-    EXPECT_TRUE(french->find(ui::byText("Visite de chantier, escalier nord")).exists());
+    // The voice memo's name is sample data, written the same in every language.
+    EXPECT_TRUE(french->find(ui::byText("Site visit, north stair")).exists());
     keepMedia(*french, "studio-detail-waveform-tall-fr");
 
     auto unavailable =

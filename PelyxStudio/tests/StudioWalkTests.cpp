@@ -165,6 +165,8 @@ protected:
             {"Year", "segmented-control"},
             {"Decade", "segmented-control"},
             {"All", "segmented-control"},
+            // The chart's sample plants, named as in its snippet.
+            {"North", "pelyx-chart"},
             {"Day", "SegmentedControl"},
             {"Week", "SegmentedControl"},
             {"Month", "SegmentedControl"},

@@ -123,6 +123,8 @@ std::uint64_t Window::updates() const { return impl->canvas->updates(); }
 
 std::uint64_t Window::framesPainted() const { return impl->canvas->framesPainted(); }
 
+std::uint64_t Window::imagesShown() const { return impl->canvas->imagesShown(); }
+
 std::vector<std::uint8_t> Window::capturePng(double scale) {
     if (impl->root->needsFrame()) {
         impl->canvas->renderNow();

@@ -58,6 +58,9 @@ public:
     // Updates of the root and painted frames since the window opened.
     std::uint64_t updates() const;
     std::uint64_t framesPainted() const;
+    // Images handed to the window system to show since the window opened: one per rectangle
+    // of what each paint changed.
+    std::uint64_t imagesShown() const;
 
     // The current frame drawn at `scale` pixels per point, as PNG.
     std::vector<std::uint8_t> capturePng(double scale = 1);

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -105,10 +106,13 @@ void spinnerSecond(benchmark::State& state) {
     runEventLoopFor(200ms);  // settle: exposure, activation, the first frames of the animation
     const auto updates = window.updates();
     const auto painted = window.framesPainted();
+    const auto shown = window.imagesShown();
     const double cpuSeconds = cpuSecondsOfRunning(state);
     const double seconds = double(state.iterations());
     state.counters["updatesPerSecond"] = double(window.updates() - updates) / seconds;
     state.counters["framesPerSecond"] = double(window.framesPainted() - painted) / seconds;
+    state.counters["imagesPerFrame"] =
+        double(window.imagesShown() - shown) / std::max(1.0, double(window.framesPainted() - painted));
     state.counters["cpuPercentOfCore"] = cpuSeconds * 100 / seconds;
 }
 BENCHMARK(spinnerSecond)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -214,6 +215,7 @@ void BM_ComponentScreenAnimating(benchmark::State& state, std::vector<std::strin
     window.renderNow();
     runEventLoopFor(std::chrono::milliseconds(500));  // settle: exposure, the first frames
     const auto painted = window.framesPainted();
+    const auto shown = window.imagesShown();
     const double residentAtStart = residentMiB();
     double cpuSeconds = 0;
     for (auto _ : state) {
@@ -224,6 +226,8 @@ void BM_ComponentScreenAnimating(benchmark::State& state, std::vector<std::strin
     const double seconds = double(state.iterations());
     state.counters["cpuPercentOfCore"] = cpuSeconds * 100 / seconds;
     state.counters["framesPerSecond"] = double(window.framesPainted() - painted) / seconds;
+    state.counters["imagesPerFrame"] =
+        double(window.imagesShown() - shown) / std::max(1.0, double(window.framesPainted() - painted));
     state.counters["residentGrowthMiB"] = residentMiB() - residentAtStart;
     closeAll(*app.application);
 }

@@ -55,20 +55,18 @@ std::vector<SamplePoint> sampleChartPoints(const InspectorValues& values) {
     const bool both = values[twoSeries];
     std::vector<SamplePoint> result;
     for (const SampleMonth& month : months)
-        result.push_back(
-            {month.label, month.north, both ? std::optional<std::string>(StudioKey("North")) : std::nullopt});
+        result.push_back({month.label, month.north, both ? std::optional<std::string>("North") : std::nullopt});
     if (both) {
-        for (const SampleMonth& month : months) result.push_back({month.label, month.south, StudioKey("South")});
+        for (const SampleMonth& month : months) result.push_back({month.label, month.south, "South"});
     }
     return result;
 }
 
 ui::View chartPreview(const InspectorValues& values) {
     std::vector<PelyxChartPoint> shown;
-    // The plants' names are read in the interface language; the months stay as written.
+    // The plants and the months are sample data, shown as the code writes them.
     for (const SamplePoint& point : sampleChartPoints(values))
-        shown.push_back(PelyxChartPoint::labelled(
-            point.label, point.value, point.series ? std::optional(StudioL10n::text(*point.series)) : std::nullopt));
+        shown.push_back(PelyxChartPoint::labelled(point.label, point.value, point.series));
     const std::string unitText = values[unit];
     PelyxChart chart(ui::LocalizedStringKey{values[title]}, std::move(shown),
                      {.kind = values[kind],

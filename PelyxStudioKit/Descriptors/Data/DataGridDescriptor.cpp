@@ -9,10 +9,10 @@
 #include "PelyxStudioKit/Descriptors/Scaffolding/ListingArtwork.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewIdentity.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewSceneStyle.h"
-#include "PelyxStudioKit/Descriptors/Scaffolding/SampleAmount.h"
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "Platform/Foundation/NumberFormat.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
@@ -93,7 +93,8 @@ struct ListingCell : ui::Component<ListingCell> {
     ui::View body(ui::Context& cx) const {
         const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);
         const ui::RoundedRectangle outline(14, ui::RoundedCornerStyle::continuous);
-        const std::string price = sampleDollars(listing.value);
+        const std::string price =
+            fnd::NumberFormat::number().fractionLength(0).format(std::trunc(listing.value)) + " $";
         const ui::View caption =
             ui::VStack(ui::HorizontalAlignment::leading, 2,
                        {ui::Text(listing.x.label())

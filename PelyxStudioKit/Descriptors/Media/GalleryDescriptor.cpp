@@ -86,15 +86,14 @@ std::vector<PelyxGalleryItem> MediaDescriptors::galleryItems(double count, bool 
     const std::size_t shown = sampleCount(count, SampleArtwork::count);
     for (std::size_t index = 0; index < shown; ++index) {
         const int scene = static_cast<int>(index);
-        items.push_back(PelyxGalleryItem::withImage(photoID(index), StudioL10n::text(SampleArtwork::title(scene)),
+        items.push_back(PelyxGalleryItem::withImage(photoID(index), SampleArtwork::title(scene),
                                                     SampleArtwork::image(scene, {800, 600})));
     }
     if (failing)
-        items.push_back(PelyxGalleryItem::withLoader(
-            "broken", StudioL10n::text("An image that fails to load"), [](std::stop_token) {
-                return fnd::Result<ui::Image, PelyxGalleryLoadError>::failure(
-                    PelyxGalleryLoadError::failed("The file doesn\u2019t exist."));
-            }));
+        items.push_back(PelyxGalleryItem::withLoader("broken", "An image that fails to load", [](std::stop_token) {
+            return fnd::Result<ui::Image, PelyxGalleryLoadError>::failure(
+                PelyxGalleryLoadError::failed("The file doesn\u2019t exist."));
+        }));
     return items;
 }
 

@@ -73,8 +73,7 @@ struct VideoPreview : ui::Component<VideoPreview> {
                    PelyxVideoControls(
                        *playback,
                        {.title = nonEmpty(label), .aspectRatio = aspectRatio, .skipInterval = controlsSkipInterval},
-                       ui::View(SampleArtwork{.index = posterScene})
-                           .accessibilityLabel(StudioL10n::text(SampleArtwork::title(posterScene)))))
+                       SampleArtwork{.index = posterScene}))
             .modifier(SilentClock{.playback = *playback});
     }
 };

@@ -85,7 +85,7 @@ ui::View pickerPreview(const InspectorValues& values) {
                      .id(selectionIdentity(options)))
             .disabled(values[picker::disabled]);
     return InScene{.component = hero,
-                   .scene = [isMenu, title = StudioL10n::text(values[picker::title])](const ui::View& shown) {
+                   .scene = [isMenu, title = std::string(values[picker::title])](const ui::View& shown) {
                        return pickerScene(isMenu, title, shown);
                    }};
 }

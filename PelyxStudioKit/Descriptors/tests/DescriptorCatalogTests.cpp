@@ -129,33 +129,6 @@ TEST(DescriptorCatalogTests, EveryFieldOptionAndVariantTitleHasAnEnglishAndAFren
     }
 }
 
-TEST(DescriptorCatalogTests, EverySummaryAndEveryTextAFieldStartsWithReadsInFrench) {
-    // The previews show text values as keys and the detail screen looks the summary up. Shown as
-    // written: symbol names (fields named for them), and these names, units and typed values.
-    const std::set<std::string> asWritten{
-        "Ada Tremblay", "ada@example.com", "ada@",   "tulip-mesa",  "maple", "th\u00e9",
-        "428",          "12345",           "123456", "12",          "MWh",   "ms",
-        "k$",           "Harbour Lines",   "$$",     "Atelier Nord"};
-    const auto hasFrench = [](const std::string& key) {
-        return std::any_of(StudioL10n::tables.begin(), StudioL10n::tables.end(),
-                           [&](std::string_view table) { return StudioL10n::text(key, "fr", table).has_value(); });
-    };
-    for (const ComponentDescriptor& descriptor : DescriptorRegistry::catalog().descriptors()) {
-        EXPECT_TRUE(hasFrench(descriptor.info().summary)) << descriptor.id();
-        std::vector<std::pair<std::string, std::string>> texts;  // field id, text
-        for (const InspectorField& field : descriptor.fields())
-            if (const auto* text = std::get_if<InspectorField::Kind::Text>(&field.kind.value()))
-                texts.emplace_back(field.id, text->default_);
-        for (const ComponentVariant& variant : descriptor.variants())
-            for (const auto& [fieldID, value] : variant.values)
-                if (const std::optional<std::string> text = value.textValue()) texts.emplace_back(fieldID, *text);
-        for (const auto& [fieldID, text] : texts) {
-            if (text.empty() || fieldID.find("symbol") != std::string::npos || asWritten.contains(text)) continue;
-            EXPECT_TRUE(hasFrench(text)) << descriptor.id() << "." << fieldID << ": " << text;
-        }
-    }
-}
-
 TEST(DescriptorCatalogTests, EveryRegisteredDescriptorHasAPreviewASnippetAndPresetsOfItsOwnFields) {
     std::set<std::string> ids;
     for (const DescriptorBuilder builder : DescriptorRegistry::builders()) {

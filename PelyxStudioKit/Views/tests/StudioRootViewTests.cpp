@@ -151,21 +151,79 @@ TEST_F(StudioRootViewTests, InFrenchOnAnEnglishSystemThePreviewsWriteNumbersTheF
     fnd::Locale::overrideCurrent(std::nullopt);
 }
 
-TEST_F(StudioRootViewTests, InFrenchTheSamplesSummariesAndAmountsOfThePreviewsAreFrench) {
+// Texts a person types are data: in a French studio a title typed as "Search" must not become
+// "Rechercher" in the preview merely because the studio's own tables hold that word.
+TEST_F(StudioRootViewTests, InFrenchThePreviewShowsWhatIsTypedAndTheCodeWritesIt) {
+    catalog = DescriptorRegistry::catalog();
+    struct Case {
+        const char* component;
+        const char* field;
+        const char* typed;
+        const char* translation;  // what the studio's tables would make of it
+    };
+    const std::vector<Case> cases{
+        {"pelyx-button", "inspector-title", "Search", "Rechercher"},
+        {"pelyx-card", "inspector-title", "Label", "Libell\u00e9"},
+        {"pelyx-picker", "inspector-title", "Title", "Titre"},
+        {"pelyx-audio-player", "inspector-subtitle", "Subtitle", "Sous-titre"},
+    };
+    for (const Case& c : cases) {
+        auto host = openWindow({"-studioLanguage", "fr", "-studioComponent", c.component});
+        ASSERT_EQ(StudioL10n::text(c.typed), c.translation) << "the case no longer types a key of the tables";
+        host->find(ui::byId(c.field)).focus();
+        host->pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
+        host->typeText(c.typed);
+        const ui::Query preview = ui::byId("component-preview");
+        EXPECT_TRUE(host->find(ui::byText(c.typed).within(preview)).exists()) << c.component;
+        EXPECT_FALSE(host->find(ui::byText(c.translation).within(preview)).exists()) << c.component;
+        const std::string code = host->find(ui::byLabel(StudioL10n::text("Code for this preview"))).value();
+        EXPECT_NE(code.find('"' + std::string(c.typed) + '"'), std::string::npos) << c.component << "\n" << code;
+    }
+    StudioL10n::setLanguage(std::nullopt);
+}
+
+// The descriptors' and themes' own data reads the same in every interface language, as the
+// code writes it; only the studio's words around it are translated.
+TEST_F(StudioRootViewTests, InFrenchSummariesSamplesAndAmountsShowAsTheyAreWritten) {
     catalog = DescriptorRegistry::catalog();
     fnd::Locale::overrideCurrent("en_US");
-    auto host = openWindow({"-studioLanguage", "fr", "-studioComponent", "pelyx-card"});
-    EXPECT_TRUE(host->find(ui::byText("Loft sur le canal")).exists());  // the title field's sample
-    EXPECT_TRUE(host->find(ui::byLabel("1\u202f450 $")).exists());
-    EXPECT_TRUE(host->find(ui::byText("Conteneur de contenu : opaque pour un contenu dense, en verre quand il flotte "
-                                      "au-dessus d\u2019autres contenus."))
-                    .exists());
-    // The code keeps the values as they are.
-    EXPECT_NE(host->find(ui::byLabel("Code de cet aper\u00e7u")).value().find("\"Loft on the canal\""),
-              std::string::npos);
-
-    host->find(ui::byId("section-playground")).tap();
-    EXPECT_TRUE(host->find(ui::byLabel("Cr\u00e9er un compte")).exists());  // the form template's button
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        ui::Query shown;
+    };
+    const ui::Query preview = ui::byId("component-preview");
+    const std::vector<Case> cases{
+        {"component summary",
+         {"-studioComponent", "pelyx-card"},
+         ui::byText("Content container: opaque for dense content, glass when it floats above other content.")},
+        {"sample text of a field", {"-studioComponent", "pelyx-card"}, ui::byText("Loft on the canal").within(preview)},
+        {"amount of the card", {"-studioComponent", "pelyx-card"}, ui::byLabel("1,450 $").within(preview)},
+        {"amount of the popover", {"-studioComponent", "pelyx-popover"}, ui::byText("1,280 $").within(preview)},
+        {"sample subtitle",
+         {"-studioComponent", "pelyx-audio-player"},
+         ui::byText("The Slow Coast \u00b7 Episode 12").within(preview)},
+        {"voice memo row",
+         {"-studioComponent", "pelyx-waveform"},
+         ui::byText("Voice memo \u00b7 14 March").within(preview)},
+        {"chart series",
+         {"-studioComponent", "pelyx-chart", "-studioVariant", "series"},
+         ui::byText("South").within(preview)},
+        // The kit's words around the description follow the interface language.
+        {"gallery description",
+         {"-studioComponent", "pelyx-gallery"},
+         ui::byLabel("Image 2 sur 9, Harbour towers at dusk").within(preview)},
+        {"built-in theme summary", {"-studioSection", "themes"}, ui::byText("Minimal, neutral and quiet.")},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options{"-studioLanguage", "fr"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        auto host = openWindow(options);
+        EXPECT_TRUE(host->find(c.shown).exists()) << c.what << ": " << c.shown.description();
+    }
+    // The form template's button shows the title its document holds.
+    auto host = openWindow({"-studioLanguage", "fr", "-studioSection", "playground"});
+    EXPECT_TRUE(host->find(ui::byLabel("Create account")).exists());
     host.reset();
     StudioL10n::setLanguage(std::nullopt);
     fnd::Locale::overrideCurrent(std::nullopt);

@@ -123,9 +123,11 @@ void Canvas::requestFrame() {
             }
             isFrameWaiting = false;
             // Shown at once: the frame is ready, and Qt's own update event would cost another
-            // turn of the event loop every frame of an animation.
+            // turn of the event loop every frame of an animation. As one rectangle: the window
+            // system takes one image per rectangle of what is shown, and a frame's changes (a
+            // spinner here, a bar there) cost less sent once around them than each on its own.
             if (const QRegion changed = bringUpToDate(); !changed.isEmpty()) {
-                repaint(changed);
+                repaint(changed.boundingRect());
             }
         },
         Qt::QueuedConnection);
@@ -175,7 +177,7 @@ QRegion Canvas::bringUpToDate() {
     if (acceptsText && hasFocus()) {
         QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImCursorRectangle);
     }
-    setCursor(InputTranslation::cursorOf(root.pointerStyle()));
+    showPointerStyle();
     if (root.needsFrame()) {
         requestFrame();  // the update itself changed something (appearing views): one more frame
     }
@@ -186,8 +188,9 @@ void Canvas::paintEvent(QPaintEvent* event) {
     // Painting for the system (the window shown or uncovered) may find the frame behind.
     const QRegion missed = bringUpToDate() - event->region();
     if (!missed.isEmpty()) {
-        update(missed);
+        update(missed.boundingRect());
     }
+    imageCount += std::uint64_t(event->region().rectCount());
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);  // the frame is whole: a plain copy
     const double scale = frame.devicePixelRatio();
@@ -370,8 +373,16 @@ void Canvas::focusInEvent(QFocusEvent* event) {
     accessibilityBridge.focusEntered();
 }
 
+void Canvas::showPointerStyle() {
+    // Setting a cursor sends it to the window system even when it is the one shown.
+    const Qt::CursorShape shape = InputTranslation::cursorOf(root.pointerStyle());
+    if (!testAttribute(Qt::WA_SetCursor) || cursor().shape() != shape) {
+        setCursor(shape);
+    }
+}
+
 void Canvas::afterInput() {
-    setCursor(InputTranslation::cursorOf(root.pointerStyle()));
+    showPointerStyle();
     if (root.needsFrame()) {
         requestFrame();
     }

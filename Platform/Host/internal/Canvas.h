@@ -39,6 +39,8 @@ public:
     /// Updates of the root and rasterised frames since the window opened.
     std::uint64_t updates() const { return updateCount; }
     std::uint64_t framesPainted() const { return paintCount; }
+    /// Images handed to the window system: one per rectangle of each paint.
+    std::uint64_t imagesShown() const { return imageCount; }
 
     /// What assistive technologies read of the window.
     AccessibilityBridge& accessibility() { return accessibilityBridge; }
@@ -77,6 +79,8 @@ private:
     void pointer(QMouseEvent* event, ui::PointerEvent::Kind kind);
     int clickCountFor(QMouseEvent* event);
     void afterInput();
+    // Shows the pointer the views ask for where it is over them.
+    void showPointerStyle();
     void key(QKeyEvent* event);
 
     ui::WindowRoot& root;
@@ -93,6 +97,7 @@ private:
     std::uint64_t drawnGeneration = 0;
     std::uint64_t updateCount = 0;
     std::uint64_t paintCount = 0;
+    std::uint64_t imageCount = 0;
     // Click counting: the last press, where and when.
     QPointF lastPress;
     Qt::MouseButton lastButton = Qt::NoButton;

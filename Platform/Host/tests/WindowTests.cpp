@@ -22,6 +22,13 @@ namespace {
 using host::testing::FormModel;
 using host::testing::SampleForm;
 
+// Runs the event loop for `milliseconds` of wall time.
+void spinEventLoop(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,11 +53,7 @@ protected:
         ADD_FAILURE() << "no view " << identifier;
         return {};
     }
-    static void spin(int milliseconds) {
-        QEventLoop loop;
-        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    static void spin(int milliseconds) { spinEventLoop(milliseconds); }
     QWidget* content() { return window->contentWidget(); }
 
     std::shared_ptr<FormModel> model = std::make_shared<FormModel>();
@@ -148,6 +151,25 @@ TEST_F(WindowTest, DrawsOnlyWhenSomethingChangedAndSleepsOtherwise) {
     EXPECT_EQ(content()->cursor().shape(), Qt::IBeamCursor);
     QTest::mouseMove(content(), QPoint(2, 2));
     EXPECT_EQ(content()->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Two spinners in opposite corners change two far-apart places every frame: the window
+// system is still handed one image a frame, around both, not one per place.
+TEST(WindowFrames, AnAnimatingWindowShowsOneImageAFrame) {
+    host::testing::ensureApplication();
+    host::Application application;
+    host::Window& window =
+        application.openWindow(ui::VStack({ui::HStack({ui::ProgressView(), ui::Spacer()}), ui::Spacer(),
+                                           ui::HStack({ui::Spacer(), ui::ProgressView()})})
+                                   .padding(20),
+                               {.title = "Spinners", .defaultSize = {400, 300}});
+    window.renderNow();
+    spinEventLoop(100);
+    const auto painted = window.framesPainted();
+    const auto shown = window.imagesShown();
+    spinEventLoop(300);
+    EXPECT_GT(window.framesPainted(), painted + 2) << "the spinners turn";
+    EXPECT_EQ(window.imagesShown() - shown, window.framesPainted() - painted);
 }
 
 TEST_F(WindowTest, AMinimisedWindowNeitherUpdatesNorDrawsAndCatchesUpWhenShownAgain) {

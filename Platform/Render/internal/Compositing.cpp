@@ -113,10 +113,12 @@ void Compositing::inBands(QPainter& painter, const QRect& area, const std::funct
         draw();
         return;
     }
-    // Only what the clip lets through (a damaged part of a frame) is drawn band by band: a
-    // large shape drawn again for a small change need not be walked in every band it covers.
+    // Only what the clip and the device let through (a damaged part of a frame) is drawn band by
+    // band: a large shape drawn again for a small change need not be walked in every band it covers.
+    const QRect device(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()));
     const QRect visible =
-        painter.hasClipping() ? area.intersected(transform.mapRect(painter.clipBoundingRect()).toAlignedRect()) : area;
+        (painter.hasClipping() ? area.intersected(transform.mapRect(painter.clipBoundingRect()).toAlignedRect()) : area)
+            .intersected(device);
     if (visible.isEmpty()) {
         return;
     }

@@ -98,9 +98,10 @@ constexpr int layerGrid = 16;
 class Replay {
 public:
     // `damage` (frame pixels): only it is drawn again, over `reuse`, the frame drawn before.
-    Replay(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse, const QColor& background,
-           std::optional<QRect> damage = std::nullopt)
-        : list(list), scale(scale), background(background), damage(damage) {
+    // `survey` is the list's at `scale`, made once for all the damaged areas of a frame.
+    Replay(const ui::DisplayList& list, DisplayListSurvey& survey, ui::Size size, double scale, QImage reuse,
+           const QColor& background, std::optional<QRect> damage = std::nullopt)
+        : list(list), scale(scale), background(background), damage(damage), survey(survey) {
         const QSize pixels(std::max(1, int(std::ceil(size.width * scale))),
                            std::max(1, int(std::ceil(size.height * scale))));
         if (reuse.size() == pixels && reuse.format() == QImage::Format_ARGB32_Premultiplied) {
@@ -109,17 +110,26 @@ public:
         } else {
             this->damage.reset();  // nothing to draw over: the whole frame
         }
-        // A first operation that paints every pixel opaque leaves nothing of the old frame to clear.
-        const bool isCoveredFirst =
-            !list.operations.empty() && coversFrame(list.operations.front(), QRectF(QPointF(0, 0), QSizeF(pixels)));
-        pushSurface(QRect(QPoint(0, 0), pixels), QTransform::fromScale(scale, scale), QPainterPath(), false, {},
-                    !isCoveredFirst && !this->damage, std::move(reused));
-        frameIdentity = surfaces.front()->image.constBits();
         if (this->damage) {
-            limitToDamage(*this->damage);
+            // The damaged pixels are drawn on their own small surface, the frame's pixels there
+            // seen through an image of their own, so that nothing needs clipping to them: a clip
+            // of the painter's would meet the views' clips, and Qt, intersecting the two, draws
+            // their curves apart from how a whole frame draws them.
+            frame = std::move(reused);
+            const QRect area = *this->damage;
+            QImage part(frame.bits() + std::ptrdiff_t(area.top()) * frame.bytesPerLine() + area.left() * 4,
+                        area.width(), area.height(), frame.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+            part.fill(background);
+            pushSurface(area, QTransform::fromScale(scale, scale), QPainterPath(), false, {}, false, std::move(part));
             surfaces.front()->isDamageOnly = true;
+        } else {
+            // A first operation that paints every pixel opaque leaves nothing of the old frame to clear.
+            const bool isCoveredFirst =
+                !list.operations.empty() && coversFrame(list.operations.front(), QRectF(QPointF(0, 0), QSizeF(pixels)));
+            pushSurface(QRect(QPoint(0, 0), pixels), QTransform::fromScale(scale, scale), QPainterPath(), false, {},
+                        !isCoveredFirst, std::move(reused));
         }
-        survey = DisplayListSurvey::of(list, scale);
+        frameIdentity = wholeFrame().constBits();
     }
 
     QImage run() {
@@ -142,26 +152,21 @@ public:
             popLayer();
         }
         surfaces.front()->painter->end();
-        if (!damage) {
-            forgetLayersNotDrawn();
+        if (damage) {
+            return std::move(frame);  // drawn through the damaged part's own image
         }
+        forgetLayersNotDrawn();
         return std::move(surfaces.front()->image);
     }
 
 private:
     enum class Push { transform, clip, layer };
 
-    // Draws only within `area`, over the background.
-    void limitToDamage(const QRect& area) {
-        QPainter& frame = painter();
-        const QTransform transform = frame.transform();
-        frame.resetTransform();
-        frame.setClipRect(area);
-        frame.setCompositionMode(QPainter::CompositionMode_Source);
-        frame.fillRect(area, background);
-        frame.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        frame.setTransform(transform);
-    }
+    // The whole frame's pixels (those of the first surface, unless only a damaged part is drawn).
+    const QImage& wholeFrame() const { return damage ? frame : surfaces.front()->image; }
+    // Whether drawing is at the frame's level of a damaged part: glass and materials there read
+    // the frame around the part.
+    bool isInDamagedPart() const { return damage && surfaces.size() == 1; }
 
     // The pixels of the current surface that drawing past the painter may change: the damaged
     // area of the frame, or all of a layer (a layer reaches the frame through the painter).
@@ -266,7 +271,11 @@ private:
         flattened.fill(Qt::transparent);
         QPainter flattening(&flattened);
         for (const auto& below : surfaces) {
-            flattening.drawImage(below->origin - top.origin, below->image);
+            if (below == surfaces.front()) {
+                flattening.drawImage(-top.origin, wholeFrame());  // what lies around a damaged part too
+            } else {
+                flattening.drawImage(below->origin - top.origin, below->image);
+            }
         }
         return flattened;
     }
@@ -298,7 +307,8 @@ private:
     void draw(const PushLayer& operation) {
         QPainter& parent = painter();
         const Surface& below = surface();
-        const QRect parentArea(below.origin, below.image.size());
+        // A layer's effects read all of its content, beyond a damaged part too.
+        const QRect parentArea = isInDamagedPart() ? wholeFrame().rect() : QRect(below.origin, below.image.size());
         // On a grid of the frame's pixels: a layer whose content reaches a little further one
         // frame (a spinner turning) keeps its size, and so its kept pixels and shadow, and a
         // shadow, made at a reduced size in blocks from the layer's corner, falls the same.
@@ -344,10 +354,12 @@ private:
             surface().coverageBefore = coverage;
             surface().damagedBefore = std::move(damagedBefore);
             surface().damagedArea = damaged;
-            // The damaged pixels start afresh.
+            // The damaged pixels start afresh, and only they are drawn: the rest is kept. (Clipped
+            // by the painter here: its clip meets the views' clip as pixels, not as outlines.)
             QPainter& layer = painter();
             const QTransform transform = layer.transform();
             layer.resetTransform();
+            layer.setClipRect(damage->translated(-area.topLeft()), Qt::IntersectClip);
             layer.setCompositionMode(QPainter::CompositionMode_Clear);
             layer.fillRect(damage->translated(-area.topLeft()), Qt::transparent);
             layer.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -456,7 +468,7 @@ private:
     // the painter's blending: in the damaged part of a frame, images are blended by hand as
     // well, so what is drawn again there equals what a whole frame shows.
     bool isClippedToDamageOnly(const QRect& area) const {
-        return damage && surfaces.size() == 1 && clips.isUnclipped(area);
+        return isInDamagedPart() && clips.isUnclipped(area.translated(surfaces.back()->origin));
     }
     void drawOver(QPoint at, const QImage& image, double opacity) {
         const QRect area = QRect(at, image.size());
@@ -632,7 +644,26 @@ private:
     }
     void fillWithMaterial(const QPainterPath& path, const ui::Paint& paint) {
         const double sigma = (4 + 2.5 * double(int(paint.material))) * scale;
+        if (isInDamagedPart()) {
+            const std::unique_ptr<QPainter> onFrame = framePainter();
+            MaterialPainter::paint(*onFrame, frame, onFrame->transform().map(path), sigma, toQt(paint.color));
+            return;
+        }
         MaterialPainter::paint(painter(), backdrop(), painter().transform().map(path), sigma, toQt(paint.color));
+    }
+    // A painter on the whole frame in the state of the damaged part's: limited to the damage
+    // and the views' clips, with the same transform.
+    std::unique_ptr<QPainter> framePainter() {
+        auto onFrame = std::make_unique<QPainter>(&frame);
+        onFrame->setRenderHints(painter().renderHints());
+        onFrame->setClipRect(*damage);
+        for (const auto& [path, toFrame] : viewClipStack) {
+            onFrame->setTransform(toFrame);
+            onFrame->setClipPath(path, Qt::IntersectClip);
+        }
+        onFrame->setTransform(painter().transform() *
+                              QTransform::fromTranslate(surface().origin.x(), surface().origin.y()));
+        return onFrame;
     }
 
     void draw(const StrokePath& operation) {
@@ -685,21 +716,36 @@ private:
                 return;  // drawn with the container's first shape
             }
             drawnContainers.insert(operation.containerId);
-            const QTransform toSurface = QTransform::fromTranslate(-surface().origin.x(), -surface().origin.y());
+            // At the frame's level of a damaged part, glass reads and draws on the whole frame.
+            const QPoint origin = isInDamagedPart() ? QPoint() : surface().origin;
+            const QTransform toSurface = QTransform::fromTranslate(-origin.x(), -origin.y());
             std::vector<GlassShape> shapes;
             QRectF reach;  // frame pixels
             for (const auto& [index, transform] : survey.containers[operation.containerId]) {
                 shapes.push_back(glassShapeOf(index, transform * toSurface));
                 reach |= DisplayListSurvey::deviceBounds(list.operations[index], transform);
             }
-            GlassPainter::paint(painter(), backdrop(), shapes, operation.containerSpacing * scale, scale,
-                                unclippedArea(reach.translated(-surface().origin)), nameOfGlass(reach, shapes));
+            paintGlass(shapes, operation.containerSpacing * scale, reach);
             return;
         }
         const QRectF reach = drawnSoFar().back().bounds;
-        const std::vector<GlassShape> shapes = {glassShapeOf(current, painter().transform())};
-        GlassPainter::paint(painter(), backdrop(), shapes, 0, scale, unclippedArea(reach.translated(-surface().origin)),
-                            nameOfGlass(reach, shapes));
+        const QTransform toFrame =
+            painter().transform() * QTransform::fromTranslate(surface().origin.x(), surface().origin.y());
+        paintGlass({glassShapeOf(current, isInDamagedPart() ? toFrame : painter().transform())}, 0, reach);
+    }
+    // `shapes` are in the pixels of the surface glass draws on (the whole frame, at the frame's
+    // level of a damaged part); `reach` is in frame pixels.
+    void paintGlass(const std::vector<GlassShape>& shapes, double spacing, const QRectF& reach) {
+        const std::uint64_t beneath = nameOfGlass(reach, shapes);
+        if (isInDamagedPart()) {
+            const std::unique_ptr<QPainter> onFrame = framePainter();
+            const QRect area = reach.toAlignedRect().intersected(frame.rect());
+            const std::optional<QRect> direct = clips.isUnclipped(area) ? std::optional<QRect>(*damage) : std::nullopt;
+            GlassPainter::paint(*onFrame, frame, shapes, spacing, scale, direct, beneath);
+            return;
+        }
+        GlassPainter::paint(painter(), backdrop(), shapes, spacing, scale,
+                            unclippedArea(reach.translated(-surface().origin)), beneath);
     }
     // The name of what lies beneath glass reaching `reach` (frame pixels, with its shadow),
     // noted for glass drawn later over it. Glass reads the backdrop a little beyond its
@@ -765,7 +811,7 @@ private:
             lastFrame.resize(glassIndex + 1);
         }
         Beneath& remembered = lastFrame[glassIndex];
-        const QSize frame = surfaces.front()->image.size();
+        const QSize frame = wholeFrame().size();
         bool isSame =
             remembered.frame == frame && remembered.scale == scale && remembered.background == background.rgba();
         std::size_t count = 0;
@@ -875,8 +921,9 @@ private:
     std::vector<std::pair<QPainterPath, QTransform>> viewClipStack;  // the clips pushed, to frame pixels
     QImage flattened;
     QImage reused;                        // the caller's image for the frame, when it fits
+    QImage frame;                         // the whole frame, when only a damaged part of it is drawn
     const void* frameIdentity = nullptr;  // its pixels' address: layers are kept per frame
-    DisplayListSurvey survey;
+    DisplayListSurvey& survey;
     std::set<std::uint64_t> drawnContainers;
     std::size_t glassDrawn = 0;
     struct NamedGlass {
@@ -892,12 +939,17 @@ private:
 QImage paintDisplayList(const ui::DisplayList& list, ui::Size size, double scale, QImage reuse,
                         const QColor& background, const std::vector<QRect>& damage) {
     const double pixelsPerPoint = scale > 0 ? scale : 1;
+    DisplayListSurvey survey = DisplayListSurvey::of(list, pixelsPerPoint);
     if (damage.empty()) {
-        return Replay(list, size, pixelsPerPoint, std::move(reuse), background).run();
+        return Replay(list, survey, size, pixelsPerPoint, std::move(reuse), background).run();
     }
     QImage frame = std::move(reuse);
+    const QRect pixels(0, 0, std::max(1, int(std::ceil(size.width * pixelsPerPoint))),
+                       std::max(1, int(std::ceil(size.height * pixelsPerPoint))));
     for (const QRect& area : damage) {
-        frame = Replay(list, size, pixelsPerPoint, std::move(frame), background, area).run();
+        if (const QRect drawn = area.intersected(pixels); !drawn.isEmpty() || frame.size() != pixels.size()) {
+            frame = Replay(list, survey, size, pixelsPerPoint, std::move(frame), background, drawn).run();
+        }
     }
     return frame;
 }

@@ -22,7 +22,8 @@ namespace {
 
 // Rows scrolling beneath a glass bar that holds a label, a switch for the rest of the screen
 // and a spinner; a card with a shadow that moves and fades, with a spinner and a sliding bar
-// inside and corners that may round further; a badge that comes and goes.
+// inside and corners that may round further; a tile clipped to round corners with a spinner
+// over one of them; a badge that comes and goes.
 struct Screen : ui::Component<Screen> {
     ui::View body(ui::Context& cx) const {
         auto isOn = cx.state<bool>("on", false);
@@ -56,11 +57,18 @@ struct Screen : ui::Component<Screen> {
                                   .shadow(ui::Color::black.opacity(0.4), 8, 0, 4)
                                   .offset(isOn.get() ? 60 : 0, isOn.get() ? 20 : 0)
                                   .opacity(isOn.get() ? 0.6 : 1);
+        // A spinner on a faded patch over the curved corner of a clipped tile: what is drawn
+        // again there meets the tile's clip along its curve, in a layer.
+        const ui::View tile =
+            ui::Color::blue.frame(70, 50)
+                .overlay(ui::ZStack({ui::Color::orange.frame(34, 30), ui::ProgressView()}).opacity(0.8).offset(-9, -7),
+                         ui::Alignment::topLeading)
+                .clipShape(ui::RoundedRectangle(18));
         return ui::ZStack(
             ui::Alignment::top,
             {ui::ScrollView(ui::VStack(0, std::move(rows)).padding(ui::EdgeSet::top, 56)),
              ui::HStack(10, std::move(bar)).padding(10).glassEffect().padding(8),
-             ui::VStack({ui::Spacer(), ui::HStack({card, ui::Spacer()})}).padding(30).allowsHitTesting(false)});
+             ui::VStack({ui::Spacer(), ui::HStack({card, ui::Spacer(), tile})}).padding(30).allowsHitTesting(false)});
     }
     bool operator==(const Screen&) const = default;
 };

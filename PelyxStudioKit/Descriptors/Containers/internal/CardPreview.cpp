@@ -6,7 +6,6 @@
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/ListingArtwork.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewSceneStyle.h"
-#include "PelyxStudioKit/Descriptors/Scaffolding/SampleAmount.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/SampleMap.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Image.h"
@@ -23,7 +22,7 @@ namespace {
 // "1,450 $ per month": the amount and its period on one line while they fit, else the period
 // under the amount, so neither is cut or broken inside a word at large text sizes.
 ui::View price(const ResolvedPelyxTheme& theme, const ui::Color& secondaryText) {
-    const ui::View amount = ui::Text(sampleDollars(1450)).font(theme.font(PelyxTextRole::title));
+    const ui::View amount = ui::Text("1,450 $").font(theme.font(PelyxTextRole::title));
     const ui::View period =
         ui::Text(StudioL10n::text("per month")).font(theme.font(PelyxTextRole::callout)).foregroundStyle(secondaryText);
     return ui::ViewThatFits(ui::AxisSet::only(ui::Axis::horizontal),
@@ -102,7 +101,7 @@ struct CardPreview : ui::Component<CardPreview> {
                 ui::HorizontalAlignment::leading, 3,
                 {
                     ui::when(!title.empty(), [&] { return ui::Text(title).font(theme.font(PelyxTextRole::headline)); }),
-                    ui::Text(sampleDollars(1450) + " · " + StudioL10n::text("Two bedrooms"))
+                    ui::Text("1,450 $ · " + StudioL10n::text("Two bedrooms"))
                         .font(theme.font(PelyxTextRole::callout).monospacedDigit()),
                     ui::Label(status, "figure.walk").font(theme.font(PelyxTextRole::caption)).opacity(0.75),
                 })

@@ -6,7 +6,6 @@
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/Descriptors/Containers/internal/ContainerPresentations.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewSceneStyle.h"
-#include "PelyxStudioKit/Descriptors/Scaffolding/SampleAmount.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/Spacer.h"
@@ -26,10 +25,10 @@ struct PriceRow {
 };
 
 std::vector<PriceRow> priceRows() {
-    return {{StudioL10n::text("Base rent"), sampleDollars(1280)},
-            {StudioL10n::text("Heating"), sampleDollars(95)},
-            {StudioL10n::text("Internet"), sampleDollars(45)},
-            {StudioL10n::text("Parking"), sampleDollars(30)}};
+    return {{StudioL10n::text("Base rent"), "1,280 $"},
+            {StudioL10n::text("Heating"), "95 $"},
+            {StudioL10n::text("Internet"), "45 $"},
+            {StudioL10n::text("Parking"), "30 $"}};
 }
 
 struct PopoverPreview : ui::Component<PopoverPreview> {
@@ -53,25 +52,24 @@ struct PopoverPreview : ui::Component<PopoverPreview> {
             ui::Text(message).padding().frame({.minWidth = 220, .alignment = ui::Alignment::leading});
         ui::View card = ui::View(PelyxCard{
             .content =
-                ui::VStack(
-                    ui::HorizontalAlignment::leading, 0,
-                    {
-                        ui::HStack(ui::VerticalAlignment::center,
-                                   {
-                                       ui::VStack(ui::HorizontalAlignment::leading, 2,
-                                                  {
-                                                      previewEyebrow(ui::Text(StudioL10n::text("Monthly rent"))),
-                                                      ui::Text(sampleDollars(1450))
-                                                          .font(theme.font(PelyxTextRole::title).monospacedDigit()),
-                                                  }),
-                                       ui::Spacer(),
-                                       presentingPopover(trigger, isPresented.binding(), title, arrowEdge, adaptation,
-                                                         popoverContent),
-                                   })
-                            .padding(ui::EdgeSet::bottom, 12),
-                        ui::ForEach(priceRows(), &PriceRow::label,
-                                    [theme](const PriceRow& row) { return priceRow(theme, row); }),
-                    })
+                ui::VStack(ui::HorizontalAlignment::leading, 0,
+                           {
+                               ui::HStack(ui::VerticalAlignment::center,
+                                          {
+                                              ui::VStack(ui::HorizontalAlignment::leading, 2,
+                                                         {
+                                                             previewEyebrow(ui::Text(StudioL10n::text("Monthly rent"))),
+                                                             ui::Text("1,450 $").font(
+                                                                 theme.font(PelyxTextRole::title).monospacedDigit()),
+                                                         }),
+                                              ui::Spacer(),
+                                              presentingPopover(trigger, isPresented.binding(), title, arrowEdge,
+                                                                adaptation, popoverContent),
+                                          })
+                                   .padding(ui::EdgeSet::bottom, 12),
+                               ui::ForEach(priceRows(), &PriceRow::label,
+                                           [theme](const PriceRow& row) { return priceRow(theme, row); }),
+                           })
                     .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}),
         });
         if (!arrowPointsDown)

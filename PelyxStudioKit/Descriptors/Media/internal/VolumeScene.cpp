@@ -4,7 +4,6 @@
 #include "DODivadEffects/PelyxSurfaceStyle.h"
 #include "DODivadExamples/SampleArtwork.h"
 #include "DODivadThemes/PelyxThemed.h"
-#include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Shape.h"
 
 ui::View VolumeScene::body(ui::Context& cx) const {
@@ -17,7 +16,6 @@ ui::View VolumeScene::body(ui::Context& cx) const {
             .modifier(pelyxSurface(PelyxSurfaceStyle::standard(), ui::Capsule(ui::RoundedCornerStyle::continuous)))
             .padding(spacing.sm);
     return ui::View(SampleArtwork{.index = 6})
-        .accessibilityLabel(StudioL10n::text(SampleArtwork::title(6)))
         .aspectRatio(4.0 / 3.0, ui::ContentMode::fit)
         .overlay(capsule, ui::Alignment::bottom)
         .clipShape(outline)

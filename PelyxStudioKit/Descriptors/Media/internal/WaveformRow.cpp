@@ -3,7 +3,6 @@
 #include "DODivadEffects/PelyxOpaqueSurfaceModifier.h"
 #include "DODivadMedia/PelyxPlaybackMath.h"
 #include "DODivadThemes/PelyxThemed.h"
-#include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Font.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Shape.h"
@@ -25,10 +24,10 @@ ui::View WaveformRow::body(ui::Context& cx) const {
     const ui::View header = ui::HStack(ui::VerticalAlignment::center, spacing.sm,
                                        {tile,
                                         ui::VStack(ui::HorizontalAlignment::leading, 2,
-                                                   {ui::Text(StudioL10n::text("Site visit, north stair"))
+                                                   {ui::Text("Site visit, north stair")
                                                         .font(theme.font(PelyxTextRole::headline))
                                                         .foregroundColor(theme.color(PelyxColorToken::textPrimary)),
-                                                    ui::Text(StudioL10n::text("Voice memo · 14 March"))
+                                                    ui::Text("Voice memo · 14 March")
                                                         .font(theme.font(PelyxTextRole::caption))
                                                         .foregroundColor(theme.color(PelyxColorToken::textSecondary))}),
                                         ui::Spacer(0)});
