@@ -103,6 +103,14 @@ fnd::Result<PelyxTheme, PelyxThemeError> PelyxThemeCodec::decode(std::string_vie
         if (issue.severity == PelyxThemeIssue::Severity::error) errors.push_back(std::move(issue.message));
     }
     if (!errors.empty()) return PelyxThemeError::invalid(std::move(errors));
+    // Written back, a theme can take more bytes than its file did (defaults filled in, numbers
+    // and escapes spelt out, indentation): one this reader would refuse once written is refused
+    // now, so that every theme read can be saved and read again.
+    const auto written = encode(theme);
+    if (!written) return written.error();
+    if (written.value().size() > maximumBytes)
+        return PelyxThemeError::tooLarge(static_cast<std::int64_t>(written.value().size()),
+                                         static_cast<std::int64_t>(maximumBytes));
     return theme;
 }
 

@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (!claim.notice.empty()) std::fprintf(stderr, "Pelyx Studio: %s\n", claim.notice.c_str());
+
     host::Application application(argc, argv, "Pelyx Studio");
     // Real audio and video for the kit's players (the studio's own previews play silently).
     media::QtMediaBackend mediaBackend;

@@ -5,6 +5,7 @@
 #include "DODivadAI/PelyxModelPicker.h"
 #include "DODivadAI/PelyxPromptBar.h"
 #include "DODivadAI/PelyxThinkingIndicator.h"
+#include "DODivadTesting/SheetColumn.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Gradient.h"
 #include "Platform/UI/Shape.h"
@@ -32,17 +33,8 @@ ui::View backdrop() {
                        ui::Circle().fill(ui::Color::fromHex(0x5B6CF0, 0.7)).frame(300, 300).position(220, 120)});
 }
 
-ui::View heading(std::string title) {
-    return ui::Text(std::move(title))
-        .font(ui::Font::title3.bold())
-        .foregroundStyle(ui::Color::white)
-        .shadow(ui::Color(0, 0, 0, 0.25), 3, 0, 1);
-}
-
 ui::View column(std::string title, std::vector<ui::View> items) {
-    items.insert(items.begin(), heading(std::move(title)));
-    return ui::VStack(ui::HorizontalAlignment::leading, 14, std::move(items))
-        .frame(columnWidth, std::nullopt, ui::Alignment::topLeading);
+    return kit_test::sheetColumn(std::move(title), std::move(items), columnWidth, 14);
 }
 
 ui::View conversation() {

@@ -17,6 +17,7 @@
 #include "DODivadComponents/internal/PelyxAlertButtons.h"
 #include "DODivadComponents/PelyxProgress.h"
 #include "DODivadComponents/PelyxToastView.h"
+#include "DODivadTesting/SheetColumn.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/Gradient.h"
@@ -59,17 +60,8 @@ ui::View backdrop() {
     });
 }
 
-ui::View heading(std::string title) {
-    return ui::Text(std::move(title))
-        .font(ui::Font::title3.bold())
-        .foregroundStyle(ui::Color::white)
-        .shadow(ui::Color(0, 0, 0, 0.25), 3, 0, 1);
-}
-
 ui::View column(std::string title, std::vector<ui::View> items) {
-    items.insert(items.begin(), heading(std::move(title)));
-    return ui::VStack(ui::HorizontalAlignment::leading, 16, std::move(items))
-        .frame(columnWidth, std::nullopt, ui::Alignment::topLeading);
+    return kit_test::sheetColumn(std::move(title), std::move(items), columnWidth, 16);
 }
 
 ui::View buttons() {

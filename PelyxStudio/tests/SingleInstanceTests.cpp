@@ -40,7 +40,7 @@ public:
 
 // Whether the owner of `folder` listens (its socket exists) within the wait.
 bool listens(const std::string& folder) {
-    return QTest::qWaitFor([&] { return std::filesystem::exists(folder + "/studio.socket"); }, 30000);
+    return QTest::qWaitFor([&] { return std::filesystem::is_socket(folder + "/studio.socket"); }, 30000);
 }
 
 TEST(SingleInstance, ASecondLaunchOnTheFolderHandsItsLinkOverAndEndsWhileAnotherFolderRunsItsOwn) {
@@ -77,6 +77,31 @@ TEST(SingleInstance, AKilledStudiosLockIsTakenOverByTheNextLaunch) {
     ASSERT_TRUE(later.finishes());
     EXPECT_EQ(later.process.exitCode(), 0);
     EXPECT_TRUE(next.isRunning());
+}
+
+// Whatever was left at the socket's name (here a folder holding a file) neither keeps later
+// launches from reaching their studio nor is lost: the owner moves it aside and says where.
+TEST(SingleInstance, AFolderAtTheSocketsNameIsMovedAsideAndLaterLaunchesStillHandOver) {
+    studiotest::DataFolder data;
+    const std::string socket = data.path + "/studio.socket";
+    std::filesystem::create_directory(socket);
+    ASSERT_TRUE(fnd::Files::writeAtomically(socket + "/notes.txt", "mine\n").ok());
+
+    Studio first(data.arguments());
+    ASSERT_TRUE(listens(data.path));
+    std::string said;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (said += first.process.readAll().toStdString()).find(socket + ".moved-aside") != std::string::npos;
+        },
+        10000))
+        << said;
+    EXPECT_EQ(fnd::Files::readAll(socket + ".moved-aside/notes.txt", 100).valueOr(""), "mine\n");
+
+    Studio later(data.arguments({"pelyxstudio://section/themes"}));
+    ASSERT_TRUE(later.finishes());
+    EXPECT_EQ(later.process.exitCode(), 0) << later.process.readAll().toStdString();
+    EXPECT_TRUE(first.isRunning());
 }
 
 // A lock the studio cannot hold (here a hard link planted at its name) would let two studios

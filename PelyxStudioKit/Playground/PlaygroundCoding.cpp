@@ -113,5 +113,10 @@ fnd::Result<PlaygroundDocument, PlaygroundError> PlaygroundDocument::decode(
 
     // Validated as read, before the document would wrap a component root into a stack.
     if (auto valid = validateTree(root, componentIDs); !valid) return valid.error();
-    return PlaygroundDocument(cleanedName(name), std::move(root));
+    PlaygroundDocument document(cleanedName(name), std::move(root));
+    // The studio writes the file indented: a compact file just under the limit would load, then
+    // no edit of it could ever be saved.
+    const auto written = fnd::writePrettyJson(document.toJson());
+    if (!written || written.value().size() > maximumBytes) return PlaygroundError::malformed();
+    return document;
 }

@@ -42,7 +42,8 @@ public:
 
     // Reads a playground file: more than maximumBytes, bad JSON, a missing key, an unknown
     // enumeration text, a bad UUID or a schema version other than 1 is malformed; the tree is
-    // then validated against the allowed component ids. The name loses its control characters
+    // then validated against the allowed component ids; last, a document that the studio would
+    // write (pretty-printed) in more than maximumBytes is malformed too. The name loses its control characters
     // and is cut to 80 Unicode scalars; it is never a reason to fail.
     static fnd::Result<PlaygroundDocument, PlaygroundError> decode(std::span<const std::uint8_t> bytes,
                                                                    const PlaygroundComponentIDs& componentIDs);

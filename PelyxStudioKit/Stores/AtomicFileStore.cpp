@@ -168,8 +168,17 @@ fnd::Result<void, fnd::FileError> AtomicFileStore::rotateBackup() const {
     const auto current = readBytes(filePath);
     if (!current) return {};
     if (fnd::Files::isForbidden(backupPath())) return forbidden(backupPath());
-    (void)fnd::Files::writeAtomically(backupPath(), *current, privateFile());
+    const bool written = fnd::Files::writeAtomically(backupPath(), *current, privateFile()).ok();
+    if (!written && !state->isBackupFailing) state->hasUntoldBackupFailure = true;
+    state->isBackupFailing = !written;
     return {};
+}
+
+bool AtomicFileStore::takeBackupFailure() const { return std::exchange(state->hasUntoldBackupFailure, false); }
+
+bool AtomicFileStore::fitsWhenWritten(const fnd::JsonValue& document) const {
+    const auto encoded = fnd::writePrettyJson(document);
+    return encoded && encoded.value().size() <= static_cast<std::uint64_t>(byteLimit);
 }
 
 fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& document, bool keepingBackup) const {

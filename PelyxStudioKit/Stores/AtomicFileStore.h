@@ -17,6 +17,8 @@
 //   pretty-printed JSON with sorted keys, in a folder created owner-only (0700) when missing.
 //   With keepingBackup, the previous file first becomes the backup, unless that file is known
 //   to be damaged (its move to quarantine failed), so a good backup is never replaced by it.
+//   A backup that cannot be written does not stop the save; the owner can learn of it once
+//   (takeBackupFailure).
 //   No file is ever written through a symbolic link: a link at any of the store's names is
 //   replaced, not followed. Loading removes the temporary files that saves cut short a minute
 //   or more ago left beside the file, its backup and the copies set aside under quarantine
@@ -87,13 +89,16 @@ public:
 
     // Loads the document (see above). `decode` gives the document for the bytes of a file, or
     // none when they cannot be used; the document type provides toJson() for the rewrite from
-    // the backup.
+    // the backup. A document whose written form would pass maximumBytes (a file just under the
+    // limit, written compactly) counts as damaged: taken, it could never be saved again, and
+    // every change made to it would be lost.
     template <class Document, class Decode>
     Loaded<Document> load(Document defaultValue, Decode&& decode) const {
         std::optional<Document> accepted;
         const LoadOutcome outcome = loadAccepting(
             [&](std::string_view bytes) {
                 accepted = decode(bytes);
+                if (accepted && !fitsWhenWritten(accepted->toJson())) accepted.reset();
                 return accepted.has_value();
             },
             [&] { return accepted->toJson(); });
@@ -114,6 +119,15 @@ public:
     // the file could not be read or the copy written.
     std::optional<std::string> setAside(const std::string& path) const;
 
+    // The file as it is now (read only in part, or rewritten from such a reading) is not to
+    // become the backup: the next save leaves the backup as it is.
+    void keepOutOfBackup() const { state->isKnownDamaged = true; }
+
+    // Whether a save since the last call went without its backup copy (the copy could not be
+    // written: a folder at the backup's name, say) while the one before it had one: true once
+    // per run of such saves, for the owner to say so once.
+    bool takeBackupFailure() const;
+
     // Writes the document (see above). Fails with the first failure among creating the folder,
     // encoding, a document above maximumBytes (tooLarge: it could not be read back), a file or
     // (when it would be rotated) a backup this process may not open (permissionDenied: it is
@@ -125,7 +139,12 @@ private:
         // The file at `path` failed to load and could not be moved aside: it must not become
         // the backup.
         bool isKnownDamaged = false;
+        // The last backup copy could not be written, and whether that is still to be said.
+        bool isBackupFailing = false;
+        bool hasUntoldBackupFailure = false;
     };
+
+    bool fitsWhenWritten(const fnd::JsonValue& document) const;
 
     LoadOutcome loadAccepting(const std::function<bool(std::string_view)>& accept,
                               const std::function<fnd::JsonValue()>& acceptedDocument) const;

@@ -7,6 +7,7 @@
 #include "Platform/Foundation/JsonDecoder.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -35,8 +36,12 @@ FavoritesStore::FavoritesStore(const std::optional<std::string>& directory)
     : file(fnd::Files::join(StudioPaths::dataDirectory(directory), "favorites.json"), maximumBytes) {
     const auto loaded = file.load(FavoritesDocument{}, FavoritesDocument::decode);
     if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable) recordSave(false);
+    // An id listed twice (a hand edit, a merge of two files) is one favourite, where it first
+    // stands: kept twice, one press of the star would seem to do nothing.
+    std::set<std::string> seen;
     std::vector<std::string> known;
-    for (const std::string& id : loaded.value.componentIDs) (isKnownComponent(id) ? known : unknownIDs).push_back(id);
+    for (const std::string& id : loaded.value.componentIDs)
+        if (seen.insert(id).second) (isKnownComponent(id) ? known : unknownIDs).push_back(id);
     setComponentIDs(std::move(known));
 }
 

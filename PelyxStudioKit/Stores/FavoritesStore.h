@@ -35,7 +35,8 @@ public:
     static constexpr std::int64_t maximumBytes = 262'144;
 
     // Loads "favorites.json" from StudioPaths::dataDirectory(directory): the list holds the ids
-    // of components the kit knows, in file order (duplicates stay). The file is not rewritten.
+    // of components the kit knows, in file order, each once (where it first stands). The file
+    // is not rewritten.
     // Ids the kit does not know (a component of another version of the kit) stay out of the
     // list but not out of the file: every save writes them after the list, in file order, so no
     // favourite is lost to a run of a version that lacks it. A file the studio may not open

@@ -22,10 +22,10 @@ std::string copyBase(const PelyxThemeID& id) {
 }
 
 // At the next start each theme of the library is read on its own by the kit's theme reader
-// (decodeLibrary), with that reader's limits: a theme it would refuse must not be kept, or it
-// would be gone at the next start.
+// (decodeLibrary), with that reader's limits, which hold for the theme as the kit writes it: a
+// theme it would refuse must not be kept, or it would be gone at the next start.
 std::optional<ThemeStoreError> readBackRefusal(const PelyxTheme& theme) {
-    const auto bytes = fnd::writeJson(theme.toJson());
+    const auto bytes = PelyxThemeCodec::encode(theme);
     if (!bytes) return ThemeStoreError::invalid;
     if (bytes.value().size() > PelyxThemeCodec::maximumBytes) return ThemeStoreError::tooLarge;
     if (!PelyxThemeCodec::decode(bytes.value())) return ThemeStoreError::invalid;
@@ -74,10 +74,17 @@ void ThemeStore::setAsideSkippedEntries(const ThemeLibraryDocument& taken,
     const bool recovered = outcome.kind() == Case::recoveredFromBackup;
     if (!recovered && outcome.kind() != Case::loaded) return;
     const auto kept = file.setAside(recovered ? file.backupPath() : file.path());
-    // Without a copy the original stays the file, and is read in part again at the next start.
-    if (!kept) return;
+    // Without a copy the original stays the file, and is read in part again at the next start;
+    // it must not become the backup meanwhile, over what may be the last good library.
+    if (!kept) {
+        if (!recovered) file.keepOutOfBackup();
+        return;
+    }
     if (!recovered) {
         (void)file.save(taken.toJson(), /*keepingBackup=*/false);
+        // What was taken of a file read in part is no better a backup than the one there, which
+        // may hold the very themes that were left out: the next save leaves the backup alone.
+        file.keepOutOfBackup();
         setNotice("partial:" + *kept);
     }
 }
@@ -118,6 +125,9 @@ fnd::Result<void, ThemeStoreError> ThemeStore::writeLibrary(std::vector<PelyxThe
         return saved.error().kind == fnd::FileError::Kind::tooLarge ? ThemeStoreError::tooLarge
                                                                     : ThemeStoreError::write;
     setThemes(std::move(changed));
+    // Said once, and not over a notice still shown: the failure waits until that one is read.
+    if (!recoveryNotice() && file.takeBackupFailure())
+        setNotice("nobackup:" + fnd::Files::lastComponent(file.backupPath()));
     return {};
 }
 
@@ -188,14 +198,21 @@ fnd::Result<ThemeLibraryDocument, PelyxThemeError> ThemeStore::decodeLibrary(std
         if (const auto number = version->asExactInteger(); number && *number > 1)
             return PelyxThemeError::unsupportedSchema(*number);
     }
-    const fnd::JsonValue* list = parsed.value().find("themes");
-    if (!list) list = parsed.value().find("items");
+    const std::string_view listKey = top->contains("themes") ? "themes" : "items";
+    const fnd::JsonValue* list = parsed.value().find(listKey);
 
     ThemeLibraryDocument document;
     const fnd::JsonArray* entries = list ? list->asArray() : nullptr;
-    if (skipped) *skipped = 0;
+    // What the file holds besides its version and its list of themes is not taken, and the next
+    // save would write the library without it: a misspelt "themes", a list that is no array,
+    // "items" beside "themes". Counted as skipped, so the file is kept aside before any save.
+    // Nothing (a null) is nothing to keep.
+    std::size_t leftOut = 0;
+    for (const auto& [key, value] : *top)
+        if (key != "schemaVersion" && !value.isNull() && !(key == listKey && entries)) ++leftOut;
+    if (skipped) *skipped = leftOut;
     if (!entries) return document;
-    if (skipped) *skipped = entries->size();
+    if (skipped) *skipped += entries->size();
     std::set<PelyxThemeID> seen;
     const std::size_t considered = std::min(entries->size(), maximumCustomThemes);
     for (std::size_t index = 0; index < considered; ++index) {

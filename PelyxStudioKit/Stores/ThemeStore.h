@@ -9,9 +9,12 @@
 // list only ever holds what the file holds: a change that could not be written is not kept.
 // A damaged library at start-up is quarantined and replaced by its backup ("recovered:
 // <quarantine name>") or emptied ("reset:<quarantine name>"), reported once through
-// recoveryNotice(). A library read only in part (entries the lenient reader skipped) is kept as
-// it was under a quarantine name and rewritten with what was taken, so no save drops the
-// skipped entries unseen: "partial:<quarantine name>", unless the library was also recovered.
+// recoveryNotice(). A library read only in part (entries the lenient reader skipped, or a file
+// that is JSON but holds its themes elsewhere than in a "themes" list) is kept as it was under a
+// quarantine name and rewritten with what was taken, so no save drops the skipped entries
+// unseen: "partial:<quarantine name>", unless the library was also recovered.
+// A save that could not keep its backup copy (a folder at "themes.json.bak", say) still saves,
+// and says so once: "nobackup:themes.json.bak".
 // A library file the studio is not allowed to open is left as it is ("unreadable:themes.json"):
 // the list starts empty and every change is refused (write) until the permissions are mended.
 //
@@ -93,9 +96,12 @@ public:
     // The lenient library reader: keeps every good theme of a partly damaged file. Fails for
     // text that is not JSON, a top level that is not an object, or a schema version above 1.
     // Reads "themes" (else "items"), looks at the first 200 entries only, and skips an entry
-    // that the kit's theme reader refuses or whose id an earlier entry already has.
-    // `skipped`, when given, receives the number of entries not taken (those past the 200th
-    // included).
+    // that the kit's theme reader refuses or whose id an earlier entry already has; a list that
+    // is no array reads as an empty library. `skipped`, when given, receives the number of
+    // entries not taken (those past the 200th included) plus the number of members other than
+    // "schemaVersion" and the list that hold something (a misspelt "themes", a list that is no
+    // array): what a save would drop. An empty library ({"schemaVersion": 1, "themes": []},
+    // {}) skips nothing.
     static fnd::Result<ThemeLibraryDocument, PelyxThemeError> decodeLibrary(std::string_view bytes,
                                                                             std::size_t* skipped = nullptr);
 

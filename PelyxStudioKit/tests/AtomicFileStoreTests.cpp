@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,6 +85,27 @@ TEST_F(AtomicFileStoreTests, SaveAboveTheReadLimitIsRefusedAndChangesNothing) {
     EXPECT_EQ(refused.error().kind, fnd::FileError::Kind::tooLarge);
     EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile(exactText));
     EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("first"));
+}
+
+// What loads can be saved again: a compact file within the limit whose document the store
+// would write (indented) above it is refused at load like a damaged one, and kept aside.
+TEST_F(AtomicFileStoreTests, AFileThatCouldNotBeWrittenBackIsRefusedAtLoad) {
+    const std::string compact = fnd::writeJson(Note{std::string(1000 - 11, 'x')}.toJson()).value();
+    ASSERT_EQ(compact.size(), 1000u);
+    ASSERT_GT(noteFile(std::string(1000 - 11, 'x')).size(), 1000u);
+    for (const std::string backup : {"", R"({"text": "saved"})"}) {
+        SCOPED_TRACE(backup);
+        TemporaryFolder cleanFolder;
+        const AtomicFileStore cleanStore(cleanFolder.path("notes.json"), 1000, [] { return now; });
+        TemporaryFolder::write(cleanStore.path(), compact);
+        if (!backup.empty()) TemporaryFolder::write(cleanStore.backupPath(), backup);
+        const auto loaded = load(cleanStore);
+        EXPECT_EQ(loaded.outcome, backup.empty() ? AtomicFileStore::LoadOutcome::resetToDefault(quarantineName)
+                                                 : AtomicFileStore::LoadOutcome::recoveredFromBackup(quarantineName));
+        EXPECT_EQ(loaded.value, backup.empty() ? Note{"default"} : Note{"saved"});
+        EXPECT_EQ(TemporaryFolder::read(cleanFolder.path(quarantineName)), compact);
+        EXPECT_TRUE(cleanStore.save(loaded.value.toJson(), true).ok());
+    }
 }
 
 TEST_F(AtomicFileStoreTests, DamagedFileIsQuarantinedAndRewrittenFromTheBackup) {
@@ -237,6 +259,31 @@ TEST_F(AtomicFileStoreTests, SavesRotateThePreviousFileIntoTheBackup) {
     EXPECT_EQ(status.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(nested.path().c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+// A save goes on without the backup copy it cannot write; the owner learns it once per run of
+// such saves.
+TEST_F(AtomicFileStoreTests, ASaveWithoutItsBackupIsToldOncePerRun) {
+    ASSERT_TRUE(store.save(Note{"one"}.toJson(), true).ok());
+    ASSERT_TRUE(fnd::Files::createDirectories(store.backupPath()).ok());
+    TemporaryFolder::write(store.backupPath() + "/notes.txt", "mine");
+    const struct {
+        const char* note;
+        bool removesFolder;
+        bool told;
+    } saves[] = {{"two", false, true}, {"three", false, false}, {"four", true, false}, {"five", false, false}};
+    for (const auto& each : saves) {
+        if (each.removesFolder) std::filesystem::remove_all(store.backupPath());
+        ASSERT_TRUE(store.save(Note{each.note}.toJson(), true).ok()) << each.note;
+        EXPECT_EQ(store.takeBackupFailure(), each.told) << each.note;
+        EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile(each.note));
+    }
+    EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("four"));
+    // A folder at the name again is a new run, told again.
+    ASSERT_TRUE(fnd::Files::remove(store.backupPath()).ok());
+    ASSERT_TRUE(fnd::Files::createDirectories(store.backupPath()).ok());
+    ASSERT_TRUE(store.save(Note{"six"}.toJson(), true).ok());
+    EXPECT_TRUE(store.takeBackupFailure());
 }
 
 TEST_F(AtomicFileStoreTests, SavesWriteSortedPrettyJson) {

@@ -2,11 +2,27 @@
 
 #include "support/TemporaryFolder.h"
 
+#include "Platform/Foundation/Json.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using IDs = std::vector<std::string>;
+
+// A compact file of unknown ids just under the limit: written indented, it would pass it.
+std::string nearLimitCompact() {
+    // Each id is written in 21 bytes: 18 characters, two quotes and a comma.
+    FavoritesDocument document;
+    const std::size_t count = FavoritesStore::maximumBytes / 21 - 2;
+    for (std::size_t index = 0; index < count; ++index)
+        document.componentIDs.push_back("pelyx-other-" + std::to_string(100'000 + index));
+    const std::string text = fnd::writeJson(document.toJson()).value();
+    EXPECT_LE(text.size(), static_cast<std::size_t>(FavoritesStore::maximumBytes));
+    EXPECT_GT(fnd::writePrettyJson(document.toJson()).value().size(),
+              static_cast<std::size_t>(FavoritesStore::maximumBytes));
+    return text;
+}
 
 class FavoritesStoreTests : public ::testing::Test {
 protected:
@@ -18,22 +34,26 @@ protected:
 };
 
 // Ids of components this kit does not know (another version's) are not shown, but every save
-// keeps them, after the known ones, so a run of this version loses none of them.
-TEST_F(FavoritesStoreTests, LoadsKnownIdsInFileOrderAndKeepsUnknownOnesInTheFile) {
+// keeps them, after the known ones, so a run of this version loses none of them. An id listed
+// twice is one favourite: read once, where it first stands, so one press of the star removes it.
+TEST_F(FavoritesStoreTests, LoadsEachKnownIdOnceInFileOrderAndKeepsUnknownOnesInTheFile) {
     const std::string contents =
-        R"({"componentIDs": ["pelyx-card", "pelyx-gone", "pelyx-badge", "pelyx-card", "pelyx-new"], "schemaVersion": 7})";
+        R"({"componentIDs": ["pelyx-card", "pelyx-gone", "pelyx-badge", "pelyx-card", "pelyx-new", "pelyx-gone"], "schemaVersion": 7})";
     writeFile(contents);
     {
         FavoritesStore store = open();
-        EXPECT_EQ(store.componentIDs(), (IDs{"pelyx-card", "pelyx-badge", "pelyx-card"}));
+        EXPECT_EQ(store.componentIDs(), (IDs{"pelyx-card", "pelyx-badge"}));
         EXPECT_EQ(TemporaryFolder::read(file()), contents);
 
-        store.toggle("pelyx-card");  // removes only the first occurrence
-        EXPECT_EQ(store.componentIDs(), (IDs{"pelyx-badge", "pelyx-card"}));
+        store.toggle("pelyx-card");
+        EXPECT_EQ(store.componentIDs(), (IDs{"pelyx-badge"}));
+        EXPECT_FALSE(store.contains("pelyx-card"));
         EXPECT_EQ(FavoritesDocument::decode(TemporaryFolder::read(file()))->componentIDs,
-                  (IDs{"pelyx-badge", "pelyx-card", "pelyx-gone", "pelyx-new"}));
+                  (IDs{"pelyx-badge", "pelyx-gone", "pelyx-new"}));
+        store.toggle("pelyx-card");
     }
     FavoritesStore restarted = open();
+    EXPECT_EQ(restarted.componentIDs(), (IDs{"pelyx-badge", "pelyx-card"}));
     restarted.move({1}, 0);
     restarted.toggle("pelyx-badge");
     EXPECT_EQ(restarted.componentIDs(), (IDs{"pelyx-card"}));
@@ -95,6 +115,9 @@ TEST_F(FavoritesStoreTests, DamagedFileFallsBackSilently) {
         {R"({"componentIDs": [1], "schemaVersion": 1})", "", {}},
         {std::string(FavoritesStore::maximumBytes + 1, ' '), "", {}},
         {"[]", "not json either", {}},
+        // Within the limit as a file, above it as the store would write it back: every save
+        // would fail.
+        {nearLimitCompact(), R"({"componentIDs": ["pelyx-card"], "schemaVersion": 1})", {"pelyx-card"}},
     };
     for (const auto& each : cases) {
         writeFile(each.file);

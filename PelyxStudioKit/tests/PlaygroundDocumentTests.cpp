@@ -140,6 +140,30 @@ TEST(PlaygroundDocumentTests, FileOfExactlyTheLimitIsRead) {
     EXPECT_TRUE(decoded(padded).ok());
 }
 
+// The studio writes the file indented: a compact file within the limit whose indented form
+// passes it is refused, since no edit of it could ever be saved; one that fits written is read.
+TEST(PlaygroundDocumentTests, OnlyADocumentThatCanBeWrittenBackWithinTheLimitIsRead) {
+    const std::string good = encoded(PlaygroundDocument("Doc", stack({button()})));
+    const auto titled = [&](std::size_t length) {
+        std::string text = good;
+        const std::string empty = "\"values\":{}";
+        text.replace(text.find(empty), empty.size(),
+                     "\"values\":{\"title\":{\"text\":{\"_0\":\"" + std::string(length, 'x') + "\"}}}");
+        return text;
+    };
+    const std::size_t compactBase = titled(0).size();
+    const std::size_t indentation = fnd::writePrettyJson(decoded(titled(0))->toJson())->size() - compactBase;
+    const std::size_t limit = PlaygroundDocument::maximumBytes;
+
+    const std::string fullWhenWritten = titled(limit - compactBase - indentation);
+    ASSERT_EQ(fnd::writePrettyJson(decoded(fullWhenWritten)->toJson())->size(), limit);
+
+    const std::string fullAsFile = titled(limit - compactBase);
+    ASSERT_EQ(fullAsFile.size(), limit);
+    EXPECT_EQ(refusal(fullAsFile), PlaygroundError::malformed());
+    EXPECT_EQ(refusal(titled(limit - compactBase - indentation + 1)), PlaygroundError::malformed());
+}
+
 TEST(PlaygroundDocumentTests, NameLosesControlCharactersAndIsCutTo80Scalars) {
     PlaygroundDocument document("Doc", stack());
     document.name = "\n" + std::string(100, 'a') + "\x7f";

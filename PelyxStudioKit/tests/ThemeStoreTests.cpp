@@ -101,10 +101,12 @@ TEST_F(ThemeStoreTests, NamesLongInBytesAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(refusal(store.saveTheme(custom("past-limit", atTheLimit + "e"))), ThemeStoreError::tooLarge);
 }
 
-// A theme file may leave members out; the library writes every member, so a file just under
-// the reader's 256 KiB can make an entry above it, one the next start would refuse. The store
-// keeps only what it reads back: up to the last byte of the limit, and not one byte more.
-TEST_F(ThemeStoreTests, ThemesAreKeptOnlyWhenTheirLibraryEntryReadsBack) {
+// A theme file may leave members out and need no indentation; written, a theme holds every
+// member, indented, so a file just under the reader's 256 KiB can make a theme above it, one
+// that could never be saved and read again. The reader refuses it at once, with the size it
+// would take written, so an import changes nothing; a theme up to the last byte of the limit,
+// written, is kept and read back at the next start.
+TEST_F(ThemeStoreTests, ThemesAreKeptOnlyWhenTheirWrittenFormReadsBack) {
     const auto accents = [](std::size_t count) {
         std::string marks;
         for (std::size_t mark = 0; mark < count; ++mark) marks += "\u0301";
@@ -114,25 +116,29 @@ TEST_F(ThemeStoreTests, ThemesAreKeptOnlyWhenTheirLibraryEntryReadsBack) {
     const std::string tail = "\"}";
     std::string sparse = head + accents((PelyxThemeCodec::maximumBytes - 10 - head.size() - tail.size()) / 2) + tail;
     ASSERT_LE(sparse.size(), PelyxThemeCodec::maximumBytes);
-    ASSERT_TRUE(PelyxThemeCodec::decode(sparse).ok()) << "the file alone is readable";
+    const auto read = PelyxThemeCodec::decode(sparse);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().kind(), PelyxThemeError::Case::tooLarge);
+    EXPECT_GT(read.error().bytes(), static_cast<std::int64_t>(PelyxThemeCodec::maximumBytes));
 
     ThemeStore store = open();
     ASSERT_TRUE(store.saveTheme(custom("kept")));
     const std::string before = TemporaryFolder::read(file());
     const auto imported = store.importTheme(sparse);
     ASSERT_FALSE(imported.ok());
-    EXPECT_EQ(imported.error(), ThemeImportError(ThemeStoreError::tooLarge));
+    EXPECT_EQ(imported.error(), ThemeImportError(read.error()));
     EXPECT_EQ(ids(store.customThemes()), std::vector<std::string>{"kept"});
     EXPECT_EQ(TemporaryFolder::read(file()), before);
 
-    // A summary that brings the entry to exactly the limit is kept and read back at the next start.
+    // A summary that brings the written theme to exactly the limit is kept and read back.
     PelyxTheme fitting = custom("fitting");
-    const std::size_t plain = fnd::writeJson(fitting.toJson()).value().size();
+    const std::size_t plain = PelyxThemeCodec::encode(fitting).value().size();
     const std::size_t room = PelyxThemeCodec::maximumBytes - plain;
     const std::size_t letters = room % 2 == 1 ? 1 : 2;
     fitting.summary = std::string(letters, 'a') + accents((room - letters) / 2);
-    ASSERT_EQ(fnd::writeJson(fitting.toJson()).value().size(), PelyxThemeCodec::maximumBytes);
+    ASSERT_EQ(PelyxThemeCodec::encode(fitting).value().size(), PelyxThemeCodec::maximumBytes);
     EXPECT_TRUE(store.saveTheme(fitting).ok());
+    EXPECT_TRUE(PelyxThemeCodec::decode(PelyxThemeCodec::encode(fitting).value()).ok());
     PelyxTheme past = fitting;
     past.id = PelyxThemeID("toolong");  // as long as "fitting"
     past.summary += "\u0301";
@@ -365,6 +371,18 @@ TEST_F(ThemeStoreTests, LibraryReadInPartKeepsTheOriginalAndSaysSoOnce) {
         {"an entry refused", libraryText({custom("first").toJson(), spacious, custom("last").toJson()}), 2},
         {"only invalid entries", libraryText({custom("Bad Id").toJson()}), 0},
         {"entries past the limit", libraryText(many), 200},
+        // JSON, but no library: what a save would write holds none of it.
+        {"a misspelt themes key", libraryText({custom("kept").toJson()}, "themse"), 0},
+        {"themes holding an object",
+         fnd::writeJson(
+             fnd::JsonObject{{"schemaVersion", 1}, {"themes", fnd::JsonObject{{"kept", custom("kept").toJson()}}}})
+             .value(),
+         0},
+        {"items beside themes",
+         fnd::writeJson(
+             fnd::JsonObject{{"items", fnd::JsonArray{custom("kept").toJson()}}, {"themes", fnd::JsonArray{}}})
+             .value(),
+         0},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -402,6 +420,60 @@ TEST_F(ThemeStoreTests, LibraryReadInPartKeepsTheOriginalAndSaysSoOnce) {
         if (name.starts_with("themes.json.corrupted-") && TemporaryFolder::read(folder.path(name)) == backup)
             ++backupCopies;
     EXPECT_EQ(backupCopies, 1u);
+}
+
+// A library with nothing in it is simply empty: no copy, no notice.
+TEST_F(ThemeStoreTests, AnEmptyLibraryIsReadInFull) {
+    for (const char* text : {R"({"schemaVersion": 1, "themes": []})", R"({"items": []})", "{}",
+                             R"({"schemaVersion": 1})", R"({"schemaVersion": 1, "themes": null})"}) {
+        SCOPED_TRACE(text);
+        TemporaryFolder cleanFolder;
+        TemporaryFolder::write(cleanFolder.path("themes.json"), text);
+        ThemeStore store(cleanFolder.path());
+        EXPECT_EQ(store.recoveryNotice(), std::nullopt);
+        EXPECT_TRUE(store.customThemes().empty());
+        EXPECT_EQ(fnd::Files::list(cleanFolder.path()).value(), std::vector<std::string>{"themes.json"});
+    }
+}
+
+// The backup of a good library outlives a file the studio could read only in part: neither
+// that file nor what was taken of it replaces the backup, and the first save is the user's.
+TEST_F(ThemeStoreTests, AFileReadInPartNeverReplacesAGoodBackup) {
+    const std::string good = libraryText({custom("one").toJson(), custom("two").toJson(), custom("three").toJson()});
+    TemporaryFolder::write(file() + ".bak", good);
+    const std::string misspelt = libraryText({custom("one").toJson()}, "themse");
+    writeLibrary(misspelt);
+    {
+        ThemeStore store = open();
+        ASSERT_TRUE(store.recoveryNotice().has_value());
+        ASSERT_TRUE(store.recoveryNotice()->starts_with("partial:"));
+        EXPECT_EQ(TemporaryFolder::read(folder.path(store.recoveryNotice()->substr(8))), misspelt);
+        EXPECT_TRUE(store.customThemes().empty());
+        ASSERT_TRUE(store.saveTheme(custom("added")));
+        EXPECT_EQ(TemporaryFolder::read(file() + ".bak"), good);
+        ASSERT_TRUE(store.saveTheme(custom("again")));
+        EXPECT_EQ(ids(ThemeStore::decodeLibrary(TemporaryFolder::read(file() + ".bak")).value().themes),
+                  std::vector<std::string>{"added"});
+    }
+    ThemeStore restarted = open();
+    EXPECT_EQ(restarted.recoveryNotice(), std::nullopt);
+    EXPECT_EQ(ids(restarted.customThemes()), (std::vector<std::string>{"added", "again"}));
+}
+
+// A backup that cannot be written (a folder has its name) does not stop a save, and is said
+// once, not at every save; the folder is left as it is.
+TEST_F(ThemeStoreTests, SavesWithoutABackupSaySoOnce) {
+    ThemeStore store = open();
+    ASSERT_TRUE(store.saveTheme(custom("first")));
+    ASSERT_TRUE(fnd::Files::createDirectories(file() + ".bak").ok());
+    TemporaryFolder::write(file() + ".bak/notes.txt", "mine");
+    ASSERT_TRUE(store.saveTheme(custom("second")));
+    EXPECT_EQ(store.recoveryNotice(), std::optional<std::string>("nobackup:themes.json.bak"));
+    store.clearRecoveryNotice();
+    ASSERT_TRUE(store.saveTheme(custom("third")));
+    EXPECT_EQ(store.recoveryNotice(), std::nullopt);
+    EXPECT_EQ(ids(open().customThemes()), (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(TemporaryFolder::read(file() + ".bak/notes.txt"), "mine");
 }
 
 TEST_F(ThemeStoreTests, LookupPrefersCustomThemesThenBuiltInAndExamples) {

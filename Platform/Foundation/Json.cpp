@@ -219,6 +219,12 @@ Result<JsonValue, JsonError> parseJson(std::string_view text, const JsonReadOpti
     if (text.substr(0, 3) == "\xEF\xBB\xBF") skipped = 3;
     std::string_view body = text.substr(skipped);
     if (!isValidUtf8(body)) return makeError(JsonError::Kind::invalidUtf8, "The data is not valid UTF-8.");
+    // The parser takes a NUL byte for the end of the input, so whatever followed one would be
+    // accepted unread; JSON allows none anywhere (not even inside a string, unescaped).
+    if (const std::size_t nul = body.find('\0'); nul != std::string_view::npos)
+        return makeError(JsonError::Kind::syntax,
+                         "The data is not valid JSON: a NUL byte at offset " + std::to_string(nul + skipped) + ".",
+                         nul + skipped);
 
     TreeBuilder builder(options.maximumDepth);
     bool parsed = nlohmann::json::sax_parse(body.begin(), body.end(), &builder, nlohmann::json::input_format_t::json,

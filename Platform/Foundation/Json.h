@@ -41,7 +41,8 @@ struct JsonReadOptions {
 
 // Parses JSON text (RFC 8259). A leading UTF-8 byte-order mark is skipped. Checks, in this
 // order, the size limit, UTF-8 validity, the syntax of the whole text (including the rule on
-// top-level scalars), then the depth limit; each failure is its own JsonError kind, so a text
+// top-level scalars; nothing but white space may follow the value, and no NUL byte may stand
+// anywhere), then the depth limit; each failure is its own JsonError kind, so a text
 // that is both broken and too deep reports syntax. Duplicate object members keep the last value.
 Result<JsonValue, JsonError> parseJson(std::string_view text, const JsonReadOptions& options = {});
 

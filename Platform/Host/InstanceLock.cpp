@@ -147,8 +147,19 @@ InstanceLock::Claim InstanceLock::claim(const std::string& folder, const std::ve
     // Ours now: whatever a crashed owner left is stale.
     const std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(impl->lockFd, 0) == 0) (void)!::write(impl->lockFd, pid.data(), pid.size());
-    if (!impl->socketPath.empty()) impl->listener = internal::OwnerSocket::listen(impl->socketPath);
-    if (!impl->listener.valid()) impl->socketPath.clear();
+    if (!impl->socketPath.empty()) {
+        const std::string movedAside = internal::OwnerSocket::clearName(impl->socketPath);
+        if (!movedAside.empty())
+            result.notice = impl->socketPath +
+                            " was taken by something other than a studio's socket; it was moved to " + movedAside;
+        impl->listener = internal::OwnerSocket::listen(impl->socketPath);
+    }
+    if (!impl->listener.valid()) {
+        result.notice = (impl->socketPath.empty() ? "The data folder's path is too long for a socket name"
+                                                  : "Cannot listen at " + impl->socketPath) +
+                        ": later launches on " + folder + " will not reach this studio";
+        impl->socketPath.clear();
+    }
     result.outcome = Outcome::owner;
     result.lock.reset(new InstanceLock(std::move(impl)));
     return result;

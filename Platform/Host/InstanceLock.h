@@ -5,8 +5,10 @@
 // when the process ends however it ends, so the lock left by a crashed process is taken over by
 // the next launch. The owner listens on a local socket that only the user may use ("studio.socket"
 // in the folder, or in the user's runtime folder when the folder's path is too long for a socket
-// name); a later launch on the same folder hands its message (its arguments) to the owner over
-// it and then has nothing more to do.
+// name, made from the folder's resolved path); a later launch on the same folder hands its
+// message (its arguments) to the owner over it and then has nothing more to do. The owner frees
+// the socket's name of whatever a crash or someone left there, moving a file or folder that
+// holds something aside rather than deleting it (Claim::notice says where).
 //
 //   auto claim = host::InstanceLock::claim(folder, arguments);
 //   if (claim.outcome == host::InstanceLock::Outcome::handedOver) return 0;
@@ -39,6 +41,9 @@ public:
         Outcome outcome = Outcome::unlocked;
         std::unique_ptr<InstanceLock> lock;
         std::string error;
+        // For an owner, what it had to do or could not do to listen: the file or folder it moved
+        // away from the socket's name, or why later launches will not reach it. Empty otherwise.
+        std::string notice;
     };
     struct Options {
         // How long a later launch waits for the owner to take its message (the owner may still

@@ -5,11 +5,17 @@
 #include "DODivadThemes/PelyxThemeCodec.h"
 #include "DODivadThemes/PelyxThemeSwiftExporter.h"
 #include "DODivadThemes/PelyxThemeValidator.h"
+#include "tests/fuzz/internal/MaximumLength.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+// One byte past the limit, so both sides of it are tried.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    return fuzz::reachLimit(argc, argv, PelyxThemeCodec::maximumBytes + 1);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

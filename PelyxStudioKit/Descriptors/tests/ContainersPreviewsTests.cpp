@@ -14,6 +14,8 @@ namespace containers_previews_tests {
 
 namespace {
 
+using descriptor_test::editableHost;
+
 using descriptor_test::valuesOf;
 using V = InspectorValue;
 using ContainersPreviewsTests = EnglishFiguresTest;
@@ -24,15 +26,10 @@ std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::stri
     return descriptor_test::previewHost(builder, variant, changes, options);
 }
 
-// The preview with an "Apply change" button that edits its values as the inspector would.
-std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const InspectorValueMap& change) {
-    return descriptor_test::editableHost(builder, change, {.size = {800, 800}});
-}
-
 // --- Card ---------------------------------------------------------------------------------------
 
 TEST_F(ContainersPreviewsTests, OpaqueCardCountsTheVisitsBookedWhileTheValuesChange) {
-    auto shown = editable(&ContainersDescriptors::card, {{"title", V::text("")}});
+    auto shown = editableHost(&ContainersDescriptors::card, {{"title", V::text("")}});
     EXPECT_TRUE(shown->find(ui::byText("Loft on the canal")).exists());
     EXPECT_TRUE(shown->find(ui::byText("Available 1 July")).exists());
     shown->find(ui::byLabel("Book a visit")).tap();
@@ -103,7 +100,7 @@ TEST_F(ContainersPreviewsTests, AtTheLargestTextSizeTheCardsWrapRatherThanCutOrO
 
 TEST_F(ContainersPreviewsTests, ClosedPanelReopensFromItsButtonAndAfterAnyValueChange) {
     const std::string close = PelyxL10n::string(PelyxL10n::Key::close);
-    auto shown = editable(&ContainersDescriptors::panel, {{"width", V::number(400)}});
+    auto shown = editableHost(&ContainersDescriptors::panel, {{"width", V::number(400)}});
     EXPECT_TRUE(shown->find(ui::byText("Transit")).exists());
     shown->find(ui::byLabel(close)).tap();
     EXPECT_FALSE(shown->find(ui::byText("Transit")).exists());
@@ -201,7 +198,7 @@ TEST_F(ContainersPreviewsTests, ADrawnSheetTooLowForItsApplyButtonShowsTheFormWi
 }
 
 TEST_F(ContainersPreviewsTests, SheetFiltersStartAfreshWhenAValueChanges) {
-    auto shown = editable(&ContainersDescriptors::sheet, {{"locked", V::bool_(true)}});
+    auto shown = editableHost(&ContainersDescriptors::sheet, {{"locked", V::bool_(true)}});
     EXPECT_EQ(shown->find(ui::byLabel("Parking")).value(), "off");
     shown->find(ui::byLabel("Parking")).tap();
     shown->find(ui::byLabel("Apply change")).tap();
@@ -328,7 +325,7 @@ TEST_F(ContainersPreviewsTests, AccordionShowsTheChosenSectionsWithTheFirstOpen)
 TEST_F(ContainersPreviewsTests, AccordionOpensAsAPersonClicksAndStartsAfreshOnAnyChange) {
     const std::string returnsAnswer = ContainersDescriptors::accordionSampleAnswer("returns");
     const std::string deliveryAnswer = ContainersDescriptors::accordionSampleAnswer("delivery");
-    auto shown = editable(&ContainersDescriptors::accordion, {{"mode", V::choice("single")}});
+    auto shown = editableHost(&ContainersDescriptors::accordion, {{"mode", V::choice("single")}});
     shown->find(ui::byLabel("Returns")).tap();
     EXPECT_TRUE(shown->find(ui::byText(returnsAnswer)).exists());
     EXPECT_TRUE(shown->find(ui::byText(deliveryAnswer)).exists());

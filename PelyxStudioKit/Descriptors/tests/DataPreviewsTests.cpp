@@ -11,6 +11,8 @@ namespace data_previews_tests {
 
 namespace {
 
+using descriptor_test::editableHost;
+
 using descriptor_test::valuesOf;
 using V = InspectorValue;
 
@@ -20,10 +22,6 @@ std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::stri
                                       const InspectorValueMap& changes = {},
                                       const descriptor_test::HostOptions& options = {.size = {800, 700}}) {
     return descriptor_test::previewHost(builder, variant, changes, options);
-}
-
-std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const InspectorValueMap& change) {
-    return descriptor_test::editableHost(builder, change, {.size = {800, 800}});
 }
 
 // --- Table --------------------------------------------------------------------------------------
@@ -50,7 +48,7 @@ bool isSelected(ui::TestHost& host, const std::string& rowLabelStart) {
 }
 
 TEST_F(DataPreviewsTests, TableSortsAndSelectsByClicksUntilAValueChangesAndReseedsBoth) {
-    auto shown = editable(&DataDescriptors::table, {{"emptyTitle", V::text("None yet")}});
+    auto shown = editableHost(&DataDescriptors::table, {{"emptyTitle", V::text("None yet")}});
     const std::vector<std::string> byRidersDescending{"Harbour Square", "\u00c9lan\u2013Universit\u00e9",
                                                       "Parc des \u00c9rables", "North Mills", "Old Foundry"};
     EXPECT_EQ(stationOrder(*shown), byRidersDescending);
@@ -141,7 +139,7 @@ TEST_F(DataPreviewsTests, ChartShowsTheSampleMonthsAndReadsOutTheHoveredOne) {
 
 TEST_F(DataPreviewsTests, FailedMetricRetriesIntoLoadingUntilAValueChanges) {
     const std::string retry = PelyxL10n::string(PelyxL10n::Key::retry);
-    auto shown = editable(&DataDescriptors::metricCard, {{"state", V::choice("failed")}, {"value", V::number(3)}});
+    auto shown = editableHost(&DataDescriptors::metricCard, {{"state", V::choice("failed")}, {"value", V::number(3)}});
     EXPECT_TRUE(shown->find(ui::byLabel("182, ms, Down 6%, vs last week")).exists());
     EXPECT_FALSE(shown->find(ui::byLabel(retry)).exists());
     EXPECT_TRUE(shown->find(ui::byLabel("BOOKINGS")).exists());
@@ -163,7 +161,7 @@ TEST_F(DataPreviewsTests, DataGridListsPricedListingsAndSelectsOnlyWhenSelectabl
     shown->scroll(shown->find(ui::byText("Canal loft")).frame().center(), 0, 3000);
     EXPECT_TRUE(shown->find(ui::byText("1,720 $")).exists());
 
-    auto selectable = editable(&DataDescriptors::dataGrid, {{"spacing", V::choice("lg")}});
+    auto selectable = editableHost(&DataDescriptors::dataGrid, {{"spacing", V::choice("lg")}});
     selectable->find(ui::byLabel("Apply change")).tap();
     EXPECT_EQ(selectable->count(ui::bySymbol("checkmark.circle.fill")), 0u);
     auto grid = preview(&DataDescriptors::dataGrid, "selectable");

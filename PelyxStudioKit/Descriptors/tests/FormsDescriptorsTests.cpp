@@ -12,19 +12,10 @@ namespace {
 using FormsDescriptorsTests = EnglishTextsTest;
 using V = InspectorValue;
 
+using descriptor_test::editableHost;
 using descriptor_test::expectSnippets;
+using descriptor_test::previewHost;
 using descriptor_test::valuesOf;
-
-std::unique_ptr<ui::TestHost> show(DescriptorBuilder builder, const std::string& variant = "",
-                                   const InspectorValueMap& changes = {}, bool isBare = false) {
-    return descriptor_test::previewHost(builder, variant, changes, {.size = {800, 800}, .isBare = isBare});
-}
-
-// The preview at the defaults, with an "Apply change" button making `change` as an inspector
-// edit would.
-std::unique_ptr<ui::TestHost> showEditable(DescriptorBuilder builder, const InspectorValueMap& change) {
-    return descriptor_test::editableHost(builder, change, {.size = {800, 800}});
-}
 
 TEST_F(FormsDescriptorsTests, SnippetsWriteOneKitCallWithTheArgumentsThatDiffer) {
     expectSnippets({
@@ -225,7 +216,7 @@ TEST_F(FormsDescriptorsTests, TypedTextSurvivesOtherEditsAndGivesWayToANewValue)
         {"search field, query", &FormsDescriptors::searchField, "Search", {{"text", V::text("caf")}}, "caf"},
     };
     for (const Case& c : cases) {
-        auto shown = showEditable(c.builder, c.change);
+        auto shown = editableHost(c.builder, c.change);
         shown->find(ui::byLabel(c.field)).typeText("Zo\u00e9");
         EXPECT_EQ(shown->find(ui::byLabel(c.field)).value(), "Zo\u00e9") << c.name;
         shown->find(ui::byLabel("Apply change")).tap();
@@ -234,7 +225,7 @@ TEST_F(FormsDescriptorsTests, TypedTextSurvivesOtherEditsAndGivesWayToANewValue)
 }
 
 TEST_F(FormsDescriptorsTests, TextFieldPreviewConfiguresTheFieldInItsProfileForm) {
-    auto shown = show(&FormsDescriptors::textField, "error", {{"disabled", V::bool_(true)}});
+    auto shown = previewHost(&FormsDescriptors::textField, "error", {{"disabled", V::bool_(true)}});
     const ui::TestElement hero = shown->find(ui::byLabel("E-mail"));
     EXPECT_EQ(hero.value(), "ada@");
     EXPECT_FALSE(hero.isEnabled());
@@ -245,7 +236,7 @@ TEST_F(FormsDescriptorsTests, TextFieldPreviewConfiguresTheFieldInItsProfileForm
     EXPECT_TRUE(shown->find(ui::byText("Use the format A1A 1A1.")).exists());
     EXPECT_TRUE(shown->find(ui::byText("This name is available.")).exists());
 
-    auto bare = show(&FormsDescriptors::textField, "", {}, true);
+    auto bare = previewHost(&FormsDescriptors::textField, "", {}, {.isBare = true});
     EXPECT_TRUE(bare->find(ui::byLabel("Full name")).exists());
     EXPECT_FALSE(bare->find(ui::byText("Create your profile")).exists());
     EXPECT_FALSE(bare->find(ui::byLabel("User name")).exists());
@@ -253,7 +244,7 @@ TEST_F(FormsDescriptorsTests, TextFieldPreviewConfiguresTheFieldInItsProfileForm
 
 TEST_F(FormsDescriptorsTests, SecureFieldPreviewOffersTheRevealButtonOnlyWhenAskedAndKeepsTheSecret) {
     for (const bool reveals : {false, true}) {
-        auto shown = show(&FormsDescriptors::secureField, reveals ? "reveal" : "error");
+        auto shown = previewHost(&FormsDescriptors::secureField, reveals ? "reveal" : "error");
         EXPECT_TRUE(shown->find(ui::byText("Sign in")).exists());
         EXPECT_TRUE(shown->find(ui::byLabel("E-mail")).exists());
         const ui::TestElement field = shown->find(ui::byLabel("Password"));
@@ -261,7 +252,7 @@ TEST_F(FormsDescriptorsTests, SecureFieldPreviewOffersTheRevealButtonOnlyWhenAsk
         EXPECT_EQ(shown->find(ui::byText("This password is too short.")).exists(), !reveals);
         EXPECT_EQ(shown->find(ui::bySymbol("eye")).exists(), reveals);
     }
-    auto bare = show(&FormsDescriptors::secureField, "", {}, true);
+    auto bare = previewHost(&FormsDescriptors::secureField, "", {}, {.isBare = true});
     EXPECT_TRUE(bare->find(ui::byLabel("Password")).exists());
     EXPECT_FALSE(bare->find(ui::byLabel("E-mail")).exists());
 }
@@ -283,7 +274,7 @@ TEST_F(FormsDescriptorsTests, SearchPreviewFiltersTheDrinksByNameAsTheUserTypes)
         {"xyz", {}},
     };
     for (const Case& c : cases) {
-        auto shown = show(&FormsDescriptors::searchField, "", {{"text", V::text(c.query)}});
+        auto shown = previewHost(&FormsDescriptors::searchField, "", {{"text", V::text(c.query)}});
         std::vector<std::string> names;
         for (const std::string& name : all) {
             if (shown->find(ui::byText(name)).exists()) names.push_back(name);
@@ -293,7 +284,7 @@ TEST_F(FormsDescriptorsTests, SearchPreviewFiltersTheDrinksByNameAsTheUserTypes)
         EXPECT_EQ(shown->find(ui::byText("NO DRINK MATCHES")).exists(), c.shown.empty()) << c.query;
     }
     // Typing narrows the list at once; prices keep two decimals.
-    auto shown = show(&FormsDescriptors::searchField);
+    auto shown = previewHost(&FormsDescriptors::searchField);
     EXPECT_TRUE(shown->find(ui::byText("3.50")).exists());
     shown->find(ui::byLabel("Search")).typeText("cit");
     EXPECT_FALSE(shown->find(ui::byText("Caf\u00e9 cr\u00e8me")).exists());
@@ -309,57 +300,57 @@ TEST_F(FormsDescriptorsTests, SystemSearchIsolatesNavigationAndStaysAWholeScreen
         descriptor.isolatesNavigationWith(valuesOf(descriptor, "suggestions", {{"style", V::choice("inline")}})));
 
     for (const bool isBare : {false, true}) {
-        auto system = show(&FormsDescriptors::searchField, "suggestions", {}, isBare);
+        auto system = previewHost(&FormsDescriptors::searchField, "suggestions", {}, {.isBare = isBare});
         EXPECT_TRUE(system->find(ui::byText("Drinks")).exists()) << isBare;
         EXPECT_TRUE(system->find(ui::byText("Citronnade")).exists()) << isBare;
     }
-    auto bareInline = show(&FormsDescriptors::searchField, "", {}, true);
+    auto bareInline = previewHost(&FormsDescriptors::searchField, "", {}, {.isBare = true});
     EXPECT_TRUE(bareInline->find(ui::byLabel("Search")).exists());
     EXPECT_FALSE(bareInline->find(ui::byText("Citronnade")).exists());
 }
 
 TEST_F(FormsDescriptorsTests, TextAreaPreviewClampsItsSeedAndSizesItsScene) {
-    auto filled = show(&FormsDescriptors::textArea, "filled", {{"limit", V::number(20)}});
+    auto filled = previewHost(&FormsDescriptors::textArea, "filled", {{"limit", V::number(20)}});
     EXPECT_EQ(filled->find(ui::byLabel("Notes")).value(), "The client prefers t");
     EXPECT_TRUE(filled->find(ui::byText("20/20")).exists());
     EXPECT_TRUE(filled->find(ui::byLabel("Very good")).exists());
     EXPECT_TRUE(filled->find(ui::byLabel("Send review")).exists());
 
     auto unlimited =
-        show(&FormsDescriptors::textArea, "filled", {{"limit", V::number(20)}, {"limited", V::bool_(false)}});
+        previewHost(&FormsDescriptors::textArea, "filled", {{"limit", V::number(20)}, {"limited", V::bool_(false)}});
     EXPECT_EQ(unlimited->find(ui::byLabel("Notes")).value(),
               "The client prefers the morning.\nBring the printed plans.");
     EXPECT_FALSE(unlimited->find(ui::byText("56")).exists());
     EXPECT_FALSE(unlimited->find(ui::byText("56/20")).exists());
 
-    auto shorter = show(&FormsDescriptors::textArea, "", {{"minHeight", V::number(60)}});
-    auto taller = show(&FormsDescriptors::textArea, "", {{"minHeight", V::number(108)}});
+    auto shorter = previewHost(&FormsDescriptors::textArea, "", {{"minHeight", V::number(60)}});
+    auto taller = previewHost(&FormsDescriptors::textArea, "", {{"minHeight", V::number(108)}});
     EXPECT_GE(taller->find(ui::byLabel("Notes")).frame().height(), 108);
     EXPECT_GT(taller->find(ui::byLabel("Send review")).frame().minY(),
               shorter->find(ui::byLabel("Send review")).frame().minY());
 
-    auto bare = show(&FormsDescriptors::textArea, "", {}, true);
+    auto bare = previewHost(&FormsDescriptors::textArea, "", {}, {.isBare = true});
     EXPECT_TRUE(bare->find(ui::byLabel("Notes")).exists());
     EXPECT_FALSE(bare->find(ui::byLabel("Very good")).exists());
 }
 
 TEST_F(FormsDescriptorsTests, OneTimeCodePreviewShowsTheCleanDigitsAndTheErrorOrResendLine) {
-    auto shown = show(&FormsDescriptors::otpField, "", {{"code", V::text("1a2\u0663")}});
+    auto shown = previewHost(&FormsDescriptors::otpField, "", {{"code", V::text("1a2\u0663")}});
     EXPECT_TRUE(shown->find(ui::byText("Check your phone")).exists());
     EXPECT_TRUE(shown->find(ui::byText("Resend the code in 0:24")).exists());
     EXPECT_FALSE(shown->find(ui::byText("This code is not valid. Try again.")).exists());
     for (const char* digit : {"1", "2", "3"}) EXPECT_TRUE(shown->find(ui::byText(digit)).exists()) << digit;
 
-    auto failing = show(&FormsDescriptors::otpField, "error", {{"label", V::text("Bank code")}});
+    auto failing = previewHost(&FormsDescriptors::otpField, "error", {{"label", V::text("Bank code")}});
     EXPECT_TRUE(failing->find(ui::byText("This code is not valid. Try again.")).exists());
     EXPECT_TRUE(failing->find(ui::bySymbol("exclamationmark.circle.fill")).exists());
     EXPECT_FALSE(failing->find(ui::byText("Resend the code in 0:24")).exists());
     EXPECT_TRUE(failing->find(ui::byLabel("Bank code")).exists());
 
-    auto disabled = show(&FormsDescriptors::otpField, "disabled");
+    auto disabled = previewHost(&FormsDescriptors::otpField, "disabled");
     EXPECT_FALSE(disabled->find(ui::byRole(ui::AccessibilityRole::textField)).isEnabled());
 
-    auto bare = show(&FormsDescriptors::otpField, "", {}, true);
+    auto bare = previewHost(&FormsDescriptors::otpField, "", {}, {.isBare = true});
     EXPECT_TRUE(bare->find(ui::byRole(ui::AccessibilityRole::textField)).exists());
     EXPECT_FALSE(bare->find(ui::byText("Check your phone")).exists());
 }

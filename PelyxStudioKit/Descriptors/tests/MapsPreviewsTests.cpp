@@ -13,6 +13,8 @@ namespace maps_previews_tests {
 
 namespace {
 
+using descriptor_test::editableHost;
+
 using descriptor_test::valuesOf;
 using V = InspectorValue;
 using MapsPreviewsTests = EnglishTextsTest;
@@ -20,11 +22,6 @@ using MapsPreviewsTests = EnglishTextsTest;
 std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::string& variant = "",
                                       const InspectorValueMap& changes = {}) {
     return descriptor_test::previewHost(builder, variant, changes, {.size = {800, 700}});
-}
-
-// The preview with an "Apply change" button that edits its values as the inspector would.
-std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const InspectorValueMap& change) {
-    return descriptor_test::editableHost(builder, change, {.size = {800, 800}});
 }
 
 // The bounds of the drawn map's large park: they turn with the map's heading and grow with its zoom.
@@ -68,7 +65,7 @@ TEST_F(MapsPreviewsTests, MapControlsZoomTheDrawnMapWithinFiveLevels) {
 
 TEST_F(MapsPreviewsTests, MapControlsResetNorthAndStartAgainAfterAnInspectorChange) {
     auto unturned = preview(&MapsDescriptors::mapControls, "zoom");
-    auto shown = editable(&MapsDescriptors::mapControls, {{"size", V::size(PelyxControlSize::large)}});
+    auto shown = editableHost(&MapsDescriptors::mapControls, {{"size", V::size(PelyxControlSize::large)}});
     const ui::Rect turned = parkBounds(*shown);
     EXPECT_EQ(shown->find(compass).value(), "Heading 40 degrees");
     EXPECT_GT(turned.width(), parkBounds(*unturned).width() + 1);
@@ -108,7 +105,7 @@ TEST_F(MapsPreviewsTests, MapControlsFollowTheInspectorsZoomFlags) {
 
 TEST_F(MapsPreviewsTests, CompassTurnsItselfAndTheMapToNorthUntilAValueChanges) {
     auto north = preview(&MapsDescriptors::compass, "north");
-    auto shown = editable(&MapsDescriptors::compass, {{"size", V::size(PelyxControlSize::small)}});
+    auto shown = editableHost(&MapsDescriptors::compass, {{"size", V::size(PelyxControlSize::small)}});
     const ui::Rect turned = parkBounds(*shown);
     EXPECT_EQ(shown->find(compass).value(), "Heading 315 degrees");
     EXPECT_GT(turned.width(), parkBounds(*north).width() + 1);
@@ -221,7 +218,7 @@ TEST_F(MapsPreviewsTests, MapPinWithoutASymbolShowsTheMapPinSymbol) {
 // --- Map panel ----------------------------------------------------------------------------------
 
 TEST_F(MapsPreviewsTests, MapPanelPinsThePickedPlaceUntilAValueChanges) {
-    auto shown = editable(&MapsDescriptors::mapPanel, {{"title", V::text("Around")}});
+    auto shown = editableHost(&MapsDescriptors::mapPanel, {{"title", V::text("Around")}});
     EXPECT_TRUE(shown->find(ui::byText("Nearby")).exists());
     EXPECT_TRUE(shown->find(ui::byText("Musée du Canal")).exists());
     EXPECT_FALSE(shown->find(ui::byText("Gare Rive Sud")).exists());

@@ -14,6 +14,8 @@ namespace media_previews_tests {
 
 namespace {
 
+using descriptor_test::editableHost;
+
 using descriptor_test::valuesOf;
 using V = InspectorValue;
 using MediaPreviewsTests = EnglishTextsTest;
@@ -23,11 +25,6 @@ std::unique_ptr<ui::TestHost> preview(DescriptorBuilder builder, const std::stri
                                       const InspectorValueMap& changes = {},
                                       const descriptor_test::HostOptions& options = {}) {
     return descriptor_test::previewHost(builder, variant, changes, options);
-}
-
-// The preview with an "Apply change" button that edits its values as the inspector would.
-std::unique_ptr<ui::TestHost> editable(DescriptorBuilder builder, const InspectorValueMap& change) {
-    return descriptor_test::editableHost(builder, change, {.size = {800, 800}});
 }
 
 std::string elapsed(ui::TestHost& host) { return host.find(ui::byLabel("Elapsed time")).value(); }
@@ -66,7 +63,7 @@ TEST_F(MediaPreviewsTests, AudioPreviewRunsItsSilentRecordingInHalfSecondStepsTo
 }
 
 TEST_F(MediaPreviewsTests, PausingBetweenTwoTicksAndChangingAValueStopTheClock) {
-    auto shown = editable(&MediaDescriptors::audioPlayer, {{"skip", V::choice("60")}});
+    auto shown = editableHost(&MediaDescriptors::audioPlayer, {{"skip", V::choice("60")}});
     shown->find(ui::byLabel("Play")).tap();
     shown->advance(1.7s);
     shown->find(ui::byLabel("Pause")).tap();
@@ -127,7 +124,7 @@ TEST_F(MediaPreviewsTests, WaveformRowShowsThePlayedTimeOfTheMemo) {
 // --- Video player -----------------------------------------------------------------------------------
 
 TEST_F(MediaPreviewsTests, VideoPosterRunsItsSilentTrailerAndRestartsWhenTheShapeChanges) {
-    auto shown = editable(&MediaDescriptors::videoPlayer, {{"aspect", V::choice("4x3")}});
+    auto shown = editableHost(&MediaDescriptors::videoPlayer, {{"aspect", V::choice("4x3")}});
     const ui::Rect picture = shown->find(ui::byLabel("The Shore House \u00b7 Trailer")).frame();
     EXPECT_NEAR(picture.width() / picture.height(), 16.0 / 9.0, 0.01);
     EXPECT_EQ(shown->find(ui::byLabel("Skip Forward")).symbolName(), "goforward.10");
@@ -214,7 +211,7 @@ TEST_F(MediaPreviewsTests, GalleryShowsTheFailingItemInItsFailedState) {
 // --- Volume control ---------------------------------------------------------------------------------
 
 TEST_F(MediaPreviewsTests, VolumeControlMovesItsOwnLevelUntilAValueChanges) {
-    auto shown = editable(&MediaDescriptors::volumeControl, {{"value", V::bool_(false)}});
+    auto shown = editableHost(&MediaDescriptors::volumeControl, {{"value", V::bool_(false)}});
     const ui::TestElement slider = shown->find(ui::byLabel("Volume"));
     EXPECT_EQ(slider.role(), ui::AccessibilityRole::slider);
     EXPECT_EQ(slider.value(), "65%");

@@ -16,17 +16,10 @@ namespace {
 using SelectionDescriptorsTests = EnglishTextsTest;
 using V = InspectorValue;
 
+using descriptor_test::editableHost;
 using descriptor_test::expectSnippets;
+using descriptor_test::previewHost;
 using descriptor_test::valuesOf;
-
-std::unique_ptr<ui::TestHost> show(DescriptorBuilder builder, const std::string& variant = "",
-                                   const InspectorValueMap& changes = {}, bool isBare = false) {
-    return descriptor_test::previewHost(builder, variant, changes, {.size = {800, 800}, .isBare = isBare});
-}
-
-std::unique_ptr<ui::TestHost> showEditable(DescriptorBuilder builder, const InspectorValueMap& change) {
-    return descriptor_test::editableHost(builder, change, {.size = {800, 800}});
-}
 
 TEST_F(SelectionDescriptorsTests, SnippetsWriteOneKitCallWithTheArgumentsThatDiffer) {
     const std::string symbolsClosure =
@@ -242,7 +235,7 @@ TEST_F(SelectionDescriptorsTests, LiveValuesSurviveOtherEditsAndStartAgainFromTh
         return element.value();
     };
     for (const Case& c : cases) {
-        auto shown = showEditable(c.builder, c.change);
+        auto shown = editableHost(c.builder, c.change);
         c.operate(*shown, shown->find(ui::byLabel(c.control)));
         EXPECT_EQ(read(*shown, c.control), c.before) << c.name;
         shown->find(ui::byLabel("Apply change")).tap();
@@ -261,64 +254,64 @@ TEST_F(SelectionDescriptorsTests, DisabledHeroesIgnoreInputWhileTheirScenesStill
                                            {&SelectionDescriptors::slider, "Volume", "Speed"},
                                            {&SelectionDescriptors::picker, "Plan", "Seats"},
                                            {&SelectionDescriptors::stepper, "Guests", "Nights"}}) {
-        auto shown = show(c.builder, "disabled");
+        auto shown = previewHost(c.builder, "disabled");
         EXPECT_FALSE(shown->find(ui::byLabel(c.hero)).isEnabled()) << c.hero;
         EXPECT_TRUE(shown->find(ui::byLabel(c.sceneControl)).isEnabled()) << c.sceneControl;
 
-        auto bare = show(c.builder, "", {}, true);
+        auto bare = previewHost(c.builder, "", {}, {.isBare = true});
         EXPECT_TRUE(bare->find(ui::byLabel(c.hero)).exists()) << c.hero;
         EXPECT_FALSE(bare->find(ui::byLabel(c.sceneControl)).exists()) << c.sceneControl;
     }
-    auto segmented = show(&SelectionDescriptors::segmentedControl, "disabled");
+    auto segmented = previewHost(&SelectionDescriptors::segmentedControl, "disabled");
     EXPECT_FALSE(segmented->find(ui::byLabel("Week")).isEnabled());
-    auto bareSegmented = show(&SelectionDescriptors::segmentedControl, "", {}, true);
+    auto bareSegmented = previewHost(&SelectionDescriptors::segmentedControl, "", {}, {.isBare = true});
     EXPECT_FALSE(bareSegmented->find(ui::byText("Boardings \u00b7 Week")).exists());
 }
 
 TEST_F(SelectionDescriptorsTests, SliderStartsWithinItsBoundAndStepsOnlyWhenAStepIsChosen) {
-    auto clamped = show(&SelectionDescriptors::slider, "", {{"value", V::number(80)}, {"upper", V::number(50)}});
+    auto clamped = previewHost(&SelectionDescriptors::slider, "", {{"value", V::number(80)}, {"upper", V::number(50)}});
     const ui::TestElement volume = clamped->find(ui::byLabel("Volume"));
     EXPECT_EQ(volume.value(), "50");
     volume.increment();
     EXPECT_EQ(clamped->find(ui::byLabel("Volume")).value(), "50") << "the upper bound is the inspector's";
 
-    auto stepped = show(&SelectionDescriptors::slider, "stepped");
+    auto stepped = previewHost(&SelectionDescriptors::slider, "stepped");
     stepped->find(ui::byLabel("Brightness")).increment();
     EXPECT_EQ(stepped->find(ui::byLabel("Brightness")).value(), "70");
     EXPECT_TRUE(stepped->find(ui::byText("100")).exists()) << "bound labels";
     // The scene's own speed slider reads in multiples.
-    auto scene = show(&SelectionDescriptors::slider);
+    auto scene = previewHost(&SelectionDescriptors::slider);
     EXPECT_EQ(scene->find(ui::byLabel("Speed")).value(), "1.25\u00d7");
     EXPECT_TRUE(scene->find(ui::byText("0.5\u00d7")).exists());
     EXPECT_TRUE(scene->find(ui::byText("2\u00d7")).exists());
 }
 
 TEST_F(SelectionDescriptorsTests, PickerOffersTheSamplePlansAndItsSceneOnlyForAMenu) {
-    auto menu = show(&SelectionDescriptors::picker, "", {{"count", V::number(3)}, {"selected", V::number(6)}});
+    auto menu = previewHost(&SelectionDescriptors::picker, "", {{"count", V::number(3)}, {"selected", V::number(6)}});
     EXPECT_EQ(menu->find(ui::byLabel("Plan")).value(), "Business");
     menu->find(ui::byLabel("Plan")).tap();
     EXPECT_EQ(ui::openMenuItems(*menu), (std::vector<std::string>{"Starter", "Team", "Business"}));
     EXPECT_TRUE(menu->find(ui::byText("Changes apply at the next renewal, on 1 January.")).exists());
 
-    auto inlined = show(&SelectionDescriptors::picker, "inline", {{"symbols", V::bool_(true)}});
+    auto inlined = previewHost(&SelectionDescriptors::picker, "inline", {{"symbols", V::bool_(true)}});
     EXPECT_TRUE(inlined->find(ui::bySymbol("person.3")).exists());
     EXPECT_FALSE(inlined->find(ui::byLabel("Seats")).exists());
     EXPECT_FALSE(inlined->find(ui::byText("Changes apply at the next renewal, on 1 January.")).exists());
 
-    auto wheel = show(&SelectionDescriptors::picker, "wheel");
+    auto wheel = previewHost(&SelectionDescriptors::picker, "wheel");
     EXPECT_EQ(wheel->find(ui::byLabel("Plan")).value(), "Business");
     EXPECT_FALSE(wheel->find(ui::byLabel("Billing")).exists());
 }
 
 TEST_F(SelectionDescriptorsTests, SettingsScenesLineTheirRowsUp) {
     // The toggles start on the card's leading edge, whatever their texts' lengths.
-    auto toggles = show(&SelectionDescriptors::toggle, "checkbox");
+    auto toggles = previewHost(&SelectionDescriptors::toggle, "checkbox");
     const double leading = toggles->find(ui::byLabel("Notifications, Alerts for new messages")).frame().minX();
     for (const char* row : {"Weekly summary, Every Monday at 8:00", "Sounds, Play a sound for mentions"})
         EXPECT_DOUBLE_EQ(toggles->find(ui::byLabel(row)).frame().minX(), leading) << row;
 
     // Each pop-up ends on the card's trailing edge, its title on the leading one.
-    auto pickers = show(&SelectionDescriptors::picker);
+    auto pickers = previewHost(&SelectionDescriptors::picker);
     const ui::Rect plan = pickers->find(ui::byLabel("Plan")).frame();
     for (const char* row : {"Billing", "Seats"}) {
         EXPECT_DOUBLE_EQ(pickers->find(ui::byLabel(row)).frame().maxX(), plan.maxX()) << row;
@@ -330,7 +323,7 @@ TEST_F(SelectionDescriptorsTests, SettingsScenesLineTheirRowsUp) {
 }
 
 TEST_F(SelectionDescriptorsTests, SegmentedSceneSummarisesThePeriodPickedInThePreview) {
-    auto shown = show(&SelectionDescriptors::segmentedControl, "menu");
+    auto shown = previewHost(&SelectionDescriptors::segmentedControl, "menu");
     EXPECT_EQ(shown->find(ui::byLabel("Period")).value(), "Year");
     EXPECT_FALSE(shown->find(ui::byLabel("Decade")).exists()) << "seven periods over five segments fall back to a menu";
     ui::chooseMenuItem(*shown, ui::byLabel("Period"), {"Decade"});
@@ -344,7 +337,7 @@ TEST_F(SelectionDescriptorsTests, SegmentedSceneSummarisesThePeriodPickedInThePr
     EXPECT_TRUE(shown->find(ui::byText("Boardings \u00b7 Decade")).exists());
     EXPECT_TRUE(shown->find(ui::bySymbol("arrow.up.right")).exists());
 
-    auto month = show(&SelectionDescriptors::segmentedControl, "", {{"selected", V::number(3)}});
+    auto month = previewHost(&SelectionDescriptors::segmentedControl, "", {{"selected", V::number(3)}});
     EXPECT_TRUE(month->find(ui::bySymbol("arrow.down.right")).exists());
     EXPECT_TRUE(month->find(ui::byText(fnd::NumberFormat::percent().fractionLength(1).format(0.006))).exists());
 }
@@ -353,7 +346,7 @@ TEST_F(SelectionDescriptorsTests, StepperSceneTotalsTheStay) {
     const auto price = [](std::int64_t amount) {
         return fnd::NumberFormat::currency("CAD").fractionLength(0).format(amount);
     };
-    auto shown = show(&SelectionDescriptors::stepper, "bound");
+    auto shown = previewHost(&SelectionDescriptors::stepper, "bound");
     EXPECT_EQ(shown->find(ui::byLabel("Guests")).value(), "10");
     EXPECT_TRUE(shown->find(ui::byText(price(552))).exists());
     shown->find(ui::byLabel("Rooms")).increment();

@@ -4,6 +4,7 @@
 #include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorView.h"
 #include "PelyxStudioKit/Views/Preview/PreviewOptionsMenu.h"
+#include "PelyxStudioKit/Views/Root/FoldSidebarKey.h"
 #include "Platform/UI/Alignment.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Color.h"
@@ -50,9 +51,12 @@ ui::View toolbarItems(const DetailScreen& screen) {
 
 // Reads the screen's width at its first layout and folds the inspector into the Adjust tab
 // when the preview would not keep its least width beside it. Decided once, so resizing the
-// window or dragging the column never takes the inspector away from under the pointer.
-ui::View inspectorFit(const ui::State<bool>& showsInspector, const ui::State<bool>& isFitted) {
-    return ui::GeometryReader([showsInspector, isFitted](const ui::GeometryProxy& proxy) {
+// window or dragging the column never takes the inspector away from under the pointer. The
+// width is kept for when the user brings the inspector out.
+ui::View inspectorFit(const ui::State<bool>& showsInspector, const ui::State<bool>& isFitted,
+                      const ui::State<double>& width) {
+    return ui::GeometryReader([showsInspector, isFitted, width](const ui::GeometryProxy& proxy) {
+        if (proxy.size.width > 0 && width.get() != proxy.size.width) width.set(proxy.size.width);
         if (!isFitted.get() && proxy.size.width > 0) {
             isFitted.set(true);
             if (!DetailState::previewFitsBesideInspector(proxy.size.width)) showsInspector.set(false);
@@ -82,11 +86,19 @@ ui::View ComponentDetailView::body(ui::Context& cx) const {
     ui::Binding<bool> isInspectorPresented([isColumnShown] { return isColumnShown; },
                                            [showsInspector](const bool& shown) { showsInspector.set(shown); });
     const ui::View livePreview = DetailParts::livePreview(screen);
+    // The inspector the user brings out where the preview would not keep its width beside it
+    // takes the sidebar's room instead, so what the user chose never leaves the preview unreadable.
+    const auto width = cx.state<double>("width", 0.0);
+    const FoldSidebarAction foldSidebar = cx.environment().get<FoldSidebarKey>();
+    const auto makeRoom = [width, foldSidebar](const bool&, const bool& isShown) {
+        if (isShown && !DetailState::previewFitsBesideInspector(width.get())) foldSidebar();
+    };
     return page(screen)
         .inspector(isInspectorPresented, InspectorView{.values = screen.values.binding()}.inspectorColumnWidth(
                                              DetailState::inspectorMinimumWidth, DetailState::inspectorIdealWidth,
                                              DetailState::inspectorMaximumWidth))
-        .background(inspectorFit(showsInspector, cx.state<bool>("isInspectorFitted", false)))
+        .background(inspectorFit(showsInspector, cx.state<bool>("isInspectorFitted", false), width))
+        .onChange(isColumnShown, makeRoom)
         .navigationTitle(ui::Text(descriptor.info().name))
         .toolbar(toolbarItems(screen))
         .sheet(screen.showsLivePreview.binding(), [livePreview] { return livePreview; });

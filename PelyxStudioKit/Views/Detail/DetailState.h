@@ -9,7 +9,8 @@
 // Whether the inspector starts beside the screen is decided from the screen's width when it is
 // first laid out: the inspector column takes its ideal width, and the preview's content must
 // keep `minimumPreviewWidth` beside it (what a phone-sized component is laid out for), else the
-// inspector starts folded into the Adjust tab. The "Parameters" button can still bring it out.
+// inspector starts folded into the Adjust tab. The "Parameters" button can still bring it out;
+// where the preview would then lose its width, the window's sidebar folds to make room.
 
 #include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
 #include "PelyxStudioKit/Launch/StudioLaunchOptions.h"

@@ -7,6 +7,7 @@
 #include "PelyxStudioKit/Views/Gallery/GalleryView.h"
 #include "PelyxStudioKit/Views/Home/HomeView.h"
 #include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
+#include "PelyxStudioKit/Views/Root/FoldSidebarKey.h"
 #include "PelyxStudioKit/Views/Root/SectionUnavailable.h"
 #include "PelyxStudioKit/Views/Settings/SettingsView.h"
 #include "PelyxStudioKit/Views/Themes/ThemePreviewPage.h"
@@ -104,5 +105,12 @@ ui::View detailColumn(const Model& model) {
 
 ui::View RegularRoot::body(ui::Context& cx) const {
     auto visibility = cx.state<ui::NavigationSplitViewVisibility>("visibility", ui::NavigationSplitViewVisibility::all);
-    return ui::NavigationSplitView(visibility.binding(), sidebar(model), contentColumn(model), detailColumn(model));
+    // A screen that needs more width than the three columns leave it (a component's screen
+    // whose inspector the user brings out in a narrow window) folds the sidebar first.
+    const FoldSidebarAction foldSidebar{[visibility] {
+        if (visibility.get() == ui::NavigationSplitViewVisibility::all)
+            visibility.set(ui::NavigationSplitViewVisibility::doubleColumn);
+    }};
+    return ui::NavigationSplitView(visibility.binding(), sidebar(model), contentColumn(model),
+                                   detailColumn(model).environment<FoldSidebarKey>(foldSidebar));
 }

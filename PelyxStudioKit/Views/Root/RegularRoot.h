@@ -5,8 +5,9 @@
 // the content column for the Catalogue, Home and Settings sections; the detail column shows the
 // selected component (built afresh for each component id) in the Catalogue and Favourites
 // sections. The sidebar keeps 180 to 260 points and the content column 260 to 420 (the dividers
-// between them drag; the sidebar can be hidden). Sections this version does not have show
-// what they will hold.
+// between them drag; the sidebar can be hidden, and folds for a screen in the detail column that
+// asks for room through FoldSidebarKey). Sections this version does not have show what they
+// will hold.
 
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"

@@ -54,6 +54,12 @@ TEST(JsonTests, EachFailureHasItsOwnKind) {
         {"// comment\n{}", {}, JsonError::Kind::syntax},
         {"3", {}, JsonError::Kind::syntax},  // a scalar is refused unless fragments are allowed
         {"[NaN]", {}, JsonError::Kind::syntax},
+        // The parser alone would end the input at a NUL byte and never see what follows.
+        {std::string("{\"a\":1}\0", 8), {}, JsonError::Kind::syntax},
+        {std::string("{\"a\":1}\0{\"b\":2}", 15), {}, JsonError::Kind::syntax},
+        {std::string("[1]\0 garbage", 12), {}, JsonError::Kind::syntax},
+        {std::string("[\"a\0b\"]", 7), {}, JsonError::Kind::syntax},
+        {"{\"a\":1} x", {}, JsonError::Kind::syntax},
     };
     for (const auto& c : cases) {
         auto parsed = fnd::parseJson(c.text, c.options);
@@ -63,6 +69,7 @@ TEST(JsonTests, EachFailureHasItsOwnKind) {
     fnd::JsonReadOptions fragments;
     fragments.allowsFragments = true;
     EXPECT_EQ(fnd::parseJson(" 3 ", fragments)->asExactInteger(), 3);
+    EXPECT_TRUE(fnd::parseJson("{\"a\":1} \r\n\t").ok());
 }
 
 TEST(JsonTests, LimitsAreInclusive) {

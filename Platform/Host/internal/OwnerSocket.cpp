@@ -77,26 +77,47 @@ void OwnerSocket::close() {
 }
 
 std::string OwnerSocket::pathFor(const std::string& folder) {
-    const std::string inFolder = (std::filesystem::path(folder) / "studio.socket").string();
+    // One folder, one name, however the launch spells the folder (through a linked parent, with
+    // "..", with a trailing slash): the name is made from the resolved path, so every launch on
+    // the folder reaches its owner.
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, error);
+    const std::string canonical = error ? folder : resolved.string();
+    const std::string inFolder = (std::filesystem::path(canonical) / "studio.socket").string();
     if (fitsSocketName(inFolder)) return inFolder;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     struct stat info {};
     if (!runtime || runtime[0] != '/' || ::stat(runtime, &info) != 0 || !S_ISDIR(info.st_mode) ||
         info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
         return {};
-    const std::string name = "pelyx-studio-" + std::to_string(std::hash<std::string>{}(folder)) + ".socket";
+    const std::string name = "pelyx-studio-" + std::to_string(std::hash<std::string>{}(canonical)) + ".socket";
     const std::string inRuntime = (std::filesystem::path(runtime) / name).string();
     return fitsSocketName(inRuntime) ? inRuntime : std::string();
+}
+
+std::string OwnerSocket::clearName(const std::string& path) {
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) return {};
+    const bool holdsSomething = S_ISDIR(entry.st_mode) ? ::rmdir(path.c_str()) != 0 && errno != ENOENT
+                                                       : S_ISREG(entry.st_mode) && entry.st_size > 0;
+    if (!holdsSomething) {
+        if (!S_ISDIR(entry.st_mode)) ::unlink(path.c_str());
+        return {};
+    }
+    // A file with bytes or a folder with entries may be someone's data: it is moved aside under
+    // a free name beside it, never deleted.
+    for (int suffix = 1; suffix < 1000; ++suffix) {
+        const std::string aside = path + ".moved-aside" + (suffix == 1 ? "" : "-" + std::to_string(suffix));
+        struct stat taken {};
+        if (::lstat(aside.c_str(), &taken) == 0) continue;
+        return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+    }
+    return {};
 }
 
 OwnerSocket OwnerSocket::listen(const std::string& path) {
     OwnerSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!socket.valid()) return {};
-    // Only the owner of the folder's lock gets here, so whatever has the name is not a live
-    // owner's: a crashed owner's socket, or a file or link planted there, which would leave every
-    // later launch unanswered. The entry itself goes (a link is not followed; a folder only when
-    // empty).
-    if (::unlink(path.c_str()) != 0 && errno == EISDIR) ::rmdir(path.c_str());
     const sockaddr_un address = addressOf(path);
     // The socket file is born closed to other users (no window in which they could connect).
     const mode_t previous = ::umask(0177);

@@ -20,11 +20,17 @@ public:
     OwnerSocket& operator=(const OwnerSocket&) = delete;
 
     // "studio.socket" in the folder when that path fits a socket name, else a name made from the
-    // folder in the user's runtime folder; empty when neither is possible.
+    // folder in the user's runtime folder; empty when neither is possible. Both are made from the
+    // folder's resolved path, so that every spelling of one folder gives one name.
     static std::string pathFor(const std::string& folder);
 
-    // Listens at `path` (replacing whatever entry has that name, never following it),
-    // non-blocking; invalid on failure.
+    // Frees `path` for a socket, for the owner of the folder's lock, so that whatever has the
+    // name is no live owner's: a crashed owner's socket, or a file, link or folder planted
+    // there, which would leave every later launch unanswered. A socket, a link (not followed),
+    // an empty file and an empty folder are removed; a file or folder that holds something is
+    // moved aside to "<path>.moved-aside" (or "-2", "-3" ...), whose path is returned.
+    static std::string clearName(const std::string& path);
+    // Listens at `path`, non-blocking; invalid on failure (something still has the name).
     static OwnerSocket listen(const std::string& path);
     // The next waiting connection of this user's processes (others are closed), non-blocking;
     // invalid when none waits.

@@ -133,35 +133,94 @@ TEST(InstanceLock, AFolderThatCannotBeLockedIsReportedAndNotTaken) {
     EXPECT_EQ(modeOf(file), 0644u);
 }
 
-// A crashed owner's socket, a file or a link (even one to a live socket elsewhere) at the
-// socket's name is the new owner's to replace; otherwise every later launch would be told the
-// owner does not answer.
-TEST(InstanceLock, TheOwnerReplacesWhateverHasTheSocketsName) {
+// A crashed owner's socket, a file, a link (even one to a live socket elsewhere) or a folder at
+// the socket's name is the new owner's to take; otherwise every later launch would wait, be told
+// the owner does not answer, and lose its link. What may be someone's data (a file with bytes, a
+// folder with entries) is moved aside, not deleted, and the claim says where.
+TEST(InstanceLock, TheOwnerTakesTheSocketsNameFromWhateverHasIt) {
     host::testing::ensureApplication();
     Folder base;
     const std::string outside = base.path + "/outside";
     ASSERT_TRUE(fnd::Files::writeAtomically(outside, "kept").ok());
-    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> plants = {
-        {"file", [](const std::string& socket) { ASSERT_TRUE(fnd::Files::writeAtomically(socket, "").ok()); }},
-        {"link", [&](const std::string& socket) { std::filesystem::create_symlink(outside, socket); }},
-        {"dangling link",
-         [&](const std::string& socket) { std::filesystem::create_symlink(base.path + "/none", socket); }},
-        {"empty folder", [](const std::string& socket) { std::filesystem::create_directory(socket); }},
+    const auto folderHolding = [](const std::string& socket) {
+        std::filesystem::create_directory(socket);
+        ASSERT_TRUE(fnd::Files::writeAtomically(socket + "/notes.txt", "mine").ok());
     };
-    for (const auto& [kind, plant] : plants) {
+    const struct {
+        std::string kind;
+        std::function<void(const std::string&)> plant;
+        std::string movedAside;  // the name it is kept under, "" when it goes
+    } plants[] = {
+        {"file", [](const std::string& socket) { ASSERT_TRUE(fnd::Files::writeAtomically(socket, "").ok()); }, ""},
+        {"link", [&](const std::string& socket) { std::filesystem::create_symlink(outside, socket); }, ""},
+        {"dangling link",
+         [&](const std::string& socket) { std::filesystem::create_symlink(base.path + "/none", socket); }, ""},
+        {"empty folder", [](const std::string& socket) { std::filesystem::create_directory(socket); }, ""},
+        {"file with bytes",
+         [](const std::string& socket) { ASSERT_TRUE(fnd::Files::writeAtomically(socket, "mine").ok()); },
+         "studio.socket.moved-aside"},
+        {"folder with a file", folderHolding, "studio.socket.moved-aside"},
+        {"folder with a file, its first free name taken",
+         [&](const std::string& socket) {
+             folderHolding(socket);
+             ASSERT_TRUE(fnd::Files::writeAtomically(socket + ".moved-aside", "earlier").ok());
+         },
+         "studio.socket.moved-aside-2"},
+    };
+    for (const auto& [kind, plant, movedAside] : plants) {
         Folder folder;
-        plant(folder.path + "/studio.socket");
+        const std::string socket = folder.path + "/studio.socket";
+        plant(socket);
         auto claim = host::InstanceLock::claim(folder.path, {});
         ASSERT_EQ(claim.outcome, Outcome::owner) << kind;
-        ASSERT_EQ(claim.lock->socketPath(), folder.path + "/studio.socket") << kind;
+        ASSERT_EQ(claim.lock->socketPath(), socket) << kind;
         std::vector<std::string> received;
         claim.lock->onMessage([&](std::vector<std::string> message) { received = std::move(message); });
         Child later(folder.path, "send", {"planted"});
         ASSERT_TRUE(later.finish()) << kind;
         EXPECT_NE(later.output().find(outcomeLine(Outcome::handedOver)), std::string::npos) << kind;
         EXPECT_TRUE(QTest::qWaitFor([&] { return received == std::vector<std::string>{"planted"}; }, 5000)) << kind;
+        if (movedAside.empty()) {
+            EXPECT_EQ(claim.notice, "") << kind;
+            continue;
+        }
+        const std::string aside = folder.path + "/" + movedAside;
+        EXPECT_NE(claim.notice.find(aside), std::string::npos) << kind << ": " << claim.notice;
+        const std::string kept = std::filesystem::is_directory(aside) ? aside + "/notes.txt" : aside;
+        EXPECT_EQ(fnd::Files::readAll(kept, 100).valueOr(""), "mine") << kind;
     }
     EXPECT_EQ(fnd::Files::readAll(outside, 100).value(), "kept");
+}
+
+// A data folder whose path is too long for a socket name is reached through a name in the
+// runtime folder, made from the folder's resolved path: a launch that spells the folder through
+// a linked parent (or with "..") reaches the same owner, whichever spelling the owner used.
+TEST(InstanceLock, EverySpellingOfALongFolderReachesItsOwner) {
+    host::testing::ensureApplication();
+    Folder base;
+    const std::string deep = base.path + "/" + std::string(120, 'd');
+    std::filesystem::create_directories(deep + "/data");
+    std::filesystem::create_directory_symlink(deep, base.path + "/short");
+    const std::string resolved = deep + "/data";
+    const std::string linked = base.path + "/short/data";
+    const std::string dotted = base.path + "/short/../" + std::string(120, 'd') + "/./data/";
+    const struct {
+        std::string owner;
+        std::string later;
+    } spellings[] = {{resolved, linked}, {linked, resolved}, {linked, dotted}};
+    for (const auto& spelling : spellings) {
+        const std::string& later = spelling.later;
+        auto claim = host::InstanceLock::claim(spelling.owner, {});
+        ASSERT_EQ(claim.outcome, Outcome::owner) << spelling.owner;
+        ASSERT_FALSE(claim.lock->socketPath().empty()) << claim.notice;
+        EXPECT_FALSE(claim.lock->socketPath().starts_with(base.path)) << "the runtime folder holds the socket";
+        std::vector<std::string> received;
+        claim.lock->onMessage([&](std::vector<std::string> message) { received = std::move(message); });
+        Child launch(later, "send", {QString::fromStdString("through " + later)}, 2000);
+        ASSERT_TRUE(launch.finish()) << later;
+        EXPECT_NE(launch.output().find(outcomeLine(Outcome::handedOver)), std::string::npos) << later;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return received == std::vector<std::string>{"through " + later}; }, 5000));
+    }
 }
 
 TEST(InstanceLock, ALaterLaunchHandsItsMessageToTheOwnerAndEnds) {

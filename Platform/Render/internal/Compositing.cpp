@@ -107,7 +107,7 @@ QImage* Compositing::plainTarget(QPainter& painter) {
     return isPlain ? target : nullptr;
 }
 
-void Compositing::inBands(QPainter& painter, const QRect& area, const std::function<void()>& draw) {
+void Compositing::inBands(QPainter& painter, const QRect& area, const std::function<void()>& draw, int rows) {
     const QTransform transform = painter.transform();
     if (transform.type() > QTransform::TxScale) {
         draw();
@@ -122,13 +122,13 @@ void Compositing::inBands(QPainter& painter, const QRect& area, const std::funct
     if (visible.isEmpty()) {
         return;
     }
-    if (visible.height() <= bandHeight) {
+    if (visible.height() <= rows) {
         draw();
         return;
     }
     const QTransform toLogical = transform.inverted();
-    for (int top = visible.top(); top <= visible.bottom(); top += bandHeight) {
-        const QRect band(visible.left(), top, visible.width(), std::min(bandHeight, visible.bottom() + 1 - top));
+    for (int top = visible.top(); top <= visible.bottom(); top += rows) {
+        const QRect band(visible.left(), top, visible.width(), std::min(rows, visible.bottom() + 1 - top));
         painter.save();
         painter.setClipRect(toLogical.mapRect(QRectF(band)), Qt::IntersectClip);
         draw();

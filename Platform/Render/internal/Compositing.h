@@ -49,8 +49,9 @@ public:
     /// pixels), with the painter clipped to the band: Qt splits fills of many rows with
     /// gradients or images among its worker threads, which costs more in waking them than a
     /// frame's fills take on this one. Draws once, unclipped, under a rotating transform.
-    static void inBands(QPainter& painter, const QRect& area, const std::function<void()>& draw);
-    static constexpr int bandHeight = 90;  // Qt shares out fills from 96 rows on
+    /// `rows` is the band's height: fewer where a row holds many spans (a stroke's edges).
+    static void inBands(QPainter& painter, const QRect& area, const std::function<void()>& draw, int rows = bandHeight);
+    static constexpr int bandHeight = 90;  // Qt shares out fills from 96 spans (rows) on
 
     /// The image `painter` draws into when plain arithmetic may stand in for it (no clip,
     /// source-over, full opacity, premultiplied ARGB32), else null.

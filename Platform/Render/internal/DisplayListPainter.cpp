@@ -670,7 +670,21 @@ private:
         if (drawThinLines(operation) || drawSprite(SpriteRecipes::of(operation, painter().transform()))) {
             return;
         }
-        painter().strokePath(toQt(operation.path), toQt(operation.style, toQt(operation.paint)));
+        // A small stroke in short bands: every antialiased edge pixel of a stroke is a span of
+        // its own, and Qt hands a fill of more than 96 spans to its worker threads, whose waking
+        // costs a spinner's frame more than its drawing. A large one is outlined once.
+        constexpr int strokeBandHeight = 12;
+        constexpr int mostBands = 8;
+        const QPen pen = toQt(operation.style, toQt(operation.paint));
+        const QPainterPath path = toQt(operation.path);
+        const double reach = std::max(pen.widthF(), 1.0) * std::max(1.0, pen.miterLimit());
+        const QRect area = painter()
+                               .transform()
+                               .mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach))
+                               .toAlignedRect();
+        Compositing::inBands(
+            painter(), area, [&] { painter().strokePath(path, pen); },
+            area.height() > strokeBandHeight * mostBands ? area.height() : strokeBandHeight);
     }
 
     void draw(const DrawText& operation) {

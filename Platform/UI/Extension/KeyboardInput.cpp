@@ -7,6 +7,7 @@
 #include "Platform/UI/Extension/Evaluation.h"
 #include "Platform/UI/Extension/InputElements.h"
 #include "Platform/UI/Extension/PresentationElement.h"
+#include "Platform/UI/FocusRingColors.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/KeyboardShortcutsEnabledKey.h"
 #include "Platform/UI/internal/PointerInput.h"
@@ -299,11 +300,12 @@ void KeyboardInput::renderFocusRing(RenderContext& context) {
     if (!focused || !window_.isKeyWindow || window_.hidesFocusRing) return;
     for (Element* e = focused; e; e = e->parent)
         if (auto* effect = elementAs<FocusEffectElement>(e); effect && effect->data().value) return;
-    ResolvedColor color = Color::accentColor.resolve(focused->environment);
-    color.opacity *= 0.5f;
+    const FocusRingColors colors = FocusRingColors::resolve(Color::accentColor, focused->environment);
     Path ring;
-    ring.addRoundedRect(focused->effectiveFrame().insetBy(-2, -2), 5, RoundedCornerStyle::continuous);
-    context.draw(display::FocusRing{ring, color, 3});
+    ring.addRoundedRect(focused->effectiveFrame().insetBy(-FocusRingColors::inset, -FocusRingColors::inset),
+                        5 + FocusRingColors::inset, RoundedCornerStyle::continuous);
+    context.draw(display::FocusRing{ring, colors.halo, FocusRingColors::haloWidth});
+    context.draw(display::FocusRing{ring, colors.ring, FocusRingColors::ringWidth});
 }
 
 std::optional<Rect> KeyboardInput::textInputRect() const {

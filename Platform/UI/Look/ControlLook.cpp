@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "Platform/UI/FocusRingColors.h"
+#include "Platform/UI/Stacks.h"
+
 namespace ui::controls {
 
 namespace {
@@ -127,6 +130,14 @@ const ControlPalette& controlPalette(const EnvironmentValues& environment) {
 Color controlTint(const EnvironmentValues& environment) {
     const auto& tint = environment.platform().tint;
     return tint ? *tint : Color::accentColor;
+}
+
+View focusRing(const Shape& shape, bool isShown, const EnvironmentValues& environment) {
+    const FocusRingColors colors = FocusRingColors::resolve(controlTint(environment), environment);
+    const Shape path = shape.inset(-FocusRingColors::inset);
+    return ZStack({path.stroke(isShown ? Color(colors.halo) : Color::clear, FocusRingColors::haloWidth),
+                   path.stroke(isShown ? Color(colors.ring) : Color::clear, FocusRingColors::ringWidth)})
+        .allowsHitTesting(false);
 }
 
 Color markColor(const Color& fill, const EnvironmentValues& environment) {

@@ -7,6 +7,7 @@
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/Font.h"
+#include "Platform/UI/Shape.h"
 #include "Platform/UI/View.h"
 
 namespace ui::controls {
@@ -57,6 +58,11 @@ Color controlTint(const EnvironmentValues& environment);
 Color markColor(const Color& fill, const EnvironmentValues& environment);
 // A colour darkened the way a pressed tinted control darkens.
 Color pressedTint(const Color& tint);
+
+// The focus ring a control draws around `shape` itself (a text field, which shows it after a
+// click too), in the window ring's colours and the control tint; clear while `isShown` is
+// false, so focusing changes no structure. Lets clicks through.
+View focusRing(const Shape& shape, bool isShown, const EnvironmentValues& environment);
 
 // Content of disabled controls is drawn at this opacity.
 inline constexpr double disabledOpacity = 0.4;

@@ -67,7 +67,8 @@ struct SearchField : Component<SearchField> {
                         .maxWidth = request.isInSidebar ? infinity : 240,
                         .minHeight = 24})
                 .background(shape.fill(palette.field))
-                .overlay(shape.strokeBorder(palette.fieldStroke, 1).allowsHitTesting(false));
+                .overlay(shape.strokeBorder(palette.fieldStroke, 1).allowsHitTesting(false))
+                .overlay(controls::focusRing(shape, isFocused, environment));
 
         // isPresented follows the focus, and a write of true focuses the field.
         if (request.isPresented) {

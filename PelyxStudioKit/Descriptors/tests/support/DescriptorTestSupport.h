@@ -25,7 +25,8 @@ const PelyxTheme& paletteTheme();
 std::string roleHex(PelyxColorToken role, bool isDark = false, double opacity = 1);
 
 struct HostOptions {
-    ui::Size size{800, 600};
+    // The detail screen's preview, in which most previews are checked.
+    ui::Size size{800, 800};
     bool isDark = false;
     bool isBare = false;  // the playground's bare previews
     // Further settings of the window (text size, contrast...).

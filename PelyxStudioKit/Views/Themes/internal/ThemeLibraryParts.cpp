@@ -50,6 +50,10 @@ ui::View ThemeLibraryParts::recoveryNotice(const std::shared_ptr<StudioModel>& m
         : startsWith(notice, "partial")
             ? StudioL10n::text(
                   "Some themes in your library could not be read and were left out. The original file was kept.")
+        : startsWith(notice, "nobackup")
+            ? StudioL10n::text(
+                  "Your themes are saved, but without a backup copy: something that is not a file has "
+                  "the name of the library's backup in the data folder.")
         : startsWith(notice, "unreadable")
             ? StudioL10n::text(
                   "Your theme library could not be opened: the studio is not allowed to read its file. The file was "

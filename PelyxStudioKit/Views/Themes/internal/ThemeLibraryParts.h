@@ -15,7 +15,8 @@
 namespace ThemeLibraryParts {
 
 // The warning that the library file was damaged ("recovered:" restored from its backup,
-// "partial:" read in part, "unreadable:" not allowed to be opened, any other notice reset),
+// "partial:" read in part, "nobackup:" saved without a backup copy, "unreadable:" not allowed to
+// be opened, any other notice reset),
 // with "OK" clearing it for good.
 ui::View recoveryNotice(const std::shared_ptr<StudioModel>& model, const std::string& notice);
 

@@ -418,16 +418,13 @@ struct TextInputBody : Component<TextInputBody> {
     View field(View text, const EnvironmentValues& environment, const ControlMetrics& metrics,
                const ControlPalette& palette, bool isFocused) const {
         const TextFieldStyle style = environment.get<TextFieldStyleKey>();
-        ResolvedColor ring = controlTint(environment).resolve(environment);
-        ring.opacity *= 0.5f;
-        const Color focusRing = isFocused ? Color(ring) : Color::clear;
         if (spec.kind == Kind::editor) {
             View editor = text.padding(4).frame(
                 {.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading});
             if (environment.get<ScrollContentBackgroundKey>() == Visibility::hidden) return editor;
             return editor.background(Color::textBackground)
                 .overlay(Rectangle().strokeBorder(palette.fieldStroke, 1).allowsHitTesting(false))
-                .overlay(Rectangle().inset(-2).stroke(focusRing, 3).allowsHitTesting(false));
+                .overlay(controls::focusRing(Rectangle(), isFocused, environment));
         }
         View inside = text.padding(EdgeSet::horizontal, style == TextFieldStyle::plain ? 0 : 6)
                           .padding(EdgeSet::vertical, style == TextFieldStyle::plain ? 0 : 3)
@@ -437,7 +434,7 @@ struct TextInputBody : Component<TextInputBody> {
         const RoundedRectangle shape(5, RoundedCornerStyle::continuous);
         return inside.background(shape.fill(palette.field))
             .overlay(shape.strokeBorder(palette.fieldStroke, 1).allowsHitTesting(false))
-            .overlay(shape.inset(-2).stroke(focusRing, 3).allowsHitTesting(false));
+            .overlay(controls::focusRing(shape, isFocused, environment));
     }
 };
 

@@ -1,0 +1,172 @@
+// Every stop of the Tab order on the studio's screens shows where the keyboard is, in light and
+// dark and over whatever backdrop the stop stands on. A stop is judged on the pixels the Qt
+// renderer draws, as a person would see it: around the focused view, enough pixels must change
+// by a contrast of 3:1 between the frame with its focus ring and the frame without it.
+
+#include "PelyxStudio/tests/StudioWindowFixture.h"
+
+#include "Platform/Render/Capture.h"
+#include "Platform/UI/Bitmap.h"
+#include "Platform/UI/ResolvedColor.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+// The contrast a focus indicator keeps with what it covers (WCAG 2.2 focus appearance).
+constexpr double minimumRingContrast = 3;
+// How far outside its view a ring may reach, in points.
+constexpr double ringReach = 8;
+
+const ui::AccessibilityNode* focusedNode(const ui::AccessibilityNode& node) {
+    if (node.isFocused) return &node;
+    for (const auto& child : node.children)
+        if (const auto* found = focusedNode(child)) return found;
+    return nullptr;
+}
+
+const ui::AccessibilityNode* nodeWithId(const ui::AccessibilityNode& node, std::uint64_t elementId) {
+    if (node.elementId == elementId) return &node;
+    for (const auto& child : node.children)
+        if (const auto* found = nodeWithId(child, elementId)) return found;
+    return nullptr;
+}
+
+bool isRing(const ui::display::Operation& operation) {
+    return std::holds_alternative<ui::display::FocusRing>(operation);
+}
+
+ui::DisplayList withoutRings(const ui::DisplayList& list) {
+    ui::DisplayList copy;
+    for (const auto& operation : list.operations)
+        if (!isRing(operation)) copy.operations.push_back(operation);
+    return copy;
+}
+
+// `area` of a frame, drawn at two pixels per point as on a high-density screen.
+constexpr double scale = 2;
+ui::Bitmap drawn(const ui::DisplayList& list, ui::Rect area) {
+    ui::DisplayList moved;
+    moved.operations.reserve(list.operations.size() + 2);
+    moved.operations.push_back(
+        ui::display::PushTransform{ui::AffineTransform::translation(-area.minX(), -area.minY())});
+    moved.operations.insert(moved.operations.end(), list.operations.begin(), list.operations.end());
+    moved.operations.push_back(ui::display::Pop{});
+    return render::sharedRasterizer()->render(moved, area.size, scale);
+}
+
+// How many points of `area` (in pixels at `scale`, four to a point) differ by the ring's
+// contrast between the two frames.
+double changedPoints(const ui::DisplayList& focused, const ui::DisplayList& unfocused, ui::Rect area) {
+    const ui::Bitmap with = drawn(focused, area);
+    const ui::Bitmap without = drawn(unfocused, area);
+    int changed = 0;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x) {
+            const std::uint8_t* a = with.pixel(x, y);
+            const std::uint8_t* b = without.pixel(x, y);
+            const double first = ui::ResolvedColor::luminance(a[0] / 255.0, a[1] / 255.0, a[2] / 255.0);
+            const double second = ui::ResolvedColor::luminance(b[0] / 255.0, b[1] / 255.0, b[2] / 255.0);
+            if (ui::ResolvedColor::contrastRatioOfLuminances(first, second) >= minimumRingContrast) ++changed;
+        }
+    return changed / (scale * scale);
+}
+
+struct Stop {
+    std::string name;
+    ui::Rect frame;
+    std::uint64_t elementId = 0;
+};
+
+class StudioFocusRingTests : public StudioWindowFixture {
+protected:
+    // Presses Tab until the focus comes back to where it started, judging every stop on the way;
+    // returns the stops' names.
+    std::vector<std::string> walk(ui::TestHost& host, const std::string& screen) {
+        const ui::Rect window(0, 0, host.window().size().width, host.window().size().height);
+        std::vector<std::string> names;
+        std::optional<std::uint64_t> first;
+        ui::DisplayList previous = withoutRings(host.displayList());
+        ui::AccessibilityNode previousTree = host.window().accessibilityTree().root;
+        // A guard against a Tab order that never comes back, far beyond any screen's stops.
+        for (int press = 0; press < 150; ++press) {
+            host.pressTab();
+            const ui::AccessibilityNode& tree = host.window().accessibilityTree().root;
+            const ui::AccessibilityNode* node = focusedNode(tree);
+            if (node == nullptr) {
+                ADD_FAILURE() << screen << ": Tab " << press + 1 << " reached no element a person can know";
+                continue;
+            }
+            if (first == node->elementId) break;
+            if (!first) first = node->elementId;
+            const std::string name = node->label.empty() ? node->identifier : node->label;
+            names.push_back(name);
+            const ui::DisplayList& list = host.displayList();
+            const auto windowRing = std::find_if(list.operations.begin(), list.operations.end(), isRing);
+            const bool drawsWindowRing = windowRing != list.operations.end();
+            // What the ring goes around: the window rings the focused view, which an element a
+            // person knows may hold (a table's sort button in the table).
+            const ui::Rect ringed =
+                drawsWindowRing ? std::get<ui::display::FocusRing>(*windowRing).shape.boundingRect() : node->frame;
+            const ui::Rect shown = ringed.intersection(window);
+            const ui::Rect area = ringed.insetBy(-ringReach, -ringReach).intersection(window);
+            std::optional<double> changed;
+            if (drawsWindowRing) {
+                changed = changedPoints(list, withoutRings(list), area);
+            } else if (const ui::AccessibilityNode* before = nodeWithId(previousTree, node->elementId);
+                       before && before->frame == node->frame) {
+                // A view that rings itself (a text field) is compared with the frame before the
+                // focus reached it.
+                changed = changedPoints(list, previous, area);
+            }
+            if (!changed)
+                ADD_FAILURE() << screen << ": \"" << name << "\" draws no ring and cannot be compared unfocused";
+            else  // at least a band one point wide all around the view, as much as the window shows
+                EXPECT_GE(*changed, 2 * (shown.width() + shown.height()))
+                    << screen << ": the ring of \"" << name << "\" hardly shows (" << *changed << " points)";
+            previous = withoutRings(list);
+            previousTree = tree;
+        }
+        EXPECT_TRUE(first.has_value()) << screen << ": nothing takes the focus";
+        return names;
+    }
+};
+
+struct Screen {
+    std::string name;
+    std::vector<std::string> options;
+    std::function<void(ui::TestHost&)> open = nullptr;
+    std::vector<std::string> mustStopAt = {};
+};
+
+TEST_F(StudioFocusRingTests, EveryTabStopOfEveryScreenShowsItsRingInLightAndDark) {
+    const std::vector<Screen> screens{
+        {"home", {}},
+        {"tab bar (a drawing)", {"-studioComponent", "pelyx-tab-bar"}, nullptr, {"Run full screen"}},
+        {"toolbar (a drawing)", {"-studioComponent", "pelyx-toolbar"}, nullptr, {"Run full screen"}},
+        {"button", {"-studioComponent", "pelyx-button"}},
+        {"table", {"-studioComponent", "pelyx-table"}},
+        {"themes", {"-studioSection", "themes"}},
+        {"theme editor",
+         {"-studioSection", "themes"},
+         [](ui::TestHost& host) { host.find(ui::byId("new-theme")).tap(); }},
+        {"settings", {"-studioSection", "settings"}},
+    };
+    for (const Screen& screen : screens) {
+        for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
+            const std::string name = screen.name + (scheme == ui::ColorScheme::dark ? ", dark" : ", light");
+            auto host = window(screen.options, scheme);
+            if (screen.open) screen.open(*host);
+            const std::vector<std::string> stops = walk(*host, name);
+            for (const std::string& stop : screen.mustStopAt)
+                EXPECT_NE(std::find(stops.begin(), stops.end(), stop), stops.end()) << name << ": " << stop;
+        }
+    }
+}
+
+}  // namespace
