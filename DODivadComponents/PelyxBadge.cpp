@@ -77,16 +77,16 @@ PelyxBadge::PelyxBadge(std::string text, PelyxBadgeTone tone, std::optional<Pely
 PelyxBadge::PelyxBadge(Kind kind, PelyxBadgeTone tone, std::optional<PelyxBadgeStyle> style)
     : kind_(std::move(kind)), tone_(tone), style_(style) {}
 
-PelyxBadge PelyxBadge::count(std::int64_t count, std::int64_t maximum, bool showsZero, PelyxBadgeTone tone,
-                             std::optional<PelyxBadgeStyle> style) {
-    std::optional<std::string> text = PelyxBadgeFormatter::text(count, maximum, showsZero, fnd::Locale::current());
-    if (!text) return PelyxBadge(HiddenKind{}, tone, style);
-    return PelyxBadge(TextKind{std::move(*text), PelyxBadgeFormatter::accessibilityLabel(count, maximum)}, tone, style);
+PelyxBadge PelyxBadge::count(std::int64_t count, const PelyxCountBadgeOptions& options) {
+    std::optional<std::string> text =
+        PelyxBadgeFormatter::text(count, options.maximum, options.showsZero, fnd::Locale::current());
+    if (!text) return PelyxBadge(HiddenKind{}, options.tone, options.style);
+    return PelyxBadge(TextKind{std::move(*text), PelyxBadgeFormatter::accessibilityLabel(count, options.maximum)},
+                      options.tone, options.style);
 }
 
-PelyxBadge PelyxBadge::status(std::string text, PelyxBadgeTone tone, bool showsLabel,
-                              std::optional<PelyxBadgeStyle> style) {
-    return PelyxBadge(StatusKind{std::move(text), showsLabel}, tone, style);
+PelyxBadge PelyxBadge::status(std::string text, PelyxBadgeTone tone, const PelyxStatusBadgeOptions& options) {
+    return PelyxBadge(StatusKind{std::move(text), options.showsLabel}, tone, options.style);
 }
 
 ui::View PelyxBadge::body(ui::Context& cx) const {
@@ -114,7 +114,7 @@ ui::View PelyxBadge::body(ui::Context& cx) const {
 }
 
 ui::View PelyxBadgeOverlayModifier::body(ui::Context&, ui::View content) const {
-    const PelyxBadge badge = PelyxBadge::count(count, maximum, showsZero, tone, PelyxBadgeStyle::solid);
+    const PelyxBadge badge = PelyxBadge::count(count, options);
     if (badge.isHidden()) return content;
     return content.overlay(
         ui::View(badge)
@@ -126,6 +126,6 @@ ui::View PelyxBadgeOverlayModifier::body(ui::Context&, ui::View content) const {
         ui::Alignment::topTrailing);
 }
 
-PelyxBadgeOverlayModifier pelyxBadge(std::int64_t count, std::int64_t maximum, bool showsZero, PelyxBadgeTone tone) {
-    return {.count = count, .maximum = maximum, .showsZero = showsZero, .tone = tone};
+PelyxBadgeOverlayModifier pelyxBadge(std::int64_t count, const PelyxCountBadgeOptions& options) {
+    return {.count = count, .options = options};
 }

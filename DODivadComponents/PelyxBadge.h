@@ -9,6 +9,24 @@
 #include <string>
 #include <variant>
 
+/// How a count badge counts and looks (PelyxBadge::count).
+struct PelyxCountBadgeOptions {
+    /// Counts above it read "<maximum>+" ("99+").
+    std::int64_t maximum = 99;
+    /// Whether a count below 1 shows as "0" rather than hiding the badge.
+    bool showsZero = false;
+    PelyxBadgeTone tone = PelyxBadgeTone::critical;
+    std::optional<PelyxBadgeStyle> style = PelyxBadgeStyle::solid;
+};
+
+/// How a status badge shows (PelyxBadge::status).
+struct PelyxStatusBadgeOptions {
+    /// Whether the text is shown beside the symbol; assistive technologies read it either way.
+    bool showsLabel = true;
+    /// The capsule's style; none draws the symbol and the text alone.
+    std::optional<PelyxBadgeStyle> style;
+};
+
 /// The kit's small label: a count (3, or 99+ above the maximum), a short text ("New") or a
 /// status with its tone's symbol ("Online").
 ///
@@ -21,22 +39,23 @@
 ///
 ///   PelyxBadge::count(3)
 ///   PelyxBadge("Beta", PelyxBadgeTone::accent, PelyxBadgeStyle::soft)
+///   PelyxBadge::count(120, {.maximum = 999, .tone = PelyxBadgeTone::accent})
 ///   PelyxBadge::status("Online", PelyxBadgeTone::success)
 class PelyxBadge : public ui::Component<PelyxBadge> {
 public:
+    /// The tone of a text badge that names none.
+    static constexpr PelyxBadgeTone defaultTextTone = PelyxBadgeTone::neutral;
+
     /// A text badge; hidden when `text` is empty (a text of spaces is not empty).
-    explicit PelyxBadge(std::string text, PelyxBadgeTone tone = PelyxBadgeTone::neutral,
+    explicit PelyxBadge(std::string text, PelyxBadgeTone tone = defaultTextTone,
                         std::optional<PelyxBadgeStyle> style = PelyxBadgeStyle::solid);
 
-    /// A count badge (PelyxBadgeFormatter): hidden below 1 unless `showsZero`.
-    static PelyxBadge count(std::int64_t count, std::int64_t maximum = 99, bool showsZero = false,
-                            PelyxBadgeTone tone = PelyxBadgeTone::critical,
-                            std::optional<PelyxBadgeStyle> style = PelyxBadgeStyle::solid);
+    /// A count badge (PelyxBadgeFormatter): hidden below 1 unless `options.showsZero`.
+    static PelyxBadge count(std::int64_t count, const PelyxCountBadgeOptions& options = {});
 
-    /// A status: the tone's symbol and, when `showsLabel`, the text; drawn in a capsule only
-    /// when a style is given.
-    static PelyxBadge status(std::string text, PelyxBadgeTone tone, bool showsLabel = true,
-                             std::optional<PelyxBadgeStyle> style = std::nullopt);
+    /// A status: the tone's symbol and, when `options.showsLabel`, the text; drawn in a capsule
+    /// only when a style is given.
+    static PelyxBadge status(std::string text, PelyxBadgeTone tone, const PelyxStatusBadgeOptions& options = {});
 
     /// Whether the badge draws nothing (a count below 1 without showsZero, an empty text).
     bool isHidden() const { return std::holds_alternative<HiddenKind>(kind_); }
@@ -68,18 +87,15 @@ private:
     std::optional<PelyxBadgeStyle> style_;
 };
 
-/// Pins a count badge (style solid) to the top trailing corner of the view it modifies, its
-/// centre 2 points inside that corner, at its ideal size. A hidden count overlays nothing.
+/// Pins a count badge to the top trailing corner of the view it modifies, its centre 2 points
+/// inside that corner, at its ideal size. A hidden count overlays nothing.
 ///
 ///   icon.modifier(pelyxBadge(unread))
 struct PelyxBadgeOverlayModifier : ui::ViewModifier<PelyxBadgeOverlayModifier> {
     std::int64_t count = 0;
-    std::int64_t maximum = 99;
-    bool showsZero = false;
-    PelyxBadgeTone tone = PelyxBadgeTone::critical;
+    PelyxCountBadgeOptions options;
 
     ui::View body(ui::Context& cx, ui::View content) const;
 };
 
-PelyxBadgeOverlayModifier pelyxBadge(std::int64_t count, std::int64_t maximum = 99, bool showsZero = false,
-                                     PelyxBadgeTone tone = PelyxBadgeTone::critical);
+PelyxBadgeOverlayModifier pelyxBadge(std::int64_t count, const PelyxCountBadgeOptions& options = {});

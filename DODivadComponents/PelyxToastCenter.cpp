@@ -18,17 +18,23 @@ PelyxToastCenter::PelyxToastCenter(int capacity, Sleep sleep, Announce announce)
 
 std::string PelyxToastCenter::show(PelyxToast toast) {
     cancelTimer(toast.id());
-    auto visible = std::ranges::find(toasts_, toast.id(), &PelyxToast::id);
-    if (visible != toasts_.end()) {
+    const bool isReplaced = toasts_.modify([&toast](std::vector<PelyxToast>& toasts) {
+        auto visible = std::ranges::find(toasts, toast.id(), &PelyxToast::id);
+        if (visible == toasts.end()) return false;
         *visible = toast;
-        notifyChanged();
-    } else {
-        toasts_.push_back(toast);
-        notifyChanged();
-        while (toasts_.size() > static_cast<std::size_t>(capacity_)) {
-            std::string oldest = toasts_.front().id();
-            toasts_.erase(toasts_.begin());
-            notifyChanged();
+        return true;
+    });
+    if (!isReplaced) {
+        toasts_.modify([&toast](std::vector<PelyxToast>& toasts) {
+            toasts.push_back(toast);
+            return true;
+        });
+        while (toasts_.get().size() > static_cast<std::size_t>(capacity_)) {
+            std::string oldest = toasts_.get().front().id();
+            toasts_.modify([](std::vector<PelyxToast>& toasts) {
+                toasts.erase(toasts.begin());
+                return true;
+            });
             cancelTimer(oldest);
         }
     }
@@ -51,8 +57,9 @@ void PelyxToastCenter::dismiss(const std::string& id) {
 }
 
 void PelyxToastCenter::performAction(const std::string& id) {
-    auto visible = std::ranges::find(toasts_, id, &PelyxToast::id);
-    if (visible == toasts_.end()) return;
+    const std::vector<PelyxToast>& toasts = toasts_.get();
+    auto visible = std::ranges::find(toasts, id, &PelyxToast::id);
+    if (visible == toasts.end()) return;
     std::optional<PelyxToastAction> action = visible->action();
     dismiss(id);
     if (action && action->handler) action->handler();
@@ -61,9 +68,11 @@ void PelyxToastCenter::performAction(const std::string& id) {
 void PelyxToastCenter::dismissAll() {
     for (const auto& [id, timer] : timers_) timer.cancel();
     timers_.clear();
-    if (toasts_.empty()) return;
-    toasts_.clear();
-    notifyChanged();
+    toasts_.modify([](std::vector<PelyxToast>& toasts) {
+        const bool hadToasts = !toasts.empty();
+        toasts.clear();
+        return hadToasts;
+    });
 }
 
 void PelyxToastCenter::cancelTimer(const std::string& id) {
@@ -75,7 +84,9 @@ void PelyxToastCenter::cancelTimer(const std::string& id) {
 }
 
 void PelyxToastCenter::removeToasts(const std::string& id) {
-    if (std::erase_if(toasts_, [&id](const PelyxToast& toast) { return toast.id() == id; }) > 0) notifyChanged();
+    toasts_.modify([&id](std::vector<PelyxToast>& toasts) {
+        return std::erase_if(toasts, [&id](const PelyxToast& toast) { return toast.id() == id; }) > 0;
+    });
 }
 
 void PelyxToastCenter::expire(const std::string& id) {

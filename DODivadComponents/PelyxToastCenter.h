@@ -4,6 +4,7 @@
 #include "DODivadComponents/PelyxToastSleep.h"
 #include "Platform/Foundation/Lifetime.h"
 #include "Platform/Foundation/Observable.h"
+#include "Platform/Foundation/Observed.h"
 #include "Platform/Foundation/Task.h"
 
 #include <functional>
@@ -43,7 +44,7 @@ public:
     /// A centre for at most `capacity` toasts (0 and negative capacities give 1).
     explicit PelyxToastCenter(int capacity = 3, Sleep sleep = defaultSleep(), Announce announce = defaultAnnounce());
 
-    const std::vector<PelyxToast>& toasts() const { return toasts_; }
+    const std::vector<PelyxToast>& toasts() const { return toasts_.get(); }
     int capacity() const { return capacity_; }
 
     /// Shows `toast` (or replaces the visible toast with its id); returns its id.
@@ -68,7 +69,7 @@ private:
     void expire(const std::string& id);
     fnd::Task runTimer(std::string id, fnd::Duration duration);
 
-    std::vector<PelyxToast> toasts_;
+    fnd::Observed<std::vector<PelyxToast>> toasts_{*this};
     int capacity_;
     std::map<std::string, fnd::Task> timers_;
     Sleep sleep_;

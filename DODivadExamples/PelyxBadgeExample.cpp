@@ -26,7 +26,7 @@ ui::View row(std::vector<ui::View> badges) { return ui::HStack(ui::VerticalAlign
 ui::View inboxRow(const ui::State<int>& unread) {
     return row({
         ui::Text(ui::LocalizedStringKey{"Inbox"}),
-        PelyxBadge::count(unread.get(), maximumShown, false, PelyxBadgeTone::critical, PelyxBadgeStyle::solid),
+        PelyxBadge::count(unread.get(), {.maximum = maximumShown}),
         ui::Spacer(),
         // Steps of 31 cross the maximum in three presses and stop short of the bounds.
         ui::Stepper(fnd::localized("Unread"), unread.binding(), -1, 150, 31).labelsHidden(),
@@ -38,7 +38,7 @@ ui::View solidRow() {
         PelyxBadge("New", PelyxBadgeTone::accent, PelyxBadgeStyle::solid),
         PelyxBadge("Beta", PelyxBadgeTone::neutral, PelyxBadgeStyle::solid),
         PelyxBadge("\u221212 %", PelyxBadgeTone::critical, PelyxBadgeStyle::solid),
-        PelyxBadge::count(0, maximumShown, true, PelyxBadgeTone::neutral, PelyxBadgeStyle::solid),
+        PelyxBadge::count(0, {.maximum = maximumShown, .showsZero = true, .tone = PelyxBadgeTone::neutral}),
     });
 }
 
@@ -47,7 +47,7 @@ ui::View softRow() {
         PelyxBadge("Paid", PelyxBadgeTone::success, PelyxBadgeStyle::soft),
         PelyxBadge("Due soon", PelyxBadgeTone::warning, PelyxBadgeStyle::soft),
         PelyxBadge("Draft", PelyxBadgeTone::neutral, PelyxBadgeStyle::outline),
-        PelyxBadge::status("Online", PelyxBadgeTone::success, true, PelyxBadgeStyle::soft),
+        PelyxBadge::status("Online", PelyxBadgeTone::success, {.style = PelyxBadgeStyle::soft}),
     });
 }
 
@@ -55,7 +55,7 @@ ui::View bell(int unread) {
     return ui::Image::system("bell")
         .font(ui::Font::title2)
         .frame(44, 44)
-        .modifier(pelyxBadge(unread, maximumShown, false, PelyxBadgeTone::critical))
+        .modifier(pelyxBadge(unread, {.maximum = maximumShown}))
         .accessibilityLabel(ui::Text(ui::LocalizedStringKey{"Notifications"}));
 }
 

@@ -72,7 +72,7 @@ ui::View buttons() {
     std::vector<ui::View> statuses;
     for (std::size_t index = 0; index < tones.size(); ++index) {
         tiles.push_back(PelyxIconTile(std::string(systemImage(tones[index])), tones[index], 36));
-        statuses.push_back(PelyxBadge::status(toneWords[index], tones[index], true, PelyxBadgeStyle::soft));
+        statuses.push_back(PelyxBadge::status(toneWords[index], tones[index], {.style = PelyxBadgeStyle::soft}));
     }
     const auto icon = [](const char* symbol, const char* label,
                          PelyxButtonVariant variant = PelyxButtonVariant::regular) {

@@ -33,11 +33,11 @@ TEST(PelyxBadgeTests, CountBadgesShowTheFormattedCountAndSpeakIt) {
     };
     const Case cases[] = {
         {PelyxBadge::count(0), std::nullopt, ""},
-        {PelyxBadge::count(0, 99, true), "0", PelyxL10n::format(PelyxL10n::Key::badgeCount, {0})},
-        {PelyxBadge::count(-4, 99, true), "0", PelyxL10n::format(PelyxL10n::Key::badgeCount, {0})},
+        {PelyxBadge::count(0, {.showsZero = true}), "0", PelyxL10n::format(PelyxL10n::Key::badgeCount, {0})},
+        {PelyxBadge::count(-4, {.showsZero = true}), "0", PelyxL10n::format(PelyxL10n::Key::badgeCount, {0})},
         {PelyxBadge::count(7), "7", PelyxL10n::format(PelyxL10n::Key::badgeCount, {7})},
         {PelyxBadge::count(100), "99+", PelyxL10n::format(PelyxL10n::Key::badgeMoreThan, {99})},
-        {PelyxBadge::count(1234, 9999), "1,234", PelyxL10n::format(PelyxL10n::Key::badgeCount, {1234})},
+        {PelyxBadge::count(1234, {.maximum = 9999}), "1,234", PelyxL10n::format(PelyxL10n::Key::badgeCount, {1234})},
     };
     for (const Case& c : cases) {
         auto shown = kit_test::host(identified(c.badge));
@@ -66,8 +66,9 @@ TEST(PelyxBadgeTests, CapsuleIsNeverSmallerThanTwentyOnePoints) {
 }
 
 TEST(PelyxBadgeTests, StatusWithoutStyleIsTheColouredSymbolAndStillSpeaksItsText) {
-    auto shown = kit_test::host(identified(PelyxBadge::status("Online", PelyxBadgeTone::success, false)),
-                                {.theme = lightGreenSuccessTheme()});
+    auto shown =
+        kit_test::host(identified(PelyxBadge::status("Online", PelyxBadgeTone::success, {.showsLabel = false})),
+                       {.theme = lightGreenSuccessTheme()});
     auto badge = shown->find(ui::byId("badge"));
     EXPECT_EQ(badge.label(), "Online");
     EXPECT_EQ(badge.symbolName(), "checkmark.circle.fill");
@@ -77,9 +78,9 @@ TEST(PelyxBadgeTests, StatusWithoutStyleIsTheColouredSymbolAndStillSpeaksItsText
 
 TEST(PelyxBadgeTests, SolidStatusPutsSymbolAndTextInTheFillsLabelColour) {
     const PelyxTheme theme = lightGreenSuccessTheme();
-    auto shown =
-        kit_test::host(identified(PelyxBadge::status("Online", PelyxBadgeTone::success, true, PelyxBadgeStyle::solid)),
-                       {.theme = theme});
+    auto shown = kit_test::host(
+        identified(PelyxBadge::status("Online", PelyxBadgeTone::success, {.style = PelyxBadgeStyle::solid})),
+        {.theme = theme});
     EXPECT_EQ(shown->find(ui::byText("Online")).foregroundColor(), nearBlack);
     EXPECT_EQ(shown->find(ui::bySymbol("checkmark.circle.fill")).foregroundColor(), nearBlack);
     bool isFilledGreen = false;

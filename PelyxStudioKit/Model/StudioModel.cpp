@@ -38,37 +38,34 @@ StudioModel::StudioModel(ComponentCatalog catalog, StudioLaunchOptions launch)
       launchOptions(std::move(launch)),
       playgroundFile(fnd::Files::join(StudioPaths::dataDirectory(launchOptions.dataDirectory), "playground.json"),
                      maximumPlaygroundBytes),
-      playgroundDocument(initialPlayground(componentCatalog, launchOptions, playgroundFile, playgroundFailureNotice)) {
+      playgroundDocument(*this,
+                         initialPlayground(componentCatalog, launchOptions, playgroundFile, playgroundFailureNotice)) {
     if (launchOptions.section) setSection(*launchOptions.section);
     if (launchOptions.componentID) {
         setSelectedComponentID(launchOptions.componentID);
         if (!launchOptions.section) setSection(StudioSection::catalog);
     }
-    PreviewConfiguration configured = previewConfiguration;
+    PreviewConfiguration configured = previewConfiguration.get();
     if (launchOptions.themeID && themeStore->theme(*launchOptions.themeID)) configured.themeID = *launchOptions.themeID;
     if (launchOptions.appearance) configured.appearance = *launchOptions.appearance;
     if (launchOptions.backdrop) configured.backdrop = *launchOptions.backdrop;
     setPreview(std::move(configured));
 }
 
-void StudioModel::setSection(StudioSection section) {
-    setProperty(Property::section, currentSection, std::move(section));
-}
+void StudioModel::setSection(StudioSection section) { currentSection.set(section); }
 
 void StudioModel::setSelectedComponentID(std::optional<std::string> componentID) {
-    setProperty(Property::selectedComponent, selectedComponent, std::move(componentID));
+    selectedComponent.set(std::move(componentID));
 }
 
-void StudioModel::setFilter(CatalogFilter filter) { setProperty(Property::filter, catalogFilter, std::move(filter)); }
+void StudioModel::setFilter(CatalogFilter filter) { catalogFilter.set(std::move(filter)); }
 
-void StudioModel::setPreview(PreviewConfiguration preview) {
-    setProperty(Property::preview, previewConfiguration, std::move(preview));
-}
+void StudioModel::setPreview(PreviewConfiguration preview) { previewConfiguration.set(std::move(preview)); }
 
 StudioModel::~StudioModel() { savePlaygroundNow(); }
 
 void StudioModel::setPlayground(PlaygroundDocument document) {
-    if (!setProperty(Property::playground, playgroundDocument, std::move(document)) || isPlaygroundSavePending) return;
+    if (!playgroundDocument.set(std::move(document)) || isPlaygroundSavePending) return;
     // Writing and syncing the file on every step of a drag would cost more than the frame.
     isPlaygroundSavePending = true;
     fnd::MainActor::shared().post([this, alive = lifetime.token()] {
@@ -80,7 +77,8 @@ void StudioModel::savePlaygroundNow() {
     if (!isPlaygroundSavePending) return;
     isPlaygroundSavePending = false;
     // A failed save leaves the document in memory; the next change tries again.
-    if (playgroundFailureNotice.record(playgroundFile.save(playgroundDocument.toJson(), /*keepingBackup=*/true).ok()))
+    if (playgroundFailureNotice.record(
+            playgroundFile.save(playgroundDocument.get().toJson(), /*keepingBackup=*/true).ok()))
         notifyChanged();
 }
 
@@ -94,25 +92,22 @@ void StudioModel::dismissSaveFailureNotice() {
 }
 
 void StudioModel::modifyPlayground(const std::function<void(PlaygroundDocument&)>& change) {
-    PlaygroundDocument copy = playgroundDocument;
+    PlaygroundDocument copy = playgroundDocument.get();
     change(copy);
     setPlayground(std::move(copy));
 }
 
-void StudioModel::setSelectedNodeID(std::optional<fnd::Uuid> nodeID) {
-    setProperty(Property::selectedNode, selectedNode, std::move(nodeID));
-}
+void StudioModel::setSelectedNodeID(std::optional<fnd::Uuid> nodeID) { selectedNode.set(std::move(nodeID)); }
 
 PelyxTheme StudioModel::resolvedTheme() const {
-    noteRead(Property::preview);
-    const auto found = themeStore->theme(previewConfiguration.themeID);
-    return previewConfiguration.applyingDensity(found ? *found : PelyxTheme::system());
+    const PreviewConfiguration& preview = previewConfiguration.get();
+    const auto found = themeStore->theme(preview.themeID);
+    return preview.applyingDensity(found ? *found : PelyxTheme::system());
 }
 
 std::vector<ComponentDescriptor> StudioModel::filteredDescriptors() const {
-    noteRead(Property::filter);
     const auto& ids = favoritesStore->componentIDs();
-    return componentCatalog.filtered(catalogFilter, std::set<std::string, std::less<>>(ids.begin(), ids.end()));
+    return componentCatalog.filtered(catalogFilter.get(), std::set<std::string, std::less<>>(ids.begin(), ids.end()));
 }
 
 std::vector<ComponentDescriptor> StudioModel::favoriteDescriptors() const {
@@ -127,7 +122,7 @@ void StudioModel::selectComponent(const std::string& componentID) {
     const auto descriptor = componentCatalog.descriptor(componentID);
     if (!descriptor) return;
     // A component opened by a link or from the favourites must show selected in the list.
-    if (!catalogFilter.matches(*descriptor, favoritesStore->contains(componentID))) setFilter(CatalogFilter());
+    if (!catalogFilter.get().matches(*descriptor, favoritesStore->contains(componentID))) setFilter(CatalogFilter());
     setSelectedComponentID(componentID);
     setSection(StudioSection::catalog);
 }
@@ -150,11 +145,10 @@ bool StudioModel::open(const StudioLink& link) {
     }
     if (const auto* theme = std::get_if<StudioLink::Theme>(&link.target)) {
         if (!themeStore->theme(theme->id)) return false;
-        PreviewConfiguration changed = previewConfiguration;
+        PreviewConfiguration changed = previewConfiguration.get();
         changed.themeID = theme->id;
-        previewConfiguration = std::move(changed);
         // Views showing the theme follow the link even when it names the current theme.
-        notifyChanged();
+        if (!previewConfiguration.set(std::move(changed))) previewConfiguration.notifyChanged();
         setSection(StudioSection::themes);
         return true;
     }

@@ -23,6 +23,7 @@
 #include "PelyxStudioKit/Stores/ThemeStore.h"
 #include "Platform/Foundation/Lifetime.h"
 #include "Platform/Foundation/Observable.h"
+#include "Platform/Foundation/Observed.h"
 #include "Platform/Foundation/Url.h"
 
 #include <functional>
@@ -49,30 +50,15 @@ public:
     const StudioLaunchOptions& launch() const { return launchOptions; }
     const AtomicFileStore& playgroundStore() const { return playgroundFile; }
 
-    StudioSection section() const {
-        noteRead(Property::section);
-        return currentSection;
-    }
+    StudioSection section() const { return currentSection.get(); }
     void setSection(StudioSection section);
-    const std::optional<std::string>& selectedComponentID() const {
-        noteRead(Property::selectedComponent);
-        return selectedComponent;
-    }
+    const std::optional<std::string>& selectedComponentID() const { return selectedComponent.get(); }
     void setSelectedComponentID(std::optional<std::string> componentID);
-    const CatalogFilter& filter() const {
-        noteRead(Property::filter);
-        return catalogFilter;
-    }
+    const CatalogFilter& filter() const { return catalogFilter.get(); }
     void setFilter(CatalogFilter filter);
-    const PreviewConfiguration& preview() const {
-        noteRead(Property::preview);
-        return previewConfiguration;
-    }
+    const PreviewConfiguration& preview() const { return previewConfiguration.get(); }
     void setPreview(PreviewConfiguration preview);
-    const PlaygroundDocument& playground() const {
-        noteRead(Property::playground);
-        return playgroundDocument;
-    }
+    const PlaygroundDocument& playground() const { return playgroundDocument.get(); }
     // Sets the document and, when it differs from the current one, schedules its save for the
     // end of this turn of the main loop (keeping the previous file as its backup); a failed
     // save keeps the document in memory, raises the notice below, and the next change tries
@@ -87,10 +73,7 @@ public:
     // dismissal hides both.
     bool showsSaveFailureNotice() const;
     void dismissSaveFailureNotice();
-    const std::optional<fnd::Uuid>& selectedNodeID() const {
-        noteRead(Property::selectedNode);
-        return selectedNode;
-    }
+    const std::optional<fnd::Uuid>& selectedNodeID() const { return selectedNode.get(); }
     void setSelectedNodeID(std::optional<fnd::Uuid> nodeID);
 
     // The theme every preview uses: the preview theme as the theme store finds it, else the
@@ -115,26 +98,20 @@ public:
     void loadTemplate(PlaygroundTemplate template_);
 
 private:
-    // What a change touches, so that only the views reading it evaluate again (a change of the
-    // save failure notice, or of a theme named by a link, reaches every view).
-    struct Property {
-        enum : int { section, selectedComponent, filter, preview, playground, selectedNode };
-    };
-
     ComponentCatalog componentCatalog;
     std::shared_ptr<ThemeStore> themeStore;
     std::shared_ptr<FavoritesStore> favoritesStore;
     StudioLaunchOptions launchOptions;
     AtomicFileStore playgroundFile;
 
-    StudioSection currentSection = StudioSection::home;
-    std::optional<std::string> selectedComponent;
-    CatalogFilter catalogFilter;
-    PreviewConfiguration previewConfiguration;
+    fnd::Observed<StudioSection> currentSection{*this, StudioSection::home};
+    fnd::Observed<std::optional<std::string>> selectedComponent{*this};
+    fnd::Observed<CatalogFilter> catalogFilter{*this};
+    fnd::Observed<PreviewConfiguration> previewConfiguration{*this};
     // Before the document: loading it may raise the notice.
     SaveFailureNotice playgroundFailureNotice;
-    PlaygroundDocument playgroundDocument;
-    std::optional<fnd::Uuid> selectedNode;
+    fnd::Observed<PlaygroundDocument> playgroundDocument;
+    fnd::Observed<std::optional<fnd::Uuid>> selectedNode{*this};
     // Whether a save waits for its job on the main actor. The job holds the model's lifetime
     // weakly, so a job that outlives the model (which saved on its way out) does nothing.
     bool isPlaygroundSavePending = false;

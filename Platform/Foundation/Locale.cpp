@@ -90,7 +90,12 @@ Locale Locale::current() {
 
 Locale Locale::autoupdatingCurrent() { return Locale(AutoupdatingTag{}); }
 
-Locale Locale::posix() { return Locale(posixIdentifier); }
+Locale Locale::posix() {
+    // Normalising an identifier asks ICU to canonicalise it (thousands of instructions), and
+    // text code asks for this locale per character.
+    static const Locale locale(posixIdentifier);
+    return locale;
+}
 
 void Locale::overrideCurrent(std::optional<std::string> identifier) {
     auto& state = overrides();

@@ -17,21 +17,26 @@ void Observable::setPropertyHandlers(PropertyHandler read, PropertyHandler chang
     propertyChangeHandler = change;
 }
 
+ObservedID Observable::makeObservedID() {
+    static ObservedID last = 0;
+    return ++last;
+}
+
 void Observable::notifyChanged() {
     ++notificationCount_;
     if (changeHandler) changeHandler();
 }
 
-void Observable::notifyChanged(int property) {
+void Observable::notifyChanged(ObservedID property) {
     ++notificationCount_;
     if (propertyChangeHandler)
-        propertyChangeHandler(*this, property);
+        propertyChangeHandler(property);
     else if (changeHandler)
         changeHandler();
 }
 
-void Observable::noteRead(int property) const {
-    if (readHandler) readHandler(*this, property);
+void Observable::noteRead(ObservedID property) const {
+    if (readHandler) readHandler(property);
 }
 
 }  // namespace fnd

@@ -1,34 +1,34 @@
 #pragma once
 
 // fnd::Observable: the base of observable model classes (the studio model, stores, the toast
-// centre, playbacks). A property setter stores through `setProperty`, which notifies only when
-// the value really changed; any notification runs the process's change handler: the view layer
-// installs one that schedules a re-evaluation of every window, so views that read the model
-// show the change on the next frame. Models need no view code to be observable.
+// centre, playbacks). A model keeps each property in an `fnd::Observed<T>` cell (see
+// Observed.h): reading the cell tells the view layer who read it, and setting it notifies only
+// when the value really changed, for that property alone, so the views that read something else
+// are left alone. Models need no view code to be observable.
 //
 //   class ToastCenter : public fnd::Observable {
 //   public:
-//       const std::vector<Toast>& toasts() const { return toasts_; }
-//       void setToasts(std::vector<Toast> t) { setProperty(toasts_, std::move(t)); }
+//       const std::vector<Toast>& toasts() const { return toasts_.get(); }
+//       void setToasts(std::vector<Toast> t) { toasts_.set(std::move(t)); }
 //   private:
-//       std::vector<Toast> toasts_;
+//       fnd::Observed<std::vector<Toast>> toasts_{*this};
 //   };
 //
 // "Really changed" is `!(old == new)`; for doubles that means unequal, or either is NaN.
 // Types without == always notify. An equal value is still stored (e.g. -0.0 over 0.0).
 // Main actor only. Tests read `notificationCount()`.
 //
-// A model may also say which of its properties a change touches and which its getters read
-// (numbers of its own choosing): its getters call `noteRead(property)` and its setters store
-// through `setProperty(property, ...)`. The view layer then evaluates again only the views
-// that read a changed property, rather than every window whole. A change notified without a
-// property reaches every window as before.
+// A change notified for the whole object (notifyChanged) rather than for a cell runs the
+// process's change handler, which the view layer sets to evaluate every window again whole.
 
 #include <concepts>
 #include <cstdint>
 #include <utility>
 
 namespace fnd {
+
+// A property's identity: handed out once per cell, never reused in the process.
+using ObservedID = std::uint64_t;
 
 class Observable {
 public:
@@ -40,41 +40,34 @@ public:
     // How many change notifications this object has sent.
     std::uint64_t notificationCount() const { return notificationCount_; }
 
-    // What every notification of any observable runs after counting it (nothing until set):
-    // the view layer sets it when it opens its first window.
+    // What every notification for the whole object runs after counting it (nothing until
+    // set): the view layer sets it when it opens its first window.
     static void setChangeHandler(void (*handler)());
-    // What a read of a property runs, and what a change of a property runs in place of the
-    // change handler (nothing until set): the view layer sets both with its change handler.
-    using PropertyHandler = void (*)(const Observable& object, int property);
+    // What a read of a property runs, and what a change of a property runs (nothing until
+    // set): the view layer sets both with its change handler.
+    using PropertyHandler = void (*)(ObservedID property);
     static void setPropertyHandlers(PropertyHandler read, PropertyHandler change);
 
 protected:
-    // Stores `value` into `storage`; notifies and returns true when it differs from before.
+    // Stores `value` into `storage`; notifies for the whole object and returns true when it
+    // differs from before.
     template <class T, class U>
     bool setProperty(T& storage, U&& value) {
-        if (!store(storage, std::forward<U>(value))) return false;
+        if (!storeChanging(storage, std::forward<U>(value))) return false;
         notifyChanged();
         return true;
     }
 
-    // As above, for a change of `property` alone.
-    template <class T, class U>
-    bool setProperty(int property, T& storage, U&& value) {
-        if (!store(storage, std::forward<U>(value))) return false;
-        notifyChanged(property);
-        return true;
-    }
-
-    // Reports a change made without setProperty (e.g. an in-place edit of a collection).
+    // Reports a change of the whole object.
     void notifyChanged();
-    void notifyChanged(int property);
-    // Called by a getter of `property`, so whoever reads it hears of its changes.
-    void noteRead(int property) const;
 
 private:
+    template <class T>
+    friend class Observed;
+
     // Stores `value`; whether it differs from what was stored.
     template <class T, class U>
-    static bool store(T& storage, U&& value) {
+    static bool storeChanging(T& storage, U&& value) {
         if constexpr (std::equality_comparable_with<T, U>) {
             const bool isSame = storage == value;
             storage = std::forward<U>(value);
@@ -84,6 +77,10 @@ private:
             return true;
         }
     }
+
+    static ObservedID makeObservedID();
+    void noteRead(ObservedID property) const;
+    void notifyChanged(ObservedID property);
 
     std::uint64_t notificationCount_ = 0;
 };

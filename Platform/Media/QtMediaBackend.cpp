@@ -1,7 +1,7 @@
 #include "Platform/Media/QtMediaBackend.h"
 
 #include "Platform/Foundation/MainActor.h"
-#include "Platform/Media/internal/PropertyProbe.h"
+#include "Platform/Media/internal/MediaEngineLibrary.h"
 #include "Platform/Media/internal/QtApplication.h"
 #include "Platform/Media/internal/QtMediaPlayer.h"
 
@@ -14,15 +14,29 @@
 
 namespace media {
 
-QtMediaBackend::QtMediaBackend() { prepareQtMultimedia(); }
+QtMediaBackend::QtMediaBackend() : QtMediaBackend(defaultMediaEngineLibrary()) {}
+
+QtMediaBackend::QtMediaBackend(std::string engineLibrary) : engineLibrary_(std::move(engineLibrary)) {
+    prepareQtMultimedia();
+}
 
 QtMediaBackend::~QtMediaBackend() = default;
 
-std::shared_ptr<ui::MediaPlayer> QtMediaBackend::makePlayer() { return std::make_shared<QtMediaPlayer>(); }
+std::shared_ptr<ui::MediaPlayer> QtMediaBackend::makePlayer() {
+    return std::make_shared<QtMediaPlayer>(loadMediaEngine(engineLibrary_).engine);
+}
 
 std::function<void()> QtMediaBackend::loadProperties(const std::string& url,
                                                      std::function<void(ui::MediaLoadResult)> completion) {
-    return PropertyProbe::start(url, loadTimeout_, std::move(completion));
+    const LoadedEngine& loaded = loadMediaEngine(engineLibrary_);
+    if (loaded.engine != nullptr)
+        return loaded.engine->loadProperties(fileURL(url), loadTimeout_, std::move(completion));
+    // Answered later, as a load always is.
+    auto isCancelled = std::make_shared<bool>(false);
+    fnd::MainActor::shared().post([isCancelled, error = loaded.error, completion = std::move(completion)] {
+        if (!*isCancelled) completion(ui::MediaLoadError{"Video and audio are unavailable: " + error});
+    });
+    return [isCancelled] { *isCancelled = true; };
 }
 
 bool runEventsUntil(const std::function<bool()>& isDone, std::chrono::milliseconds timeout) {

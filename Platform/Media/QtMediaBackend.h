@@ -7,6 +7,11 @@
 // renderer draws. Property loads open the item in a probe of their own and answer whether it
 // plays and how long it is (a missing or damaged file is not playable).
 //
+// Qt Multimedia itself lives in the media engine library (libpelyx-media-engine.so, beside the
+// program), loaded when the first player or load needs it, so a program starts without mapping
+// it. Where the library cannot be loaded, the reason is written once to the standard error,
+// players keep their item and never play, and every load fails with that reason.
+//
 //   media::QtMediaBackend backend;                 // needs (or makes) a Qt GUI application
 //   ui::MediaBackend::Installation installed(backend);
 //
@@ -25,6 +30,8 @@ namespace media {
 class QtMediaBackend final : public ui::MediaBackend {
 public:
     QtMediaBackend();
+    // With the engine library at `engineLibrary` instead of beside the program.
+    explicit QtMediaBackend(std::string engineLibrary);
     ~QtMediaBackend() override;
 
     std::shared_ptr<ui::MediaPlayer> makePlayer() override;
@@ -35,6 +42,7 @@ public:
     void setLoadTimeout(std::chrono::milliseconds timeout) { loadTimeout_ = timeout; }
 
 private:
+    std::string engineLibrary_;
     std::chrono::milliseconds loadTimeout_{10000};
 };
 

@@ -14,7 +14,7 @@ const EnvironmentValues& Context::environment() const { return element_.environm
 
 std::shared_ptr<detail::StateBox> Context::stateBox(std::string_view name, const TypeTag& type,
                                                     const std::function<std::shared_ptr<detail::StateBox>()>& make) {
-    for (auto& slot : element_.stateSlots) {
+    for (const auto& slot : element_.stateSlots()) {
         if (slot.name != name) continue;
         if (&slot.box->type() != &type) {
             // Programming error: one name used with two types in the same view.
@@ -25,8 +25,7 @@ std::shared_ptr<detail::StateBox> Context::stateBox(std::string_view name, const
         return slot.box;
     }
     auto box = make();
-    box->setOwner(&element_);
-    element_.stateSlots.push_back({std::string(name), box});
+    element_.addStateSlot(std::string(name), box);
     return box;
 }
 

@@ -25,7 +25,7 @@ Rect frameIn(const Element& element, const Rect& frame, const CoordinateSpace& s
             for (const Element* e = element.parent; e; e = e->parent)
                 if (const auto* named = elementAs<const CoordinateSpaceElement>(e);
                     named && named->data().name == space.name)
-                    return frame.offsetBy(-named->frame.x(), -named->frame.y());
+                    return frame.offsetBy(-named->frame().x(), -named->frame().y());
             return frame;
     }
     return frame;
@@ -37,8 +37,8 @@ Size GeometryReaderElement::computeSize(const ProposedSize& proposal, LayoutPass
 
 void GeometryReaderElement::placeChildren(LayoutPass& pass) {
     GeometryProxy proxy;
-    proxy.size = frame.size;
-    const Rect placed = frame;
+    proxy.size = frame().size;
+    const Rect placed = frame();
     proxy.frameFunction = [this, placed](const CoordinateSpace& space) { return frameIn(*this, placed, space); };
     View content = data().content(proxy);
     pass.evaluation.statistics().bodiesEvaluated++;
@@ -50,11 +50,10 @@ void GeometryReaderElement::placeChildren(LayoutPass& pass) {
     children[0] = reconcileChild(std::move(children[0]), content, *this, environment, pass.evaluation);
     pass.window.layoutBoundary = outerBoundary;
     std::erase(pass.window.layoutsInPlace, this);
-    needsLayout = false;
-    needsPlacement = false;
+    clearLayoutMarks();
     // The content is placed at the top-leading corner.
     for (Element* subview : childSubviews()) {
-        const Size size = subview->measure(ProposedSize::fixed(frame.size), pass);
+        const Size size = subview->measure(ProposedSize::fixed(frame().size), pass);
         placeChild(*this, *subview, Rect(0, 0, size.width, size.height), pass);
     }
 }
@@ -98,7 +97,7 @@ Size ViewThatFitsElement::computeSize(const ProposedSize& proposal, LayoutPass& 
 }
 
 void ViewThatFitsElement::placeChildren(LayoutPass& pass) {
-    chosen_ = choose(ProposedSize::fixed(frame.size), pass);
+    chosen_ = choose(ProposedSize::fixed(frame().size), pass);
     if (chosen_ >= children.size() || !children[chosen_]) return;
     std::vector<Element*> subviews;
     children[chosen_]->appendSubviews(subviews);
@@ -137,14 +136,15 @@ void CustomLayoutElement::placeChildren(LayoutPass& pass) {
     LayoutPass* saved = currentPass;
     currentPass = &pass;
     const LayoutSubviews list = subviews();
-    data().layout->placeSubviews(Rect({0, 0}, frame.size), ProposedSize::fixed(frame.size), list);
+    data().layout->placeSubviews(Rect({0, 0}, frame().size), ProposedSize::fixed(frame().size), list);
     // Subviews the layout left out sit at the centre with their ideal size.
     for (Element* subview : childSubviews()) {
-        if (subview->placedPass == pass.id) continue;
+        if (subview->placedPass() == pass.id) continue;
         const Size size = subview->measure(ProposedSize::unspecified(), pass);
-        placeChild(*this, *subview,
-                   Rect((frame.width() - size.width) / 2, (frame.height() - size.height) / 2, size.width, size.height),
-                   pass);
+        placeChild(
+            *this, *subview,
+            Rect((frame().width() - size.width) / 2, (frame().height() - size.height) / 2, size.width, size.height),
+            pass);
     }
     currentPass = saved;
 }
@@ -200,15 +200,15 @@ double ViewDimensions::operator[](VerticalAlignment guide) const { return guideV
 namespace detail {
 
 void CanvasElement::draw(RenderContext& context) {
-    context.pushTransform(AffineTransform::translation(presentedFrame.x(), presentedFrame.y()));
-    context.pushClip(Path(Rect({0, 0}, presentedFrame.size)));
+    context.pushTransform(AffineTransform::translation(presentedFrame().x(), presentedFrame().y()));
+    context.pushClip(Path(Rect({0, 0}, presentedFrame().size)));
     {
-        GraphicsContext graphics(context.list, context.textEngine, environment, presentedFrame.size);
-        if (data().renderer) data().renderer(graphics, presentedFrame.size);
+        GraphicsContext graphics(context.list, context.textEngine, environment, presentedFrame().size);
+        if (data().renderer) data().renderer(graphics, presentedFrame().size);
     }
     context.pop();
     context.pop();
-    context.addHitLeaf(*this, Path(presentedFrame));
+    context.addHitLeaf(*this, Path(presentedFrame()));
 }
 
 // --- TimelineView ------------------------------------------------------------------------------------

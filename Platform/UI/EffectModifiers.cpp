@@ -35,7 +35,7 @@ void TransformElement::draw(RenderContext& context) {
     const TransformData& transform = data();
     const double x = presentedValue(slotX, transform.x, context.now);
     const double y = presentedValue(slotY, transform.y, context.now);
-    if (!tracks.empty() && pruneTracks(context.now))
+    if (!tracks().empty() && pruneTracks(context.now))
         context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
     const bool isMirrored = isRightToLeft(*this);
     AffineTransform matrix;
@@ -43,7 +43,7 @@ void TransformElement::draw(RenderContext& context) {
         if (x == 0 && y == 0) return renderChildren(context);
         matrix = AffineTransform::translation(isMirrored ? -x : x, y);
     } else {
-        const Rect& box = presentedFrame;
+        const Rect& box = presentedFrame();
         const double ax = box.x() + (isMirrored ? 1 - transform.anchor.x : transform.anchor.x) * box.width();
         const double ay = box.y() + transform.anchor.y * box.height();
         const AffineTransform core = transform.kind == TransformData::Kind::scale
@@ -73,7 +73,7 @@ void OpacityElement::update(Evaluation& evaluation) {
 
 void OpacityElement::draw(RenderContext& context) {
     const double opacity = std::clamp(presentedValue(slotX, data().value, context.now), 0.0, 1.0);
-    if (!tracks.empty() && pruneTracks(context.now))
+    if (!tracks().empty() && pruneTracks(context.now))
         context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
     if (opacity >= 1) return renderChildren(context);
     // A fully transparent view takes no input.
@@ -88,8 +88,8 @@ void OpacityElement::draw(RenderContext& context) {
 // --- Clipping ---------------------------------------------------------------------------------------
 
 void ClipElement::draw(RenderContext& context) {
-    const Path path = data().shape ? data().shape->path(presentedFrame, environment.platform().layoutDirection)
-                                   : Path(presentedFrame);
+    const Path path = data().shape ? data().shape->path(presentedFrame(), environment.platform().layoutDirection)
+                                   : Path(presentedFrame());
     context.pushClip(path);
     renderChildren(context);
     context.pop();
@@ -142,8 +142,8 @@ Size LayerElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
 }
 
 void LayerElement::placeChildren(LayoutPass& pass) {
-    placeSubviewsIn(*this, subviewsOf(0), Rect({0, 0}, frame.size), Alignment::center, pass);
-    placeSubviewsIn(*this, subviewsOf(1), Rect({0, 0}, frame.size), data().alignment, pass);
+    placeSubviewsIn(*this, subviewsOf(0), Rect({0, 0}, frame().size), Alignment::center, pass);
+    placeSubviewsIn(*this, subviewsOf(1), Rect({0, 0}, frame().size), data().alignment, pass);
 }
 
 std::optional<double> LayerElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
@@ -166,7 +166,7 @@ void LayerElement::draw(RenderContext& context) {
             break;
         case LayerData::Kind::mask: {
             // The content shows where the mask view lies.
-            const Rect maskFrame = layer ? layer->effectiveFrame() : presentedFrame;
+            const Rect maskFrame = layer ? layer->effectiveFrame() : presentedFrame();
             context.pushClip(Path(maskFrame));
             if (content) content->render(context);
             context.pop();

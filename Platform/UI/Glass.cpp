@@ -18,7 +18,7 @@ void GlassElement::draw(RenderContext& context) {
     const GlassData& glass = data();
     if (glass.glass.variant() == GlassVariant::identity) return renderChildren(context);
     display::GlassRegion region;
-    region.shape = glass.shape.path(presentedFrame, environment.platform().layoutDirection);
+    region.shape = glass.shape.path(presentedFrame(), environment.platform().layoutDirection);
     region.variant = glass.glass.variant();
     if (glass.glass.tintColor()) region.tint = glass.glass.tintColor()->resolve(environment);
     region.isInteractive = glass.glass.isInteractive();
@@ -37,7 +37,7 @@ void GlassElement::draw(RenderContext& context) {
             region.transition = transition->data().transition;
     }
     context.draw(std::move(region));
-    context.addHitLeaf(*this, glass.shape.path(presentedFrame, environment.platform().layoutDirection));
+    context.addHitLeaf(*this, glass.shape.path(presentedFrame(), environment.platform().layoutDirection));
     renderChildren(context);
 }
 

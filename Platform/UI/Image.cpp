@@ -172,27 +172,27 @@ void ImageElement::draw(RenderContext& context) {
     const bool isRightToLeft = platform.layoutDirection == LayoutDirection::rightToLeft;
     if (platform.isRedacted) {
         Path placeholder;
-        placeholder.addRoundedRect(presentedFrame, std::min(4.0, presentedFrame.height() / 2));
-        Paint paint = ShapeStyle().resolve(environment, presentedFrame);
+        placeholder.addRoundedRect(presentedFrame(), std::min(4.0, presentedFrame().height() / 2));
+        Paint paint = ShapeStyle().resolve(environment, presentedFrame());
         paint.color.opacity *= 0.16f;
         context.draw(display::FillPath{placeholder, paint, {}});
     } else if (image.isSymbol()) {
         display::DrawSymbol symbol;
         symbol.name = image.symbolName();
-        symbol.frame = presentedFrame;
+        symbol.frame = presentedFrame();
         symbol.font = font_;
         if (image.isResizable()) {
             // A stretched symbol is drawn at the size that fills its frame.
             const SymbolMetrics metrics = context.textEngine.symbolMetrics(font_);
             if (metrics.size.height > 0)
-                symbol.font.pointSize = font_.pointSize * std::min(presentedFrame.width() / metrics.size.width,
-                                                                   presentedFrame.height() / metrics.size.height);
+                symbol.font.pointSize = font_.pointSize * std::min(presentedFrame().width() / metrics.size.width,
+                                                                   presentedFrame().height() / metrics.size.height);
         }
-        symbol.primary = ShapeStyle().resolve(environment, presentedFrame);
+        symbol.primary = ShapeStyle().resolve(environment, presentedFrame());
         symbol.renderingMode = platform.symbolRenderingMode;
         if (platform.symbolRenderingMode == SymbolRenderingMode::hierarchical ||
             platform.symbolRenderingMode == SymbolRenderingMode::palette)
-            symbol.secondary = ShapeStyle::secondary.resolve(environment, presentedFrame);
+            symbol.secondary = ShapeStyle::secondary.resolve(environment, presentedFrame());
         symbol.isMirrored =
             isRightToLeft && image.mirrorsInRightToLeft().value_or(isDirectionalSymbol(image.symbolName()));
         symbol.variableValue = image.variableValue();
@@ -209,16 +209,16 @@ void ImageElement::draw(RenderContext& context) {
             context.draw(std::move(symbol));
         }
     } else if (image.bitmapPixels()) {
-        display::DrawBitmap bitmap{image.bitmapPixels(), presentedFrame, std::nullopt};
+        display::DrawBitmap bitmap{image.bitmapPixels(), presentedFrame(), std::nullopt};
         if (image.renderingModeValue() == TemplateRenderingMode::template_)
-            bitmap.tint = ShapeStyle().resolve(environment, presentedFrame);
+            bitmap.tint = ShapeStyle().resolve(environment, presentedFrame());
         context.draw(std::move(bitmap));
     } else if (const auto& drawing = image.drawingRoutine()) {
         const Size size = image.drawingSize();
-        if (size.width > 0 && size.height > 0 && presentedFrame.width() > 0 && presentedFrame.height() > 0) {
+        if (size.width > 0 && size.height > 0 && presentedFrame().width() > 0 && presentedFrame().height() > 0) {
             context.pushTransform(
-                AffineTransform::scale(presentedFrame.width() / size.width, presentedFrame.height() / size.height)
-                    .concatenating(AffineTransform::translation(presentedFrame.x(), presentedFrame.y())));
+                AffineTransform::scale(presentedFrame().width() / size.width, presentedFrame().height() / size.height)
+                    .concatenating(AffineTransform::translation(presentedFrame().x(), presentedFrame().y())));
             context.pushClip(Path(Rect({0, 0}, size)));
             {
                 GraphicsContext graphics(context.list, context.textEngine, environment, size);
@@ -228,7 +228,7 @@ void ImageElement::draw(RenderContext& context) {
             context.pop();
         }
     }
-    context.addHitLeaf(*this, Path(presentedFrame));
+    context.addHitLeaf(*this, Path(presentedFrame()));
 }
 
 void ImageElement::buildAccessibility(AccessibilityBuilder& builder) {

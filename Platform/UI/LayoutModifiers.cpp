@@ -51,8 +51,8 @@ Size PaddingElement::computeSize(const ProposedSize& proposal, LayoutPass& pass)
 
 void PaddingElement::placeChildren(LayoutPass& pass) {
     const EdgeInsets& insets = data().insets;
-    const Rect area(insets.leading, insets.top, std::max(0.0, frame.width() - insets.horizontal()),
-                    std::max(0.0, frame.height() - insets.vertical()));
+    const Rect area(insets.leading, insets.top, std::max(0.0, frame().width() - insets.horizontal()),
+                    std::max(0.0, frame().height() - insets.vertical()));
     placeSubviewsIn(*this, childSubviews(), area, Alignment::center, pass);
 }
 
@@ -107,12 +107,12 @@ Size FrameElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
 
 void FrameElement::placeChildren(LayoutPass& pass) {
     const auto& subviews = childSubviews();
-    const ProposedSize inner = childProposal(ProposedSize::fixed(frame.size));
+    const ProposedSize inner = childProposal(ProposedSize::fixed(frame().size));
     if (subviews.size() == 1) {
-        placeAligned(*this, *subviews.front(), inner, Rect({0, 0}, frame.size), data().limits.alignment, pass);
+        placeAligned(*this, *subviews.front(), inner, Rect({0, 0}, frame().size), data().limits.alignment, pass);
         return;
     }
-    placeSubviewsIn(*this, subviews, Rect({0, 0}, frame.size), data().limits.alignment, pass);
+    placeSubviewsIn(*this, subviews, Rect({0, 0}, frame().size), data().limits.alignment, pass);
 }
 
 std::optional<double> FrameElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
@@ -135,9 +135,9 @@ Size FixedSizeElement::computeSize(const ProposedSize& proposal, LayoutPass& pas
 void FixedSizeElement::placeChildren(LayoutPass& pass) {
     const auto& subviews = childSubviews();
     if (subviews.size() != 1) return placeSubviews(*this, subviews, pass);
-    const ProposedSize inner{data().horizontal ? std::nullopt : std::optional<double>(frame.width()),
-                             data().vertical ? std::nullopt : std::optional<double>(frame.height())};
-    placeAligned(*this, *subviews.front(), inner, Rect({0, 0}, frame.size), Alignment::center, pass);
+    const ProposedSize inner{data().horizontal ? std::nullopt : std::optional<double>(frame().width()),
+                             data().vertical ? std::nullopt : std::optional<double>(frame().height())};
+    placeAligned(*this, *subviews.front(), inner, Rect({0, 0}, frame().size), Alignment::center, pass);
 }
 
 // --- Aspect ratio --------------------------------------------------------------------------------
@@ -185,8 +185,8 @@ Size AspectRatioElement::computeSize(const ProposedSize& proposal, LayoutPass& p
 void AspectRatioElement::placeChildren(LayoutPass& pass) {
     const auto& subviews = childSubviews();
     if (subviews.size() != 1) return placeSubviews(*this, subviews, pass);
-    placeAligned(*this, *subviews.front(), childProposal(ProposedSize::fixed(frame.size), pass),
-                 Rect({0, 0}, frame.size), Alignment::center, pass);
+    placeAligned(*this, *subviews.front(), childProposal(ProposedSize::fixed(frame().size), pass),
+                 Rect({0, 0}, frame().size), Alignment::center, pass);
 }
 
 // --- Position ------------------------------------------------------------------------------------
@@ -197,7 +197,7 @@ Size PositionElement::computeSize(const ProposedSize& proposal, LayoutPass& pass
 
 void PositionElement::placeChildren(LayoutPass& pass) {
     for (Element* subview : childSubviews()) {
-        const Size size = subview->measure(ProposedSize::fixed(frame.size), pass);
+        const Size size = subview->measure(ProposedSize::fixed(frame().size), pass);
         placeChild(
             *this, *subview,
             Rect(data().position.x - size.width / 2, data().position.y - size.height / 2, size.width, size.height),
@@ -289,7 +289,7 @@ Size SafeAreaInsetElement::computeSize(const ProposedSize& proposal, LayoutPass&
 }
 
 void SafeAreaInsetElement::placeChildren(LayoutPass& pass) {
-    const Arrangement a = arrange(ProposedSize::fixed(frame.size), pass);
+    const Arrangement a = arrange(ProposedSize::fixed(frame().size), pass);
     std::vector<Element*> contentViews, insetViews;
     if (children[0]) children[0]->appendSubviews(contentViews);
     if (children[1]) children[1]->appendSubviews(insetViews);

@@ -238,15 +238,15 @@ std::pair<double, double> LazyElement::visibleRange() const {
     const Axis axis = data().axis;
     for (const Element* e = parent; e; e = e->parent) {
         if (const auto* scroll = elementAs<const ScrollViewElement>(e)) {
-            const Rect viewport = scroll->frame;
+            const Rect viewport = scroll->frame();
             // A small margin builds the next items before they scroll into view.
             const double margin = std::min(100.0, along(viewport.size, axis) / 8);
             const double start =
-                axis == Axis::vertical ? viewport.minY() - frame.minY() : viewport.minX() - frame.minX();
+                axis == Axis::vertical ? viewport.minY() - frame().minY() : viewport.minX() - frame().minX();
             const double length = along(viewport.size, axis);
             // Right-to-left horizontal content runs from the right edge.
             if (axis == Axis::horizontal && isRightToLeft(*this)) {
-                const double fromRight = frame.maxX() - viewport.maxX();
+                const double fromRight = frame().maxX() - viewport.maxX();
                 return {fromRight - margin, fromRight + length + margin};
             }
             return {start - margin, start + length + margin};
@@ -267,7 +267,7 @@ void LazyElement::placeChildren(LayoutPass& pass) {
     if (lines == 0) return;
     const auto [visibleStart, visibleEnd] = visibleRange();
     const std::size_t perLine = itemsPerLine();
-    const double crossLength = across(frame.size, axis);
+    const double crossLength = across(frame().size, axis);
 
     // The lines that overlap the visible range.
     std::size_t firstLine = lines, lastLine = 0;

@@ -9,7 +9,7 @@ namespace ui::detail {
 // --- Appear and disappear ---------------------------------------------------------------------
 
 void OnAppearElement::update(Evaluation& evaluation) {
-    if (isNew && data().action) evaluation.queueAppear(data().action);
+    if (isNew() && data().action) evaluation.queueAppear(data().action);
     updateContent(evaluation, data().content);
 }
 

@@ -47,8 +47,8 @@ Size ScrollViewElement::computeSize(const ProposedSize& proposal, LayoutPass& pa
 }
 
 Point ScrollViewElement::clamped(Point offset) const {
-    const double maxX = std::max(0.0, contentSize_.width - frame.width());
-    const double maxY = std::max(0.0, contentSize_.height - frame.height());
+    const double maxX = std::max(0.0, contentSize_.width - frame().width());
+    const double maxY = std::max(0.0, contentSize_.height - frame().height());
     const AxisSet axes = data().options.axes;
     return {axes.horizontal ? std::clamp(offset.x, 0.0, maxX) : 0.0,
             axes.vertical ? std::clamp(offset.y, 0.0, maxY) : 0.0};
@@ -56,23 +56,23 @@ Point ScrollViewElement::clamped(Point offset) const {
 
 void ScrollViewElement::placeChildren(LayoutPass& pass) {
     const auto& subviews = childSubviews();
-    const ProposedSize proposal = contentProposal(ProposedSize::fixed(frame.size));
+    const ProposedSize proposal = contentProposal(ProposedSize::fixed(frame().size));
     const Size measured = measureSubviews(subviews, proposal, pass);
     const double previousHeight = contentSize_.height;
-    contentSize_ = {std::max(measured.width, data().options.axes.horizontal ? 0.0 : frame.width()), measured.height};
+    contentSize_ = {std::max(measured.width, data().options.axes.horizontal ? 0.0 : frame().width()), measured.height};
     const UnitPoint anchor = data().options.defaultAnchor;
     if (!hasLaidOut_) {
         // First appearance: at the default anchor.
-        offset_ = {anchor.x * std::max(0.0, contentSize_.width - frame.width()),
-                   anchor.y * std::max(0.0, contentSize_.height - frame.height())};
+        offset_ = {anchor.x * std::max(0.0, contentSize_.width - frame().width()),
+                   anchor.y * std::max(0.0, contentSize_.height - frame().height())};
         isPinnedToEnd_ = anchor.y >= 1;
         hasLaidOut_ = true;
     } else if (isPinnedToEnd_ && contentSize_.height != previousHeight) {
-        offset_.y = std::max(0.0, contentSize_.height - frame.height());
+        offset_.y = std::max(0.0, contentSize_.height - frame().height());
     }
     offset_ = clamped(offset_);
     // Content shorter than the view sits at the anchor.
-    const double slackY = std::max(0.0, frame.height() - contentSize_.height);
+    const double slackY = std::max(0.0, frame().height() - contentSize_.height);
     const Rect area(-offset_.x, -offset_.y + slackY * anchor.y, std::max(contentSize_.width, measured.width),
                     measured.height);
     for (Element* subview : subviews) {
@@ -87,7 +87,7 @@ bool ScrollViewElement::scrollBy(double deltaX, double deltaY) {
     if (next == offset_) return false;
     setOffset(next);
     isPinnedToEnd_ =
-        offset_.y >= std::max(0.0, contentSize_.height - frame.height()) - 0.5 && data().options.defaultAnchor.y >= 1;
+        offset_.y >= std::max(0.0, contentSize_.height - frame().height()) - 0.5 && data().options.defaultAnchor.y >= 1;
     return true;
 }
 
@@ -103,21 +103,21 @@ void ScrollViewElement::scrollTo(const Element& target, std::optional<UnitPoint>
     const Rect box = target.effectiveFrame();
     // Positions relative to the content's origin.
     const double contentX =
-        isRightToLeft(*this) ? frame.maxX() - box.maxX() + offset_.x : box.x() - frame.x() + offset_.x;
-    const double contentY = box.y() - frame.y() + offset_.y;
+        isRightToLeft(*this) ? frame().maxX() - box.maxX() + offset_.x : box.x() - frame().x() + offset_.x;
+    const double contentY = box.y() - frame().y() + offset_.y;
     Point next = offset_;
     if (anchor) {
-        next.x = contentX - anchor->x * (frame.width() - box.width());
-        next.y = contentY - anchor->y * (frame.height() - box.height());
+        next.x = contentX - anchor->x * (frame().width() - box.width());
+        next.y = contentY - anchor->y * (frame().height() - box.height());
     } else {
         if (contentY < offset_.y)
             next.y = contentY;
-        else if (contentY + box.height() > offset_.y + frame.height())
-            next.y = contentY + box.height() - frame.height();
+        else if (contentY + box.height() > offset_.y + frame().height())
+            next.y = contentY + box.height() - frame().height();
         if (contentX < offset_.x)
             next.x = contentX;
-        else if (contentX + box.width() > offset_.x + frame.width())
-            next.x = contentX + box.width() - frame.width();
+        else if (contentX + box.width() > offset_.x + frame().width())
+            next.x = contentX + box.width() - frame().width();
     }
     next = clamped(next);
     if (next != offset_) setOffset(next);
@@ -125,33 +125,33 @@ void ScrollViewElement::scrollTo(const Element& target, std::optional<UnitPoint>
 
 void ScrollViewElement::draw(RenderContext& context) {
     // The whole viewport takes scroll input, even where the content draws nothing.
-    context.addHitLeaf(*this, Path(presentedFrame));
-    context.pushClip(Path(presentedFrame));
-    context.limitToVisible(presentedFrame);
+    context.addHitLeaf(*this, Path(presentedFrame()));
+    context.pushClip(Path(presentedFrame()));
+    context.limitToVisible(presentedFrame());
     renderChildren(context);
     context.pop();
     const bool showsIndicators =
         data().options.showsIndicators && environment.platform().scrollIndicators != Visibility::hidden;
     if (!showsIndicators) return;
     const ResolvedColor color = Color(SystemColor::secondary).resolve(environment);
-    if (data().options.axes.vertical && contentSize_.height > frame.height() + 0.5) {
-        const double length = std::max(20.0, frame.height() * frame.height() / contentSize_.height);
-        const double travel = frame.height() - length;
-        const double maxOffset = contentSize_.height - frame.height();
-        const double y = presentedFrame.y() + (maxOffset > 0 ? travel * offset_.y / maxOffset : 0);
-        const double x = isRightToLeft(*this) ? presentedFrame.x() + 2 : presentedFrame.maxX() - 7;
+    if (data().options.axes.vertical && contentSize_.height > frame().height() + 0.5) {
+        const double length = std::max(20.0, frame().height() * frame().height() / contentSize_.height);
+        const double travel = frame().height() - length;
+        const double maxOffset = contentSize_.height - frame().height();
+        const double y = presentedFrame().y() + (maxOffset > 0 ? travel * offset_.y / maxOffset : 0);
+        const double x = isRightToLeft(*this) ? presentedFrame().x() + 2 : presentedFrame().maxX() - 7;
         Path indicator;
         indicator.addRoundedRect(Rect(x, y, 5, length), 2.5);
         context.draw(display::FillPath{indicator, Paint::solid(color), {}});
     }
-    if (data().options.axes.horizontal && contentSize_.width > frame.width() + 0.5) {
-        const double length = std::max(20.0, frame.width() * frame.width() / contentSize_.width);
-        const double travel = frame.width() - length;
-        const double maxOffset = contentSize_.width - frame.width();
-        double x = presentedFrame.x() + (maxOffset > 0 ? travel * offset_.x / maxOffset : 0);
-        if (isRightToLeft(*this)) x = presentedFrame.maxX() - (x - presentedFrame.x()) - length;
+    if (data().options.axes.horizontal && contentSize_.width > frame().width() + 0.5) {
+        const double length = std::max(20.0, frame().width() * frame().width() / contentSize_.width);
+        const double travel = frame().width() - length;
+        const double maxOffset = contentSize_.width - frame().width();
+        double x = presentedFrame().x() + (maxOffset > 0 ? travel * offset_.x / maxOffset : 0);
+        if (isRightToLeft(*this)) x = presentedFrame().maxX() - (x - presentedFrame().x()) - length;
         Path indicator;
-        indicator.addRoundedRect(Rect(x, presentedFrame.maxY() - 7, length, 5), 2.5);
+        indicator.addRoundedRect(Rect(x, presentedFrame().maxY() - 7, length, 5), 2.5);
         context.draw(display::FillPath{indicator, Paint::solid(color), {}});
     }
 }

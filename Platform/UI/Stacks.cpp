@@ -48,7 +48,7 @@ const StackArrangement& StackElement::arrangementFor(Size size, LayoutPass& pass
 void StackElement::placeChildren(LayoutPass& pass) {
     const auto& subviews = childSubviews();
     if (subviews.empty()) return;
-    placeArranged(*this, subviews, arrangementFor(frame.size, pass), parameters(), pass);
+    placeArranged(*this, subviews, arrangementFor(frame().size, pass), parameters(), pass);
 }
 
 std::optional<double> StackElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {

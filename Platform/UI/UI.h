@@ -14,6 +14,7 @@
 // it is included.
 
 #include "Platform/Foundation/Observable.h"
+#include "Platform/Foundation/Observed.h"
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Animation.h"
 #include "Platform/UI/Button.h"

@@ -41,9 +41,6 @@ const ChoiceKey<PelyxBadgeTone> tone{"tone",
                                       {PelyxBadgeTone::critical, "critical", StudioKey("Critical")}},
                                      PelyxBadgeTone::accent};
 
-// The kit's count badges cap their text at this maximum ("99+").
-constexpr std::int64_t countMaximum = 99;
-
 struct LabelSample {
     const char* label;  // looked up
     PelyxBadgeTone tone;
@@ -102,12 +99,11 @@ struct BadgePreview : ui::Component<BadgePreview> {
 
     PelyxBadge liveBadge() const {
         switch (content) {
-            case BadgeContent::count:
-                return PelyxBadge::count(count, countMaximum, false, tone, PelyxBadgeStyle::solid);
-            case BadgeContent::status: return PelyxBadge::status(label, tone, true, std::nullopt);
+            case BadgeContent::count: return PelyxBadge::count(count, {.tone = tone});
+            case BadgeContent::status: return PelyxBadge::status(label, tone);
             case BadgeContent::text: break;
         }
-        return PelyxBadge(label, tone, PelyxBadgeStyle::solid);
+        return PelyxBadge(label, tone);
     }
 
     ui::View body(ui::Context& cx) const {
@@ -119,7 +115,7 @@ struct BadgePreview : ui::Component<BadgePreview> {
         };
         const auto statusBadges = [](std::optional<PelyxBadgeStyle> style) {
             return [style](const std::string& text, PelyxBadgeTone sampleTone) {
-                return PelyxBadge::status(text, sampleTone, true, style);
+                return PelyxBadge::status(text, sampleTone, {.style = style});
             };
         };
         std::vector<ui::View> counts;
@@ -168,7 +164,7 @@ struct BadgePreview : ui::Component<BadgePreview> {
             .frame(44, 44)
             .background(ink.opacity(0.07), ui::RoundedRectangle(12, ui::RoundedCornerStyle::continuous))
             .accessibilityHidden(true)
-            .modifier(pelyxBadge(sample.count, countMaximum, false, sample.tone));
+            .modifier(pelyxBadge(sample.count, {.tone = sample.tone}));
     }
 
     bool operator==(const BadgePreview&) const = default;
@@ -185,13 +181,14 @@ ui::View badgePreview(const InspectorValues& values) {
 
 std::string badgeSnippet(const InspectorValues& values) {
     using SwiftLiteral::string;
+    // The kit's defaults go unsaid, as a person writing the call would leave them out.
     const PelyxBadgeTone chosenTone = values[tone];
     const std::string toneArgument = "tone: ." + tone.optionID(chosenTone);
     std::vector<std::string> arguments;
     switch (values[kind]) {
         case BadgeContent::count:
             arguments.push_back("count: " + SwiftLiteral::number(values[count]));
-            if (chosenTone != PelyxBadgeTone::critical) arguments.push_back(toneArgument);
+            if (chosenTone != PelyxCountBadgeOptions{}.tone) arguments.push_back(toneArgument);
             break;
         case BadgeContent::status:
             arguments.push_back("status: " + string(values[label]));
@@ -199,7 +196,7 @@ std::string badgeSnippet(const InspectorValues& values) {
             break;
         case BadgeContent::text:
             arguments.push_back(string(values[label]));
-            if (chosenTone != PelyxBadgeTone::neutral) arguments.push_back(toneArgument);
+            if (chosenTone != PelyxBadge::defaultTextTone) arguments.push_back(toneArgument);
             break;
     }
     return SnippetText::callText("PelyxBadge", arguments);

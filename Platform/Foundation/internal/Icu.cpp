@@ -2,9 +2,19 @@
 
 #include "Platform/Foundation/Unicode.h"
 
+#include <functional>
+#include <map>
+
 namespace fnd::internal {
 
-icu::Locale icuLocale(const std::string& identifier) { return icu::Locale::createCanonical(identifier.c_str()); }
+icu::Locale icuLocale(const std::string& identifier) {
+    // Canonicalising takes thousands of instructions, and text code (case mapping, a character
+    // at a time) asks for the same few locales over and over; a copy costs a fraction of that.
+    thread_local std::map<std::string, icu::Locale, std::less<>> canonical;
+    const auto found = canonical.find(identifier);
+    if (found != canonical.end()) return found->second;
+    return canonical.emplace(identifier, icu::Locale::createCanonical(identifier.c_str())).first->second;
+}
 
 icu::Locale icuLocale(const Locale& locale) { return icuLocale(locale.identifier()); }
 

@@ -1,7 +1,9 @@
 #include "Platform/Host/internal/QtUserLocation.h"
 
-#include <QGeoPositionInfo>
-#include <QGeoPositionInfoSource>
+#include "Platform/Foundation/LoadableLibrary.h"
+#include "Platform/Foundation/ProcessInfo.h"
+
+#include <cstdio>
 
 namespace host {
 
@@ -14,29 +16,19 @@ void QtUserLocation::start() {
         return;
     }
     isStarted = true;
-    source = QGeoPositionInfoSource::createDefaultSource(&context);
-    if (source == nullptr) {
-        return;  // no location service on this system: maps show their fallback
+    const auto entry = fnd::loadLibraryEntry(fnd::ProcessInfo::executableDirectory() + "/" + positioningLibraryName,
+                                             locationSourceEntryName);
+    if (!entry.ok()) {
+        std::fprintf(stderr, "The user's location is unavailable: %s\n", entry.error().message.c_str());
+        return;  // maps show their fallback
     }
-    QObject::connect(source, &QGeoPositionInfoSource::positionUpdated, &context, [this](const QGeoPositionInfo& info) {
-        const QGeoCoordinate coordinate = info.coordinate();
-        if (!coordinate.isValid()) {
-            return;
-        }
-        ui::UserLocationFix next;
-        next.coordinate = {coordinate.latitude(), coordinate.longitude()};
-        if (info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy)) {
-            next.horizontalAccuracy = info.attribute(QGeoPositionInfo::HorizontalAccuracy);
-        }
-        if (info.hasAttribute(QGeoPositionInfo::Direction)) {
-            next.heading = info.attribute(QGeoPositionInfo::Direction);
-        }
+    const auto startSource = reinterpret_cast<LocationSourceEntry>(entry.value());
+    source.reset(startSource([this](const ui::UserLocationFix& next) {
         if (fix != next) {
             fix = next;
             notifyChanged();
         }
-    });
-    source->startUpdates();
+    }));
 }
 
 }  // namespace host

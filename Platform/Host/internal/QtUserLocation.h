@@ -1,19 +1,18 @@
 #pragma once
 
+#include "Platform/Host/Positioning/LocationSource.h"
 #include "Platform/UI/Maps/UserLocation.h"
 
-#include <QObject>
-
+#include <memory>
 #include <optional>
-
-class QGeoPositionInfoSource;
 
 namespace host {
 
 /// The user's location from the desktop's location service through Qt Positioning (the
-/// system's default source, GeoClue on Linux). Nothing is asked of the service until a map
-/// that shows the user appears; while it has not answered (no service, permission refused,
-/// no fix yet) there is no location.
+/// system's default source, GeoClue on Linux), in the positioning library loaded on start().
+/// Nothing is asked of the service, nor the library loaded, until a map that shows the user
+/// appears; while it has not answered (no service, permission refused, no fix yet, the library
+/// missing, which is written once to the standard error) there is no location.
 class QtUserLocation final : public ui::UserLocationProvider {
 public:
     QtUserLocation();
@@ -23,8 +22,7 @@ public:
     void start() override;
 
 private:
-    QObject context;  // owns the source and its connections
-    QGeoPositionInfoSource* source = nullptr;
+    std::unique_ptr<LocationSource> source;
     bool isStarted = false;
     std::optional<ui::UserLocationFix> fix;
 };

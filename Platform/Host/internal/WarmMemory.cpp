@@ -39,6 +39,12 @@ std::pair<char*, char*> growHeap(std::size_t bytes) {
 }
 
 void writeIn(char* from, char* to) {
+    // Huge pages where the kernel offers them: one fault and one page-table entry for 2 MiB
+    // instead of 512, both here and for the main thread's first writes beyond what is written.
+    constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(from) + hugePage - 1) & ~(hugePage - 1);
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(to) & ~(hugePage - 1);
+    if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     for (char* at = from; at < to; at += step) {
         if (madvise(at, std::min(step, std::size_t(to - at)), MADV_POPULATE_WRITE) != 0) {
             return;  // an older kernel: the pages stay for the main thread to write in

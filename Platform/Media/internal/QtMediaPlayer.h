@@ -1,26 +1,20 @@
 #pragma once
 
-#include "Platform/Foundation/Clock.h"
-#include "Platform/Media/internal/FrameConversion.h"
+#include "Platform/Media/Engine/MediaEngine.h"
 #include "Platform/UI/Video/MediaItem.h"
+#include "Platform/UI/Video/MediaNotifications.h"
 #include "Platform/UI/Video/MediaPlayer.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QObject>
-#include <QVideoFrame>
-#include <QVideoSink>
-
 #include <memory>
-#include <optional>
 
 namespace media {
 
-// A ui::MediaPlayer on QMediaPlayer: its state and media status make the time-control status,
-// its end and errors become the item notices, and its video sink's frames become bitmaps.
+// A ui::MediaPlayer on a playback of the media engine: the playback's events become the
+// player's status changes and the item's notices. Without an engine (its library could not be
+// loaded) the player keeps its item and never plays.
 class QtMediaPlayer final : public ui::MediaPlayer {
 public:
-    QtMediaPlayer();
+    explicit QtMediaPlayer(MediaEngine* engine);
     ~QtMediaPlayer() override;
 
     std::shared_ptr<ui::MediaItem> currentItem() const override { return item_; }
@@ -38,27 +32,14 @@ public:
     ui::VideoFrame currentFrame() const override { return frame_; }
 
 private:
-    void mediaStatusChanged(QMediaPlayer::MediaStatus status);
-    void errorOccurred(QMediaPlayer::Error error);
-    void frameArrived(const QVideoFrame& frame);
-    void convertPendingFrame();
+    void post(ui::MediaNotification notification);
 
-    // The newest frame from the sink, not yet converted, and when it arrived.
-    struct PendingFrame {
-        QVideoFrame frame;
-        fnd::Instant arrival;
-    };
-
-    QObject context_;
-    QMediaPlayer player_;
-    QAudioOutput audio_;
-    QVideoSink sink_;
     std::shared_ptr<ui::MediaItem> item_;
-    std::optional<double> pendingSeek_;
-    bool hasFailed_ = false;
     ui::VideoFrame frame_;
-    std::optional<PendingFrame> pendingFrame_;
-    FrameBitmaps bitmaps_;
+    double volume_ = 1;
+    bool isMuted_ = false;
+    // Last, so it goes first: no event of it reaches a player being destroyed.
+    std::unique_ptr<Playback> playback_;
 };
 
 }  // namespace media

@@ -129,4 +129,30 @@ TEST_F(QtMediaBackendTest, ReportsAFileThatCannotBePlayed) {
     }
 }
 
+// Without its engine library (not installed beside the program) the backend neither crashes nor
+// pretends: loads fail saying why, and players hold their item without playing it.
+TEST(QtMediaBackendWithoutEngineTest, FailsLoadsAndKeepsPlayersStill) {
+    media::QtMediaBackend backend("/nonexistent/libpelyx-media-engine.so");
+    ui::MediaBackend::Installation installed(backend);
+    std::optional<ui::MediaLoadResult> result;
+    backend.loadProperties("/nonexistent/tone.wav", [&](ui::MediaLoadResult loaded) { result = std::move(loaded); });
+    EXPECT_FALSE(result.has_value()) << "answered inside the call";
+    ASSERT_TRUE(media::runEventsUntil([&] { return result.has_value(); }, 5s));
+    ASSERT_FALSE(result->ok());
+    EXPECT_NE(result->error().message.find("/nonexistent/libpelyx-media-engine.so"), std::string::npos)
+        << result->error().message;
+
+    auto item = ui::MediaItem::make("/nonexistent/tone.wav");
+    auto player = ui::MediaPlayer::make(item);
+    player->play();
+    player->seek(ui::MediaTime::fromSeconds(1));
+    player->setVolume(0.25);
+    media::runEventsUntil([] { return false; }, 100ms);
+    EXPECT_EQ(player->currentItem(), item);
+    EXPECT_EQ(player->timeControlStatus(), ui::TimeControlStatus::paused);
+    EXPECT_EQ(player->currentTime(), 0);
+    EXPECT_EQ(player->volume(), 0.25);
+    EXPECT_FALSE(player->currentFrame().image);
+}
+
 }  // namespace

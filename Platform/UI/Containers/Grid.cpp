@@ -60,7 +60,7 @@ public:
         double width = 0;
         for (double column : columns_) width += column;
         if (!columns_.empty()) width += data().horizontalSpacing * double(columns_.size() - 1);
-        double y = frame.minY();
+        double y = frame().minY();
         for (detail::Element* row : childSubviews()) {
             const double height = rowHeight(*row, width, pass);
             if (auto* gridRow = dynamic_cast<GridRowElement*>(row)) {
@@ -68,10 +68,10 @@ public:
                 gridRow->horizontalSpacing = data().horizontalSpacing;
                 gridRow->alignment = data().alignment;
                 if (gridRow->data().alignment) gridRow->alignment.vertical = *gridRow->data().alignment;
-                row->place(Rect(frame.minX(), y, frame.width(), height), pass);
+                row->place(Rect(frame().minX(), y, frame().width(), height), pass);
             } else {
-                const Size size = row->measure({frame.width(), height}, pass);
-                row->place(Rect(frame.minX(), y, frame.width(), size.height), pass);
+                const Size size = row->measure({frame().width(), height}, pass);
+                row->place(Rect(frame().minX(), y, frame().width(), size.height), pass);
             }
             y += height + data().verticalSpacing;
         }
@@ -114,9 +114,9 @@ void GridRowElement::placeChildren(detail::LayoutPass& pass) {
             offset + (width - size.width) * (alignment.horizontal == HorizontalAlignment::leading    ? 0
                                              : alignment.horizontal == HorizontalAlignment::trailing ? 1
                                                                                                      : 0.5);
-        const double x = isRightToLeft ? frame.maxX() - logicalX - size.width : frame.minX() + logicalX;
-        const double y =
-            frame.minY() + (frame.height() - size.height) * (alignment.vertical == VerticalAlignment::top      ? 0
+        const double x = isRightToLeft ? frame().maxX() - logicalX - size.width : frame().minX() + logicalX;
+        const double y = frame().minY() +
+                         (frame().height() - size.height) * (alignment.vertical == VerticalAlignment::top      ? 0
                                                              : alignment.vertical == VerticalAlignment::bottom ? 1
                                                                                                                : 0.5);
         cells[i]->place(Rect(x, y, size.width, size.height), pass);

@@ -17,7 +17,7 @@ struct ButtonData {
 
 class ButtonElement final : public DataElement<ButtonElement, ButtonData> {
 public:
-    ButtonElement() { focusables = 1; }
+    ButtonElement() { countAsFocusable(); }
     void update(Evaluation& evaluation) override;
     void noteFocusables(RenderContext& context) override;
     bool isTransparent() const override { return true; }

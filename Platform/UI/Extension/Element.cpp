@@ -17,7 +17,7 @@
 namespace ui::detail {
 
 Element::~Element() {
-    for (auto& slot : stateSlots) slot.box->setOwner(nullptr);
+    for (auto& slot : stateSlots_) slot.box->setOwner(nullptr);
     if (window) {
         if (isInMotion()) --window->elementsInMotion;
         window->forget(*this);
@@ -35,19 +35,30 @@ void Element::noteMotion(bool wasInMotion) {
     noteDrawingChanged();
 }
 
+void Element::setTransition(std::unique_ptr<TransitionState> state) {
+    const bool wasInMotion = isInMotion();
+    transition_ = std::move(state);
+    noteMotion(wasInMotion);
+}
+
 void Element::markDirty() {
-    isDirty = true;
-    for (Element* ancestor = parent; ancestor && !ancestor->hasDirtyDescendant; ancestor = ancestor->parent)
-        ancestor->hasDirtyDescendant = true;
+    isDirty_ = true;
+    for (Element* ancestor = parent; ancestor && !ancestor->hasDirtyDescendant_; ancestor = ancestor->parent)
+        ancestor->hasDirtyDescendant_ = true;
     if (window) window->setNeedsEvaluation(false);
+}
+
+void Element::addStateSlot(std::string name, std::shared_ptr<StateBox> box) {
+    box->setOwner(this);
+    stateSlots_.push_back({std::move(name), std::move(box)});
 }
 
 void Element::refreshDirtyDescendants(Evaluation& evaluation) {
     for (auto& child : children) {
         if (!child) continue;
-        if (child->isDirty) {
-            child->isDirty = false;
-            child->hasDirtyDescendant = false;
+        if (child->isDirty_) {
+            child->isDirty_ = false;
+            child->hasDirtyDescendant_ = false;
             // What changes below a view whose state changed (a timeline's frame, a control's
             // state) first lays out the nearest laid-out view around it, in place: its
             // ancestors lay out again only when its size changes.
@@ -60,8 +71,8 @@ void Element::refreshDirtyDescendants(Evaluation& evaluation) {
                 child->update(evaluation);
             }
             if (childWindow) childWindow->layoutBoundary = outerBoundary;
-        } else if (child->hasDirtyDescendant) {
-            child->hasDirtyDescendant = false;
+        } else if (child->hasDirtyDescendant_) {
+            child->hasDirtyDescendant_ = false;
             child->refreshDirtyDescendants(evaluation);
         }
     }
@@ -84,7 +95,7 @@ void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation) {
         }
     element->willRemove(evaluation);
     for (Element* ancestor = element->parent; ancestor; ancestor = ancestor->parent)
-        ancestor->focusables -= element->focusables;
+        ancestor->focusables_ -= element->focusables_;
     if (element->parent) element->parent->setNeedsLayout();
     evaluation.statistics().elementsRemoved++;
     evaluation.window.structureGeneration++;
@@ -107,19 +118,19 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
         const bool isSameInput = existing->node.get() == node.get() ||
                                  (&existing->type() == &node->type() && existing->node->isEquivalent(*node));
         const bool isSameEnvironment = existing->environment.isIdentical(environment);
-        if (isSameInput && isSameEnvironment && !existing->isDirty && !evaluation.isFullUpdate) {
+        if (isSameInput && isSameEnvironment && !existing->isDirty_ && !evaluation.isFullUpdate) {
             // Nothing this element reads changed: keep it, but update dirty descendants.
-            if (existing->hasDirtyDescendant) {
-                existing->hasDirtyDescendant = false;
+            if (existing->hasDirtyDescendant_) {
+                existing->hasDirtyDescendant_ = false;
                 existing->refreshDirtyDescendants(evaluation);
             }
             return existing;
         }
         existing->node = node;
         existing->environment = environment;
-        existing->isDirty = false;
-        existing->hasDirtyDescendant = false;
-        existing->isNew = false;
+        existing->isDirty_ = false;
+        existing->hasDirtyDescendant_ = false;
+        existing->isNew_ = false;
         existing->setNeedsLayout();
         const ObservationScope reads(existing.get());
         existing->update(evaluation);
@@ -130,7 +141,7 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
     element->node = node;
     element->attach(parent);
     element->environment = environment;
-    element->isNew = true;
+    element->isNew_ = true;
     element->setNeedsLayout();
     evaluation.statistics().elementsCreated++;
     evaluation.window.structureGeneration++;
@@ -138,7 +149,7 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
         const ObservationScope reads(element.get());
         element->update(evaluation);
     }
-    element->isNew = false;
+    element->isNew_ = false;
     beginInsertion(*element, evaluation);
     return element;
 }
@@ -200,9 +211,9 @@ void Element::setNeedsLayout() {
     // which would otherwise walk to the root).
     const std::uint64_t nextPass = window ? window->layoutPassCount + 1 : 0;
     for (Element* e = this; e; e = e->parent) {
-        if (nextPass != 0 && e->markedBeforePass_ == nextPass && e->needsLayout && e->needsPlacement) return;
-        e->needsLayout = true;
-        e->needsPlacement = true;
+        if (nextPass != 0 && e->markedBeforePass_ == nextPass && e->needsLayout_ && e->needsPlacement_) return;
+        e->needsLayout_ = true;
+        e->needsPlacement_ = true;
         e->markedBeforePass_ = nextPass;
         if (window && e == window->layoutBoundary) {
             window->layoutsInPlace.push_back(e);
@@ -215,14 +226,14 @@ bool Element::relayoutInPlace(LayoutPass& pass) {
     // Already laid out in this pass, inside another view laid out in place.
     if (cachePass_ == pass.id) return true;
     const StackRole role = stackRole();
-    if (!parent || placedPass == 0 || isTransparent() || isBaselineAsked_ || pass.window.hasAlignmentGuides ||
+    if (!parent || placedPass_ == 0 || isTransparent() || isBaselineAsked_ || pass.window.hasAlignmentGuides ||
         role.isSpacer || role.isDivider)
         return false;
     std::vector<CacheEntry> answered(cache_.begin(), cache_.begin() + cacheCount_);
     answered.insert(answered.end(), cacheSpill_.begin(), cacheSpill_.end());
     if (answered.empty()) return false;
     settleAncestors();
-    const Rect placed = frame;
+    const Rect placed = frame_;
     for (const CacheEntry& entry : answered) {
         auto axis = [](double length) { return length == length ? std::optional(length) : std::nullopt; };
         if (measure(ProposedSize{axis(entry.width), axis(entry.height)}, pass) != entry.size) return false;
@@ -233,7 +244,7 @@ bool Element::relayoutInPlace(LayoutPass& pass) {
 
 void Element::setNeedsPlacement() {
     noteDrawingChanged();
-    for (Element* e = this; e; e = e->parent) e->needsPlacement = true;
+    for (Element* e = this; e; e = e->parent) e->needsPlacement_ = true;
 }
 
 void Element::enterPass(LayoutPass& pass) {
@@ -242,8 +253,8 @@ void Element::enterPass(LayoutPass& pass) {
     // A window resized step by step proposes a new size each time: the answers of a clean
     // element pile up, so past a few the oldest go.
     constexpr std::size_t keptAnswers = 16;
-    isReusingLayout_ = !needsLayout && placedPass != 0 && cacheSpill_.size() < keptAnswers;
-    needsLayout = false;
+    isReusingLayout_ = !needsLayout_ && placedPass_ != 0 && cacheSpill_.size() < keptAnswers;
+    needsLayout_ = false;
     if (!isReusingLayout_) {
         cacheCount_ = 0;
         cacheSpill_.clear();
@@ -267,7 +278,13 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
     // measuring its subtree again under new proposals.
     const std::optional<Size> answered = answeredSize(width, height);
     if (!answered) pass.evaluation.statistics().sizesComputed++;
-    const Size size = answered ? *answered : computeSize(proposal, pass);
+    Size size;
+    if (answered) {
+        size = *answered;
+    } else {
+        const LayoutReadScope reads(this);
+        size = computeSize(proposal, pass);
+    }
     if (cacheCount_ < inlineCacheEntries)
         cache_[cacheCount_++] = {width, height, size};
     else
@@ -286,13 +303,14 @@ std::optional<Size> Element::answeredSize(double width, double height) const {
 
 void Element::place(const Rect& newFrame, LayoutPass& pass) {
     enterPass(pass);
-    const Rect previous = frame;
-    const bool isMoved = placedPass != 0 && newFrame != previous;
+    const LayoutReadScope reads(this);
+    const Rect previous = frame_;
+    const bool isMoved = placedPass_ != 0 && newFrame != previous;
     if (isMoved) animateFrameChange(*this, previous, newFrame, pass.evaluation);
-    placedPass = pass.id;
-    const bool isPlacedAgain = !isReusingLayout_ || needsPlacement || newFrame.size != previous.size;
+    placedPass_ = pass.id;
+    const bool isPlacedAgain = !isReusingLayout_ || needsPlacement_ || newFrame.size != previous.size;
     if (isMoved || isPlacedAgain) noteDrawingChanged();
-    if (isReusingLayout_ && !needsPlacement && newFrame.size == previous.size) {
+    if (isReusingLayout_ && !needsPlacement_ && newFrame.size == previous.size) {
         if (!isMoved) return;
         // A subtree that animates its frames moves through every element's own placement.
         if (!mayAnimateFrame(*this, pass.evaluation)) {
@@ -300,8 +318,8 @@ void Element::place(const Rect& newFrame, LayoutPass& pass) {
             return;
         }
     }
-    frame = newFrame;
-    needsPlacement = false;
+    frame_ = newFrame;
+    needsPlacement_ = false;
     settleChildren();
     placeChildren(pass);
     hasPositionDependents_ = std::any_of(childSubviews().begin(), childSubviews().end(), [](const Element* subview) {
@@ -311,8 +329,8 @@ void Element::place(const Rect& newFrame, LayoutPass& pass) {
 
 void Element::moveBy(double dx, double dy, LayoutPass& pass) {
     noteDrawingChanged();
-    frame = frame.offsetBy(dx, dy);
-    placedPass = pass.id;
+    frame_ = frame_.offsetBy(dx, dy);
+    placedPass_ = pass.id;
     if (hasPositionDependents_) {
         settleChildren();
         for (Element* subview : childSubviews()) subview->moveBy(dx, dy, pass);
@@ -330,7 +348,7 @@ void Element::catchUp(Element& child) {
     child.takenY_ = givenY_;
     if (dx == 0 && dy == 0) return;
     child.noteDrawingChanged();
-    child.frame = child.frame.offsetBy(dx, dy);
+    child.frame_ = child.frame_.offsetBy(dx, dy);
     child.givenX_ += dx;
     child.givenY_ += dy;
     child.hasChildrenBehind_ = true;
@@ -340,7 +358,7 @@ void Element::catchUpAllChildren() {
     if (!hasChildrenBehind_) return;
     hasChildrenBehind_ = false;
     // Every child is current: the count starts again from zero, so sums do not grow for ever.
-    for (auto* list : {&children, &removing})
+    for (auto* list : {&children, &removing_})
         for (auto& child : *list)
             if (child) {
                 catchUp(*child);
@@ -354,7 +372,7 @@ void Element::attach(Element& newParent) {
     window = newParent.window;
     takenX_ = newParent.givenX_;
     takenY_ = newParent.givenY_;
-    for (Element* ancestor = parent; ancestor; ancestor = ancestor->parent) ancestor->focusables += focusables;
+    for (Element* ancestor = parent; ancestor; ancestor = ancestor->parent) ancestor->focusables_ += focusables_;
 }
 
 void Element::settleChildren() {
@@ -390,8 +408,10 @@ double Element::guide(const AlignmentKey& key, Size size, LayoutPass& pass) {
     const bool isBaseline =
         &key == &VerticalAlignment::firstTextBaseline.key() || &key == &VerticalAlignment::lastTextBaseline.key();
     if (isBaseline) isBaselineAsked_ = true;
-    if (isBaseline || pass.window.hasAlignmentGuides)
+    if (isBaseline || pass.window.hasAlignmentGuides) {
+        const LayoutReadScope reads(this);
         if (auto value = explicitGuide(key, size, pass)) return *value;
+    }
     ViewDimensions dimensions{size.width, size.height, this};
     return key.defaultValue(dimensions);
 }
@@ -402,7 +422,7 @@ void Element::noteDrawingChanged() {
     if (!window) return;
     const std::uint64_t next = window->renderCount + 1;
     // An ancestor already marked was marked with all of its own.
-    for (Element* e = this; e && e->drawingChangesIn < next; e = e->parent) e->drawingChangesIn = next;
+    for (Element* e = this; e && e->drawingChangesIn_ < next; e = e->parent) e->drawingChangesIn_ = next;
 }
 
 void Element::render(RenderContext& context) {
@@ -417,16 +437,17 @@ void Element::render(RenderContext& context) {
 }
 
 void Element::renderAnew(RenderContext& context) {
+    const LayoutReadScope reads(this);
     if (!drawnInOrder(context)) settleForDrawing(context);
-    presentedFrame = frame;
-    if (!tracks.empty()) {
-        presentedFrame =
-            Rect(presentedValue(frameX, frame.x(), context.now), presentedValue(frameY, frame.y(), context.now),
-                 presentedValue(frameWidth, frame.width(), context.now),
-                 presentedValue(frameHeight, frame.height(), context.now));
+    presentedFrame_ = frame_;
+    if (!tracks_.empty()) {
+        presentedFrame_ =
+            Rect(presentedValue(frameX, frame_.x(), context.now), presentedValue(frameY, frame_.y(), context.now),
+                 presentedValue(frameWidth, frame_.width(), context.now),
+                 presentedValue(frameHeight, frame_.height(), context.now));
         if (pruneTracks(context.now)) context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
     }
-    if (transition) {
+    if (transition_) {
         renderWithTransition(*this, context);
         return;
     }
@@ -444,12 +465,12 @@ void Element::renderChildren(RenderContext& context) {
         if (!child) continue;
         catchUp(*child);
         if (context.visibleArea && !child->mayDrawIn(*context.visibleArea)) {
-            if (child->focusables > 0) child->noteFocusables(context);
+            if (child->focusables_ > 0) child->noteFocusables(context);
             continue;
         }
         child->render(context);
     }
-    for (auto& leaving : removing)
+    for (auto& leaving : removing_)
         if (leaving) catchUp(*leaving);
     renderRemoving(*this, context);
 }
@@ -478,7 +499,7 @@ std::optional<Axis> Element::orderedAxis() const {
 }
 
 std::optional<Axis> Element::drawnInOrder(const RenderContext& context) const {
-    if (children.size() < fewChildren || !context.visibleArea || focusables > 0 || !removing.empty())
+    if (children.size() < fewChildren || !context.visibleArea || focusables_ > 0 || !removing_.empty())
         return std::nullopt;
     if (!window || window->elementsInMotion > 0) return std::nullopt;
     return orderedAxis();
@@ -540,7 +561,7 @@ bool Element::mayDrawIn(const Rect& area) const { return mayDrawIn(area, 0, 0); 
 
 bool Element::mayDrawIn(const Rect& area, double dx, double dy) const {
     if (isInMotion()) return true;
-    if (!isTransparent()) return frame.offsetBy(dx, dy).intersects(area);
+    if (!isTransparent()) return frame_.offsetBy(dx, dy).intersects(area);
     for (const auto& child : children)
         if (child && child->mayDrawIn(area, dx + givenX_ - child->takenX_, dy + givenY_ - child->takenY_)) return true;
     return false;
@@ -548,22 +569,22 @@ bool Element::mayDrawIn(const Rect& area, double dx, double dy) const {
 
 void Element::noteFocusables(RenderContext& context) {
     for (auto& child : children)
-        if (child && child->focusables > 0) child->noteFocusables(context);
+        if (child && child->focusables_ > 0) child->noteFocusables(context);
 }
 
 void Element::animate(std::uint8_t slot, double from, double to, const Animation& animation, fnd::Instant now) {
-    for (auto& track : tracks) {
+    for (auto& track : tracks_) {
         if (track.slot != slot) continue;
         track = {slot, from, to, now, animation};
         return;
     }
     const bool wasInMotion = isInMotion();
-    tracks.push_back({slot, from, to, now, animation});
+    tracks_.push_back({slot, from, to, now, animation});
     noteMotion(wasInMotion);
 }
 
 double Element::presentedValue(std::uint8_t slot, double target, fnd::Instant now) const {
-    for (const auto& track : tracks) {
+    for (const auto& track : tracks_) {
         if (track.slot != slot) continue;
         const double elapsed = std::chrono::duration<double>(now - track.start).count();
         if (track.animation.isFinished(elapsed)) return target;
@@ -576,11 +597,11 @@ double Element::presentedValue(std::uint8_t slot, double target, fnd::Instant no
 
 bool Element::pruneTracks(fnd::Instant now) {
     const bool wasInMotion = isInMotion();
-    std::erase_if(tracks, [&](const AnimationTrack& track) {
+    std::erase_if(tracks_, [&](const AnimationTrack& track) {
         return track.animation.isFinished(std::chrono::duration<double>(now - track.start).count());
     });
     noteMotion(wasInMotion);
-    return !tracks.empty();
+    return !tracks_.empty();
 }
 
 void Element::buildAccessibility(AccessibilityBuilder& builder) { buildChildrenAccessibility(builder); }
@@ -595,12 +616,12 @@ void Element::buildChildrenAccessibility(AccessibilityBuilder& builder) {
 std::string Element::dumpName() const { return node ? node->type().name() : "element"; }
 
 Rect Element::effectiveFrame() const {
-    if (!isTransparent()) return frame;
+    if (!isTransparent()) return frame_;
     return extentMovedBy(0, 0).value_or(Rect());
 }
 
 std::optional<Rect> Element::extentMovedBy(double dx, double dy) const {
-    if (!isTransparent()) return frame.offsetBy(dx, dy);
+    if (!isTransparent()) return frame_.offsetBy(dx, dy);
     std::optional<Rect> united;
     for (const auto& child : children) {
         if (!child) continue;

@@ -79,10 +79,11 @@ public:
     // Rebuilds the element from `node` and `environment` (set by the parent beforehand).
     virtual void update(Evaluation& evaluation) = 0;
     // Whether the element must be updated even if its node and environment are unchanged.
-    bool isDirty = false;
-    bool hasDirtyDescendant = false;
-    // Set when the element was created in the current evaluation.
-    bool isNew = true;
+    bool isDirty() const { return isDirty_; }
+    bool hasDirtyDescendant() const { return hasDirtyDescendant_; }
+    // Whether the element was created in the current evaluation.
+    bool isNew() const { return isNew_; }
+    // Marks the element for update and its ancestors for a walk down to it.
     void markDirty();
 
     // State slots of components and other stateful views.
@@ -90,7 +91,9 @@ public:
         std::string name;
         std::shared_ptr<StateBox> box;
     };
-    std::vector<StateSlot> stateSlots;
+    const std::vector<StateSlot>& stateSlots() const { return stateSlots_; }
+    // Keeps `box` under `name` for the element's life, owned by it.
+    void addStateSlot(std::string name, std::shared_ptr<StateBox> box);
 
     // Updates the descendants whose state changed, without re-running this element.
     virtual void refreshDirtyDescendants(Evaluation& evaluation);
@@ -102,11 +105,17 @@ public:
     // until something it depends on changes: an element that was updated (its inputs, state or
     // environment changed), gained or lost children marks itself and its ancestors, whose sizes
     // follow from it. A change of position alone (a scroll) moves the laid-out subtree.
-    bool needsLayout = true;
+    bool needsLayout() const { return needsLayout_; }
     // Something below must be placed again although this element's size holds.
-    bool needsPlacement = true;
+    bool needsPlacement() const { return needsPlacement_; }
     void setNeedsLayout();
     void setNeedsPlacement();
+    // Takes the element's layout as done in the current pass although it was not measured and
+    // placed the usual way (a view that lays its content out as it is placed).
+    void clearLayoutMarks() {
+        needsLayout_ = false;
+        needsPlacement_ = false;
+    }
     // Moves the laid-out element and its subviews by a distance, without laying them out again.
     // The subviews learn of the move only when something reaches them (see settleChildren), so
     // a scroll step costs what is drawn, not what the content holds. Elements that show
@@ -152,12 +161,15 @@ public:
     virtual double layoutPriority() const { return 0; }
     virtual StackRole stackRole() const { return {}; }
     // The axis of the stack this element is a direct subview of, while it is being laid out.
-    std::optional<Axis> stackAxis;
+    std::optional<Axis> stackAxis() const { return stackAxis_; }
+    void setStackAxis(std::optional<Axis> axis) { stackAxis_ = axis; }
 
-    Rect frame;  // absolute, physical
-    std::uint64_t placedPass = 0;
+    // Where the last layout pass put the element: absolute, physical.
+    const Rect& frame() const { return frame_; }
+    // The layout pass that last placed the element (0 before the first).
+    std::uint64_t placedPass() const { return placedPass_; }
     // The frame last drawn (differs from `frame` while a frame animation runs).
-    Rect presentedFrame;
+    const Rect& presentedFrame() const { return presentedFrame_; }
 
     // --- Animation ------------------------------------------------------------------------------
     // Slots of animated values: 0...3 the frame (x, y, width, height), then element-specific.
@@ -168,7 +180,7 @@ public:
         fnd::Instant start;
         Animation animation;
     };
-    std::vector<AnimationTrack> tracks;
+    const std::vector<AnimationTrack>& tracks() const { return tracks_; }
     // Starts moving `slot` from its presented value to `to`.
     void animate(std::uint8_t slot, double from, double to, const Animation& animation, fnd::Instant now);
     double presentedValue(std::uint8_t slot, double target, fnd::Instant now) const;
@@ -182,9 +194,19 @@ public:
         Animation animation;
         Transition transition;
     };
-    std::unique_ptr<TransitionState> transition;
+    const TransitionState* transition() const { return transition_.get(); }
+    // Starts a transition, or ends the one running when `state` is null; tells the window of
+    // the motion either way.
+    void setTransition(std::unique_ptr<TransitionState> state);
     // Removed children still drawn while their removal transition runs.
-    std::vector<std::unique_ptr<Element>> removing;
+    const std::vector<std::unique_ptr<Element>>& removing() const { return removing_; }
+    // Keeps a removed child drawn while its removal transition runs.
+    void keepLeaving(std::unique_ptr<Element> child) { removing_.push_back(std::move(child)); }
+    // Drops the leaving children `hasLeft` says are gone.
+    template <class Predicate>
+    void dropLeft(Predicate hasLeft) {
+        std::erase_if(removing_, [&](const std::unique_ptr<Element>& leaving) { return hasLeft(*leaving); });
+    }
 
     // --- Rendering, hits, accessibility ---------------------------------------------------------
     // Draws the element (with its presented frame and transition) and its children. Children
@@ -200,21 +222,13 @@ public:
     // The focusable elements (buttons, focusable views) in the subtree, this one included,
     // counted as elements join and leave the tree: a subtree without any needs no walk for the
     // focus order when it is left out of drawing.
-    std::uint32_t focusables = 0;
+    std::uint32_t focusables() const { return focusables_; }
     // Whether the element moves or changes by itself for a while (frame or value tracks, an
     // insertion or removal transition). Who changes `tracks` or `transition` tells the window
     // through noteMotion with what isInMotion() answered before.
-    bool isInMotion() const { return !tracks.empty() || transition != nullptr; }
+    bool isInMotion() const { return !tracks_.empty() || transition_ != nullptr; }
     void noteMotion(bool wasInMotion);
     virtual void draw(RenderContext& context);
-    // A render copies what an element drew in the render before when nothing it draws from
-    // changed: it was not updated, placed, moved nor marked for layout, and asked for no later
-    // frame (an animation). `drawingChangesIn` is the number of the render from which the
-    // element, or something below it, draws anew; `recordedIn` and `recordIndex` say where the
-    // last render kept its drawing (see RenderContext::copyPrevious).
-    std::uint64_t drawingChangesIn = 0;
-    std::uint64_t recordedIn = 0;
-    std::uint32_t recordIndex = 0;
     // Marks the element and its ancestors to draw anew in the next render.
     void noteDrawingChanged();
     virtual void buildAccessibility(AccessibilityBuilder& builder);
@@ -228,7 +242,51 @@ public:
     // The nearest ancestor that takes part in layout.
     Element* layoutParent() const;
 
+protected:
+    // For the constructors of focusable elements (buttons, focusable views), before they join
+    // a tree.
+    void countAsFocusable() { focusables_ = 1; }
+
 private:
+    // The machinery that owns the bookkeeping below: evaluation marks and reconciles, layout
+    // passes measure and place, rendering records where each element's drawing lies, and the
+    // window forgets what leaves it. Everything else goes through the operations above.
+    friend class WindowState;
+    friend class RenderContext;
+    friend std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const View& view, Element& parent,
+                                                   const EnvironmentValues& environment, Evaluation& evaluation);
+    friend void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation);
+
+    // --- Evaluation
+    bool isDirty_ = false;
+    bool hasDirtyDescendant_ = false;
+    bool isNew_ = true;
+    std::vector<StateSlot> stateSlots_;
+
+    // --- Layout
+    bool needsLayout_ = true;
+    bool needsPlacement_ = true;
+    std::optional<Axis> stackAxis_;
+    std::uint64_t placedPass_ = 0;
+    Rect frame_;
+    Rect presentedFrame_;
+
+    // --- Animation
+    std::vector<AnimationTrack> tracks_;
+    std::unique_ptr<TransitionState> transition_;
+    std::vector<std::unique_ptr<Element>> removing_;
+
+    // --- Drawing
+    std::uint32_t focusables_ = 0;
+    // A render copies what an element drew in the render before when nothing it draws from
+    // changed: it was not updated, placed, moved nor marked for layout, and asked for no later
+    // frame (an animation). `drawingChangesIn_` is the number of the render from which the
+    // element, or something below it, draws anew; `recordedIn_` and `recordIndex_` say where the
+    // last render kept its drawing (see RenderContext::copyPrevious).
+    std::uint64_t drawingChangesIn_ = 0;
+    std::uint64_t recordedIn_ = 0;
+    std::uint32_t recordIndex_ = 0;
+
     std::vector<Element*> subviews_;
     std::uint64_t subviewsStamp_ = 0;
     // Every size answered in the current pass, by proposal, so a container that probes its

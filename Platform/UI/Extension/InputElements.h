@@ -105,7 +105,7 @@ struct FocusableData {
 
 class FocusableElement final : public MarkerElement<FocusableElement, FocusableData> {
 public:
-    FocusableElement() { focusables = 1; }
+    FocusableElement() { countAsFocusable(); }
     void update(Evaluation& evaluation) override;
     void draw(RenderContext& context) override;
     void noteFocusables(RenderContext& context) override;

@@ -50,10 +50,10 @@ void appendRange(std::vector<T>& to, const std::vector<T>& from, std::uint32_t b
 }  // namespace
 
 bool RenderContext::copyPrevious(Element& element) {
-    if (!previous_.records || element.recordedIn + 1 != number || element.drawingChangesIn >= number) return false;
+    if (!previous_.records || element.recordedIn_ + 1 != number || element.drawingChangesIn_ >= number) return false;
     const std::vector<RenderRecord>& old = *previous_.records;
-    if (element.recordIndex >= old.size()) return false;
-    const RenderRecord& was = old[element.recordIndex];
+    if (element.recordIndex_ >= old.size()) return false;
+    const RenderRecord& was = old[element.recordIndex_];
     if (was.element != &element || !(was.entry == entry())) return false;
     RenderRecord record = was;
     record.operations = std::uint32_t(list.operations.size());
@@ -67,16 +67,16 @@ bool RenderContext::copyPrevious(Element& element) {
     record.focusablesEnd = std::uint32_t(focusOrder.size());
     // Only the copied element keeps a record: copying its subtree's too would cost a walk over
     // it every frame. Should something below change later, the subtree draws anew once.
-    element.recordIndex = std::uint32_t(records.size());
-    element.recordedIn = number;
+    element.recordIndex_ = std::uint32_t(records.size());
+    element.recordedIn_ = number;
     records.push_back(record);
     return true;
 }
 
 std::size_t RenderContext::beginRecord(Element& element) {
     if (number == 0) return noRecord;
-    element.recordedIn = number;
-    element.recordIndex = std::uint32_t(records.size());
+    element.recordedIn_ = number;
+    element.recordIndex_ = std::uint32_t(records.size());
     records.push_back({&element, std::uint32_t(list.operations.size()), 0, std::uint32_t(hitLeaves.size()), 0,
                        std::uint32_t(focusOrder.size()), 0, entry()});
     return records.size() - 1;

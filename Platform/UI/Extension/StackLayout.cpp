@@ -74,7 +74,7 @@ void distribute(const std::vector<Element*>& subviews, std::optional<double> ava
     double remaining = *available - parameters.spacing * double(count > 0 ? count - 1 : 0);
     for (std::size_t i = 0; i < count; ++i) {
         Element* subview = subviews[i];
-        subview->stackAxis = axis;
+        subview->setStackAxis(axis);
         const double minimum = along(subview->measure(makeProposal(axis, 0.0, crossProposal), pass), axis);
         const double maximum = along(subview->measure(makeProposal(axis, ui::infinity, crossProposal), pass), axis);
         offers[i] = {offers[i].proposal,
@@ -111,7 +111,7 @@ bool isRightToLeft(const Element& element) {
 }
 
 void placeChild(Element& container, Element& child, const Rect& logical, LayoutPass& pass) {
-    const Rect& box = container.frame;
+    const Rect& box = container.frame();
     const double x = isRightToLeft(container) ? box.width() - logical.maxX() : logical.x();
     child.place(Rect(box.x() + x, box.y() + logical.y(), logical.width(), logical.height()), pass);
 }
@@ -142,7 +142,7 @@ StackArrangement arrangeStack(const std::vector<Element*>& subviews, const Propo
     double total = parameters.spacing * double(subviews.size() - 1);
     double below = 0;
     for (std::size_t i = 0; i < subviews.size(); ++i) {
-        subviews[i]->stackAxis = axis;
+        subviews[i]->setStackAxis(axis);
         const Size size = subviews[i]->measure(makeProposal(axis, offered(offers[i]), crossProposal), pass);
         arrangement.sizes[i] = size;
         total += along(size, axis);
@@ -207,7 +207,7 @@ std::optional<double> stackGuide(const std::vector<Element*>& subviews, const St
 Size layeredSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, LayoutPass& pass) {
     Size result{0, 0};
     for (Element* subview : subviews) {
-        subview->stackAxis.reset();
+        subview->setStackAxis(std::nullopt);
         const Size size = subview->measure(proposal, pass);
         result.width = std::max(result.width, size.width);
         result.height = std::max(result.height, size.height);
@@ -216,7 +216,7 @@ Size layeredSize(const std::vector<Element*>& subviews, const ProposedSize& prop
 }
 
 void placeLayered(Element& container, const std::vector<Element*>& subviews, Alignment alignment, LayoutPass& pass) {
-    const Size frameSize = container.frame.size;
+    const Size frameSize = container.frame().size;
     const ProposedSize proposal = ProposedSize::fixed(frameSize);
     // Children line up on the alignment guides; the guide line sits where the largest
     // child's guide does, which for the built-in guides is the frame's guide.
@@ -241,7 +241,7 @@ Size measureSubviews(const std::vector<Element*>& subviews, const ProposedSize& 
 }
 
 void placeSubviews(Element& container, const std::vector<Element*>& subviews, LayoutPass& pass) {
-    placeSubviewsIn(container, subviews, Rect({0, 0}, container.frame.size), Alignment::center, pass);
+    placeSubviewsIn(container, subviews, Rect({0, 0}, container.frame().size), Alignment::center, pass);
 }
 
 void placeSubviewsIn(Element& container, const std::vector<Element*>& subviews, const Rect& area, Alignment alignment,

@@ -191,7 +191,7 @@ Size TextElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
 }
 
 void TextElement::placeChildren(LayoutPass& pass) {
-    placed_ = layoutFor(ProposedSize::fixed(frame.size), pass.textEngine);
+    placed_ = layoutFor(ProposedSize::fixed(frame().size), pass.textEngine);
 }
 
 std::optional<double> TextElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
@@ -209,16 +209,16 @@ void TextElement::draw(RenderContext& context) {
         for (const TextLine& line : placed_->lines) {
             Path bar;
             const double inset = line.frame.height() * 0.2;
-            bar.addRoundedRect(line.frame.offsetBy(presentedFrame.x(), presentedFrame.y()).insetBy(0, inset), 3);
+            bar.addRoundedRect(line.frame.offsetBy(presentedFrame().x(), presentedFrame().y()).insetBy(0, inset), 3);
             ResolvedColor color = request_.runs.empty() ? ResolvedColor{} : request_.runs.front().color;
             color.opacity *= 0.16f;
             context.draw(display::FillPath{bar, Paint::solid(color), {}});
         }
-        context.addHitLeaf(*this, Path(presentedFrame));
+        context.addHitLeaf(*this, Path(presentedFrame()));
         return;
     }
-    context.draw(display::DrawText{placed_, presentedFrame.origin});
-    context.addHitLeaf(*this, Path(presentedFrame));
+    context.draw(display::DrawText{placed_, presentedFrame().origin});
+    context.addHitLeaf(*this, Path(presentedFrame()));
 }
 
 std::string TextElement::plainText() const {

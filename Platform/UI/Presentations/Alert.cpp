@@ -119,10 +119,10 @@ public:
     }
 
     void placeChildren(detail::LayoutPass& pass) override {
-        double y = frame.minY();
+        double y = frame().minY();
         for (detail::Element* row : ordered()) {
-            const Size size = row->measure({frame.width(), std::nullopt}, pass);
-            row->place(Rect(frame.minX(), y, frame.width(), size.height), pass);
+            const Size size = row->measure({frame().width(), std::nullopt}, pass);
+            row->place(Rect(frame().minX(), y, frame().width(), size.height), pass);
             y += size.height + buttonSpacing;
         }
     }

@@ -124,7 +124,7 @@ ResolvedColor TestElement::foregroundColor() const {
     if (auto* image = firstOfType<detail::ImageElement>(*m.element))
         return ShapeStyle().resolve(image->environment, {}).color;
     if (auto* shape = firstOfType<detail::ShapeElement>(*m.element))
-        return shape->data().style.value_or(ShapeStyle()).resolve(shape->environment, shape->frame).color;
+        return shape->data().style.value_or(ShapeStyle()).resolve(shape->environment, shape->frame()).color;
     throw TestHostError("TestHost: nothing coloured in " + query_.description());
 }
 

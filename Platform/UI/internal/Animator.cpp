@@ -92,11 +92,11 @@ std::unique_ptr<Element::TransitionState> makeTransition(Element& element, const
 }  // namespace
 
 void beginInsertion(Element& element, const Evaluation& evaluation) {
-    if (!element.parent || element.parent->isNew) return;  // only the outermost inserted view transitions
-    const bool wasInMotion = element.isInMotion();
-    element.transition = makeTransition(element, evaluation, false);
-    element.noteMotion(wasInMotion);
-    if (element.transition) evaluation.window.setNeedsRender();
+    if (!element.parent || element.parent->isNew()) return;  // only the outermost inserted view transitions
+    auto state = makeTransition(element, evaluation, false);
+    if (!state) return;
+    element.setTransition(std::move(state));
+    evaluation.window.setNeedsRender();
 }
 
 void keepWhileLeaving(std::unique_ptr<Element> element, const Evaluation& evaluation) {
@@ -104,10 +104,8 @@ void keepWhileLeaving(std::unique_ptr<Element> element, const Evaluation& evalua
     if (!parent) return;
     auto state = makeTransition(*element, evaluation, true);
     if (!state) return;
-    const bool wasInMotion = element->isInMotion();
-    element->transition = std::move(state);
-    element->noteMotion(wasInMotion);
-    parent->removing.push_back(std::move(element));
+    element->setTransition(std::move(state));
+    parent->keepLeaving(std::move(element));
     evaluation.window.setNeedsRender();
 }
 
@@ -125,11 +123,10 @@ double shownFraction(const Element::TransitionState& state, fnd::Instant now, bo
 
 void renderWithTransition(Element& element, RenderContext& context) {
     bool isFinished = false;
-    const auto& state = *element.transition;
+    const auto& state = *element.transition();
     const double shown = shownFraction(state, context.now, isFinished);
     if (isFinished && !state.isRemoval) {
-        element.transition.reset();
-        element.noteMotion(true);
+        element.setTransition(nullptr);
         element.draw(context);
         return;
     }
@@ -184,13 +181,13 @@ void renderWithTransition(Element& element, RenderContext& context) {
 }
 
 void renderRemoving(Element& element, RenderContext& context) {
-    if (element.removing.empty()) return;
-    std::erase_if(element.removing, [&](const std::unique_ptr<Element>& leaving) {
+    if (element.removing().empty()) return;
+    element.dropLeft([&](const Element& leaving) {
         bool isFinished = false;
-        shownFraction(*leaving->transition, context.now, isFinished);
+        shownFraction(*leaving.transition(), context.now, isFinished);
         return isFinished;
     });
-    for (auto& leaving : element.removing) leaving->render(context);
+    for (const auto& leaving : element.removing()) leaving->render(context);
 }
 
 }  // namespace ui::detail

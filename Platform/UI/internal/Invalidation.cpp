@@ -39,26 +39,10 @@ void invalidateAllWindows() {
 
 namespace {
 
-struct PropertyKey {
-    const fnd::Observable* object;
-    int property;
-    bool operator==(const PropertyKey&) const = default;
-};
-
-struct PropertyKeyHash {
-    std::size_t operator()(const PropertyKey& key) const {
-        return std::hash<const void*>()(key.object) * 31 + std::hash<int>()(key.property);
-    }
-};
-
 struct Observation {
-    // Who read each property in their last update, and what each reader read.
-    std::unordered_map<PropertyKey, std::unordered_set<Element*>, PropertyKeyHash> readers;
-    std::unordered_map<const Element*, std::vector<PropertyKey>> reads;
-    // Properties read where no element was updating.
-    std::unordered_set<PropertyKey, PropertyKeyHash> readAnywhere;
-    // The readers of the scopes open now, innermost last.
-    std::vector<Element*> scopes;
+    // Who read each property in their last update, layout or drawing, and what each reader read.
+    std::unordered_map<fnd::ObservedID, std::unordered_set<Element*>> readers;
+    std::unordered_map<const Element*, std::vector<fnd::ObservedID>> reads;
 };
 
 Observation& observation() {
@@ -69,8 +53,8 @@ Observation& observation() {
 void forget(Observation& state, const Element& element) {
     const auto found = state.reads.find(&element);
     if (found == state.reads.end()) return;
-    for (const PropertyKey& key : found->second) {
-        const auto readers = state.readers.find(key);
+    for (const fnd::ObservedID property : found->second) {
+        const auto readers = state.readers.find(property);
         if (readers == state.readers.end()) continue;
         readers->second.erase(const_cast<Element*>(&element));
         if (readers->second.empty()) state.readers.erase(readers);
@@ -78,28 +62,18 @@ void forget(Observation& state, const Element& element) {
     state.reads.erase(found);
 }
 
-void propertyRead(const fnd::Observable& object, int property) {
+void propertyRead(fnd::ObservedID property) {
+    Element* reader = ObservationScope::reader;
+    if (!reader) return;  // an action, not a view: it needs no frame
     Observation& state = observation();
-    if (state.scopes.empty()) return;  // an action, not a view: it needs no frame
-    const PropertyKey key{&object, property};
-    Element* reader = state.scopes.back();
-    if (!reader) {
-        state.readAnywhere.insert(key);
-        return;
-    }
-    std::vector<PropertyKey>& read = state.reads[reader];
-    if (std::find(read.begin(), read.end(), key) != read.end()) return;
-    read.push_back(key);
-    state.readers[key].insert(reader);
+    std::vector<fnd::ObservedID>& read = state.reads[reader];
+    if (std::find(read.begin(), read.end(), property) != read.end()) return;
+    read.push_back(property);
+    state.readers[property].insert(reader);
 }
 
-void propertyChanged(const fnd::Observable& object, int property) {
+void propertyChanged(fnd::ObservedID property) {
     Observation& state = observation();
-    const PropertyKey key{&object, property};
-    if (state.readAnywhere.contains(key)) {
-        invalidateAllWindows();
-        return;
-    }
     // Menus and the accessibility tree may read the property outside any view: every window
     // draws a frame, and the views that read it evaluate again.
     for (WindowState* window : liveWindows()) {
@@ -107,8 +81,10 @@ void propertyChanged(const fnd::Observable& object, int property) {
         ++window->commandInputsGeneration;
         window->setNeedsEvaluation(false);
     }
-    const auto found = state.readers.find(key);
+    const auto found = state.readers.find(property);
     if (found == state.readers.end()) return;
+    // A view evaluated again is laid out and drawn again: what read the property while laying
+    // out or drawing reads it anew.
     for (Element* reader : std::vector<Element*>(found->second.begin(), found->second.end())) reader->markDirty();
 }
 
@@ -116,13 +92,12 @@ void propertyChanged(const fnd::Observable& object, int property) {
 
 void installPropertyObservation() { fnd::Observable::setPropertyHandlers(&propertyRead, &propertyChanged); }
 
-ObservationScope::ObservationScope(Element* reader) {
-    Observation& state = observation();
-    if (reader) forget(state, *reader);
-    state.scopes.push_back(reader);
+ObservationScope::ObservationScope(Element* element) : outer_(reader) {
+    forget(observation(), *element);
+    reader = element;
 }
 
-ObservationScope::~ObservationScope() { observation().scopes.pop_back(); }
+ObservationScope::~ObservationScope() { reader = outer_; }
 
 void forgetReads(const Element& element) { forget(observation(), element); }
 

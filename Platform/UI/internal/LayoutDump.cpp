@@ -18,7 +18,7 @@ std::string number(double value) {
 void dump(const Element& element, int depth, std::string& out) {
     int childDepth = depth;
     if (!element.isTransparent()) {
-        const Rect& f = element.frame;
+        const Rect& f = element.frame();
         out += std::string(std::size_t(depth) * 2, ' ') + element.dumpName() + " (" + number(f.x()) + ", " +
                number(f.y()) + ", " + number(f.width()) + ", " + number(f.height()) + ")\n";
         childDepth = depth + 1;

@@ -38,8 +38,8 @@ void ShapeElement::draw(RenderContext& context) {
     const ShapeViewData& shapeData = data();
     const auto direction = environment.platform().layoutDirection;
     const ShapeStyle style = shapeData.style.value_or(ShapeStyle());
-    Paint paint = style.resolve(environment, presentedFrame);
-    if (!tracks.empty() && lastColor_) {
+    Paint paint = style.resolve(environment, presentedFrame());
+    if (!tracks().empty() && lastColor_) {
         // A colour change under an animation passes through the colours between.
         auto value = [&](int i) {
             return float(presentedValue(std::uint8_t(firstColorSlot + i), component(*lastColor_, i), context.now));
@@ -48,7 +48,7 @@ void ShapeElement::draw(RenderContext& context) {
     }
     switch (shapeData.mode) {
         case ShapeViewData::Mode::fill: {
-            Path path = shapeData.shape.path(presentedFrame, direction);
+            Path path = shapeData.shape.path(presentedFrame(), direction);
             if (!paint.isClear()) context.draw(display::FillPath{path, paint, shapeData.fillStyle});
             context.addHitLeaf(*this, std::move(path));
             break;
@@ -57,7 +57,7 @@ void ShapeElement::draw(RenderContext& context) {
         case ShapeViewData::Mode::strokeBorder: {
             const double inset =
                 shapeData.mode == ShapeViewData::Mode::strokeBorder ? shapeData.strokeStyle.lineWidth / 2 : 0;
-            const Rect bounds = presentedFrame.insetBy(inset, inset);
+            const Rect bounds = presentedFrame().insetBy(inset, inset);
             Path path = shapeData.shape.path(bounds, direction);
             if (!paint.isClear()) context.draw(display::StrokePath{path, paint, shapeData.strokeStyle});
             // A stroke takes input along its outline only: an outline over other views lets

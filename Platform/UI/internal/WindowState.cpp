@@ -66,8 +66,8 @@ WindowState::~WindowState() {
 void WindowState::forget(Element& element) {
     if (focused == &element) focused = nullptr;
     for (std::vector<RenderRecord>* records : {&renderRecords, renderingRecords_})
-        if (records && element.recordIndex < records->size() && (*records)[element.recordIndex].element == &element)
-            (*records)[element.recordIndex].element = nullptr;
+        if (records && element.recordIndex_ < records->size() && (*records)[element.recordIndex_].element == &element)
+            (*records)[element.recordIndex_].element = nullptr;
     elementNodes_.erase(&element);
     std::erase(layoutsInPlace, &element);
     forgetReads(element);
@@ -187,19 +187,19 @@ void WindowState::evaluate(Evaluation& evaluation) {
         root->environment = rootEnvironment;
         const ObservationScope reads(root.get());
         root->update(evaluation);
-        root->isNew = false;
+        root->isNew_ = false;
         return;
     }
     const bool isEnvironmentChanged = !root->environment.isIdentical(rootEnvironment);
     root->environment = rootEnvironment;
     if (evaluation.isFullUpdate || isEnvironmentChanged) ++commandInputsGeneration;
-    if (evaluation.isFullUpdate || isEnvironmentChanged || root->isDirty) {
-        root->isDirty = false;
-        root->hasDirtyDescendant = false;
+    if (evaluation.isFullUpdate || isEnvironmentChanged || root->isDirty_) {
+        root->isDirty_ = false;
+        root->hasDirtyDescendant_ = false;
         const ObservationScope reads(root.get());
         root->update(evaluation);
-    } else if (root->hasDirtyDescendant) {
-        root->hasDirtyDescendant = false;
+    } else if (root->hasDirtyDescendant_) {
+        root->hasDirtyDescendant_ = false;
         root->refreshDirtyDescendants(evaluation);
     }
 }
@@ -221,7 +221,6 @@ void WindowState::layoutInPlace(Evaluation& evaluation) {
 }
 
 void WindowState::layout(Evaluation& evaluation) {
-    const ObservationScope reads(nullptr);
     layoutInPlace(evaluation);
     LayoutPass pass(*this, evaluation, *textEngine, ++layoutPassCount);
     statistics.layoutPasses++;
@@ -285,7 +284,6 @@ void WindowState::update() {
 }
 
 void WindowState::render() {
-    const ObservationScope reads(nullptr);
     DisplayList list;
     list.operations.reserve(displayList.operations.size());
     const RenderOutput previous =

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/Observed.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
@@ -83,25 +90,17 @@ TEST(ObservationTests, AChangedModelReEvaluatesTheWindow) {
     EXPECT_EQ(counter->notificationCount(), 1u);
 }
 
-// A model that says which property each change touches.
+// A model with two properties, each in its own cell.
 class Document : public fnd::Observable {
 public:
-    const std::string& title() const {
-        noteRead(titleProperty);
-        return title_;
-    }
-    void setTitle(std::string title) { setProperty(titleProperty, title_, std::move(title)); }
-    int count() const {
-        noteRead(countProperty);
-        return count_;
-    }
-    void setCount(int count) { setProperty(countProperty, count_, count); }
+    const std::string& title() const { return title_.get(); }
+    void setTitle(std::string title) { title_.set(std::move(title)); }
+    int count() const { return count_.get(); }
+    void setCount(int count) { count_.set(count); }
 
 private:
-    static constexpr int titleProperty = 0;
-    static constexpr int countProperty = 1;
-    std::string title_ = "Draft";
-    int count_ = 0;
+    fnd::Observed<std::string> title_{*this, "Draft"};
+    fnd::Observed<int> count_{*this, 0};
 };
 
 struct Evaluations {
@@ -161,6 +160,123 @@ TEST(ObservationTests, AChangeEvaluatesAgainOnlyTheViewsThatReadWhatChanged) {
     host.setRootView(CountView{.document = document, .evaluations = evaluations});
     document->setTitle("Gone");
     EXPECT_EQ(evaluations->title, first.title + 1);
+}
+
+// Who read the title, what they read, and how often a bystander reading the count ran. Views
+// hold the document weakly, so it may go away under them.
+struct Probe {
+    std::shared_ptr<Document> document = std::make_shared<Document>();
+    std::shared_ptr<std::vector<std::string>> titlesRead = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<int> bystanderRuns = std::make_shared<int>(0);
+
+    // The title, noted as read (nothing once the document is gone).
+    std::function<std::string()> readTitle() const {
+        return [document = std::weak_ptr<Document>(document), read = titlesRead] {
+            const auto alive = document.lock();
+            if (!alive) return std::string("gone");
+            read->push_back(alive->title());
+            return read->back();
+        };
+    }
+};
+
+struct TitleReader : ui::Component<TitleReader> {
+    std::function<std::string()> readTitle;
+    bool operator==(const TitleReader&) const { return true; }
+    ui::View body(ui::Context&) const { return ui::Text(readTitle()).accessibilityIdentifier("title"); }
+};
+
+// Reads the title too, and holds a reader that compares equal whatever the parent evaluates.
+struct ParentOfEqualReader : ui::Component<ParentOfEqualReader> {
+    std::weak_ptr<Document> document;
+    std::function<std::string()> readTitle;
+    ui::View body(ui::Context&) const {
+        const auto alive = document.lock();
+        return ui::VStack({ui::Text(alive ? alive->title() : ""), TitleReader{.readTitle = readTitle}});
+    }
+};
+
+struct Bystander : ui::Component<Bystander> {
+    std::weak_ptr<Document> document;
+    std::shared_ptr<int> runs;
+    ui::View body(ui::Context&) const {
+        ++*runs;
+        const auto alive = document.lock();
+        return ui::Text(std::to_string(alive ? alive->count() : 0));
+    }
+};
+
+// As wide as ten points a letter of the title, measured as the layout asks.
+struct TitleWideLayout : ui::Layout {
+    explicit TitleWideLayout(std::function<std::string()> readTitle) : readTitle(std::move(readTitle)) {}
+    std::function<std::string()> readTitle;
+    ui::Size sizeThatFits(const ui::ProposedSize&, const ui::LayoutSubviews&) const override {
+        return {10.0 * double(readTitle().size()), 20};
+    }
+    void placeSubviews(const ui::Rect&, const ui::ProposedSize&, const ui::LayoutSubviews&) const override {}
+};
+
+TEST(ObservationTests, ReadersOfAChangedPropertyRunAgainAndOthersDoNot) {
+    struct Case {
+        const char* name;
+        std::function<ui::View(const Probe&)> reader;
+        int windows = 1;
+        // After the first frame, before the title changes: the document the views read may go.
+        bool documentGoes = false;
+    };
+    const Case cases[] = {
+        {"in a body", [](const Probe& p) { return TitleReader{.readTitle = p.readTitle()}; }},
+        {"in a geometry reader",
+         [](const Probe& p) {
+             return ui::GeometryReader([read = p.readTitle()](const ui::GeometryProxy&) { return ui::Text(read()); });
+         }},
+        {"in a lazy row",
+         [](const Probe& p) {
+             return ui::ScrollView(ui::LazyVStack({ui::ForEach::indices(200, [read = p.readTitle()](int index) {
+                 return index == 3 ? ui::Text(read()) : ui::Text("row " + std::to_string(index));
+             })}));
+         }},
+        {"during layout",
+         [](const Probe& p) { return ui::CustomLayout(TitleWideLayout(p.readTitle()), {ui::Text("x")}); }},
+        {"while drawing",
+         [](const Probe& p) {
+             return ui::Canvas([read = p.readTitle()](ui::GraphicsContext& context, ui::Size) {
+                 context.fill(ui::Path(ui::Rect(0, 0, double(read().size()), 4)), ui::Color::red);
+             });
+         }},
+        {"in an ==-equal child",
+         [](const Probe& p) { return ParentOfEqualReader{.document = p.document, .readTitle = p.readTitle()}; }},
+        {"by two windows", [](const Probe& p) { return TitleReader{.readTitle = p.readTitle()}; }, 2},
+        {"by a model that goes away", [](const Probe& p) { return TitleReader{.readTitle = p.readTitle()}; }, 1, true},
+    };
+    for (const Case& c : cases) {
+        Probe probe;
+        std::vector<std::unique_ptr<ui::TestHost>> hosts;
+        for (int i = 0; i < c.windows; ++i)
+            hosts.push_back(std::make_unique<ui::TestHost>(
+                ui::VStack({c.reader(probe), Bystander{.document = probe.document, .runs = probe.bystanderRuns}})));
+        ASSERT_FALSE(probe.titlesRead->empty()) << c.name;
+        if (c.documentGoes) {
+            // A new document may take the place of the old: its changes are no one's.
+            probe.document = std::make_shared<Document>();
+        }
+        const std::size_t readsBefore = probe.titlesRead->size();
+        const int bystanderBefore = *probe.bystanderRuns;
+
+        probe.document->setTitle("Published");
+        for (auto& host : hosts) host->update();
+
+        const std::vector<std::string> readsAfter(probe.titlesRead->begin() + std::ptrdiff_t(readsBefore),
+                                                  probe.titlesRead->end());
+        if (c.documentGoes) {
+            EXPECT_TRUE(readsAfter.empty()) << c.name;
+        } else {
+            EXPECT_GE(readsAfter.size(), std::size_t(c.windows)) << c.name;
+            EXPECT_EQ(std::count(readsAfter.begin(), readsAfter.end(), "Published"), std::ptrdiff_t(readsAfter.size()))
+                << c.name;
+        }
+        EXPECT_EQ(*probe.bystanderRuns, bystanderBefore) << c.name;
+    }
 }
 
 TEST(ObservationTests, APropertyReadOnlyWhileDrawingShowsItsChanges) {

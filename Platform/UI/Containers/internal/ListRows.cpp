@@ -175,7 +175,7 @@ public:
 
     void draw(detail::RenderContext& context) override {
         Path plate;
-        plate.addRoundedRect(frame.insetBy(4, 0), 5, RoundedCornerStyle::continuous);
+        plate.addRoundedRect(frame().insetBy(4, 0), 5, RoundedCornerStyle::continuous);
         const bool isSidebar = context_ && context_->style == ListStyle::sidebar;
         // Selected, or under the pointer (a fainter tone of the same highlight) while it can be
         // chosen by a click.
@@ -198,7 +198,7 @@ public:
         if (isLifted) context.pop();
         if (moveTarget_) {
             const double y = *moveTarget_;
-            context.draw(display::FillPath{Path(Rect(frame.minX() + 4, y - 1, frame.width() - 8, 2)),
+            context.draw(display::FillPath{Path(Rect(frame().minX() + 4, y - 1, frame().width() - 8, 2)),
                                            Paint::solid(controls::controlTint(environment).resolve(environment)),
                                            {}});
         }
@@ -302,7 +302,7 @@ private:
             const double toward = environment.platform().layoutDirection == LayoutDirection::rightToLeft
                                       ? drag.translation.width
                                       : -drag.translation.width;
-            if (allowsFullSwipe_ && toward > frame.width() * 0.6 && !swipeButtons_.empty()) {
+            if (allowsFullSwipe_ && toward > frame().width() * 0.6 && !swipeButtons_.empty()) {
                 isSwipeRevealed_ = false;
                 markDirty();
                 swipeButtons_.front()->trigger();

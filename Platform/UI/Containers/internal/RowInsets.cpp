@@ -53,8 +53,8 @@ public:
     }
 
     void placeChildren(detail::LayoutPass& pass) override {
-        const Rect area(insets_.leading, insets_.top, std::max(0.0, frame.width() - insets_.horizontal()),
-                        std::max(0.0, frame.height() - insets_.vertical()));
+        const Rect area(insets_.leading, insets_.top, std::max(0.0, frame().width() - insets_.horizontal()),
+                        std::max(0.0, frame().height() - insets_.vertical()));
         detail::placeSubviewsIn(*this, childSubviews(), area, Alignment::center, pass);
     }
 

@@ -33,10 +33,10 @@ public:
     }
 
     void placeChildren(detail::LayoutPass& pass) override {
-        double y = frame.minY();
+        double y = frame().minY();
         for (detail::Element* row : childSubviews()) {
-            const Size size = row->measure({frame.width(), std::nullopt}, pass);
-            row->place(Rect(frame.minX(), y, frame.width(), size.height), pass);
+            const Size size = row->measure({frame().width(), std::nullopt}, pass);
+            row->place(Rect(frame().minX(), y, frame().width(), size.height), pass);
             y += size.height;
         }
     }
@@ -47,9 +47,10 @@ public:
         const ResolvedColor color = Color::separator.resolve(environment);
         const bool isRightToLeft = environment.platform().layoutDirection == LayoutDirection::rightToLeft;
         for (std::size_t i = 1; i < rows.size(); ++i) {
-            const double y = rows[i]->frame.minY();
+            const double y = rows[i]->frame().minY();
             const double inset = data().leadingInset;
-            const Rect line(isRightToLeft ? frame.minX() : frame.minX() + inset, y - 0.5, frame.width() - inset, 1);
+            const Rect line(isRightToLeft ? frame().minX() : frame().minX() + inset, y - 0.5, frame().width() - inset,
+                            1);
             context.draw(display::FillPath{Path(line), Paint::solid(color), {}});
         }
     }

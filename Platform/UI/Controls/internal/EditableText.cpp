@@ -60,45 +60,45 @@ public:
     void placeChildren(detail::LayoutPass& pass) override {
         const EditableTextSpec& spec = data();
         engine_ = &pass.textEngine;
-        placed_ = layoutFor(spec.isMultiline ? std::optional<double>(frame.width()) : std::nullopt, pass.textEngine);
+        placed_ = layoutFor(spec.isMultiline ? std::optional<double>(frame().width()) : std::nullopt, pass.textEngine);
         // Keep the caret in view: scroll as little as needed.
         auto& geometry = *spec.geometry;
         const Rect caret = pass.textEngine.caretRect(*placed_, std::min(spec.caret, spec.display.size()));
         Point scroll = geometry.scroll;
         if (!spec.isMultiline) {
             scroll.y = 0;
-            if (caret.maxX() - scroll.x > frame.width()) scroll.x = caret.maxX() - frame.width() + 1;
+            if (caret.maxX() - scroll.x > frame().width()) scroll.x = caret.maxX() - frame().width() + 1;
             if (caret.minX() < scroll.x) scroll.x = caret.minX();
-            scroll.x = std::clamp(scroll.x, 0.0, std::max(0.0, placed_->size.width + 2 - frame.width()));
+            scroll.x = std::clamp(scroll.x, 0.0, std::max(0.0, placed_->size.width + 2 - frame().width()));
             // A shorter text sits where the text alignment puts it (a negative scroll).
-            const double room = frame.width() - (placed_->size.width + 2);
+            const double room = frame().width() - (placed_->size.width + 2);
             if (room > 0) scroll.x = -room * alignmentFactor();
         } else {
             scroll.x = 0;
-            if (caret.maxY() - scroll.y > frame.height()) scroll.y = caret.maxY() - frame.height();
+            if (caret.maxY() - scroll.y > frame().height()) scroll.y = caret.maxY() - frame().height();
             if (caret.minY() < scroll.y) scroll.y = caret.minY();
-            scroll.y = std::clamp(scroll.y, 0.0, std::max(0.0, placed_->size.height - frame.height()));
+            scroll.y = std::clamp(scroll.y, 0.0, std::max(0.0, placed_->size.height - frame().height()));
         }
         geometry.layout = placed_;
         geometry.engine = &pass.textEngine;
         geometry.scroll = scroll;
-        geometry.visibleSize = frame.size;
+        geometry.visibleSize = frame().size;
     }
 
     void draw(detail::RenderContext& context) override {
         if (!placed_ || !engine_) return;
         const EditableTextSpec& spec = data();
         const Point scroll = spec.geometry->scroll;
-        const Point origin{frame.minX() - scroll.x, frame.minY() - scroll.y};
-        context.pushClip(Path(frame.insetBy(-1, 0)));
+        const Point origin{frame().minX() - scroll.x, frame().minY() - scroll.y};
+        context.pushClip(Path(frame().insetBy(-1, 0)));
         if (!spec.selection.isEmpty()) drawSelection(context, origin);
         if (spec.display.empty() && !spec.placeholder.empty()) {
             EnvironmentValues placeholder = environment;
             placeholder.mutablePlatform().foregroundStyle = ForegroundStyles{Color(SystemColor::placeholder)};
             auto request = detail::makeRequest(Text(spec.placeholder), placeholder);
             auto layout = engine_->layout(request);
-            Point at{frame.minX(), origin.y};
-            if (!spec.isMultiline) at.x += std::max(0.0, frame.width() - layout->size.width) * alignmentFactor();
+            Point at{frame().minX(), origin.y};
+            if (!spec.isMultiline) at.x += std::max(0.0, frame().width() - layout->size.width) * alignmentFactor();
             context.draw(display::DrawText{layout, at});
         } else {
             context.draw(display::DrawText{placed_, origin});

@@ -41,7 +41,7 @@ public:
     void update(detail::Evaluation& evaluation) override {
         rebuild(evaluation);
         // Options read from content built with older options may differ: build once more.
-        if (PresentationOptions read = readOptions(); !(read == options_) || isNew)
+        if (PresentationOptions read = readOptions(); !(read == options_) || isNew())
             adopt(read, evaluation);
         else
             refreshBindings(std::move(read));

@@ -1,4 +1,4 @@
-#include "Platform/Media/internal/FrameConversion.h"
+#include "Platform/Media/Engine/FrameConversion.h"
 
 #include <QImage>
 #include <QVideoFrameFormat>

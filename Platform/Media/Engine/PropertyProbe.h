@@ -15,10 +15,10 @@
 
 namespace media {
 
-// Opens one URL in a muted player of its own and answers once: playable with its
-// duration when the media loads with an audio or video track, else an error (missing, damaged,
-// unsupported, or no answer within the timeout). Finished and cancelled probes are kept for
-// the next load.
+// Opens one URL ("file:///..." for a file) in a muted player of its own and answers once:
+// playable with its duration when the media loads with an audio or video track, else an error
+// (missing, damaged, unsupported, or no answer within the timeout). Finished and cancelled
+// probes are kept for the next load.
 class PropertyProbe : public QObject {
 public:
     static std::function<void()> start(const std::string& url, std::chrono::milliseconds timeout,

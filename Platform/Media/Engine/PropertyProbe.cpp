@@ -1,6 +1,4 @@
-#include "Platform/Media/internal/PropertyProbe.h"
-
-#include "Platform/Media/QtMediaBackend.h"
+#include "Platform/Media/Engine/PropertyProbe.h"
 
 #include <QUrl>
 
@@ -33,7 +31,7 @@ std::function<void()> PropertyProbe::start(const std::string& url, std::chrono::
     probe->isLoaded_ = false;
     probe->timeout_.start(timeout);
     // Answers always come from the event loop, never from inside this call.
-    probe->player_.setSource(QUrl(QString::fromStdString(fileURL(url))));
+    probe->player_.setSource(QUrl(QString::fromStdString(url)));
     std::weak_ptr<bool> done = probe->isDone_;
     return [probe, done] {
         const auto isDone = done.lock();
