@@ -10,6 +10,7 @@
 #include "Platform/UI/ResolvedColor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -96,6 +97,8 @@ protected:
         // A guard against a Tab order that never comes back, far beyond any screen's stops.
         for (int press = 0; press < 150; ++press) {
             host.pressTab();
+            // A person judges the ring once it has faded in.
+            host.advance(std::chrono::milliseconds(500));
             const ui::AccessibilityNode& tree = host.window().accessibilityTree().root;
             const ui::AccessibilityNode* node = focusedNode(tree);
             if (node == nullptr) {
@@ -151,6 +154,7 @@ TEST_F(StudioFocusRingTests, EveryTabStopOfEveryScreenShowsItsRingInLightAndDark
         {"toolbar (a drawing)", {"-studioComponent", "pelyx-toolbar"}, nullptr, {"Run full screen"}},
         {"button", {"-studioComponent", "pelyx-button"}},
         {"table", {"-studioComponent", "pelyx-table"}},
+        {"secure field", {"-studioComponent", "pelyx-secure-field"}},
         {"themes", {"-studioSection", "themes"}},
         {"theme editor",
          {"-studioSection", "themes"},

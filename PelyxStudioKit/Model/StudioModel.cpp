@@ -15,7 +15,7 @@ std::optional<PlaygroundTemplate> launchTemplate(const StudioLaunchOptions& laun
 // content until the next edit. Without one, the stored composition, or the form template when
 // the file is missing or unusable.
 PlaygroundDocument initialPlayground(const ComponentCatalog& catalog, const StudioLaunchOptions& launch,
-                                     const AtomicFileStore& file, SaveFailureNotice& failureNotice) {
+                                     const AtomicFileStore& file, fnd::Observed<SaveFailureNotice>& failureNotice) {
     const auto chosen = launchTemplate(launch);
     PlaygroundDocument fallback = makeDocument(chosen.value_or(PlaygroundTemplate::form), catalog);
     const PlaygroundComponentIDs composable = catalog.composableIDs();
@@ -25,7 +25,8 @@ PlaygroundDocument initialPlayground(const ComponentCatalog& catalog, const Stud
         return std::move(document).value();
     });
     // A file the studio may not open is left alone and no save replaces it: say so at once.
-    if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable) failureNotice.record(false);
+    if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable)
+        failureNotice.modify([](SaveFailureNotice& notice) { return notice.record(false); });
     return chosen ? std::move(fallback) : std::move(loaded.value);
 }
 
@@ -77,17 +78,16 @@ void StudioModel::savePlaygroundNow() {
     if (!isPlaygroundSavePending) return;
     isPlaygroundSavePending = false;
     // A failed save leaves the document in memory; the next change tries again.
-    if (playgroundFailureNotice.record(
-            playgroundFile.save(playgroundDocument.get().toJson(), /*keepingBackup=*/true).ok()))
-        notifyChanged();
+    const bool saved = playgroundFile.save(playgroundDocument.get().toJson(), /*keepingBackup=*/true).ok();
+    playgroundFailureNotice.modify([saved](SaveFailureNotice& notice) { return notice.record(saved); });
 }
 
 bool StudioModel::showsSaveFailureNotice() const {
-    return playgroundFailureNotice.isShown() || favoritesStore->showsSaveFailureNotice();
+    return playgroundFailureNotice.get().isShown() || favoritesStore->showsSaveFailureNotice();
 }
 
 void StudioModel::dismissSaveFailureNotice() {
-    if (playgroundFailureNotice.dismiss()) notifyChanged();
+    playgroundFailureNotice.modify([](SaveFailureNotice& notice) { return notice.dismiss(); });
     favoritesStore->dismissSaveFailureNotice();
 }
 

@@ -109,7 +109,7 @@ private:
     fnd::Observed<CatalogFilter> catalogFilter{*this};
     fnd::Observed<PreviewConfiguration> previewConfiguration{*this};
     // Before the document: loading it may raise the notice.
-    SaveFailureNotice playgroundFailureNotice;
+    fnd::Observed<SaveFailureNotice> playgroundFailureNotice{*this};
     fnd::Observed<PlaygroundDocument> playgroundDocument;
     fnd::Observed<std::optional<fnd::Uuid>> selectedNode{*this};
     // Whether a save waits for its job on the main actor. The job holds the model's lifetime

@@ -35,12 +35,14 @@ std::optional<FavoritesDocument> FavoritesDocument::decode(std::string_view byte
 FavoritesStore::FavoritesStore(const std::optional<std::string>& directory)
     : file(fnd::Files::join(StudioPaths::dataDirectory(directory), "favorites.json"), maximumBytes) {
     const auto loaded = file.load(FavoritesDocument{}, FavoritesDocument::decode);
-    if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable) failureNotice.record(false);
+    if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable) recordSave(false);
     // An id listed twice (a hand edit, a merge of two files) is one favourite, where it first
     // stands: kept twice, one press of the star would seem to do nothing.
     std::set<std::string> seen;
+    std::vector<std::string> known;
     for (const std::string& id : loaded.value.componentIDs)
-        if (seen.insert(id).second) (isKnownComponent(id) ? ids : unknownIDs).push_back(id);
+        if (seen.insert(id).second) (isKnownComponent(id) ? known : unknownIDs).push_back(id);
+    setComponentIDs(std::move(known));
 }
 
 std::shared_ptr<FavoritesStore> FavoritesStore::shared(const std::optional<std::string>& directory) {
@@ -48,17 +50,15 @@ std::shared_ptr<FavoritesStore> FavoritesStore::shared(const std::optional<std::
     return stores.storeFor(directory);
 }
 
-void FavoritesStore::setComponentIDs(std::vector<std::string> componentIDs) {
-    setProperty(ids, std::move(componentIDs));
-}
+void FavoritesStore::setComponentIDs(std::vector<std::string> componentIDs) { ids.set(std::move(componentIDs)); }
 
 bool FavoritesStore::contains(const std::string& componentID) const {
-    return std::find(ids.begin(), ids.end(), componentID) != ids.end();
+    return std::ranges::find(componentIDs(), componentID) != componentIDs().end();
 }
 
 void FavoritesStore::toggle(const std::string& componentID) {
     if (!isKnownComponent(componentID)) return;
-    std::vector<std::string> changed = ids;
+    std::vector<std::string> changed = componentIDs();
     if (const auto found = std::find(changed.begin(), changed.end(), componentID); found != changed.end())
         changed.erase(found);
     else
@@ -71,27 +71,31 @@ void FavoritesStore::move(const std::set<std::size_t>& offsets, std::size_t dest
     std::vector<std::string> moving;
     std::vector<std::string> staying;
     std::size_t before = 0;
-    for (std::size_t index = 0; index < ids.size(); ++index) {
+    const std::vector<std::string>& current = componentIDs();
+    for (std::size_t index = 0; index < current.size(); ++index) {
         if (offsets.contains(index)) {
-            moving.push_back(ids[index]);
+            moving.push_back(current[index]);
             if (index < destination) ++before;
         } else {
-            staying.push_back(ids[index]);
+            staying.push_back(current[index]);
         }
     }
-    const std::size_t insertion = std::min(std::min(destination, ids.size()) - before, staying.size());
+    const std::size_t insertion = std::min(std::min(destination, current.size()) - before, staying.size());
     staying.insert(staying.begin() + static_cast<std::ptrdiff_t>(insertion), moving.begin(), moving.end());
     setComponentIDs(std::move(staying));
     save();
 }
 
 void FavoritesStore::save() {
-    std::vector<std::string> written = ids;
+    std::vector<std::string> written = componentIDs();
     written.insert(written.end(), unknownIDs.begin(), unknownIDs.end());
-    if (failureNotice.record(file.save(FavoritesDocument{1, std::move(written)}.toJson(), /*keepingBackup=*/true).ok()))
-        notifyChanged();
+    recordSave(file.save(FavoritesDocument{1, std::move(written)}.toJson(), /*keepingBackup=*/true).ok());
+}
+
+void FavoritesStore::recordSave(bool saved) {
+    failureNotice.modify([saved](SaveFailureNotice& notice) { return notice.record(saved); });
 }
 
 void FavoritesStore::dismissSaveFailureNotice() {
-    if (failureNotice.dismiss()) notifyChanged();
+    failureNotice.modify([](SaveFailureNotice& notice) { return notice.dismiss(); });
 }

@@ -10,6 +10,7 @@
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
 #include "PelyxStudioKit/Stores/SaveFailureNotice.h"
 #include "Platform/Foundation/Observable.h"
+#include "Platform/Foundation/Observed.h"
 
 #include <memory>
 #include <optional>
@@ -46,7 +47,7 @@ public:
     // window holds it.
     static std::shared_ptr<FavoritesStore> shared(const std::optional<std::string>& directory = std::nullopt);
 
-    const std::vector<std::string>& componentIDs() const { return ids; }
+    const std::vector<std::string>& componentIDs() const { return ids.get(); }
     void setComponentIDs(std::vector<std::string> componentIDs);
 
     bool contains(const std::string& componentID) const;
@@ -61,16 +62,18 @@ public:
 
     // Whether the user is to be told that favourites are not being saved (SaveFailureNotice):
     // one store serves every window, so a dismissal in one window holds for all.
-    bool showsSaveFailureNotice() const { return failureNotice.isShown(); }
+    bool showsSaveFailureNotice() const { return failureNotice.get().isShown(); }
     void dismissSaveFailureNotice();
 
     const AtomicFileStore& store() const { return file; }
 
 private:
     void save();
+    // Records the outcome of a save in the notice (SaveFailureNotice::record).
+    void recordSave(bool saved);
 
-    SaveFailureNotice failureNotice;
-    std::vector<std::string> ids;
+    fnd::Observed<SaveFailureNotice> failureNotice{*this};
+    fnd::Observed<std::vector<std::string>> ids{*this};
     std::vector<std::string> unknownIDs;
     AtomicFileStore file;
 };

@@ -50,17 +50,17 @@ ThemeStore::ThemeStore(const std::optional<std::string>& directory)
             if (!document) return std::nullopt;
             return std::move(document).value();
         });
-    themes = loaded.value.themes;
+    setThemes(loaded.value.themes);
     if (skipped > 0) setAsideSkippedEntries(loaded.value, loaded.outcome);
     switch (loaded.outcome.kind()) {
         case AtomicFileStore::LoadOutcome::Case::recoveredFromBackup:
-            notice = "recovered:" + loaded.outcome.quarantined();
+            setNotice("recovered:" + loaded.outcome.quarantined());
             break;
         case AtomicFileStore::LoadOutcome::Case::resetToDefault:
-            notice = "reset:" + loaded.outcome.quarantined();
+            setNotice("reset:" + loaded.outcome.quarantined());
             break;
         case AtomicFileStore::LoadOutcome::Case::unreadable:
-            notice = "unreadable:" + loaded.outcome.quarantined();
+            setNotice("unreadable:" + loaded.outcome.quarantined());
             break;
         case AtomicFileStore::LoadOutcome::Case::loaded:
         case AtomicFileStore::LoadOutcome::Case::missing: break;
@@ -85,7 +85,7 @@ void ThemeStore::setAsideSkippedEntries(const ThemeLibraryDocument& taken,
         // What was taken of a file read in part is no better a backup than the one there, which
         // may hold the very themes that were left out: the next save leaves the backup alone.
         file.keepOutOfBackup();
-        notice = "partial:" + *kept;
+        setNotice("partial:" + *kept);
     }
 }
 
@@ -94,27 +94,28 @@ std::shared_ptr<ThemeStore> ThemeStore::shared(const std::optional<std::string>&
     return stores.storeFor(directory);
 }
 
-void ThemeStore::setThemes(std::vector<PelyxTheme> changed) { setProperty(themes, std::move(changed)); }
+void ThemeStore::setThemes(std::vector<PelyxTheme> changed) { themes.set(std::move(changed)); }
 
-void ThemeStore::setNotice(std::optional<std::string> changed) { setProperty(notice, std::move(changed)); }
+void ThemeStore::setNotice(std::optional<std::string> changed) { notice.set(std::move(changed)); }
 
 std::optional<PelyxTheme> ThemeStore::theme(const PelyxThemeID& id) const {
-    const auto found =
-        std::find_if(themes.begin(), themes.end(), [&](const PelyxTheme& each) { return each.id == id; });
-    if (found != themes.end()) return *found;
+    const auto found = std::find_if(customThemes().begin(), customThemes().end(),
+                                    [&](const PelyxTheme& each) { return each.id == id; });
+    if (found != customThemes().end()) return *found;
     return PelyxTheme::named(id);
 }
 
 std::vector<PelyxTheme> ThemeStore::allThemes() const {
     std::vector<PelyxTheme> all = PelyxTheme::builtIn();
-    all.insert(all.end(), themes.begin(), themes.end());
+    all.insert(all.end(), customThemes().begin(), customThemes().end());
     const auto& examples = PelyxTheme::examples();
     all.insert(all.end(), examples.begin(), examples.end());
     return all;
 }
 
 bool ThemeStore::isCustom(const PelyxThemeID& id) const {
-    return std::any_of(themes.begin(), themes.end(), [&](const PelyxTheme& each) { return each.id == id; });
+    return std::any_of(customThemes().begin(), customThemes().end(),
+                       [&](const PelyxTheme& each) { return each.id == id; });
 }
 
 fnd::Result<void, ThemeStoreError> ThemeStore::writeLibrary(std::vector<PelyxTheme> changed) {
@@ -135,7 +136,7 @@ fnd::Result<void, ThemeStoreError> ThemeStore::saveTheme(const PelyxTheme& theme
     if (!PelyxThemeValidator::isValid(theme)) return ThemeStoreError::invalid;
     if (theme.name.size() > maximumNameBytes) return ThemeStoreError::tooLarge;
     if (const auto refusal = readBackRefusal(theme)) return *refusal;
-    std::vector<PelyxTheme> changed = themes;
+    std::vector<PelyxTheme> changed = customThemes();
     const auto existing =
         std::find_if(changed.begin(), changed.end(), [&](const PelyxTheme& each) { return each.id == theme.id; });
     if (existing != changed.end()) {
@@ -167,7 +168,7 @@ fnd::Result<PelyxTheme, ThemeStoreError> ThemeStore::duplicate(const PelyxTheme&
 
 fnd::Result<void, ThemeStoreError> ThemeStore::delete_(const PelyxThemeID& id) {
     std::vector<PelyxTheme> kept;
-    std::copy_if(themes.begin(), themes.end(), std::back_inserter(kept),
+    std::copy_if(customThemes().begin(), customThemes().end(), std::back_inserter(kept),
                  [&](const PelyxTheme& each) { return each.id != id; });
     return writeLibrary(std::move(kept));
 }

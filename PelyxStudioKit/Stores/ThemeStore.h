@@ -26,6 +26,7 @@
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
 #include "PelyxStudioKit/Stores/ThemeStoreError.h"
 #include "Platform/Foundation/Observable.h"
+#include "Platform/Foundation/Observed.h"
 #include "Platform/Foundation/Result.h"
 
 #include <memory>
@@ -64,8 +65,8 @@ public:
     // window holds it.
     static std::shared_ptr<ThemeStore> shared(const std::optional<std::string>& directory = std::nullopt);
 
-    const std::vector<PelyxTheme>& customThemes() const { return themes; }
-    const std::optional<std::string>& recoveryNotice() const { return notice; }
+    const std::vector<PelyxTheme>& customThemes() const { return themes.get(); }
+    const std::optional<std::string>& recoveryNotice() const { return notice.get(); }
 
     // The first custom theme with the id, else the built-in or example theme, else none.
     std::optional<PelyxTheme> theme(const PelyxThemeID& id) const;
@@ -113,7 +114,7 @@ private:
     // Writes the changed list and, once it is on disk, makes it the store's list.
     fnd::Result<void, ThemeStoreError> writeLibrary(std::vector<PelyxTheme> changed);
 
-    std::vector<PelyxTheme> themes;
-    std::optional<std::string> notice;
+    fnd::Observed<std::vector<PelyxTheme>> themes{*this};
+    fnd::Observed<std::optional<std::string>> notice{*this};
     AtomicFileStore file;
 };

@@ -1,7 +1,7 @@
 #include "PelyxStudioKit/Views/Root/StudioLanguageSetting.h"
 
 StudioLanguageSetting::StudioLanguageSetting(fnd::UserDefaults& defaults)
-    : defaults(defaults), current(defaults.string(key).value_or("")) {}
+    : defaults(defaults), current(*this, defaults.string(key).value_or("")) {}
 
 const std::shared_ptr<StudioLanguageSetting>& StudioLanguageSetting::shared() {
     static const auto setting = std::make_shared<StudioLanguageSetting>(fnd::UserDefaults::standard());
@@ -9,7 +9,7 @@ const std::shared_ptr<StudioLanguageSetting>& StudioLanguageSetting::shared() {
 }
 
 void StudioLanguageSetting::setLanguage(std::string language) {
-    if (language == current) return;
+    if (language == current.get()) return;
     (void)defaults.set(key, language);
-    setProperty(current, std::move(language));
+    current.set(std::move(language));
 }

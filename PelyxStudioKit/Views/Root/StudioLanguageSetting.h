@@ -6,6 +6,7 @@
 // actor only.
 
 #include "Platform/Foundation/Observable.h"
+#include "Platform/Foundation/Observed.h"
 #include "Platform/Foundation/UserDefaults.h"
 
 #include <memory>
@@ -19,12 +20,12 @@ public:
     // The setting of the standard user defaults.
     static const std::shared_ptr<StudioLanguageSetting>& shared();
 
-    const std::string& language() const { return current; }
+    const std::string& language() const { return current.get(); }
     // Stores the choice (written to the defaults file at once; a failed write keeps it for this
     // run) and notifies the windows when it changed.
     void setLanguage(std::string language);
 
 private:
     fnd::UserDefaults& defaults;
-    std::string current;
+    fnd::Observed<std::string> current;
 };

@@ -368,3 +368,33 @@ TEST_F(StudioRootViewTests, ALaunchLanguageWinsOverTheSettingForTheWholeRun) {
 }
 
 }  // namespace
+
+namespace {
+
+class StudioEvaluationTests : public StudioRootViewTests {
+protected:
+    StudioEvaluationTests() { catalog = SampleDescriptors::catalog(); }
+    // The bodies evaluated from the action to the frame that shows it.
+    std::uint64_t bodiesEvaluatedBy(ui::TestHost& host, const std::function<void()>& act) {
+        host.update();
+        const std::uint64_t before = host.bodiesEvaluated();
+        act();
+        host.update();
+        return host.bodiesEvaluated() - before;
+    }
+};
+
+TEST_F(StudioEvaluationTests, AnEditOrASwitchEvaluatesWhatShowsItAndNotTheWholeWindow) {
+    auto host = openWindow({"-studioComponent", "pelyx-button"});
+    const std::uint64_t opening = host->bodiesEvaluated();
+    const std::uint64_t edit = bodiesEvaluatedBy(*host, [&] { host->find(ui::byId("inspector-loading")).tap(); });
+    const std::uint64_t switching =
+        bodiesEvaluatedBy(*host, [&] { host->find(ui::byId("component-pelyx-badge")).tap(); });
+    // The sidebar, the catalogue list and the chrome make most of the window: neither an edit nor
+    // a switch evaluates them again.
+    EXPECT_LT(edit * 10, opening);
+    EXPECT_LT(switching * 10, opening);
+    EXPECT_GT(switching, 0u);
+}
+
+}  // namespace

@@ -159,6 +159,7 @@ void TestHost::update() {
         clock_->runUntilIdle();
         if (!window_->needsFrame()) break;
         window_->update();
+        bodiesEvaluated_ += window_->statistics().bodiesEvaluated;
     }
 }
 

@@ -183,6 +183,9 @@ public:
     // --- Time and updates ---
     // Runs due jobs and re-evaluates when something changed.
     void update();
+    // Component and modifier bodies run since the host opened, over every frame: what an action
+    // evaluated is the difference across it.
+    std::uint64_t bodiesEvaluated() const { return bodiesEvaluated_; }
     // Moves the test clock (running timers, tasks and animation frames on the way) and
     // updates.
     void advance(std::chrono::duration<double> duration);
@@ -272,6 +275,7 @@ private:
     int closeRequests_ = 0;
     bool opensURLs_ = true;
     std::unique_ptr<WindowRoot> window_;
+    std::uint64_t bodiesEvaluated_ = 0;
     std::unique_ptr<WindowServices::Installation> installation_;
     Commands commands_;
     std::shared_ptr<Rasterizer> rasterizer_;

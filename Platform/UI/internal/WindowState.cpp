@@ -372,6 +372,10 @@ void WindowState::setFocus(Element* element, bool fromKeyboard) {
     if (previous) previous->markDirty();
     if (element) element->markDirty();
     keyboard->focusDidChange(previous, element);
+    // The keyboard reaches views a scroll view hides; a person must see where it went.
+    if (element && fromKeyboard)
+        for (Element* e = element->parent; e; e = e->parent)
+            if (auto* scroll = elementAs<ScrollViewElement>(e)) scroll->scrollTo(*element, std::nullopt);
     setNeedsEvaluation(false);
 }
 
