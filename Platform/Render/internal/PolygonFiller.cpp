@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 namespace render {
@@ -251,161 +250,65 @@ void forEachPolyline(const ui::Path& path, const Mapping& map, PolylineAction&& 
     flush();
 }
 
-// Lays a line `width` wide along polylines into the cells as coverage rather than winding,
-// with round caps and joins. Each segment is swept along its longer axis one pixel at a time,
-// and at the middle of its part in each pixel it covers the rows (columns, for a steep one) its
-// width spans across, each by the share it spans, times the share of the pixel the segment
-// crosses: segments meet end to end, so a straight line adds up to whole coverage without gaps
-// or overlaps. Where that differs from the union of the discs along the line (round caps, the
-// wedge outside a bend, the corners a sweep leaves past a bend and the overlap inside it), the
-// cells near the point are corrected by what sixteen samples in each find of the difference.
-// Crossing lines add up, and the blend saturates, as a union of their areas does.
+// Lays a line `width` wide along polylines into the cells as coverage rather than winding:
+// each segment is swept along its longer axis one pixel at a time, and at the middle of its
+// part in each pixel it covers the rows (columns, for a steep one) its width spans across,
+// each by the share it spans, times the share of the pixel the segment crosses. Segments
+// meet end to end, so a line adds up to whole coverage without gaps or overlaps but at sharp
+// bends; its ends reach half the width past its last points. Crossing lines add up, and
+// the blend saturates, as a union of their areas does.
 class ThinLinePlotter {
 public:
-    // Plots a polyline `half` the width to either side.
+    // Plots the segments of a polyline `half` the width to either side, its ends reaching half
+    // the width further.
     static void plot(Accumulator& cells, const std::vector<QPointF>& points, double half) {
-        const std::size_t count = points.size();
-        const bool isClosed = count > 2 && points.front() == points.back();
-        for (std::size_t i = 0; i + 1 < count; ++i) Band(points[i], points[i + 1], half).sweep(cells);
-        for (std::size_t i = 0; i < count; ++i) {
-            const bool hasBefore = i > 0 || isClosed;
-            const bool hasAfter = i + 1 < count || isClosed;
-            if (isClosed && i + 1 == count) break;  // the first point's join
-            const std::size_t before = i > 0 ? i - 1 : count - 2;
-            const std::size_t after = i + 1 < count ? i + 1 : 1;
-            if (hasBefore && hasAfter && !needsRounding(points[before], points[i], points[after])) continue;
-            std::optional<Band> in, out;
-            if (hasBefore) in.emplace(points[before], points[i], half);
-            if (hasAfter) out.emplace(points[i], points[after], half);
-            round(cells, points[i], half, in ? &*in : nullptr, out ? &*out : nullptr);
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            QPointF a = points[i], b = points[i + 1];
+            const double dx = b.x() - a.x();
+            const double dy = b.y() - a.y();
+            const double length = std::sqrt(dx * dx + dy * dy);
+            if (!(length > 0)) continue;
+            const QPointF reach(dx / length * half, dy / length * half);
+            if (i == 0) a -= reach;
+            if (i + 2 == points.size()) b += reach;
+            if (std::abs(dy) > std::abs(dx))
+                sweep<true>(cells, float(a.y()), float(a.x()), float(b.y()), float(b.x()),
+                            float(half * length / std::abs(dy)));
+            else
+                sweep<false>(cells, float(a.x()), float(a.y()), float(b.x()), float(b.y()),
+                             float(half * length / std::abs(dx)));
         }
     }
 
 private:
-    // One segment's sweep: along the major axis `p` (x, or y when steep), across the minor `q`,
-    // `across` half the width measured across the major axis; in single precision, ample for a
-    // frame's coordinates.
-    struct Band {
-        bool isSteep;
-        float p0, q0, p1, q1;
-        float slope, across;
-        // The segment itself, for distances.
-        float ax, ay, dx, dy, lengthSquared;
-
-        Band(QPointF a, QPointF b, double half) {
-            ax = float(a.x());
-            ay = float(a.y());
-            dx = float(b.x() - a.x());
-            dy = float(b.y() - a.y());
-            lengthSquared = dx * dx + dy * dy;
-            isSteep = std::abs(dy) > std::abs(dx);
-            p0 = isSteep ? ay : ax;
-            q0 = isSteep ? ax : ay;
-            p1 = isSteep ? float(b.y()) : float(b.x());
-            q1 = isSteep ? float(b.x()) : float(b.y());
-            if (p0 > p1) {
-                std::swap(p0, p1);
-                std::swap(q0, q1);
-            }
-            const float major = p1 - p0;
-            slope = major > 0 ? (q1 - q0) / major : 0;
-            across = major > 0 ? float(half) * std::sqrt(lengthSquared) / major : 0;
+    // Along the major axis `p` (x, or y when `isSteep`), across the minor `q`, `across` half the
+    // width measured across the major axis; in single precision, ample for a frame's coordinates.
+    template <bool isSteep>
+    static void sweep(Accumulator& cells, float p0, float q0, float p1, float q1, float across) {
+        if (p0 > p1) {
+            std::swap(p0, p1);
+            std::swap(q0, q1);
         }
-
-        // The rows (columns) the band spans in column (row) `p`, from `from` to `to` along it,
-        // or nothing when it does not reach the column.
-        bool span(int p, float& from, float& to, float& low, float& high) const {
-            from = std::max(p0, float(p));
-            to = std::min(p1, float(p + 1));
-            if (!(to > from)) return false;
+        const int majorCells = isSteep ? cells.height : cells.width;
+        const int minorCells = isSteep ? cells.width : cells.height;
+        const float slope = (q1 - q0) / (p1 - p0);
+        const int first = std::max(0, int(std::floor(p0)));
+        const int end = std::min(majorCells, int(std::ceil(p1)));
+        for (int p = first; p < end; ++p) {
+            const float from = std::max(p0, float(p));
+            const float to = std::min(p1, float(p + 1));
+            const float share = to - from;
+            if (share <= 0) continue;
             const float middle = q0 + (0.5f * (from + to) - p0) * slope;
-            low = middle - across;
-            high = middle + across;
-            return true;
-        }
-
-        void sweep(Accumulator& cells) const {
-            if (!(lengthSquared > 0)) return;
-            const int majorCells = isSteep ? cells.height : cells.width;
-            const int minorCells = isSteep ? cells.width : cells.height;
-            const int first = std::max(0, int(std::floor(p0)));
-            const int end = std::min(majorCells, int(std::ceil(p1)));
-            for (int p = first; p < end; ++p) {
-                float from, to, low, high;
-                if (!span(p, from, to, low, high)) continue;
-                const float share = to - from;
-                const int lowest = std::max(0, int(std::floor(low)));
-                const int highest = std::min(minorCells - 1, int(std::floor(high)));
-                for (int q = lowest; q <= highest; ++q) {
-                    const float covered = (std::min(high, float(q + 1)) - std::max(low, float(q))) * share;
-                    const int y = isSteep ? p : q;
-                    const int x = isSteep ? q : p;
-                    cells.row(y)[x] += covered;
-                    cells.markOne(y, x);
-                }
-            }
-        }
-
-        // Whether the sweep covered the point (x, y).
-        bool sweeps(float x, float y) const {
-            const float p = isSteep ? y : x;
-            const float q = isSteep ? x : y;
-            float from, to, low, high;
-            return p >= p0 && p < p1 && span(int(std::floor(p)), from, to, low, high) && q >= low && q <= high;
-        }
-
-        float distanceSquared(float x, float y) const {
-            const float ex = x - ax;
-            const float ey = y - ay;
-            const float t = lengthSquared > 0 ? std::clamp((ex * dx + ey * dy) / lengthSquared, 0.0f, 1.0f) : 0.0f;
-            const float fx = ex - t * dx;
-            const float fy = ey - t * dy;
-            return fx * fx + fy * fy;
-        }
-    };
-
-    // Whether the sweeps of the two segments meeting at `at` leave a difference worth mending:
-    // a bend of more than a few degrees, or a change of the axis they are swept along (each is
-    // cut square to its own axis).
-    static bool needsRounding(QPointF before, QPointF at, QPointF after) {
-        const QPointF in = at - before;
-        const QPointF out = after - at;
-        const bool inSteep = std::abs(in.y()) > std::abs(in.x());
-        const bool outSteep = std::abs(out.y()) > std::abs(out.x());
-        if (inSteep != outSteep) return true;
-        const double cross = in.x() * out.y() - in.y() * out.x();
-        const double dot = in.x() * out.x() + in.y() * out.y();
-        return dot <= 0 || std::abs(cross) > 0.05 * dot;  // about three degrees
-    }
-
-    // Corrects the cells around `at`, where the segments `in` and `out` (either may be missing,
-    // at an end) meet, from what their sweeps laid to the union of the two segments' capsules.
-    static void round(Accumulator& cells, QPointF at, double half, const Band* in, const Band* out) {
-        constexpr int samples = 4;  // a side
-        const float h = float(half);
-        const float reach = h + 1.0f;
-        const float cx = float(at.x());
-        const float cy = float(at.y());
-        const int left = std::max(0, int(std::floor(cx - reach)));
-        const int right = std::min(cells.width - 1, int(std::floor(cx + reach)));
-        const int top = std::max(0, int(std::floor(cy - reach)));
-        const int bottom = std::min(cells.height - 1, int(std::floor(cy + reach)));
-        const float h2 = h * h;
-        for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x) {
-                int difference = 0;
-                for (int j = 0; j < samples; ++j) {
-                    const float sy = float(y) + (float(j) + 0.5f) / samples;
-                    for (int i = 0; i < samples; ++i) {
-                        const float sx = float(x) + (float(i) + 0.5f) / samples;
-                        const bool isInside =
-                            (in && in->distanceSquared(sx, sy) <= h2) || (out && out->distanceSquared(sx, sy) <= h2);
-                        const int swept = (in && in->sweeps(sx, sy) ? 1 : 0) + (out && out->sweeps(sx, sy) ? 1 : 0);
-                        difference += (isInside ? 1 : 0) - swept;
-                    }
-                }
-                if (difference == 0) continue;
-                cells.row(y)[x] += float(difference) / (samples * samples);
+            const float low = middle - across;
+            const float high = middle + across;
+            const int lowest = std::max(0, int(std::floor(low)));
+            const int highest = std::min(minorCells - 1, int(std::floor(high)));
+            for (int q = lowest; q <= highest; ++q) {
+                const float covered = (std::min(high, float(q + 1)) - std::max(low, float(q))) * share;
+                const int y = isSteep ? p : q;
+                const int x = isSteep ? q : p;
+                cells.row(y)[x] += covered;
                 cells.markOne(y, x);
             }
         }
@@ -434,8 +337,7 @@ void blend(QImage& target, const QRect& drawn, Accumulator& cells, std::uint32_t
         float* row = cells.row(y);
         float winding = 0;
         const auto coverageAt = [&](int x) {
-            // A correction may take a little more than the sweeps laid.
-            if (kind == CellKind::coverage) return std::clamp(row[x], 0.0f, 1.0f);
+            if (kind == CellKind::coverage) return std::min(1.0f, row[x]);
             winding += row[x];
             return coverageOf(winding, kind);
         };

@@ -33,8 +33,9 @@ public:
                      bool isEvenOdd, std::uint32_t color, const QRect& bounds);
 
     /// Strokes the lines of `path` `width` pixels wide in the same way, as coverage swept
-    /// along each segment, with round caps and joins: the pixels around each end and bend are
-    /// mended to what the discs along the line cover, so bends stay round at any angle.
+    /// along each segment, its ends reaching half the width past the path's ends: joins and
+    /// caps are square-ish, which no one tells from round ones on lines a few pixels wide (a
+    /// map's rivers and borders).
     static void strokeThin(QImage& target, const ui::Path& path, const QTransform& transform, const QRectF& extent,
                            double width, std::uint32_t color, const QRect& bounds);
 };

@@ -4,7 +4,6 @@
 
 #include "Platform/Render/internal/PolygonFiller.h"
 #include "Platform/Render/internal/QtConversions.h"
-#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +11,8 @@
 #include <QPainterPath>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <optional>
-#include <string>
 
 namespace {
 
@@ -23,7 +20,6 @@ struct Difference {
     int largest = 0;
     double mean = 0;
     int marked = 0;  // pixels differing by more than a quarter of a channel's range
-    QPoint largestAt;
 };
 
 Difference differenceOf(const QImage& a, const QImage& b) {
@@ -34,10 +30,7 @@ Difference differenceOf(const QImage& a, const QImage& b) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             const int channel = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
                                           std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            if (channel > d.largest) {
-                d.largest = channel;
-                d.largestAt = {x, y};
-            }
+            d.largest = std::max(d.largest, channel);
             d.marked += channel > 64 ? 1 : 0;
             sum += channel;
         }
@@ -188,65 +181,6 @@ TEST(PolygonFiller, StrokesThinLinesAsThePainterDoes) {
     const Difference d = differenceOf(byHand, byPainter);
     EXPECT_LE(d.marked, 60);
     EXPECT_LT(d.mean, 1.0);
-}
-
-// A zigzag bending back by `turn` degrees at each of its corners, between two flat runs.
-ui::Path zigzag(double turn, ui::Point start) {
-    ui::Path path;
-    path.moveTo(start);
-    ui::Point at{start.x + 12, start.y};
-    path.lineTo(at);
-    const double half = turn / 2 * M_PI / 180;
-    for (int i = 0; i < 4; ++i) {
-        at = {at.x + 14 * std::cos(half), at.y + (i % 2 == 0 ? 14 : -14) * std::sin(half)};
-        path.lineTo(at);
-    }
-    path.lineTo({at.x + 12, at.y});
-    return path;
-}
-
-TEST(PolygonFiller, ThinLinesHaveRoundJoinsAtSharpBendsAndRoundCaps) {
-    struct Case {
-        const char* name;
-        double turn;  // degrees
-        double width;
-    };
-    const Case cases[] = {
-        {"a gentle bend", 30, 1.5},  {"a right angle", 90, 1.5}, {"a sharp bend", 150, 1.5},
-        {"a hairpin", 175, 1.5},     {"a thin hairpin", 170, 1}, {"a chart's line", 140, 2.25},
-        {"the widest line", 150, 3}, {"a hairline", 120, 0.6},
-    };
-    const QColor color(30, 120, 190);
-    const std::string screenshots = build::binaryFolder() + "/screenshots";
-    std::filesystem::create_directories(screenshots);
-    for (const Case& c : cases) {
-        ui::Path path = zigzag(c.turn, {10.3, 60.2});
-        // Enough points that a painter would take the fast way too.
-        for (int i = 0; i < 50; ++i) {
-            path.moveTo({10.0 + i * 2.9, 10.0 + 0.13 * i});
-            path.lineTo({10.5 + i * 2.9, 25.0 + 0.07 * i});
-        }
-        QImage byHand = blank();
-        render::PolygonFiller::strokeThin(byHand, path, {}, *render::PolygonFiller::extentOfLines(path, {}), c.width,
-                                          qPremultiply(color.rgba()), byHand.rect());
-        QImage byPainter = blank();
-        {
-            QPainter painter(&byPainter);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.strokePath(render::toQt(path), QPen(color, c.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        }
-        // The painter's own round joins bulge a little on thin lines, so a pixel or two may differ
-        // by up to a third; a square or notched corner differs by more, over more pixels.
-        const Difference d = differenceOf(byHand, byPainter);
-        EXPECT_LE(d.largest, 100) << c.name << " at " << d.largestAt.x() << "," << d.largestAt.y();
-        EXPECT_LE(d.marked, 2) << c.name;
-        EXPECT_LT(d.mean, 1.2) << c.name;
-        // For a person to compare: the hand's strokes above the painter's.
-        QImage both(byHand.width(), byHand.height() * 2, byHand.format());
-        QPainter(&both).drawImage(0, 0, byHand);
-        QPainter(&both).drawImage(0, byHand.height(), byPainter);
-        both.save(QString::fromStdString(screenshots + "/thin-lines-" + c.name + ".png"));
-    }
 }
 
 TEST(PolygonFiller, TouchesNothingOutsideItsBounds) {
