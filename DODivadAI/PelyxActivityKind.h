@@ -1,17 +1,17 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
 
-/// What an assistant is doing right now, which picks the thinking indicator's symbol:
-/// thinking "sparkles", searching "magnifyingglass", reading "doc.text.magnifyingglass",
-/// writing "pencil.line", waiting "hourglass", or a custom activity with a symbol of the
-/// caller's (passed on unchanged). Equal when the cases are equal and, for custom activities,
-/// the symbol names too.
+#include "DODivadCore/PelyxRawEnum.h"
+
+// What an assistant is doing right now, which picks the thinking indicator's symbol:
+// thinking "sparkles", searching "magnifyingglass", reading "doc.text.magnifyingglass",
+// writing "pencil.line", waiting "hourglass", or a custom activity with a symbol of the
+// caller's (passed on unchanged). Equal when the cases are equal and, for custom activities,
+// the symbol names too.
 class PelyxActivityKind {
 public:
     enum class Case { thinking, searching, reading, writing, waiting, custom };
@@ -21,7 +21,7 @@ public:
         return PelyxActivityKind(Case::custom, std::move(systemImage));
     }
 
-    /// The five built-in kinds in the order above.
+    // The five built-in kinds in the order above.
     static std::span<const PelyxActivityKind> standard();
 
     Case kind() const { return case_; }

@@ -1,5 +1,7 @@
 #include "DODivadAI/PelyxAgentPanel.h"
 
+#include <algorithm>
+
 #include "DODivadAI/internal/PelyxAgentParts.h"
 #include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -19,8 +21,6 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "DODivadAI/PelyxAgentProgress.h"
 
-#include "DODivadAI/PelyxAgentStep.h"
-#include "DODivadCore/PelyxL10n.h"
-
 #include <algorithm>
 #include <cstdint>
+
+#include "DODivadAI/PelyxAgentStep.h"
+#include "DODivadCore/PelyxL10n.h"
 
 PelyxAgentProgress::PelyxAgentProgress(int completed, int total)
     : completed_(std::clamp(completed, 0, std::max(total, 0))), total_(std::max(total, 0)) {}

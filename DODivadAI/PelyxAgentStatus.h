@@ -1,22 +1,22 @@
 #pragma once
 
-#include "DODivadCore/PelyxL10n.h"
-#include "DODivadCore/PelyxRawEnum.h"
-#include "DODivadTokens/PelyxColorToken.h"
-
 #include <array>
 #include <string>
 #include <string_view>
 
-/// Where an agent's task or step stands. Raw values are the case names (exact,
-/// case-sensitive); succeeded, failed and cancelled are terminal.
-///
-///   status       symbol                         colour          terminal
-///   pending      circle.dotted                  textSecondary   no
-///   running      arrow.triangle.2.circlepath    primary         no
-///   succeeded    checkmark.circle.fill          success         yes
-///   failed       xmark.octagon.fill             destructive     yes
-///   cancelled    minus.circle                   textSecondary   yes
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadCore/PelyxRawEnum.h"
+#include "DODivadTokens/PelyxColorToken.h"
+
+// Where an agent's task or step stands. Raw values are the case names (exact,
+// case-sensitive); succeeded, failed and cancelled are terminal.
+//
+//   status       symbol                         colour          terminal
+//   pending      circle.dotted                  textSecondary   no
+//   running      arrow.triangle.2.circlepath    primary         no
+//   succeeded    checkmark.circle.fill          success         yes
+//   failed       xmark.octagon.fill             destructive     yes
+//   cancelled    minus.circle                   textSecondary   yes
 enum class PelyxAgentStatus {
     pending,
     running,
@@ -31,15 +31,15 @@ struct PelyxRawEnumTraits<PelyxAgentStatus> {
                                                                "cancelled"};
 };
 
-/// The status's kit text key ("pelyx.task.pending"...).
+// The status's kit text key ("pelyx.task.pending"...).
 PelyxL10n::Key labelKey(PelyxAgentStatus status);
-/// The status word in the user's language (the key itself when the table lacks it).
+// The status word in the user's language (the key itself when the table lacks it).
 std::string label(PelyxAgentStatus status);
-/// The symbol drawn for the status.
+// The symbol drawn for the status.
 std::string_view symbolName(PelyxAgentStatus status);
-/// The colour role the status is drawn in.
+// The colour role the status is drawn in.
 PelyxColorToken colorToken(PelyxAgentStatus status);
-/// Whether the status is final: succeeded, failed or cancelled.
+// Whether the status is final: succeeded, failed or cancelled.
 constexpr bool isTerminal(PelyxAgentStatus status) {
     return status == PelyxAgentStatus::succeeded || status == PelyxAgentStatus::failed ||
            status == PelyxAgentStatus::cancelled;

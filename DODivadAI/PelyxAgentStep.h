@@ -1,13 +1,13 @@
 #pragma once
 
-#include "DODivadAI/PelyxAgentStatus.h"
-
 #include <optional>
 #include <string>
 
-/// One step of an agent's task: its title, status, an optional progress detail shown after
-/// the status word, and an optional failure text shown as an error banner under the step.
-/// Values are stored as given (nothing is trimmed). Equal and hashed over every field.
+#include "DODivadAI/PelyxAgentStatus.h"
+
+// One step of an agent's task: its title, status, an optional progress detail shown after
+// the status word, and an optional failure text shown as an error banner under the step.
+// Values are stored as given (nothing is trimmed). Equal and hashed over every field.
 struct PelyxAgentStep {
     std::string id;
     std::string title;

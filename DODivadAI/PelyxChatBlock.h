@@ -4,10 +4,10 @@
 #include <string>
 #include <variant>
 
-/// One rendered piece of a message's text: a paragraph of ordinary text (possibly several
-/// lines), a fenced code block (its lines verbatim, with the language word written after the
-/// opening fence when there was one) or a quote (consecutive quote lines without their
-/// markers). Equal when the kinds and payloads are equal.
+// One rendered piece of a message's text: a paragraph of ordinary text (possibly several
+// lines), a fenced code block (its lines verbatim, with the language word written after the
+// opening fence when there was one) or a quote (consecutive quote lines without their
+// markers). Equal when the kinds and payloads are equal.
 class PelyxChatBlock {
 public:
     struct Paragraph {

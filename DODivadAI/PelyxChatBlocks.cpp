@@ -1,10 +1,10 @@
 #include "DODivadAI/PelyxChatBlocks.h"
 
-#include "DODivadAI/internal/PelyxTextTrim.h"
-#include "Platform/Foundation/Unicode.h"
-
 #include <optional>
 #include <string>
+
+#include "DODivadAI/internal/PelyxTextTrim.h"
+#include "Platform/Foundation/Unicode.h"
 
 namespace {
 

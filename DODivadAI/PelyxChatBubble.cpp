@@ -1,5 +1,8 @@
 #include "DODivadAI/PelyxChatBubble.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "DODivadAI/PelyxChatBlocks.h"
 #include "DODivadAI/PelyxChatBubbleMetrics.h"
 #include "DODivadAI/PelyxChatWidthLayout.h"
@@ -24,9 +27,6 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <chrono>
 
 namespace {
 

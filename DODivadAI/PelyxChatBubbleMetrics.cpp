@@ -1,10 +1,10 @@
 #include "DODivadAI/PelyxChatBubbleMetrics.h"
 
-#include "DODivadCore/PelyxL10n.h"
-#include "Platform/Foundation/Unicode.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "Platform/Foundation/Unicode.h"
 
 double PelyxChatBubbleMetrics::clampedFraction(double fraction) {
     if (std::isnan(fraction)) return 0.8;

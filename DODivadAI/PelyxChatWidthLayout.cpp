@@ -1,8 +1,8 @@
 #include "DODivadAI/PelyxChatWidthLayout.h"
 
-#include "DODivadAI/PelyxChatBubbleMetrics.h"
-
 #include <cmath>
+
+#include "DODivadAI/PelyxChatBubbleMetrics.h"
 
 ui::Size PelyxChatWidthLayout::sizeThatFits(const ui::ProposedSize& proposal,
                                             const ui::LayoutSubviews& subviews) const {

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "DODivadCore/PelyxL10n.h"
-
 #include <functional>
 #include <string>
 #include <string_view>
 
-/// Where a model runs and whether it can be chosen: on this device, remotely, or unavailable
-/// for a reason written for people ("Not downloaded"; it may be empty or blank). Equal by case
-/// and, for unavailable models, by the reason, and hashed alike.
-///
-///   case          kit text                   symbol                      selectable
-///   local         "pelyx.model.local"        internaldrive               yes
-///   remote        "pelyx.model.remote"       cloud                       yes
-///   unavailable   "pelyx.model.unavailable"  exclamationmark.triangle    no
+#include "DODivadCore/PelyxL10n.h"
+
+// Where a model runs and whether it can be chosen: on this device, remotely, or unavailable
+// for a reason written for people ("Not downloaded"; it may be empty or blank). Equal by case
+// and, for unavailable models, by the reason, and hashed alike.
+//
+//   case          kit text                   symbol                      selectable
+//   local         "pelyx.model.local"        internaldrive               yes
+//   remote        "pelyx.model.remote"       cloud                       yes
+//   unavailable   "pelyx.model.unavailable"  exclamationmark.triangle    no
 class PelyxModelAvailability {
 public:
     enum class Kind { local, remote, unavailable };
@@ -25,7 +25,7 @@ public:
     }
 
     Kind kind() const { return kind_; }
-    /// The reason of an unavailable model ("" for the others).
+    // The reason of an unavailable model ("" for the others).
     const std::string& reason() const { return reason_; }
     PelyxL10n::Key labelKey() const;
     std::string_view symbolName() const;

@@ -1,8 +1,8 @@
 #include "DODivadAI/PelyxModelCapabilities.h"
 
-#include "DODivadCore/PelyxHashing.h"
-
 #include <array>
+
+#include "DODivadCore/PelyxHashing.h"
 
 std::string PelyxModelCapabilities::Descriptor::label() const { return PelyxL10n::string(labelKey_); }
 

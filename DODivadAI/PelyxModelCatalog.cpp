@@ -1,12 +1,12 @@
 #include "DODivadAI/PelyxModelCatalog.h"
 
-#include "Platform/Foundation/Collation.h"
-#include "Platform/Foundation/ListFormat.h"
-#include "Platform/Foundation/Unicode.h"
-
 #include <algorithm>
 #include <map>
 #include <unordered_set>
+
+#include "Platform/Foundation/Collation.h"
+#include "Platform/Foundation/ListFormat.h"
+#include "Platform/Foundation/Unicode.h"
 
 namespace {
 

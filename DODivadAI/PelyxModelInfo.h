@@ -1,20 +1,20 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "DODivadAI/PelyxModelAvailability.h"
 #include "DODivadAI/PelyxModelCapabilities.h"
 #include "DODivadCore/PelyxHashing.h"
 
-#include <string>
-#include <vector>
-
-/// One model an application can use: its identity (used for selection and de-duplication),
-/// the name shown, the provider it is grouped under, what it can do and where it runs. Equal
-/// and hashed over all five fields; two values with the same id but another name are
-/// different values but the same model for every catalogue function.
-///
-///   PelyxModelInfo{.id = "sample-large", .name = "Sample Large", .provider = "Example Cloud",
-///                  .capabilities = {PelyxModelCapabilities::text, PelyxModelCapabilities::vision},
-///                  .availability = PelyxModelAvailability::remote()}
+// One model an application can use: its identity (used for selection and de-duplication),
+// the name shown, the provider it is grouped under, what it can do and where it runs. Equal
+// and hashed over all five fields; two values with the same id but another name are
+// different values but the same model for every catalogue function.
+//
+//   PelyxModelInfo{.id = "sample-large", .name = "Sample Large", .provider = "Example Cloud",
+//                  .capabilities = {PelyxModelCapabilities::text, PelyxModelCapabilities::vision},
+//                  .availability = PelyxModelAvailability::remote()}
 struct PelyxModelInfo {
     std::string id;
     std::string name;
@@ -38,12 +38,12 @@ struct std::hash<PelyxModelInfo> {
     }
 };
 
-/// The models of one provider, in the catalogue's order; made by PelyxModelCatalog::grouped.
+// The models of one provider, in the catalogue's order; made by PelyxModelCatalog::grouped.
 struct PelyxModelGroup {
     std::string provider;
     std::vector<PelyxModelInfo> models;
 
-    /// The group's identity: its provider.
+    // The group's identity: its provider.
     const std::string& id() const { return provider; }
 
     friend bool operator==(const PelyxModelGroup&, const PelyxModelGroup&) = default;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <array>
 #include <string_view>
 
-/// The model picker's form: a compact menu, or an inline list of cards by provider.
+#include "DODivadCore/PelyxRawEnum.h"
+
+// The model picker's form: a compact menu, or an inline list of cards by provider.
 enum class PelyxModelPickerStyle {
     menu,
     list,

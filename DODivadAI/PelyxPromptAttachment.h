@@ -1,12 +1,12 @@
 #pragma once
 
-#include "DODivadCore/PelyxHashing.h"
-
 #include <string>
 
-/// One item attached to a prompt, shown as a chip: its identity among its siblings, the name
-/// on the chip (a file name) and the symbol of the chip's icon. Equal and hashed over all
-/// three fields.
+#include "DODivadCore/PelyxHashing.h"
+
+// One item attached to a prompt, shown as a chip: its identity among its siblings, the name
+// on the chip (a file name) and the symbol of the chip's icon. Equal and hashed over all
+// three fields.
 struct PelyxPromptAttachment {
     std::string id;
     std::string name;

@@ -1,8 +1,8 @@
 #include "DODivadAI/PelyxPromptInput.h"
 
-#include "Platform/Foundation/Unicode.h"
-
 #include <algorithm>
+
+#include "Platform/Foundation/Unicode.h"
 
 namespace {
 

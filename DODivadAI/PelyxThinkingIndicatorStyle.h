@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <array>
 #include <string_view>
 
-/// The thinking indicator's look: a capsule chip with an animated ellipsis, or a plain label.
+#include "DODivadCore/PelyxRawEnum.h"
+
+// The thinking indicator's look: a capsule chip with an animated ellipsis, or a plain label.
 enum class PelyxThinkingIndicatorStyle {
     chip,
     plain,

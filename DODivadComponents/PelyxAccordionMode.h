@@ -1,15 +1,15 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <array>
 #include <string_view>
 
-/// How many sections of an accordion may be open at once.
+#include "DODivadCore/PelyxRawEnum.h"
+
+// How many sections of an accordion may be open at once.
 enum class PelyxAccordionMode {
-    /// Any number.
+    // Any number.
     multiple,
-    /// At most one: opening a section closes the others.
+    // At most one: opening a section closes the others.
     single,
 };
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <array>
 #include <string_view>
 
-/// Whether an accordion stands bare or on the kit's opaque themed surface.
+#include "DODivadCore/PelyxRawEnum.h"
+
+// Whether an accordion stands bare or on the kit's opaque themed surface.
 enum class PelyxAccordionStyle {
-    /// The sections stand on whatever is behind them.
+    // The sections stand on whatever is behind them.
     plain,
-    /// The sections are inset and drawn on the opaque surface (never on glass).
+    // The sections are inset and drawn on the opaque surface (never on glass).
     grouped,
 };
 

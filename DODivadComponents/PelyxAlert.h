@@ -1,15 +1,15 @@
 #pragma once
 
-#include "DODivadComponents/PelyxAlertButton.h"
-#include "DODivadComponents/PelyxAlertStyle.h"
-
 #include <optional>
 #include <string>
 #include <vector>
 
-/// A dialog described as a value: shown by `pelyxAlert` while a binding holds it. Title,
-/// message and button titles are shown verbatim. Immutable once built; identified by `id`
-/// (a fresh UUID text unless given).
+#include "DODivadComponents/PelyxAlertButton.h"
+#include "DODivadComponents/PelyxAlertStyle.h"
+
+// A dialog described as a value: shown by `pelyxAlert` while a binding holds it. Title,
+// message and button titles are shown verbatim. Immutable once built; identified by `id`
+// (a fresh UUID text unless given).
 class PelyxAlert {
 public:
     explicit PelyxAlert(std::string title, std::optional<std::string> message = std::nullopt,
@@ -20,11 +20,11 @@ public:
     const std::string& title() const { return title_; }
     const std::optional<std::string>& message() const { return message_; }
     PelyxAlertStyle style() const { return style_; }
-    /// In the caller's order.
+    // In the caller's order.
     const std::vector<PelyxAlertButton>& buttons() const { return buttons_; }
 
-    /// The buttons as the dialog shows them (PelyxAlertValidator), with the kit's OK and
-    /// Cancel texts for added buttons.
+    // The buttons as the dialog shows them (PelyxAlertValidator), with the kit's OK and
+    // Cancel texts for added buttons.
     std::vector<PelyxAlertButton> normalizedButtons() const;
 
 private:

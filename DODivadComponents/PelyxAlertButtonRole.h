@@ -1,14 +1,14 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-#include "Platform/UI/Button.h"
-
 #include <array>
 #include <optional>
 #include <string_view>
 
-/// What a dialog button does in its dialog: an ordinary choice, the way out, or a choice
-/// that destroys something.
+#include "DODivadCore/PelyxRawEnum.h"
+#include "Platform/UI/Button.h"
+
+// What a dialog button does in its dialog: an ordinary choice, the way out, or a choice
+// that destroys something.
 enum class PelyxAlertButtonRole { default_, cancel, destructive };
 
 template <>
@@ -16,5 +16,5 @@ struct PelyxRawEnumTraits<PelyxAlertButtonRole> {
     static constexpr std::array<std::string_view, 3> rawValues{"default", "cancel", "destructive"};
 };
 
-/// The platform button role of a dialog button role (none for `default_`).
+// The platform button role of a dialog button role (none for `default_`).
 std::optional<ui::ButtonRole> buttonRole(PelyxAlertButtonRole role);

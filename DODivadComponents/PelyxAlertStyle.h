@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <array>
 #include <string_view>
 
-/// How a dialog is presented: as an alert, or as a confirmation dialog.
+#include "DODivadCore/PelyxRawEnum.h"
+
+// How a dialog is presented: as an alert, or as a confirmation dialog.
 enum class PelyxAlertStyle { alert, confirmation };
 
 template <>

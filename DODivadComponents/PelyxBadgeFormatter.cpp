@@ -1,9 +1,9 @@
 #include "DODivadComponents/PelyxBadgeFormatter.h"
 
+#include <algorithm>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "Platform/Foundation/NumberFormat.h"
-
-#include <algorithm>
 
 namespace {
 

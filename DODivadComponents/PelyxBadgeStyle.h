@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <array>
 #include <string_view>
 
-/// The look of a badge's capsule: filled, softly tinted or outlined.
+#include "DODivadCore/PelyxRawEnum.h"
+
+// The look of a badge's capsule: filled, softly tinted or outlined.
 enum class PelyxBadgeStyle { solid, soft, outline };
 
 template <>

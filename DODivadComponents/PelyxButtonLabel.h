@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Platform/UI/Component.h"
-#include "Platform/UI/Text.h"
-
 #include <optional>
 #include <string>
 
-/// The standard label of a kit button: its title on one line, with a leading symbol when
-/// there is one.
+#include "Platform/UI/Component.h"
+#include "Platform/UI/Text.h"
+
+// The standard label of a kit button: its title on one line, with a leading symbol when
+// there is one.
 struct PelyxButtonLabel : ui::Component<PelyxButtonLabel> {
     ui::Text title;
     std::optional<std::string> systemImage;

@@ -1,5 +1,7 @@
 #include "DODivadComponents/PelyxCard.h"
 
+#include <algorithm>
+
 #include "DODivadEffects/PelyxOpaqueSurfaceModifier.h"
 #include "DODivadEffects/PelyxSurfaceModifier.h"
 #include "DODivadThemes/PelyxThemed.h"
@@ -7,8 +9,6 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
-
-#include <algorithm>
 
 namespace {
 

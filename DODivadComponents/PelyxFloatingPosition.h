@@ -3,8 +3,8 @@
 #include "DODivadCore/PelyxRawEnum.h"
 #include "Platform/UI/Alignment.h"
 
-/// Where a floating action button hovers over its content (leading and trailing follow the
-/// layout direction).
+// Where a floating action button hovers over its content (leading and trailing follow the
+// layout direction).
 enum class PelyxFloatingPosition { bottomTrailing, bottomLeading, bottomCenter, topTrailing, topLeading };
 
 template <>
@@ -13,6 +13,6 @@ struct PelyxRawEnumTraits<PelyxFloatingPosition> {
                                                                "topTrailing", "topLeading"};
 };
 
-/// The alignment of the button in its content: bottom trailing, bottom leading, bottom
-/// (centred), top trailing, top leading.
+// The alignment of the button in its content: bottom trailing, bottom leading, bottom
+// (centred), top trailing, top leading.
 ui::Alignment alignment(PelyxFloatingPosition position);

@@ -1,8 +1,8 @@
 #include "DODivadComponents/PelyxIconButtonMetrics.h"
 
-#include "DODivadTokens/PelyxControlMetrics.h"
-
 #include <algorithm>
+
+#include "DODivadTokens/PelyxControlMetrics.h"
 
 double PelyxIconButtonMetrics::size(PelyxControlSize controlSize, PelyxPlatform platform) {
     const PelyxControlMetrics metrics(platform);

@@ -1,10 +1,10 @@
 #include "DODivadComponents/PelyxIconTile.h"
 
+#include <cmath>
+
 #include "DODivadComponents/PelyxTintedSwatch.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/Image.h"
-
-#include <cmath>
 
 namespace {
 

@@ -1,26 +1,26 @@
 #pragma once
 
-#include "DODivadComponents/PelyxProgressStyle.h"
-#include "Platform/UI/Component.h"
-#include "Platform/UI/Text.h"
-
 #include <functional>
 #include <optional>
 #include <string>
 
-/// How far a task has come, as a thin bar (`linear`), a small circle beside its caption
-/// (`circular`), a large ring with the percentage inside (`ring`) or a row of segments
-/// (`steps`). Determinate (a fraction in 0...1) or indeterminate (a moving bar or arc, still
-/// under Reduce Motion); with an optional label, a value text (the percentage, or the step and
-/// the count) and a cancel button.
-///
-///   PelyxProgress::determinate("Uploading sample.pdf", 42, 100)
-///   PelyxProgress::indeterminate(std::nullopt, PelyxProgressStyle::circular)
-///   PelyxProgress::stepped("Setting up", 2, 4)
-///
-/// Label keys are looked up in the application's texts. The indicator is one accessibility
-/// element that updates frequently, labelled with the label (else the kit's "Loading" text)
-/// and valued with the percentage (a step progress too), or "Loading" when indeterminate.
+#include "DODivadComponents/PelyxProgressStyle.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/Text.h"
+
+// How far a task has come, as a thin bar (`linear`), a small circle beside its caption
+// (`circular`), a large ring with the percentage inside (`ring`) or a row of segments
+// (`steps`). Determinate (a fraction in 0...1) or indeterminate (a moving bar or arc, still
+// under Reduce Motion); with an optional label, a value text (the percentage, or the step and
+// the count) and a cancel button.
+//
+//   PelyxProgress::determinate("Uploading sample.pdf", 42, 100)
+//   PelyxProgress::indeterminate(std::nullopt, PelyxProgressStyle::circular)
+//   PelyxProgress::stepped("Setting up", 2, 4)
+//
+// Label keys are looked up in the application's texts. The indicator is one accessibility
+// element that updates frequently, labelled with the label (else the kit's "Loading" text)
+// and valued with the percentage (a step progress too), or "Loading" when indeterminate.
 class PelyxProgress : public ui::Component<PelyxProgress> {
 public:
     struct Steps {
@@ -29,26 +29,26 @@ public:
         bool operator==(const Steps&) const = default;
     };
 
-    /// `value` of `total` (PelyxProgressMath::fraction: unusable input gives an empty bar).
+    // `value` of `total` (PelyxProgressMath::fraction: unusable input gives an empty bar).
     static PelyxProgress determinate(std::optional<std::string> labelKey, double value, double total,
                                      PelyxProgressStyle style = PelyxProgressStyle::linear, bool showsPercent = true,
                                      std::function<void()> onCancel = {});
-    /// A task under way without a known end; shows no value text.
+    // A task under way without a known end; shows no value text.
     static PelyxProgress indeterminate(std::optional<std::string> labelKey = std::nullopt,
                                        PelyxProgressStyle style = PelyxProgressStyle::linear,
                                        std::function<void()> onCancel = {});
-    /// Step `step` of `count` in the `steps` drawing: the count is at least 1 and the step
-    /// within 0...count; the value text shows both.
+    // Step `step` of `count` in the `steps` drawing: the count is at least 1 and the step
+    // within 0...count; the value text shows both.
     static PelyxProgress stepped(std::optional<std::string> labelKey, int step, int count, bool showsCount = true,
                                  std::function<void()> onCancel = {});
 
-    /// A ready label and an optional fraction (absent: indeterminate).
+    // A ready label and an optional fraction (absent: indeterminate).
     PelyxProgress(std::optional<ui::Text> label, std::optional<double> fraction,
                   PelyxProgressStyle style = PelyxProgressStyle::linear, bool showsPercent = true,
                   std::function<void()> onCancel = {});
 
     const std::optional<ui::Text>& label() const { return label_; }
-    /// Within 0...1; absent when indeterminate.
+    // Within 0...1; absent when indeterminate.
     std::optional<double> fraction() const { return fraction_; }
     PelyxProgressStyle style() const { return style_; }
     bool showsPercent() const { return showsPercent_; }

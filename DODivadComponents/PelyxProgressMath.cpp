@@ -1,9 +1,9 @@
 #include "DODivadComponents/PelyxProgressMath.h"
 
-#include "Platform/Foundation/NumberFormat.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "Platform/Foundation/NumberFormat.h"
 
 double PelyxProgressMath::unitClamp(double value) {
     if (!std::isfinite(value)) return 0;

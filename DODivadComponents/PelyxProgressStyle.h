@@ -1,19 +1,19 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <array>
 #include <string_view>
 
-/// The drawing of a progress view.
+#include "DODivadCore/PelyxRawEnum.h"
+
+// The drawing of a progress view.
 enum class PelyxProgressStyle {
-    /// A bar 6 points high.
+    // A bar 6 points high.
     linear,
-    /// A 24-point circle with its caption beside it.
+    // A 24-point circle with its caption beside it.
     circular,
-    /// A 72-point ring with the percentage inside and the label below.
+    // A 72-point ring with the percentage inside and the label below.
     ring,
-    /// A row of 6-point-high segments.
+    // A row of 6-point-high segments.
     steps,
 };
 

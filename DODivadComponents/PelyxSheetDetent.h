@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Platform/UI/Presentations/PresentationOptions.h"
-
 #include <cstddef>
 #include <functional>
 
-/// A height a sheet may rest at: a fraction of the available height, a fixed height in
-/// points, or the platform's medium or large detent. Equal when of the same kind with equal
-/// payloads (compared as numbers, so a payload that is not a number equals nothing).
+#include "Platform/UI/Presentations/PresentationOptions.h"
+
+// A height a sheet may rest at: a fraction of the available height, a fixed height in
+// points, or the platform's medium or large detent. Equal when of the same kind with equal
+// payloads (compared as numbers, so a payload that is not a number equals nothing).
 class PelyxSheetDetent {
 public:
     enum class Kind { fraction, height, medium, large };
@@ -18,13 +18,13 @@ public:
     static PelyxSheetDetent large() { return PelyxSheetDetent(Kind::large, 0); }
 
     Kind kind() const { return kind_; }
-    /// The fraction or the height in points; 0 for medium and large.
+    // The fraction or the height in points; 0 for medium and large.
     double value() const { return value_; }
 
-    /// The detent brought into range: a fraction within 0.1...1, a height of at least 44
-    /// points; a payload that is not finite gives `large`.
+    // The detent brought into range: a fraction within 0.1...1, a height of at least 44
+    // points; a payload that is not finite gives `large`.
     PelyxSheetDetent normalized() const;
-    /// The platform detent of the normalised detent.
+    // The platform detent of the normalised detent.
     ui::PresentationDetent presentationDetent() const;
 
     friend bool operator==(const PelyxSheetDetent& a, const PelyxSheetDetent& b) {

@@ -1,8 +1,8 @@
 #include "DODivadComponents/PelyxToast.h"
 
-#include "Platform/Foundation/Uuid.h"
-
 #include <algorithm>
+
+#include "Platform/Foundation/Uuid.h"
 
 fnd::Duration PelyxToast::defaultDuration(bool hasAction) {
     return hasAction ? std::chrono::seconds(6) : std::chrono::seconds(4);

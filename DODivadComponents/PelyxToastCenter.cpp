@@ -1,9 +1,9 @@
 #include "DODivadComponents/PelyxToastCenter.h"
 
-#include "Platform/UI/Accessibility.h"
-
 #include <algorithm>
 #include <iterator>
+
+#include "Platform/UI/Accessibility.h"
 
 PelyxToastCenter::Sleep PelyxToastCenter::defaultSleep() {
     return [](fnd::Duration duration) { return PelyxToastSleep::waiting(duration); };

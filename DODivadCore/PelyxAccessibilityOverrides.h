@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Platform/UI/Component.h"
-
 #include <optional>
 
-/// What a host imposes on the kit's two adaptive accessibility settings for a subtree, so a
-/// preview can simulate Reduce Transparency and Reduce Motion without touching the system.
-/// An absent setting follows the system.
+#include "Platform/UI/Component.h"
+
+// What a host imposes on the kit's two adaptive accessibility settings for a subtree, so a
+// preview can simulate Reduce Transparency and Reduce Motion without touching the system.
+// An absent setting follows the system.
 struct PelyxAccessibilityOverrides {
     std::optional<bool> reduceTransparency;
     std::optional<bool> reduceMotion;
@@ -14,23 +14,23 @@ struct PelyxAccessibilityOverrides {
     friend bool operator==(const PelyxAccessibilityOverrides&, const PelyxAccessibilityOverrides&) = default;
 };
 
-/// The environment entry of the overrides; both settings absent unless an ancestor sets them.
-/// Components that need the raw override (the button chrome) read this key directly; the
-/// others read the effective settings through PelyxAccessibility.
+// The environment entry of the overrides; both settings absent unless an ancestor sets them.
+// Components that need the raw override (the button chrome) read this key directly; the
+// others read the effective settings through PelyxAccessibility.
 struct PelyxAccessibilityOverridesKey {
     using Value = PelyxAccessibilityOverrides;
     static Value defaultValue() { return {}; }
 };
 
-/// Writes exactly its two values into the subtree's environment: it replaces whatever an
-/// ancestor set, so an absent value restores the system setting there instead of inheriting
-/// the ancestor's override.
+// Writes exactly its two values into the subtree's environment: it replaces whatever an
+// ancestor set, so an absent value restores the system setting there instead of inheriting
+// the ancestor's override.
 struct PelyxAccessibilityOverridesModifier : ui::ViewModifier<PelyxAccessibilityOverridesModifier> {
     PelyxAccessibilityOverrides overrides;
 
     ui::View body(ui::Context& cx, ui::View content) const;
 };
 
-/// `view.modifier(pelyxAccessibilityOverrides(true, std::nullopt))`.
+// `view.modifier(pelyxAccessibilityOverrides(true, std::nullopt))`.
 PelyxAccessibilityOverridesModifier pelyxAccessibilityOverrides(std::optional<bool> reduceTransparency,
                                                                 std::optional<bool> reduceMotion);

@@ -1,10 +1,10 @@
 #include "DODivadCore/PelyxComponentCatalog.h"
 
+#include <algorithm>
+
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/TextFolding.h"
 #include "Platform/Foundation/Unicode.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "DODivadCore/PelyxRawEnum.h"
 
-/// The catalogue section of a kit component. Declaration order is the catalogue's section order.
+// The catalogue section of a kit component. Declaration order is the catalogue's section order.
 enum class PelyxComponentCategory {
     navigation,
     buttons,

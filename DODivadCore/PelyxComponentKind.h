@@ -2,8 +2,8 @@
 
 #include "DODivadCore/PelyxRawEnum.h"
 
-/// How a kit component is built: a wrapper around a system control, a component that draws
-/// its own glass, a content view, or a primitive (no component is one today).
+// How a kit component is built: a wrapper around a system control, a component that draws
+// its own glass, a content view, or a primitive (no component is one today).
 enum class PelyxComponentKind { nativeWrapper, customGlass, contentComponent, primitive };
 
 template <>

@@ -2,8 +2,8 @@
 
 #include "DODivadCore/PelyxRawEnum.h"
 
-/// The spacing density of a theme: every spacing value of the theme is multiplied by the
-/// density's factor when the theme is resolved.
+// The spacing density of a theme: every spacing value of the theme is multiplied by the
+// density's factor when the theme is resolved.
 enum class PelyxDensity { compact, regular, comfortable };
 
 template <>
@@ -11,7 +11,7 @@ struct PelyxRawEnumTraits<PelyxDensity> {
     static constexpr std::array<std::string_view, 3> rawValues{"compact", "regular", "comfortable"};
 };
 
-/// The factor applied to every spacing value: compact 0.8, regular 1.0, comfortable 1.2.
+// The factor applied to every spacing value: compact 0.8, regular 1.0, comfortable 1.2.
 constexpr double spacingScale(PelyxDensity density) {
     switch (density) {
         case PelyxDensity::compact: return 0.8;

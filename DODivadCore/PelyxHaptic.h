@@ -5,8 +5,8 @@
 #include "Platform/UI/Component.h"
 #include "Platform/UI/SensoryFeedback.h"
 
-/// The kit's small vocabulary of haptic feedback. No kit component plays haptics by itself;
-/// a host attaches pelyxHaptic where it wants them (for instance when the theme enables them).
+// The kit's small vocabulary of haptic feedback. No kit component plays haptics by itself;
+// a host attaches pelyxHaptic where it wants them (for instance when the theme enables them).
 enum class PelyxHaptic { selection, impact, success, warning, error };
 
 template <>
@@ -14,14 +14,14 @@ struct PelyxRawEnumTraits<PelyxHaptic> {
     static constexpr std::array<std::string_view, 5> rawValues{"selection", "impact", "success", "warning", "error"};
 };
 
-/// The platform feedback of the same name.
+// The platform feedback of the same name.
 ui::SensoryFeedback feedback(PelyxHaptic haptic);
 
-/// Plays a haptic each time `trigger` changes to an unequal value (never at the first
-/// evaluation, never when it is set to an equal value), and nothing at all while `enabled` is
-/// false. The choice runs on the main thread.
-///
-///   row.modifier(pelyxHaptic(PelyxHaptic::selection, theme.theme().hapticsEnabled, selectedID))
+// Plays a haptic each time `trigger` changes to an unequal value (never at the first
+// evaluation, never when it is set to an equal value), and nothing at all while `enabled` is
+// false. The choice runs on the main thread.
+//
+//   row.modifier(pelyxHaptic(PelyxHaptic::selection, theme.theme().hapticsEnabled, selectedID))
 struct PelyxHapticModifier : ui::ViewModifier<PelyxHapticModifier> {
     PelyxHaptic haptic = PelyxHaptic::selection;
     bool enabled = true;

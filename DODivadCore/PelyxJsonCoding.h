@@ -5,22 +5,22 @@
 // Failures are recorded in the node's decoder (the first one is kept), so a type's fromJson
 // reads straight through and its caller checks the decoder once.
 
-#include "DODivadCore/PelyxRawEnum.h"
-#include "Platform/Foundation/JsonDecoder.h"
-
 #include <span>
 #include <string>
 #include <string_view>
 
-/// Records a type mismatch unless the node holds a JSON object; true when it does.
+#include "DODivadCore/PelyxRawEnum.h"
+#include "Platform/Foundation/JsonDecoder.h"
+
+// Records a type mismatch unless the node holds a JSON object; true when it does.
 bool pelyxRequireObject(const fnd::JsonDecoder::Node& node);
 
-/// The data-corrupted message for an enumeration text that names no case:
-/// Unknown value "dense"; expected compact, regular or comfortable.
+// The data-corrupted message for an enumeration text that names no case:
+// Unknown value "dense"; expected compact, regular or comfortable.
 std::string pelyxUnknownRawValueMessage(std::string_view text, std::span<const std::string_view> rawValues);
 
-/// The node's text as a case of the enumeration; an unknown text records a data-corrupted
-/// failure naming the accepted values, and gives the first case.
+// The node's text as a case of the enumeration; an unknown text records a data-corrupted
+// failure naming the accepted values, and gives the first case.
 template <PelyxRawEnum Enum>
 Enum pelyxDecodeRawEnum(const fnd::JsonDecoder::Node& node) {
     const std::string text = node.string();
@@ -30,7 +30,7 @@ Enum pelyxDecodeRawEnum(const fnd::JsonDecoder::Node& node) {
     return static_cast<Enum>(0);
 }
 
-/// Reads `key` into `field` when the member is present and not null.
+// Reads `key` into `field` when the member is present and not null.
 void pelyxDecodeIfPresent(const fnd::JsonDecoder::Node& node, std::string_view key, double& field);
 void pelyxDecodeIfPresent(const fnd::JsonDecoder::Node& node, std::string_view key, bool& field);
 void pelyxDecodeIfPresent(const fnd::JsonDecoder::Node& node, std::string_view key, std::string& field);
@@ -40,7 +40,7 @@ void pelyxDecodeIfPresent(const fnd::JsonDecoder::Node& node, std::string_view k
     if (const auto member = node.optionalMember(key)) field = pelyxDecodeRawEnum<Enum>(*member);
 }
 
-/// Reads `key` with Value::fromJson when the member is present and not null.
+// Reads `key` with Value::fromJson when the member is present and not null.
 template <class Value>
 requires requires(const fnd::JsonDecoder::Node& node) { Value::fromJson(node); }
 void pelyxDecodeIfPresent(const fnd::JsonDecoder::Node& node, std::string_view key, Value& field) {

@@ -1,8 +1,8 @@
 #include "DODivadCore/PelyxL10n.h"
 
-#include "DODivadCore/PelyxKitInfo.h"
-
 #include <algorithm>
+
+#include "DODivadCore/PelyxKitInfo.h"
 
 namespace {
 

@@ -1,33 +1,33 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-#include "Platform/Foundation/Format.h"
-
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
 
-/// The kit's own words (button titles, status words, accessibility labels, counters) looked
-/// up by key in the table "PelyxKit" of the kit core's resource bundle, so the kit can be
-/// translated without touching component code. A key the table lacks shows as itself
-/// ("pelyx.more_actions"). Lookups are pure reads; the first one finds the bundle (and stops
-/// the program when it is missing, see PelyxKitInfo::bundle()).
+#include "DODivadCore/PelyxRawEnum.h"
+#include "Platform/Foundation/Format.h"
+
+// The kit's own words (button titles, status words, accessibility labels, counters) looked
+// up by key in the table "PelyxKit" of the kit core's resource bundle, so the kit can be
+// translated without touching component code. A key the table lacks shows as itself
+// ("pelyx.more_actions"). Lookups are pure reads; the first one finds the bundle (and stops
+// the program when it is missing, see PelyxKitInfo::bundle()).
 namespace PelyxL10n {
 
-/// The languages the kit's table is written in.
+// The languages the kit's table is written in.
 inline constexpr std::array<std::string_view, 2> supportedLanguages{"en", "fr"};
 
-/// A text of the kit. The raw value is the table key: "pelyx." and the case name in snake
-/// case, or a dotted group for statuses, roles, models, tasks, fields, sections and
-/// capabilities ("pelyx.status.info", "pelyx.role.user").
-///
-/// Keys used as formats, with their arguments: charactersCount (count), charactersOfLimit,
-/// codeDigitsEntered, panelSize, imageOfCount, waveformSummary, stepsCompleted (two
-/// integers), fieldTooShort, fieldTooLong, progressPercent, badgeCount, badgeMoreThan,
-/// hiddenLevels, compassHeading, clusterCount (one integer), timeOfDuration (two texts),
-/// removeAttachment (one text), requiredFieldLabel (a field's label and the text of required,
-/// numbered so that a language can put them in its own order).
+// A text of the kit. The raw value is the table key: "pelyx." and the case name in snake
+// case, or a dotted group for statuses, roles, models, tasks, fields, sections and
+// capabilities ("pelyx.status.info", "pelyx.role.user").
+//
+// Keys used as formats, with their arguments: charactersCount (count), charactersOfLimit,
+// codeDigitsEntered, panelSize, imageOfCount, waveformSummary, stepsCompleted (two
+// integers), fieldTooShort, fieldTooLong, progressPercent, badgeCount, badgeMoreThan,
+// hiddenLevels, compassHeading, clusterCount (one integer), timeOfDuration (two texts),
+// removeAttachment (one text), requiredFieldLabel (a field's label and the text of required,
+// numbered so that a language can put them in its own order).
 enum class Key {
     close,
     cancel,
@@ -152,15 +152,15 @@ enum class Key {
     requiredFieldLabel,
 };
 
-/// The key's text in the user's language.
+// The key's text in the user's language.
 std::string string(Key key);
-/// The key's text used as a printf-style format, filled under the current locale. A missing
-/// entry gives the raw key (the arguments are then ignored); a text whose placeholders do
-/// not fit the arguments is shown unfilled.
+// The key's text used as a printf-style format, filled under the current locale. A missing
+// entry gives the raw key (the arguments are then ignored); a text whose placeholders do
+// not fit the arguments is shown unfilled.
 std::string format(Key key, std::span<const fnd::FormatArgument> arguments);
 std::string format(Key key, std::initializer_list<fnd::FormatArgument> arguments);
-/// The key's text in a named language ("en", "fr"); a language the bundle lacks gives the
-/// text in the user's language.
+// The key's text in a named language ("en", "fr"); a language the bundle lacks gives the
+// text in the user's language.
 std::string string(Key key, std::string_view language);
 
 }  // namespace PelyxL10n

@@ -5,9 +5,9 @@
 #include <utility>
 #include <variant>
 
-/// The generic state of something that loads: nothing requested yet, under way, loaded with
-/// a value, finished with nothing to show, or failed with a message to show the user.
-/// Two states are equal when they are the same case with equal payloads.
+// The generic state of something that loads: nothing requested yet, under way, loaded with
+// a value, finished with nothing to show, or failed with a message to show the user.
+// Two states are equal when they are the same case with equal payloads.
 template <class Value>
 class PelyxLoadState {
 public:
@@ -19,18 +19,18 @@ public:
     static PelyxLoadState empty() { return PelyxLoadState(Empty{}); }
     static PelyxLoadState failed(std::string message) { return PelyxLoadState(Failed{std::move(message)}); }
 
-    /// Starts idle.
+    // Starts idle.
     PelyxLoadState() = default;
 
     Case kind() const { return static_cast<Case>(state_.index()); }
 
-    /// The loaded value; none in every other case.
+    // The loaded value; none in every other case.
     std::optional<Value> value() const {
         if (const auto* loaded = std::get_if<Loaded>(&state_)) return loaded->value;
         return std::nullopt;
     }
 
-    /// The failure's message; none in every other case.
+    // The failure's message; none in every other case.
     std::optional<std::string> failureMessage() const {
         if (const auto* failed = std::get_if<Failed>(&state_)) return failed->message;
         return std::nullopt;

@@ -2,8 +2,8 @@
 
 #include "DODivadCore/PelyxRawEnum.h"
 
-/// A platform the kit's components run on. Touch platforms (iOS, iPadOS) size their controls
-/// for fingers; this desktop application always runs as macOS.
+// A platform the kit's components run on. Touch platforms (iOS, iPadOS) size their controls
+// for fingers; this desktop application always runs as macOS.
 enum class PelyxPlatform { iOS, iPadOS, macOS };
 
 template <>

@@ -1,11 +1,11 @@
 #include "DODivadData/PelyxChartLogic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "Platform/Foundation/Format.h"
 #include "Platform/Foundation/NumberFormat.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace PelyxChartLogic {
 

@@ -1,8 +1,8 @@
 #include "DODivadData/PelyxChartPoint.h"
 
-#include "Platform/Foundation/DateFormat.h"
-
 #include <charconv>
+
+#include "Platform/Foundation/DateFormat.h"
 
 std::string PelyxChartX::label(const fnd::Locale& locale, const std::string& timeZone) const {
     if (const auto* name = categoryName()) return *name;

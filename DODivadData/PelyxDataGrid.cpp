@@ -2,8 +2,8 @@
 
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadThemes/PelyxThemed.h"
-#include "Platform/UI/Accessibility.h"
 #include "Platform/Foundation/Bundle.h"
+#include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Containers/ContentUnavailableView.h"
 #include "Platform/UI/Font.h"

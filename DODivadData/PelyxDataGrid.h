@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <set>
+
 #include "DODivadData/PelyxGridLayout.h"
 #include "DODivadData/PelyxTableModel.h"
 #include "DODivadTokens/PelyxSpacing.h"
@@ -8,13 +14,7 @@
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/Text.h"
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <ranges>
-#include <set>
-
-/// The pieces of PelyxDataGrid that do not depend on the element type.
+// The pieces of PelyxDataGrid that do not depend on the element type.
 namespace PelyxDataGridParts {
 
 struct Look {
@@ -22,22 +22,22 @@ struct Look {
     ui::Axis axis;
     PelyxSpacingStep spacing;
 };
-/// The scrolling lazy grid around `cells`, or the empty state when `isEmpty`.
+// The scrolling lazy grid around `cells`, or the empty state when `isEmpty`.
 ui::View grid(const Look& look, bool isEmpty, const std::optional<ui::LocalizedStringKey>& emptyTitle, ui::View cells);
-/// A selectable cell: a plain button toggling the element, with the check mark when selected.
+// A selectable cell: a plain button toggling the element, with the check mark when selected.
 ui::View selectableCell(ui::View cell, bool isSelected, std::function<void()> toggle);
 
 }  // namespace PelyxDataGridParts
 
-/// Elements of a random-access collection (each with an `id` member) as cells of a lazily
-/// built scrolling grid, vertical or horizontal, with fixed or adaptive tracks spaced by a
-/// step of the theme. Only the cells in view are built, so a collection may make its
-/// elements on demand. With a selection binding, clicking a cell toggles its identifier in the
-/// owner's set and a selected cell wears a check mark (and the selected trait). An empty
-/// collection shows the empty title (the kit's "no data" text without one).
-///
-///   PelyxDataGrid<std::vector<Photo>>(photos, [](const Photo& p, bool selected) { return Tile{p, selected}; },
-///                                     {.layout = PelyxGridLayout::fixed(3), .selection = picked.binding()})
+// Elements of a random-access collection (each with an `id` member) as cells of a lazily
+// built scrolling grid, vertical or horizontal, with fixed or adaptive tracks spaced by a
+// step of the theme. Only the cells in view are built, so a collection may make its
+// elements on demand. With a selection binding, clicking a cell toggles its identifier in the
+// owner's set and a selected cell wears a check mark (and the selected trait). An empty
+// collection shows the empty title (the kit's "no data" text without one).
+//
+//   PelyxDataGrid<std::vector<Photo>>(photos, [](const Photo& p, bool selected) { return Tile{p, selected}; },
+//                                     {.layout = PelyxGridLayout::fixed(3), .selection = picked.binding()})
 template <class Data>
 class PelyxDataGrid : public ui::Component<PelyxDataGrid<Data>> {
 public:

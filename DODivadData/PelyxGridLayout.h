@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Platform/UI/LazyGrid.h"
-
 #include <optional>
 #include <vector>
 
-/// The tracks of a data grid: as many as fit between a minimum and an optional maximum
-/// (`adaptive`), or a fixed count of equally flexible ones.
+#include "Platform/UI/LazyGrid.h"
+
+// The tracks of a data grid: as many as fit between a minimum and an optional maximum
+// (`adaptive`), or a fixed count of equally flexible ones.
 class PelyxGridLayout {
 public:
     static PelyxGridLayout adaptive(double minimum, std::optional<double> maximum = std::nullopt);
@@ -14,11 +14,11 @@ public:
 
     bool isFixed() const { return isFixed_; }
 
-    /// fixed(n): max(1, n) flexible items of at least 10 points; adaptive: one adaptive item
-    /// of at least max(minimum, 1) and at most the maximum raised to that (unbounded without).
+    // fixed(n): max(1, n) flexible items of at least 10 points; adaptive: one adaptive item
+    // of at least max(minimum, 1) and at most the maximum raised to that (unbounded without).
     std::vector<ui::GridItem> gridItems(double spacing) const;
-    /// How many tracks fit across `width`: max(1, n) when fixed; for adaptive, 1 when the
-    /// width is not finite or not above the minimum, else floor((width + s) / (s + minimum)).
+    // How many tracks fit across `width`: max(1, n) when fixed; for adaptive, 1 when the
+    // width is not finite or not above the minimum, else floor((width + s) / (s + minimum)).
     int columnCount(double width, double spacing) const;
 
     friend bool operator==(const PelyxGridLayout&, const PelyxGridLayout&) = default;

@@ -1,10 +1,10 @@
 #include "DODivadData/PelyxMetricFormatter.h"
 
-#include "DODivadCore/PelyxL10n.h"
-#include "Platform/Foundation/NumberFormat.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "Platform/Foundation/NumberFormat.h"
 
 namespace PelyxMetricFormatter {
 

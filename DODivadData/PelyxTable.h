@@ -1,25 +1,25 @@
 #pragma once
 
-#include "DODivadData/PelyxTableCells.h"
-#include "DODivadData/PelyxTableModel.h"
-#include "Platform/UI/Component.h"
-#include "Platform/UI/Containers/Table.h"
-
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-/// Rows of identifiable values (with an `id` member) in the platform's multi-column table,
-/// with typed columns, a sort bound to the owner and no, single or multiple selection bound
-/// to the owner's identifiers. The kit sorts the rows itself, stably, whenever the sort
-/// changes; a click on a header sorts by that column ascending, or flips the order when it
-/// already sorts. A sort naming no column shows the input order and no indicator. Without
-/// rows, a themed card with the empty title (the kit's "no data" text without one) takes the
-/// table's place. Selections hold identifiers, so re-sorting keeps them.
-///
-///   PelyxTable<Station>(stations, columns, {.sort = sort.binding(),
-///                                           .selection = PelyxTableSelection<std::string>::single(selected.binding())})
+#include "DODivadData/PelyxTableCells.h"
+#include "DODivadData/PelyxTableModel.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/Containers/Table.h"
+
+// Rows of identifiable values (with an `id` member) in the platform's multi-column table,
+// with typed columns, a sort bound to the owner and no, single or multiple selection bound
+// to the owner's identifiers. The kit sorts the rows itself, stably, whenever the sort
+// changes; a click on a header sorts by that column ascending, or flips the order when it
+// already sorts. A sort naming no column shows the input order and no indicator. Without
+// rows, a themed card with the empty title (the kit's "no data" text without one) takes the
+// table's place. Selections hold identifiers, so re-sorting keeps them.
+//
+//   PelyxTable<Station>(stations, columns, {.sort = sort.binding(),
+//                                           .selection = PelyxTableSelection<std::string>::single(selected.binding())})
 template <class Row>
 class PelyxTable : public ui::Component<PelyxTable<Row>> {
 public:

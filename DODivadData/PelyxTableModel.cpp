@@ -1,18 +1,18 @@
 #include "DODivadData/PelyxTableModel.h"
 
-#include "Platform/Foundation/Collation.h"
-#include "Platform/Foundation/Locale.h"
-
 #include <algorithm>
-#include <cstring>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
-#include <cstdint>
 #include <memory>
 #include <numeric>
 #include <string_view>
+
+#include "Platform/Foundation/Collation.h"
+#include "Platform/Foundation/Locale.h"
 
 namespace PelyxTableLogic {
 

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "DODivadComponents/PelyxBadgeTone.h"
-#include "DODivadCore/PelyxRawEnum.h"
-#include "Platform/Foundation/Collation.h"
-#include "Platform/UI/Binding.h"
-
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -19,17 +14,22 @@
 #include <variant>
 #include <vector>
 
-/// Forward is ascending, reverse descending.
+#include "DODivadComponents/PelyxBadgeTone.h"
+#include "DODivadCore/PelyxRawEnum.h"
+#include "Platform/Foundation/Collation.h"
+#include "Platform/UI/Binding.h"
+
+// Forward is ascending, reverse descending.
 enum class PelyxSortOrder { forward, reverse };
 
 namespace PelyxTableLogic {
 
-/// Positions 0 ..< keys.size() in the order of the unsigned `keys`, stably: equal keys keep
-/// their positions' order. A radix sort, so its cost grows with the number of keys alone.
+// Positions 0 ..< keys.size() in the order of the unsigned `keys`, stably: equal keys keep
+// their positions' order. A radix sort, so its cost grows with the number of keys alone.
 std::vector<std::size_t> unsignedKeyOrder(const std::vector<std::uint64_t>& keys);
 
-/// `value` as an unsigned key that orders as `<` orders the values: negative zero with zero,
-/// and NaN after every number.
+// `value` as an unsigned key that orders as `<` orders the values: negative zero with zero,
+// and NaN after every number.
 template <class Number>
 std::uint64_t orderedBits(Number value) {
     if constexpr (std::is_floating_point_v<Number>) {
@@ -45,10 +45,10 @@ std::uint64_t orderedBits(Number value) {
     }
 }
 
-/// Positions 0 ..< keys.size() in the order of their keys (by `<`), stably in both orders:
-/// equal keys keep their positions' order. Numbers are counted into place; other keys are
-/// each read where it lies, next to its position, so sorting many rows costs no trips
-/// through the rows themselves.
+// Positions 0 ..< keys.size() in the order of their keys (by `<`), stably in both orders:
+// equal keys keep their positions' order. Numbers are counted into place; other keys are
+// each read where it lies, next to its position, so sorting many rows costs no trips
+// through the rows themselves.
 template <class Key>
 std::vector<std::size_t> stableOrder(std::vector<Key> keys, PelyxSortOrder order) {
     if constexpr (std::is_arithmetic_v<Key>) {
@@ -75,8 +75,8 @@ std::vector<std::size_t> stableOrder(std::vector<Key> keys, PelyxSortOrder order
     }
 }
 
-/// `rows` in `order` (positions into them). The rows are read all over memory: each is asked
-/// for well before it is copied, so the reads of many overlap rather than wait in turn.
+// `rows` in `order` (positions into them). The rows are read all over memory: each is asked
+// for well before it is copied, so the reads of many overlap rather than wait in turn.
 template <class Row>
 std::vector<Row> gathered(const std::vector<Row>& rows, const std::vector<std::size_t>& order) {
     constexpr std::size_t ahead = 32;
@@ -93,13 +93,13 @@ std::vector<Row> gathered(const std::vector<Row>& rows, const std::vector<std::s
     return result;
 }
 
-/// The same for texts compared as people sort them in the current locale
-/// (`fnd::localizedStandardCompare`), each text's collation key made once.
+// The same for texts compared as people sort them in the current locale
+// (`fnd::localizedStandardCompare`), each text's collation key made once.
 std::vector<std::size_t> standardTextOrder(const std::vector<std::string>& texts, PelyxSortOrder order);
 
 }  // namespace PelyxTableLogic
 
-/// How a column's cells align: text leading, figures trailing.
+// How a column's cells align: text leading, figures trailing.
 enum class PelyxTableColumnAlignment { leading, trailing };
 
 template <>
@@ -107,10 +107,10 @@ struct PelyxRawEnumTraits<PelyxTableColumnAlignment> {
     static constexpr std::array<std::string_view, 2> rawValues{"leading", "trailing"};
 };
 
-/// The order of a comparison: the left value first, a tie, or the right one first.
+// The order of a comparison: the left value first, a tie, or the right one first.
 enum class PelyxOrdering { ascending, same, descending };
 
-/// The active sort: a column and an order.
+// The active sort: a column and an order.
 struct PelyxTableSort {
     std::string columnID;
     PelyxSortOrder order = PelyxSortOrder::forward;
@@ -121,20 +121,20 @@ struct PelyxTableSort {
     friend bool operator==(const PelyxTableSort&, const PelyxTableSort&) = default;
 };
 
-/// A typed column: its title, the text of a cell, how rows compare, alignment and an
-/// optional badge tone per row (a row without a tone, or with an empty text, shows plain text).
-///
-///   PelyxTableColumn<Station>::text("Station", "name", [](const Station& s) { return s.name; })
-///   PelyxTableColumn<Station>::sortingBy("Riders", "riders", [](const Station& s) { return s.riders; }, ridersText)
-///       .aligned(PelyxTableColumnAlignment::trailing)
+// A typed column: its title, the text of a cell, how rows compare, alignment and an
+// optional badge tone per row (a row without a tone, or with an empty text, shows plain text).
+//
+//   PelyxTableColumn<Station>::text("Station", "name", [](const Station& s) { return s.name; })
+//   PelyxTableColumn<Station>::sortingBy("Riders", "riders", [](const Station& s) { return s.riders; }, ridersText)
+//       .aligned(PelyxTableColumnAlignment::trailing)
 template <class Row>
 struct PelyxTableColumn {
     using Text = std::function<std::string(const Row&)>;
     using Comparator = std::function<PelyxOrdering(const Row&, const Row&)>;
     using BadgeTone = std::function<std::optional<PelyxBadgeTone>(const Row&)>;
-    /// The rows' positions in the column's order, each row's sort key made once: the quick
-    /// way to the comparator's order for many rows. Columns made from a bare comparator have
-    /// none and sort through the comparator.
+    // The rows' positions in the column's order, each row's sort key made once: the quick
+    // way to the comparator's order for many rows. Columns made from a bare comparator have
+    // none and sort through the comparator.
     using RowOrder = std::function<std::vector<std::size_t>(const std::vector<Row>&, PelyxSortOrder)>;
 
     std::string id;
@@ -148,8 +148,8 @@ struct PelyxTableColumn {
     PelyxTableColumn(std::string title, std::string id, Text text, Comparator comparator)
         : id(std::move(id)), title(std::move(title)), cellText(std::move(text)), comparator(std::move(comparator)) {}
 
-    /// Sorted by the cell texts as people sort them in the current locale: numbers inside by
-    /// value ("Line 2" before "Line 10"), letter case ignored.
+    // Sorted by the cell texts as people sort them in the current locale: numbers inside by
+    // value ("Line 2" before "Line 10"), letter case ignored.
     static PelyxTableColumn text(std::string title, std::string id, Text text) {
         Comparator compare = [text](const Row& a, const Row& b) {
             const int order = fnd::localizedStandardCompare(text(a), text(b));
@@ -166,7 +166,7 @@ struct PelyxTableColumn {
         return column;
     }
 
-    /// Sorted by a comparable key of the row (a number sorts by value).
+    // Sorted by a comparable key of the row (a number sorts by value).
     template <class KeyFunction>
     static PelyxTableColumn sortingBy(std::string title, std::string id, KeyFunction key, Text text) {
         Comparator compare = [key](const Row& a, const Row& b) {
@@ -199,8 +199,8 @@ struct PelyxTableColumn {
     }
 };
 
-/// A column's comparison in one order. Equal when column and order are: the function takes
-/// no part.
+// A column's comparison in one order. Equal when column and order are: the function takes
+// no part.
 template <class Row>
 struct PelyxTableColumnComparator {
     std::string columnID;
@@ -217,8 +217,8 @@ struct PelyxTableColumnComparator {
     }
 };
 
-/// What a table lets the user select: nothing, one row or any number, bound to the owner's
-/// row identifiers.
+// What a table lets the user select: nothing, one row or any number, bound to the owner's
+// row identifiers.
 template <class ID>
 class PelyxTableSelection {
 public:
@@ -241,11 +241,11 @@ private:
     Value value_;
 };
 
-/// Sorting, selection toggles and header rules of the table and the data grid.
+// Sorting, selection toggles and header rules of the table and the data grid.
 namespace PelyxTableLogic {
 
-/// The rows in the sort's order, stably: rows that compare the same keep their input order
-/// in both directions. No sort, or a sort naming no column, keeps the input order.
+// The rows in the sort's order, stably: rows that compare the same keep their input order
+// in both directions. No sort, or a sort naming no column, keeps the input order.
 template <class Row>
 std::vector<Row> sorted(const std::vector<Row>& rows, const std::vector<PelyxTableColumn<Row>>& columns,
                         const std::optional<PelyxTableSort>& sort) {
@@ -281,10 +281,10 @@ std::optional<ID> toggled(const ID& id, const std::optional<ID>& selection) {
     return id;
 }
 
-/// A click on a header: that column ascending, or the other order when it already sorts.
+// A click on a header: that column ascending, or the other order when it already sorts.
 PelyxTableSort nextSort(const std::string& columnID, const std::optional<PelyxTableSort>& current);
 
-/// Column weights: the first column 1.5, the others 1; none for a count of 0 or less.
+// Column weights: the first column 1.5, the others 1; none for a count of 0 or less.
 std::vector<double> weights(int count);
 
 }  // namespace PelyxTableLogic

@@ -1,8 +1,8 @@
 #include "DODivadData/PelyxTimelineLogic.h"
 
-#include "Platform/Foundation/DateFormat.h"
-
 #include <algorithm>
+
+#include "Platform/Foundation/DateFormat.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "DODivadData/PelyxTrend.h"
 
-#include "DODivadCore/PelyxL10n.h"
-
 #include <cmath>
+
+#include "DODivadCore/PelyxL10n.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxAccordionExample.h"
 
+#include <vector>
+
 #include "DODivadComponents/PelyxAccordion.h"
 #include "DODivadExamples/PelyxExample.h"
 #include "Platform/UI/Context.h"
@@ -10,8 +12,6 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <vector>
 
 static_assert(PelyxExample<PelyxAccordionExample>);
 

@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxAgentPanelExample.h"
 
+#include <algorithm>
+
 #include "DODivadAI/PelyxAgentPanel.h"
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadExamples/PelyxExample.h"
@@ -9,8 +11,6 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
-
-#include <algorithm>
 
 static_assert(PelyxExample<PelyxAgentPanelExample>);
 

@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxAlertExample.h"
 
+#include <functional>
+
 #include "DODivadComponents/PelyxAlertModifier.h"
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -8,8 +10,6 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <functional>
 
 static_assert(PelyxExample<PelyxAlertExample>);
 

@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxAudioPlayerExample.h"
 
+#include <memory>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/PelyxWaveformExample.h"
 #include "DODivadExamples/SampleArtwork.h"
@@ -7,8 +9,6 @@
 #include "DODivadMedia/PelyxAudioPlayer.h"
 #include "DODivadMedia/PelyxWaveformData.h"
 #include "Platform/UI/Stacks.h"
-
-#include <memory>
 
 static_assert(PelyxExample<PelyxAudioPlayerExample>);
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "DODivadExamples/SampleAudioPlayback.h"
 #include "Platform/UI/Component.h"
 
-#include <string_view>
-
-/// The audio player in its expanded and compact styles, with artwork and with a waveform as
-/// its seek track, all over one simulated playback, and a player over a recording that cannot
-/// be played.
+// The audio player in its expanded and compact styles, with artwork and with a waveform as
+// its seek track, all over one simulated playback, and a player over a recording that cannot
+// be played.
 struct PelyxAudioPlayerExample : ui::Component<PelyxAudioPlayerExample> {
     static constexpr std::string_view id = "pelyx-audio-player";
 

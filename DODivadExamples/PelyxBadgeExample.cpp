@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxBadgeExample.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "DODivadComponents/PelyxBadge.h"
 #include "DODivadExamples/PelyxExample.h"
 #include "Platform/Foundation/Bundle.h"
@@ -11,9 +14,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/Text.h"
-
-#include <cstdint>
-#include <vector>
 
 static_assert(PelyxExample<PelyxBadgeExample>);
 

@@ -1,13 +1,13 @@
 #include "DODivadExamples/PelyxBannerExample.h"
 
+#include <string>
+#include <vector>
+
 #include "DODivadComponents/PelyxBanner.h"
 #include "DODivadExamples/PelyxExample.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <string>
-#include <vector>
 
 static_assert(PelyxExample<PelyxBannerExample>);
 

@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxBreadcrumbExample.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadNavigation/PelyxBreadcrumb.h"
 #include "Platform/UI/Button.h"
@@ -10,9 +13,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <vector>
 
 static_assert(PelyxExample<PelyxBreadcrumbExample>);
 

@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxButtonGroupExample.h"
 
+#include <array>
+#include <cctype>
+
 #include "DODivadComponents/PelyxButtonGroup.h"
 #include "DODivadComponents/PelyxIconButton.h"
 #include "DODivadExamples/PelyxExample.h"
@@ -7,9 +10,6 @@
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <array>
-#include <cctype>
 
 static_assert(PelyxExample<PelyxButtonGroupExample>);
 

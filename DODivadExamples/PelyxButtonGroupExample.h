@@ -1,19 +1,19 @@
 #pragma once
 
-#include "Platform/UI/Component.h"
-#include "Platform/UI/View.h"
-
 #include <set>
 #include <string>
 #include <string_view>
 
-/// The kit's button group holding icon buttons: a row of text-style toggles (bold, italic,
-/// underline) that light up while on, and a fixed column of zoom buttons.
+#include "Platform/UI/Component.h"
+#include "Platform/UI/View.h"
+
+// The kit's button group holding icon buttons: a row of text-style toggles (bold, italic,
+// underline) that light up while on, and a fixed column of zoom buttons.
 class PelyxButtonGroupExample : public ui::Component<PelyxButtonGroupExample> {
 public:
     static constexpr std::string_view id = "pelyx-button-group";
 
-    /// No style switched on.
+    // No style switched on.
     PelyxButtonGroupExample();
 
     ui::View body(ui::Context& cx) const;

@@ -1,5 +1,10 @@
 #include "DODivadExamples/PelyxChartExample.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
 #include "DODivadData/PelyxChart.h"
 #include "DODivadData/PelyxChartPoint.h"
 #include "DODivadExamples/PelyxExample.h"
@@ -10,11 +15,6 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <array>
-#include <cstddef>
-#include <vector>
 
 static_assert(PelyxExample<PelyxChartExample>);
 

@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxChatBubbleExample.h"
 
+#include <vector>
+
 #include "DODivadAI/PelyxChatBubble.h"
 #include "DODivadAI/PelyxChatMessage.h"
 #include "DODivadExamples/PelyxExample.h"
@@ -13,8 +15,6 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Text.h"
-
-#include <vector>
 
 static_assert(PelyxExample<PelyxChatBubbleExample>);
 

@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxCompassExample.h"
 
+#include <cmath>
+#include <string>
+
 #include "DODivadCore/PelyxControlSize.h"
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/SampleMapBackdrop.h"
@@ -13,9 +16,6 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <cmath>
-#include <string>
 
 static_assert(PelyxExample<PelyxCompassExample>);
 

@@ -1,5 +1,11 @@
 #include "DODivadExamples/PelyxDataGridExample.h"
 
+#include <compare>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <ranges>
+
 #include "DODivadData/PelyxDataGrid.h"
 #include "DODivadExamples/PelyxExample.h"
 #include "Platform/Foundation/NumberFormat.h"
@@ -10,12 +16,6 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <compare>
-#include <cstddef>
-#include <iterator>
-#include <memory>
-#include <ranges>
 
 static_assert(PelyxExample<PelyxDataGridExample>);
 

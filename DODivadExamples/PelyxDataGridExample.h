@@ -1,18 +1,18 @@
 #pragma once
 
-#include "Platform/UI/Component.h"
-#include "Platform/UI/View.h"
-
 #include <set>
 #include <string_view>
 
-/// The kit's data grid at work: 30,000 samples made on demand, laid out in adaptive tracks or
-/// three fixed columns, any number of them selected.
+#include "Platform/UI/Component.h"
+#include "Platform/UI/View.h"
+
+// The kit's data grid at work: 30,000 samples made on demand, laid out in adaptive tracks or
+// three fixed columns, any number of them selected.
 class PelyxDataGridExample : public ui::Component<PelyxDataGridExample> {
 public:
     static constexpr std::string_view id = "pelyx-data-grid";
 
-    /// Adaptive tracks, with the third sample selected.
+    // Adaptive tracks, with the third sample selected.
     PelyxDataGridExample();
 
     ui::View body(ui::Context& cx) const;

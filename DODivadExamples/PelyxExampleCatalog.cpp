@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxExampleCatalog.h"
 
+#include <algorithm>
+
 #include "DODivadExamples/PelyxAccordionExample.h"
 #include "DODivadExamples/PelyxAgentPanelExample.h"
 #include "DODivadExamples/PelyxAlertExample.h"
@@ -52,8 +54,6 @@
 #include "DODivadExamples/PelyxVolumeControlExample.h"
 #include "DODivadExamples/PelyxWaveformExample.h"
 #include "Platform/UI/TypeTag.h"
-
-#include <algorithm>
 
 namespace PelyxExampleCatalog {
 

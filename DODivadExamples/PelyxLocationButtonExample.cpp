@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxLocationButtonExample.h"
 
+#include <optional>
+#include <vector>
+
 #include "DODivadCore/PelyxControlSize.h"
 #include "DODivadCore/PelyxRawEnum.h"
 #include "DODivadExamples/PelyxExample.h"
@@ -14,9 +17,6 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <optional>
-#include <vector>
 
 static_assert(PelyxExample<PelyxLocationButtonExample>);
 

@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxMapControlsExample.h"
 
+#include <memory>
+
 #include "DODivadComponents/PelyxIconButton.h"
 #include "DODivadCore/PelyxControlSize.h"
 #include "DODivadExamples/PelyxExample.h"
@@ -19,8 +21,6 @@
 #include "Platform/UI/Maps/MapView.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <memory>
 
 static_assert(PelyxExample<PelyxMapControlsExample>);
 

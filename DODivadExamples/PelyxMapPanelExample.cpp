@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxMapPanelExample.h"
 
+#include <memory>
+#include <vector>
+
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/SampleMapEngine.h"
@@ -15,9 +18,6 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <memory>
-#include <vector>
 
 static_assert(PelyxExample<PelyxMapPanelExample>);
 

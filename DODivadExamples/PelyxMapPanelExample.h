@@ -1,17 +1,17 @@
 #pragma once
 
-#include "DODivadMaps/PelyxMapPanelDetent.h"
-#include "Platform/UI/Component.h"
-#include "Platform/UI/View.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 
-/// The map panel over the drawn sample map: five sample places chosen to try the result list
-/// (a title long enough to wrap, one in a right-to-left script, some without a distance), a
-/// search field that narrows them by title, and a button that shows or hides the panel.
-/// Choosing a place marks it and lowers the panel to its smallest detent.
+#include "DODivadMaps/PelyxMapPanelDetent.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/View.h"
+
+// The map panel over the drawn sample map: five sample places chosen to try the result list
+// (a title long enough to wrap, one in a right-to-left script, some without a distance), a
+// search field that narrows them by title, and a button that shows or hides the panel.
+// Choosing a place marks it and lowers the panel to its smallest detent.
 struct PelyxMapPanelExample : ui::Component<PelyxMapPanelExample> {
     static constexpr std::string_view id = "pelyx-map-panel";
 

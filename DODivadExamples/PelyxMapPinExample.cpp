@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxMapPinExample.h"
 
+#include <vector>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/SampleMapBackdrop.h"
 #include "DODivadExamples/internal/SampleMapView.h"
@@ -12,8 +14,6 @@
 #include "Platform/UI/GeometryReader.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/UnitPoint.h"
-
-#include <vector>
 
 static_assert(PelyxExample<PelyxMapPinExample>);
 

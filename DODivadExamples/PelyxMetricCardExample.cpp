@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxMetricCardExample.h"
 
+#include <vector>
+
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadData/PelyxMetricCard.h"
 #include "DODivadExamples/PelyxExample.h"
@@ -7,8 +9,6 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <vector>
 
 static_assert(PelyxExample<PelyxMetricCardExample>);
 

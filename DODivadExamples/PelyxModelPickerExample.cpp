@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxModelPickerExample.h"
 
+#include <vector>
+
 #include "DODivadAI/PelyxModelCatalog.h"
 #include "DODivadAI/PelyxModelInfo.h"
 #include "DODivadAI/PelyxModelPicker.h"
@@ -14,8 +16,6 @@
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <vector>
 
 static_assert(PelyxExample<PelyxModelPickerExample>);
 

@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxNavigationBarExample.h"
 
+#include <algorithm>
+#include <random>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadNavigation/PelyxNavigationBar.h"
 #include "DODivadNavigation/PelyxToolbarAction.h"
@@ -15,9 +18,6 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <random>
 
 static_assert(PelyxExample<PelyxNavigationBarExample>);
 

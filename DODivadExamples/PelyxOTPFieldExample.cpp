@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxOTPFieldExample.h"
 
+#include <string>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/internal/ExampleColumn.h"
 #include "DODivadExamples/internal/ExampleTexts.h"
@@ -16,8 +18,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/Text.h"
-
-#include <string>
 
 static_assert(PelyxExample<PelyxOTPFieldExample>);
 

@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxPickerExample.h"
 
+#include <string>
+#include <vector>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/internal/ExampleTexts.h"
 #include "DODivadForms/PelyxPicker.h"
@@ -10,9 +13,6 @@
 #include "Platform/UI/Context.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Text.h"
-
-#include <string>
-#include <vector>
 
 static_assert(PelyxExample<PelyxPickerExample>);
 

@@ -1,13 +1,13 @@
 #include "DODivadExamples/PelyxProgressExample.h"
 
+#include <optional>
+
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadComponents/PelyxProgress.h"
 #include "DODivadExamples/PelyxExample.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <optional>
 
 static_assert(PelyxExample<PelyxProgressExample>);
 

@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxPromptBarExample.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "DODivadAI/PelyxModelInfo.h"
 #include "DODivadAI/PelyxModelPicker.h"
 #include "DODivadAI/PelyxPromptBar.h"
@@ -15,9 +18,6 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <chrono>
 
 static_assert(PelyxExample<PelyxPromptBarExample>);
 

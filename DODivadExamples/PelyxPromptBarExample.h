@@ -1,18 +1,18 @@
 #pragma once
 
-#include "DODivadAI/PelyxPromptAttachment.h"
-#include "Platform/UI/Component.h"
-#include "Platform/UI/View.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// The prompt bar with removable attachments, a model picker beside the send button, the
-/// prompts sent so far, and a simulated three-second response that the stop button cuts
-/// short. Nothing is sent anywhere: a prompt only joins the list on the screen.
+#include "DODivadAI/PelyxPromptAttachment.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/View.h"
+
+// The prompt bar with removable attachments, a model picker beside the send button, the
+// prompts sent so far, and a simulated three-second response that the stop button cuts
+// short. Nothing is sent anywhere: a prompt only joins the list on the screen.
 struct PelyxPromptBarExample : ui::Component<PelyxPromptBarExample> {
     static constexpr std::string_view id = "pelyx-prompt-bar";
 

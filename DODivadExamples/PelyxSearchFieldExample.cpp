@@ -1,5 +1,13 @@
 #include "DODivadExamples/PelyxSearchFieldExample.h"
 
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/internal/ExampleTexts.h"
 #include "DODivadForms/PelyxDebounceSleep.h"
@@ -21,14 +29,6 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
 static_assert(PelyxExample<PelyxSearchFieldExample>);
 

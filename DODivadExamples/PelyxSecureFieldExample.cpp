@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxSecureFieldExample.h"
 
+#include <optional>
+#include <string>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/internal/ExampleColumn.h"
 #include "DODivadExamples/internal/ExampleTexts.h"
@@ -12,9 +15,6 @@
 #include "Platform/UI/LocalizedFormat.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Text.h"
-
-#include <optional>
-#include <string>
 
 static_assert(PelyxExample<PelyxSecureFieldExample>);
 

@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxSegmentedControlExample.h"
 
+#include <string>
+#include <vector>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/internal/ExampleColumn.h"
 #include "DODivadExamples/internal/ExampleTexts.h"
@@ -12,9 +15,6 @@
 #include "Platform/UI/LocalizedFormat.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Text.h"
-
-#include <string>
-#include <vector>
 
 static_assert(PelyxExample<PelyxSegmentedControlExample>);
 

@@ -1,23 +1,23 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "DODivadCore/PelyxRawEnum.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/View.h"
 
-#include <string>
-#include <string_view>
-
-/// The kit's segmented control: a view mode named in the line below it, periods, long scopes
-/// that turn into a menu when the window is too narrow for them, seven weekdays that always
-/// make a menu, and a locked choice.
+// The kit's segmented control: a view mode named in the line below it, periods, long scopes
+// that turn into a menu when the window is too narrow for them, seven weekdays that always
+// make a menu, and a locked choice.
 class PelyxSegmentedControlExample : public ui::Component<PelyxSegmentedControlExample> {
 public:
     static constexpr std::string_view id = "pelyx-segmented-control";
 
-    /// How the sample items are shown; raw values "list", "grid" and "map".
+    // How the sample items are shown; raw values "list", "grid" and "map".
     enum class Mode { list, grid, map };
 
-    /// The list mode, the week, everything that happened, and Monday.
+    // The list mode, the week, everything that happened, and Monday.
     PelyxSegmentedControlExample();
 
     ui::View body(ui::Context& cx) const;

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "Platform/UI/Component.h"
-#include "Platform/UI/View.h"
-
 #include <string>
 #include <string_view>
 
-/// The kit's sheet twice: filters in a half-and-full sheet whose choices outlive it, and
-/// terms of use in a sheet that only its close button dismisses.
+#include "Platform/UI/Component.h"
+#include "Platform/UI/View.h"
+
+// The kit's sheet twice: filters in a half-and-full sheet whose choices outlive it, and
+// terms of use in a sheet that only its close button dismisses.
 class PelyxSheetExample : public ui::Component<PelyxSheetExample> {
 public:
     static constexpr std::string_view id = "pelyx-sheet";
 
-    /// Both sheets closed, no keyword, only available items.
+    // Both sheets closed, no keyword, only available items.
     PelyxSheetExample();
 
     ui::View body(ui::Context& cx) const;

@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxSidebarExample.h"
 
+#include <vector>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadNavigation/PelyxSidebar.h"
 #include "Platform/Foundation/Bundle.h"
@@ -10,8 +12,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/Text.h"
-
-#include <vector>
 
 static_assert(PelyxExample<PelyxSidebarExample>);
 

@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxSliderExample.h"
 
+#include <string>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/internal/ExampleColumn.h"
 #include "DODivadExamples/internal/ExampleTexts.h"
@@ -8,8 +10,6 @@
 #include "Platform/Foundation/NumberFormat.h"
 #include "Platform/UI/Context.h"
 #include "Platform/UI/Text.h"
-
-#include <string>
 
 static_assert(PelyxExample<PelyxSliderExample>);
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "Platform/UI/Component.h"
-#include "Platform/UI/View.h"
-
 #include <string>
 #include <string_view>
 
-/// The kit's split button: "Send" now, or later or as a draft from its menu, with the last
-/// choice reported underneath.
+#include "Platform/UI/Component.h"
+#include "Platform/UI/View.h"
+
+// The kit's split button: "Send" now, or later or as a draft from its menu, with the last
+// choice reported underneath.
 class PelyxSplitButtonExample : public ui::Component<PelyxSplitButtonExample> {
 public:
     static constexpr std::string_view id = "pelyx-split-button";
 
-    /// Nothing sent yet.
+    // Nothing sent yet.
     PelyxSplitButtonExample();
 
     ui::View body(ui::Context& cx) const;

@@ -1,5 +1,9 @@
 #include "DODivadExamples/PelyxTabBarExample.h"
 
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadNavigation/PelyxTabBar.h"
 #include "DODivadNavigation/PelyxTabRouter.h"
@@ -20,10 +24,6 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/Text.h"
-
-#include <cmath>
-#include <optional>
-#include <vector>
 
 static_assert(PelyxExample<PelyxTabBarExample>);
 

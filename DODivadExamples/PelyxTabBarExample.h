@@ -1,10 +1,5 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-#include "DODivadNavigation/PelyxTabNavigationState.h"
-#include "Platform/UI/Component.h"
-#include "Platform/UI/View.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,19 +7,24 @@
 #include <string>
 #include <string_view>
 
-/// The kit's tab bar with a navigation stack per tab: Today, Library, Inbox (which can be
-/// hidden and carries the unread count as its badge) and Search; albums and tracks pushed on
-/// the Library's own stack; and deep links such as "pelyxkit-demo://library/Tides/4" that
-/// select a tab and set its stack, whether the application is asked to open them or a button
-/// of the Today tab follows one.
+#include "DODivadCore/PelyxRawEnum.h"
+#include "DODivadNavigation/PelyxTabNavigationState.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/View.h"
+
+// The kit's tab bar with a navigation stack per tab: Today, Library, Inbox (which can be
+// hidden and carries the unread count as its badge) and Search; albums and tracks pushed on
+// the Library's own stack; and deep links such as "pelyxkit-demo://library/Tides/4" that
+// select a tab and set its stack, whether the application is asked to open them or a button
+// of the Today tab follows one.
 class PelyxTabBarExample : public ui::Component<PelyxTabBarExample> {
 public:
     static constexpr std::string_view id = "pelyx-tab-bar";
 
-    /// The tabs, in the order the bar shows them.
+    // The tabs, in the order the bar shows them.
     enum class DemoTab { today, library, inbox, search };
 
-    /// A screen pushed onto a tab's stack: an album by name, or a track by its text.
+    // A screen pushed onto a tab's stack: an album by name, or a track by its text.
     struct DemoRoute {
         enum class Kind { album, track };
         Kind kind;
@@ -37,7 +37,7 @@ public:
 
     using NavigationState = PelyxTabNavigationState<DemoTab, DemoRoute>;
 
-    /// Today selected with every tab at its root, three unread messages, the Inbox shown.
+    // Today selected with every tab at its root, three unread messages, the Inbox shown.
     PelyxTabBarExample();
 
     ui::View body(ui::Context& cx) const;
@@ -48,7 +48,7 @@ private:
     bool showsInbox_;
 };
 
-/// The tabs' raw values are their route names in deep links.
+// The tabs' raw values are their route names in deep links.
 template <>
 struct PelyxRawEnumTraits<PelyxTabBarExample::DemoTab> {
     static constexpr std::array<std::string_view, 4> rawValues{"today", "library", "inbox", "search"};

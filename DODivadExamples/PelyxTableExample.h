@@ -1,22 +1,22 @@
 #pragma once
 
-#include "DODivadData/PelyxTableModel.h"
-#include "Platform/UI/Component.h"
-#include "Platform/UI/View.h"
-
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// The kit's table at work: five metro stations sorted by any column, several selected at
-/// once, and the table without rows.
+#include "DODivadData/PelyxTableModel.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/View.h"
+
+// The kit's table at work: five metro stations sorted by any column, several selected at
+// once, and the table without rows.
 class PelyxTableExample : public ui::Component<PelyxTableExample> {
 public:
     static constexpr std::string_view id = "pelyx-table";
 
-    /// Sorted by daily riders, busiest first, with one station selected.
+    // Sorted by daily riders, busiest first, with one station selected.
     PelyxTableExample();
 
     ui::View body(ui::Context& cx) const;

@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxTextAreaExample.h"
 
+#include <optional>
+#include <string>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/internal/ExampleColumn.h"
 #include "DODivadExamples/internal/ExampleTexts.h"
@@ -8,9 +11,6 @@
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Context.h"
 #include "Platform/UI/Text.h"
-
-#include <optional>
-#include <string>
 
 static_assert(PelyxExample<PelyxTextAreaExample>);
 

@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxTextFieldExample.h"
 
+#include <optional>
+#include <string>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/internal/ExampleColumn.h"
 #include "DODivadExamples/internal/ExampleTexts.h"
@@ -10,9 +13,6 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Context.h"
 #include "Platform/UI/Text.h"
-
-#include <optional>
-#include <string>
 
 static_assert(PelyxExample<PelyxTextFieldExample>);
 

@@ -1,5 +1,9 @@
 #include "DODivadExamples/PelyxThinkingIndicatorExample.h"
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "DODivadAI/PelyxActivityKind.h"
 #include "DODivadAI/PelyxThinkingIndicator.h"
 #include "DODivadComponents/PelyxButton.h"
@@ -14,10 +18,6 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <array>
-#include <optional>
-#include <string>
 
 static_assert(PelyxExample<PelyxThinkingIndicatorExample>);
 

@@ -1,5 +1,7 @@
 #include "DODivadExamples/PelyxTimelineExample.h"
 
+#include <vector>
+
 #include "DODivadData/PelyxTimeline.h"
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/internal/LocalizedPickerOption.h"
@@ -10,8 +12,6 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <vector>
 
 static_assert(PelyxExample<PelyxTimelineExample>);
 

@@ -1,5 +1,9 @@
 #include "DODivadExamples/PelyxToastExample.h"
 
+#include <chrono>
+#include <memory>
+#include <string>
+
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadComponents/PelyxToastCenter.h"
 #include "DODivadComponents/PelyxToastHost.h"
@@ -9,10 +13,6 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <chrono>
-#include <memory>
-#include <string>
 
 static_assert(PelyxExample<PelyxToastExample>);
 

@@ -1,17 +1,17 @@
 #include "DODivadExamples/PelyxVideoPlayerExample.h"
 
+#include <memory>
+
 #include "DODivadExamples/PelyxAudioPlayerExample.h"
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/SampleArtwork.h"
-#include "DODivadExamples/internal/ExampleTexts.h"
 #include "DODivadExamples/SamplePlaybackClock.h"
+#include "DODivadExamples/internal/ExampleTexts.h"
 #include "DODivadMedia/PelyxVideoControls.h"
 #include "DODivadMedia/PelyxVideoPlayer.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Video/MediaPlayer.h"
-
-#include <memory>
 
 static_assert(PelyxExample<PelyxVideoPlayerExample>);
 

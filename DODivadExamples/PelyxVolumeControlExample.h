@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Platform/UI/Component.h"
-
 #include <string_view>
 
-/// The volume control in a form: a music level shown as a percentage and applied to a labelled
-/// value, an effects level that starts muted, and a disabled control.
+#include "Platform/UI/Component.h"
+
+// The volume control in a form: a music level shown as a percentage and applied to a labelled
+// value, an effects level that starts muted, and a disabled control.
 struct PelyxVolumeControlExample : ui::Component<PelyxVolumeControlExample> {
     static constexpr std::string_view id = "pelyx-volume-control";
 

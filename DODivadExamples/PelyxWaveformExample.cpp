@@ -1,5 +1,8 @@
 #include "DODivadExamples/PelyxWaveformExample.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "DODivadExamples/PelyxExample.h"
 #include "DODivadExamples/internal/ExampleTexts.h"
 #include "DODivadMedia/PelyxWaveform.h"
@@ -7,9 +10,6 @@
 #include "Platform/UI/Controls/Slider.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <cmath>
-#include <numbers>
 
 static_assert(PelyxExample<PelyxWaveformExample>);
 

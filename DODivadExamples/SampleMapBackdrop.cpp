@@ -1,14 +1,14 @@
 #include "DODivadExamples/SampleMapBackdrop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/GraphicsContext.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 

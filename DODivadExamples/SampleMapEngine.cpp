@@ -1,8 +1,8 @@
 #include "DODivadExamples/SampleMapEngine.h"
 
-#include "DODivadMaps/PelyxHeading.h"
-
 #include <cmath>
+
+#include "DODivadMaps/PelyxHeading.h"
 
 void SampleMapEngine::zoomIn() {
     if (canZoomIn()) setZoomLevel(zoomLevel_ + 1);

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "DODivadMaps/PelyxMapEngine.h"
-
 #include <optional>
 
-/// A simulated map camera for the drawn sample map, so the kit's map controls and compass can
-/// drive it as they drive a real map: a heading (40 at first), a whole zoom level within 0…4
-/// (2 at first) and whether it follows the user (not at first). Nothing here reaches a map
-/// service or a location service. The properties can also be set directly (the example
-/// screens bind them to their controls), stored as given; the engine's own operations keep
-/// the level within its range and a heading they set within [0, 360). Observable; setting an
-/// equal value notifies no one. Main actor only.
+#include "DODivadMaps/PelyxMapEngine.h"
+
+// A simulated map camera for the drawn sample map, so the kit's map controls and compass can
+// drive it as they drive a real map: a heading (40 at first), a whole zoom level within 0…4
+// (2 at first) and whether it follows the user (not at first). Nothing here reaches a map
+// service or a location service. The properties can also be set directly (the example
+// screens bind them to their controls), stored as given; the engine's own operations keep
+// the level within its range and a heading they set within [0, 360). Observable; setting an
+// equal value notifies no one. Main actor only.
 class SampleMapEngine final : public PelyxMapEngine {
 public:
     static constexpr int lowestZoomLevel = 0;
@@ -25,17 +25,17 @@ public:
 
     bool canZoomIn() const override { return zoomLevel_ < highestZoomLevel; }
     bool canZoomOut() const override { return zoomLevel_ > lowestZoomLevel; }
-    /// One level closer, unless at the highest.
+    // One level closer, unless at the highest.
     void zoomIn() override;
-    /// One level farther, unless at the lowest.
+    // One level farther, unless at the lowest.
     void zoomOut() override;
-    /// North up: the heading becomes 0.
+    // North up: the heading becomes 0.
     void resetNorth() override;
-    /// Turns following the user on, or off again.
+    // Turns following the user on, or off again.
     void centerOnUser() override;
 
-    /// Turns the heading (0 when unknown) by `degrees`, into [0, 360); a sum that is not
-    /// finite gives 0.
+    // Turns the heading (0 when unknown) by `degrees`, into [0, 360); a sum that is not
+    // finite gives 0.
     void rotate(double degrees);
 
 private:

@@ -2,9 +2,9 @@
 
 #include "Platform/UI/Color.h"
 
-/// The ten colours of the drawn sample map, light or dark. Land and blocks take 14 % of the
-/// tint (mixed in the perceptual space), so the map sits on the theme's background; the
-/// others are fixed.
+// The ten colours of the drawn sample map, light or dark. Land and blocks take 14 % of the
+// tint (mixed in the perceptual space), so the map sits on the theme's background; the
+// others are fixed.
 struct SampleMapPalette {
     ui::Color land;
     ui::Color block;

@@ -1,17 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "DODivadForms/PelyxSearchError.h"
 #include "Platform/Foundation/Task.h"
 
-#include <optional>
-
-/// The wait a PelyxSearchDebouncer makes before each run, awaited inside its main-actor task:
-/// it resumes with nothing when the wait ended normally, or with the error that ends the run.
-///
-/// `waiting` is the real one: it waits on the main actor's clock and fails with a
-/// cancellation as soon as its task is cancelled. The other two stand in for injected sleeps
-/// in tests and previews: one that never notices cancellation (the run's own cancellation
-/// check must then stop it) and one that fails with a given error on the actor's next turn.
+// The wait a PelyxSearchDebouncer makes before each run, awaited inside its main-actor task:
+// it resumes with nothing when the wait ended normally, or with the error that ends the run.
+//
+// `waiting` is the real one: it waits on the main actor's clock and fails with a
+// cancellation as soon as its task is cancelled. The other two stand in for injected sleeps
+// in tests and previews: one that never notices cancellation (the run's own cancellation
+// check must then stop it) and one that fails with a given error on the actor's next turn.
 class PelyxDebounceSleep {
 public:
     static PelyxDebounceSleep waiting(fnd::Duration duration);

@@ -3,8 +3,8 @@
 #include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/FocusRingColors.h"
-#include "Platform/UI/StrokeStyle.h"
 #include "Platform/UI/Stacks.h"
+#include "Platform/UI/StrokeStyle.h"
 
 namespace {
 

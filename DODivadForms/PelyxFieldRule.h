@@ -5,17 +5,17 @@
 #include <string>
 #include <variant>
 
-/// One check of a text field's text: it passes, or it yields a message in the user's
-/// language. Lengths count user-perceived characters (grapheme clusters), so "é" typed as
-/// two code points and a family emoji each count as one.
-///
-///   PelyxFieldRule::required()                          // kit text "pelyx.field.required"
-///   PelyxFieldRule::minLength(8)                        // kit format "pelyx.field.too_short"
-///   PelyxFieldRule::predicate("Use a work address", isWorkEmail)
-///
-/// The empty text passes minLength and predicate rules (a predicate is then not called), so
-/// an optional field is only checked once something is typed; `required` is what refuses an
-/// empty (or blank) text.
+// One check of a text field's text: it passes, or it yields a message in the user's
+// language. Lengths count user-perceived characters (grapheme clusters), so "é" typed as
+// two code points and a family emoji each count as one.
+//
+//   PelyxFieldRule::required()                          // kit text "pelyx.field.required"
+//   PelyxFieldRule::minLength(8)                        // kit format "pelyx.field.too_short"
+//   PelyxFieldRule::predicate("Use a work address", isWorkEmail)
+//
+// The empty text passes minLength and predicate rules (a predicate is then not called), so
+// an optional field is only checked once something is typed; `required` is what refuses an
+// empty (or blank) text.
 class PelyxFieldRule {
 public:
     struct MinLength {
@@ -39,10 +39,10 @@ public:
                                     std::function<bool(const std::string&)> accepts);
 
     const Kind& kind() const { return kind_; }
-    /// The message that replaces the rule's default one (an empty message included).
+    // The message that replaces the rule's default one (an empty message included).
     const std::optional<std::string>& message() const { return message_; }
 
-    /// Nothing when `text` passes, else the rule's own message or its default one.
+    // Nothing when `text` passes, else the rule's own message or its default one.
     std::optional<std::string> message(const std::string& text) const;
 
 private:

@@ -1,4 +1,4 @@
 #pragma once
 
-/// The visual state of a field: its ring, status symbol and message colour.
+// The visual state of a field: its ring, status symbol and message colour.
 enum class PelyxFieldStatus { normal, error, success };

@@ -1,5 +1,7 @@
 #include "DODivadForms/PelyxOTPField.h"
 
+#include <algorithm>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadForms/PelyxFieldChrome.h"
 #include "DODivadForms/PelyxFieldRingModifier.h"
@@ -13,8 +15,6 @@
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Font.h"
 #include "Platform/UI/Stacks.h"
-
-#include <algorithm>
 
 namespace {
 

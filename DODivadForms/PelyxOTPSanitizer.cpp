@@ -1,8 +1,8 @@
 #include "DODivadForms/PelyxOTPSanitizer.h"
 
-#include "Platform/Foundation/Unicode.h"
-
 #include <algorithm>
+
+#include "Platform/Foundation/Unicode.h"
 
 namespace PelyxOTPSanitizer {
 

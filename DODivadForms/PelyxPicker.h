@@ -1,35 +1,35 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "DODivadForms/PelyxPickerPresentation.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Controls/Picker.h"
 #include "Platform/UI/Text.h"
 
-#include <functional>
-#include <string>
-#include <vector>
-
-/// Lays a picker out as its presentation resolves on this platform, tinted with the theme's
-/// primary colour (the untyped half of PelyxPicker).
+// Lays a picker out as its presentation resolves on this platform, tinted with the theme's
+// primary colour (the untyped half of PelyxPicker).
 ui::View pelyxStyledPicker(ui::Context& cx, ui::View picker, PelyxPickerPresentation presentation);
 
-/// Chooses one value from a list with the platform's picker, as a pop-up menu, a wheel or
-/// the options laid out in place (on the desktop a wheel is a menu and inline options are a
-/// radio group). Titles are shown verbatim; the title of the picker is a text
-/// (ui::Text::localized for a key). The selection is the caller's binding.
-///
-///   PelyxPicker<std::string>(ui::Text::localized("Size"), size, {"Small", "Medium", "Large"})
-///   PelyxPicker<Plan>(ui::Text("Plan"), plan, plans, PelyxPickerPresentation::inline_,
-///                     [](const Plan& p) { return p.name; },
-///                     [](const Plan& p) { return ui::View(ui::Label(p.name, p.symbol)); })
+// Chooses one value from a list with the platform's picker, as a pop-up menu, a wheel or
+// the options laid out in place (on the desktop a wheel is a menu and inline options are a
+// radio group). Titles are shown verbatim; the title of the picker is a text
+// (ui::Text::localized for a key). The selection is the caller's binding.
+//
+//   PelyxPicker<std::string>(ui::Text::localized("Size"), size, {"Small", "Medium", "Large"})
+//   PelyxPicker<Plan>(ui::Text("Plan"), plan, plans, PelyxPickerPresentation::inline_,
+//                     [](const Plan& p) { return p.name; },
+//                     [](const Plan& p) { return ui::View(ui::Label(p.name, p.symbol)); })
 template <class Option>
 class PelyxPicker : public ui::Component<PelyxPicker<Option>> {
 public:
     using Title = std::function<std::string(const Option&)>;
     using LabelView = std::function<ui::View(const Option&)>;
 
-    /// Each option shows `optionTitle` (verbatim), or the view `optionLabel` draws, spoken as its title.
+    // Each option shows `optionTitle` (verbatim), or the view `optionLabel` draws, spoken as its title.
     PelyxPicker(ui::Text title, ui::Binding<Option> selection, std::vector<Option> options,
                 PelyxPickerPresentation presentation, Title optionTitle, LabelView optionLabel = nullptr)
         : title_(std::move(title)),
@@ -39,7 +39,7 @@ public:
           optionTitle_(std::move(optionTitle)),
           optionLabel_(std::move(optionLabel)) {}
 
-    /// Options that are their own titles.
+    // Options that are their own titles.
     PelyxPicker(ui::Text title, ui::Binding<Option> selection, std::vector<Option> options,
                 PelyxPickerPresentation presentation =
                     PelyxPickerPresentation::menu) requires std::convertible_to<Option, std::string>

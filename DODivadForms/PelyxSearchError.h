@@ -2,8 +2,8 @@
 
 #include <string>
 
-/// Why a debounced search produced no result: it was cancelled (never reported to anyone), or
-/// its wait or its work failed with a readable message.
+// Why a debounced search produced no result: it was cancelled (never reported to anyone), or
+// its wait or its work failed with a readable message.
 struct PelyxSearchError {
     enum class Kind { cancelled, failed };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "DODivadForms/PelyxFieldValidation.h"
 #include "DODivadForms/PelyxSecureFieldReveal.h"
 #include "DODivadForms/PelyxValidationTrigger.h"
@@ -7,10 +10,7 @@
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Text.h"
 
-#include <optional>
-#include <string>
-
-/// The options of PelyxSecureField (designated initialisers at the call site).
+// The options of PelyxSecureField (designated initialisers at the call site).
 struct PelyxSecureFieldOptions {
     std::optional<ui::Text> prompt;
     std::optional<ui::Text> helper;
@@ -22,18 +22,18 @@ struct PelyxSecureFieldOptions {
     std::optional<std::string> errorMessage;
 };
 
-/// The kit's password field: the text field's frame (label, surface, validation message)
-/// around a secure entry, with an optional button that reveals the typed text.
-///
-///   PelyxSecureField(ui::Text::localized("Password"), password,
-///                    {.content = PelyxSecureContent::newPassword, .allowsReveal = true,
-///                     .validation = PelyxFieldValidation({PelyxFieldRule::minLength(12)})})
-///
-/// The text is a secret: it is never copied or cut to the clipboard, never spoken as a value
-/// (assistive technologies hear bullets), never logged, and input methods are told it is
-/// sensitive (no prediction, completion or memory). Revealing only switches how it is drawn,
-/// keeps the focus where it was, and is ignored while the field is disabled. Rule messages
-/// follow the trigger as in PelyxTextField; there is no success message and no owner focus.
+// The kit's password field: the text field's frame (label, surface, validation message)
+// around a secure entry, with an optional button that reveals the typed text.
+//
+//   PelyxSecureField(ui::Text::localized("Password"), password,
+//                    {.content = PelyxSecureContent::newPassword, .allowsReveal = true,
+//                     .validation = PelyxFieldValidation({PelyxFieldRule::minLength(12)})})
+//
+// The text is a secret: it is never copied or cut to the clipboard, never spoken as a value
+// (assistive technologies hear bullets), never logged, and input methods are told it is
+// sensitive (no prediction, completion or memory). Revealing only switches how it is drawn,
+// keeps the focus where it was, and is ignored while the field is disabled. Rule messages
+// follow the trigger as in PelyxTextField; there is no success message and no owner focus.
 class PelyxSecureField : public ui::Component<PelyxSecureField> {
 public:
     using Options = PelyxSecureFieldOptions;

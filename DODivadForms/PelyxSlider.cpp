@@ -1,8 +1,10 @@
 #include "DODivadForms/PelyxSlider.h"
 
+#include <cmath>
+
+#include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadForms/PelyxSliderMath.h"
 #include "DODivadForms/internal/ValueHeader.h"
-#include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadThemes/PelyxContentTransition.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/Foundation/NumberFormat.h"
@@ -13,8 +15,6 @@
 #include "Platform/UI/Path.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
-
-#include <cmath>
 
 namespace {
 

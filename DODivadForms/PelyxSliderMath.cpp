@@ -1,9 +1,9 @@
 #include "DODivadForms/PelyxSliderMath.h"
 
-#include "Platform/Foundation/SnapToStep.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "Platform/Foundation/SnapToStep.h"
 
 namespace PelyxSliderMath {
 

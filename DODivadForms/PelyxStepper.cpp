@@ -1,16 +1,16 @@
 #include "DODivadForms/PelyxStepper.h"
 
+#include <cmath>
+
+#include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadForms/PelyxStepperMath.h"
 #include "DODivadForms/internal/ValueHeader.h"
-#include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadThemes/PelyxContentTransition.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/Foundation/NumberFormat.h"
 #include "Platform/UI/Controls/Stepper.h"
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/EnvironmentKeys.h"
-
-#include <cmath>
 
 PelyxStepper::PelyxStepper(ui::Text title, ui::Binding<double> value, ui::ClosedRange bounds, double step,
                            std::function<std::string(double)> format)

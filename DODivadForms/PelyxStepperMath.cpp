@@ -1,10 +1,10 @@
 #include "DODivadForms/PelyxStepperMath.h"
 
-#include "DODivadForms/PelyxSliderMath.h"
-#include "Platform/Foundation/SnapToStep.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "DODivadForms/PelyxSliderMath.h"
+#include "Platform/Foundation/SnapToStep.h"
 
 namespace PelyxStepperMath {
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "DODivadForms/PelyxFieldValidation.h"
 #include "DODivadForms/PelyxTextInputConfiguration.h"
 #include "DODivadForms/PelyxValidationTrigger.h"
@@ -7,10 +10,7 @@
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Text.h"
 
-#include <optional>
-#include <string>
-
-/// The options of PelyxTextField (designated initialisers at the call site).
+// The options of PelyxTextField (designated initialisers at the call site).
 struct PelyxTextFieldOptions {
     std::optional<ui::Text> prompt;
     std::optional<ui::Text> helper;
@@ -23,22 +23,22 @@ struct PelyxTextFieldOptions {
     std::optional<ui::Binding<bool>> focus;
 };
 
-/// The kit's single-line text field: a label above (with "*" when a rule requires the
-/// field), the field on the kit's surface with an optional leading symbol, and a message row
-/// for the error, the success message or the helper.
-///
-///   PelyxTextField(ui::Text::localized("Email"), email,
-///                  {.prompt = ui::Text("name@example.com"),
-///                   .validation = PelyxFieldValidation({PelyxFieldRule::required(), isEmailRule}),
-///                   .input = PelyxTextInputConfiguration::email()})
-///
-/// The error shown is the validation's displayed message: a non-empty `errorMessage` always,
-/// else the first failing rule's message at once (`always`), once the user has finished
-/// editing by leaving the field or pressing Return (`afterEditing`, the default), or never.
-/// The success message shows whenever no error does. Messages are shown verbatim; the label,
-/// prompt and helper are texts (ui::Text::localized for a key). Focus is the field's own,
-/// unless the owner passes a `focus` binding: setting it focuses or blurs the field, and a
-/// blur by the owner also finishes editing. A disabled environment dims it and blocks typing.
+// The kit's single-line text field: a label above (with "*" when a rule requires the
+// field), the field on the kit's surface with an optional leading symbol, and a message row
+// for the error, the success message or the helper.
+//
+//   PelyxTextField(ui::Text::localized("Email"), email,
+//                  {.prompt = ui::Text("name@example.com"),
+//                   .validation = PelyxFieldValidation({PelyxFieldRule::required(), isEmailRule}),
+//                   .input = PelyxTextInputConfiguration::email()})
+//
+// The error shown is the validation's displayed message: a non-empty `errorMessage` always,
+// else the first failing rule's message at once (`always`), once the user has finished
+// editing by leaving the field or pressing Return (`afterEditing`, the default), or never.
+// The success message shows whenever no error does. Messages are shown verbatim; the label,
+// prompt and helper are texts (ui::Text::localized for a key). Focus is the field's own,
+// unless the owner passes a `focus` binding: setting it focuses or blurs the field, and a
+// blur by the owner also finishes editing. A disabled environment dims it and blocks typing.
 class PelyxTextField : public ui::Component<PelyxTextField> {
 public:
     using Options = PelyxTextFieldOptions;

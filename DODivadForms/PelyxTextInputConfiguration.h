@@ -1,14 +1,14 @@
 #pragma once
 
-#include "DODivadForms/PelyxTextInputKinds.h"
-
 #include <optional>
 
-/// How the platform should treat typing in a field: autocorrection, capitalisation, the
-/// keyboard kind and the content kind. Applied with PelyxTextInputModifier; the desktop
-/// honours autocorrection (input methods predict and complete only when it is enabled) and
-/// the content kind, and keeps capitalisation and keyboard for equality and for code shared
-/// with touch platforms.
+#include "DODivadForms/PelyxTextInputKinds.h"
+
+// How the platform should treat typing in a field: autocorrection, capitalisation, the
+// keyboard kind and the content kind. Applied with PelyxTextInputModifier; the desktop
+// honours autocorrection (input methods predict and complete only when it is enabled) and
+// the content kind, and keeps capitalisation and keyboard for equality and for code shared
+// with touch platforms.
 struct PelyxTextInputConfiguration {
     bool autocorrectionDisabled = false;
     PelyxTextCapitalization capitalization = PelyxTextCapitalization::sentences;

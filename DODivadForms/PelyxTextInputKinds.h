@@ -3,7 +3,7 @@
 #include "DODivadCore/PelyxRawEnum.h"
 #include "Platform/UI/TextInputTraits.h"
 
-/// How a platform capitalises what is typed (touch keyboards; desktop input leaves it).
+// How a platform capitalises what is typed (touch keyboards; desktop input leaves it).
 enum class PelyxTextCapitalization { never, words, sentences, characters };
 
 template <>
@@ -11,8 +11,8 @@ struct PelyxRawEnumTraits<PelyxTextCapitalization> {
     static constexpr std::array<std::string_view, 4> rawValues{"never", "words", "sentences", "characters"};
 };
 
-/// The keyboard a touch platform shows; on the desktop it tells input methods which
-/// characters the field expects (digits, an address, a URL).
+// The keyboard a touch platform shows; on the desktop it tells input methods which
+// characters the field expects (digits, an address, a URL).
 enum class PelyxKeyboardKind { standard, asciiCapable, emailAddress, url, numberPad, decimalPad, phonePad };
 
 template <>
@@ -21,8 +21,8 @@ struct PelyxRawEnumTraits<PelyxKeyboardKind> {
                                                                "numberPad", "decimalPad",   "phonePad"};
 };
 
-/// What a field holds, for autofill and input methods: the platform's content types, with
-/// their names as raw values.
+// What a field holds, for autofill and input methods: the platform's content types, with
+// their names as raw values.
 using PelyxTextContentKind = ui::TextContentType;
 
 template <>

@@ -1,10 +1,10 @@
 #include "DODivadForms/PelyxTextLimit.h"
 
+#include <algorithm>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "Platform/Foundation/NumberFormat.h"
 #include "Platform/Foundation/Unicode.h"
-
-#include <algorithm>
 
 namespace PelyxTextLimit {
 

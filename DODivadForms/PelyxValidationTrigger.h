@@ -2,9 +2,9 @@
 
 #include "DODivadCore/PelyxRawEnum.h"
 
-/// When a field shows the message of a failing rule: at once while typing (`always`), once
-/// the user has finished editing it, by leaving it or pressing Return (`afterEditing`), or
-/// never (`never`; only an explicit error message shows).
+// When a field shows the message of a failing rule: at once while typing (`always`), once
+// the user has finished editing it, by leaving it or pressing Return (`afterEditing`), or
+// never (`never`; only an explicit error message shows).
 enum class PelyxValidationTrigger { always, afterEditing, never };
 
 template <>

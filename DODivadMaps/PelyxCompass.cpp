@@ -1,5 +1,7 @@
 #include "DODivadMaps/PelyxCompass.h"
 
+#include <cmath>
+
 #include "DODivadComponents/PelyxIconButtonMetrics.h"
 #include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -12,8 +14,6 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
-
-#include <cmath>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "DODivadMaps/PelyxHeading.h"
 
-#include "DODivadCore/PelyxL10n.h"
-
 #include <cmath>
+
+#include "DODivadCore/PelyxL10n.h"
 
 double PelyxHeading::normalized(double angle) {
     if (!std::isfinite(angle)) return 0;

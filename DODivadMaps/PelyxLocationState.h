@@ -2,9 +2,9 @@
 
 #include "DODivadCore/PelyxRawEnum.h"
 
-/// What a map's location button shows of the host's location service: nothing yet (idle),
-/// looking for a fix (locating), following the user (following), refused (denied), or no
-/// service (unavailable). Raw values are the case names.
+// What a map's location button shows of the host's location service: nothing yet (idle),
+// looking for a fix (locating), following the user (following), refused (denied), or no
+// service (unavailable). Raw values are the case names.
 enum class PelyxLocationState { idle, locating, following, denied, unavailable };
 
 template <>

@@ -2,9 +2,9 @@
 
 #include "DODivadCore/PelyxRawEnum.h"
 
-/// How tall a map panel stands: only its top rows (peek; the sheet is 96 points high), its
-/// content at a limited height (half), or all the height it has (full). Raw values are the
-/// case names, compared exactly.
+// How tall a map panel stands: only its top rows (peek; the sheet is 96 points high), its
+// content at a limited height (half), or all the height it has (full). Raw values are the
+// case names, compared exactly.
 enum class PelyxMapPanelDetent { peek, half, full };
 
 template <>

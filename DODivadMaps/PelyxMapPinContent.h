@@ -3,12 +3,12 @@
 #include <string>
 #include <variant>
 
-/// What a map pin carries: a system symbol, a very short text, or a cluster count shown up
-/// to a cap.
-///
-///   PelyxMapPinContent::symbol("cup.and.saucer.fill")
-///   PelyxMapPinContent::text("$$")
-///   PelyxMapPinContent::cluster(120, 99)      // shows 99+
+// What a map pin carries: a system symbol, a very short text, or a cluster count shown up
+// to a cap.
+//
+//   PelyxMapPinContent::symbol("cup.and.saucer.fill")
+//   PelyxMapPinContent::text("$$")
+//   PelyxMapPinContent::cluster(120, 99)      // shows 99+
 class PelyxMapPinContent {
 public:
     struct Symbol {

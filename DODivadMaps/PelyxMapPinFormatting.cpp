@@ -1,10 +1,10 @@
 #include "DODivadMaps/PelyxMapPinFormatting.h"
 
+#include <algorithm>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "Platform/Foundation/NumberFormat.h"
 #include "Platform/Foundation/Unicode.h"
-
-#include <algorithm>
 
 std::string PelyxMapPinFormatting::markerText(const std::string& text) {
     const std::vector<std::string> characters = fnd::graphemes(fnd::trimmingWhitespaceAndNewlines(text));

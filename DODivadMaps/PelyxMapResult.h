@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-/// A map search result (a place, a stop, an address) as the result list shows it: an icon, a
-/// title with an optional subtitle and an optional short detail (a distance, an hour). Texts
-/// are shown as given. Equal and hashed over all five fields.
+// A map search result (a place, a stop, an address) as the result list shows it: an icon, a
+// title with an optional subtitle and an optional short detail (a distance, an hour). Texts
+// are shown as given. Equal and hashed over all five fields.
 struct PelyxMapResult {
     std::string id;
     std::string title;

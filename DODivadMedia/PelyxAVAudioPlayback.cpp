@@ -1,12 +1,12 @@
 #include "DODivadMedia/PelyxAVAudioPlayback.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "DODivadMedia/PelyxPlaybackMath.h"
 #include "Platform/Foundation/MainActor.h"
 #include "Platform/UI/Video/MediaBackend.h"
 #include "Platform/UI/Video/MediaItem.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 

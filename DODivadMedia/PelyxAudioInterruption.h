@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-/// What the system says about an audio interruption (a call, another app taking the output):
-/// it began, or it ended with the system's suggestion whether to resume.
+// What the system says about an audio interruption (a call, another app taking the output):
+// it began, or it ended with the system's suggestion whether to resume.
 class PelyxAudioInterruptionEvent {
 public:
     static PelyxAudioInterruptionEvent began() { return PelyxAudioInterruptionEvent(false, false); }
@@ -12,7 +12,7 @@ public:
     }
 
     bool isEnded() const { return isEnded_; }
-    /// The system's suggestion; false for `began`.
+    // The system's suggestion; false for `began`.
     bool shouldResume() const { return shouldResume_; }
 
     friend bool operator==(const PelyxAudioInterruptionEvent&, const PelyxAudioInterruptionEvent&) = default;
@@ -23,15 +23,15 @@ private:
     bool shouldResume_;
 };
 
-/// The reaction to an interruption event.
+// The reaction to an interruption event.
 enum class PelyxAudioInterruptionAction : std::uint8_t { pause, resume, none };
 
-/// The rule from an interruption event to a reaction. No component calls it; an owner of a
-/// playback feeds it the playback's `resumesAfterInterruption` choice.
+// The rule from an interruption event to a reaction. No component calls it; an owner of a
+// playback feeds it the playback's `resumesAfterInterruption` choice.
 namespace PelyxAudioInterruptionPolicy {
 
-/// `began` always pauses; `ended` resumes only when the system suggests it, something was
-/// playing and the owner allows it; otherwise nothing.
+// `began` always pauses; `ended` resumes only when the system suggests it, something was
+// playing and the owner allows it; otherwise nothing.
 PelyxAudioInterruptionAction action(const PelyxAudioInterruptionEvent& event, bool wasPlaying,
                                     bool resumesAfterInterruption);
 

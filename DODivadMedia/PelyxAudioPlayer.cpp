@@ -1,5 +1,7 @@
 #include "DODivadMedia/PelyxAudioPlayer.h"
 
+#include <algorithm>
+
 #include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadEffects/PelyxHitTargetModifier.h"
@@ -24,8 +26,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
 
 namespace {
 

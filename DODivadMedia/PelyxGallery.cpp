@@ -1,5 +1,7 @@
 #include "DODivadMedia/PelyxGallery.h"
 
+#include <algorithm>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadMedia/PelyxGalleryImage.h"
 #include "DODivadMedia/PelyxGalleryViewer.h"
@@ -10,13 +12,11 @@
 #include "Platform/UI/ForEach.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/LazyGrid.h"
+#include "Platform/UI/Presentations/Sheet.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
-#include "Platform/UI/Presentations/Sheet.h"
-
-#include <algorithm>
 
 namespace {
 

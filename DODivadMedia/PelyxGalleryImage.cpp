@@ -1,5 +1,7 @@
 #include "DODivadMedia/PelyxGalleryImage.h"
 
+#include <stop_token>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/Foundation/Task.h"
@@ -10,8 +12,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/Text.h"
-
-#include <stop_token>
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "DODivadMedia/PelyxGalleryViewer.h"
 
+#include <algorithm>
+
 #include "DODivadComponents/PelyxIconButton.h"
 #include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadCore/PelyxL10n.h"
@@ -18,8 +20,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Platform/UI/Component.h"
-
 #include <string>
 
-/// The themed plate that stands in for media that cannot be shown: a symbol in a soft circle
-/// above the kit's "pelyx.media_unavailable", centred on the surface colour across all the space
-/// offered. Shared by the video player and the video controls.
+#include "Platform/UI/Component.h"
+
+// The themed plate that stands in for media that cannot be shown: a symbol in a soft circle
+// above the kit's "pelyx.media_unavailable", centred on the surface colour across all the space
+// offered. Shared by the video player and the video controls.
 struct PelyxMediaUnavailablePlate : ui::Component<PelyxMediaUnavailablePlate> {
     std::string systemImage = "video.slash";
 

@@ -1,9 +1,9 @@
 #include "DODivadMedia/PelyxPlaybackMath.h"
 
+#include <cmath>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "Platform/Foundation/DurationFormat.h"
-
-#include <cmath>
 
 namespace PelyxPlaybackMath {
 

@@ -1,13 +1,13 @@
 #include "DODivadMedia/PelyxScrubber.h"
 
+#include <algorithm>
+
 #include "DODivadMedia/PelyxPlaybackMath.h"
 #include "DODivadMedia/internal/PelyxTimeline.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/GeometryReader.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
-
-#include <algorithm>
 
 PelyxScrubber::PelyxScrubber(double currentTime, double duration, ui::Color tint, ui::Color rail, double trackHeight,
                              ui::Binding<std::optional<double>> scrubTime, std::function<void(double)> onSeek)

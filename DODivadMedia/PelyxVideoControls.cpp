@@ -1,5 +1,8 @@
 #include "DODivadMedia/PelyxVideoControls.h"
 
+#include <algorithm>
+#include <string>
+
 #include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadEffects/PelyxGroup.h"
@@ -24,9 +27,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <string>
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "DODivadMedia/PelyxVideoPlayer.h"
 
+#include <functional>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadMedia/PelyxMediaUnavailablePlate.h"
 #include "DODivadMedia/PelyxVideoAvailability.h"
@@ -12,8 +14,6 @@
 #include "Platform/UI/Video/MediaBackend.h"
 #include "Platform/UI/Video/MediaItem.h"
 #include "Platform/UI/Video/VideoPlayerView.h"
-
-#include <functional>
 
 namespace {
 

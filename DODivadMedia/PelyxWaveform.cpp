@@ -1,12 +1,12 @@
 #include "DODivadMedia/PelyxWaveform.h"
 
+#include <algorithm>
+
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/Foundation/NumberFormat.h"
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/EnvironmentKeys.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "DODivadMedia/PelyxWaveformData.h"
-#include "Platform/UI/Component.h"
-
 #include <optional>
 #include <span>
 
-/// An audio waveform as a row of rounded bars, one per bucket, coloured up to a playback
-/// progress (0...1) and marked there with a playhead line. Without progress every bar is drawn
-/// in the text colour; with progress the played bars take the theme's primary colour. The view
-/// takes the width offered and at least `minimumHeight` points (never below 8). Right-to-left
-/// mirrors the drawing. One accessibility image labelled with the data's summary and valued
-/// with the progress in percent.
-///
-///   PelyxWaveform(samples, {.maxBuckets = 72, .progress = 0.35})
-///   PelyxWaveform(data, 0.5, 40, true)          // ready data, as the audio player draws it
+#include "DODivadMedia/PelyxWaveformData.h"
+#include "Platform/UI/Component.h"
+
+// An audio waveform as a row of rounded bars, one per bucket, coloured up to a playback
+// progress (0...1) and marked there with a playhead line. Without progress every bar is drawn
+// in the text colour; with progress the played bars take the theme's primary colour. The view
+// takes the width offered and at least `minimumHeight` points (never below 8). Right-to-left
+// mirrors the drawing. One accessibility image labelled with the data's summary and valued
+// with the progress in percent.
+//
+//   PelyxWaveform(samples, {.maxBuckets = 72, .progress = 0.35})
+//   PelyxWaveform(data, 0.5, 40, true)          // ready data, as the audio player draws it
 class PelyxWaveform : public ui::Component<PelyxWaveform> {
 public:
     struct Options {
@@ -24,7 +24,7 @@ public:
         double minimumHeight = 48;
         bool showsPlayhead = true;
     };
-    /// Reduces the samples once, here.
+    // Reduces the samples once, here.
     PelyxWaveform(std::span<const float> samples, const Options& options);
     PelyxWaveform(PelyxWaveformData data, std::optional<double> progress, double minimumHeight, bool showsPlayhead);
 

@@ -1,9 +1,9 @@
 #include "DODivadMedia/PelyxWaveformData.h"
 
-#include "DODivadCore/PelyxL10n.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "DODivadCore/PelyxL10n.h"
 
 namespace PelyxWaveformDownsampler {
 

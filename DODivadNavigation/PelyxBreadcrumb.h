@@ -1,18 +1,18 @@
 #pragma once
 
-#include "DODivadNavigation/PelyxBreadcrumbBar.h"
-#include "DODivadNavigation/PelyxBreadcrumbItem.h"
-#include "Platform/UI/View.h"
-
 #include <functional>
 #include <memory>
 #include <vector>
 
-/// The path from a root to the current location as a row of crumbs on a glass capsule; the
-/// levels that do not fit collapse into a menu (PelyxBreadcrumbBar describes the look). The
-/// callback runs on the main thread with the identifier of the crumb or menu entry chosen.
-///
-///   PelyxBreadcrumb<int>(items, 4, [&](int level) { depth.set(level + 1); })
+#include "DODivadNavigation/PelyxBreadcrumbBar.h"
+#include "DODivadNavigation/PelyxBreadcrumbItem.h"
+#include "Platform/UI/View.h"
+
+// The path from a root to the current location as a row of crumbs on a glass capsule; the
+// levels that do not fit collapse into a menu (PelyxBreadcrumbBar describes the look). The
+// callback runs on the main thread with the identifier of the crumb or menu entry chosen.
+//
+//   PelyxBreadcrumb<int>(items, 4, [&](int level) { depth.set(level + 1); })
 template <class ID>
 class PelyxBreadcrumb : public ui::View {
 public:

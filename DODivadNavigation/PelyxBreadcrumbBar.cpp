@@ -1,5 +1,7 @@
 #include "DODivadNavigation/PelyxBreadcrumbBar.h"
 
+#include <algorithm>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadEffects/PelyxHitTargetModifier.h"
 #include "DODivadEffects/PelyxSurfaceModifier.h"
@@ -16,8 +18,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/ViewThatFits.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "DODivadCore/PelyxHashing.h"
-
 #include <optional>
 #include <string>
 
-/// One level of a breadcrumb: the identifier its selection reports, a title shown verbatim
-/// (never looked up) and an optional SF Symbol shown before it. Equal and hashed by all three.
-///
-///   PelyxBreadcrumbItem<int>(0, "Home", "house")
+#include "DODivadCore/PelyxHashing.h"
+
+// One level of a breadcrumb: the identifier its selection reports, a title shown verbatim
+// (never looked up) and an optional SF Symbol shown before it. Equal and hashed by all three.
+//
+//   PelyxBreadcrumbItem<int>(0, "Home", "house")
 template <class ID>
 struct PelyxBreadcrumbItem {
     PelyxBreadcrumbItem(ID id, std::string title, std::optional<std::string> systemImage = std::nullopt)

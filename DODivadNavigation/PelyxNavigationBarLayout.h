@@ -2,15 +2,15 @@
 
 #include "DODivadNavigation/PelyxNavigationTitleDisplay.h"
 
-/// The navigation bar's sizing rules.
+// The navigation bar's sizing rules.
 namespace PelyxNavigationBarLayout {
 
-/// The trailing actions' capacity (the overflow menu counting as one): 1 at an accessibility
-/// text size, else 2 in a compact width, else 4. The leading end always holds 1.
+// The trailing actions' capacity (the overflow menu counting as one): 1 at an accessibility
+// text size, else 2 in a compact width, else 4. The leading end always holds 1.
 int trailingCapacity(bool isCompact, bool isAccessibilitySize);
 
-/// A large title falls back to inline when both conditions hold; other displays stay. Nothing
-/// calls it on this desktop platform, where titles are always inline.
+// A large title falls back to inline when both conditions hold; other displays stay. Nothing
+// calls it on this desktop platform, where titles are always inline.
 PelyxNavigationTitleDisplay resolvedTitleDisplay(PelyxNavigationTitleDisplay display, bool first, bool second);
 
 }  // namespace PelyxNavigationBarLayout

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <array>
 #include <string_view>
 
-/// How a navigation title asks to be presented. Stored and passed along; this desktop
-/// platform draws every title inline in its bar, so the choice has no visible effect here.
+#include "DODivadCore/PelyxRawEnum.h"
+
+// How a navigation title asks to be presented. Stored and passed along; this desktop
+// platform draws every title inline in its bar, so the choice has no visible effect here.
 enum class PelyxNavigationTitleDisplay { automatic, inline_, large };
 
 template <>

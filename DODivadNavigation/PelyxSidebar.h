@@ -1,24 +1,24 @@
 #pragma once
 
-#include "DODivadNavigation/PelyxSidebarColumns.h"
-#include "DODivadNavigation/PelyxSidebarSection.h"
-#include "Platform/UI/HashableValue.h"
-#include "Platform/UI/View.h"
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-/// A two-column split view whose first column lists sections of selectable rows (with
-/// symbols and count badges) and can be searched, and whose second column shows the caller's
-/// detail view for the selection (PelyxSidebarColumns describes the look). The selection is
-/// always the caller's; the search text and the column visibility are the caller's when
-/// bound, else the sidebar keeps its own.
-///
-///   PelyxSidebar<std::string>(ui::LocalizedStringKey{"Mail"}, sections, selection.binding(),
-///                             {.searchPrompt = ui::LocalizedStringKey{"Search mailboxes"}},
-///                             [](const std::optional<std::string>& id) { return MailboxPage{id}; })
+#include "DODivadNavigation/PelyxSidebarColumns.h"
+#include "DODivadNavigation/PelyxSidebarSection.h"
+#include "Platform/UI/HashableValue.h"
+#include "Platform/UI/View.h"
+
+// A two-column split view whose first column lists sections of selectable rows (with
+// symbols and count badges) and can be searched, and whose second column shows the caller's
+// detail view for the selection (PelyxSidebarColumns describes the look). The selection is
+// always the caller's; the search text and the column visibility are the caller's when
+// bound, else the sidebar keeps its own.
+//
+//   PelyxSidebar<std::string>(ui::LocalizedStringKey{"Mail"}, sections, selection.binding(),
+//                             {.searchPrompt = ui::LocalizedStringKey{"Search mailboxes"}},
+//                             [](const std::optional<std::string>& id) { return MailboxPage{id}; })
 template <class ID>
 class PelyxSidebar : public ui::View {
 public:
@@ -26,7 +26,7 @@ public:
         std::optional<ui::Binding<std::string>> searchText;
         std::optional<ui::Binding<ui::NavigationSplitViewVisibility>> columnVisibility;
         bool isSearchable = true;
-        /// A key of the application's main text table; none uses the kit's "Search".
+        // A key of the application's main text table; none uses the kit's "Search".
         std::optional<ui::LocalizedStringKey> searchPrompt;
     };
 

@@ -1,5 +1,7 @@
 #include "DODivadNavigation/PelyxSidebarColumns.h"
 
+#include <memory>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadNavigation/PelyxSidebarFilter.h"
 #include "DODivadNavigation/internal/CountBadge.h"
@@ -11,8 +13,6 @@
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Navigation/Searchable.h"
 #include "Platform/UI/Navigation/Toolbar.h"
-
-#include <memory>
 
 namespace {
 

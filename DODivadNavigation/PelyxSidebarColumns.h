@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "DODivadNavigation/PelyxSidebarSection.h"
 #include "Platform/UI/AnyHashable.h"
 #include "Platform/UI/Binding.h"
@@ -7,22 +12,17 @@
 #include "Platform/UI/Navigation/NavigationSplitView.h"
 #include "Platform/UI/Text.h"
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
-/// The sidebar's view with its identifiers type-erased: PelyxSidebar builds it from typed
-/// sections and bindings. Use PelyxSidebar.
-///
-/// A two-column split view tinted with the theme's primary colour: the first column is a
-/// list of the sections filtered by the search text (PelyxSidebarFilter), headed by their
-/// titles, each row the item's label with its count badge, selecting by the item's
-/// identifier; the detail column is `detail` of the selection. When the search finds
-/// nothing, the platform's "No Results" placeholder for the search text covers the list. The
-/// list is spoken "Sidebar"; the first column carries the title, and a search field at its
-/// top when searchable. Search text and column visibility are the caller's when bound, else
-/// the view's own (starting empty and automatic).
+// The sidebar's view with its identifiers type-erased: PelyxSidebar builds it from typed
+// sections and bindings. Use PelyxSidebar.
+//
+// A two-column split view tinted with the theme's primary colour: the first column is a
+// list of the sections filtered by the search text (PelyxSidebarFilter), headed by their
+// titles, each row the item's label with its count badge, selecting by the item's
+// identifier; the detail column is `detail` of the selection. When the search finds
+// nothing, the platform's "No Results" placeholder for the search text covers the list. The
+// list is spoken "Sidebar"; the first column carries the title, and a search field at its
+// top when searchable. Search text and column visibility are the caller's when bound, else
+// the view's own (starting empty and automatic).
 struct PelyxSidebarColumns : ui::Component<PelyxSidebarColumns> {
     ui::Text title;
     std::vector<PelyxSidebarSection<ui::AnyHashable>> sections;

@@ -1,29 +1,29 @@
 #pragma once
 
-#include "DODivadNavigation/PelyxSidebarSection.h"
-#include "Platform/Foundation/Locale.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// The sidebar's search rule. Texts compare folded: trimmed, then without case, diacritic and
-/// width differences ("É" finds "e", "Ａ" finds "A"). A query is split into words at white
-/// space; an item matches when every word is found in its title or in one of its keywords
-/// (different words may be found in different places). A section whose title contains the
-/// whole query stays with all its items; any other section keeps its matching items and is
-/// dropped when none is left. An empty or blank query changes nothing.
+#include "DODivadNavigation/PelyxSidebarSection.h"
+#include "Platform/Foundation/Locale.h"
+
+// The sidebar's search rule. Texts compare folded: trimmed, then without case, diacritic and
+// width differences ("É" finds "e", "Ａ" finds "A"). A query is split into words at white
+// space; an item matches when every word is found in its title or in one of its keywords
+// (different words may be found in different places). A section whose title contains the
+// whole query stays with all its items; any other section keeps its matching items and is
+// dropped when none is left. An empty or blank query changes nothing.
 namespace PelyxSidebarFilter {
 
-/// The text trimmed of white space and newlines and folded for searching (in `locale`, or
-/// without locale).
+// The text trimmed of white space and newlines and folded for searching (in `locale`, or
+// without locale).
 std::string normalized(std::string_view text, const std::optional<fnd::Locale>& locale = std::nullopt);
 
-/// The words of an already normalised query.
+// The words of an already normalised query.
 std::vector<std::string> words(std::string_view normalizedQuery);
 
-/// Whether a title and keywords contain every word (no words: true).
+// Whether a title and keywords contain every word (no words: true).
 bool containsAll(const std::string& title, const std::vector<std::string>& keywords,
                  const std::vector<std::string>& words, const std::optional<fnd::Locale>& locale);
 

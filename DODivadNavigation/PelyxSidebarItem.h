@@ -1,17 +1,17 @@
 #pragma once
 
-#include "DODivadCore/PelyxHashing.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-/// One selectable row of a sidebar: the identifier the selection takes, a title shown
-/// verbatim, an optional SF Symbol, an optional count shown as the row's badge when it is at
-/// least 1, and extra search terms that are never shown. Equal and hashed by all fields.
-///
-///   PelyxSidebarItem<std::string>("inbox", "Inbox", "tray", 12, {"mail", "unread"})
+#include "DODivadCore/PelyxHashing.h"
+
+// One selectable row of a sidebar: the identifier the selection takes, a title shown
+// verbatim, an optional SF Symbol, an optional count shown as the row's badge when it is at
+// least 1, and extra search terms that are never shown. Equal and hashed by all fields.
+//
+//   PelyxSidebarItem<std::string>("inbox", "Inbox", "tray", 12, {"mail", "unread"})
 template <class ID>
 struct PelyxSidebarItem {
     PelyxSidebarItem(ID id, std::string title, std::optional<std::string> systemImage = std::nullopt,

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "DODivadNavigation/PelyxSidebarItem.h"
-
 #include <optional>
 #include <string>
 #include <vector>
 
-/// A group of sidebar rows with an optional header shown verbatim (none: no header). Equal by
-/// all fields.
+#include "DODivadNavigation/PelyxSidebarItem.h"
+
+// A group of sidebar rows with an optional header shown verbatim (none: no header). Equal by
+// all fields.
 template <class ID>
 struct PelyxSidebarSection {
     PelyxSidebarSection(std::string id, std::optional<std::string> title, std::vector<PelyxSidebarItem<ID>> items)

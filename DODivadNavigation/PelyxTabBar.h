@@ -1,24 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "DODivadNavigation/PelyxTabBarTabs.h"
 #include "DODivadNavigation/PelyxTabItem.h"
 #include "DODivadNavigation/PelyxTabNavigationState.h"
 #include "Platform/UI/HashableValue.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 
-#include <functional>
-#include <vector>
-
-/// The kit's tab view: one tab per item, each hosting its own navigation stack whose path
-/// lives in the caller's PelyxTabNavigationState. Choosing a tab, pushing and popping inside
-/// a tab, and destinations applied to the state all go through that one binding, so a tab
-/// keeps its stack while another is shown, and a deep link switches tab and stack in one step.
-/// The tab bar never corrects the state: entries of tabs it does not show stay until the
-/// caller prunes them. PelyxTabBarTabs describes the look.
-///
-///   PelyxTabBar<Tab, Route>(tabs, state.binding(), PelyxTabBarMinimizeBehavior::automatic,
-///       [](const Tab& tab) { return TabRoot{tab}; },
-///       [](const Route& route) { return RouteScreen{route}; })
+// The kit's tab view: one tab per item, each hosting its own navigation stack whose path
+// lives in the caller's PelyxTabNavigationState. Choosing a tab, pushing and popping inside
+// a tab, and destinations applied to the state all go through that one binding, so a tab
+// keeps its stack while another is shown, and a deep link switches tab and stack in one step.
+// The tab bar never corrects the state: entries of tabs it does not show stay until the
+// caller prunes them. PelyxTabBarTabs describes the look.
+//
+//   PelyxTabBar<Tab, Route>(tabs, state.binding(), PelyxTabBarMinimizeBehavior::automatic,
+//       [](const Tab& tab) { return TabRoot{tab}; },
+//       [](const Route& route) { return RouteScreen{route}; })
 template <class Tab, class Element>
 class PelyxTabBar : public ui::View {
 public:

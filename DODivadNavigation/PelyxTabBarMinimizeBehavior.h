@@ -1,12 +1,12 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <array>
 #include <string_view>
 
-/// When a tab bar asks to shrink while its content scrolls. Stored and passed along; this
-/// desktop platform never minimises its tab bars, so the choice has no visible effect here.
+#include "DODivadCore/PelyxRawEnum.h"
+
+// When a tab bar asks to shrink while its content scrolls. Stored and passed along; this
+// desktop platform never minimises its tab bars, so the choice has no visible effect here.
 enum class PelyxTabBarMinimizeBehavior { automatic, onScrollDown, onScrollUp, never };
 
 template <>

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-/// Where a deep link leads: a tab and the path of screens to show in it, root first (an empty
-/// path is the tab's root).
+// Where a deep link leads: a tab and the path of screens to show in it, root first (an empty
+// path is the tab's root).
 template <class Tab, class Element>
 struct PelyxTabDestination {
     Tab tab;

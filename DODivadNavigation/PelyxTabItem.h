@@ -1,16 +1,16 @@
 #pragma once
 
-#include "DODivadCore/PelyxHashing.h"
-#include "DODivadNavigation/PelyxTabBadge.h"
-
 #include <optional>
 #include <string>
 
-/// One tab of a tab bar: its value (what the tab bar selects it by), a title shown verbatim,
-/// an SF Symbol, an optional badge, and whether it is the search tab. Equal and hashed by all
-/// its fields.
-///
-///   PelyxTabItem<std::string>("inbox", "Inbox", "tray", PelyxTabBadge::count(3))
+#include "DODivadCore/PelyxHashing.h"
+#include "DODivadNavigation/PelyxTabBadge.h"
+
+// One tab of a tab bar: its value (what the tab bar selects it by), a title shown verbatim,
+// an SF Symbol, an optional badge, and whether it is the search tab. Equal and hashed by all
+// its fields.
+//
+//   PelyxTabItem<std::string>("inbox", "Inbox", "tray", PelyxTabBadge::count(3))
 template <class Tab>
 struct PelyxTabItem {
     PelyxTabItem(Tab id, std::string title, std::string systemImage, std::optional<PelyxTabBadge> badge = std::nullopt,

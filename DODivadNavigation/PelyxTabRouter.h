@@ -1,9 +1,5 @@
 #pragma once
 
-#include "DODivadNavigation/PelyxTabDestination.h"
-#include "Platform/Foundation/Url.h"
-#include "Platform/Foundation/UrlComponents.h"
-
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -13,41 +9,45 @@
 #include <unordered_map>
 #include <vector>
 
-/// The untyped half of PelyxTabRouter: taking a URL apart into a route name and the rest.
+#include "DODivadNavigation/PelyxTabDestination.h"
+#include "Platform/Foundation/Url.h"
+#include "Platform/Foundation/UrlComponents.h"
+
+// The untyped half of PelyxTabRouter: taking a URL apart into a route name and the rest.
 namespace PelyxTabRouting {
 
-/// A URL taken apart for routing: the route name (lower-cased), the segments after it (as
-/// written) and the query items in URL order (empty without a query).
+// A URL taken apart for routing: the route name (lower-cased), the segments after it (as
+// written) and the query items in URL order (empty without a query).
 struct Request {
     std::string routeName;
     std::vector<std::string> segments;
     std::vector<fnd::QueryItem> queryItems;
 };
 
-/// The request of `url`, or none when the URL has no scheme, its scheme (lower-cased) is not
-/// among `schemes` (an empty set accepts every scheme), or nothing names a route. The path is
-/// split at every "/" with empty segments dropped; for a scheme other than http and https a
-/// non-empty host comes first, so "app://library/album" and "app:/library/album" route alike.
+// The request of `url`, or none when the URL has no scheme, its scheme (lower-cased) is not
+// among `schemes` (an empty set accepts every scheme), or nothing names a route. The path is
+// split at every "/" with empty segments dropped; for a scheme other than http and https a
+// non-empty host comes first, so "app://library/album" and "app:/library/album" route alike.
 std::optional<Request> request(const fnd::Url& url, const std::set<std::string>& schemes);
 
-/// A scheme or route name as the router compares it: lower-cased, without locale.
+// A scheme or route name as the router compares it: lower-cased, without locale.
 std::string lowercased(std::string_view name);
 
 }  // namespace PelyxTabRouting
 
-/// Turns deep-link URLs into tab destinations: the route name picks the tab, and the caller's
-/// `path` function turns the rest of the URL (segments after the route name, query items) into
-/// a path, or refuses it with none. Schemes and route names match without regard to case.
-///
-///   PelyxTabRouter<Tab, Route> router({"pelyxkit-demo"}, {{"library", Tab::library}},
-///       [](const std::vector<std::string>& rest, const std::vector<fnd::QueryItem>&) -> std::optional<std::vector<Route>> {
-///           return rest.empty() ? std::vector<Route>{} : std::vector<Route>{Route::album(rest[0])};
-///       });
-///   if (auto destination = router.route(url)) state.apply(*destination);
-///
-/// When two route names differ only in case, the one whose name sorts first byte by byte
-/// (upper case before lower case) is kept, so the result does not depend on the order of the
-/// dictionary.
+// Turns deep-link URLs into tab destinations: the route name picks the tab, and the caller's
+// `path` function turns the rest of the URL (segments after the route name, query items) into
+// a path, or refuses it with none. Schemes and route names match without regard to case.
+//
+//   PelyxTabRouter<Tab, Route> router({"pelyxkit-demo"}, {{"library", Tab::library}},
+//       [](const std::vector<std::string>& rest, const std::vector<fnd::QueryItem>&) -> std::optional<std::vector<Route>> {
+//           return rest.empty() ? std::vector<Route>{} : std::vector<Route>{Route::album(rest[0])};
+//       });
+//   if (auto destination = router.route(url)) state.apply(*destination);
+//
+// When two route names differ only in case, the one whose name sorts first byte by byte
+// (upper case before lower case) is kept, so the result does not depend on the order of the
+// dictionary.
 template <class Tab, class Element>
 class PelyxTabRouter {
 public:
@@ -68,13 +68,13 @@ public:
         }
     }
 
-    /// The lower-cased schemes accepted (empty: every scheme).
+    // The lower-cased schemes accepted (empty: every scheme).
     const std::set<std::string>& schemes() const { return schemes_; }
-    /// The tabs by lower-cased route name.
+    // The tabs by lower-cased route name.
     const std::unordered_map<std::string, Tab>& tabs() const { return tabs_; }
 
-    /// The destination a URL names, or none (see PelyxTabRouting::request; an unknown route
-    /// name, or a rest the path function refuses, also gives none).
+    // The destination a URL names, or none (see PelyxTabRouting::request; an unknown route
+    // name, or a rest the path function refuses, also gives none).
     std::optional<PelyxTabDestination<Tab, Element>> route(const fnd::Url& url) const {
         std::optional<PelyxTabRouting::Request> request = PelyxTabRouting::request(url, schemes_);
         if (!request) return std::nullopt;
@@ -85,7 +85,7 @@ public:
         return PelyxTabDestination<Tab, Element>{tab->second, std::move(*path)};
     }
 
-    /// A destination for `tab` and `path` when the tab is one of the router's, else none.
+    // A destination for `tab` and `path` when the tab is one of the router's, else none.
     std::optional<PelyxTabDestination<Tab, Element>> destination(const Tab& tab, std::vector<Element> path) const {
         const bool isKnown =
             std::any_of(tabs_.begin(), tabs_.end(), [&tab](const auto& entry) { return entry.second == tab; });

@@ -1,5 +1,7 @@
 #include "DODivadNavigation/PelyxToolbarActionControls.h"
 
+#include <algorithm>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadNavigation/PelyxToolbarActionButton.h"
 #include "DODivadNavigation/PelyxToolbarLayout.h"
@@ -9,8 +11,6 @@
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/ViewThatFits.h"
-
-#include <algorithm>
 
 namespace {
 

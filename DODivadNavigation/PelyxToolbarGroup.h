@@ -1,17 +1,17 @@
 #pragma once
 
-#include "DODivadNavigation/PelyxToolbarAction.h"
-#include "DODivadNavigation/PelyxToolbarPlacement.h"
-
 #include <optional>
 #include <string>
 #include <vector>
 
-/// A group of toolbar actions at one place of the window's toolbar, with the largest number
-/// of controls it may show (the overflow menu counting as one). Without a capacity the group
-/// follows its environment: 2 in a compact width or at an accessibility text size, 5 otherwise.
-///
-///   PelyxToolbarGroup("document", PelyxToolbarPlacement::trailing, std::nullopt, {share, pin, archive})
+#include "DODivadNavigation/PelyxToolbarAction.h"
+#include "DODivadNavigation/PelyxToolbarPlacement.h"
+
+// A group of toolbar actions at one place of the window's toolbar, with the largest number
+// of controls it may show (the overflow menu counting as one). Without a capacity the group
+// follows its environment: 2 in a compact width or at an accessibility text size, 5 otherwise.
+//
+//   PelyxToolbarGroup("document", PelyxToolbarPlacement::trailing, std::nullopt, {share, pin, archive})
 struct PelyxToolbarGroup {
     PelyxToolbarGroup(std::string id, PelyxToolbarPlacement placement = PelyxToolbarPlacement::automatic,
                       std::optional<int> capacity = std::nullopt, std::vector<PelyxToolbarAction> actions = {})

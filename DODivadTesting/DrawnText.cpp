@@ -1,9 +1,9 @@
 #include "DODivadTesting/DrawnText.h"
 
-#include "Platform/UI/TextEngine.h"
-
 #include <variant>
 #include <vector>
+
+#include "Platform/UI/TextEngine.h"
 
 namespace kit_test {
 

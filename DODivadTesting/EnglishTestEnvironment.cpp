@@ -1,6 +1,6 @@
-#include "Platform/Foundation/Locale.h"
-
 #include <gtest/gtest.h>
+
+#include "Platform/Foundation/Locale.h"
 
 namespace {
 

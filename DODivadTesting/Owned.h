@@ -5,23 +5,23 @@
 //   kit_test::Owned<bool> isOn(false);
 //   auto host = kit_test::host(PelyxToggle("Wi-Fi", isOn.binding()));
 
+#include <memory>
+
 #include "Platform/Foundation/Observable.h"
 #include "Platform/UI/Binding.h"
 
-#include <memory>
-
 namespace kit_test {
 
-/// A value the test owns, read and written by a component through a binding, as an
-/// application's model would be: a write notifies, so the window shows it on its next update.
-/// Copies share the value.
+// A value the test owns, read and written by a component through a binding, as an
+// application's model would be: a write notifies, so the window shows it on its next update.
+// Copies share the value.
 template <class T>
 class Owned {
 public:
     explicit Owned(T initial) : box_(std::make_shared<Box>(std::move(initial))) {}
     const T& get() const { return box_->value; }
     void set(T value) const { box_->store(std::move(value)); }
-    /// How many times the binding wrote.
+    // How many times the binding wrote.
     int writes() const { return box_->writes; }
     ui::Binding<T> binding() const {
         return ui::Binding<T>([box = box_] { return box->value; },

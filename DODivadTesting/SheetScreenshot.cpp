@@ -1,10 +1,10 @@
 #include "DODivadTesting/SheetScreenshot.h"
 
+#include <filesystem>
+
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/DisplayList.h"
 #include "tests/support/BuildFolders.h"
-
-#include <filesystem>
 
 namespace kit_test {
 

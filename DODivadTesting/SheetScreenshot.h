@@ -9,12 +9,12 @@
 //       kit_test::expectSheetDrawn(forms_sheet::formsSheet(), "forms", GetParam(), forms_sheet::sheetSize);
 //   }
 
-#include "DODivadTesting/KitTestHost.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "DODivadTesting/KitTestHost.h"
 
 namespace kit_test {
 
@@ -23,16 +23,16 @@ struct SheetShot {
     Conditions conditions;
 };
 
-/// Light, dark, opaque (the kit's Reduce Transparency override), right-to-left and the largest
-/// text, named "<prefix>-light", "<prefix>-dark" and so on.
+// Light, dark, opaque (the kit's Reduce Transparency override), right-to-left and the largest
+// text, named "<prefix>-light", "<prefix>-dark" and so on.
 std::vector<SheetShot> sheetShots(const std::string& prefix);
 
-/// A test name for `shot` (its name without dashes, as test names allow).
+// A test name for `shot` (its name without dashes, as test names allow).
 std::string shotName(const ::testing::TestParamInfo<SheetShot>& shot);
 
-/// Draws `sheet` in `shot`'s conditions in a window of `size` to
-/// <build folder>/screenshots/<area>/<shot name>.png, and expects a picture that is not blank
-/// and glass exactly when transparency is not reduced.
+// Draws `sheet` in `shot`'s conditions in a window of `size` to
+// <build folder>/screenshots/<area>/<shot name>.png, and expects a picture that is not blank
+// and glass exactly when transparency is not reduced.
 void expectSheetDrawn(ui::View sheet, const std::string& area, const SheetShot& shot, ui::Size size);
 
 }  // namespace kit_test

@@ -8,13 +8,13 @@
 
 namespace kit_test {
 
-/// A copy of the System theme with another density.
+// A copy of the System theme with another density.
 PelyxTheme themeWithDensity(PelyxDensity density);
 
-/// A theme whose palettes define every role, so colours do not depend on system colours.
+// A theme whose palettes define every role, so colours do not depend on system colours.
 PelyxTheme paletteTheme();
 
-/// The colour a role resolves to in a theme and colour scheme.
+// The colour a role resolves to in a theme and colour scheme.
 ui::ResolvedColor roleColor(const PelyxTheme& theme, PelyxColorToken role,
                             ui::ColorScheme scheme = ui::ColorScheme::light,
                             ui::ColorSchemeContrast contrast = ui::ColorSchemeContrast::standard);

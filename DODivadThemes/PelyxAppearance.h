@@ -2,8 +2,8 @@
 
 #include "DODivadCore/PelyxRawEnum.h"
 
-/// The appearance a theme prefers: the platform's current light or dark mode, or always
-/// light, or always dark.
+// The appearance a theme prefers: the platform's current light or dark mode, or always
+// light, or always dark.
 enum class PelyxAppearance { system, light, dark };
 
 template <>

@@ -2,10 +2,10 @@
 // durations of 0.15, 0.25 and 0.4 seconds, regular glass, the system appearance and haptics;
 // only the differences are spelled out below.
 
-#include "DODivadThemes/PelyxTheme.h"
-
 #include <algorithm>
 #include <array>
+
+#include "DODivadThemes/PelyxTheme.h"
 
 namespace {
 

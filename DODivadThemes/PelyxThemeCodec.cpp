@@ -1,10 +1,10 @@
 #include "DODivadThemes/PelyxThemeCodec.h"
 
-#include "DODivadThemes/PelyxThemeValidator.h"
-#include "Platform/Foundation/Json.h"
-
 #include <cmath>
 #include <optional>
+
+#include "DODivadThemes/PelyxThemeValidator.h"
+#include "Platform/Foundation/Json.h"
 
 namespace {
 

@@ -4,27 +4,27 @@
 #include <string>
 #include <vector>
 
-/// Why the theme file reader refused a file. Its description is a complete sentence that the
-/// studio shows unchanged. Two errors are equal when they are the same case with equal payloads.
+// Why the theme file reader refused a file. Its description is a complete sentence that the
+// studio shows unchanged. Two errors are equal when they are the same case with equal payloads.
 class PelyxThemeError {
 public:
     enum class Case { tooLarge, tooDeep, unsupportedSchema, malformed, invalid, notAnObject };
 
-    /// "The theme file is <bytes> bytes; the limit is <limit>."
+    // "The theme file is <bytes> bytes; the limit is <limit>."
     static PelyxThemeError tooLarge(std::int64_t bytes, std::int64_t limit);
-    /// "The theme file nests more than <limit> levels."
+    // "The theme file nests more than <limit> levels."
     static PelyxThemeError tooDeep(std::int64_t limit);
-    /// "Schema version <version> is newer than this version of PelyxKit (1)."
+    // "Schema version <version> is newer than this version of PelyxKit (1)."
     static PelyxThemeError unsupportedSchema(std::int64_t version);
-    /// "The theme file cannot be read: <reason>" (the reason ends with its own full stop).
+    // "The theme file cannot be read: <reason>" (the reason ends with its own full stop).
     static PelyxThemeError malformed(std::string reason);
-    /// "The theme is invalid: " and the validator's error messages joined with single spaces.
+    // "The theme is invalid: " and the validator's error messages joined with single spaces.
     static PelyxThemeError invalid(std::vector<std::string> messages);
-    /// "The theme file is not a JSON object."
+    // "The theme file is not a JSON object."
     static PelyxThemeError notAnObject();
 
     Case kind() const { return kind_; }
-    /// tooLarge: the file's size; tooLarge and tooDeep: the limit; unsupportedSchema: the version.
+    // tooLarge: the file's size; tooLarge and tooDeep: the limit; unsupportedSchema: the version.
     std::int64_t bytes() const { return first_; }
     std::int64_t limit() const { return kind_ == Case::tooLarge ? second_ : first_; }
     std::int64_t version() const { return first_; }

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-/// A theme identifier. Making or decoding one never checks the text; isValid() is the rule
-/// that the validator and the theme store apply: 1 to 64 bytes of lower-case ASCII letters,
-/// digits and hyphens, neither beginning nor ending with a hyphen.
+// A theme identifier. Making or decoding one never checks the text; isValid() is the rule
+// that the validator and the theme store apply: 1 to 64 bytes of lower-case ASCII letters,
+// digits and hyphens, neither beginning nor ending with a hyphen.
 struct PelyxThemeID {
     std::string rawValue;
 

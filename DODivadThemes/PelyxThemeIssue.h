@@ -1,16 +1,16 @@
 #pragma once
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <functional>
 #include <string>
 
-/// One finding of the theme validator: errors make a theme unusable (the reader refuses it,
-/// the theme store will not save it); warnings are advice, mostly about contrast.
+#include "DODivadCore/PelyxRawEnum.h"
+
+// One finding of the theme validator: errors make a theme unusable (the reader refuses it,
+// the theme store will not save it); warnings are advice, mostly about contrast.
 struct PelyxThemeIssue {
     enum class Severity { error, warning };
 
-    /// Which rule found the issue; the raw value is the case name.
+    // Which rule found the issue; the raw value is the case name.
     enum class Code {
         invalidIdentifier,
         emptyName,
@@ -28,10 +28,10 @@ struct PelyxThemeIssue {
 
     Severity severity;
     Code code;
-    /// A complete English sentence shown to the user.
+    // A complete English sentence shown to the user.
     std::string message;
 
-    /// The severity's raw text, ": ", then the message ("error: The theme has no name.").
+    // The severity's raw text, ": ", then the message ("error: The theme has no name.").
     std::string description() const;
 
     friend bool operator==(const PelyxThemeIssue&, const PelyxThemeIssue&) = default;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "DODivadThemes/PelyxTheme.h"
-
 #include <memory>
 
-/// The theme as the environment holds it: shared, so that every component reading it (many
-/// times a frame) copies a pointer rather than the palettes. Converts implicitly from a
-/// PelyxTheme; two entries are equal when their themes are.
+#include "DODivadThemes/PelyxTheme.h"
+
+// The theme as the environment holds it: shared, so that every component reading it (many
+// times a frame) copies a pointer rather than the palettes. Converts implicitly from a
+// PelyxTheme; two entries are equal when their themes are.
 class PelyxThemeEntry {
 public:
     PelyxThemeEntry(PelyxTheme theme) : theme_(std::make_shared<const PelyxTheme>(std::move(theme))) {}
@@ -23,8 +23,8 @@ private:
     std::shared_ptr<const PelyxTheme> theme_;
 };
 
-/// The environment entry of the kit's theme: the built-in System theme unless an ancestor
-/// places another one with pelyxTheme(...). Components read it resolved, through PelyxThemed.
+// The environment entry of the kit's theme: the built-in System theme unless an ancestor
+// places another one with pelyxTheme(...). Components read it resolved, through PelyxThemed.
 struct PelyxThemeKey {
     using Value = PelyxThemeEntry;
     static Value defaultValue();

@@ -1,11 +1,11 @@
 #include "DODivadThemes/PelyxThemeSwiftExporter.h"
 
-#include "Platform/Foundation/Format.h"
-#include "Platform/Foundation/Unicode.h"
-
 #include <cmath>
 #include <set>
 #include <vector>
+
+#include "Platform/Foundation/Format.h"
+#include "Platform/Foundation/Unicode.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "DODivadThemes/PelyxThemeValidator.h"
 
-#include "Platform/Foundation/Format.h"
-#include "Platform/Foundation/Unicode.h"
-
 #include <algorithm>
 #include <cmath>
 #include <span>
+
+#include "Platform/Foundation/Format.h"
+#include "Platform/Foundation/Unicode.h"
 
 namespace {
 

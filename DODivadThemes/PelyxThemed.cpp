@@ -1,11 +1,11 @@
 #include "DODivadThemes/PelyxThemed.h"
 
+#include <array>
+
 #include "DODivadThemes/PelyxSystemColors.h"
 #include "DODivadThemes/PelyxThemeKey.h"
 #include "Platform/UI/Context.h"
 #include "Platform/UI/Environment.h"
-
-#include <array>
 
 namespace {
 

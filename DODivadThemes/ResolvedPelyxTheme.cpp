@@ -1,10 +1,10 @@
 #include "DODivadThemes/ResolvedPelyxTheme.h"
 
+#include <algorithm>
+
 #include "DODivadThemes/PelyxFontTokens.h"
 #include "DODivadThemes/PelyxSystemColors.h"
 #include "DODivadThemes/PelyxThemeResolver.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "DODivadTokens/PelyxMaterialTokens.h"
 #include "DODivadTokens/PelyxMotion.h"
 #include "DODivadTokens/PelyxPalette.h"
-#include "DODivadTokens/PelyxRadii.h"
 #include "DODivadTokens/PelyxRGBA.h"
+#include "DODivadTokens/PelyxRadii.h"
 #include "DODivadTokens/PelyxSpacing.h"
 #include "DODivadTokens/PelyxTypography.h"

@@ -2,9 +2,9 @@
 
 #include "DODivadCore/PelyxRawEnum.h"
 
-/// A colour role: components ask a theme for a role, never for a fixed colour. Declaration
-/// order is the order of palettes in files and in exported code. The raw value (the case
-/// name) is the role's key in a palette's JSON object.
+// A colour role: components ask a theme for a role, never for a fixed colour. Declaration
+// order is the order of palettes in files and in exported code. The raw value (the case
+// name) is the role's key in a palette's JSON object.
 enum class PelyxColorToken {
     primary,
     secondary,

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "DODivadCore/PelyxRawEnum.h"
 #include "DODivadTokens/PelyxColorToken.h"
 #include "Platform/Foundation/JsonDecoder.h"
 
-#include <optional>
-
-/// The glass variant: regular, or clear (blurs less).
+// The glass variant: regular, or clear (blurs less).
 enum class PelyxVariant { regular, clear };
 
 template <>
@@ -14,13 +14,13 @@ struct PelyxRawEnumTraits<PelyxVariant> {
     static constexpr std::array<std::string_view, 2> rawValues{"regular", "clear"};
 };
 
-/// A theme's glass material: its variant and an optional tint role. The tint is written to
-/// JSON only when set.
+// A theme's glass material: its variant and an optional tint role. The tint is written to
+// JSON only when set.
 struct PelyxMaterialTokens {
     PelyxVariant variant = PelyxVariant::regular;
     std::optional<PelyxColorToken> tint;
 
-    /// Regular glass without tint.
+    // Regular glass without tint.
     static const PelyxMaterialTokens standard;
 
     static PelyxMaterialTokens fromJson(const fnd::JsonDecoder::Node& node);

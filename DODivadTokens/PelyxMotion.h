@@ -3,7 +3,7 @@
 #include "DODivadCore/PelyxRawEnum.h"
 #include "Platform/Foundation/JsonDecoder.h"
 
-/// The character of a theme's animations: springs from fully damped (smooth) to bouncy.
+// The character of a theme's animations: springs from fully damped (smooth) to bouncy.
 enum class PelyxMotionStyle { smooth, snappy, bouncy };
 
 template <>
@@ -11,7 +11,7 @@ struct PelyxRawEnumTraits<PelyxMotionStyle> {
     static constexpr std::array<std::string_view, 3> rawValues{"smooth", "snappy", "bouncy"};
 };
 
-/// Which of a theme's three durations an animation takes.
+// Which of a theme's three durations an animation takes.
 enum class PelyxMotionSpeed { fast, standard, slow };
 
 template <>
@@ -19,15 +19,15 @@ struct PelyxRawEnumTraits<PelyxMotionSpeed> {
     static constexpr std::array<std::string_view, 3> rawValues{"fast", "standard", "slow"};
 };
 
-/// A theme's animation character and durations, in seconds.
+// A theme's animation character and durations, in seconds.
 struct PelyxMotion {
     PelyxMotionStyle style = PelyxMotionStyle::smooth;
     double fast = 0.15;
     double standard = 0.25;
     double slow = 0.4;
 
-    /// Smooth; 0.15, 0.25 and 0.4 seconds. (Named standardMotion because `standard` is the
-    /// name of a duration.)
+    // Smooth; 0.15, 0.25 and 0.4 seconds. (Named standardMotion because `standard` is the
+    // name of a duration.)
     static const PelyxMotion standardMotion;
 
     double duration(PelyxMotionSpeed speed) const;

@@ -1,12 +1,12 @@
 #include "DODivadTokens/PelyxRGBA.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "DODivadCore/PelyxHashing.h"
 #include "Platform/Foundation/Unicode.h"
 #include "Platform/UI/HexColor.h"
 #include "Platform/UI/ResolvedColor.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 

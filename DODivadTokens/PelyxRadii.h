@@ -1,20 +1,20 @@
 #pragma once
 
-#include "Platform/Foundation/JsonDecoder.h"
-
 #include <array>
 
-/// A theme's corner radii, in points. Radii are never scaled by density.
+#include "Platform/Foundation/JsonDecoder.h"
+
+// A theme's corner radii, in points. Radii are never scaled by density.
 struct PelyxRadii {
     double small = 8;
     double medium = 14;
     double large = 22;
     double extraLarge = 30;
 
-    /// 8, 14, 22, 30.
+    // 8, 14, 22, 30.
     static const PelyxRadii standard;
 
-    /// small, medium, large, extraLarge.
+    // small, medium, large, extraLarge.
     std::array<double, 4> values() const;
 
     static PelyxRadii fromJson(const fnd::JsonDecoder::Node& node);

@@ -1,8 +1,8 @@
 #include "DODivadTokens/PelyxSpacing.h"
 
-#include "DODivadTokens/internal/NumberFields.h"
-
 #include <cmath>
+
+#include "DODivadTokens/internal/NumberFields.h"
 
 namespace {
 

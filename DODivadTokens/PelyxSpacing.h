@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include "DODivadCore/PelyxRawEnum.h"
 #include "Platform/Foundation/JsonDecoder.h"
 
-#include <array>
-
-/// A step of the spacing scale, smallest first.
+// A step of the spacing scale, smallest first.
 enum class PelyxSpacingStep { xxs, xs, sm, md, lg, xl, xxl };
 
 template <>
@@ -13,8 +13,8 @@ struct PelyxRawEnumTraits<PelyxSpacingStep> {
     static constexpr std::array<std::string_view, 7> rawValues{"xxs", "xs", "sm", "md", "lg", "xl", "xxl"};
 };
 
-/// A theme's spacing scale, in points. Read leniently from JSON (a missing member keeps its
-/// default); written with every member.
+// A theme's spacing scale, in points. Read leniently from JSON (a missing member keeps its
+// default); written with every member.
 struct PelyxSpacing {
     double xxs = 4;
     double xs = 8;
@@ -24,13 +24,13 @@ struct PelyxSpacing {
     double xl = 32;
     double xxl = 48;
 
-    /// 4, 8, 12, 16, 24, 32, 48.
+    // 4, 8, 12, 16, 24, 32, 48.
     static const PelyxSpacing standard;
 
     double value(PelyxSpacingStep step) const;
-    /// The seven values in step order.
+    // The seven values in step order.
     std::array<double, 7> values() const;
-    /// Every value times `factor`, rounded to whole points with halves away from zero.
+    // Every value times `factor`, rounded to whole points with halves away from zero.
     PelyxSpacing scaled(double factor) const;
 
     static PelyxSpacing fromJson(const fnd::JsonDecoder::Node& node);

@@ -10,12 +10,12 @@
 // its arguments to it, and handOver opens what they ask for in this process, so the stores of a
 // folder are never written by two processes.
 
+#include <string>
+#include <vector>
+
 #include "Platform/Host/Application.h"
 #include "Platform/Host/InstanceLock.h"
 #include "Platform/UI/Geometry.h"
-
-#include <string>
-#include <vector>
 
 class StudioApplication {
 public:

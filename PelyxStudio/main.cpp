@@ -1,5 +1,7 @@
 // Pelyx Studio: the desktop application presenting PelyxKit.
 
+#include <cstdio>
+
 #include "PelyxStudio/StudioApplication.h"
 #include "PelyxStudioKit/Launch/StudioLaunchOptions.h"
 #include "PelyxStudioKit/Stores/StudioPaths.h"
@@ -9,8 +11,6 @@
 #include "Platform/Host/InstanceLock.h"
 #include "Platform/Media/QtMediaBackend.h"
 #include "Platform/UI/Video/MediaBackend.h"
-
-#include <cstdio>
 
 int main(int argc, char** argv) {
     fnd::ProcessInfo::setArguments(argc, argv);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Fails, naming the files, when a C++ source of the tree differs from what the root .clang-format
-# writes. `clang-format -i FILE` puts a file in the house style.
+# writes (layout and the order of includes), or writes a comment with three slashes: every comment
+# of the tree, documentation included, is a `//` comment. `clang-format -i FILE` puts a file in the
+# house layout.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -24,6 +26,14 @@ unformatted=$(printf '%s\0' "${sources[@]}" \
 if [ -n "$unformatted" ]; then
   echo "These files differ from the house format (run: $formatter -i FILE):"
   echo "$unformatted"
+  exit 1
+fi
+# One comment style: `///` reads as a documentation marker to some tools and not to others, and the
+# tree had both for the same kind of comment.
+tripled=$(printf '%s\0' "${sources[@]}" | xargs -0 grep -l -E '^[[:space:]]*///' || true)
+if [ -n "$tripled" ]; then
+  echo "These files write /// comments (the house writes // only):"
+  echo "$tripled"
   exit 1
 fi
 echo "${#sources[@]} files in the house format"

@@ -1,7 +1,6 @@
-#include "DODivadAI/internal/PelyxModelPickerParts.h"
-
 #include "DODivadAI/PelyxModelCatalog.h"
 #include "DODivadAI/PelyxModelChipFlow.h"
+#include "DODivadAI/internal/PelyxModelPickerParts.h"
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadEffects/PelyxOpaqueSurfaceModifier.h"
 #include "DODivadThemes/ResolvedPelyxTheme.h"

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "Platform/UI/Animation.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Font.h"
 #include "Platform/UI/View.h"
 
-#include <optional>
-#include <string>
-
 namespace pelyx_ai {
 
-/// The face of the AI components' round buttons: a symbol in the system font at `symbolSize`
-/// points, centred in a circle `side` points across. With a `replacement` animation, a change of
-/// symbol replaces the old glyph by the new one (ui::replacingSymbol); the circle stays.
+// The face of the AI components' round buttons: a symbol in the system font at `symbolSize`
+// points, centred in a circle `side` points across. With a `replacement` animation, a change of
+// symbol replaces the old glyph by the new one (ui::replacingSymbol); the circle stays.
 struct RoundSymbol {
     std::string systemImage;
     double symbolSize = 13;

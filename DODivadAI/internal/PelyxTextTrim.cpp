@@ -1,8 +1,8 @@
 #include "DODivadAI/internal/PelyxTextTrim.h"
 
-#include "Platform/Foundation/Unicode.h"
-
 #include <cstddef>
+
+#include "Platform/Foundation/Unicode.h"
 
 namespace pelyx_ai {
 

@@ -8,10 +8,10 @@
 
 namespace ai_sheet {
 
-/// The size the sheet is laid out for, in points.
+// The size the sheet is laid out for, in points.
 inline constexpr ui::Size sheetSize{1280, 860};
 
-/// Every AI component in a few typical configurations.
+// Every AI component in a few typical configurations.
 ui::View aiSheet();
 
 }  // namespace ai_sheet

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "AISheet.h"
 #include "DODivadTesting/SheetScreenshot.h"
-
-#include <gtest/gtest.h>
 
 // The sheet of the AI components through the Qt renderer, left for a person (and CI) to look
 // at under <build folder>/screenshots/ai/: light, dark, opaque (the kit's Reduce Transparency

@@ -1,13 +1,13 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
-
 #include "DODivadAI/PelyxAgentPanel.h"
-#include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/Testing/SymbolTesting.h"
-#include "Platform/UI/Spacer.h"
-#include "Platform/UI/Stacks.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Testing/SymbolTesting.h"
 
 using kit_test::Conditions;
 

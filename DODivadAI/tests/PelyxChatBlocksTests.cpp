@@ -1,9 +1,10 @@
 #include "DODivadAI/PelyxChatBlocks.h"
-#include "DODivadAI/PelyxChatMessage.h"
+
+#include <ostream>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include "DODivadAI/PelyxChatMessage.h"
 
 // How a block shows in a failure message.
 void PrintTo(const PelyxChatBlock& block, std::ostream* out) {

@@ -1,16 +1,16 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
-
 #include "DODivadAI/PelyxChatBubble.h"
-#include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/Testing/SymbolTesting.h"
-#include "Platform/UI/Testing/ControlTesting.h"
-#include "Platform/UI/Spacer.h"
-#include "Platform/UI/Stacks.h"
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/Testing/SymbolTesting.h"
 
 using namespace std::chrono_literals;
 using kit_test::Conditions;

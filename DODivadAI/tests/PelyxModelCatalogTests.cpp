@@ -1,9 +1,10 @@
 #include "DODivadAI/PelyxModelCatalog.h"
-#include "Platform/Foundation/Locale.h"
+
+#include <unordered_set>
 
 #include <gtest/gtest.h>
 
-#include <unordered_set>
+#include "Platform/Foundation/Locale.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "DODivadTesting/KitTestHost.h"
+#include "DODivadAI/PelyxModelPicker.h"
+
+#include <gtest/gtest.h>
 
 #include "DODivadAI/PelyxModelCatalog.h"
 #include "DODivadAI/PelyxModelChipFlow.h"
-#include "DODivadAI/PelyxModelPicker.h"
 #include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/Testing/ControlTesting.h"
+#include "DODivadTesting/KitTestHost.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
-
-#include <gtest/gtest.h>
+#include "Platform/UI/Testing/ControlTesting.h"
 
 using kit_test::Conditions;
 

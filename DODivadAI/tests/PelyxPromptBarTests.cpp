@@ -1,12 +1,12 @@
-#include "DODivadTesting/KitTestHost.h"
-
 #include "DODivadAI/PelyxPromptBar.h"
+
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/KitTestHost.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
 
 using kit_test::Conditions;
 

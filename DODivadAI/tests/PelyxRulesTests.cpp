@@ -1,12 +1,12 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
 #include "DODivadAI/PelyxActivityAnnouncement.h"
 #include "DODivadAI/PelyxActivityKind.h"
 #include "DODivadAI/PelyxChatBubbleMetrics.h"
 #include "DODivadCore/PelyxL10n.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 

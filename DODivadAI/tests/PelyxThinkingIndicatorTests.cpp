@@ -1,10 +1,10 @@
-#include "DODivadTesting/KitTestHost.h"
-
 #include "DODivadAI/PelyxThinkingIndicator.h"
-#include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/Testing/SymbolTesting.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "Platform/UI/Testing/SymbolTesting.h"
 
 using kit_test::Conditions;
 

@@ -5,10 +5,10 @@
 // Return. A cancel button chosen as default gets no shortcut of its own, since its role
 // already answers Escape.
 
+#include <vector>
+
 #include "DODivadComponents/PelyxAlertButton.h"
 #include "Platform/UI/Component.h"
-
-#include <vector>
 
 namespace pelyx_components {
 

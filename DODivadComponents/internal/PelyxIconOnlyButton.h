@@ -5,13 +5,13 @@
 // theme's secondary text colour, an optional frame and backing circle, the plain button style
 // and the platform's minimum hit target.
 
-#include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/Font.h"
-#include "Platform/UI/View.h"
-
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/View.h"
 
 class ResolvedPelyxTheme;
 
@@ -21,10 +21,10 @@ struct IconOnlyButtonLook {
     PelyxL10n::Key label;
     std::string systemImage = "xmark";
     ui::TextStyle textStyle = ui::TextStyle::footnote;
-    /// The side of the symbol's square frame; none keeps the symbol's own size.
+    // The side of the symbol's square frame; none keeps the symbol's own size.
     std::optional<double> side;
-    /// The opacity of a circle of the theme's primary text colour behind the symbol; none
-    /// draws no circle.
+    // The opacity of a circle of the theme's primary text colour behind the symbol; none
+    // draws no circle.
     std::optional<double> circleOpacity;
 };
 

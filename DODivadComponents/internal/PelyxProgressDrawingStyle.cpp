@@ -1,5 +1,9 @@
 #include "DODivadComponents/internal/PelyxProgressDrawingStyle.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "DODivadComponents/PelyxProgressMath.h"
 #include "Platform/Foundation/Date.h"
 #include "Platform/UI/Environment.h"
@@ -8,10 +12,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/TimelineView.h"
-
-#include <algorithm>
-#include <cmath>
-#include <memory>
 
 namespace pelyx_components {
 

@@ -14,11 +14,11 @@ namespace pelyx_components {
 // What the drawing needs of its progress view and theme.
 struct PelyxProgressLook {
     PelyxProgressStyle style = PelyxProgressStyle::linear;
-    /// The number of segments of the steps drawing.
+    // The number of segments of the steps drawing.
     int segments = 4;
     ui::Color fill;
     ui::Color track;
-    /// The colour and font of the percentage inside a ring.
+    // The colour and font of the percentage inside a ring.
     ui::Color text;
     ui::Font font;
     bool showsPercent = true;

@@ -1,22 +1,26 @@
 #include "ComponentSheet.h"
 
+#include <array>
+#include <string>
+#include <unordered_set>
+
 #include "DODivadComponents/PelyxAccordion.h"
+#include "DODivadComponents/PelyxAlert.h"
 #include "DODivadComponents/PelyxBadge.h"
 #include "DODivadComponents/PelyxBanner.h"
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadComponents/PelyxButtonGroup.h"
+#include "DODivadComponents/PelyxCard.h"
 #include "DODivadComponents/PelyxFloatingButton.h"
 #include "DODivadComponents/PelyxIconButton.h"
-#include "DODivadComponents/PelyxCard.h"
 #include "DODivadComponents/PelyxIconTile.h"
 #include "DODivadComponents/PelyxPanel.h"
-#include "DODivadComponents/PelyxSplitButton.h"
 #include "DODivadComponents/PelyxPopoverChrome.h"
-#include "DODivadComponents/PelyxSheetChrome.h"
-#include "DODivadComponents/PelyxAlert.h"
-#include "DODivadComponents/internal/PelyxAlertButtons.h"
 #include "DODivadComponents/PelyxProgress.h"
+#include "DODivadComponents/PelyxSheetChrome.h"
+#include "DODivadComponents/PelyxSplitButton.h"
 #include "DODivadComponents/PelyxToastView.h"
+#include "DODivadComponents/internal/PelyxAlertButtons.h"
 #include "DODivadTesting/SheetColumn.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/ForEach.h"
@@ -28,10 +32,6 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <array>
-#include <string>
-#include <unordered_set>
 
 namespace component_sheet {
 

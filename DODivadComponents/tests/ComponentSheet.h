@@ -8,15 +8,15 @@
 
 namespace component_sheet {
 
-/// The size the sheet is laid out for, in points.
+// The size the sheet is laid out for, in points.
 inline constexpr ui::Size sheetSize{1280, 800};
 
-/// Every component of the family in a few typical configurations, on the colourful backdrop
-/// or on another.
+// Every component of the family in a few typical configurations, on the colourful backdrop
+// or on another.
 ui::View componentSheet();
 ui::View componentSheet(ui::View behind);
 
-/// The sheet's colourful backdrop alone, filling the space offered.
+// The sheet's colourful backdrop alone, filling the space offered.
 ui::View componentBackdrop();
 
 }  // namespace component_sheet

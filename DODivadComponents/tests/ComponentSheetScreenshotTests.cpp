@@ -1,20 +1,19 @@
-#include "ComponentSheet.h"
-#include "DODivadTesting/SheetScreenshot.h"
+#include <filesystem>
 
+#include <gtest/gtest.h>
+
+#include "ComponentSheet.h"
 #include "DODivadComponents/PelyxAlertModifier.h"
 #include "DODivadComponents/PelyxCard.h"
 #include "DODivadComponents/PelyxPopover.h"
 #include "DODivadComponents/PelyxSheet.h"
 #include "DODivadComponents/PelyxToastHost.h"
+#include "DODivadTesting/SheetScreenshot.h"
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Stacks.h"
 #include "tests/support/BuildFolders.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
 
 // The sheet of all buttons, containers and feedback components through the Qt renderer, left
 // for a person (and CI) to look at under <build folder>/screenshots/components/, and the

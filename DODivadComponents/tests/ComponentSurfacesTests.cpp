@@ -1,16 +1,15 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
+#include <functional>
+
+#include <gtest/gtest.h>
 
 #include "DODivadComponents/PelyxAccordion.h"
 #include "DODivadComponents/PelyxCard.h"
 #include "DODivadComponents/PelyxPanel.h"
 #include "DODivadComponents/PelyxProgress.h"
 #include "DODivadComponents/PelyxToastView.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
 
 // How the containers and feedback components follow the conditions they are drawn in: glass
 // or opaque, light or dark, and the user's text size.

@@ -1,16 +1,15 @@
-#include "ComponentSheet.h"
-#include "Platform/UI/Testing/TestHost.h"
-
-#include "Platform/Render/Testing/HostCapture.h"
-#include "Platform/Render/Legibility.h"
-#include "Platform/UI/TextContrast.h"
-#include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ComponentSheet.h"
+#include "Platform/Render/Legibility.h"
+#include "Platform/Render/Testing/HostCapture.h"
+#include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/TextContrast.h"
+#include "Platform/UI/UI.h"
 
 // Labels on the kit's glass stay legible whatever lies behind the glass: measured on the
 // pixels the renderer draws, every text and symbol on glass keeps the text contrast (4.5:1)

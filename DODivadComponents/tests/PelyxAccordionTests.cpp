@@ -1,13 +1,13 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
-
 #include "DODivadComponents/PelyxAccordion.h"
-#include "Platform/UI/Text.h"
-#include "Platform/UI/Transaction.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/Transaction.h"
 
 using kit_test::Conditions;
 

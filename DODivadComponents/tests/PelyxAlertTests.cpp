@@ -1,12 +1,12 @@
 #include "DODivadComponents/PelyxAlert.h"
-#include "DODivadComponents/PelyxAlertValidator.h"
-#include "DODivadComponents/internal/PelyxAlertButtons.h"
-#include "Platform/UI/Stacks.h"
-#include "Platform/UI/Testing/TestHost.h"
-
-#include "DODivadCore/PelyxL10n.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadComponents/PelyxAlertValidator.h"
+#include "DODivadComponents/internal/PelyxAlertButtons.h"
+#include "DODivadCore/PelyxL10n.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 namespace {
 

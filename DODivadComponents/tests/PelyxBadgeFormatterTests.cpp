@@ -1,8 +1,8 @@
 #include "DODivadComponents/PelyxBadgeFormatter.h"
 
-#include "DODivadCore/PelyxL10n.h"
-
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
 
 TEST(PelyxBadgeFormatterTests, TextFollowsTheCountRules) {
     const fnd::Locale english("en_US");

@@ -1,12 +1,12 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
-
 #include "DODivadComponents/PelyxBadge.h"
-#include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/Color.h"
-#include "Platform/UI/Shape.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Shape.h"
 
 using kit_test::Conditions;
 

@@ -1,11 +1,11 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
-#include "DODivadTesting/DrawnText.h"
-
 #include "DODivadComponents/PelyxBanner.h"
-#include "DODivadCore/PelyxL10n.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/DrawnText.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 using kit_test::Conditions;
 

@@ -1,11 +1,11 @@
-#include "DODivadTesting/KitTestHost.h"
-
 #include "DODivadComponents/PelyxButtonChrome.h"
-#include "DODivadComponents/PelyxButtonContrast.h"
-#include "Platform/UI/Testing/ControlTesting.h"
-#include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadComponents/PelyxButtonContrast.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/UI.h"
 
 namespace {
 

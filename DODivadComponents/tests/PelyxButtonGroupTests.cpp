@@ -1,12 +1,12 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
-
 #include "DODivadComponents/PelyxButtonGroup.h"
-#include "DODivadComponents/PelyxIconButton.h"
-#include "Platform/UI/Testing/ControlTesting.h"
-#include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadComponents/PelyxIconButton.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/UI.h"
 
 namespace {
 

@@ -1,22 +1,21 @@
-#include "DODivadTesting/KitTestHost.h"
+#include <algorithm>
+#include <cstdlib>
+#include <variant>
+
+#include <gtest/gtest.h>
 
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadComponents/PelyxButtonGroup.h"
 #include "DODivadComponents/PelyxFloatingButton.h"
 #include "DODivadComponents/PelyxIconButton.h"
 #include "DODivadComponents/PelyxSplitButton.h"
+#include "DODivadTesting/KitTestHost.h"
 #include "DODivadThemes/PelyxThemeModifier.h"
-#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/Legibility.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/TextContrast.h"
 #include "Platform/UI/UI.h"
 #include "tests/support/BuildFolders.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <variant>
 
 // Whole frames of the button family through the Qt renderer, in light and dark, on glass and
 // opaque: the pictures are left under screenshots/buttons in the build folder for a person

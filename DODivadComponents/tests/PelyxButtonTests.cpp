@@ -1,10 +1,10 @@
-#include "DODivadTesting/KitTestHost.h"
-
 #include "DODivadComponents/PelyxButton.h"
-#include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "Platform/UI/UI.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
-
 #include "DODivadComponents/PelyxCard.h"
-#include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
+#include "Platform/UI/Text.h"
 
 using kit_test::Conditions;
 

@@ -1,10 +1,10 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
-
 #include "DODivadComponents/PelyxFloatingButton.h"
-#include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
+#include "Platform/UI/UI.h"
 
 namespace {
 

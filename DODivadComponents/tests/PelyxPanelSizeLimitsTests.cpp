@@ -1,8 +1,8 @@
 #include "DODivadComponents/PelyxPanelSizeLimits.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace {
 constexpr double infinity = std::numeric_limits<double>::infinity();

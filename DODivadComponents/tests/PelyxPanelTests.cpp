@@ -1,14 +1,14 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
-
 #include "DODivadComponents/PelyxPanel.h"
-#include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/Component.h"
-#include "Platform/UI/Event.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/Event.h"
 
 using kit_test::Conditions;
 

@@ -1,9 +1,8 @@
-#include "DODivadTesting/KitTestHost.h"
+#include <gtest/gtest.h>
 
 #include "DODivadComponents/PelyxPopoverChrome.h"
+#include "DODivadTesting/KitTestHost.h"
 #include "Platform/UI/Color.h"
-
-#include <gtest/gtest.h>
 
 using kit_test::Conditions;
 

@@ -1,15 +1,14 @@
-#include "DODivadTesting/KitTestHost.h"
+#include <memory>
+
+#include <gtest/gtest.h>
 
 #include "DODivadComponents/PelyxAlertModifier.h"
 #include "DODivadComponents/PelyxPopover.h"
 #include "DODivadComponents/PelyxSheet.h"
 #include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/KitTestHost.h"
 #include "Platform/UI/Testing/PresentationTesting.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 // The kit's sheets, popovers and dialogs as a window presents them: what they show, how they
 // close, and what they write back to their caller's binding.

@@ -1,12 +1,12 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
-
 #include "DODivadComponents/PelyxProgress.h"
-#include "DODivadCore/PelyxL10n.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
 
 using kit_test::Conditions;
 using namespace std::chrono_literals;

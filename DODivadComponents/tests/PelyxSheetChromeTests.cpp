@@ -1,8 +1,8 @@
-#include "Platform/UI/Testing/TestHost.h"
-
 #include "DODivadComponents/PelyxSheetChrome.h"
 
 #include <gtest/gtest.h>
+
+#include "Platform/UI/Testing/TestHost.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
-
 #include "DODivadComponents/PelyxSplitButton.h"
-#include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/UI.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
+#include "Platform/UI/UI.h"
 
 namespace {
 

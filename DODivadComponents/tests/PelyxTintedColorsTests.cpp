@@ -1,18 +1,18 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/ThemeSamples.h"
-
-#include "DODivadComponents/PelyxBadgeTone.h"
-#include "DODivadComponents/PelyxIconTile.h"
 #include "DODivadComponents/PelyxTintedColors.h"
-#include "DODivadComponents/PelyxTintedSwatch.h"
-#include "DODivadThemes/PelyxThemeResolver.h"
-#include "DODivadThemes/ResolvedPelyxTheme.h"
-#include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
+
+#include "DODivadComponents/PelyxBadgeTone.h"
+#include "DODivadComponents/PelyxIconTile.h"
+#include "DODivadComponents/PelyxTintedSwatch.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/ThemeSamples.h"
+#include "DODivadThemes/PelyxThemeResolver.h"
+#include "DODivadThemes/ResolvedPelyxTheme.h"
+#include "Platform/UI/UI.h"
 
 namespace {
 

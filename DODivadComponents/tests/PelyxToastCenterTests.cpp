@@ -1,10 +1,10 @@
 #include "DODivadComponents/PelyxToastCenter.h"
 
-#include "Platform/Foundation/TestClock.h"
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include "Platform/Foundation/TestClock.h"
 
 using namespace std::chrono_literals;
 

@@ -1,13 +1,13 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/DrawnText.h"
-
 #include "DODivadComponents/PelyxToastHost.h"
-#include "DODivadComponents/PelyxToastView.h"
-#include "DODivadCore/PelyxL10n.h"
-#include "Platform/UI/Color.h"
-#include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadComponents/PelyxToastView.h"
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/DrawnText.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Text.h"
 
 using kit_test::Conditions;
 using namespace std::chrono_literals;

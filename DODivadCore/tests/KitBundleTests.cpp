@@ -1,10 +1,10 @@
 #include "DODivadCore/internal/KitBundle.h"
 
-#include "Platform/Foundation/Files.h"
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include "Platform/Foundation/Files.h"
 
 namespace {
 

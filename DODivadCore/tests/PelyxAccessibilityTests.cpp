@@ -1,13 +1,14 @@
 #include "DODivadCore/PelyxAccessibility.h"
+
+#include <memory>
+#include <optional>
+
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "DODivadCore/PelyxControlSize.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "DODivadCore/PelyxComponentCatalog.h"
 
-#include "Platform/Foundation/Json.h"
+#include <map>
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include "Platform/Foundation/Json.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The small shared vocabularies: control size, density, platform and load state.
 
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxControlSize.h"
 #include "DODivadCore/PelyxDensity.h"
 #include "DODivadCore/PelyxLoadState.h"
 #include "DODivadCore/PelyxPlatform.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "DODivadCore/PelyxHaptic.h"
+
+#include <gtest/gtest.h>
+
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Testing/TestHost.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "DODivadCore/PelyxL10n.h"
 
-#include "DODivadCore/PelyxKitInfo.h"
-#include "Platform/Foundation/Locale.h"
-#include "Platform/Foundation/StringsTable.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxKitInfo.h"
+#include "Platform/Foundation/Locale.h"
+#include "Platform/Foundation/StringsTable.h"
 
 namespace {
 

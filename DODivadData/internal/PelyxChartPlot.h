@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DODivadData/PelyxChart.h"
-#include "DODivadThemes/ResolvedPelyxTheme.h"
-
 #include <functional>
 #include <memory>
+
+#include "DODivadData/PelyxChart.h"
+#include "DODivadThemes/ResolvedPelyxTheme.h"
 
 // The plot of PelyxChart on the platform's charts: the points as marks of the chart's kind,
 // series by colour (and symbol on lines), the selection's rule and the selection gesture.

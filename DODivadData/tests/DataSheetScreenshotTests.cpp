@@ -1,11 +1,10 @@
-#include "DataSheet.h"
+#include <gtest/gtest.h>
 
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
+#include "DataSheet.h"
 #include "Platform/Render/Capture.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "tests/support/BuildFolders.h"
-
-#include <gtest/gtest.h>
 
 // Draws the data components in light, dark, opaque (Reduce Transparency) and right-to-left
 // to <build folder>/screenshots/data/, for a person to look at.

@@ -1,10 +1,11 @@
-#include "DataTestSupport.h"
-
-#include "DODivadCore/PelyxL10n.h"
 #include "DODivadData/PelyxChartLogic.h"
 
 #include <cmath>
+
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DataTestSupport.h"
 
 namespace {
 

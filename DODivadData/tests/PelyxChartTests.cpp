@@ -1,12 +1,13 @@
-#include "DataTestSupport.h"
-
-#include "DODivadCore/PelyxL10n.h"
 #include "DODivadData/PelyxChart.h"
-#include "DODivadTesting/Owned.h"
-#include "Platform/UI/Text.h"
 
 #include <cmath>
+
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/Owned.h"
+#include "DataTestSupport.h"
+#include "Platform/UI/Text.h"
 
 namespace {
 

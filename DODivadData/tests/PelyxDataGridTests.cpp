@@ -1,11 +1,11 @@
-#include "DataTestSupport.h"
-
-#include "DODivadCore/PelyxL10n.h"
 #include "DODivadData/PelyxDataGrid.h"
-#include "Platform/UI/Accessibility.h"
-#include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DataTestSupport.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Text.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "DODivadData/PelyxGridLayout.h"
 
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 TEST(PelyxGridLayoutTests, ItemsAndTrackCounts) {
     EXPECT_EQ(PelyxGridLayout::fixed(0).gridItems(8).size(), 1u);

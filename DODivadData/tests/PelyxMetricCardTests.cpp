@@ -1,9 +1,9 @@
-#include "DataTestSupport.h"
-
-#include "DODivadCore/PelyxL10n.h"
 #include "DODivadData/PelyxMetricCard.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DataTestSupport.h"
 
 TEST(PelyxMetricCardTests, EachLoadStateShowsAndReadsItsOwnContent) {
     const PelyxMetric metric{.value = 1284,

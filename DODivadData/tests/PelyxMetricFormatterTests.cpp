@@ -1,9 +1,10 @@
-#include "DataTestSupport.h"
-
 #include "DODivadData/PelyxMetricFormatter.h"
 
 #include <cmath>
+
 #include <gtest/gtest.h>
+
+#include "DataTestSupport.h"
 
 TEST(PelyxMetricFormatterTests, ValuesAndChanges) {
     struct Case {

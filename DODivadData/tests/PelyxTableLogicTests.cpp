@@ -1,9 +1,10 @@
-#include "DODivadData/PelyxTableModel.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
 #include <gtest/gtest.h>
+
+#include "DODivadData/PelyxTableModel.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "DataTestSupport.h"
-
-#include "DODivadCore/PelyxL10n.h"
 #include "DODivadData/PelyxTable.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DataTestSupport.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "DataTestSupport.h"
-
 #include "DODivadData/PelyxTimelineLogic.h"
 
 #include <gtest/gtest.h>
+
+#include "DataTestSupport.h"
 
 namespace {
 

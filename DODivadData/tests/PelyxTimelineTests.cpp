@@ -1,9 +1,9 @@
-#include "DataTestSupport.h"
-
-#include "DODivadCore/PelyxL10n.h"
 #include "DODivadData/PelyxTimeline.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DataTestSupport.h"
 
 TEST(PelyxTimelineTests, RowsReadTimeTitleAndDetailAndAccessibilitySizesMoveTheTime) {
     const std::vector<PelyxTimelineEvent> events{

@@ -1,8 +1,10 @@
-#include "DODivadCore/PelyxL10n.h"
 #include "DODivadData/PelyxTrend.h"
 
 #include <cmath>
+
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
 
 TEST(PelyxTrendTests, AChangeCountsOnlyAboveTheTolerance) {
     struct Case {

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "DODivadEffects/PelyxFieldOutlineModifier.h"
 #include "DODivadEffects/PelyxGroup.h"
@@ -7,8 +9,6 @@
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,12 +1,13 @@
+#include "DODivadEffects/PelyxSurfaceModifier.h"
+
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "DODivadEffects/PelyxOpaqueSurfaceModifier.h"
 #include "DODivadEffects/PelyxSurface.h"
-#include "DODivadEffects/PelyxSurfaceModifier.h"
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "DODivadEffects/PelyxSurfaceStyle.h"
-#include "DODivadThemes/ResolvedPelyxTheme.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadThemes/ResolvedPelyxTheme.h"
 
 namespace {
 

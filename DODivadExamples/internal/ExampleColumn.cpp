@@ -1,9 +1,9 @@
 #include "DODivadExamples/internal/ExampleColumn.h"
 
+#include <utility>
+
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Stacks.h"
-
-#include <utility>
 
 namespace {
 

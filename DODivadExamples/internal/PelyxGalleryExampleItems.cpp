@@ -1,9 +1,5 @@
 #include "DODivadExamples/internal/PelyxGalleryExampleItems.h"
 
-#include "DODivadExamples/SampleArtwork.h"
-#include "Platform/Foundation/MainActor.h"
-#include "Platform/UI/Bitmap.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -12,6 +8,10 @@
 #include <mutex>
 #include <stop_token>
 #include <string>
+
+#include "DODivadExamples/SampleArtwork.h"
+#include "Platform/Foundation/MainActor.h"
+#include "Platform/UI/Bitmap.h"
 
 namespace gallery_example {
 

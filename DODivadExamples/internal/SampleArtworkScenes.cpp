@@ -1,13 +1,13 @@
 #include "DODivadExamples/internal/SampleArtworkScenes.h"
 
-#include "Platform/UI/Color.h"
-#include "Platform/UI/Path.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <numbers>
 #include <vector>
+
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Path.h"
 
 namespace sample_artwork {
 namespace {

@@ -1,10 +1,10 @@
 #include "DODivadExamples/internal/SampleMapView.h"
 
-#include "DODivadExamples/SampleMapBackdrop.h"
-#include "DODivadExamples/SampleMapEngine.h"
-
 #include <cmath>
 #include <string>
+
+#include "DODivadExamples/SampleMapBackdrop.h"
+#include "DODivadExamples/SampleMapEngine.h"
 
 namespace examples {
 

@@ -3,6 +3,14 @@
 // sending prompts and stopping their simulated responses; and for every screen its pictures, a
 // walk over its controls and the rule that a screen made anew starts from its initial state.
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "DODivadAI/PelyxAgentStatus.h"
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadExamples/PelyxAgentPanelExample.h"
@@ -11,18 +19,10 @@
 #include "DODivadExamples/PelyxPromptBarExample.h"
 #include "DODivadExamples/PelyxThinkingIndicatorExample.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
-#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/EnvironmentKeys.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <chrono>
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace {
 

@@ -3,6 +3,13 @@
 // marking a favourite and choosing from the split button's menu; and for every screen its
 // pictures, a walk over its controls and the rule that a screen made anew starts afresh.
 
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadExamples/PelyxButtonExample.h"
 #include "DODivadExamples/PelyxButtonGroupExample.h"
@@ -13,13 +20,6 @@
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <ostream>
-#include <string>
-#include <vector>
 
 namespace {
 

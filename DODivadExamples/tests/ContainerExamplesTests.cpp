@@ -4,6 +4,13 @@
 // sheets; and for every screen its pictures, a walk over its controls and the rule that a
 // screen made anew starts afresh.
 
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadExamples/PelyxAccordionExample.h"
 #include "DODivadExamples/PelyxCardExample.h"
@@ -15,13 +22,6 @@
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Testing/PresentationTesting.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <ostream>
-#include <string>
-#include <vector>
 
 namespace {
 

@@ -1,5 +1,12 @@
 // The chart, metric card, table, data grid and timeline examples, driven as a person would.
 
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadExamples/PelyxChartExample.h"
 #include "DODivadExamples/PelyxDataGridExample.h"
@@ -10,13 +17,6 @@
 #include "Platform/UI/Color.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <set>
-#include <string>
-#include <vector>
 
 namespace {
 

@@ -1,6 +1,16 @@
 // The index of the example screens: its order, its identifiers against the kit's component
 // records and the screens' own, its lookup, and the screens it makes.
 
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxComponentCatalog.h"
 #include "DODivadExamples/PelyxAccordionExample.h"
 #include "DODivadExamples/PelyxAgentPanelExample.h"
@@ -55,16 +65,6 @@
 #include "DODivadExamples/PelyxWaveformExample.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <chrono>
-#include <map>
-#include <set>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace {
 

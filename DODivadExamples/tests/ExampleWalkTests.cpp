@@ -2,8 +2,16 @@
 // toggles, sliders, what a sheet or a revealed section holds) and report, by name, a control
 // whose act throws, work that never ends, and nothing at all for a screen that behaves.
 
-#include "DODivadExamples/tests/support/ExampleTestSupport.h"
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/Foundation/Task.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Component.h"
@@ -13,15 +21,6 @@
 #include "Platform/UI/Presentations/Sheet.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest-spi.h>
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <set>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
 namespace {
 

@@ -3,6 +3,12 @@
 // advancing, cancelling and restarting an upload, and showing, replacing, undoing and
 // outliving toasts on the virtual clock.
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadExamples/PelyxAlertExample.h"
 #include "DODivadExamples/PelyxBadgeExample.h"
@@ -12,12 +18,6 @@
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace {
 

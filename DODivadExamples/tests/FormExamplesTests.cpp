@@ -1,6 +1,13 @@
 // The text field, secure field, search field, one-time-code and text area examples, driven as a
 // person would: forms filled with good and bad input, searches left to finish or cut short.
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadExamples/PelyxOTPFieldExample.h"
 #include "DODivadExamples/PelyxSearchFieldExample.h"
@@ -13,13 +20,6 @@
 #include "Platform/UI/Event.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 

@@ -3,6 +3,12 @@
 // places in the panel, selecting pins; and for every screen its pictures and the rule that a
 // screen made anew starts from its initial state.
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "DODivadExamples/PelyxCompassExample.h"
 #include "DODivadExamples/PelyxLocationButtonExample.h"
 #include "DODivadExamples/PelyxMapControlsExample.h"
@@ -10,16 +16,10 @@
 #include "DODivadExamples/PelyxMapPinExample.h"
 #include "DODivadExamples/internal/SampleMapView.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
-#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Event.h"
 #include "Platform/UI/Stacks.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace {
 

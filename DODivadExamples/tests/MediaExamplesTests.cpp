@@ -1,19 +1,3 @@
-#include "DODivadExamples/PelyxAudioPlayerExample.h"
-#include "DODivadExamples/PelyxGalleryExample.h"
-#include "DODivadExamples/PelyxVideoPlayerExample.h"
-#include "DODivadExamples/PelyxVolumeControlExample.h"
-#include "DODivadExamples/PelyxWaveformExample.h"
-#include "DODivadExamples/internal/PelyxGalleryExampleItems.h"
-#include "DODivadExamples/SamplePlaybackClock.h"
-#include "DODivadExamples/tests/support/ExampleTestSupport.h"
-#include "DODivadMedia/PelyxWaveformData.h"
-#include "Platform/Foundation/MainActor.h"
-#include "Platform/Render/Capture.h"
-#include "Platform/UI/Bitmap.h"
-#include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -23,6 +7,22 @@
 #include <stop_token>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DODivadExamples/PelyxAudioPlayerExample.h"
+#include "DODivadExamples/PelyxGalleryExample.h"
+#include "DODivadExamples/PelyxVideoPlayerExample.h"
+#include "DODivadExamples/PelyxVolumeControlExample.h"
+#include "DODivadExamples/PelyxWaveformExample.h"
+#include "DODivadExamples/SamplePlaybackClock.h"
+#include "DODivadExamples/internal/PelyxGalleryExampleItems.h"
+#include "DODivadExamples/tests/support/ExampleTestSupport.h"
+#include "DODivadMedia/PelyxWaveformData.h"
+#include "Platform/Foundation/MainActor.h"
+#include "Platform/Render/Capture.h"
+#include "Platform/UI/Bitmap.h"
+#include "Platform/UI/Text.h"
 
 using namespace std::chrono_literals;
 

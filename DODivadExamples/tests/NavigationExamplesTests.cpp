@@ -3,6 +3,13 @@
 // mail sidebar and the document toolbar with its log; and for every screen its pictures, a
 // walk over its controls and the rule that a screen made anew starts afresh.
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "DODivadExamples/PelyxBreadcrumbExample.h"
 #include "DODivadExamples/PelyxNavigationBarExample.h"
 #include "DODivadExamples/PelyxSidebarExample.h"
@@ -10,16 +17,9 @@
 #include "DODivadExamples/PelyxToolbarExample.h"
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/UI/Color.h"
-#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/EnvironmentKeys.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace {
 

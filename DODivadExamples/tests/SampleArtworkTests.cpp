@@ -1,14 +1,14 @@
 #include "DODivadExamples/SampleArtwork.h"
-#include "Platform/UI/DisplayList.h"
-#include "Platform/UI/Testing/TestHost.h"
-
-#include <gtest/gtest.h>
 
 #include <climits>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "Platform/Render/Testing/HostCapture.h"
+#include "Platform/UI/DisplayList.h"
 #include "Platform/UI/Stacks.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "tests/support/BuildFolders.h"
 
 namespace {

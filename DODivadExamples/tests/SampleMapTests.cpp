@@ -1,6 +1,11 @@
 // The drawn sample map and its simulated engine: the deterministic blocks, the arguments the
 // backdrop keeps, the engine's steps and turns, and the picture in light and dark.
 
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
 #include "DODivadExamples/SampleMapBackdrop.h"
 #include "DODivadExamples/SampleMapEngine.h"
 #include "DODivadThemes/PelyxTheme.h"
@@ -10,11 +15,6 @@
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "tests/support/BuildFolders.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 

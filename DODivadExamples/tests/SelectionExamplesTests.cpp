@@ -1,5 +1,13 @@
 // The picker, segmented control, slider, stepper and toggle examples, driven as a person would.
 
+#include <cstdlib>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "DODivadExamples/PelyxPickerExample.h"
 #include "DODivadExamples/PelyxSegmentedControlExample.h"
 #include "DODivadExamples/PelyxSliderExample.h"
@@ -11,14 +19,6 @@
 #include "Platform/UI/Event.h"
 #include "Platform/UI/Geometry.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <functional>
-#include <regex>
-#include <string>
-#include <vector>
 
 namespace {
 

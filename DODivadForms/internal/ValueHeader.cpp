@@ -1,8 +1,8 @@
 #include "DODivadForms/internal/ValueHeader.h"
 
 #include "DODivadThemes/ResolvedPelyxTheme.h"
-#include "Platform/UI/ContentTransition.h"
 #include "Platform/UI/Color.h"
+#include "Platform/UI/ContentTransition.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"

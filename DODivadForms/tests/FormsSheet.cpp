@@ -1,5 +1,7 @@
 #include "FormsSheet.h"
 
+#include <cstdint>
+
 #include "DODivadEffects/PelyxOpaqueSurfaceModifier.h"
 #include "DODivadEffects/PelyxSurfaceModifier.h"
 #include "DODivadForms/PelyxOTPField.h"
@@ -15,8 +17,6 @@
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
-
-#include <cstdint>
 
 namespace forms_sheet {
 

@@ -8,10 +8,10 @@
 
 namespace forms_sheet {
 
-/// The size the sheet is laid out for, in points.
+// The size the sheet is laid out for, in points.
 inline constexpr ui::Size sheetSize{1180, 760};
 
-/// Every control of the family, on the theme's background.
+// Every control of the family, on the theme's background.
 ui::View formsSheet();
 
 }  // namespace forms_sheet

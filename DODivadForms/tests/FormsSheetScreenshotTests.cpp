@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "DODivadTesting/SheetScreenshot.h"
 #include "FormsSheet.h"
 #include "FormsTestSupport.h"
-
-#include <gtest/gtest.h>
 
 // The sheet of every form and selection control through the Qt renderer, left for a person
 // (and CI) to look at under <build folder>/screenshots/forms/: light, dark, opaque (the kit's

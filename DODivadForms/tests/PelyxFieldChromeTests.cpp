@@ -1,18 +1,18 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "FormsTestSupport.h"
+#include "DODivadForms/PelyxFieldChrome.h"
+
+#include <gtest/gtest.h>
 
 #include "DODivadCore/PelyxL10n.h"
-#include "DODivadForms/PelyxFieldChrome.h"
 #include "DODivadForms/PelyxFieldRingModifier.h"
 #include "DODivadForms/PelyxFieldScaffold.h"
+#include "DODivadTesting/KitTestHost.h"
 #include "DODivadThemes/PelyxTheme.h"
 #include "DODivadThemes/ResolvedPelyxTheme.h"
+#include "FormsTestSupport.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/Shape.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

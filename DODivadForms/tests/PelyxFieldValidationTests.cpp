@@ -1,8 +1,9 @@
-#include "DODivadCore/PelyxL10n.h"
 #include "DODivadForms/PelyxFieldValidation.h"
-#include "DODivadForms/PelyxTextInputConfiguration.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadForms/PelyxTextInputConfiguration.h"
 
 namespace {
 

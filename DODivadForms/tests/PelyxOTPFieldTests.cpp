@@ -1,14 +1,14 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/Owned.h"
-#include "FormsTestSupport.h"
-
-#include "DODivadCore/PelyxL10n.h"
 #include "DODivadForms/PelyxOTPField.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
+#include "FormsTestSupport.h"
 
 using kit_test::Owned;
 

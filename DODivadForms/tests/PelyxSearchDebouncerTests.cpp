@@ -1,7 +1,8 @@
 #include "DODivadForms/PelyxSearchDebouncer.h"
-#include "Platform/Foundation/TestClock.h"
 
 #include <gtest/gtest.h>
+
+#include "Platform/Foundation/TestClock.h"
 
 using namespace std::chrono_literals;
 

@@ -1,15 +1,15 @@
+#include "DODivadForms/PelyxSearchField.h"
+
+#include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "DODivadForms/PelyxSearchable.h"
 #include "DODivadTesting/KitTestHost.h"
 #include "DODivadTesting/Owned.h"
 #include "FormsTestSupport.h"
-
-#include "DODivadCore/PelyxL10n.h"
-#include "DODivadForms/PelyxSearchField.h"
-#include "DODivadForms/PelyxSearchable.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
 
 using kit_test::Owned;
 

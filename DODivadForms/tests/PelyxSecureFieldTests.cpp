@@ -1,13 +1,13 @@
+#include "DODivadForms/PelyxSecureField.h"
+
+#include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
 #include "DODivadTesting/KitTestHost.h"
 #include "DODivadTesting/Owned.h"
 #include "FormsTestSupport.h"
-
-#include "DODivadCore/PelyxL10n.h"
-#include "DODivadForms/PelyxSecureField.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/TextInputTraits.h"
-
-#include <gtest/gtest.h>
 
 using kit_test::Owned;
 

@@ -1,13 +1,12 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/Owned.h"
-#include "FormsTestSupport.h"
+#include <gtest/gtest.h>
 
 #include "DODivadForms/PelyxPicker.h"
 #include "DODivadForms/PelyxSegmentedControl.h"
 #include "DODivadForms/PelyxToggle.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
+#include "FormsTestSupport.h"
 #include "Platform/UI/Accessibility.h"
-
-#include <gtest/gtest.h>
 
 using kit_test::Owned;
 

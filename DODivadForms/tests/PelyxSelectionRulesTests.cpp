@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "DODivadForms/PelyxPickerPresentation.h"
 #include "DODivadForms/PelyxSearchSuggestion.h"
 #include "DODivadForms/PelyxSegmentedLayout.h"
 #include "DODivadForms/PelyxToggleAppearance.h"
-
-#include <gtest/gtest.h>
 
 TEST(PelyxPickerPresentationTests, TheDesktopShowsWheelsAsMenusAndInlineOptionsAsRadioButtons) {
     using P = PelyxPickerPresentation;

@@ -1,10 +1,11 @@
 #include "DODivadForms/PelyxSliderMath.h"
-#include "DODivadForms/PelyxStepperMath.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
+
+#include "DODivadForms/PelyxStepperMath.h"
 
 TEST(PelyxSliderMathTests, SnapsOntoTheGridFromTheLowerBoundWithoutFloatingPointNoise) {
     struct Case {

@@ -1,16 +1,15 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/Owned.h"
-#include "FormsTestSupport.h"
-
-#include "DODivadForms/PelyxSlider.h"
-#include "DODivadForms/PelyxStepper.h"
-#include "Platform/UI/Accessibility.h"
-#include "Platform/UI/Animation.h"
-#include "Platform/UI/DisplayList.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "DODivadForms/PelyxSlider.h"
+#include "DODivadForms/PelyxStepper.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
+#include "FormsTestSupport.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Animation.h"
+#include "Platform/UI/DisplayList.h"
 
 using kit_test::Owned;
 

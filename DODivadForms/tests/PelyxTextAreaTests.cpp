@@ -1,11 +1,11 @@
+#include "DODivadForms/PelyxTextArea.h"
+
+#include <gtest/gtest.h>
+
 #include "DODivadTesting/KitTestHost.h"
 #include "DODivadTesting/Owned.h"
 #include "FormsTestSupport.h"
-
-#include "DODivadForms/PelyxTextArea.h"
 #include "Platform/UI/Color.h"
-
-#include <gtest/gtest.h>
 
 using kit_test::Owned;
 

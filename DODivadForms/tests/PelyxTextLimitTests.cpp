@@ -1,8 +1,9 @@
-#include "DODivadCore/PelyxL10n.h"
 #include "DODivadForms/PelyxTextLimit.h"
-#include "Platform/Foundation/Unicode.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxL10n.h"
+#include "Platform/Foundation/Unicode.h"
 
 TEST(PelyxTextLimitTests, ClampingKeepsWholeCharactersAndValidText) {
     struct Case {

@@ -1,14 +1,13 @@
-#include "MapComponentSheet.h"
+#include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
+#include "MapComponentSheet.h"
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Maps/WorldMapData.h"
 #include "tests/support/BuildFolders.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
 
 // Every map component over the installed world, left for a person to judge under
 // <build folder>/screenshots/maps/: light, dark, opaque (the kit's Reduce Transparency

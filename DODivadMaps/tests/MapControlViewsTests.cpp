@@ -1,6 +1,11 @@
 // The compass, the map controls and the location button through the test host: what they
 // show and say in each state, what pressing them does, and the compass turning.
 
+#include <chrono>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "DODivadMaps/PelyxCompass.h"
 #include "DODivadMaps/PelyxLocationButton.h"
@@ -9,11 +14,6 @@
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Testing/SymbolTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cmath>
 
 using namespace std::chrono_literals;
 

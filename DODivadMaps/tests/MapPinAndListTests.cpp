@@ -1,13 +1,13 @@
 // The map pin and the result list through the test host: sizes, titles, selection and what
 // assistive technologies read.
 
+#include <gtest/gtest.h>
+
 #include "DODivadMaps/PelyxMapPin.h"
 #include "DODivadMaps/PelyxMapResultList.h"
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Testing/TestHost.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

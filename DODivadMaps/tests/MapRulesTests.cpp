@@ -1,6 +1,11 @@
 // The pure rules of the map components: heading and zoom arithmetic, the panel's layout, the
 // location button's presentation and the pin's texts and outline.
 
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
 #include "DODivadMaps/PelyxHeading.h"
 #include "DODivadMaps/PelyxLocationPresentation.h"
 #include "DODivadMaps/PelyxMapPanelLayout.h"
@@ -9,11 +14,6 @@
 #include "DODivadMaps/PelyxMapPinShape.h"
 #include "DODivadMaps/PelyxMapResult.h"
 #include "DODivadMaps/PelyxMapZoom.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 

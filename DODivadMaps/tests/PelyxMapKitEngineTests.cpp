@@ -2,15 +2,16 @@
 // it knows, the camera it publishes for each request, its notifications, and the real map
 // moving with it.
 
-#include "DODivadMaps/PelyxMapControls.h"
 #include "DODivadMaps/PelyxMapKitEngine.h"
-#include "Platform/UI/Maps/WorldMapData.h"
-#include "Platform/UI/Stacks.h"
-#include "Platform/UI/Testing/TestHost.h"
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include "DODivadMaps/PelyxMapControls.h"
+#include "Platform/UI/Maps/WorldMapData.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 using namespace std::chrono_literals;
 

@@ -3,16 +3,17 @@
 // over a map that stays usable up to half.
 
 #include "DODivadMaps/PelyxMapPanel.h"
+
+#include <chrono>
+#include <memory>
+
+#include <gtest/gtest.h>
+
 #include "Platform/UI/Color.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/Testing/PresentationTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <memory>
 
 using namespace std::chrono_literals;
 

@@ -1,8 +1,8 @@
 #include "DODivadMedia/internal/PelyxPlaybackCommands.h"
 
-#include "DODivadMedia/PelyxPlaybackMath.h"
-
 #include <cmath>
+
+#include "DODivadMedia/PelyxPlaybackMath.h"
 
 namespace pelyx_media {
 

@@ -5,14 +5,14 @@
 
 namespace pelyx_media {
 
-/// The skip of both players: from the playback's current time (not a dragged one) by
-/// ±interval within the duration; a non-finite interval moves nothing.
+// The skip of both players: from the playback's current time (not a dragged one) by
+// ±interval within the duration; a non-finite interval moves nothing.
 void skip(PelyxAudioPlayback& playback, double interval, bool forward);
-/// Pause while playing, else play.
+// Pause while playing, else play.
 void togglePlayback(PelyxAudioPlayback& playback);
 
-/// The play/pause button's shortcut in both players: Space alone, wherever focus is, except
-/// in a text input, which keeps the Space it types.
+// The play/pause button's shortcut in both players: Space alone, wherever focus is, except
+// in a text input, which keeps the Space it types.
 inline constexpr ui::KeyboardShortcut playPauseShortcut{ui::KeyEquivalent::space, ui::EventModifiers::none};
 
 }  // namespace pelyx_media

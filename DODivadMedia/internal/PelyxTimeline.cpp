@@ -1,12 +1,12 @@
 #include "DODivadMedia/internal/PelyxTimeline.h"
 
+#include <algorithm>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadMedia/PelyxPlaybackMath.h"
 #include "DODivadMedia/PelyxScrubberMath.h"
 #include "Platform/UI/Controls/Slider.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
 
 namespace pelyx_media {
 

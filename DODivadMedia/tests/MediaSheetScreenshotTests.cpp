@@ -1,4 +1,8 @@
-#include "MediaTestSupport.h"
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
 
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "DODivadMedia/PelyxAudioPlayer.h"
@@ -8,18 +12,13 @@
 #include "DODivadMedia/PelyxVideoPlayer.h"
 #include "DODivadMedia/PelyxVolumeControl.h"
 #include "DODivadMedia/PelyxWaveform.h"
+#include "MediaTestSupport.h"
 #include "Platform/Foundation/MainActor.h"
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Stacks.h"
 #include "tests/support/BuildFolders.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <filesystem>
-#include <functional>
 
 // The media components through the Qt renderer, for a person (and CI) to look at under
 // <build folder>/screenshots/media/: the sheet in light, dark, opaque (the kit's Reduce

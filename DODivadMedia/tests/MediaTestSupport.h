@@ -2,16 +2,16 @@
 
 // A playback whose every property the test sets, and a host for media views.
 
-#include "DODivadMedia/PelyxAudioPlayback.h"
-#include "Platform/UI/Testing/TestHost.h"
-
 #include <memory>
 #include <vector>
 
+#include "DODivadMedia/PelyxAudioPlayback.h"
+#include "Platform/UI/Testing/TestHost.h"
+
 namespace media_test {
 
-/// A playback that records its commands and moves only when told (like the studio's silent
-/// playback, without a clock).
+// A playback that records its commands and moves only when told (like the studio's silent
+// playback, without a clock).
 class ManualPlayback final : public PelyxAudioPlayback {
 public:
     ManualPlayback(double currentTime, double duration, bool isAvailable = true)

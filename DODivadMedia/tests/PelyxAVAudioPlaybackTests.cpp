@@ -1,11 +1,12 @@
 #include "DODivadMedia/PelyxAVAudioPlayback.h"
-#include "Platform/Foundation/TestClock.h"
-#include "Platform/UI/Video/MediaItem.h"
-#include "Platform/UI/Video/ScriptedMediaBackend.h"
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "Platform/Foundation/TestClock.h"
+#include "Platform/UI/Video/MediaItem.h"
+#include "Platform/UI/Video/ScriptedMediaBackend.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "MediaTestSupport.h"
-
 #include "DODivadMedia/PelyxGallery.h"
-#include "DODivadMedia/PelyxGalleryImage.h"
-#include "DODivadMedia/PelyxGalleryViewer.h"
-#include "Platform/Foundation/MainActor.h"
-#include "Platform/UI/Component.h"
-#include "Platform/UI/State.h"
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <stop_token>
 #include <thread>
+
+#include <gtest/gtest.h>
+
+#include "DODivadMedia/PelyxGalleryImage.h"
+#include "DODivadMedia/PelyxGalleryViewer.h"
+#include "MediaTestSupport.h"
+#include "Platform/Foundation/MainActor.h"
+#include "Platform/UI/Component.h"
+#include "Platform/UI/State.h"
 
 namespace {
 

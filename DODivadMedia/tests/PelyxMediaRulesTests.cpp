@@ -1,3 +1,10 @@
+#include <cmath>
+#include <limits>
+#include <string>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
 #include "DODivadMedia/PelyxAudioPlayerSymbols.h"
 #include "DODivadMedia/PelyxBoundedCache.h"
 #include "DODivadMedia/PelyxGalleryZoom.h"
@@ -6,13 +13,6 @@
 #include "DODivadMedia/PelyxVideoControlsVisibility.h"
 #include "DODivadMedia/PelyxVideoLayout.h"
 #include "DODivadMedia/PelyxVolumeState.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <tuple>
-#include <limits>
-#include <string>
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "DODivadMedia/PelyxAudioInterruption.h"
 #include "DODivadMedia/PelyxPlaybackMath.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
+
+#include "DODivadMedia/PelyxAudioInterruption.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
-#include "MediaTestSupport.h"
+#include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "DODivadMedia/PelyxAudioPlayer.h"
@@ -7,17 +9,14 @@
 #include "DODivadMedia/PelyxVolumeControl.h"
 #include "DODivadMedia/PelyxWaveform.h"
 #include "DODivadThemes/PelyxThemeModifier.h"
+#include "MediaTestSupport.h"
 #include "Platform/UI/Animation.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Component.h"
-#include "Platform/UI/KeyboardShortcut.h"
-#include "Platform/UI/State.h"
-#include "Platform/UI/Stacks.h"
 #include "Platform/UI/Controls/TextField.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
+#include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/State.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "MediaTestSupport.h"
-
 #include "DODivadMedia/PelyxVideoPlayer.h"
-#include "Platform/UI/Video/MediaItem.h"
-#include "Platform/UI/Video/ScriptedMediaBackend.h"
 
 #include <gtest/gtest.h>
+
+#include "MediaTestSupport.h"
+#include "Platform/UI/Video/MediaItem.h"
+#include "Platform/UI/Video/ScriptedMediaBackend.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "DODivadMedia/PelyxWaveformData.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <numeric>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,14 +1,13 @@
-#include "MediaTestSupport.h"
-
-#include "DODivadMedia/PelyxAVAudioPlayback.h"
-#include "DODivadMedia/PelyxVideoPlayer.h"
-#include "Platform/Media/QtMediaBackend.h"
-#include "Platform/Media/SampleMedia.h"
-#include "Platform/UI/Video/MediaItem.h"
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include "DODivadMedia/PelyxAVAudioPlayback.h"
+#include "DODivadMedia/PelyxVideoPlayer.h"
+#include "MediaTestSupport.h"
+#include "Platform/Media/QtMediaBackend.h"
+#include "Platform/Media/SampleMedia.h"
+#include "Platform/UI/Video/MediaItem.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 namespace navigation_sheet {
 
-/// The size the sheet is laid out for, in points.
+// The size the sheet is laid out for, in points.
 inline constexpr ui::Size sheetSize{1280, 800};
 
-/// The navigation bar, toolbar, tab bar (with a page pushed in its Library tab), sidebar
-/// (Inbox selected) and breadcrumbs at three widths.
+// The navigation bar, toolbar, tab bar (with a page pushed in its Library tab), sidebar
+// (Inbox selected) and breadcrumbs at three widths.
 ui::View navigationSheet();
 
 }  // namespace navigation_sheet

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "DODivadTesting/SheetScreenshot.h"
 #include "NavigationSheet.h"
-
-#include <gtest/gtest.h>
 
 // The sheet of the navigation components through the Qt renderer, left for a person (and CI)
 // to look at as <build folder>/screenshots/navigation/sheet-light.png, sheet-dark.png,

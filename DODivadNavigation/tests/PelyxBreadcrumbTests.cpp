@@ -1,13 +1,13 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "NavigationTestSupport.h"
-
 #include "DODivadNavigation/PelyxBreadcrumb.h"
-#include "DODivadNavigation/PelyxBreadcrumbLayout.h"
-#include "Platform/UI/Testing/ControlTesting.h"
-#include "Platform/UI/Spacer.h"
-#include "Platform/UI/Stacks.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadNavigation/PelyxBreadcrumbLayout.h"
+#include "DODivadTesting/KitTestHost.h"
+#include "NavigationTestSupport.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
+#include "DODivadNavigation/PelyxNavigationBar.h"
+
+#include <gtest/gtest.h>
+
+#include "DODivadNavigation/PelyxNavigationBarLayout.h"
 #include "DODivadTesting/KitTestHost.h"
 #include "DODivadTesting/Owned.h"
 #include "NavigationTestSupport.h"
-
-#include "DODivadNavigation/PelyxNavigationBar.h"
-#include "DODivadNavigation/PelyxNavigationBarLayout.h"
-#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Navigation/NavigationLink.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Stacks.h"
-
-#include <gtest/gtest.h>
+#include "Platform/UI/Testing/ControlTesting.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "DODivadTesting/Owned.h"
-#include "NavigationTestSupport.h"
-
 #include "DODivadNavigation/PelyxSidebar.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadTesting/KitTestHost.h"
+#include "DODivadTesting/Owned.h"
+#include "NavigationTestSupport.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
+#include "DODivadNavigation/PelyxTabBar.h"
+
+#include <gtest/gtest.h>
+
+#include "DODivadNavigation/PelyxTabRouter.h"
 #include "DODivadTesting/KitTestHost.h"
 #include "DODivadTesting/Owned.h"
 #include "NavigationTestSupport.h"
-
-#include "DODivadNavigation/PelyxTabBar.h"
-#include "DODivadNavigation/PelyxTabRouter.h"
 #include "Platform/UI/Navigation/NavigationLink.h"
 #include "Platform/UI/Stacks.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "NavigationTestSupport.h"
-
 #include "DODivadNavigation/PelyxToolbarActionControls.h"
-#include "Platform/UI/Testing/ControlTesting.h"
-#include "Platform/UI/Spacer.h"
-#include "Platform/UI/Stacks.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadTesting/KitTestHost.h"
+#include "NavigationTestSupport.h"
+#include "Platform/UI/Spacer.h"
+#include "Platform/UI/Stacks.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "DODivadTesting/KitTestHost.h"
-#include "NavigationTestSupport.h"
-
 #include "DODivadNavigation/PelyxToolbar.h"
-#include "Platform/UI/Testing/ControlTesting.h"
-#include "Platform/UI/Navigation/NavigationStack.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadTesting/KitTestHost.h"
+#include "NavigationTestSupport.h"
+#include "Platform/UI/Navigation/NavigationStack.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "DODivadThemes/PelyxTheme.h"
-
-#include "Platform/Foundation/Json.h"
-
 #include <gtest/gtest.h>
+
+#include "DODivadThemes/PelyxTheme.h"
+#include "Platform/Foundation/Json.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "DODivadThemes/PelyxThemeCodec.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 

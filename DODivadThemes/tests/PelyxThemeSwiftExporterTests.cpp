@@ -1,12 +1,12 @@
 #include "DODivadThemes/PelyxThemeSwiftExporter.h"
 
-#include "Platform/Foundation/Locale.h"
-
-#include <gtest/gtest.h>
-
 #include <charconv>
 #include <regex>
 #include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Foundation/Locale.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "DODivadThemes/PelyxTheme.h"
 
-#include "Platform/Foundation/Json.h"
-
 #include <gtest/gtest.h>
+
+#include "Platform/Foundation/Json.h"
 
 namespace {
 

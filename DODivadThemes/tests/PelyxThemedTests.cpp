@@ -1,12 +1,13 @@
-#include "DODivadThemes/PelyxThemeModifier.h"
 #include "DODivadThemes/PelyxThemed.h"
-#include "Platform/UI/Testing/TestHost.h"
-#include "Platform/UI/Text.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+
+#include <gtest/gtest.h>
+
+#include "DODivadThemes/PelyxThemeModifier.h"
+#include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/Text.h"
 
 namespace {
 

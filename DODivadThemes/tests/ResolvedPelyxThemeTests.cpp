@@ -1,10 +1,11 @@
+#include "DODivadThemes/ResolvedPelyxTheme.h"
+
+#include <gtest/gtest.h>
+
 #include "DODivadThemes/PelyxFontTokens.h"
 #include "DODivadThemes/PelyxSystemColors.h"
 #include "DODivadThemes/PelyxThemeResolver.h"
-#include "DODivadThemes/ResolvedPelyxTheme.h"
 #include "Platform/UI/Environment.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,12 +3,12 @@
 // Token groups made only of numbers (spacing, radii) read, write and hash through one table
 // of their fields: name and member pointer, in declaration order.
 
-#include "DODivadCore/PelyxHashing.h"
-#include "DODivadCore/PelyxJsonCoding.h"
-
 #include <array>
 #include <string_view>
 #include <utility>
+
+#include "DODivadCore/PelyxHashing.h"
+#include "DODivadCore/PelyxJsonCoding.h"
 
 namespace pelyx_tokens {
 

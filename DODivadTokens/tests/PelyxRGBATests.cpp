@@ -1,11 +1,11 @@
 #include "DODivadTokens/PelyxRGBA.h"
 
-#include "Platform/Foundation/Json.h"
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "Platform/Foundation/Json.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // The token groups of a theme: defaults, lenient JSON reading, complete writing and scaling.
 
+#include <gtest/gtest.h>
+
 #include "DODivadTokens/PelyxMaterialTokens.h"
 #include "DODivadTokens/PelyxMotion.h"
 #include "DODivadTokens/PelyxRadii.h"
 #include "DODivadTokens/PelyxSpacing.h"
 #include "DODivadTokens/PelyxTypography.h"
-
 #include "Platform/Foundation/Json.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,10 +2,10 @@
 // in <build>/screenshots/studio/media/ for a person to judge. Each test also checks that the
 // frame shows the component's preview and inspector.
 
+#include <tuple>
+
 #include "PelyxStudio/tests/StudioWindowFixture.h"
 #include "tests/support/BuildFolders.h"
-
-#include <tuple>
 
 namespace {
 

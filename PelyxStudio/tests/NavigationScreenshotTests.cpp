@@ -3,7 +3,6 @@
 // take over navigation also run full screen, and the breadcrumb under simulated conditions.
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
-
 #include "PelyxStudioKit/Preview/PreviewConfiguration.h"
 #include "tests/support/BuildFolders.h"
 

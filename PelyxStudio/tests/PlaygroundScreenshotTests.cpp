@@ -4,7 +4,6 @@
 // holds what the screen is about.
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
-
 #include "Platform/UI/Testing/ControlTesting.h"
 
 namespace {

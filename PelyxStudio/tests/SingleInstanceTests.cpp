@@ -1,16 +1,15 @@
 // Real studio processes on one data folder: the first owns it, a later launch hands its
 // arguments over and ends, and a killed owner's lock goes to the next launch.
 
-#include "PelyxStudio/tests/StudioTestSupport.h"
-#include "tests/support/BuildFolders.h"
-
 #include <QProcess>
 #include <QTest>
-
 #include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
+
+#include "PelyxStudio/tests/StudioTestSupport.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 // and launch options.
 
 #include "PelyxStudio/StudioApplication.h"
-#include "PelyxStudio/tests/StudioTestSupport.h"
 
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "PelyxStudio/tests/StudioTestSupport.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "Platform/Host/Window.h"
 #include "Platform/Render/Capture.h"
 #include "tests/support/BuildFolders.h"
-
-#include <QWidget>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,12 +3,6 @@
 // renderer draws, as a person would see it: around the focused view, enough pixels must change
 // by a contrast of 3:1 between the frame with its focus ring and the frame without it.
 
-#include "PelyxStudio/tests/StudioWindowFixture.h"
-
-#include "Platform/Render/Capture.h"
-#include "Platform/UI/Bitmap.h"
-#include "Platform/UI/ResolvedColor.h"
-
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -16,6 +10,11 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "PelyxStudio/tests/StudioWindowFixture.h"
+#include "Platform/Render/Capture.h"
+#include "Platform/UI/Bitmap.h"
+#include "Platform/UI/ResolvedColor.h"
 
 namespace {
 

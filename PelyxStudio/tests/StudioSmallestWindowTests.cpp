@@ -2,11 +2,11 @@
 // inspector starts folded into the Adjust tab there, and the inspector a person brings out takes
 // the sidebar's room, so the preview keeps a width the components are readable at.
 
-#include "PelyxStudio/tests/StudioWindowFixture.h"
-
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "PelyxStudio/tests/StudioWindowFixture.h"
 
 namespace {
 

@@ -3,13 +3,12 @@
 // What the application's tests share: a headless Qt application, settings and data kept in a
 // fresh temporary folder (never the home folder), and the launch arguments of a process.
 
-#include "Platform/Foundation/Files.h"
-
 #include <QApplication>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "Platform/Foundation/Files.h"
 
 namespace studiotest {
 

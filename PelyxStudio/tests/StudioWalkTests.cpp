@@ -5,9 +5,14 @@
 // exception, and at the end of each screen draw through the Qt renderer; a French screen must
 // show no English text that the French tables translate.
 
-#include "PelyxStudio/tests/StudioWindowFixture.h"
+#include <chrono>
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "DODivadCore/PelyxL10n.h"
+#include "PelyxStudio/tests/StudioWindowFixture.h"
 #include "PelyxStudioKit/Views/Cards/ComponentCard.h"
 #include "PelyxStudioKit/Views/Commands/StudioCommands.h"
 #include "PelyxStudioKit/Views/Detail/DetailTab.h"
@@ -16,12 +21,6 @@
 #include "Platform/UI/Testing/TestTargets.h"
 #include "Platform/UI/TextEngine.h"
 #include "tests/support/BuildFolders.h"
-
-#include <chrono>
-#include <functional>
-#include <map>
-#include <set>
-#include <tuple>
 
 namespace {
 

@@ -8,8 +8,13 @@
 //   auto host = window({"-studioSection", "themes"}, ui::ColorScheme::dark);
 //   keep(*host, "themes-library-dark");
 
-#include "PelyxStudio/tests/StudioTestSupport.h"
+#include <memory>
+#include <string>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "PelyxStudio/tests/StudioTestSupport.h"
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
@@ -18,12 +23,6 @@
 #include "Platform/UI/Navigation/SizeClass.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "tests/support/BuildFolders.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
 
 class StudioWindowFixture : public ::testing::Test {
 protected:

@@ -3,7 +3,6 @@
 // what the screen is about.
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
-
 #include "PelyxStudioKit/Views/Themes/ThemeCard.h"
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"

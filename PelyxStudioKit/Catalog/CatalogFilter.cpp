@@ -1,10 +1,10 @@
 #include "PelyxStudioKit/Catalog/CatalogFilter.h"
 
+#include <algorithm>
+
 #include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
 #include "Platform/Foundation/TextFolding.h"
 #include "Platform/Foundation/Unicode.h"
-
-#include <algorithm>
 
 namespace {
 

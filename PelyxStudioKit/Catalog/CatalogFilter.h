@@ -6,11 +6,11 @@
 // somewhere in the component's name, id, category, kind, summary or module. A plain value; the
 // studio model keeps one per window.
 
-#include "DODivadCore/PelyxComponentInfo.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "DODivadCore/PelyxComponentInfo.h"
 
 class ComponentDescriptor;
 

@@ -6,13 +6,13 @@
 // assembled by the descriptor registry (PelyxStudioKit/Descriptors/DescriptorRegistry.h), tests
 // give their own.
 
-#include "PelyxStudioKit/Catalog/CatalogFilter.h"
-#include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
-
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "PelyxStudioKit/Catalog/CatalogFilter.h"
+#include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
 
 class ComponentCatalog {
 public:

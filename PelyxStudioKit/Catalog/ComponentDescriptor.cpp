@@ -1,10 +1,10 @@
 #include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
 
-#include "DODivadCore/PelyxComponentCatalog.h"
-#include "PelyxStudioKit/Catalog/CatalogFilter.h"
-
 #include <algorithm>
 #include <cstdlib>
+
+#include "DODivadCore/PelyxComponentCatalog.h"
+#include "PelyxStudioKit/Catalog/CatalogFilter.h"
 
 namespace {
 

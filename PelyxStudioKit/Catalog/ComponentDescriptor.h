@@ -19,14 +19,14 @@
 // The preview is a view, built by the layers above (descriptors, views): this type only holds
 // the function, so the studio's core compiles without the view layer.
 
-#include "DODivadCore/PelyxComponentInfo.h"
-#include "PelyxStudioKit/Inspector/InspectorValues.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "DODivadCore/PelyxComponentInfo.h"
+#include "PelyxStudioKit/Inspector/InspectorValues.h"
 
 namespace ui {
 class View;

@@ -6,11 +6,11 @@
 // command-line tool. Component code comes from each descriptor's snippet function, so a
 // component reads the same in the playground and on its detail screen. Pure: it writes nothing.
 
-#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
 
 class ComponentCatalog;
 

@@ -1,11 +1,11 @@
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 
-#include "DODivadThemes/PelyxThemeSwiftExporter.h"
-#include "DODivadTokens/PelyxRGBA.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "DODivadThemes/PelyxThemeSwiftExporter.h"
+#include "DODivadTokens/PelyxRGBA.h"
 
 namespace SwiftLiteral {
 namespace {

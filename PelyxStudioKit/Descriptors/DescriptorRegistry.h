@@ -8,10 +8,10 @@
 //
 // A family adds itself with one line in DescriptorRegistry.cpp, at its category's place.
 
+#include <vector>
+
 #include "PelyxStudioKit/Catalog/ComponentCatalog.h"
 #include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
-
-#include <vector>
 
 // Builds one component's descriptor. A builder naming a component the kit lacks, or presetting
 // a field its descriptor lacks, stops the program.

@@ -3,12 +3,12 @@
 // The small pieces every descriptor's snippet is written with, so the generated Swift reads the
 // same in every category. Quoted texts and numbers come from SwiftLiteral; these join them.
 
-#include "DODivadCore/PelyxControlSize.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "DODivadCore/PelyxControlSize.h"
 
 namespace SnippetText {
 

@@ -5,12 +5,12 @@
 // lists, fenced code and pipe tables. Nothing is cached: the Documentation tab reads and parses
 // the page each time it is drawn (pages are a few kilobytes).
 
-#include "PelyxStudioKit/Documentation/MarkdownBlock.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "PelyxStudioKit/Documentation/MarkdownBlock.h"
 
 namespace StudioDocs {
 

@@ -22,16 +22,16 @@
 // coerced; values without the field, or holding another kind there, read as the key's default.
 // Keys are immutable once declared; declare them as constants beside the descriptor.
 
-#include "DODivadCore/PelyxRawEnum.h"
-#include "PelyxStudioKit/Inspector/InspectorField.h"
-#include "PelyxStudioKit/Inspector/InspectorValues.h"
-
 #include <concepts>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include "DODivadCore/PelyxRawEnum.h"
+#include "PelyxStudioKit/Inspector/InspectorField.h"
+#include "PelyxStudioKit/Inspector/InspectorValues.h"
 
 // One entry of a preset: a field id with the value the preset gives it.
 using FieldSetting = InspectorValueMap::value_type;

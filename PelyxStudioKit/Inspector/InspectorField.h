@@ -5,11 +5,11 @@
 // default. The studio shows titles through StudioL10n; the per-category "Fields..." tables
 // hold them.
 
-#include "PelyxStudioKit/Inspector/InspectorValue.h"
-
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "PelyxStudioKit/Inspector/InspectorValue.h"
 
 class InspectorField {
 public:

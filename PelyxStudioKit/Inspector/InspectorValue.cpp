@@ -1,8 +1,8 @@
 #include "PelyxStudioKit/Inspector/InspectorValue.h"
 
-#include "DODivadCore/PelyxJsonCoding.h"
-
 #include <array>
+
+#include "DODivadCore/PelyxJsonCoding.h"
 
 namespace {
 

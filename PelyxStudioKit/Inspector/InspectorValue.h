@@ -7,14 +7,14 @@
 // JSON form (inside playground files): an object with one member named after the case whose
 // value is an object holding the payload under "_0", e.g. {"bool": {"_0": true}}.
 
+#include <optional>
+#include <string>
+#include <variant>
+
 #include "DODivadCore/PelyxControlSize.h"
 #include "DODivadTokens/PelyxRGBA.h"
 #include "Platform/Foundation/JsonDecoder.h"
 #include "Platform/Foundation/Result.h"
-
-#include <optional>
-#include <string>
-#include <variant>
 
 class InspectorValue {
 public:

@@ -1,10 +1,10 @@
 #include "PelyxStudioKit/Inspector/InspectorValues.h"
 
-#include "Platform/Foundation/SnapToStep.h"
-#include "Platform/Foundation/Unicode.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "Platform/Foundation/SnapToStep.h"
+#include "Platform/Foundation/Unicode.h"
 
 namespace {
 

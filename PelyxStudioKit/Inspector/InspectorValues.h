@@ -8,13 +8,13 @@
 // evaluation. The inspector edits one per open component on the main thread and descriptors
 // read them in their preview and snippet functions through their typed keys (FieldKeys.h).
 
-#include "PelyxStudioKit/Inspector/InspectorField.h"
-
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "PelyxStudioKit/Inspector/InspectorField.h"
 
 using InspectorValueMap = std::map<std::string, InspectorValue>;
 

@@ -1,10 +1,10 @@
 #include "PelyxStudioKit/Launch/StudioLaunchOptions.h"
 
+#include <algorithm>
+
 #include "DODivadCore/PelyxComponentCatalog.h"
 #include "DODivadThemes/PelyxThemeID.h"
 #include "PelyxStudioKit/Stores/StudioPaths.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -5,14 +5,14 @@
 // parsing; one that fails its test behaves as if the option were absent, and the others are
 // still honoured. Each window parses the arguments once and hands the result to its model.
 
-#include "DODivadThemes/PelyxAppearance.h"
-#include "PelyxStudioKit/Launch/StudioSection.h"
-#include "PelyxStudioKit/Preview/PreviewBackdrop.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "DODivadThemes/PelyxAppearance.h"
+#include "PelyxStudioKit/Launch/StudioSection.h"
+#include "PelyxStudioKit/Preview/PreviewBackdrop.h"
 
 struct StudioLaunchOptions {
     std::optional<StudioSection> section;       // "studioSection": a section raw value

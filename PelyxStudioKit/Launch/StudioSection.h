@@ -5,9 +5,9 @@
 // "Favourites", ...) and a symbol. rawValue, fromRawValue<StudioSection> and
 // allCases<StudioSection> come from the kit's raw enumeration helpers.
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <string>
+
+#include "DODivadCore/PelyxRawEnum.h"
 
 enum class StudioSection { home, catalog, themes, playground, favorites, settings };
 

@@ -1,9 +1,9 @@
 #include "PelyxStudioKit/Localization/StudioBundle.h"
 
-#include "Platform/Foundation/Files.h"
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "Platform/Foundation/Files.h"
 
 namespace StudioBundle {
 

@@ -1,13 +1,13 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 #include "PelyxStudioKit/Localization/StudioBundle.h"
 #include "PelyxStudioKit/Localization/internal/StudioL10nLookup.h"
 #include "Platform/Foundation/Files.h"
 #include "Platform/Foundation/Locale.h"
-
-#include <algorithm>
-#include <mutex>
-#include <vector>
 
 namespace StudioL10n {
 namespace {

@@ -16,13 +16,13 @@
 // options, variants, templates), StudioKey("..."). The studio's tests scan the sources for
 // these three forms and fail when a key is missing from the English or the French tables.
 
-#include "Platform/Foundation/Format.h"
-
 #include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "Platform/Foundation/Format.h"
 
 // Marks a text key stored for a later lookup; returns the key unchanged.
 constexpr const char* StudioKey(const char* key) { return key; }

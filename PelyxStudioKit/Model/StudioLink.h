@@ -2,13 +2,13 @@
 
 // StudioLink: what a studio deep link names, read from its URL.
 
-#include "PelyxStudioKit/Launch/StudioSection.h"
-#include "Platform/Foundation/Url.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "PelyxStudioKit/Launch/StudioSection.h"
+#include "Platform/Foundation/Url.h"
 
 // A deep link into a studio window, "pelyxstudio://<action>/<argument>", as the value it names:
 // a component to show, a theme to preview or a section to open. Reading a link checks its form

@@ -1,9 +1,9 @@
 #include "PelyxStudioKit/Model/StudioModel.h"
 
+#include <algorithm>
+
 #include "PelyxStudioKit/Stores/StudioPaths.h"
 #include "Platform/Foundation/MainActor.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -12,6 +12,12 @@
 // loop (every step of a slider drag) are written once, in a job posted on the main actor, and
 // a change still waiting when the model ends is written then, so none is lost at exit.
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "PelyxStudioKit/Catalog/ComponentCatalog.h"
 #include "PelyxStudioKit/Launch/StudioLaunchOptions.h"
 #include "PelyxStudioKit/Model/StudioLink.h"
@@ -25,12 +31,6 @@
 #include "Platform/Foundation/Observable.h"
 #include "Platform/Foundation/Observed.h"
 #include "Platform/Foundation/Url.h"
-
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 class StudioModel : public fnd::Observable {
 public:

@@ -1,9 +1,8 @@
 // The JSON form of playground documents, as written to "playground.json". Reading is strict: any
 // shape the writer would not produce is malformed, and the tree is validated before it is used.
 
-#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
-
 #include "DODivadCore/PelyxJsonCoding.h"
+#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
 #include "Platform/Foundation/Json.h"
 #include "Platform/Foundation/Unicode.h"
 

@@ -12,15 +12,15 @@
 // "kind": {"stack": {"axis", "spacing", "alignment"}} or {"component": {"id", "values"}},
 // "children": [...]}.
 
-#include "PelyxStudioKit/Playground/PlaygroundError.h"
-#include "PelyxStudioKit/Playground/PlaygroundNode.h"
-#include "Platform/Foundation/JsonDecoder.h"
-#include "Platform/Foundation/Result.h"
-
 #include <cstdint>
 #include <set>
 #include <span>
 #include <string>
+
+#include "PelyxStudioKit/Playground/PlaygroundError.h"
+#include "PelyxStudioKit/Playground/PlaygroundNode.h"
+#include "Platform/Foundation/JsonDecoder.h"
+#include "Platform/Foundation/Result.h"
 
 using PlaygroundComponentIDs = std::set<std::string, std::less<>>;
 

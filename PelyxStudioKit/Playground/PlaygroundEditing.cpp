@@ -1,9 +1,9 @@
 // The editing operations of a playground document. Each checks every refusal before it
 // changes anything, so a refused edit leaves the document as it was.
 
-#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
-
 #include <algorithm>
+
+#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 // identified by a UUID that is unique within a document. Trees hold at most a few dozen nodes,
 // so every query walks the tree recursively and edits copy freely.
 
-#include "DODivadTokens/PelyxSpacing.h"
-#include "PelyxStudioKit/Inspector/InspectorValues.h"
-#include "Platform/Foundation/Uuid.h"
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "DODivadTokens/PelyxSpacing.h"
+#include "PelyxStudioKit/Inspector/InspectorValues.h"
+#include "Platform/Foundation/Uuid.h"
 
 enum class PlaygroundAxis { vertical, horizontal, depth };
 enum class PlaygroundAlignment { leading, center, trailing };

@@ -5,10 +5,10 @@
 // symbol and a fixed outline, and builds a fresh document with new node ids on every request,
 // leaving out components the catalogue does not offer for composition.
 
-#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
-
 #include <string>
 #include <vector>
+
+#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
 
 class ComponentCatalog;
 

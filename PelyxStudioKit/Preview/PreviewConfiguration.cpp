@@ -1,8 +1,8 @@
 #include "PelyxStudioKit/Preview/PreviewConfiguration.h"
 
-#include "DODivadCore/PelyxJsonCoding.h"
-
 #include <limits>
+
+#include "DODivadCore/PelyxJsonCoding.h"
 
 const std::array<ui::DynamicTypeSize, 12>& PreviewConfiguration::textSizes() {
     using Size = ui::DynamicTypeSize;

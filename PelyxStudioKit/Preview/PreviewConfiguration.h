@@ -6,15 +6,15 @@
 // of them changes a system setting; the preview canvas applies them to the preview only. A plain
 // value; the studio model keeps one per window.
 
+#include <array>
+#include <optional>
+
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Preview/PreviewBackdrop.h"
 #include "Platform/Foundation/JsonDecoder.h"
 #include "Platform/Foundation/Result.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Font.h"
-
-#include <array>
-#include <optional>
 
 struct PreviewConfiguration {
     PelyxThemeID themeID{"system"};

@@ -1,6 +1,6 @@
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
 
-#include "Platform/Foundation/Json.h"
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -9,7 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <sys/stat.h>
+
+#include "Platform/Foundation/Json.h"
 
 namespace {
 

@@ -26,16 +26,16 @@
 //
 // Copies of a store share what they know of the file. Main thread only; synchronous.
 
-#include "Platform/Foundation/Files.h"
-#include "Platform/Foundation/JsonValue.h"
-#include "Platform/Foundation/Result.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "Platform/Foundation/Files.h"
+#include "Platform/Foundation/JsonValue.h"
+#include "Platform/Foundation/Result.h"
 
 class AtomicFileStore {
 public:

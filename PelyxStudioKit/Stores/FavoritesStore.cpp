@@ -1,13 +1,13 @@
 #include "PelyxStudioKit/Stores/FavoritesStore.h"
 
-#include "DODivadCore/PelyxComponentCatalog.h"
-#include "PelyxStudioKit/Stores/internal/SharedStores.h"
-#include "PelyxStudioKit/Stores/StudioPaths.h"
-#include "Platform/Foundation/Json.h"
-#include "Platform/Foundation/JsonDecoder.h"
-
 #include <algorithm>
 #include <set>
+
+#include "DODivadCore/PelyxComponentCatalog.h"
+#include "PelyxStudioKit/Stores/StudioPaths.h"
+#include "PelyxStudioKit/Stores/internal/SharedStores.h"
+#include "Platform/Foundation/Json.h"
+#include "Platform/Foundation/JsonDecoder.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 // One store serves every window of the process that uses the same data folder (shared()), so a
 // favourite toggled in one window is never erased by a save from another.
 
-#include "PelyxStudioKit/Stores/AtomicFileStore.h"
-#include "PelyxStudioKit/Stores/SaveFailureNotice.h"
-#include "Platform/Foundation/Observable.h"
-#include "Platform/Foundation/Observed.h"
-
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "PelyxStudioKit/Stores/AtomicFileStore.h"
+#include "PelyxStudioKit/Stores/SaveFailureNotice.h"
+#include "Platform/Foundation/Observable.h"
+#include "Platform/Foundation/Observed.h"
 
 // The content of "favorites.json". Both keys are required when reading (any schema version is
 // accepted); other keys are ignored.

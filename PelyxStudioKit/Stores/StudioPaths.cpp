@@ -1,12 +1,13 @@
 #include "PelyxStudioKit/Stores/StudioPaths.h"
 
-#include "Platform/Foundation/Files.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "Platform/Foundation/Files.h"
 
 namespace StudioPaths {
 namespace {

@@ -1,14 +1,14 @@
 #include "PelyxStudioKit/Stores/ThemeStore.h"
 
-#include "DODivadThemes/PelyxThemeCodec.h"
-#include "DODivadThemes/PelyxThemeValidator.h"
-#include "PelyxStudioKit/Stores/internal/SharedStores.h"
-#include "PelyxStudioKit/Stores/StudioPaths.h"
-#include "Platform/Foundation/Json.h"
-#include "Platform/Foundation/Unicode.h"
-
 #include <algorithm>
 #include <set>
+
+#include "DODivadThemes/PelyxThemeCodec.h"
+#include "DODivadThemes/PelyxThemeValidator.h"
+#include "PelyxStudioKit/Stores/StudioPaths.h"
+#include "PelyxStudioKit/Stores/internal/SharedStores.h"
+#include "Platform/Foundation/Json.h"
+#include "Platform/Foundation/Unicode.h"
 
 namespace {
 

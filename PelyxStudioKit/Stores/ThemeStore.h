@@ -21,6 +21,13 @@
 // One store serves every window of the process that uses the same data folder (shared()), so a
 // theme saved in one window is never erased by a save from another.
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
 #include "DODivadThemes/PelyxTheme.h"
 #include "DODivadThemes/PelyxThemeError.h"
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
@@ -28,13 +35,6 @@
 #include "Platform/Foundation/Observable.h"
 #include "Platform/Foundation/Observed.h"
 #include "Platform/Foundation/Result.h"
-
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <variant>
-#include <vector>
 
 // The content of "themes.json": {"schemaVersion": 1, "themes": [theme, ...]}.
 struct ThemeLibraryDocument {

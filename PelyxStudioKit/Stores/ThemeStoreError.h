@@ -7,11 +7,11 @@
 // place).
 // In every case the library stays as it was.
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "DODivadCore/PelyxRawEnum.h"
 
 enum class ThemeStoreError { builtin, invalid, full, tooLarge, write };
 

@@ -7,11 +7,11 @@
 // the run of the edit just before it replaces that edit's result instead of adding a step, so
 // the whole gesture is one undo step; any other edit, an undo, a redo or a revert ends the run.
 
-#include "DODivadThemes/PelyxTheme.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "DODivadThemes/PelyxTheme.h"
 
 class ThemeEditHistory {
 public:

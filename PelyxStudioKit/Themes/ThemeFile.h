@@ -9,12 +9,12 @@
 // Reading is the kit's theme reader: its errors pass through unchanged; a document without
 // contents is a corrupt file.
 
+#include <optional>
+#include <string>
+
 #include "DODivadThemes/PelyxTheme.h"
 #include "DODivadThemes/PelyxThemeError.h"
 #include "Platform/Foundation/Result.h"
-
-#include <optional>
-#include <string>
 
 // Why a theme document could not be read: it had no regular contents, or the kit's reader
 // refused them.

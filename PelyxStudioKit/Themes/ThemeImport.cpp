@@ -1,11 +1,11 @@
 #include "PelyxStudioKit/Themes/ThemeImport.h"
 
+#include <algorithm>
+#include <variant>
+
 #include "DODivadThemes/PelyxThemeCodec.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/Foundation/Files.h"
-
-#include <algorithm>
-#include <variant>
 
 fnd::Result<PelyxTheme, std::string> ThemeImport::importFile(ThemeStore& store, const std::string& path) {
     const auto limit = static_cast<std::uint64_t>(PelyxThemeCodec::maximumBytes);

@@ -8,11 +8,11 @@
 // ("The theme could not be saved.", a full library), or "The file could not be read.".
 // Main thread; reads at most the limit, so a huge or endless file cannot stall the window.
 
+#include <string>
+
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Stores/ThemeStore.h"
 #include "Platform/Foundation/Result.h"
-
-#include <string>
 
 namespace ThemeImport {
 

@@ -1,20 +1,20 @@
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
 
-#include "support/ObeyedPermissions.h"
-#include "support/TemporaryFolder.h"
-
-#include "Platform/Foundation/Json.h"
-#include "Platform/Foundation/JsonDecoder.h"
-
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <filesystem>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Foundation/Json.h"
+#include "Platform/Foundation/JsonDecoder.h"
+#include "support/ObeyedPermissions.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 #include "PelyxStudioKit/Catalog/CatalogFilter.h"
 
-#include "support/TestCatalog.h"
+#include <gtest/gtest.h>
 
 #include "DODivadCore/PelyxComponentCatalog.h"
-
-#include <gtest/gtest.h>
+#include "support/TestCatalog.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "PelyxStudioKit/Catalog/ComponentCatalog.h"
-#include "PelyxStudioKit/Inspector/FieldKeys.h"
-
-#include "support/TestCatalog.h"
-
-#include "DODivadCore/PelyxComponentCatalog.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadCore/PelyxComponentCatalog.h"
+#include "PelyxStudioKit/Inspector/FieldKeys.h"
+#include "support/TestCatalog.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 #include "PelyxStudioKit/Stores/FavoritesStore.h"
 
-#include "support/TemporaryFolder.h"
+#include <gtest/gtest.h>
 
 #include "Platform/Foundation/Json.h"
-
-#include <gtest/gtest.h>
+#include "support/TemporaryFolder.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 
-#include "DODivadTokens/PelyxSpacing.h"
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
-#include <type_traits>
+#include "DODivadTokens/PelyxSpacing.h"
 
 namespace {
 

@@ -1,13 +1,11 @@
 #include "PelyxStudioKit/CodeGeneration/PlaygroundCodeGenerator.h"
 
-#include "support/TestCatalog.h"
+#include <gtest/gtest.h>
 
 #include "PelyxStudioKit/Playground/PlaygroundTemplate.h"
 #include "Platform/Foundation/Json.h"
-
 #include "support/EnglishTextsTest.h"
-
-#include <gtest/gtest.h>
+#include "support/TestCatalog.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
-
 #include <gtest/gtest.h>
+
+#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
 
 namespace {
 

@@ -1,12 +1,10 @@
 #include "PelyxStudioKit/Playground/PlaygroundTemplate.h"
 
-#include "support/TestCatalog.h"
+#include <gtest/gtest.h>
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-
 #include "support/EnglishTextsTest.h"
-
-#include <gtest/gtest.h>
+#include "support/TestCatalog.h"
 
 namespace {
 

@@ -1,11 +1,9 @@
-#include "PelyxStudioKit/Stores/FavoritesStore.h"
-#include "PelyxStudioKit/Stores/ThemeStore.h"
-
-#include "support/TemporaryFolder.h"
-
-#include "Platform/Foundation/Json.h"
-
-#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,12 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include "PelyxStudioKit/Stores/FavoritesStore.h"
+#include "PelyxStudioKit/Stores/ThemeStore.h"
+#include "Platform/Foundation/Json.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 

@@ -1,21 +1,20 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
-#include "PelyxStudioKit/Localization/internal/StudioL10nLookup.h"
-#include "Platform/Foundation/Files.h"
-#include "Platform/Foundation/Locale.h"
-#include "Platform/Foundation/NumberFormat.h"
-#include "Platform/Foundation/StringsTable.h"
-
-#include "support/EnglishTextsTest.h"
-#include "tests/support/BuildFolders.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+
+#include <gtest/gtest.h>
+
+#include "PelyxStudioKit/Localization/internal/StudioL10nLookup.h"
+#include "Platform/Foundation/Files.h"
+#include "Platform/Foundation/Locale.h"
+#include "Platform/Foundation/NumberFormat.h"
+#include "Platform/Foundation/StringsTable.h"
+#include "support/EnglishTextsTest.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 #include "PelyxStudioKit/Launch/StudioLaunchOptions.h"
 
-#include "support/TemporaryFolder.h"
-
-#include "Platform/Foundation/Files.h"
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include "Platform/Foundation/Files.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
 #include "PelyxStudioKit/Model/StudioModel.h"
 
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Foundation/TestClock.h"
 #include "support/BlockedWrites.h"
 #include "support/EnglishTextsTest.h"
 #include "support/ObeyedPermissions.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestCatalog.h"
-
-#include "Platform/Foundation/TestClock.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 namespace {
 

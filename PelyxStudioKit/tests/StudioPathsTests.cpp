@@ -1,12 +1,13 @@
 #include "PelyxStudioKit/Stores/StudioPaths.h"
 
-#include "support/TemporaryFolder.h"
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "support/TemporaryFolder.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 
-#include "DODivadTokens/PelyxRGBA.h"
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "DODivadTokens/PelyxRGBA.h"
 
 namespace {
 

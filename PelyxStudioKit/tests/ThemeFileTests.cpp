@@ -2,14 +2,14 @@
 // library's import of a chosen file, with the size limit checked before anything is read.
 
 #include "PelyxStudioKit/Themes/ThemeFile.h"
-#include "PelyxStudioKit/Themes/ThemeImport.h"
-#include "support/EnglishTextsTest.h"
-#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
 
 #include "DODivadThemes/PelyxThemeCodec.h"
 #include "PelyxStudioKit/Stores/ThemeStore.h"
-
-#include <gtest/gtest.h>
+#include "PelyxStudioKit/Themes/ThemeImport.h"
+#include "support/EnglishTextsTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 

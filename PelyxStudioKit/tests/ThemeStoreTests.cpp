@@ -1,19 +1,18 @@
 #include "PelyxStudioKit/Stores/ThemeStore.h"
 
-#include "support/BlockedWrites.h"
-#include "support/ObeyedPermissions.h"
-#include "support/TemporaryFolder.h"
-
-#include "DODivadThemes/PelyxThemeCodec.h"
-#include "Platform/Foundation/Files.h"
-#include "Platform/Foundation/Json.h"
-
-#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <variant>
 
-#include <sys/stat.h>
+#include <gtest/gtest.h>
+
+#include "DODivadThemes/PelyxThemeCodec.h"
+#include "Platform/Foundation/Files.h"
+#include "Platform/Foundation/Json.h"
+#include "support/BlockedWrites.h"
+#include "support/ObeyedPermissions.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+
 #include <unicode/coll.h>
 #include <unicode/uchar.h>
 

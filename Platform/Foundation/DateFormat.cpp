@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>

@@ -1,18 +1,19 @@
 #include "Platform/Foundation/Files.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <ctime>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <random>
 
 namespace fnd {
 

@@ -2,11 +2,12 @@
 
 // fnd::Files: the file system, with atomic replacement and bounded reads.
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 #include "Platform/Foundation/Result.h"

@@ -1,9 +1,10 @@
 #include "Platform/Foundation/Format.h"
 
+#include <locale.h>
+
 #include <charconv>
 #include <clocale>
 #include <cstdio>
-#include <locale.h>
 
 #include "Platform/Foundation/Unicode.h"
 

@@ -1,6 +1,7 @@
 #include "Platform/Foundation/ListFormat.h"
 
 #include <memory>
+
 #include <unicode/listformatter.h>
 
 #include "Platform/Foundation/internal/Copying.h"

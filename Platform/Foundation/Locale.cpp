@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 

@@ -1,6 +1,7 @@
 #include "Platform/Foundation/Markdown.h"
 
 #include <cmark.h>
+
 #include <memory>
 #include <string>
 #include <vector>

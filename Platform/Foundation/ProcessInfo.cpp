@@ -1,12 +1,13 @@
 #include "Platform/Foundation/ProcessInfo.h"
 
+#include <unistd.h>
+
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 
 #include "Platform/Foundation/Files.h"
 

@@ -1,6 +1,7 @@
 #include "Platform/Foundation/Unicode.h"
 
 #include <memory>
+
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>

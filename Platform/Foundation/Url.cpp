@@ -1,10 +1,10 @@
 #include "Platform/Foundation/Url.h"
 
-#include "Platform/Foundation/Files.h"
-#include "Platform/Foundation/UrlComponents.h"
-
 #include <algorithm>
 #include <cctype>
+
+#include "Platform/Foundation/Files.h"
+#include "Platform/Foundation/UrlComponents.h"
 
 namespace fnd {
 

@@ -1,10 +1,11 @@
 #include "Platform/Foundation/UserDefaults.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
 #include <ctime>
 #include <limits>
-#include <sys/stat.h>
 
 #include "Platform/Foundation/Json.h"
 

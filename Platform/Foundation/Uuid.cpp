@@ -1,7 +1,8 @@
 #include "Platform/Foundation/Uuid.h"
 
-#include <random>
 #include <sys/random.h>
+
+#include <random>
 
 namespace fnd {
 

@@ -1,5 +1,10 @@
 #include "Platform/Host/Application.h"
 
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
+
 #include "Platform/Host/internal/DeferredIconStyle.h"
 #include "Platform/Host/internal/HostServices.h"
 #include "Platform/Host/internal/QtUserLocation.h"
@@ -8,12 +13,6 @@
 #include "Platform/Host/internal/WindowImpl.h"
 #include "Platform/Render/FontLibrary.h"
 #include "Platform/UI/Look/PlatformText.h"
-
-#include <QApplication>
-#include <QMenuBar>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace host {
 namespace {

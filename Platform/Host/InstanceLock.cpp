@@ -1,19 +1,18 @@
 #include "Platform/Host/InstanceLock.h"
 
-#include "Platform/Host/internal/MessageConnection.h"
-#include "Platform/Host/internal/OwnerSocket.h"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QSocketNotifier>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <list>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "Platform/Host/internal/MessageConnection.h"
+#include "Platform/Host/internal/OwnerSocket.h"
 
 namespace host {
 

@@ -1,15 +1,14 @@
 #include "Platform/Host/Window.h"
 
-#include "Platform/Host/Application.h"
-#include "Platform/Host/internal/WindowImpl.h"
-#include "Platform/Host/internal/QtText.h"
-#include "Platform/Render/Capture.h"
-#include "Platform/UI/EnvironmentKeys.h"
-
-#include <cmath>
-
 #include <QMenuBar>
 #include <QMetaObject>
+#include <cmath>
+
+#include "Platform/Host/Application.h"
+#include "Platform/Host/internal/QtText.h"
+#include "Platform/Host/internal/WindowImpl.h"
+#include "Platform/Render/Capture.h"
+#include "Platform/UI/EnvironmentKeys.h"
 
 namespace host {
 namespace {}  // namespace

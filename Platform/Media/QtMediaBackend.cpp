@@ -1,16 +1,16 @@
 #include "Platform/Media/QtMediaBackend.h"
 
-#include "Platform/Foundation/MainActor.h"
-#include "Platform/Media/internal/MediaEngineLibrary.h"
-#include "Platform/Media/internal/QtApplication.h"
-#include "Platform/Media/internal/QtMediaPlayer.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
+
+#include "Platform/Foundation/MainActor.h"
+#include "Platform/Media/internal/MediaEngineLibrary.h"
+#include "Platform/Media/internal/QtApplication.h"
+#include "Platform/Media/internal/QtMediaPlayer.h"
 
 namespace media {
 

@@ -3,7 +3,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
-
 #include <cmath>
 #include <cstdint>
 #include <fstream>

@@ -1,12 +1,12 @@
 #include "Platform/Render/Capture.h"
 
+#include <filesystem>
+
 #include "Platform/Render/FontLibrary.h"
 #include "Platform/Render/QtRasterizer.h"
 #include "Platform/Render/QtTextEngine.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
-
-#include <filesystem>
 
 namespace render {
 

@@ -1,13 +1,12 @@
 #include "Platform/Render/FontLibrary.h"
 
-#include "Platform/Render/internal/GuiApplication.h"
-
 #include <QFile>
 #include <QFontDatabase>
 #include <QString>
-
 #include <array>
 #include <vector>
+
+#include "Platform/Render/internal/GuiApplication.h"
 
 namespace render {
 namespace {

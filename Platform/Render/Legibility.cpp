@@ -1,13 +1,13 @@
 #include "Platform/Render/Legibility.h"
 
-#include "Platform/Render/FontLibrary.h"
-#include "Platform/Render/internal/DisplayListPainter.h"
-#include "Platform/UI/ResolvedColor.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <variant>
+
+#include "Platform/Render/FontLibrary.h"
+#include "Platform/Render/internal/DisplayListPainter.h"
+#include "Platform/UI/ResolvedColor.h"
 
 namespace render {
 namespace {

@@ -1,8 +1,8 @@
 #include "Platform/Render/QtRasterizer.h"
 
-#include "Platform/Render/internal/DisplayListPainter.h"
-
 #include <QBuffer>
+
+#include "Platform/Render/internal/DisplayListPainter.h"
 
 namespace render {
 

@@ -1,14 +1,13 @@
 #include "Platform/Render/QtTextEngine.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+#include <unordered_map>
+
 #include "Platform/Render/internal/FontResolver.h"
 #include "Platform/Render/internal/QtConversions.h"
 #include "Platform/Render/internal/TextLayoutCache.h"
 #include "Platform/Render/internal/TextRequests.h"
-
-#include <QFontMetricsF>
-
-#include <algorithm>
-#include <unordered_map>
 
 namespace render {
 namespace {

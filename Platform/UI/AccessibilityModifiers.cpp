@@ -1,6 +1,6 @@
-#include "Platform/UI/Text.h"
 #include "Platform/UI/Extension/AccessibilityBuilder.h"
 #include "Platform/UI/Extension/InputElements.h"
+#include "Platform/UI/Text.h"
 #include "Platform/UI/internal/AccessibilityElements.h"
 
 namespace ui::detail {

@@ -18,11 +18,10 @@
 // A symbol image is an accessibility image labelled with its name's words ("star fill")
 // unless given a label; `Image::decorative` images are hidden from accessibility.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <functional>
 
 #include "Platform/UI/Bitmap.h"
 #include "Platform/UI/Geometry.h"

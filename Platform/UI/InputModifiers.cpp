@@ -1,5 +1,4 @@
 #include "Platform/UI/Extension/InputElements.h"
-
 #include "Platform/UI/Extension/RenderContext.h"
 #include "Platform/UI/internal/WindowState.h"
 

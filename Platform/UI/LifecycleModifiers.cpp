@@ -1,6 +1,5 @@
-#include "Platform/UI/Extension/LifecycleElements.h"
-
 #include "Platform/UI/Extension/Evaluation.h"
+#include "Platform/UI/Extension/LifecycleElements.h"
 #include "Platform/UI/WindowServices.h"
 #include "Platform/UI/internal/WindowState.h"
 

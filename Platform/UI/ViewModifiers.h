@@ -571,8 +571,8 @@ public:
     // navigation and presentations, kept in core's Extension/ folder. Each is a template that
     // forwards to a function the upper layer declares, found through the view argument, so
     // this class names none of their types and core includes none of their headers.
-#include "Platform/UI/Extension/ControlModifiers.inc"
 #include "Platform/UI/Extension/ContainerModifiers.inc"
+#include "Platform/UI/Extension/ControlModifiers.inc"
 #include "Platform/UI/Extension/NavigationModifiers.inc"
 #include "Platform/UI/Extension/PresentationModifiers.inc"
 

@@ -1,5 +1,10 @@
-#include "AISheet.h"
+#include <memory>
+#include <string>
+#include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "AISheet.h"
 #include "DODivadAI/PelyxChatBlocks.h"
 #include "DODivadAI/PelyxChatBubble.h"
 #include "Platform/Render/Capture.h"
@@ -9,12 +14,6 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 

@@ -1,13 +1,12 @@
-#include "ComponentSheet.h"
+#include <memory>
 
+#include <benchmark/benchmark.h>
+
+#include "ComponentSheet.h"
 #include "Platform/Render/Capture.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 

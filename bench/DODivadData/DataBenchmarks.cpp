@@ -1,20 +1,20 @@
+#include <cmath>
+#include <memory>
+#include <random>
+
+#include <benchmark/benchmark.h>
+
 #include "DODivadData/PelyxChart.h"
 #include "DODivadData/PelyxDataGrid.h"
 #include "DODivadData/PelyxTableModel.h"
 #include "Platform/Foundation/HeapRetention.h"
-#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/QtFramePainter.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <memory>
-#include <random>
 
 namespace {
 

@@ -1,10 +1,10 @@
+#include <benchmark/benchmark.h>
+
 #include "DODivadEffects/PelyxSurfaceModifier.h"
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <benchmark/benchmark.h>
 
 // Every kit component resolves its theme in its body, several hundred times a frame: the cost
 // is the system colours of the candidate roles a palette leaves empty.

@@ -1,9 +1,13 @@
-#include "FormsSheet.h"
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "DODivadForms/PelyxTextField.h"
+#include "FormsSheet.h"
 #include "Platform/Foundation/Locale.h"
-#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/QtFramePainter.h"
+#include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Stacks.h"
@@ -11,11 +15,6 @@
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <string>
 
 namespace {
 

@@ -1,14 +1,13 @@
-#include "MapComponentSheet.h"
+#include <memory>
 
+#include <benchmark/benchmark.h>
+
+#include "MapComponentSheet.h"
 #include "Platform/Render/Capture.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/Maps/WorldMapData.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 

@@ -1,3 +1,9 @@
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
 #include "DODivadMedia/PelyxGallery.h"
 #include "DODivadMedia/PelyxGalleryImage.h"
 #include "DODivadMedia/PelyxWaveform.h"
@@ -6,12 +12,6 @@
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <memory>
-#include <vector>
 
 namespace {
 

@@ -1,3 +1,9 @@
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <benchmark/benchmark.h>
+
 #include "DODivadNavigation/PelyxSidebar.h"
 #include "DODivadNavigation/PelyxTabBar.h"
 #include "Platform/Foundation/Observable.h"
@@ -14,12 +20,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
-
-#include <benchmark/benchmark.h>
-
-#include <functional>
-#include <memory>
-#include <optional>
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Theme files at the 256 KiB limit: reading (parse, migrate, decode, validate) and writing
 // back must stay well under 20 ms on one core.
 
-#include "DODivadThemes/PelyxThemeCodec.h"
-#include "DODivadThemes/PelyxThemeValidator.h"
+#include <cstdlib>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
+#include "DODivadThemes/PelyxThemeCodec.h"
+#include "DODivadThemes/PelyxThemeValidator.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
+#include <QAccessible>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
 #include "Platform/Host/Application.h"
 #include "Platform/Host/internal/AccessibilityBridge.h"
 #include "Platform/UI/UI.h"
 #include "bench/Host/BenchmarkApplication.h"
-
-#include <QAccessible>
-#include <QWidget>
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 

@@ -1,18 +1,17 @@
-#include "Platform/Host/Application.h"
-#include "Platform/Host/internal/RunLoopDriver.h"
-#include "Platform/UI/UI.h"
-#include "bench/Host/BenchmarkApplication.h"
-
 #include <QApplication>
 #include <QWidget>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Platform/Host/Application.h"
+#include "Platform/Host/internal/RunLoopDriver.h"
+#include "Platform/UI/UI.h"
+#include "bench/Host/BenchmarkApplication.h"
 
 namespace {
 

@@ -1,3 +1,8 @@
+#include <chrono>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
 #include "Platform/Foundation/HeapRetention.h"
 #include "Platform/Render/Capture.h"
 #include "Platform/Render/QtFramePainter.h"
@@ -5,11 +10,6 @@
 #include "Platform/UI/Maps/WorldMapData.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
-
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <memory>
 
 namespace {
 

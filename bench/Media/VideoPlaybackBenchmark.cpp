@@ -1,3 +1,10 @@
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <numeric>
+
+#include <benchmark/benchmark.h>
+
 #include "Platform/Foundation/HeapRetention.h"
 #include "Platform/Media/QtMediaBackend.h"
 #include "Platform/Media/SampleMedia.h"
@@ -7,13 +14,6 @@
 #include "Platform/UI/Video/VideoPlayerView.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
-
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <numeric>
 
 namespace {
 

@@ -3,12 +3,12 @@
 // text in Qt's own font), says so on its output once the display shows it and leaves, so the
 // start-to-first-frame benchmark can time it beside the studio in the same run.
 
-#include "bench/PelyxStudio/FirstImage.h"
-
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+
+#include "bench/PelyxStudio/FirstImage.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <QObject>
 #include <QWidget>
 #include <QWindow>
-
 #include <cstdio>
 
 class FirstImageReporter final : public QObject {

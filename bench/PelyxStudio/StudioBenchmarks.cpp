@@ -2,20 +2,12 @@
 // component's screen, and switching components, measured through the desktop host and the
 // Qt renderer on Qt's offscreen platform.
 
-#include "PelyxStudio/StudioApplication.h"
-
-#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
-#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
-#include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
-#include "Platform/Foundation/Files.h"
-#include "Platform/Foundation/MainActor.h"
-#include "Platform/Host/Window.h"
-#include "bench/Host/BenchmarkApplication.h"
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,10 +16,17 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "PelyxStudio/StudioApplication.h"
+#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
+#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
+#include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
+#include "Platform/Foundation/Files.h"
+#include "Platform/Foundation/MainActor.h"
+#include "Platform/Host/Window.h"
+#include "bench/Host/BenchmarkApplication.h"
 
 extern char** environ;
 

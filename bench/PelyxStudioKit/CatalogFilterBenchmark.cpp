@@ -2,9 +2,9 @@
 // one word, several words, accented and full-width text, a query that matches nothing, and
 // narrowing by category and favourites.
 
-#include "support/TestCatalog.h"
-
 #include <benchmark/benchmark.h>
+
+#include "support/TestCatalog.h"
 
 namespace {
 

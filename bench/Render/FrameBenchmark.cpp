@@ -1,3 +1,9 @@
+#include <filesystem>
+#include <variant>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
 #include "Platform/Render/Capture.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/Glass.h"
@@ -5,12 +11,6 @@
 #include "Platform/UI/WindowServices.h"
 #include "bench/Render/TypicalScreen.h"
 #include "tests/support/BuildFolders.h"
-
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <variant>
-#include <vector>
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "Platform/Render/FontLibrary.h"
-#include "Platform/Render/internal/BackdropBlur.h"
-#include "Platform/Render/internal/GlassPainter.h"
-#include "Platform/Render/internal/ShapePaths.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include "Platform/Render/FontLibrary.h"
+#include "Platform/Render/internal/BackdropBlur.h"
+#include "Platform/Render/internal/GlassPainter.h"
+#include "Platform/Render/internal/ShapePaths.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "bench/Render/TypicalScreen.h"
 
-#include "Platform/UI/UI.h"
-
 #include <string>
 #include <vector>
+
+#include "Platform/UI/UI.h"
 
 namespace render::bench {
 namespace {

@@ -3,10 +3,10 @@
 // 30,000 cells in an 800-point-high scroll view (reports how many cells were built), and a
 // scroll step through plain stacks of 100 to 100,000 rows (the same cost at every length).
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 #include "Platform/Foundation/HeapRetention.h"
 #include "Platform/UI/UI.h"

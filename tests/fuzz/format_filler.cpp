@@ -2,13 +2,13 @@
 // the POSIX and the French locale. Every format gives text or a typed error with a message;
 // nothing reads past the arguments given.
 
-#include "Platform/Foundation/Format.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
+
+#include "Platform/Foundation/Format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -2,13 +2,13 @@
 // a document must write back (compact and pretty) and read back equal, and decode without
 // crashing whatever its shape.
 
-#include "Platform/Foundation/Json.h"
-#include "Platform/Foundation/JsonDecoder.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+#include "Platform/Foundation/Json.h"
+#include "Platform/Foundation/JsonDecoder.h"
 
 namespace {
 

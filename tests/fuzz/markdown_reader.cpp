@@ -1,14 +1,14 @@
 // Feeds arbitrary bytes to the Markdown reader in each of its modes. Every input gives an
 // attributed string of valid UTF-8; keeping white space never loses a line break.
 
-#include "Platform/Foundation/Markdown.h"
-#include "Platform/Foundation/Unicode.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+#include "Platform/Foundation/Markdown.h"
+#include "Platform/Foundation/Unicode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -3,17 +3,17 @@
 // was read must keep every limit, write back (within the size limit) and read back equal, and
 // export as Swift with a one-line header.
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
 #include "PelyxStudioKit/Catalog/ComponentCatalog.h"
 #include "PelyxStudioKit/CodeGeneration/PlaygroundCodeGenerator.h"
 #include "PelyxStudioKit/Playground/PlaygroundDocument.h"
 #include "Platform/Foundation/Json.h"
 #include "Platform/Foundation/Unicode.h"
 #include "tests/fuzz/internal/MaximumLength.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <string_view>
 
 namespace {
 

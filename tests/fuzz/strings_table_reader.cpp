@@ -1,13 +1,13 @@
 // Feeds arbitrary bytes to the ".strings" table reader. Every input gives a table; every key
 // and text in it is valid UTF-8, and every skipped entry is reported with a line number.
 
-#include "Platform/Foundation/StringsTable.h"
-#include "Platform/Foundation/Unicode.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+#include "Platform/Foundation/StringsTable.h"
+#include "Platform/Foundation/Unicode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -3,17 +3,17 @@
 // that was read holds at most 200 valid themes with distinct ids, and reads back equal from
 // what the store would write.
 
-#include "DODivadThemes/PelyxThemeCodec.h"
-#include "DODivadThemes/PelyxThemeValidator.h"
-#include "PelyxStudioKit/Stores/ThemeStore.h"
-#include "Platform/Foundation/Json.h"
-#include "tests/fuzz/internal/MaximumLength.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <string_view>
+
+#include "DODivadThemes/PelyxThemeCodec.h"
+#include "DODivadThemes/PelyxThemeValidator.h"
+#include "PelyxStudioKit/Stores/ThemeStore.h"
+#include "Platform/Foundation/Json.h"
+#include "tests/fuzz/internal/MaximumLength.h"
 
 // Past one theme's limit (a library entry is read as a theme file); the library's own 4 MiB
 // would make every run slow for little more.

@@ -2,15 +2,15 @@
 // theme or a typed error, never a crash, a hang or a read out of bounds; a theme that was read
 // must also validate, write back, and read back equal.
 
-#include "DODivadThemes/PelyxThemeCodec.h"
-#include "DODivadThemes/PelyxThemeSwiftExporter.h"
-#include "DODivadThemes/PelyxThemeValidator.h"
-#include "tests/fuzz/internal/MaximumLength.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+#include "DODivadThemes/PelyxThemeCodec.h"
+#include "DODivadThemes/PelyxThemeSwiftExporter.h"
+#include "DODivadThemes/PelyxThemeValidator.h"
+#include "tests/fuzz/internal/MaximumLength.h"
 
 // One byte past the limit, so both sides of it are tried.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

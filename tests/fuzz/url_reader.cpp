@@ -1,13 +1,13 @@
 // Feeds arbitrary text to the URL reader. Text is a URL or a typed error; a URL taken apart into
 // components builds back into a URL whose parts read the same.
 
-#include "Platform/Foundation/Url.h"
-#include "Platform/Foundation/UrlComponents.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+#include "Platform/Foundation/Url.h"
+#include "Platform/Foundation/UrlComponents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

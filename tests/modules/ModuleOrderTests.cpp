@@ -10,10 +10,7 @@
 // targets with their archives and what they link (ModuleTargets.txt beside this test's build
 // files); the symbols are read from the archives with nm.
 
-#include "tests/support/BuildFolders.h"
-
 #include <cxxabi.h>
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +25,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/BuildFolders.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Text.h"
 #include "tests/support/BuildFolders.h"
-
-#include <gtest/gtest.h>
 
 namespace example_test {
 

@@ -5,15 +5,15 @@
 // (<build>/screenshots/examples/<name>-light.png and -dark.png), and a walk that acts on every
 // control of a screen as a curious person would.
 
-#include "Platform/UI/Environment.h"
-#include "Platform/UI/Geometry.h"
-#include "Platform/UI/Testing/TestHost.h"
-#include "Platform/UI/View.h"
-
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "Platform/UI/Environment.h"
+#include "Platform/UI/Geometry.h"
+#include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/View.h"
 
 namespace example_test {
 

@@ -2,15 +2,6 @@
 // turn, and what each act opens walked too, with the window required to come to rest and to
 // draw after every act.
 
-#include "DODivadExamples/tests/support/ExampleTestSupport.h"
-
-#include "Platform/Render/Capture.h"
-#include "Platform/UI/Accessibility.h"
-#include "Platform/UI/Testing/TestTargets.h"
-#include "Platform/UI/WindowRoot.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <exception>
 #include <map>
@@ -19,6 +10,14 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DODivadExamples/tests/support/ExampleTestSupport.h"
+#include "Platform/Render/Capture.h"
+#include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Testing/TestTargets.h"
+#include "Platform/UI/WindowRoot.h"
 
 namespace example_test {
 

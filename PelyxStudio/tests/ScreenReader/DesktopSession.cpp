@@ -1,8 +1,5 @@
 #include "PelyxStudio/tests/ScreenReader/DesktopSession.h"
 
-#include "Platform/Foundation/Files.h"
-
-#include <dbus/dbus.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,6 +13,10 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+
+#include <dbus/dbus.h>
+
+#include "Platform/Foundation/Files.h"
 
 namespace screenreader {
 

@@ -1,8 +1,8 @@
 #include "PelyxStudio/tests/ScreenReader/ScreenReader.h"
 
-#include <glib-object.h>
-
 #include <thread>
+
+#include <glib-object.h>
 
 namespace screenreader {
 

@@ -12,8 +12,6 @@
 // Reads go to the application each time (nothing is taken from the client's cache), so a test
 // sees what the application publishes now; events are what tell a reader that it changed.
 
-#include <atspi/atspi.h>
-
 #include <sys/types.h>
 
 #include <chrono>
@@ -22,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <atspi/atspi.h>
 
 namespace screenreader {
 

@@ -2,15 +2,16 @@
 // of the tests' own, read and worked by an accessibility client through what it publishes, as
 // a person who cannot see the screen reads and works it.
 
-#include "PelyxStudio/tests/ScreenReader/DesktopSession.h"
 #include "PelyxStudio/tests/ScreenReader/ScreenReader.h"
-#include "tests/support/BuildFolders.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PelyxStudio/tests/ScreenReader/DesktopSession.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 // sample-scene ones up (providers, reasons, step titles) while the snippets write them as they
 // stand.
 
-#include "DODivadAI/PelyxAgentTask.h"
-#include "DODivadAI/PelyxModelInfo.h"
-#include "DODivadAI/PelyxPromptAttachment.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "DODivadAI/PelyxAgentTask.h"
+#include "DODivadAI/PelyxModelInfo.h"
+#include "DODivadAI/PelyxPromptAttachment.h"
 
 namespace AIDescriptors {
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "DODivadAI/PelyxChatMessage.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
@@ -5,8 +7,6 @@
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-
-#include <cmath>
 
 namespace chat_bubble_descriptor {
 namespace {

@@ -3,14 +3,14 @@
 // The pieces the button descriptors share: the variant, symbol, size and role fields, and the
 // way their snippets write the style arguments every kit button takes alike.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "DODivadComponents/PelyxButtonVariant.h"
 #include "DODivadCore/PelyxControlSize.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "Platform/UI/Button.h"
-
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace ButtonDescriptors {
 

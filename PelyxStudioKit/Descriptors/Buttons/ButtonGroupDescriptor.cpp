@@ -1,3 +1,5 @@
+#include <array>
+
 #include "DODivadComponents/PelyxButtonGroup.h"
 #include "DODivadComponents/PelyxIconButton.h"
 #include "DODivadTokens/PelyxSpacing.h"
@@ -10,8 +12,6 @@
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/ForEach.h"
-
-#include <array>
 
 namespace button_group_descriptor {
 namespace {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "DODivadComponents/PelyxSplitButton.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptorPieces.h"
@@ -8,8 +10,6 @@
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/ForEach.h"
-
-#include <array>
 
 namespace split_button_descriptor {
 namespace {

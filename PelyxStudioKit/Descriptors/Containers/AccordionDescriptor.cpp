@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "DODivadComponents/PelyxAccordion.h"
 #include "DODivadComponents/PelyxIconTile.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainerDescriptorPieces.h"
@@ -9,8 +11,6 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <unordered_set>
 
 namespace accordion_descriptor {
 namespace {

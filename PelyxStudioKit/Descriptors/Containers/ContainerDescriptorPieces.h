@@ -3,12 +3,12 @@
 // The pieces the container descriptors share: the accordion's sample sections, and the choices
 // of the sheet's detents and the popover's arrow edge with their kit values.
 
-#include "DODivadComponents/PelyxSheetDetent.h"
-#include "Platform/UI/Geometry.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "DODivadComponents/PelyxSheetDetent.h"
+#include "Platform/UI/Geometry.h"
 
 // One sample section of the accordion (the snippet writes it as a breadcrumb item, an
 // identifiable value of the kit). Titles are the English texts; previews look them up.

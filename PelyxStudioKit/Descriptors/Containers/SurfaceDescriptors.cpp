@@ -1,8 +1,7 @@
-#include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
-
 #include "DODivadComponents/PelyxPopoverAdaptation.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainerDescriptorPieces.h"
+#include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/internal/CardPreview.h"
 #include "PelyxStudioKit/Descriptors/Containers/internal/PanelPreview.h"
 #include "PelyxStudioKit/Descriptors/Containers/internal/PopoverPreview.h"

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "DODivadData/PelyxChart.h"
 #include "DODivadData/PelyxChartLogic.h"
 #include "DODivadData/PelyxChartPoint.h"
@@ -9,8 +11,6 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Stacks.h"
-
-#include <array>
 
 namespace chart_descriptor {
 namespace {

@@ -1,3 +1,8 @@
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <set>
+
 #include "DODivadData/PelyxChartPoint.h"
 #include "DODivadData/PelyxDataGrid.h"
 #include "DODivadData/PelyxGridLayout.h"
@@ -16,11 +21,6 @@
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <array>
-#include <cmath>
-#include <charconv>
-#include <set>
 
 namespace data_grid_descriptor {
 namespace {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "DODivadCore/PelyxLoadState.h"
 #include "DODivadData/PelyxMetric.h"
 #include "DODivadData/PelyxMetricCard.h"
@@ -8,8 +10,6 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Stacks.h"
-
-#include <array>
 
 namespace metric_card_descriptor {
 namespace {

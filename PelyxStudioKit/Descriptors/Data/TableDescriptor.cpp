@@ -1,3 +1,7 @@
+#include <array>
+#include <map>
+#include <set>
+
 #include "DODivadComponents/PelyxBadgeTone.h"
 #include "DODivadData/PelyxChartPoint.h"
 #include "DODivadData/PelyxTable.h"
@@ -11,10 +15,6 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/Foundation/NumberFormat.h"
 #include "Platform/UI/Stacks.h"
-
-#include <array>
-#include <map>
-#include <set>
 
 namespace table_descriptor {
 namespace {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "DODivadComponents/PelyxBadgeTone.h"
 #include "DODivadComponents/PelyxCard.h"
 #include "DODivadData/PelyxTimeline.h"
@@ -9,8 +11,6 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/Foundation/Date.h"
-
-#include <array>
 
 namespace timeline_descriptor {
 namespace {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "DODivadComponents/PelyxAlert.h"
 #include "DODivadComponents/PelyxAlertModifier.h"
 #include "DODivadComponents/PelyxAlertValidator.h"
@@ -17,9 +20,6 @@
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <optional>
 
 namespace alert_descriptor {
 namespace {

@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <span>
+#include <utility>
+
 #include "DODivadComponents/PelyxBadge.h"
 #include "DODivadComponents/PelyxCard.h"
 #include "DODivadThemes/PelyxThemed.h"
@@ -14,10 +18,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/ViewThatFits.h"
-
-#include <cstdint>
-#include <span>
-#include <utility>
 
 namespace badge_descriptor {
 namespace {

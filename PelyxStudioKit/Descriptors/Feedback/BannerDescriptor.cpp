@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "DODivadComponents/PelyxBanner.h"
 #include "DODivadComponents/PelyxButton.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
@@ -10,8 +12,6 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <optional>
 
 namespace banner_descriptor {
 namespace {

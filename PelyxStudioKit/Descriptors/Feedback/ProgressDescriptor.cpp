@@ -1,3 +1,7 @@
+#include <cmath>
+#include <functional>
+#include <optional>
+
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadComponents/PelyxCard.h"
 #include "DODivadComponents/PelyxProgress.h"
@@ -12,10 +16,6 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <cmath>
-#include <functional>
-#include <optional>
 
 namespace progress_descriptor {
 namespace {

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadComponents/PelyxIconTile.h"
 #include "DODivadComponents/PelyxToast.h"
@@ -15,8 +17,6 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <memory>
 
 namespace toast_descriptor {
 namespace {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "DODivadForms/PelyxSearchField.h"
 #include "DODivadForms/PelyxSearchSuggestion.h"
 #include "DODivadForms/PelyxSearchable.h"
@@ -5,11 +7,11 @@
 #include "PelyxStudioKit/Descriptors/Forms/FormsDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Forms/internal/DrinkResults.h"
 #include "PelyxStudioKit/Descriptors/Forms/internal/FormSnippets.h"
+#include "PelyxStudioKit/Descriptors/SampleCount.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/BoundPreview.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewScreen.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/ScenePieces.h"
-#include "PelyxStudioKit/Descriptors/SampleCount.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
@@ -17,8 +19,6 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <array>
 
 namespace search_field_descriptor {
 namespace {

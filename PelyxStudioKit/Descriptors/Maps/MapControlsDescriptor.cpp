@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "DODivadMaps/PelyxCompass.h"
 #include "DODivadMaps/PelyxMapControls.h"
 #include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
@@ -6,9 +9,6 @@
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace map_controls_descriptor {
 namespace {

@@ -1,3 +1,6 @@
+#include <array>
+#include <cmath>
+
 #include "DODivadMaps/PelyxMapPin.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
@@ -6,9 +9,6 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Stacks.h"
-
-#include <array>
-#include <cmath>
 
 namespace map_pin_descriptor {
 namespace {

@@ -7,11 +7,11 @@
 // starts afresh whenever an inspector value changes; the location button and pin previews keep
 // no state at all.
 
-#include "DODivadMaps/PelyxMapResult.h"
-#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
-
 #include <string>
 #include <vector>
+
+#include "DODivadMaps/PelyxMapResult.h"
+#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 
 namespace MapsDescriptors {
 

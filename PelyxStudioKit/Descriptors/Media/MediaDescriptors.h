@@ -6,11 +6,11 @@
 // sample artwork and the waveforms come from fixed formulas. Every preview except the waveform
 // starts afresh (position, volume, image cache) whenever a value changes.
 
-#include "DODivadMedia/PelyxGalleryItem.h"
-#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
-
 #include <string>
 #include <vector>
+
+#include "DODivadMedia/PelyxGalleryItem.h"
+#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 
 namespace MediaDescriptors {
 

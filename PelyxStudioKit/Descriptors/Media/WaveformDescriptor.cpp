@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "DODivadMedia/PelyxWaveform.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
@@ -6,8 +8,6 @@
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-
-#include <cmath>
 
 namespace waveform_descriptor {
 namespace {

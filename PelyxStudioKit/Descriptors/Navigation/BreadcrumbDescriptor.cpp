@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Navigation/NavigationDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Navigation/NavigationSamples.h"
@@ -6,8 +8,6 @@
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewIdentity.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-
-#include <cmath>
 
 namespace breadcrumb_descriptor {
 namespace {

@@ -1,10 +1,10 @@
 #include "PelyxStudioKit/Descriptors/Navigation/NavigationSamples.h"
 
+#include <cmath>
+
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/SampleCount.h"
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
-
-#include <cmath>
 
 namespace NavigationSamples {
 

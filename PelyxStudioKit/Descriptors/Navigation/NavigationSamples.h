@@ -5,13 +5,13 @@
 // never looked up in the studio's texts. Counts come from the inspector and are cut toward
 // zero; a count beyond a table takes the whole table.
 
-#include "DODivadNavigation/PelyxBreadcrumbItem.h"
-#include "DODivadNavigation/PelyxTabItem.h"
-#include "DODivadNavigation/PelyxToolbarAction.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "DODivadNavigation/PelyxBreadcrumbItem.h"
+#include "DODivadNavigation/PelyxTabItem.h"
+#include "DODivadNavigation/PelyxToolbarAction.h"
 
 namespace NavigationSamples {
 

@@ -1,16 +1,16 @@
+#include <cmath>
+
 #include "DODivadNavigation/PelyxToolbar.h"
 #include "DODivadNavigation/PelyxToolbarPlacement.h"
+#include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Navigation/NavigationDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Navigation/NavigationSamples.h"
 #include "PelyxStudioKit/Descriptors/Navigation/internal/DocumentPage.h"
-#include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Navigation/Toolbar.h"
-
-#include <cmath>
 
 namespace toolbar_descriptor {
 namespace {

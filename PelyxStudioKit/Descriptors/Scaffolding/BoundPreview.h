@@ -9,10 +9,10 @@
 //   BoundPreview<std::string>{.initial = text,
 //                             .content = [](ui::Binding<std::string> value) { return field(value); }}.id(text)
 
+#include <functional>
+
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Component.h"
-
-#include <functional>
 
 template <class Value>
 struct BoundPreview : ui::Component<BoundPreview<Value>> {

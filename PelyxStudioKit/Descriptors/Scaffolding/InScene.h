@@ -5,9 +5,9 @@
 // component by setting StudioPreviewIsBareKey on each preview it draws; the component detail
 // screen leaves it at false and shows the scene.
 
-#include "Platform/UI/Component.h"
-
 #include <functional>
+
+#include "Platform/UI/Component.h"
 
 // True where previews must show their component without its sample scene.
 struct StudioPreviewIsBareKey {

@@ -1,11 +1,11 @@
 #include "PelyxStudioKit/Descriptors/Scaffolding/ListingArtwork.h"
 
-#include "Platform/UI/Canvas.h"
-#include "Platform/UI/ShapeStyle.h"
-
 #include <cstdint>
 #include <variant>
 #include <vector>
+
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/ShapeStyle.h"
 
 namespace listing_artwork {
 namespace {

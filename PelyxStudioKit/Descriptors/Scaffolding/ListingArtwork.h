@@ -5,10 +5,10 @@
 // theme). It fills the space it is given, scaling each axis (circles keep a radius relative
 // to the height, so they stay round), and is hidden from assistive technologies.
 
-#include "Platform/UI/Component.h"
-
 #include <array>
 #include <optional>
+
+#include "Platform/UI/Component.h"
 
 struct ListingArtwork : ui::Component<ListingArtwork> {
     // The pictures, with raw values 0 to 5 in this order.

@@ -1,5 +1,9 @@
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewArtwork.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Shape.h"
@@ -7,10 +11,6 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <array>
-#include <cstdlib>
 
 namespace preview_artwork {
 namespace {

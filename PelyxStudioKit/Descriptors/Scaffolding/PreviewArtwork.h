@@ -5,10 +5,10 @@
 // seed, on the theme's surface colour. The same seed always draws the same picture; it fills
 // the space it is given and is hidden from assistive technologies. Seeds are non-negative.
 
-#include "Platform/UI/Component.h"
-
 #include <optional>
 #include <string>
+
+#include "Platform/UI/Component.h"
 
 struct PreviewArtwork : ui::Component<PreviewArtwork> {
     int seed = 0;

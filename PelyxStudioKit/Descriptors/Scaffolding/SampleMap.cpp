@@ -1,11 +1,11 @@
 #include "PelyxStudioKit/Descriptors/Scaffolding/SampleMap.h"
 
+#include <array>
+
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/ShapeStyle.h"
-
-#include <array>
 
 namespace sample_map {
 namespace {

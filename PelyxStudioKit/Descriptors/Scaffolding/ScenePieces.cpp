@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Descriptors/Scaffolding/ScenePieces.h"
 
+#include <algorithm>
+
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Color.h"
@@ -7,8 +9,6 @@
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
 
 namespace scene_pieces {
 namespace {

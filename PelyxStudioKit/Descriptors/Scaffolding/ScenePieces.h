@@ -3,11 +3,11 @@
 // Small themed decorations of the sample scenes. Texts are shown exactly as given: callers
 // pass texts they have already looked up.
 
-#include "DODivadTokens/PelyxColorToken.h"
-#include "Platform/UI/Component.h"
-
 #include <string>
 #include <vector>
+
+#include "DODivadTokens/PelyxColorToken.h"
+#include "Platform/UI/Component.h"
 
 // An upper-case caption above a group: the theme's caption font at semibold weight, tracked
 // 0.9 points, in the secondary text colour.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "DODivadForms/PelyxPicker.h"
 #include "DODivadForms/PelyxSegmentedControl.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
@@ -10,8 +12,6 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
 
 namespace option_descriptors {
 namespace {

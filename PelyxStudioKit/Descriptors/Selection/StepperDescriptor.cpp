@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "DODivadForms/PelyxStepper.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/BoundPreview.h"
@@ -8,9 +11,6 @@
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <cstdint>
 
 namespace stepper_descriptor {
 namespace {

@@ -1,18 +1,17 @@
-#include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
+#include <algorithm>
+#include <charconv>
 
 #include "DODivadForms/PelyxSlider.h"
 #include "DODivadForms/PelyxToggle.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/BoundPreview.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
+#include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Selection/internal/SelectionSamples.h"
 #include "PelyxStudioKit/Descriptors/Selection/internal/SelectionScenes.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <charconv>
 
 namespace toggle_and_slider_descriptors {
 namespace {

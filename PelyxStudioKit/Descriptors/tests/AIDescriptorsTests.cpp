@@ -1,9 +1,9 @@
 #include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
-#include "PelyxStudioKit/Descriptors/AI/AISampleContent.h"
-
-#include "support/DescriptorTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include "PelyxStudioKit/Descriptors/AI/AISampleContent.h"
+#include "support/DescriptorTestSupport.h"
 
 namespace ai_descriptors_tests {
 

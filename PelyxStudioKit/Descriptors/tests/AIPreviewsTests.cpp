@@ -1,14 +1,13 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
 #include "DODivadAI/PelyxAgentStatus.h"
 #include "DODivadCore/PelyxL10n.h"
 #include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
 #include "PelyxStudioKit/Descriptors/AI/internal/AIPreviewHosts.h"
-
 #include "support/DescriptorTestSupport.h"
 #include "support/EnglishTextsTest.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace ai_previews_tests {
 

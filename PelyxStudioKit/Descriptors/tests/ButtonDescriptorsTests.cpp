@@ -1,10 +1,10 @@
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
-#include "Platform/UI/Testing/ControlTesting.h"
-
-#include "support/DescriptorTestSupport.h"
-#include "support/EnglishTextsTest.h"
 
 #include <gtest/gtest.h>
+
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "support/DescriptorTestSupport.h"
+#include "support/EnglishTextsTest.h"
 
 namespace button_descriptors_tests {
 

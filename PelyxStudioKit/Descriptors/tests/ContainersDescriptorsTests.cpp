@@ -1,9 +1,9 @@
-#include "PelyxStudioKit/Descriptors/Containers/ContainerDescriptorPieces.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
 
-#include "support/DescriptorTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "PelyxStudioKit/Descriptors/Containers/ContainerDescriptorPieces.h"
+#include "support/DescriptorTestSupport.h"
 
 namespace containers_descriptors_tests {
 

@@ -1,14 +1,13 @@
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainerDescriptorPieces.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/internal/PopoverPreview.h"
 #include "PelyxStudioKit/Descriptors/Containers/internal/SheetPreview.h"
 #include "Platform/UI/Testing/PresentationTesting.h"
-
 #include "support/DescriptorTestSupport.h"
 #include "support/EnglishFiguresTest.h"
-
-#include <gtest/gtest.h>
 
 namespace containers_previews_tests {
 

@@ -1,8 +1,8 @@
 #include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
 
-#include "support/DescriptorTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "support/DescriptorTestSupport.h"
 
 namespace data_descriptors_tests {
 

@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
 #include "Platform/UI/EnvironmentKeys.h"
-
 #include "support/DescriptorTestSupport.h"
 #include "support/EnglishFiguresTest.h"
-
-#include <gtest/gtest.h>
 
 namespace data_previews_tests {
 

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <set>
+
+#include <gtest/gtest.h>
+
 #include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Buttons/ButtonDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainersDescriptors.h"
@@ -8,11 +13,6 @@
 #include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <set>
 
 namespace descriptor_catalog_tests {
 

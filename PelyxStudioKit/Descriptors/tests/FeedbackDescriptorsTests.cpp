@@ -1,8 +1,8 @@
 #include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
 
-#include "support/DescriptorTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "support/DescriptorTestSupport.h"
 
 namespace feedback_descriptors_tests {
 

@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "DODivadComponents/PelyxBadgeFormatter.h"
 #include "DODivadCore/PelyxL10n.h"
 #include "PelyxStudioKit/Descriptors/Feedback/FeedbackDescriptors.h"
-
 #include "support/DescriptorTestSupport.h"
 #include "support/EnglishTextsTest.h"
-
-#include <gtest/gtest.h>
 
 namespace feedback_previews_tests {
 

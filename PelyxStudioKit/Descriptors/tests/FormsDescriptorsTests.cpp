@@ -1,9 +1,9 @@
 #include "PelyxStudioKit/Descriptors/Forms/FormsDescriptors.h"
 
+#include <gtest/gtest.h>
+
 #include "support/DescriptorTestSupport.h"
 #include "support/EnglishTextsTest.h"
-
-#include <gtest/gtest.h>
 
 namespace forms_descriptors_tests {
 

@@ -1,8 +1,8 @@
 #include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
 
-#include "support/DescriptorTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "support/DescriptorTestSupport.h"
 
 namespace maps_descriptors_tests {
 

@@ -1,13 +1,12 @@
 // The map descriptors' previews run in a test host: the kit component over the drawn map, what
 // the user does in the preview, and how an inspector change starts the preview afresh.
 
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxL10n.h"
 #include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
-
 #include "support/DescriptorTestSupport.h"
 #include "support/EnglishTextsTest.h"
-
-#include <gtest/gtest.h>
 
 namespace maps_previews_tests {
 

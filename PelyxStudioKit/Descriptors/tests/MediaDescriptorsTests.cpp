@@ -1,13 +1,13 @@
 #include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
-#include "PelyxStudioKit/Descriptors/Media/internal/SampleWaveforms.h"
-#include "PelyxStudioKit/Descriptors/Media/internal/SilentPlayback.h"
-
-#include "support/DescriptorTestSupport.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
+
+#include "PelyxStudioKit/Descriptors/Media/internal/SampleWaveforms.h"
+#include "PelyxStudioKit/Descriptors/Media/internal/SilentPlayback.h"
+#include "support/DescriptorTestSupport.h"
 
 namespace media_descriptors_tests {
 

@@ -1,14 +1,13 @@
+#include <chrono>
+
+#include <gtest/gtest.h>
+
 #include "DODivadExamples/SampleArtwork.h"
 #include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/Foundation/MainActor.h"
-
 #include "support/DescriptorTestSupport.h"
 #include "support/EnglishTextsTest.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
 
 namespace media_previews_tests {
 

@@ -1,9 +1,9 @@
 #include "PelyxStudioKit/Descriptors/Navigation/NavigationDescriptors.h"
-#include "PelyxStudioKit/Descriptors/Navigation/NavigationSamples.h"
-
-#include "support/DescriptorTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include "PelyxStudioKit/Descriptors/Navigation/NavigationSamples.h"
+#include "support/DescriptorTestSupport.h"
 
 namespace navigation_descriptors_tests {
 

@@ -2,14 +2,12 @@
 // episode pages, opening overflow menus, choosing mailboxes and crumbs, and editing the
 // inspector in between.
 
-#include "PelyxStudioKit/Descriptors/Navigation/NavigationDescriptors.h"
-
-#include "support/DescriptorTestSupport.h"
-
-#include "Platform/UI/Testing/ControlTesting.h"
-#include "Platform/UI/Navigation/SizeClass.h"
-
 #include <gtest/gtest.h>
+
+#include "PelyxStudioKit/Descriptors/Navigation/NavigationDescriptors.h"
+#include "Platform/UI/Navigation/SizeClass.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "support/DescriptorTestSupport.h"
 
 namespace navigation_previews_tests {
 

@@ -1,24 +1,23 @@
+#include <gtest/gtest.h>
+
 #include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Data/DataDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Forms/FormsDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/BoundPreview.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
+#include "PelyxStudioKit/Descriptors/Scaffolding/PreviewArtwork.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewCard.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewSceneStyle.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewScreen.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/SampleEpisodes.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/ScenePieces.h"
-#include "PelyxStudioKit/Descriptors/Scaffolding/PreviewArtwork.h"
 #include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
 #include "support/DescriptorTestSupport.h"
 #include "support/EnglishTextsTest.h"
-
-#include <gtest/gtest.h>
 
 using descriptor_test::HostOptions;
 using descriptor_test::roleHex;

@@ -1,10 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "PelyxStudioKit/Descriptors/Scaffolding/ListingArtwork.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewArtwork.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/SampleMap.h"
-
 #include "support/DescriptorTestSupport.h"
-
-#include <gtest/gtest.h>
 
 using descriptor_test::roleHex;
 

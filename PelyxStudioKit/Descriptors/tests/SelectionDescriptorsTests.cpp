@@ -1,14 +1,14 @@
 #include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
-#include "Platform/Foundation/NumberFormat.h"
-#include "Platform/UI/Animation.h"
-#include "Platform/UI/Testing/ControlTesting.h"
 
-#include "support/DescriptorTestSupport.h"
-#include "support/EnglishTextsTest.h"
+#include <chrono>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include "Platform/Foundation/NumberFormat.h"
+#include "Platform/UI/Animation.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "support/DescriptorTestSupport.h"
+#include "support/EnglishTextsTest.h"
 
 namespace selection_descriptors_tests {
 

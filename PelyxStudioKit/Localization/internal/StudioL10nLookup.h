@@ -2,10 +2,10 @@
 
 // The table search of StudioL10n::text on a given bundle, for tests with fixture bundles.
 
-#include "Platform/Foundation/Bundle.h"
-
 #include <string>
 #include <string_view>
+
+#include "Platform/Foundation/Bundle.h"
 
 namespace StudioL10n {
 

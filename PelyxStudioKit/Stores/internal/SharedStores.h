@@ -4,12 +4,12 @@
 // holds the same store, so what one window saves is what the others see and save. Stores live
 // while any window holds them; a later window on the folder opens it afresh. Main thread only.
 
-#include "PelyxStudioKit/Stores/StudioPaths.h"
-
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "PelyxStudioKit/Stores/StudioPaths.h"
 
 template <class Store>
 class SharedStores {

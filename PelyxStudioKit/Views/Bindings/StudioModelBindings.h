@@ -6,10 +6,10 @@
 //
 //   ui::Picker(title, StudioModelBindings::preview(model).member(&PreviewConfiguration::appearance), options)
 
+#include <memory>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Binding.h"
-
-#include <memory>
 
 namespace StudioModelBindings {
 

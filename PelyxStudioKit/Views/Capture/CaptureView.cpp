@@ -1,9 +1,8 @@
 #include "PelyxStudioKit/Views/Capture/CaptureView.h"
 
-#include "PelyxStudioKit/Views/Preview/ComponentPreview.h"
-
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "PelyxStudioKit/Views/Detail/DetailState.h"
+#include "PelyxStudioKit/Views/Preview/ComponentPreview.h"
 #include "PelyxStudioKit/Views/Preview/PreviewBackdropView.h"
 #include "Platform/UI/Alignment.h"
 #include "Platform/UI/Color.h"

@@ -9,11 +9,11 @@
 // other simulated settings do not. Recomputed on every evaluation, so preview changes show at
 // once.
 
+#include <memory>
+
 #include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"
-
-#include <memory>
 
 struct CaptureView : ui::Component<CaptureView> {
     static constexpr double margin = 20;

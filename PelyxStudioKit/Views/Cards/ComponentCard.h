@@ -9,12 +9,12 @@
 //   ComponentCard{.descriptor = d, .configuration = model->preview(), .theme = model->resolvedTheme(),
 //                 .isFavorite = model->favorites().contains(d.id())}
 
+#include <string>
+
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
 #include "PelyxStudioKit/Preview/PreviewConfiguration.h"
 #include "Platform/UI/Component.h"
-
-#include <string>
 
 struct ComponentCard : ui::Component<ComponentCard> {
     static constexpr double cornerRadius = 18;

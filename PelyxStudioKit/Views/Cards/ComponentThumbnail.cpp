@@ -1,22 +1,21 @@
 #include "PelyxStudioKit/Views/Cards/ComponentThumbnail.h"
 
-#include "PelyxStudioKit/Views/Preview/ComponentPreview.h"
+#include <algorithm>
 
 #include "DODivadThemes/PelyxThemeModifier.h"
+#include "PelyxStudioKit/Views/Preview/ComponentPreview.h"
 #include "PelyxStudioKit/Views/Preview/NavigationSchematic.h"
 #include "PelyxStudioKit/Views/Preview/PreviewBackdropView.h"
 #include "Platform/UI/Alignment.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Context.h"
 #include "Platform/UI/Geometry.h"
-#include "Platform/UI/KeyboardShortcutsEnabledKey.h"
 #include "Platform/UI/GeometryReader.h"
+#include "Platform/UI/KeyboardShortcutsEnabledKey.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/UnitPoint.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewTypes.h"
-
-#include <algorithm>
 
 namespace {
 

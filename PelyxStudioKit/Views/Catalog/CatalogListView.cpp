@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Views/Catalog/CatalogListView.h"
 
+#include <set>
+
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogFilterMenu.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
@@ -14,8 +16,6 @@
 #include "Platform/UI/Navigation/Searchable.h"
 #include "Platform/UI/Navigation/Toolbar.h"
 #include "Platform/UI/View.h"
-
-#include <set>
 
 namespace {
 

@@ -7,10 +7,10 @@
 // never changes the selection. When nothing passes, the list says so for the search text.
 // Identifier "catalog-list"; rows "component-" + the component id.
 
+#include <memory>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"
-
-#include <memory>
 
 struct CatalogListView : ui::Component<CatalogListView> {
     std::shared_ptr<StudioModel> model;

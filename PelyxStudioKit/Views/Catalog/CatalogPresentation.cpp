@@ -1,8 +1,8 @@
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
 
-#include "PelyxStudioKit/Localization/StudioL10n.h"
-
 #include <array>
+
+#include "PelyxStudioKit/Localization/StudioL10n.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // sections, gallery chips, the detail header, the filter menu): a title in the interface
 // language and a symbol per category, a label per kind.
 
-#include "DODivadCore/PelyxComponentCategory.h"
-#include "DODivadCore/PelyxComponentKind.h"
-
 #include <string>
 #include <string_view>
+
+#include "DODivadCore/PelyxComponentCategory.h"
+#include "DODivadCore/PelyxComponentKind.h"
 
 // "Navigation", "Buttons", ..., "AI interfaces", looked up in the interface language.
 std::string studioTitle(PelyxComponentCategory category);

@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Views/Code/CodeView.h"
 
+#include <chrono>
+
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Code/StudioPasteboard.h"
 #include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
@@ -20,8 +22,6 @@
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewModifiers.h"
 #include "Platform/UI/ViewTypes.h"
-
-#include <chrono>
 
 namespace {
 

@@ -10,9 +10,9 @@
 //
 //   CodeView{.code = descriptor.snippet(values), .title = StudioL10n::text("Code for this preview")}
 
-#include "Platform/UI/Component.h"
-
 #include <string>
+
+#include "Platform/UI/Component.h"
 
 struct CodeView : ui::Component<CodeView> {
     std::string code;

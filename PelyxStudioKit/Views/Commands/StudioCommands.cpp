@@ -1,10 +1,10 @@
 #include "PelyxStudioKit/Views/Commands/StudioCommands.h"
 
-#include "PelyxStudioKit/Localization/StudioL10n.h"
-#include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
-
 #include <algorithm>
 #include <array>
+
+#include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 // Ctrl+Alt for locking the screen, terminals and workspaces. Every item is disabled while no
 // studio window has focus. Titles are looked up in the interface language.
 
+#include <vector>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Commands.h"
-
-#include <vector>
 
 struct StudioCommands {
     std::vector<ui::CommandMenu> body(const ui::FocusedValues& focused) const;

@@ -8,10 +8,10 @@
 // selection: a newly selected component (a deep link, a favourite) becomes the one screen on
 // the gallery, unless it is already on top; going back to the gallery clears the selection.
 
+#include <memory>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"
-
-#include <memory>
 
 struct CompactRoot : ui::Component<CompactRoot> {
     std::shared_ptr<StudioModel> model;

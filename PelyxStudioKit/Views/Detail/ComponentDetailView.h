@@ -9,11 +9,11 @@
 // the layouts identify each screen by its component id, so another component starts afresh.
 // The screen writes to the model only through the favourite button and the preview options.
 
+#include <memory>
+
 #include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"
-
-#include <memory>
 
 struct ComponentDetailView : ui::Component<ComponentDetailView> {
     std::shared_ptr<StudioModel> model;

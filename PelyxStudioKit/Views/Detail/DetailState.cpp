@@ -1,8 +1,8 @@
 #include "PelyxStudioKit/Views/Detail/DetailState.h"
 
-#include "PelyxStudioKit/Views/Preview/PreviewCanvas.h"
-
 #include <algorithm>
+
+#include "PelyxStudioKit/Views/Preview/PreviewCanvas.h"
 
 DetailState DetailState::initial(const ComponentDescriptor& descriptor, const StudioLaunchOptions& launch) {
     DetailState state{descriptor.defaultValues(), std::nullopt, DetailTab::preview};

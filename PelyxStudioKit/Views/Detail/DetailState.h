@@ -12,12 +12,12 @@
 // inspector starts folded into the Adjust tab. The "Parameters" button can still bring it out;
 // where the preview would then lose its width, the window's sidebar folds to make room.
 
+#include <optional>
+#include <string>
+
 #include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
 #include "PelyxStudioKit/Launch/StudioLaunchOptions.h"
 #include "PelyxStudioKit/Views/Detail/DetailTab.h"
-
-#include <optional>
-#include <string>
 
 struct DetailState {
     InspectorValues values;

@@ -3,9 +3,9 @@
 // The three tabs of a component's detail screen, also named by the launch option "studioTab"
 // with their raw values: "preview" (titled "Adjust"), "code" and "documentation".
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 #include <string>
+
+#include "DODivadCore/PelyxRawEnum.h"
 
 enum class DetailTab { preview, code, documentation };
 

@@ -7,10 +7,10 @@
 // other cell after its header and a colon), each followed by a divider. Inline emphasis, code
 // spans and links of every text but code are rendered; code is shown exactly as written.
 
+#include <vector>
+
 #include "PelyxStudioKit/Documentation/MarkdownBlock.h"
 #include "Platform/UI/Component.h"
-
-#include <vector>
 
 struct MarkdownDocView : ui::Component<MarkdownDocView> {
     std::vector<MarkdownBlock> blocks;

@@ -1,5 +1,8 @@
 #include "PelyxStudioKit/Views/Favorites/FavoritesView.h"
 
+#include <algorithm>
+#include <set>
+
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Catalog/ComponentRow.h"
 #include "PelyxStudioKit/Views/Styling/HoverHighlight.h"
@@ -15,9 +18,6 @@
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/View.h"
-
-#include <algorithm>
-#include <set>
 
 namespace {
 

@@ -6,10 +6,10 @@
 // them. Every change is saved by the favourites store at once. With no favourite the list
 // says how to add one.
 
+#include <memory>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"
-
-#include <memory>
 
 struct FavoritesView : ui::Component<FavoritesView> {
     std::shared_ptr<StudioModel> model;

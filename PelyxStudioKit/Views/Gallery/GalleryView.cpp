@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Views/Gallery/GalleryView.h"
 
+#include <set>
+
 #include "PelyxStudioKit/Views/Bindings/StudioModelBindings.h"
 #include "PelyxStudioKit/Views/Cards/ComponentCard.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
@@ -27,8 +29,6 @@
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewModifiers.h"
 #include "Platform/UI/ViewTypes.h"
-
-#include <set>
 
 namespace {
 

@@ -13,12 +13,12 @@
 //
 //   GalleryView{.model = model, .usesLinks = false, .showsHero = true}
 
+#include <memory>
+#include <vector>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/LazyGrid.h"
-
-#include <memory>
-#include <vector>
 
 struct GalleryView : ui::Component<GalleryView> {
     // As many columns of 158 to 260 points as fit, 14 points apart.

@@ -4,10 +4,10 @@
 // A card selects its component and shows the catalogue; the hero's buttons go to the Themes
 // and Playground sections.
 
+#include <memory>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"
-
-#include <memory>
 
 struct HomeView : ui::Component<HomeView> {
     std::shared_ptr<StudioModel> model;

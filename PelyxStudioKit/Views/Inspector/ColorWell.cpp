@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Views/Inspector/ColorWell.h"
 
+#include <array>
+
 #include "DODivadTokens/PelyxRGBA.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/UI/Alignment.h"
@@ -20,8 +22,6 @@
 #include "Platform/UI/Text.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewTypes.h"
-
-#include <array>
 
 namespace {
 

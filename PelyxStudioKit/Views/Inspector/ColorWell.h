@@ -6,11 +6,11 @@
 // where the control is). Read as a button labelled with the title, valued with the colour's
 // hex text.
 
+#include <string>
+
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Component.h"
-
-#include <string>
 
 struct ColorWell : ui::Component<ColorWell> {
     std::string title;

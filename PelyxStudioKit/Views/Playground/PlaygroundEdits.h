@@ -6,15 +6,15 @@
 // reads, to `showMessage` and leaves the model as it was. Moving among siblings never refuses:
 // at either end of a stack nothing happens. Main thread only; a cheap value that closures keep.
 
-#include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
-#include "PelyxStudioKit/Model/StudioModel.h"
-#include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
+#include "PelyxStudioKit/Model/StudioModel.h"
+#include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
 
 class PlaygroundEdits {
 public:

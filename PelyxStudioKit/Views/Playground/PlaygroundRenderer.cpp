@@ -1,9 +1,8 @@
 #include "PelyxStudioKit/Views/Playground/PlaygroundRenderer.h"
 
-#include "PelyxStudioKit/Views/Preview/ComponentPreview.h"
-
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
+#include "PelyxStudioKit/Views/Preview/ComponentPreview.h"
 #include "Platform/UI/Alignment.h"
 #include "Platform/UI/AnyHashable.h"
 #include "Platform/UI/Color.h"

@@ -14,11 +14,11 @@
 //
 // Keeps nothing: the tree (at most 60 nodes) is rebuilt from the document on every change.
 
+#include <optional>
+
 #include "PelyxStudioKit/Catalog/ComponentCatalog.h"
 #include "PelyxStudioKit/Playground/PlaygroundNode.h"
 #include "Platform/UI/Component.h"
-
-#include <optional>
 
 struct PlaygroundRenderer : ui::Component<PlaygroundRenderer> {
     PlaygroundNode node;

@@ -18,15 +18,15 @@
 //
 //   PlaygroundView{.model = model, .part = PlaygroundView::Part::workspace}
 
-#include "PelyxStudioKit/Model/StudioModel.h"
-#include "PelyxStudioKit/Playground/PlaygroundError.h"
-#include "PelyxStudioKit/Playground/PlaygroundNode.h"
-#include "Platform/UI/Component.h"
-
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "PelyxStudioKit/Model/StudioModel.h"
+#include "PelyxStudioKit/Playground/PlaygroundError.h"
+#include "PelyxStudioKit/Playground/PlaygroundNode.h"
+#include "Platform/UI/Component.h"
 
 // One line of the outline: a node with its depth (the root is level 0).
 struct PlaygroundOutlineRow {

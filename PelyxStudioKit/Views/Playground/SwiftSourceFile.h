@@ -6,10 +6,10 @@
 //
 //   view.fileExporter(isExporting, SwiftSourceFile{.source = export_.source}.exported(export_.fileName))
 
-#include "Platform/UI/Presentations/FileDialogs.h"
-
 #include <string>
 #include <string_view>
+
+#include "Platform/UI/Presentations/FileDialogs.h"
 
 struct SwiftSourceFile {
     static constexpr std::string_view fileExtension = "swift";

@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Views/Preview/NavigationSchematic.h"
 
+#include <array>
+
 #include "DODivadEffects/PelyxSurfaceModifier.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/Alignment.h"
@@ -13,8 +15,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewTypes.h"
-
-#include <array>
 
 namespace {
 

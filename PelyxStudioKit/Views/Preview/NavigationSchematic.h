@@ -9,9 +9,9 @@
 // own; every other id draws the navigation bar. Takes all the space offered; no texts or
 // controls.
 
-#include "Platform/UI/Component.h"
-
 #include <string>
+
+#include "Platform/UI/Component.h"
 
 struct NavigationSchematic : ui::Component<NavigationSchematic> {
     std::string componentID;

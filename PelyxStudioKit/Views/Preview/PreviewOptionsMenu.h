@@ -9,14 +9,14 @@
 //
 //   PreviewOptionsMenu{.configuration = previewBinding, .themes = model->themes().allThemes()}
 
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Preview/PreviewConfiguration.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Component.h"
-
-#include <array>
-#include <string_view>
-#include <vector>
 
 struct PreviewOptionsMenu : ui::Component<PreviewOptionsMenu> {
     ui::Binding<PreviewConfiguration> configuration;

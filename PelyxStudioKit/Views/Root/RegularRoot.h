@@ -9,10 +9,10 @@
 // asks for room through FoldSidebarKey). Sections this version does not have show what they
 // will hold.
 
+#include <memory>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"
-
-#include <memory>
 
 struct RegularRoot : ui::Component<RegularRoot> {
     std::shared_ptr<StudioModel> model;

@@ -5,10 +5,10 @@
 // while the model asks for it (once per run of failed saves) and dismissed with "OK". The
 // studio keeps working with the changes in memory meanwhile. Identified "save-failure-notice".
 
+#include <memory>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"
-
-#include <memory>
 
 struct SaveFailureNoticeView : ui::Component<SaveFailureNoticeView> {
     std::shared_ptr<StudioModel> model;

@@ -5,12 +5,12 @@
 // at once; one per defaults file (the application uses shared(), tests their own file). Main
 // actor only.
 
+#include <memory>
+#include <string>
+
 #include "Platform/Foundation/Observable.h"
 #include "Platform/Foundation/Observed.h"
 #include "Platform/Foundation/UserDefaults.h"
-
-#include <memory>
-#include <string>
 
 class StudioLanguageSetting : public fnd::Observable {
 public:

@@ -4,11 +4,11 @@
 // "pelyxstudio://theme/<id>", "pelyxstudio://section/<section>"), which reach the application
 // as command-line arguments, and web links, the only ones it opens.
 
-#include "Platform/UI/Actions.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Platform/UI/Actions.h"
 
 namespace StudioLinks {
 

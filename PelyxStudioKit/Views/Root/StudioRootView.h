@@ -9,12 +9,12 @@
 //
 //   host.openWindow(StudioRootView::make(model), {...});
 
+#include <memory>
+#include <string>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "PelyxStudioKit/Views/Root/StudioLanguageSetting.h"
 #include "Platform/UI/Component.h"
-
-#include <memory>
-#include <string>
 
 struct StudioRootView : ui::Component<StudioRootView> {
     std::shared_ptr<StudioModel> model;

@@ -13,10 +13,10 @@
 // The language setting is the one the window root publishes in the environment, else the
 // standard user defaults' one.
 
+#include <memory>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"
-
-#include <memory>
 
 struct SettingsView : ui::Component<SettingsView> {
     std::shared_ptr<StudioModel> model;

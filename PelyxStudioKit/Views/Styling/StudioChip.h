@@ -7,11 +7,11 @@
 //
 //   StudioChip{.title = StudioL10n::text("Default"), .isSelected = isDefault, .action = [=] { ... }}
 
-#include "Platform/UI/Component.h"
-
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "Platform/UI/Component.h"
 
 struct StudioChip : ui::Component<StudioChip> {
     std::string title;                       // shown verbatim (already in the interface language)

@@ -6,10 +6,10 @@
 //
 //   StudioIconTile{.systemImage = "sidebar.left", .tint = studioTint(category), .size = 30}
 
+#include <string>
+
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Component.h"
-
-#include <string>
 
 struct StudioIconTile : ui::Component<StudioIconTile> {
     std::string systemImage;

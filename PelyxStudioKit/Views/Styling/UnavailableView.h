@@ -7,9 +7,9 @@
 //   UnavailableView{.title = StudioL10n::text("No documentation bundled"), .systemImage = "doc.questionmark"}
 //   UnavailableView::search(model->filter().query)
 
-#include "Platform/UI/Component.h"
-
 #include <string>
+
+#include "Platform/UI/Component.h"
 
 struct UnavailableView : ui::Component<UnavailableView> {
     std::string title;

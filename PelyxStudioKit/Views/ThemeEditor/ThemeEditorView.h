@@ -17,13 +17,13 @@
 //
 //   ui::NavigationStack(ThemeEditorView{.model = model, .theme = theme, .onClose = close})
 
-#include "DODivadThemes/PelyxTheme.h"
-#include "PelyxStudioKit/Model/StudioModel.h"
-#include "Platform/UI/Component.h"
-
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "DODivadThemes/PelyxTheme.h"
+#include "PelyxStudioKit/Model/StudioModel.h"
+#include "Platform/UI/Component.h"
 
 struct ThemeEditorView : ui::Component<ThemeEditorView> {
     std::shared_ptr<StudioModel> model;

@@ -8,14 +8,14 @@
 //
 //   ThemeActions{.model = model, .theme = theme, .editing = editing, .message = message}.items()
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/View.h"
-
-#include <memory>
-#include <optional>
-#include <string>
 
 struct ThemeActions {
     std::shared_ptr<StudioModel> model;

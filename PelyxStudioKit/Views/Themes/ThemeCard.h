@@ -9,14 +9,14 @@
 //
 //   ThemeCard{.model = model, .theme = theme, .editing = editing.binding(), .message = message.binding()}
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Component.h"
-
-#include <memory>
-#include <optional>
-#include <string>
 
 struct ThemeCard : ui::Component<ThemeCard> {
     static constexpr double specimenHeight = 118;  // points

@@ -7,10 +7,10 @@
 //
 //   ui::NavigationStack(ThemePreviewPage{.model = model})
 
+#include <memory>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"
-
-#include <memory>
 
 struct ThemePreviewPage : ui::Component<ThemePreviewPage> {
     static constexpr double canvasMinimumHeight = 420;  // points

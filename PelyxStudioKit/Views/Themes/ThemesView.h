@@ -10,12 +10,12 @@
 //
 //   ThemesView{.model = model}
 
+#include <memory>
+#include <vector>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/LazyGrid.h"
-
-#include <memory>
-#include <vector>
 
 struct ThemesView : ui::Component<ThemesView> {
     static constexpr double gridSpacing = 14;  // points, between rows and between columns

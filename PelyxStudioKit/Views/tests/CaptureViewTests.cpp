@@ -3,14 +3,14 @@
 // light colours unless the preview appearance is dark.
 
 #include "PelyxStudioKit/Views/Capture/CaptureView.h"
-#include "PelyxStudioKit/Inspector/FieldKeys.h"
-#include "support/SampleDescriptors.h"
-#include "support/StudioModelFixture.h"
-
-#include "Platform/UI/Testing/TestHost.h"
-#include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
+
+#include "PelyxStudioKit/Inspector/FieldKeys.h"
+#include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/UI.h"
+#include "support/SampleDescriptors.h"
+#include "support/StudioModelFixture.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // selection kept in the model.
 
 #include "PelyxStudioKit/Views/Catalog/CatalogListView.h"
-#include "support/StudioModelFixture.h"
-
-#include "Platform/UI/Testing/ControlTesting.h"
-#include "Platform/UI/Navigation/NavigationStack.h"
-#include "Platform/UI/Testing/TestHost.h"
-#include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
+
+#include "Platform/UI/Navigation/NavigationStack.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/UI.h"
+#include "support/StudioModelFixture.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // dark look.
 
 #include "PelyxStudioKit/Views/Code/CodeView.h"
-#include "support/EnglishTextsTest.h"
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/EnglishTextsTest.h"
 
 using namespace std::chrono_literals;
 

@@ -3,12 +3,12 @@
 // component twice, back to the gallery clearing the selection, and the search field.
 
 #include "PelyxStudioKit/Views/Compact/CompactRoot.h"
-#include "support/StudioModelFixture.h"
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/StudioModelFixture.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // thumbnail of any width draws, its backdrop, and the appearance the live component runs in.
 
 #include "PelyxStudioKit/Views/Cards/ComponentCard.h"
+
+#include <gtest/gtest.h>
+
 #include "PelyxStudioKit/Views/Cards/ComponentThumbnail.h"
+#include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/UI.h"
 #include "support/EnglishTextsTest.h"
 #include "support/SampleDescriptors.h"
 #include "support/TestCatalog.h"
-
-#include "Platform/UI/Testing/TestHost.h"
-#include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,17 +3,16 @@
 // favourites and the Code and Documentation tabs.
 
 #include "PelyxStudioKit/Views/Detail/ComponentDetailView.h"
-#include "support/SampleDescriptors.h"
-#include "support/StudioModelFixture.h"
-
-#include "support/FormActions.h"
-
-#include "Platform/UI/Testing/ControlTesting.h"
-#include "Platform/UI/Navigation/NavigationStack.h"
-#include "Platform/UI/Testing/TestHost.h"
-#include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
+
+#include "Platform/UI/Navigation/NavigationStack.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/UI.h"
+#include "support/FormActions.h"
+#include "support/SampleDescriptors.h"
+#include "support/StudioModelFixture.h"
 
 namespace {
 

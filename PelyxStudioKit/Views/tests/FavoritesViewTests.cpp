@@ -3,15 +3,14 @@
 // once), and a click that opens the component in the catalogue.
 
 #include "PelyxStudioKit/Views/Favorites/FavoritesView.h"
-#include "support/StudioModelFixture.h"
+
+#include <gtest/gtest.h>
 
 #include "PelyxStudioKit/Stores/FavoritesStore.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
 #include "support/PaintedOver.h"
-
-#include <gtest/gtest.h>
+#include "support/StudioModelFixture.h"
 
 namespace {
 

@@ -3,14 +3,13 @@
 // building only the cards near the visible part of the page.
 
 #include "PelyxStudioKit/Views/Gallery/GalleryView.h"
-#include "support/StudioModelFixture.h"
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
 #include "support/PaintedOver.h"
-
-#include <gtest/gtest.h>
+#include "support/StudioModelFixture.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // component and show the catalogue (they never push a screen of their own).
 
 #include "PelyxStudioKit/Views/Home/HomeView.h"
-#include "support/StudioModelFixture.h"
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/StudioModelFixture.h"
 
 namespace {
 

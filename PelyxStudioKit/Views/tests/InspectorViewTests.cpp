@@ -1,17 +1,16 @@
 // The parameter inspector in its column and card forms: one control per field, edits coerced
 // and written back, and the reset.
 
-#include "PelyxStudioKit/Views/Inspector/InspectorCard.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorView.h"
-#include "support/EnglishTextsTest.h"
 
-#include "support/FormActions.h"
+#include <gtest/gtest.h>
 
+#include "PelyxStudioKit/Views/Inspector/InspectorCard.h"
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/EnglishTextsTest.h"
+#include "support/FormActions.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // for accessibility, unspoken bullets, and tables read row by row.
 
 #include "PelyxStudioKit/Views/Docs/MarkdownDocView.h"
-#include "PelyxStudioKit/Documentation/StudioDocs.h"
-
-#include "Platform/UI/Testing/TestHost.h"
-#include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
+
+#include "PelyxStudioKit/Documentation/StudioDocs.h"
+#include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/UI.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "PelyxStudioKit/Views/Preview/NavigationSchematic.h"
 
+#include <gtest/gtest.h>
+
 #include "DODivadCore/PelyxAccessibilityOverrides.h"
 #include "DODivadThemes/PelyxThemeKey.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,12 @@
 // The editor of the selected playground element as a person uses it: a stack's pickers, a
 // component's parameters, moving among siblings and removing, and edits the document refuses.
 
-#include "support/PlaygroundFixture.h"
+#include <gtest/gtest.h>
 
 #include "PelyxStudioKit/Views/Playground/PlaygroundEdits.h"
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/PlaygroundFixture.h"
 
 namespace {
 

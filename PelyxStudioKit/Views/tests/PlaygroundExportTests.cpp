@@ -1,15 +1,14 @@
 // The playground's ways in and out: the templates menu, the export menu's copies and Swift file,
 // the code pane, and the Swift source file the exporter writes.
 
-#include "support/PlaygroundFixture.h"
+#include <gtest/gtest.h>
 
 #include "PelyxStudioKit/CodeGeneration/PlaygroundCodeGenerator.h"
 #include "PelyxStudioKit/Views/Playground/SwiftSourceFile.h"
 #include "Platform/Foundation/Files.h"
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/PlaygroundFixture.h"
 
 namespace {
 

@@ -2,15 +2,13 @@
 // element count, adding stacks and components where the selection says, the add menus, and
 // rearranging by dragging rows onto other rows, with the document's refusals in the alert.
 
-#include "support/PlaygroundFixture.h"
+#include <gtest/gtest.h>
 
 #include "PelyxStudioKit/Views/Playground/PlaygroundEdits.h"
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"
-
 #include "support/PaintedOver.h"
-
-#include <gtest/gtest.h>
+#include "support/PlaygroundFixture.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // how each kind of stack places its children, the room an empty stack and an unknown
 // component take, the bare component previews and the outline of the selected element.
 
-#include "support/PlaygroundFixture.h"
-
-#include "DODivadThemes/PelyxThemeModifier.h"
 #include "PelyxStudioKit/Views/Playground/PlaygroundRenderer.h"
-#include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
+
+#include "DODivadThemes/PelyxThemeModifier.h"
+#include "Platform/UI/UI.h"
+#include "support/PlaygroundFixture.h"
 
 namespace {
 

@@ -2,14 +2,13 @@
 // two columns of the split layout sharing one selection, the preview options reaching the
 // canvas, and the texts of the document's refusals.
 
-#include "support/PlaygroundFixture.h"
+#include <gtest/gtest.h>
 
 #include "PelyxStudioKit/Views/Compact/CompactRoot.h"
 #include "PelyxStudioKit/Views/Root/RegularRoot.h"
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/PlaygroundFixture.h"
 
 namespace {
 

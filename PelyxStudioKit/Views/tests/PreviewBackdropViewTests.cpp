@@ -2,11 +2,11 @@
 
 #include "PelyxStudioKit/Views/Preview/PreviewBackdropView.h"
 
+#include <gtest/gtest.h>
+
 #include "DODivadThemes/PelyxThemeKey.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

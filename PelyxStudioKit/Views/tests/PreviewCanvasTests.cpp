@@ -2,13 +2,13 @@
 // tells when something is simulated, and the backdrop follows the configuration.
 
 #include "PelyxStudioKit/Views/Preview/PreviewCanvas.h"
-#include "support/EnglishTextsTest.h"
+
+#include <gtest/gtest.h>
 
 #include "DODivadCore/PelyxAccessibility.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/EnglishTextsTest.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // keeps the theme, and the lists read in their order.
 
 #include "PelyxStudioKit/Views/Preview/PreviewOptionsMenu.h"
-#include "support/EnglishTextsTest.h"
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/EnglishTextsTest.h"
 
 namespace {
 

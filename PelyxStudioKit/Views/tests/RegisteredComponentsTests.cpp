@@ -1,15 +1,14 @@
 // Every component the catalogue registers, run on its screen on every backdrop and under every
 // simulated condition: its preview is drawn in the canvas and its code is shown.
 
-#include "PelyxStudioKit/Views/Detail/ComponentDetailView.h"
-#include "support/StudioModelFixture.h"
-#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
+#include <gtest/gtest.h>
 
+#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
+#include "PelyxStudioKit/Views/Detail/ComponentDetailView.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/StudioModelFixture.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 // the stores, and the playground reset behind its confirmation.
 
 #include "PelyxStudioKit/Views/Settings/SettingsView.h"
-#include "support/StudioModelFixture.h"
+
+#include <gtest/gtest.h>
 
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
@@ -11,8 +12,7 @@
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/StudioModelFixture.h"
 
 namespace {
 

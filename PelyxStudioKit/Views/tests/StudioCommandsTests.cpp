@@ -1,13 +1,13 @@
 // The "Go" and "Preview" menus acting on the focused window's model.
 
 #include "PelyxStudioKit/Views/Commands/StudioCommands.h"
-#include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
-#include "support/StudioModelFixture.h"
-
-#include "Platform/UI/Testing/TestHost.h"
-#include "Platform/UI/UI.h"
 
 #include <gtest/gtest.h>
+
+#include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
+#include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/UI.h"
+#include "support/StudioModelFixture.h"
 
 namespace {
 

@@ -1,22 +1,21 @@
 // The studio window as a person meets it: the sections, the catalogue beside a component's
 // screen, deep links, launch options and the interface language.
 
-#include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
-#include "support/BlockedWrites.h"
-#include "support/SampleDescriptors.h"
-#include "support/StudioModelFixture.h"
+
+#include <gtest/gtest.h>
+
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "Platform/Foundation/Locale.h"
-
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
+#include "support/BlockedWrites.h"
 #include "support/PaintedOver.h"
-
-#include <gtest/gtest.h>
+#include "support/SampleDescriptors.h"
+#include "support/StudioModelFixture.h"
 
 namespace {
 

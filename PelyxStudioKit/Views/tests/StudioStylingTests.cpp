@@ -1,14 +1,13 @@
 // The studio's chips, icon tiles and card: how they look and how they read.
 
+#include <gtest/gtest.h>
+
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
 #include "PelyxStudioKit/Views/Styling/StudioChip.h"
 #include "PelyxStudioKit/Views/Styling/StudioIconTile.h"
 #include "PelyxStudioKit/Views/Styling/StudioTint.h"
-
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

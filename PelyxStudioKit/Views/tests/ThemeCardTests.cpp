@@ -1,16 +1,16 @@
 // Theme cards as a person uses them: the specimen selects the preview theme, the actions menu
 // and the context menu offer the same actions, and each action does what it says.
 
-#include "support/PaintedOver.h"
-#include "support/ThemeLibraryFixture.h"
-
-#include "DODivadThemes/PelyxThemeSwiftExporter.h"
 #include "PelyxStudioKit/Views/Themes/ThemeCard.h"
-#include "Platform/UI/Testing/PresentationTesting.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "DODivadThemes/PelyxThemeSwiftExporter.h"
+#include "Platform/UI/Testing/PresentationTesting.h"
+#include "support/PaintedOver.h"
+#include "support/ThemeLibraryFixture.h"
 
 namespace {
 

@@ -3,19 +3,19 @@
 // reset, export, sharing and Swift code.
 
 #include "PelyxStudioKit/Views/ThemeEditor/ThemeEditorView.h"
-#include "support/BlockedWrites.h"
-#include "support/StudioModelFixture.h"
 
+#include <gtest/gtest.h>
+
+#include "DODivadThemes/PelyxSystemColors.h"
 #include "DODivadThemes/PelyxThemeCodec.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/Foundation/Locale.h"
-#include "DODivadThemes/PelyxSystemColors.h"
-#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/BlockedWrites.h"
+#include "support/StudioModelFixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "PelyxStudioKit/Views/Themes/ThemeExport.h"
 
-#include "DODivadThemes/PelyxThemeCodec.h"
-
 #include <gtest/gtest.h>
+
+#include "DODivadThemes/PelyxThemeCodec.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // The Themes section in the window's columns: the library beside the sample drawn with the
 // preview theme, which follows a card's selection and a theme link at once.
 
-#include "PelyxStudioKit/Views/Root/RegularRoot.h"
-#include "support/StudioModelFixture.h"
+#include <gtest/gtest.h>
 
+#include "PelyxStudioKit/Views/Root/RegularRoot.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/StudioModelFixture.h"
 
 namespace {
 

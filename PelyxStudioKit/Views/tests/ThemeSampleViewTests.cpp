@@ -2,15 +2,15 @@
 // inert sample buttons, and a specimen that is light then dark whatever the window shows.
 
 #include "PelyxStudioKit/Views/Themes/ThemeSampleView.h"
-#include "PelyxStudioKit/Views/Themes/ThemeSpecimen.h"
-#include "support/EnglishTextsTest.h"
+
+#include <gtest/gtest.h>
 
 #include "DODivadThemes/PelyxSystemColors.h"
 #include "DODivadThemes/PelyxThemeModifier.h"
+#include "PelyxStudioKit/Views/Themes/ThemeSpecimen.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
-
-#include <gtest/gtest.h>
+#include "support/EnglishTextsTest.h"
 
 namespace {
 

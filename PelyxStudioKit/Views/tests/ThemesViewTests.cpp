@@ -2,19 +2,17 @@
 // damaged library, new themes from the preview theme, imports through the file dialog with the
 // alert that ends them, and the editor sheet.
 
-#include "support/BlockedWrites.h"
-#include "support/ObeyedPermissions.h"
-#include "support/ThemeLibraryFixture.h"
-
-#include "Platform/Foundation/Json.h"
-
-#include "Platform/UI/Testing/PresentationTesting.h"
-
-#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
-#include <sys/stat.h>
+#include <gtest/gtest.h>
+
+#include "Platform/Foundation/Json.h"
+#include "Platform/UI/Testing/PresentationTesting.h"
+#include "support/BlockedWrites.h"
+#include "support/ObeyedPermissions.h"
+#include "support/ThemeLibraryFixture.h"
 
 namespace {
 

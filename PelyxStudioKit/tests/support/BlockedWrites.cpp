@@ -1,12 +1,12 @@
 #include "BlockedWrites.h"
 
-#include "TemporaryFolder.h"
-
-#include "Platform/Foundation/Files.h"
-
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Foundation/Files.h"
+#include "TemporaryFolder.h"
 
 bool BlockedWrites::works(Kind kind) { return kind == Kind::directoryInPlace || ::geteuid() != 0; }
 

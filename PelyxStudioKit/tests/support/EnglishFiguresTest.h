@@ -5,7 +5,6 @@
 // when the test ends.
 
 #include "Platform/Foundation/Locale.h"
-
 #include "support/EnglishTextsTest.h"
 
 class EnglishFiguresTest : public EnglishTextsTest {

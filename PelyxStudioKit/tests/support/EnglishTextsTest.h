@@ -3,10 +3,10 @@
 // A test whose studio texts are the English ones, whatever the languages of the machine running
 // it; the system's languages come back when the test ends.
 
+#include <gtest/gtest.h>
+
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "Platform/Foundation/Locale.h"
-
-#include <gtest/gtest.h>
 
 class EnglishTextsTest : public ::testing::Test {
 protected:

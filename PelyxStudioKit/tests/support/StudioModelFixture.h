@@ -4,14 +4,14 @@
 // the fifty components (or one the test gives), English texts, and launch arguments as the
 // process would pass them.
 
-#include "PelyxStudioKit/Model/StudioModel.h"
-#include "EnglishTextsTest.h"
-#include "TemporaryFolder.h"
-#include "TestCatalog.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "EnglishTextsTest.h"
+#include "PelyxStudioKit/Model/StudioModel.h"
+#include "TemporaryFolder.h"
+#include "TestCatalog.h"
 
 class StudioModelFixture : public EnglishTextsTest {
 protected:

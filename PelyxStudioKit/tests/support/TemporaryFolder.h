@@ -3,13 +3,13 @@
 // A fresh private folder per test, removed with everything in it when the test ends, plus small
 // file helpers for the store tests.
 
-#include "Platform/Foundation/Files.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Foundation/Files.h"
 
 class TemporaryFolder {
 public:

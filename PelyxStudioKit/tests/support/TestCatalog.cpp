@@ -1,11 +1,11 @@
 #include "TestCatalog.h"
 
+#include <algorithm>
+#include <set>
+
 #include "DODivadCore/PelyxComponentCatalog.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
-
-#include <algorithm>
-#include <set>
 
 namespace TestCatalog {
 namespace {

@@ -5,10 +5,10 @@
 // kit component; its snippet writes the component's type with every field's value, one per
 // line, so generated code shows exactly which values reached it.
 
-#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
-
 #include <string>
 #include <vector>
+
+#include "PelyxStudioKit/Catalog/ComponentCatalog.h"
 
 namespace TestCatalog {
 

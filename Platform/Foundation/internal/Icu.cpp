@@ -1,9 +1,9 @@
 #include "Platform/Foundation/internal/Icu.h"
 
-#include "Platform/Foundation/Unicode.h"
-
 #include <functional>
 #include <map>
+
+#include "Platform/Foundation/Unicode.h"
 
 namespace fnd::internal {
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 

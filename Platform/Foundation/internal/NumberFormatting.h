@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+
 #include <unicode/numberformatter.h>
 
 #include "Platform/Foundation/NumberFormat.h"

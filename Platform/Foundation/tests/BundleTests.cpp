@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/Bundle.h"
 
 #include <atomic>
 #include <thread>
 
-#include "Platform/Foundation/Bundle.h"
+#include <gtest/gtest.h>
+
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/ProcessInfo.h"
 #include "TemporaryDirectory.h"

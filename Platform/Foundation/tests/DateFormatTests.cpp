@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/DateFormat.h"
 
 #include <cmath>
 
-#include "Platform/Foundation/DateFormat.h"
+#include <gtest/gtest.h>
+
 #include "Platform/Foundation/DurationFormat.h"
 
 namespace {

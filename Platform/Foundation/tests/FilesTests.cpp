@@ -1,12 +1,14 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/Files.h"
 
-#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
-#include "Platform/Foundation/Files.h"
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
 #include "TemporaryDirectory.h"
 
 namespace {

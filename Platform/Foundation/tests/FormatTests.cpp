@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/Format.h"
+
+#include <locale.h>
 
 #include <clocale>
 #include <cstdio>
-#include <locale.h>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "Platform/Foundation/Format.h"
+#include <gtest/gtest.h>
 
 namespace {
 

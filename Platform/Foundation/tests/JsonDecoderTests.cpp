@@ -1,7 +1,8 @@
+#include "Platform/Foundation/JsonDecoder.h"
+
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Json.h"
-#include "Platform/Foundation/JsonDecoder.h"
 
 namespace {
 

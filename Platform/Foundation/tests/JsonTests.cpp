@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/Json.h"
 
 #include <cmath>
 #include <limits>
 #include <random>
 #include <string>
 
-#include "Platform/Foundation/Json.h"
+#include <gtest/gtest.h>
 
 namespace {
 

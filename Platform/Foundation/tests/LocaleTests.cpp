@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/Locale.h"
 
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
 
-#include "Platform/Foundation/Locale.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/MainActor.h"
 
 #include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
 
-#include "Platform/Foundation/MainActor.h"
+#include <gtest/gtest.h>
+
 #include "Platform/Foundation/TestClock.h"
 #include "Platform/Foundation/ThreadPool.h"
 

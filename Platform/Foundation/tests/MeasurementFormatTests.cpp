@@ -1,7 +1,8 @@
+#include "Platform/Foundation/MeasurementFormat.h"
+
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/ListFormat.h"
-#include "Platform/Foundation/MeasurementFormat.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/NumberFormat.h"
 
 #include <cmath>
 #include <limits>
 
-#include "Platform/Foundation/NumberFormat.h"
+#include <gtest/gtest.h>
 
 namespace {
 

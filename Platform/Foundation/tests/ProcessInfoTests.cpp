@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/ProcessInfo.h"
 
 #include <cmath>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Date.h"
 #include "Platform/Foundation/Files.h"
-#include "Platform/Foundation/ProcessInfo.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/Result.h"
 
 #include <memory>
 #include <string>
 
-#include "Platform/Foundation/Result.h"
+#include <gtest/gtest.h>
 
 namespace {
 

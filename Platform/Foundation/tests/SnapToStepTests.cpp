@@ -1,9 +1,9 @@
 #include "Platform/Foundation/SnapToStep.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 namespace {
 

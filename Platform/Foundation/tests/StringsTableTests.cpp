@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "Platform/Foundation/StringsTable.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

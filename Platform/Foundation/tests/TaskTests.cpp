@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/Task.h"
 
 #include <algorithm>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "Platform/Foundation/Task.h"
+#include <gtest/gtest.h>
+
 #include "Platform/Foundation/TestClock.h"
 #include "Platform/Foundation/ThreadPool.h"
 

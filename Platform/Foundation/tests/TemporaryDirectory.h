@@ -2,8 +2,9 @@
 
 // A fresh folder per test, removed with everything in it when the test ends.
 
-#include <gtest/gtest.h>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "Platform/Foundation/Files.h"
 

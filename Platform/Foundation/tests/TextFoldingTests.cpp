@@ -1,7 +1,8 @@
+#include "Platform/Foundation/TextFolding.h"
+
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Collation.h"
-#include "Platform/Foundation/TextFolding.h"
 
 namespace {
 

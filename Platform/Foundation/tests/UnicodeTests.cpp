@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/Unicode.h"
 
 #include <string>
 
-#include "Platform/Foundation/Unicode.h"
+#include <gtest/gtest.h>
 
 namespace {
 

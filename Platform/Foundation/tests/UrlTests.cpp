@@ -1,6 +1,7 @@
+#include "Platform/Foundation/Url.h"
+
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/Url.h"
 #include "Platform/Foundation/UrlComponents.h"
 
 namespace {

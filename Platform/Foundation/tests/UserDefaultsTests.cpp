@@ -1,12 +1,14 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/UserDefaults.h"
 
-#include <algorithm>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
 #include "Platform/Foundation/Json.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "TemporaryDirectory.h"
 
 namespace {

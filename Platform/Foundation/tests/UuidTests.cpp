@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "Platform/Foundation/Uuid.h"
 
 #include <set>
 
-#include "Platform/Foundation/Uuid.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The positioning library's entry: fixes from Qt Positioning's default source (GeoClue on Linux).
 
-#include "Platform/Host/Positioning/LocationSource.h"
-
 #include <QGeoPositionInfo>
 #include <QGeoPositionInfoSource>
 #include <QObject>
+
+#include "Platform/Host/Positioning/LocationSource.h"
 
 namespace host {
 namespace {

@@ -1,14 +1,13 @@
 #include "Platform/Host/internal/AccessibilityBridge.h"
 
-#include "Platform/Host/internal/AccessibleElement.h"
-
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QWidget>
-
 #include <algorithm>
 #include <unordered_map>
+
+#include "Platform/Host/internal/AccessibleElement.h"
 
 namespace host {
 namespace {

@@ -1,15 +1,14 @@
 #include "Platform/Host/internal/AccessibleElement.h"
 
-#include "Platform/Host/internal/AccessibilityBridge.h"
-#include "Platform/Host/internal/QtText.h"
-
 #include <QWidget>
 #include <QWindow>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "Platform/Host/internal/AccessibilityBridge.h"
+#include "Platform/Host/internal/QtText.h"
 
 namespace host {
 namespace {

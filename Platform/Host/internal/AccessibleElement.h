@@ -1,23 +1,22 @@
 #pragma once
 
-#include "Platform/UI/Accessibility.h"
-
 #include <QAccessible>
 #include <QAccessibleInterface>
-
 #include <vector>
+
+#include "Platform/UI/Accessibility.h"
 
 namespace host {
 
 class AccessibilityBridge;
 
-/// One element of a window's accessibility tree as assistive technologies see it: its role
-/// from the element's role and traits, its name, description, states, screen rectangle, the
-/// actions it offers (press, toggle, increase, decrease, focus and its custom actions by
-/// name), for elements with a number its value and range, and for text fields their text. It has no QObject of its own: the bridge
-/// registers it with Qt's accessibility cache (which then owns it), keeps it while the
-/// element stays in the tree, so that its identity holds across updates, and withdraws it
-/// when the element goes. Main thread only.
+// One element of a window's accessibility tree as assistive technologies see it: its role
+// from the element's role and traits, its name, description, states, screen rectangle, the
+// actions it offers (press, toggle, increase, decrease, focus and its custom actions by
+// name), for elements with a number its value and range, and for text fields their text. It has no QObject of its own: the bridge
+// registers it with Qt's accessibility cache (which then owns it), keeps it while the
+// element stays in the tree, so that its identity holds across updates, and withdraws it
+// when the element goes. Main thread only.
 class AccessibleElement final : public QAccessibleInterface,
                                 public QAccessibleActionInterface,
                                 public QAccessibleValueInterface,
@@ -25,15 +24,15 @@ class AccessibleElement final : public QAccessibleInterface,
 public:
     AccessibleElement(AccessibilityBridge& bridge, AccessibleElement* parent, ui::AccessibilityNode node);
 
-    /// The element as last published (its children are the `children` below, not the node's).
+    // The element as last published (its children are the `children` below, not the node's).
     const ui::AccessibilityNode& node() const { return node_; }
     void setNode(ui::AccessibilityNode node) { node_ = std::move(node); }
     AccessibleElement* parentElement() const { return parent_; }
     std::vector<AccessibleElement*>& children() { return children_; }
-    /// Cuts the element off its window: it stays valid for Qt's cache but reports nothing.
+    // Cuts the element off its window: it stays valid for Qt's cache but reports nothing.
     void withdraw() { bridge_ = nullptr; }
-    /// Makes the element the window's announcer: a notification whose name is the last
-    /// announcement, which screen readers speak as it changes.
+    // Makes the element the window's announcer: a notification whose name is the last
+    // announcement, which screen readers speak as it changes.
     void setAnnounces() { announces_ = true; }
 
     bool isValid() const override { return bridge_ != nullptr; }
@@ -85,12 +84,12 @@ private:
     bool announces_ = false;
 };
 
-/// What assistive technologies call an element of `node`'s kind; `containerRole` is the role of
-/// what holds it (a list's rows and a tab bar's tabs are named for it).
+// What assistive technologies call an element of `node`'s kind; `containerRole` is the role of
+// what holds it (a list's rows and a tab bar's tabs are named for it).
 QAccessible::Role accessibleRoleOf(const ui::AccessibilityNode& node, ui::AccessibilityRole containerRole);
-/// The states an element shows: focus, selection, checked, disabled, expanded, editable.
+// The states an element shows: focus, selection, checked, disabled, expanded, editable.
 QAccessible::State accessibleStateOf(const ui::AccessibilityNode& node);
-/// Whether the element's value is text a person edits (read through the text interface).
+// Whether the element's value is text a person edits (read through the text interface).
 bool isEditableText(const ui::AccessibilityNode& node);
 
 }  // namespace host

@@ -1,19 +1,12 @@
 #include "Platform/Host/internal/Canvas.h"
 
-#include "Platform/Host/internal/CoveredWindows.h"
-#include "Platform/Host/internal/InputTranslation.h"
-#include "Platform/Render/QtFramePainter.h"
-#include "Platform/UI/Color.h"
-#include "Platform/UI/TextInputTraits.h"
-#include "Platform/UI/Navigation/SizeClass.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,8 +14,14 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
-
 #include <vector>
+
+#include "Platform/Host/internal/CoveredWindows.h"
+#include "Platform/Host/internal/InputTranslation.h"
+#include "Platform/Render/QtFramePainter.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Navigation/SizeClass.h"
+#include "Platform/UI/TextInputTraits.h"
 
 namespace host {
 namespace {

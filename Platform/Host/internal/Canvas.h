@@ -1,26 +1,25 @@
 #pragma once
 
-#include "Platform/Host/internal/AccessibilityBridge.h"
-#include "Platform/Host/internal/KeyRepeatDetector.h"
-#include "Platform/UI/WindowRoot.h"
-
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointF>
 #include <QRegion>
 #include <QWidget>
-
 #include <cstdint>
 #include <functional>
 
+#include "Platform/Host/internal/AccessibilityBridge.h"
+#include "Platform/Host/internal/KeyRepeatDetector.h"
+#include "Platform/UI/WindowRoot.h"
+
 namespace host {
 
-/// The widget a window's views draw in and take input from. It brings the window root up to
-/// date only when a frame is due (the root asked for one: state or a model changed, input
-/// arrived, a timer or animation fell due), paints the display list into an image at the
-/// screen's device pixel ratio, and otherwise does nothing: an idle window costs no CPU.
-/// Input is translated into the layer's events; keys the views leave alone go to `unhandledKey`
-/// (the menu bar's shortcuts), then printable text goes to the focused view as typed text.
+// The widget a window's views draw in and take input from. It brings the window root up to
+// date only when a frame is due (the root asked for one: state or a model changed, input
+// arrived, a timer or animation fell due), paints the display list into an image at the
+// screen's device pixel ratio, and otherwise does nothing: an idle window costs no CPU.
+// Input is translated into the layer's events; keys the views leave alone go to `unhandledKey`
+// (the menu bar's shortcuts), then printable text goes to the focused view as typed text.
 class Canvas final : public QWidget {
 public:
     struct Hooks {
@@ -33,21 +32,21 @@ public:
     Canvas(ui::WindowRoot& root, Hooks hooks, QWidget* parent = nullptr);
     ~Canvas() override;
 
-    /// Updates the root now when it needs a frame and repaints (tests and captures).
+    // Updates the root now when it needs a frame and repaints (tests and captures).
     void renderNow();
 
-    /// Updates of the root and rasterised frames since the window opened.
+    // Updates of the root and rasterised frames since the window opened.
     std::uint64_t updates() const { return updateCount; }
     std::uint64_t framesPainted() const { return paintCount; }
-    /// Images handed to the window system: one per rectangle of each paint.
+    // Images handed to the window system: one per rectangle of each paint.
     std::uint64_t imagesShown() const { return imageCount; }
 
-    /// What assistive technologies read of the window.
+    // What assistive technologies read of the window.
     AccessibilityBridge& accessibility() { return accessibilityBridge; }
 
-    /// Whether the window can be seen: shown, not minimised, not on another workspace (the
-    /// window system no longer exposes it) and not wholly covered. A window nobody sees
-    /// neither updates nor draws; it catches up when it is seen again.
+    // Whether the window can be seen: shown, not minimised, not on another workspace (the
+    // window system no longer exposes it) and not wholly covered. A window nobody sees
+    // neither updates nor draws; it catches up when it is seen again.
     bool isSeen() const;
 
 protected:

@@ -2,7 +2,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
-
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,17 +10,17 @@ class QWidget;
 
 namespace host {
 
-/// Tells when a top-level window is wholly covered by others, on an X server: Qt reports a
-/// window hidden only when it is unmapped (minimised, on another workspace), not when other
-/// windows cover it all. The server says so when asked (a compositing window manager never
-/// does: every window may show through another). Elsewhere no window is ever covered.
-/// Main thread only.
+// Tells when a top-level window is wholly covered by others, on an X server: Qt reports a
+// window hidden only when it is unmapped (minimised, on another workspace), not when other
+// windows cover it all. The server says so when asked (a compositing window manager never
+// does: every window may show through another). Elsewhere no window is ever covered.
+// Main thread only.
 class CoveredWindows final : public QAbstractNativeEventFilter {
 public:
-    /// Follows `topLevel` (shown, so it has its native window); `changed` is called when it
-    /// becomes covered or uncovered.
+    // Follows `topLevel` (shown, so it has its native window); `changed` is called when it
+    // becomes covered or uncovered.
     static void watch(QWidget& topLevel, std::function<void()> changed);
-    /// Stops following it (before it goes).
+    // Stops following it (before it goes).
     static void forget(const QWidget& topLevel);
     static bool isCovered(const QWidget& topLevel);
 

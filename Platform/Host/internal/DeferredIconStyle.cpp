@@ -5,7 +5,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
-
 #include <functional>
 #include <optional>
 

@@ -1,7 +1,5 @@
 #include "Platform/Host/internal/DesktopServices.h"
 
-#include "Platform/Host/internal/PortalFileChooser.h"
-
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -12,8 +10,9 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
-
 #include <memory>
+
+#include "Platform/Host/internal/PortalFileChooser.h"
 
 namespace host {
 namespace {

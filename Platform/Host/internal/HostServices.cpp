@@ -1,9 +1,9 @@
 #include "Platform/Host/internal/HostServices.h"
 
-#include "Platform/Host/internal/DesktopServices.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
+
+#include "Platform/Host/internal/DesktopServices.h"
 
 namespace host {
 namespace {

@@ -1,10 +1,10 @@
 #include "Platform/Host/internal/InputTranslation.h"
 
-#include "Platform/Host/internal/KeyboardLayout.h"
-
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
 #include <QWheelEvent>
+
+#include "Platform/Host/internal/KeyboardLayout.h"
 
 namespace host {
 

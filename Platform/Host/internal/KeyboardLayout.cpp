@@ -1,6 +1,7 @@
 #include "Platform/Host/internal/KeyboardLayout.h"
 
 #include <QGuiApplication>
+
 #include <QtGui/qguiapplication_platform.h>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>

@@ -1,14 +1,14 @@
 #include "Platform/Host/internal/MenuBarBuilder.h"
 
-#include "Platform/Host/internal/QtText.h"
-#include "Platform/UI/EnvironmentKeys.h"
-#include "Platform/UI/Look/PlatformText.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMetaObject>
 #include <QPointer>
+
+#include "Platform/Host/internal/QtText.h"
+#include "Platform/UI/EnvironmentKeys.h"
+#include "Platform/UI/Look/PlatformText.h"
 
 namespace host {
 namespace {

@@ -1,8 +1,8 @@
 #include "Platform/Host/internal/MessageConnection.h"
 
-#include <cerrno>
-
 #include <sys/socket.h>
+
+#include <cerrno>
 
 namespace host::internal {
 

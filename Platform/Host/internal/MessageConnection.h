@@ -3,16 +3,15 @@
 // One later launch talking to the data folder's owner: reads its message up to the end of its
 // stream (at most a given size and for at most a few seconds), answers it and closes.
 
-#include "Platform/Host/internal/OwnerSocket.h"
-
 #include <QSocketNotifier>
 #include <QTimer>
-
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Platform/Host/internal/OwnerSocket.h"
 
 namespace host::internal {
 

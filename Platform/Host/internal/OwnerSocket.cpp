@@ -1,17 +1,17 @@
 #include "Platform/Host/internal/OwnerSocket.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <thread>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <thread>
 
 namespace host::internal {
 

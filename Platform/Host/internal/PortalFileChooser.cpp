@@ -1,7 +1,5 @@
 #include "Platform/Host/internal/PortalFileChooser.h"
 
-#include "Platform/Host/internal/QtText.h"
-
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -14,6 +12,8 @@
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
+
+#include "Platform/Host/internal/QtText.h"
 
 namespace host {
 namespace {

@@ -3,7 +3,6 @@
 // Text of the view layer (UTF-8) as Qt's.
 
 #include <QString>
-
 #include <string>
 
 namespace host {

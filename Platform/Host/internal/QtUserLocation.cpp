@@ -1,9 +1,9 @@
 #include "Platform/Host/internal/QtUserLocation.h"
 
+#include <cstdio>
+
 #include "Platform/Foundation/LoadableLibrary.h"
 #include "Platform/Foundation/ProcessInfo.h"
-
-#include <cstdio>
 
 namespace host {
 

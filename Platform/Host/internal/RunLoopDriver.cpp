@@ -1,7 +1,6 @@
 #include "Platform/Host/internal/RunLoopDriver.h"
 
 #include <QMetaObject>
-
 #include <chrono>
 
 namespace host {

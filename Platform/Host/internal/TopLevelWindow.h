@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
-
 #include <functional>
 
 namespace host {
 
-/// The desktop window around a canvas: title, menu bar, sizes. It reports activation changes
-/// (the key window) and closing to its owner.
+// The desktop window around a canvas: title, menu bar, sizes. It reports activation changes
+// (the key window) and closing to its owner.
 class TopLevelWindow final : public QMainWindow {
 public:
     struct Hooks {

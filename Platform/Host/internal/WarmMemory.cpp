@@ -1,10 +1,10 @@
 #include "Platform/Host/internal/WarmMemory.h"
 
-#include "Platform/Foundation/HeapRetention.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+
+#include "Platform/Foundation/HeapRetention.h"
 
 #if defined(__GLIBC__)
 #include <sys/mman.h>

@@ -1,20 +1,19 @@
 #pragma once
 
+#include <QPointer>
+#include <cstdint>
+#include <memory>
+
 #include "Platform/Host/Window.h"
 #include "Platform/Host/internal/Canvas.h"
 #include "Platform/Host/internal/HostServices.h"
 #include "Platform/Host/internal/MenuBarBuilder.h"
 #include "Platform/Host/internal/TopLevelWindow.h"
 
-#include <QPointer>
-
-#include <cstdint>
-#include <memory>
-
 namespace host {
 
-/// What a window is made of: its services, the root of its views, the Qt window, the canvas
-/// and the menu bar builder. The application wires it.
+// What a window is made of: its services, the root of its views, the Qt window, the canvas
+// and the menu bar builder. The application wires it.
 struct Window::Impl {
     Impl(Application& application, ui::View root, WindowOptions options);
     ~Impl();

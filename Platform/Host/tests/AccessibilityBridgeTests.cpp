@@ -1,20 +1,20 @@
-#include "Platform/Host/Application.h"
 #include "Platform/Host/internal/AccessibilityBridge.h"
-#include "Platform/Host/internal/AccessibleElement.h"
-#include "Platform/Host/tests/HostTestSupport.h"
-#include "Platform/UI/UI.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Host/Application.h"
+#include "Platform/Host/internal/AccessibleElement.h"
+#include "Platform/Host/tests/HostTestSupport.h"
+#include "Platform/UI/UI.h"
 
 // A real window read as a screen reader reads it: through Qt's accessibility interfaces, the
 // window acting as if an assistive technology listened (the offscreen platform has no bus),

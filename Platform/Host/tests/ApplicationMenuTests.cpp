@@ -2,18 +2,18 @@
 // content publishes, else its root's), and it joins an application's own File menu whichever
 // of the two titles that menu carries.
 
-#include "Platform/Foundation/Locale.h"
-#include "Platform/Host/Application.h"
-#include "Platform/Host/tests/HostTestSupport.h"
-#include "Platform/UI/Look/PlatformText.h"
-#include "Platform/UI/Text.h"
-
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
+
+#include "Platform/Foundation/Locale.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/tests/HostTestSupport.h"
+#include "Platform/UI/Look/PlatformText.h"
+#include "Platform/UI/Text.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "Platform/Host/internal/DeferredIconStyle.h"
-#include "Platform/Host/tests/HostTestSupport.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
 
 #include <gtest/gtest.h>
+
+#include "Platform/Host/tests/HostTestSupport.h"
 
 namespace {
 

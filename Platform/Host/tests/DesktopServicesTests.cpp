@@ -1,11 +1,12 @@
 #include "Platform/Host/internal/DesktopServices.h"
-#include "Platform/Host/tests/HostTestSupport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
+
+#include "Platform/Host/tests/HostTestSupport.h"
 
 namespace {
 

@@ -2,10 +2,6 @@
 // offers them through its portal: a stand-in portal on a private bus answers here, as the
 // desktop would, and with no portal the built-in dialog shows instead.
 
-#include "Platform/Host/internal/DesktopServices.h"
-#include "Platform/Host/internal/PortalFileChooser.h"
-#include "Platform/Host/tests/HostTestSupport.h"
-
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -18,10 +14,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include "Platform/Host/internal/DesktopServices.h"
+#include "Platform/Host/internal/PortalFileChooser.h"
+#include "Platform/Host/tests/HostTestSupport.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "Platform/UI/Accessibility.h"
-
 #include <QApplication>
-
 #include <string>
+
+#include "Platform/UI/Accessibility.h"
 
 namespace host::testing {
 
-/// The test program's Qt application, made on first use and kept to the end.
+// The test program's Qt application, made on first use and kept to the end.
 inline void ensureApplication() {
     if (QCoreApplication::instance() == nullptr) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -21,7 +20,7 @@ inline void ensureApplication() {
     }
 }
 
-/// The accessibility element with `identifier` below `node`, or null.
+// The accessibility element with `identifier` below `node`, or null.
 inline const ui::AccessibilityNode* findNode(const ui::AccessibilityNode& node, const std::string& identifier) {
     if (node.identifier == identifier) {
         return &node;

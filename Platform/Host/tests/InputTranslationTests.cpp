@@ -1,11 +1,12 @@
 #include "Platform/Host/internal/InputTranslation.h"
-#include "Platform/Host/internal/KeyboardLayout.h"
-#include "Platform/Host/tests/HostTestSupport.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include "Platform/Host/internal/KeyboardLayout.h"
+#include "Platform/Host/tests/HostTestSupport.h"
 
 namespace {
 

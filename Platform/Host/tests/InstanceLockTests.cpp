@@ -1,13 +1,11 @@
 #include "Platform/Host/InstanceLock.h"
-#include "Platform/Host/internal/MessageConnection.h"
-#include "Platform/Host/tests/HostTestSupport.h"
 
-#include "Platform/Foundation/Files.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QTest>
-
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -19,10 +17,11 @@
 #include <iterator>
 #include <thread>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+
+#include "Platform/Foundation/Files.h"
+#include "Platform/Host/internal/MessageConnection.h"
+#include "Platform/Host/tests/HostTestSupport.h"
 
 // The lock of a data folder between real processes: this test program starts copies of itself
 // that claim the folder (InstanceLockChild below) while the test holds it, or the other way round.

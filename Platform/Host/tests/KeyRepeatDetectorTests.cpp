@@ -1,9 +1,10 @@
 #include "Platform/Host/internal/KeyRepeatDetector.h"
-#include "Platform/Host/tests/HostTestSupport.h"
 
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
+
+#include "Platform/Host/tests/HostTestSupport.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "Platform/Host/internal/MenuBarBuilder.h"
-#include "Platform/Host/tests/HostTestSupport.h"
 
 #include <QAction>
 #include <QMenu>
 
 #include <gtest/gtest.h>
+
+#include "Platform/Host/tests/HostTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,3 @@
-#include "Platform/Host/Application.h"
-#include "Platform/Host/tests/HostTestSupport.h"
-#include "Platform/Host/tests/SampleForm.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,13 +12,16 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Host/Application.h"
+#include "Platform/Host/tests/HostTestSupport.h"
+#include "Platform/Host/tests/SampleForm.h"
 
 // A window on a real X server (Xvfb): mapped, exposed, focused and drawn by the server, its
 // clipboard an X selection. The test starts Xvfb on a free display and runs the window part in

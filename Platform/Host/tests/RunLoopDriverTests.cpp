@@ -1,14 +1,14 @@
 #include "Platform/Host/internal/RunLoopDriver.h"
-#include "Platform/Host/tests/HostTestSupport.h"
 
 #include <QEventLoop>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Host/tests/HostTestSupport.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/UI/UI.h"
-
 #include <memory>
 #include <string>
+
+#include "Platform/UI/UI.h"
 
 namespace host::testing {
 

@@ -1,13 +1,13 @@
 #include "Platform/Host/internal/WarmMemory.h"
 
-#include <gtest/gtest.h>
-
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 

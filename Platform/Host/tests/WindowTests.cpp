@@ -1,9 +1,3 @@
-#include "Platform/Host/Application.h"
-#include "Platform/Host/tests/HostTestSupport.h"
-#include "Platform/Host/tests/SampleForm.h"
-#include "Platform/Render/Capture.h"
-#include "tests/support/BuildFolders.h"
-
 #include <QAction>
 #include <QEventLoop>
 #include <QInputMethodEvent>
@@ -16,6 +10,12 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include "Platform/Host/Application.h"
+#include "Platform/Host/tests/HostTestSupport.h"
+#include "Platform/Host/tests/SampleForm.h"
+#include "Platform/Render/Capture.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 #include "Platform/Media/Engine/FrameConversion.h"
 
-#include <QImage>
-#include <QVideoFrameFormat>
-
 #include <emmintrin.h>
 
+#include <QImage>
+#include <QVideoFrameFormat>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "Platform/UI/Bitmap.h"
-
 #include <QVideoFrame>
-
 #include <memory>
 #include <vector>
+
+#include "Platform/UI/Bitmap.h"
 
 namespace media {
 

@@ -1,7 +1,6 @@
 #include "Platform/Media/Engine/PropertyProbe.h"
 
 #include <QUrl>
-
 #include <vector>
 
 namespace media {

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "Platform/UI/Video/MediaBackend.h"
-
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QTimer>
-
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "Platform/UI/Video/MediaBackend.h"
 
 namespace media {
 

@@ -1,7 +1,6 @@
 #include "Platform/Media/Engine/QtPlayback.h"
 
 #include <QUrl>
-
 #include <algorithm>
 #include <cmath>
 

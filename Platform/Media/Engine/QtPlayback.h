@@ -1,15 +1,14 @@
 #pragma once
 
-#include "Platform/Media/Engine/FrameConversion.h"
-#include "Platform/Media/Engine/MediaEngine.h"
-
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QVideoFrame>
 #include <QVideoSink>
-
 #include <optional>
+
+#include "Platform/Media/Engine/FrameConversion.h"
+#include "Platform/Media/Engine/MediaEngine.h"
 
 namespace media {
 

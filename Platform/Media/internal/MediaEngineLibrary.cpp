@@ -1,10 +1,10 @@
 #include "Platform/Media/internal/MediaEngineLibrary.h"
 
-#include "Platform/Foundation/LoadableLibrary.h"
-#include "Platform/Foundation/ProcessInfo.h"
-
 #include <cstdio>
 #include <map>
+
+#include "Platform/Foundation/LoadableLibrary.h"
+#include "Platform/Foundation/ProcessInfo.h"
 
 namespace media {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Media/Engine/MediaEngine.h"
-
 #include <string>
+
+#include "Platform/Media/Engine/MediaEngine.h"
 
 namespace media {
 

@@ -1,10 +1,10 @@
 #include "Platform/Media/internal/QtMediaPlayer.h"
 
-#include "Platform/Foundation/MainActor.h"
-#include "Platform/Media/QtMediaBackend.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "Platform/Foundation/MainActor.h"
+#include "Platform/Media/QtMediaBackend.h"
 
 namespace media {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "Platform/Media/Engine/MediaEngine.h"
 #include "Platform/UI/Video/MediaItem.h"
 #include "Platform/UI/Video/MediaNotifications.h"
 #include "Platform/UI/Video/MediaPlayer.h"
-
-#include <memory>
 
 namespace media {
 

@@ -1,13 +1,12 @@
 #include "Platform/Media/Engine/FrameConversion.h"
 
 #include <QVideoFrameFormat>
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,14 @@
 #include "Platform/Media/QtMediaBackend.h"
+
+#include <filesystem>
+#include <optional>
+
+#include <gtest/gtest.h>
+
 #include "Platform/Media/SampleMedia.h"
 #include "Platform/UI/Video/MediaItem.h"
 #include "Platform/UI/Video/MediaNotifications.h"
 #include "Platform/UI/Video/MediaPlayer.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <optional>
 
 namespace {
 

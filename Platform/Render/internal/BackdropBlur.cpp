@@ -1,10 +1,10 @@
 #include "Platform/Render/internal/BackdropBlur.h"
 
-#include "Platform/Render/internal/Compositing.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "Platform/Render/internal/Compositing.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -1,7 +1,6 @@
 #include "Platform/Render/internal/BitmapCache.h"
 
 #include <QPainter>
-
 #include <map>
 #include <tuple>
 

@@ -1,10 +1,10 @@
 #include "Platform/Render/internal/ClipSafety.h"
 
-#include "Platform/Render/internal/QtConversions.h"
-#include "Platform/Render/internal/ShapePaths.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "Platform/Render/internal/QtConversions.h"
+#include "Platform/Render/internal/ShapePaths.h"
 
 namespace render {
 namespace {

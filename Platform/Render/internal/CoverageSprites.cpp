@@ -1,10 +1,10 @@
 #include "Platform/Render/internal/CoverageSprites.h"
 
-#include "Platform/Render/internal/Compositing.h"
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+
+#include "Platform/Render/internal/Compositing.h"
 
 namespace render {
 namespace {

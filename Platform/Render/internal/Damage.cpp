@@ -1,19 +1,18 @@
 #include "Platform/Render/internal/Damage.h"
 
-#include "Platform/Render/internal/DisplayListSurvey.h"
-#include "Platform/Render/internal/QtConversions.h"
-#include "Platform/UI/Glass.h"
-
 #include <QMarginsF>
 #include <QRectF>
 #include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
+
+#include "Platform/Render/internal/DisplayListSurvey.h"
+#include "Platform/Render/internal/QtConversions.h"
+#include "Platform/UI/Glass.h"
 
 namespace render {
 namespace {

@@ -1,26 +1,25 @@
 #pragma once
 
-#include "Platform/UI/DisplayList.h"
-
 #include <QRect>
-
 #include <vector>
+
+#include "Platform/UI/DisplayList.h"
 
 namespace render {
 
-/// What differs between two frames drawn from display lists: the frame pixels in which every
-/// operation that appeared, went, changed or drew under a changed transform, clip or layer
-/// lies, with what its layer's blur and shadow spread it to; then every glass whose backdrop
-/// that touches, with the backdrop it reads. A frame drawn again only there, over the frame
-/// drawn before, equals the frame drawn whole.
+// What differs between two frames drawn from display lists: the frame pixels in which every
+// operation that appeared, went, changed or drew under a changed transform, clip or layer
+// lies, with what its layer's blur and shadow spread it to; then every glass whose backdrop
+// that touches, with the backdrop it reads. A frame drawn again only there, over the frame
+// drawn before, equals the frame drawn whole.
 class Damage {
 public:
-    /// The frame pixels (at `scale` pixels per point) where `after` may draw differently from
-    /// `before`: a few rectangles, none overlapping another; empty when nothing changed.
+    // The frame pixels (at `scale` pixels per point) where `after` may draw differently from
+    // `before`: a few rectangles, none overlapping another; empty when nothing changed.
     static std::vector<QRect> between(const ui::DisplayList& before, const ui::DisplayList& after, double scale);
 
-    /// Joins overlapping rectangles, and those whose union costs little more than they do,
-    /// until few are left (a frame is drawn once per rectangle).
+    // Joins overlapping rectangles, and those whose union costs little more than they do,
+    // until few are left (a frame is drawn once per rectangle).
     static std::vector<QRect> merged(std::vector<QRect> rects);
 };
 

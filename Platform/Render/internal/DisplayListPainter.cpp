@@ -1,5 +1,18 @@
 #include "Platform/Render/internal/DisplayListPainter.h"
 
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <variant>
+#include <vector>
+
 #include "Platform/Render/internal/BackdropBlur.h"
 #include "Platform/Render/internal/BitmapCache.h"
 #include "Platform/Render/internal/ClipSafety.h"
@@ -16,20 +29,6 @@
 #include "Platform/Render/internal/TextRequests.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Glass.h"
-
-#include <QPainter>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <map>
-#include <set>
-#include <tuple>
-#include <utility>
-#include <variant>
-#include <vector>
 
 namespace render {
 namespace {

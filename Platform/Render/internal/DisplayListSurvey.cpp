@@ -1,13 +1,12 @@
 #include "Platform/Render/internal/DisplayListSurvey.h"
 
+#include <QMarginsF>
+#include <algorithm>
+#include <optional>
+
 #include "Platform/Render/internal/QtConversions.h"
 #include "Platform/Render/internal/SpriteRecipes.h"
 #include "Platform/UI/Glass.h"
-
-#include <QMarginsF>
-
-#include <algorithm>
-#include <optional>
 
 namespace render {
 namespace {

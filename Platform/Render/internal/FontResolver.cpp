@@ -1,16 +1,15 @@
 #include "Platform/Render/internal/FontResolver.h"
 
-#include "Platform/Render/FontLibrary.h"
-
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 
 #include <unicode/uchar.h>
 
-#include <algorithm>
-#include <array>
+#include "Platform/Render/FontLibrary.h"
 
 namespace render {
 namespace {

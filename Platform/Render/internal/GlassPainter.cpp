@@ -1,19 +1,17 @@
 #include "Platform/Render/internal/GlassPainter.h"
 
-#include "Platform/Render/internal/BackdropBlur.h"
-#include "Platform/Render/internal/Compositing.h"
-
-#include "Platform/UI/ResolvedColor.h"
-#include "Platform/UI/TextContrast.h"
-
 #include <QHash>
 #include <QLinearGradient>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <numeric>
+
+#include "Platform/Render/internal/BackdropBlur.h"
+#include "Platform/Render/internal/Compositing.h"
+#include "Platform/UI/ResolvedColor.h"
+#include "Platform/UI/TextContrast.h"
 
 namespace render {
 namespace {

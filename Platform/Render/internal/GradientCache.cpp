@@ -1,11 +1,10 @@
 #include "Platform/Render/internal/GradientCache.h"
 
-#include "Platform/Render/internal/QtConversions.h"
-
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
+
+#include "Platform/Render/internal/QtConversions.h"
 
 namespace render {
 namespace {

@@ -1,10 +1,10 @@
 #include "Platform/Render/internal/MaterialPainter.h"
 
+#include <cmath>
+
 #include "Platform/Render/internal/BackdropBlur.h"
 #include "Platform/Render/internal/Compositing.h"
 #include "Platform/Render/internal/KeptImages.h"
-
-#include <cmath>
 
 namespace render {
 namespace {

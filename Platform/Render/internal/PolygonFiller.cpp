@@ -1,11 +1,11 @@
 #include "Platform/Render/internal/PolygonFiller.h"
 
-#include "Platform/Render/internal/Compositing.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <vector>
+
+#include "Platform/Render/internal/Compositing.h"
 
 namespace render {
 namespace {

@@ -3,7 +3,6 @@
 #include <QConicalGradient>
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>

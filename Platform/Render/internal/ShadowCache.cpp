@@ -1,11 +1,10 @@
 #include "Platform/Render/internal/ShadowCache.h"
 
-#include "Platform/Render/internal/BackdropBlur.h"
-
 #include <QHash>
-
 #include <cmath>
 #include <cstdint>
+
+#include "Platform/Render/internal/BackdropBlur.h"
 
 namespace render {
 namespace {

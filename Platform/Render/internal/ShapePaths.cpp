@@ -1,7 +1,6 @@
 #include "Platform/Render/internal/ShapePaths.h"
 
 #include <QTransform>
-
 #include <algorithm>
 #include <array>
 

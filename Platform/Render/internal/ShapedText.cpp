@@ -1,15 +1,14 @@
 #include "Platform/Render/internal/ShapedText.h"
 
-#include "Platform/Render/internal/FontResolver.h"
-
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLine>
 #include <QTextOption>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
+#include "Platform/Render/internal/FontResolver.h"
 
 namespace render {
 namespace {

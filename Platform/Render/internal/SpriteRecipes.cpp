@@ -1,14 +1,14 @@
 #include "Platform/Render/internal/SpriteRecipes.h"
 
-#include "Platform/Render/internal/QtConversions.h"
-#include "Platform/Render/internal/SymbolPainter.h"
-#include "Platform/Render/internal/TextRequests.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
+
+#include "Platform/Render/internal/QtConversions.h"
+#include "Platform/Render/internal/SymbolPainter.h"
+#include "Platform/Render/internal/TextRequests.h"
 
 namespace render {
 namespace {

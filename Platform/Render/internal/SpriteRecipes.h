@@ -1,19 +1,18 @@
 #pragma once
 
-#include "Platform/Render/internal/CoverageSprites.h"
-#include "Platform/UI/DisplayList.h"
-
 #include <QRectF>
 #include <QRgb>
 #include <QTransform>
-
 #include <optional>
+
+#include "Platform/Render/internal/CoverageSprites.h"
+#include "Platform/UI/DisplayList.h"
 
 namespace render {
 
-/// How to draw one display-list operation as a coverage sprite: its key, its anchor in the
-/// painter's coordinates, how far it reaches around the anchor in device pixels, how to draw
-/// its mask and the colour (premultiplied) to blend it in.
+// How to draw one display-list operation as a coverage sprite: its key, its anchor in the
+// painter's coordinates, how far it reaches around the anchor in device pixels, how to draw
+// its mask and the colour (premultiplied) to blend it in.
 struct SpriteRecipe {
     CoverageSprites::Key key{};
     QPointF anchor;
@@ -25,10 +24,10 @@ struct SpriteRecipe {
     std::shared_ptr<const void> keptAlive;
 };
 
-/// Recipes for the operations that draw in one solid colour under a transform of scale and
-/// translation only (`transform` maps the operation's points to device pixels); none for
-/// gradients, materials, several colours, rotated or sheared drawing, or shapes too large to
-/// be worth keeping (those draw through the painter as before).
+// Recipes for the operations that draw in one solid colour under a transform of scale and
+// translation only (`transform` maps the operation's points to device pixels); none for
+// gradients, materials, several colours, rotated or sheared drawing, or shapes too large to
+// be worth keeping (those draw through the painter as before).
 class SpriteRecipes {
 public:
     static std::optional<SpriteRecipe> of(const ui::display::FillPath& fill, const QTransform& transform);
@@ -36,7 +35,7 @@ public:
     static std::optional<SpriteRecipe> of(const ui::display::DrawSymbol& symbol, const QTransform& transform);
     static std::optional<SpriteRecipe> of(const ui::display::DrawText& text, const QTransform& transform);
 
-    /// The bounds of a path's points and control points: a cheap box holding its outline.
+    // The bounds of a path's points and control points: a cheap box holding its outline.
     static QRectF controlBounds(const ui::Path& path);
 };
 

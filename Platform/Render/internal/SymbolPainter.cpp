@@ -1,13 +1,12 @@
 #include "Platform/Render/internal/SymbolPainter.h"
 
-#include "Platform/Render/FontLibrary.h"
-#include "Platform/Render/internal/FontResolver.h"
-
 #include <QHash>
 #include <QRawFont>
 #include <QTransform>
-
 #include <algorithm>
+
+#include "Platform/Render/FontLibrary.h"
+#include "Platform/Render/internal/FontResolver.h"
 
 namespace render {
 namespace {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Platform/Render/internal/ShapedText.h"
-
 #include <cstddef>
 #include <list>
 #include <memory>
 #include <unordered_map>
 
+#include "Platform/Render/internal/ShapedText.h"
+
 namespace render {
 
-/// Shaped texts by request, least recently used dropped first, so measuring during layout and
-/// drawing the frame (and the next frames) shape each text once. Main thread only.
+// Shaped texts by request, least recently used dropped first, so measuring during layout and
+// drawing the frame (and the next frames) shape each text once. Main thread only.
 class TextLayoutCache {
 public:
     explicit TextLayoutCache(std::size_t capacity = 4096) : capacity(capacity) {}
@@ -20,7 +20,7 @@ public:
     std::size_t size() const { return entries.size(); }
     std::size_t misses() const { return missCount; }
 
-    /// The cache the text engine and the renderer share.
+    // The cache the text engine and the renderer share.
     static TextLayoutCache& shared();
 
 private:

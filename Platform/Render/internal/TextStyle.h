@@ -7,11 +7,11 @@
 
 namespace render {
 
-/// The face design of a font: the families it maps to are listed in FontLibrary.h.
+// The face design of a font: the families it maps to are listed in FontLibrary.h.
 enum class FontDesign { standard, monospaced, rounded, serif };
 
-/// A font as the text engine shapes it: size in points, CSS-like weight (100 thin to 900
-/// black), tracking in points added after every character.
+// A font as the text engine shapes it: size in points, CSS-like weight (100 thin to 900
+// black), tracking in points added after every character.
 struct FontSpec {
     double size = 13;
     int weight = 400;
@@ -25,7 +25,7 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
-/// A stretch of UTF-8 text in one font.
+// A stretch of UTF-8 text in one font.
 struct StyledRun {
     std::string text;
     FontSpec font;
@@ -37,9 +37,9 @@ enum class Truncation { head, middle, tail };
 enum class TextAlignment { leading, center, trailing };
 enum class TextDirection { leftToRight, rightToLeft };
 
-/// What to shape: the runs, the width to break lines in (none = one line per paragraph, as wide
-/// as it needs), a line limit (0 = none), how to truncate what does not fit, the smallest scale
-/// the font may shrink to before truncating, alignment of lines and the paragraph direction.
+// What to shape: the runs, the width to break lines in (none = one line per paragraph, as wide
+// as it needs), a line limit (0 = none), how to truncate what does not fit, the smallest scale
+// the font may shrink to before truncating, alignment of lines and the paragraph direction.
 struct TextRequest {
     std::vector<StyledRun> runs;
     std::optional<double> width;

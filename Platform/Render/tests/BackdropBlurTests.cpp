@@ -2,10 +2,9 @@
 
 #include <QColor>
 #include <QPainter>
+#include <cmath>
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "Platform/Render/Capture.h"
-#include "Platform/Render/QtFramePainter.h"
-#include "Platform/Render/internal/ClipSafety.h"
 #include "Platform/Render/internal/CoverageSprites.h"
-#include "Platform/Render/tests/RenderTestSupport.h"
-#include "Platform/UI/DisplayList.h"
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "Platform/Render/Capture.h"
+#include "Platform/Render/QtFramePainter.h"
+#include "Platform/Render/internal/ClipSafety.h"
+#include "Platform/Render/tests/RenderTestSupport.h"
+#include "Platform/UI/DisplayList.h"
 
 // One-colour drawings are blended from cached coverage masks instead of being rasterised
 // again; these tests hold the masks to what the painter itself draws, in place and colour,

@@ -1,19 +1,18 @@
-#include "Platform/Render/QtFramePainter.h"
-#include "Platform/Render/Testing/HostCapture.h"
-#include "Platform/Render/tests/RenderTestSupport.h"
-#include "Platform/UI/Testing/TestHost.h"
-#include "Platform/UI/UI.h"
-
 #include <QImage>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Render/QtFramePainter.h"
+#include "Platform/Render/Testing/HostCapture.h"
+#include "Platform/Render/tests/RenderTestSupport.h"
+#include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/UI.h"
 
 // A window draws again only the pixels that changed between two display lists: the frame
 // drawn that way over the frame before must be the frame drawn whole, pixel for pixel.

@@ -3,10 +3,9 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QString>
+#include <filesystem>
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 

@@ -1,14 +1,13 @@
+#include <QImage>
+#include <cstring>
+#include <utility>
+
+#include <gtest/gtest.h>
+
 #include "Platform/Render/Capture.h"
 #include "Platform/Render/FontLibrary.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/DisplayList.h"
-
-#include <cstring>
-#include <utility>
-
-#include <QImage>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "Platform/Render/internal/GlassPainter.h"
-#include "Platform/Render/internal/ShapePaths.h"
-#include "Platform/Render/tests/RenderTestSupport.h"
 
 #include <QLinearGradient>
 #include <QPainter>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Render/internal/ShapePaths.h"
+#include "Platform/Render/tests/RenderTestSupport.h"
 
 namespace {
 

@@ -1,18 +1,17 @@
-#include "Platform/Render/internal/GlassPainter.h"
-#include "Platform/Render/internal/ShapePaths.h"
-#include "Platform/Render/tests/RenderTestSupport.h"
-#include "tests/support/BuildFolders.h"
-
 #include <QLinearGradient>
 #include <QPainter>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Render/internal/GlassPainter.h"
+#include "Platform/Render/internal/ShapePaths.h"
+#include "Platform/Render/tests/RenderTestSupport.h"
+#include "tests/support/BuildFolders.h"
 
 // Glass drawn today against pictures of the glass as it looked when they were made, over
 // backdrops of every kind (busy, plain light and dark, a fine checker, text-like lines,

@@ -3,16 +3,16 @@
 // little, and the same holes by each fill rule.
 
 #include "Platform/Render/internal/PolygonFiller.h"
-#include "Platform/Render/internal/QtConversions.h"
-
-#include <gtest/gtest.h>
 
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 #include <functional>
 #include <optional>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Render/internal/QtConversions.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
+#include <QColor>
+#include <QImage>
+#include <cmath>
+#include <utility>
+
+#include <gtest/gtest.h>
+
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/Render/tests/RenderTestSupport.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "tests/support/BuildFolders.h"
-
-#include <QColor>
-#include <QImage>
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <utility>
 
 // Smoke tests of whole frames: views evaluated and laid out by the view layer with real fonts,
 // replayed by the Qt rasteriser. They check pixels that must differ or match; the pictures are

@@ -1,12 +1,13 @@
+#include "Platform/Render/QtTextEngine.h"
+
+#include <gtest/gtest.h>
+
 #include "Platform/Foundation/Unicode.h"
 #include "Platform/Render/Testing/HostCapture.h"
-#include "Platform/Render/QtTextEngine.h"
 #include "Platform/UI/Controls/TextEditor.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

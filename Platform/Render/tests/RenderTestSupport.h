@@ -1,17 +1,16 @@
 #pragma once
 
-#include "tests/support/BuildFolders.h"
-
 #include <QImage>
 #include <QString>
-
 #include <filesystem>
 #include <string>
 
+#include "tests/support/BuildFolders.h"
+
 namespace render::testing {
 
-/// Where smoke tests leave their pictures for a person to look at: screenshots/render in the
-/// build folder.
+// Where smoke tests leave their pictures for a person to look at: screenshots/render in the
+// build folder.
 inline std::filesystem::path screenshotPath(const std::string& name) {
     const auto folder = std::filesystem::path(build::binaryFolder()) / "screenshots" / "render";
     std::filesystem::create_directories(folder);
@@ -22,7 +21,7 @@ inline void saveScreenshot(const QImage& image, const std::string& name) {
     image.save(QString::fromStdString(screenshotPath(name).string()));
 }
 
-/// Mean brightness (0-255) and the spread of brightness over a rectangle of an image.
+// Mean brightness (0-255) and the spread of brightness over a rectangle of an image.
 struct Brightness {
     double mean = 0;
     double deviation = 0;

@@ -1,9 +1,10 @@
-#include "Platform/Render/internal/BackdropBlur.h"
 #include "Platform/Render/internal/ShadowCache.h"
 
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include "Platform/Render/internal/BackdropBlur.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "Platform/Render/FontLibrary.h"
-#include "Platform/Render/internal/FontResolver.h"
 #include "Platform/Render/internal/ShapedText.h"
-#include "Platform/Render/internal/TextLayoutCache.h"
 
 #include <QRawFont>
 #include <QTextBoundaryFinder>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "Platform/Render/FontLibrary.h"
+#include "Platform/Render/internal/FontResolver.h"
+#include "Platform/Render/internal/TextLayoutCache.h"
 
 namespace {
 

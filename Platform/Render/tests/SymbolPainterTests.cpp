@@ -1,10 +1,11 @@
-#include "Platform/Render/FontLibrary.h"
 #include "Platform/Render/internal/SymbolPainter.h"
-#include "Platform/Render/tests/RenderTestSupport.h"
 
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include "Platform/Render/FontLibrary.h"
+#include "Platform/Render/tests/RenderTestSupport.h"
 
 namespace {
 

@@ -1,12 +1,7 @@
-#include "Platform/Render/FontLibrary.h"
 #include "Platform/Render/SymbolTable.h"
-#include "tests/support/BuildFolders.h"
 
 #include <QRawFont>
 #include <QString>
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +9,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Render/FontLibrary.h"
+#include "tests/support/BuildFolders.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // library nothing would refer to it, and the linker would leave it out.
 
 #include "Platform/UI/Controls/AutomaticStyles.h"
+
 #include "Platform/UI/Extension/ButtonElement.h"
 
 namespace {

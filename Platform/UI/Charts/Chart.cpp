@@ -1,7 +1,7 @@
 #include "Platform/UI/Charts/Chart.h"
 
-#include "Platform/UI/Charts/ChartModel.h"
 #include "Platform/Foundation/MainActor.h"
+#include "Platform/UI/Charts/ChartModel.h"
 #include "Platform/UI/Charts/internal/ChartFrame.h"
 #include "Platform/UI/Charts/internal/ChartTransition.h"
 #include "Platform/UI/EnvironmentKeys.h"

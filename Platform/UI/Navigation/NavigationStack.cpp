@@ -2,11 +2,11 @@
 
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Extension/DataNode.h"
+#include "Platform/UI/Extension/ShownWhen.h"
 #include "Platform/UI/Navigation/internal/NavigationContext.h"
 #include "Platform/UI/Navigation/internal/NavigationItems.h"
 #include "Platform/UI/Navigation/internal/NavigationScreen.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/Extension/ShownWhen.h"
 
 namespace ui {
 

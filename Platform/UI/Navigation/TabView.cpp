@@ -3,6 +3,7 @@
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Component.h"
+#include "Platform/UI/Extension/ShownWhen.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Look/AccessibilityControl.h"
 #include "Platform/UI/Look/ControlLook.h"
@@ -10,7 +11,6 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-#include "Platform/UI/Extension/ShownWhen.h"
 
 namespace ui {
 

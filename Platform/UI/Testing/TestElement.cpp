@@ -1,7 +1,6 @@
-#include "Platform/UI/Testing/TestHost.h"
-
 #include "Platform/UI/Extension/TextElement.h"
 #include "Platform/UI/ShapeStyle.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Testing/internal/TestHostSupport.h"
 #include "Platform/UI/TextEngine.h"
 #include "Platform/UI/internal/ImageElement.h"

@@ -5,8 +5,6 @@
 // identifier, and which of the same it is), so each can be found again after the window has
 // been built anew. Text fields are left out: typing is not part of a walk.
 
-#include "Platform/UI/Accessibility.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,6 +12,8 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "Platform/UI/Accessibility.h"
 
 namespace ui {
 

@@ -1,9 +1,9 @@
 #include "Platform/UI/internal/SymbolEffectDrawing.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <algorithm>
 #include <utility>
 
 #include "Platform/UI/Extension/RenderContext.h"

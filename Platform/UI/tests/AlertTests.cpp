@@ -1,9 +1,10 @@
 // Alerts and confirmation dialogs: buttons run and close, Escape and Return, cancel buttons
 // last, the buttons a dialog must have, and presented values.
 
+#include "Platform/UI/Presentations/Alert.h"
+
 #include <gtest/gtest.h>
 
-#include "Platform/UI/Presentations/Alert.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

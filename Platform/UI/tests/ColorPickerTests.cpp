@@ -1,10 +1,11 @@
 // Colour pickers: the well shows the bound colour, the panel's square, strips and hex field
 // write sRGB colours, partial hex text waits, and opacity only when supported.
 
+#include "Platform/UI/Controls/ColorPicker.h"
+
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Locale.h"
-#include "Platform/UI/Controls/ColorPicker.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "Platform/UI/ContentTransition.h"
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "Platform/Foundation/MainActor.h"
-#include "Platform/UI/ContentTransition.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 

@@ -1,9 +1,10 @@
 // Disclosure groups open and close by click, keys and binding; labelled content reads as
 // one element.
 
+#include "Platform/UI/Controls/DisclosureGroup.h"
+
 #include <gtest/gtest.h>
 
-#include "Platform/UI/Controls/DisclosureGroup.h"
 #include "Platform/UI/Controls/LabeledContent.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"

@@ -1,8 +1,8 @@
 // GeometryReader, ViewThatFits, custom layouts, Canvas and TimelineView.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"

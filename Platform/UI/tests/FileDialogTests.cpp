@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Files.h"
-#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Navigation/SizeClass.h"
 #include "Platform/UI/Presentations/FileDialogs.h"
 #include "Platform/UI/Presentations/ShareLink.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Containers/ContentUnavailableView.h"
-#include "Platform/UI/Controls/ColorPicker.h"
-#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Containers/Form.h"
 #include "Platform/UI/Containers/Grid.h"
 #include "Platform/UI/Containers/Section.h"
+#include "Platform/UI/Controls/ColorPicker.h"
 #include "Platform/UI/Controls/Picker.h"
 #include "Platform/UI/Controls/Stepper.h"
 #include "Platform/UI/Controls/Toggle.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

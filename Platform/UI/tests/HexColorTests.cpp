@@ -1,12 +1,12 @@
 // The hex colour codec that colour fields and colour files share.
 
-#include <gtest/gtest.h>
+#include "Platform/UI/HexColor.h"
 
 #include <limits>
 #include <optional>
 #include <utility>
 
-#include "Platform/UI/HexColor.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 // State lives with a view's identity: position and type, refined by ForEach ids and `.id`.
 
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/Extension/LifecycleElements.h"
 #include "Platform/UI/Testing/TestHost.h"

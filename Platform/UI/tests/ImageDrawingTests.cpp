@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/GraphicsContext.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Testing/TestHost.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Keyboard focus, key handling, shortcuts and the menu bar's commands.
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "Platform/UI/Testing/TestHost.h"
+#include <gtest/gtest.h>
+
 #include "Platform/UI/KeyboardShortcutsEnabledKey.h"
 #include "Platform/UI/Presentations/Sheet.h"
+#include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"
 

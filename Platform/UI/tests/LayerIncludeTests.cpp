@@ -3,10 +3,6 @@
 // detail/). Tests are not checked: they may reach into what they test, and so may the test host
 // (Testing/), which inspects the window's elements the way tests do.
 
-#include "tests/support/BuildFolders.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +13,10 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/BuildFolders.h"
 
 namespace {
 

@@ -4,10 +4,7 @@
 // build lists the targets, their archives and what they link (ViewLayerTargets.txt beside the
 // view layer's build files); the symbols are read from the archives with nm.
 
-#include "tests/support/BuildFolders.h"
-
 #include <cxxabi.h>
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +16,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/BuildFolders.h"
 
 namespace {
 

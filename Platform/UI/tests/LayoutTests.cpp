@@ -1,13 +1,13 @@
 // Layout fixture tables: each case is a small tree in a window, with the frames its
 // identified views must get, checked left-to-right and mirrored right-to-left.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"

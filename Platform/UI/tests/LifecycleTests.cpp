@@ -1,8 +1,8 @@
 // Appear, disappear, tasks and change handlers follow identity, in a documented order.
 
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "Platform/Foundation/Task.h"
 #include "Platform/UI/Testing/TestHost.h"

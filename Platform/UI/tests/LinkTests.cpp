@@ -1,9 +1,10 @@
 // Links open their URL through the environment's handler when it takes it, else through the
 // window's services.
 
+#include "Platform/UI/Controls/Link.h"
+
 #include <gtest/gtest.h>
 
-#include "Platform/UI/Controls/Link.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 

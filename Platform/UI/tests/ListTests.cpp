@@ -1,11 +1,12 @@
 // Lists: selection by click and keys, sections, rows moved by dragging and by actions,
 // deletion, and swipe actions.
 
-#include <gtest/gtest.h>
+#include "Platform/UI/Containers/List.h"
 
 #include <set>
 
-#include "Platform/UI/Containers/List.h"
+#include <gtest/gtest.h>
+
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"

@@ -1,13 +1,14 @@
 // Count texts: a format key filled with its arguments, and what is shown when the format and
 // the arguments disagree.
 
-#include "Platform/Foundation/Locale.h"
 #include "Platform/UI/LocalizedFormat.h"
-
-#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Foundation/Locale.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 // Menus as a person uses them: opening, choosing items, check items, submenus, keys, closing
 // without choosing, split buttons and context menus.
 
+#include "Platform/UI/Controls/Menu.h"
+
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
-#include "Platform/UI/Testing/ControlTesting.h"
-#include "Platform/UI/Controls/Menu.h"
 #include "Platform/UI/Controls/Toggle.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

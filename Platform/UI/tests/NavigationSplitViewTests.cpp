@@ -1,10 +1,11 @@
 // Split views and inspectors: column widths within limits, dragging dividers, visibility
 // and its toggle, bars handed to stacks inside columns, and compact windows.
 
+#include "Platform/UI/Navigation/NavigationSplitView.h"
+
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Navigation/Inspector.h"
-#include "Platform/UI/Navigation/NavigationSplitView.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Navigation/Toolbar.h"
 #include "Platform/UI/Testing/PresentationTesting.h"

@@ -1,10 +1,11 @@
 // Navigation stacks: links push values shown by destinations, back writes the shortened
 // path, screens below keep their state, the bar shows titles and toolbar items by placement.
 
+#include "Platform/UI/Navigation/NavigationStack.h"
+
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Navigation/NavigationLink.h"
-#include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Navigation/Toolbar.h"
 #include "Platform/UI/Presentations/Sheet.h"
 #include "Platform/UI/Testing/TestHost.h"

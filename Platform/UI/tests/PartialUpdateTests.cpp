@@ -1,8 +1,6 @@
 // A window lays out and draws again only what changed: these tests check that what it shows
 // after such partial updates is what a window showing the final state from the start shows.
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -10,6 +8,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"

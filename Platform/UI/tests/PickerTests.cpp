@@ -1,11 +1,12 @@
 // Pickers in each style as a person uses them: pop-up menus of check items, segments, radio
 // groups, palettes, pickers inside menus, keys and selections that match no option.
 
+#include "Platform/UI/Controls/Picker.h"
+
 #include <gtest/gtest.h>
 
-#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Controls/Menu.h"
-#include "Platform/UI/Controls/Picker.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

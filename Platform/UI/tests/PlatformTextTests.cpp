@@ -2,11 +2,12 @@
 // follow the window's interface language, English unless the locale is French, and so do the
 // names of keys in shortcuts.
 
+#include "Platform/UI/Look/PlatformText.h"
+
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Locale.h"
 #include "Platform/UI/Containers/ContentUnavailableView.h"
-#include "Platform/UI/Look/PlatformText.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Presentations/Alert.h"
 #include "Platform/UI/Testing/TestHost.h"

@@ -1,9 +1,10 @@
 // Popovers: placement beside the view with the arrow toward it, flipping when there is no
 // room, closing by outside click and Escape, and the compact adaptation.
 
+#include "Platform/UI/Presentations/Popover.h"
+
 #include <gtest/gtest.h>
 
-#include "Platform/UI/Presentations/Popover.h"
 #include "Platform/UI/Testing/PresentationTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"

@@ -1,9 +1,10 @@
 // Progress views: fractions and their percentages, the automatic bar and spinner, custom
 // styles and the spinner's clock.
 
+#include "Platform/UI/Controls/ProgressView.h"
+
 #include <gtest/gtest.h>
 
-#include "Platform/UI/Controls/ProgressView.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 

@@ -1,10 +1,11 @@
 // Search fields in navigation bars: typing writes the query, clearing, suggestions that
 // complete, scopes, and the presented state following focus.
 
+#include "Platform/UI/Navigation/Searchable.h"
+
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Navigation/NavigationStack.h"
-#include "Platform/UI/Navigation/Searchable.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

@@ -3,12 +3,13 @@
 // indicator moves between them, through the caller's binding when there is one; background
 // interaction leaves the window behind usable up through a detent.
 
-#include <gtest/gtest.h>
+#include "Platform/UI/Presentations/Sheet.h"
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "Platform/UI/Testing/PresentationTesting.h"
-#include "Platform/UI/Presentations/Sheet.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

@@ -1,11 +1,12 @@
 // Sliders as a person uses them: drags that write every step, clicks on the track, keys,
 // accessibility adjustments, snapping to steps, ticks and right-to-left layouts.
 
-#include <gtest/gtest.h>
+#include "Platform/UI/Controls/Slider.h"
 
 #include <cmath>
 
-#include "Platform/UI/Controls/Slider.h"
+#include <gtest/gtest.h>
+
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

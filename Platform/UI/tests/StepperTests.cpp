@@ -1,9 +1,10 @@
 // Steppers as a person uses them: the two halves, keys, accessibility adjustments, missing
 // closures and the value form's bounds.
 
+#include "Platform/UI/Controls/Stepper.h"
+
 #include <gtest/gtest.h>
 
-#include "Platform/UI/Controls/Stepper.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

@@ -1,11 +1,12 @@
 // Tab views: choosing writes the selection, tabs keep their state and their stacks, badges,
 // and the sidebar-adaptable arrangement.
 
+#include "Platform/UI/Navigation/TabView.h"
+
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Navigation/NavigationLink.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
-#include "Platform/UI/Navigation/TabView.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

@@ -1,11 +1,12 @@
 // Tables: header clicks write the sort order, the sorted column shows its direction, rows
 // are selected by id and keep their selection when re-sorted, columns keep their widths.
 
-#include <gtest/gtest.h>
+#include "Platform/UI/Containers/Table.h"
 
 #include <algorithm>
 
-#include "Platform/UI/Containers/Table.h"
+#include <gtest/gtest.h>
+
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

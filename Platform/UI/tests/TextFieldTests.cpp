@@ -2,11 +2,12 @@
 // pointer, the clipboard, undo, input-method composition, submission, and bindings that clamp,
 // filter or refuse what is typed.
 
+#include "Platform/UI/Controls/TextField.h"
+
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Controls/SecureField.h"
 #include "Platform/UI/Controls/TextEditor.h"
-#include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/internal/TextEditing.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/TextInputTraits.h"

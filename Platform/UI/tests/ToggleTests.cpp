@@ -1,11 +1,12 @@
 // Toggles as a person uses them: clicks on the label or the box, Space, the accessibility
 // action, styles, hidden labels and bindings that refuse a change.
 
+#include "Platform/UI/Controls/Toggle.h"
+
 #include <cstdint>
 
 #include <gtest/gtest.h>
 
-#include "Platform/UI/Controls/Toggle.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "Platform/UI/tests/BoundValue.h"

@@ -1,8 +1,8 @@
 // Colours, fonts, shape styles, paths and animations as values.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/UI.h"
 

@@ -1,5 +1,8 @@
 #include "PelyxStudioKit/Descriptors/AI/internal/AIPreviewHosts.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "DODivadAI/PelyxChatBubble.h"
 #include "DODivadAI/PelyxModelPicker.h"
 #include "DODivadAI/PelyxPromptBar.h"
@@ -12,9 +15,6 @@
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <optional>
 
 namespace ai_preview_hosts {
 namespace {

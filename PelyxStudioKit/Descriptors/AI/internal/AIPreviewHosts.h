@@ -4,13 +4,13 @@
 // so nobody takes the invented content for a model's answer; fixed texts are looked up in the
 // studio's tables, the values from the inspector are shown as they stand.
 
-#include "DODivadAI/PelyxChatMessage.h"
-#include "DODivadAI/PelyxPromptAttachment.h"
-#include "Platform/UI/Component.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "DODivadAI/PelyxChatMessage.h"
+#include "DODivadAI/PelyxPromptAttachment.h"
+#include "Platform/UI/Component.h"
 
 // The content above the sample caption, at most 520 points wide. The caption sits on a plate
 // of the surface colour so it stays readable over every backdrop.

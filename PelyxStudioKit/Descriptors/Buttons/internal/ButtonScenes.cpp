@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Descriptors/Buttons/internal/ButtonScenes.h"
 
+#include <array>
+
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadComponents/PelyxButtonGroup.h"
 #include "DODivadComponents/PelyxIconButton.h"
@@ -16,8 +18,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/ViewThatFits.h"
-
-#include <array>
 
 namespace button_scenes {
 namespace {

@@ -2,14 +2,14 @@
 
 // The kit presentations the sheet and popover previews attach to their triggers.
 
+#include <optional>
+#include <string>
+
 #include "DODivadComponents/PelyxPopoverAdaptation.h"
 #include "DODivadComponents/PelyxSheetConfiguration.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Geometry.h"
 #include "Platform/UI/View.h"
-
-#include <optional>
-#include <string>
 
 // `view` presenting `content` in the kit's sheet while `isPresented`, titled with the title as
 // a text key (none when empty), with no dismiss action of its own.

@@ -4,10 +4,10 @@
 // state, size and layer toggles (the descriptor gives it the values as identity, so any
 // inspector change starts it afresh: open, at the inspector's size, toggles at their start).
 
+#include <string>
+
 #include "Platform/UI/Geometry.h"
 #include "Platform/UI/View.h"
-
-#include <string>
 
 // Without `closable` the panel has no close control; without `resizable` it takes no size
 // binding and keeps its natural size.

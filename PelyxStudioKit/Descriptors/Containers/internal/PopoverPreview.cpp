@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Descriptors/Containers/internal/PopoverPreview.h"
 
+#include <array>
+
 #include "DODivadComponents/PelyxCard.h"
 #include "DODivadComponents/PelyxIconButton.h"
 #include "DODivadEffects/PelyxSurfaceModifier.h"
@@ -11,8 +13,6 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <array>
 
 namespace popover_preview {
 namespace {

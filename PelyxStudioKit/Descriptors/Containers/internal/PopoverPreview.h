@@ -4,13 +4,13 @@
 // popover, with a drawn, always-visible bubble showing the title, message and arrow side.
 // Its presented state is the preview's own and survives changes of the inspector values.
 
+#include <optional>
+#include <string>
+
 #include "DODivadComponents/PelyxPopoverAdaptation.h"
 #include "Platform/UI/Geometry.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/View.h"
-
-#include <optional>
-#include <string>
 
 // The drawn bubble's outline: a continuous rounded rectangle of radius 20 with a small rounded
 // arrow on its top edge (or its bottom edge), its tip `arrowInset` points from the right edge;

@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Descriptors/Containers/internal/SheetPreview.h"
 
+#include <algorithm>
+
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadEffects/PelyxSurfaceModifier.h"
 #include "DODivadThemes/PelyxThemed.h"
@@ -19,8 +21,6 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/ViewThatFits.h"
-
-#include <algorithm>
 
 namespace sheet_preview {
 namespace {

@@ -5,10 +5,10 @@
 // close glyph), and the kit's real sheet, opened by "Filters" or the drawn sheet's apply
 // button. The filter values are the preview's own and shared by both sheets.
 
+#include <string>
+
 #include "DODivadComponents/PelyxSheetConfiguration.h"
 #include "Platform/UI/View.h"
-
-#include <string>
 
 // The fraction of the scene's height the drawn sheet takes: 0.6 with a medium detent, else 0.5
 // with a fraction detent (whatever the fraction), else 0.78.

@@ -4,10 +4,10 @@
 // headline font over a caption in its secondary colour. Texts are shown as given (callers pass
 // looked-up texts).
 
+#include <string>
+
 #include "DODivadThemes/ResolvedPelyxTheme.h"
 #include "Platform/UI/View.h"
-
-#include <string>
 
 ui::View tileHeading(const ResolvedPelyxTheme& theme, const std::string& symbol, const std::string& title,
                      const std::string& caption);

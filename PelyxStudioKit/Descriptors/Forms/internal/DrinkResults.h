@@ -2,11 +2,11 @@
 
 // The sample drink menu the search field previews filter as the user types.
 
-#include "Platform/UI/Component.h"
-
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "Platform/UI/Component.h"
 
 struct SampleDrink {
     const char* name;  // shown as it is, never translated

@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Descriptors/Forms/internal/FormScenes.h"
 
+#include <vector>
+
 #include "DODivadComponents/PelyxButton.h"
 #include "DODivadForms/PelyxTextField.h"
 #include "DODivadThemes/PelyxThemed.h"
@@ -10,8 +12,6 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <vector>
 
 namespace form_scenes {
 namespace {

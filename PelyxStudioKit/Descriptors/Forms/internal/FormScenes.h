@@ -3,9 +3,9 @@
 // The sample forms the form descriptors place their field in. Texts are looked up in the
 // studio's tables; the sample fields keep what is typed into them while the scene stays shown.
 
-#include "Platform/UI/View.h"
-
 #include <string>
+
+#include "Platform/UI/View.h"
 
 // An account profile form: the hero, then a "User name" field showing its success message and
 // a "Postal code" field always showing its error.

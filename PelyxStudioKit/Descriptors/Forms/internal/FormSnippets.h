@@ -2,11 +2,11 @@
 
 // What every form snippet is written with, and what the text field's "Input" choice stands for.
 
-#include "DODivadForms/PelyxTextInputConfiguration.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "DODivadForms/PelyxTextInputConfiguration.h"
 
 namespace FormSnippets {
 

@@ -5,11 +5,11 @@
 // exactly `height` high in a continuous rounded rectangle of the theme's large radius with a
 // hairline separator border. Shown in every preview mode, bare ones too.
 
-#include "DODivadThemes/PelyxThemed.h"
-#include "Platform/UI/Component.h"
-
 #include <optional>
 #include <string>
+
+#include "DODivadThemes/PelyxThemed.h"
+#include "Platform/UI/Component.h"
 
 struct MapScene : ui::Component<MapScene> {
     double heading = 0;

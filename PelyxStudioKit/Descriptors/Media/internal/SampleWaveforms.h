@@ -3,9 +3,9 @@
 // The synthetic recordings behind the media previews: a tone under a slow swell, made once per
 // process on first use and shared by every preview rebuild.
 
-#include "DODivadMedia/PelyxWaveformData.h"
-
 #include <vector>
+
+#include "DODivadMedia/PelyxWaveformData.h"
 
 namespace SampleWaveforms {
 

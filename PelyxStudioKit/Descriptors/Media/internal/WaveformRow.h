@@ -5,9 +5,9 @@
 // times the duration) in the user's locale; on the theme's elevated opaque card, at most 420
 // points wide.
 
-#include "Platform/UI/Component.h"
-
 #include <optional>
+
+#include "Platform/UI/Component.h"
 
 struct WaveformRow : ui::Component<WaveformRow> {
     std::optional<double> progress;

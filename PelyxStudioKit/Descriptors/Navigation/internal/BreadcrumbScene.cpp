@@ -1,5 +1,8 @@
 #include "PelyxStudioKit/Descriptors/Navigation/internal/BreadcrumbScene.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "DODivadNavigation/PelyxBreadcrumb.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewArtwork.h"
@@ -8,9 +11,6 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <optional>
 
 ui::View BreadcrumbPreview::body(ui::Context& cx) const {
     const auto depth = cx.state<std::optional<int>>("depth", std::nullopt);

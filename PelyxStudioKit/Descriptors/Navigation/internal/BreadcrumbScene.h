@@ -4,11 +4,11 @@
 // crumb cuts the path back to it (its own state, until the view is created anew);
 // BreadcrumbScene is the folder card drawn around a bar.
 
-#include "DODivadNavigation/PelyxBreadcrumbItem.h"
-#include "Platform/UI/Component.h"
-
 #include <string>
 #include <vector>
+
+#include "DODivadNavigation/PelyxBreadcrumbItem.h"
+#include "Platform/UI/Component.h"
 
 struct BreadcrumbPreview : ui::Component<BreadcrumbPreview> {
     std::vector<PelyxBreadcrumbItem<int>> items;

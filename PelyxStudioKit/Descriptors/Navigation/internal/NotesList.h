@@ -4,10 +4,10 @@
 // of its row of the sample details (the details are looked up in the studio's texts, the note
 // titles are shown as given).
 
-#include "Platform/UI/Component.h"
-
 #include <string>
 #include <vector>
+
+#include "Platform/UI/Component.h"
 
 struct NoteDetails {
     std::string body;

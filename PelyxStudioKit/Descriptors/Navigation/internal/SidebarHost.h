@@ -4,12 +4,12 @@
 // selected mailbox's sample messages. The selection is the host's own state, seeded when a
 // host of this identity is first shown; search text and column visibility are the sidebar's.
 
-#include "DODivadNavigation/PelyxSidebarSection.h"
-#include "Platform/UI/Component.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "DODivadNavigation/PelyxSidebarSection.h"
+#include "Platform/UI/Component.h"
 
 struct SidebarHost : ui::Component<SidebarHost> {
     std::string title;

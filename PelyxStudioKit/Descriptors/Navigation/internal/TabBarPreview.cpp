@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Descriptors/Navigation/internal/TabBarPreview.h"
 
+#include <cctype>
+
 #include "DODivadNavigation/PelyxTabBar.h"
 #include "DODivadNavigation/PelyxTabNavigationState.h"
 #include "DODivadThemes/PelyxThemed.h"
@@ -17,8 +19,6 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <cctype>
 
 namespace tab_bar_preview {
 namespace {

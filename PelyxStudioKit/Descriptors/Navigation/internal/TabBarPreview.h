@@ -4,12 +4,12 @@
 // push an episode page, and optionally carry a now-playing strip. The selected tab and every
 // tab's pushed pages are the preview's own state, kept as long as the view's identity.
 
+#include <string>
+#include <vector>
+
 #include "DODivadNavigation/PelyxTabBarMinimizeBehavior.h"
 #include "DODivadNavigation/PelyxTabItem.h"
 #include "Platform/UI/View.h"
-
-#include <string>
-#include <vector>
 
 ui::View tabBarPreview(std::vector<PelyxTabItem<std::string>> tabs, PelyxTabBarMinimizeBehavior minimizeBehavior,
                        bool showsAccessory);

@@ -1,11 +1,11 @@
 #include "PelyxStudioKit/Descriptors/Selection/internal/SelectionSamples.h"
 
-#include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
-#include "PelyxStudioKit/Descriptors/SnippetText.h"
-
 #include <algorithm>
 #include <cmath>
 #include <map>
+
+#include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
+#include "PelyxStudioKit/Descriptors/SnippetText.h"
 
 namespace selection_samples {
 namespace {

@@ -1,10 +1,15 @@
 #include "PelyxStudioKit/Descriptors/Selection/internal/SelectionScenes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadForms/PelyxPicker.h"
 #include "DODivadForms/PelyxSlider.h"
 #include "DODivadForms/PelyxStepper.h"
 #include "DODivadForms/PelyxToggle.h"
-#include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadThemes/PelyxContentTransition.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewCard.h"
@@ -19,11 +24,6 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <optional>
 
 namespace selection_scenes {
 namespace {

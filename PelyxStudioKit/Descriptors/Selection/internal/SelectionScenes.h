@@ -4,10 +4,10 @@
 // other controls keep their own state while the scene stays shown; nothing flows back to the
 // inspector. Sample texts are looked up in the studio's tables; period names and numbers are not.
 
-#include "Platform/UI/View.h"
-
 #include <string>
 #include <vector>
+
+#include "Platform/UI/View.h"
 
 // Notification settings: the hero, "Weekly summary" (on) and "Sounds" (off), with a footnote.
 ui::View toggleScene(const ui::View& hero);

@@ -1,15 +1,15 @@
 #include "DescriptorTestSupport.h"
 
+#include <array>
+#include <utility>
+
+#include <gtest/gtest.h>
+
 #include "DODivadThemes/PelyxThemeKey.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Stacks.h"
-
-#include <gtest/gtest.h>
-
-#include <array>
-#include <utility>
 
 namespace descriptor_test {
 

@@ -4,15 +4,15 @@
 // give every colour role its own colour (so drawn colours tell which role was used), a test
 // host around a preview in light or dark appearance, and readers of what a frame painted.
 
-#include "DODivadThemes/PelyxTheme.h"
-#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
-#include "Platform/UI/DisplayList.h"
-#include "Platform/UI/Testing/TestHost.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "DODivadThemes/PelyxTheme.h"
+#include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
+#include "Platform/UI/DisplayList.h"
+#include "Platform/UI/Testing/TestHost.h"
 
 namespace descriptor_test {
 

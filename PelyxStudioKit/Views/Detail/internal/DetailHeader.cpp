@@ -1,10 +1,9 @@
 // The identity of a component under its preview: category and kind, name, summary, where it
 // runs and what it is called in code, and how it is built.
 
-#include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
-
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
+#include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
 #include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
 #include "PelyxStudioKit/Views/Styling/StudioIconTile.h"
 #include "PelyxStudioKit/Views/Styling/StudioTint.h"

@@ -1,10 +1,9 @@
 // The top of a component's detail screen: the preview canvas with the live component or its
 // navigation schematic, and the sheet that runs an isolated component full size.
 
-#include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
-
 #include "DODivadThemes/PelyxThemeModifier.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
 #include "PelyxStudioKit/Views/Preview/NavigationSchematic.h"
 #include "PelyxStudioKit/Views/Preview/PreviewCanvas.h"
 #include "Platform/UI/Alignment.h"

@@ -3,16 +3,16 @@
 // What the parts of a component's detail screen share while one evaluation builds them: the
 // model, the descriptor, the screen's state, and the width class.
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "PelyxStudioKit/Catalog/ComponentDescriptor.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "PelyxStudioKit/Views/Detail/DetailTab.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/View.h"
-
-#include <memory>
-#include <optional>
-#include <string>
 
 struct DetailScreen {
     std::shared_ptr<StudioModel> model;

@@ -2,12 +2,11 @@
 // the code of the current values (Adjust), everything to use the component in a project
 // (Code), or its documentation page (Documentation).
 
-#include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
-
 #include "PelyxStudioKit/CodeGeneration/ComponentCode.h"
 #include "PelyxStudioKit/Documentation/StudioDocs.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Code/CodeView.h"
+#include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
 #include "PelyxStudioKit/Views/Docs/MarkdownDocView.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorCard.h"
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"

@@ -1,8 +1,7 @@
 // The detail screen's toolbar buttons: the favourite switch and the inspector switch.
 
-#include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
-
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/View.h"

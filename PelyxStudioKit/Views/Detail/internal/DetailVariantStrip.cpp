@@ -1,8 +1,7 @@
 // The chips that apply a component's presets: "Default" and one per variant.
 
-#include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
-
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
 #include "PelyxStudioKit/Views/Styling/SidewaysScroll.h"
 #include "PelyxStudioKit/Views/Styling/StudioChip.h"
 #include "Platform/UI/Alignment.h"

@@ -4,13 +4,13 @@
 // values: reads fall back when the stored value is of another case, writes go through the
 // coercing setter and write the whole values back.
 
+#include <functional>
+#include <string>
+
 #include "PelyxStudioKit/Inspector/InspectorValues.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/View.h"
-
-#include <functional>
-#include <string>
 
 namespace InspectorControls {
 

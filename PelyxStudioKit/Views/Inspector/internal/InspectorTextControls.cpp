@@ -1,8 +1,7 @@
 // The inspector's text and colour controls.
 
-#include "PelyxStudioKit/Views/Inspector/internal/InspectorControls.h"
-
 #include "PelyxStudioKit/Views/Inspector/ColorWell.h"
+#include "PelyxStudioKit/Views/Inspector/internal/InspectorControls.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Controls/LabeledContent.h"

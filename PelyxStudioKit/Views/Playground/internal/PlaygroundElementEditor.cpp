@@ -3,10 +3,11 @@
 // element but the root. It keeps nothing: each control reads the node it was built for and
 // writes through a document edit, which rebuilds the editor for the changed node.
 
-#include "PelyxStudioKit/Views/Playground/internal/PlaygroundScreen.h"
+#include <cmath>
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorView.h"
+#include "PelyxStudioKit/Views/Playground/internal/PlaygroundScreen.h"
 #include "PelyxStudioKit/Views/Playground/internal/PlaygroundTexts.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Button.h"
@@ -20,8 +21,6 @@
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewModifiers.h"
 #include "Platform/UI/ViewTypes.h"
-
-#include <cmath>
 
 namespace {
 

@@ -1,11 +1,10 @@
 // The playground's ways in and out: the templates menu, the export menu and the code pane.
 // What is copied or saved is generated from the document at that moment.
 
-#include "PelyxStudioKit/Views/Playground/internal/PlaygroundScreen.h"
-
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Code/CodeView.h"
 #include "PelyxStudioKit/Views/Code/StudioPasteboard.h"
+#include "PelyxStudioKit/Views/Playground/internal/PlaygroundScreen.h"
 #include "Platform/UI/Alignment.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Controls/Menu.h"

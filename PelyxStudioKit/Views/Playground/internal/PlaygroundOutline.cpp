@@ -2,10 +2,9 @@
 // other rows), the count of elements, the menus that add stacks and components, and the
 // editor of the selected element.
 
-#include "PelyxStudioKit/Views/Playground/internal/PlaygroundScreen.h"
-
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
+#include "PelyxStudioKit/Views/Playground/internal/PlaygroundScreen.h"
 #include "PelyxStudioKit/Views/Playground/internal/PlaygroundTexts.h"
 #include "PelyxStudioKit/Views/Styling/StudioTint.h"
 #include "Platform/UI/Alignment.h"

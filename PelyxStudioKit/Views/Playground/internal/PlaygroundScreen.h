@@ -4,16 +4,16 @@
 // part of the playground is shown, the view's own state (tab, alert message, exporter), the
 // width class, and the edits that report their refusals in this view's alert.
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "PelyxStudioKit/CodeGeneration/PlaygroundCodeGenerator.h"
 #include "PelyxStudioKit/Views/Playground/PlaygroundEdits.h"
 #include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewTypes.h"
-
-#include <memory>
-#include <optional>
-#include <string>
 
 struct PlaygroundScreen {
     std::shared_ptr<StudioModel> model;

@@ -4,11 +4,11 @@
 // one way it writes a number into a looked-up text (by replacing a placeholder such as "%lld"
 // or "%1$lld", never by formatting, so a translation cannot break it).
 
-#include "PelyxStudioKit/Playground/PlaygroundNode.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "PelyxStudioKit/Playground/PlaygroundNode.h"
 
 namespace PlaygroundTexts {
 

@@ -1,10 +1,10 @@
 #include "PelyxStudioKit/Views/Preview/internal/BackdropDrawings.h"
 
-#include "Platform/UI/Path.h"
-#include "Platform/UI/ShapeStyle.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "Platform/UI/Path.h"
+#include "Platform/UI/ShapeStyle.h"
 
 namespace {
 

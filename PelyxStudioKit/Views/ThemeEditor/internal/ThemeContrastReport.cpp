@@ -1,13 +1,13 @@
 #include "PelyxStudioKit/Views/ThemeEditor/internal/ThemeContrastReport.h"
 
+#include <string>
+
 #include "DODivadThemes/PelyxSystemColors.h"
 #include "DODivadThemes/PelyxThemeValidator.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/ThemeEditor/ThemeEditorView.h"
 #include "Platform/Foundation/NumberFormat.h"
 #include "Platform/UI/EnvironmentKeys.h"
-
-#include <string>
 
 namespace {
 

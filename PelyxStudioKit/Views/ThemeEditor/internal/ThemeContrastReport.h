@@ -8,11 +8,11 @@
 // and "Dark palette", ratios in the interface language's numbers; the validator's other
 // messages are looked up in the studio's tables (kept as they are where there is no text).
 
+#include <vector>
+
 #include "DODivadThemes/PelyxTheme.h"
 #include "DODivadThemes/PelyxThemeIssue.h"
 #include "Platform/UI/Environment.h"
-
-#include <vector>
 
 namespace ThemeContrastReport {
 

@@ -7,16 +7,16 @@
 // one undo step (the history keeps the 100 most recent), except that the changes of one run
 // (the values a colour picker writes while one colour is chosen) make one step together.
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "PelyxStudioKit/Model/StudioModel.h"
 #include "PelyxStudioKit/Themes/ThemeEditHistory.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/State.h"
-
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
 
 struct ThemeEditorContext {
     std::shared_ptr<StudioModel> model;

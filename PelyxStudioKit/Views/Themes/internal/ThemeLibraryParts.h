@@ -2,15 +2,15 @@
 
 // The pieces of the theme library screen, each a small view of its own.
 
-#include "DODivadThemes/PelyxTheme.h"
-#include "PelyxStudioKit/Model/StudioModel.h"
-#include "Platform/UI/Binding.h"
-#include "Platform/UI/View.h"
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "DODivadThemes/PelyxTheme.h"
+#include "PelyxStudioKit/Model/StudioModel.h"
+#include "Platform/UI/Binding.h"
+#include "Platform/UI/View.h"
 
 namespace ThemeLibraryParts {
 

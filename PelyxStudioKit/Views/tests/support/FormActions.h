@@ -2,9 +2,9 @@
 
 // Acts on controls of the studio's forms as a person does.
 
-#include "Platform/UI/Testing/TestHost.h"
-
 #include <string>
+
+#include "Platform/UI/Testing/TestHost.h"
 
 // Opens the form pop-up identified `identifier` (a person clicks its face at the row's trailing
 // end) and picks the option labelled `option`.

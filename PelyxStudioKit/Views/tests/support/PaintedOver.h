@@ -3,10 +3,10 @@
 // Reads what a window draws over an area, for tests of feedback that only shows in the drawing
 // (hover rings, a lifted row, a drop line).
 
+#include <cstddef>
+
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/Testing/TestHost.h"
-
-#include <cstddef>
 
 // The fills and strokes of the current frame that touch `area`.
 inline std::size_t paintsOver(ui::TestHost& host, const ui::Rect& area) {

@@ -1,10 +1,9 @@
 #include "PlaygroundFixture.h"
 
-#include "SampleDescriptors.h"
-
 #include "PelyxStudioKit/Descriptors/Scaffolding/InScene.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/UI.h"
+#include "SampleDescriptors.h"
 
 namespace PlaygroundSamples {
 namespace {

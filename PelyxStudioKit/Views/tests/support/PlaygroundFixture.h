@@ -7,14 +7,13 @@
 // vertical, horizontal and layered stacks, components by their id without "pelyx-"), so a
 // test reads the whole document in one comparison.
 
-#include "support/StudioModelFixture.h"
-
-#include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
-#include "Platform/UI/Testing/TestHost.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
+#include "Platform/UI/Testing/TestHost.h"
+#include "support/StudioModelFixture.h"
 
 namespace PlaygroundSamples {
 

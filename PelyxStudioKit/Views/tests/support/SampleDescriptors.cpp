@@ -1,10 +1,10 @@
 #include "SampleDescriptors.h"
 
+#include <cstdio>
+
 #include "DODivadCore/PelyxAccessibility.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "Platform/UI/UI.h"
-
-#include <cstdio>
 
 namespace SampleDescriptors {
 namespace {

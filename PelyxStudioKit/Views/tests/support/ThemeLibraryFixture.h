@@ -3,17 +3,16 @@
 // The theme library screen in a window tall enough to show every grid without scrolling, on a
 // model with its own data folder, for tests that use it as a person does.
 
-#include "PelyxStudioKit/Views/Themes/ThemesView.h"
-#include "support/StudioModelFixture.h"
-
-#include "DODivadThemes/PelyxThemeCodec.h"
-#include "Platform/UI/Testing/ControlTesting.h"
-#include "Platform/UI/Navigation/NavigationStack.h"
-#include "Platform/UI/Testing/TestHost.h"
-#include "Platform/UI/UI.h"
-
 #include <memory>
 #include <string>
+
+#include "DODivadThemes/PelyxThemeCodec.h"
+#include "PelyxStudioKit/Views/Themes/ThemesView.h"
+#include "Platform/UI/Navigation/NavigationStack.h"
+#include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/UI.h"
+#include "support/StudioModelFixture.h"
 
 class ThemeLibraryFixture : public StudioModelFixture {
 protected:

@@ -1,10 +1,10 @@
-#include "Platform/UI/Animation.h"
+#include <gtest/gtest.h>
+
 #include "Platform/Foundation/Observable.h"
+#include "Platform/UI/Animation.h"
 #include "Platform/UI/Charts/Chart.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Testing/TestHost.h"
-
-#include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
 

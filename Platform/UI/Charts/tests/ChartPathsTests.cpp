@@ -1,8 +1,8 @@
 #include "Platform/UI/Charts/internal/ChartPaths.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/Charts/Chart.h"
 #include "Platform/UI/DisplayList.h"

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "Platform/UI/Charts/Chart.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Testing/TestHost.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

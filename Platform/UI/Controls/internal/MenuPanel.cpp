@@ -1,11 +1,10 @@
 #include "Platform/UI/Controls/internal/MenuPanel.h"
 
-#include "Platform/Foundation/MainActor.h"
-
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "Platform/Foundation/MainActor.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Extension/AccessibilityBuilder.h"

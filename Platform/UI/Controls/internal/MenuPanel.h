@@ -8,7 +8,6 @@
 // menu items to assistive technologies.
 
 #include <functional>
-
 #include <memory>
 
 #include "Platform/UI/Binding.h"

@@ -2,9 +2,9 @@
 // pitch, the limits, the moves of gestures and keys, and the clipping and simplification that
 // keep a frame cheap.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/Maps/MapCameraLimits.h"
 #include "Platform/UI/Maps/MapViewport.h"

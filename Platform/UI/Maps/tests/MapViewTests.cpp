@@ -2,15 +2,16 @@
 // animated, reports the cameras it settles on, answers the pointer, the wheel, pinches and
 // keys, follows the user's location, and draws water with a message when the world is missing.
 
-#include <gtest/gtest.h>
+#include "Platform/UI/Maps/MapView.h"
 
 #include <chrono>
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Maps/MapColors.h"
-#include "Platform/UI/Maps/MapView.h"
 #include "Platform/UI/Maps/MapViewport.h"
 #include "Platform/UI/Maps/UserLocation.h"
 #include "Platform/UI/Maps/WebMercator.h"

@@ -1,11 +1,12 @@
 // The world files are untrusted input: every rule of the format is checked, and any damage
 // rejects the whole file with the place it was found.
 
+#include "Platform/UI/Maps/internal/Pn2Reader.h"
+
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Files.h"
 #include "Platform/UI/Maps/WorldMapData.h"
-#include "Platform/UI/Maps/internal/Pn2Reader.h"
 #include "Pn2Bytes.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // Loading the world: every layer read and prepared at each level of detail, and a missing or
 // damaged file refused with the file named.
 
-#include <gtest/gtest.h>
+#include "Platform/UI/Maps/WorldMapData.h"
 
 #include <cstdlib>
 
-#include "Platform/UI/Maps/WorldMapData.h"
+#include <gtest/gtest.h>
+
 #include "Pn2Bytes.h"
 #include "TestWorld.h"
 

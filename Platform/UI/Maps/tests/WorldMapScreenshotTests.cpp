@@ -2,9 +2,9 @@
 // <build>/screenshots/maps/: the whole world, a continent and a city in light and dark, a
 // turned and tilted view, and the water and message of a missing world.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "Platform/Render/Capture.h"
 #include "Platform/UI/EnvironmentKeys.h"

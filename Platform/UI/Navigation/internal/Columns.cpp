@@ -11,12 +11,12 @@
 #include "Platform/UI/Event.h"
 #include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/Extension/Modifier.h"
+#include "Platform/UI/Extension/ShownWhen.h"
 #include "Platform/UI/Gesture.h"
 #include "Platform/UI/Layout.h"
 #include "Platform/UI/Look/PlatformText.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
-#include "Platform/UI/Extension/ShownWhen.h"
 
 namespace ui::navigation {
 

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "Platform/Foundation/TestClock.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Text.h"
@@ -5,8 +7,6 @@
 #include "Platform/UI/Video/MediaNotifications.h"
 #include "Platform/UI/Video/ScriptedMediaBackend.h"
 #include "Platform/UI/Video/VideoPlayerView.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
