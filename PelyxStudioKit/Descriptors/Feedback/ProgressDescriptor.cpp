@@ -64,11 +64,13 @@ struct ProgressPreview : ui::Component<ProgressPreview> {
                                               {.size = PelyxControlSize::small}),
                               });
         else if (style == PelyxProgressStyle::steps)
-            live = PelyxProgress::stepped(label, percent ? stepOf(*percent) : 0, stepCount, showsPercent, onCancel);
+            live = PelyxProgress::stepped(label, percent ? stepOf(*percent) : 0, stepCount,
+                                          {.showsValue = showsPercent, .onCancel = onCancel});
         else if (!percent)
             live = PelyxProgress::indeterminate(label, style, onCancel);
         else
-            live = PelyxProgress::determinate(label, *percent, 100, style, showsPercent, onCancel);
+            live = PelyxProgress::determinate(label, *percent, 100, style,
+                                              {.showsValue = showsPercent, .onCancel = onCancel});
 
         std::vector<ui::View> rings;
         for (const auto& [ringLabel, fraction] :
@@ -133,7 +135,8 @@ std::string progressSnippet(const InspectorValues& values) {
             arguments.push_back("value: " + SwiftLiteral::number(values[percent]));
             arguments.push_back("total: 100");
         }
-        if (chosenStyle != PelyxProgressStyle::linear) arguments.push_back("style: ." + style.optionID(chosenStyle));
+        const PelyxProgressStyle kitStyle = PelyxProgress::indeterminate().style();
+        if (auto form = SnippetText::caseArgument("style", chosenStyle, kitStyle)) arguments.push_back(*form);
         if (!values[indeterminate] && !values[showsPercent]) arguments.push_back("showsPercent: false");
     }
     if (values[cancellable]) arguments.push_back("onCancel: { }");
