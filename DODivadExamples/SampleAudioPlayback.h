@@ -17,11 +17,6 @@ public:
     SampleAudioPlayback(double duration, bool isAvailable);
     SampleAudioPlayback(double currentTime, double duration, bool isAvailable);
 
-    bool isPlaying() const override { return isPlaying_; }
-    double currentTime() const override { return currentTime_; }
-    double duration() const override { return duration_; }
-    bool isAvailable() const override { return isAvailable_; }
-
     // Plays from the current position, or from 0 when it is at or past the end.
     void play() override;
     void pause() override;
@@ -29,10 +24,4 @@ public:
     void seek(double time) override;
     // Moves the position forward by `seconds`, stopping (and pausing) at the end.
     void advance(double seconds);
-
-private:
-    bool isPlaying_ = false;
-    double currentTime_;
-    double duration_;
-    bool isAvailable_;
 };
