@@ -22,6 +22,10 @@ class PelyxMapEngine;
 // them in a body that reads the engine, so they are built again when it changes.
 class PelyxMapControls : public ui::Component<PelyxMapControls> {
 public:
+    // The size of the map's controls (and of a compass or location button beside them) whose
+    // caller names none.
+    static constexpr PelyxControlSize defaultSize = PelyxControlSize::regular;
+
     PelyxMapControls(bool canZoomIn, bool canZoomOut, ui::Axis axis, PelyxControlSize size,
                      std::function<void()> onZoomIn, std::function<void()> onZoomOut, ui::View extra = ui::View());
 
@@ -30,7 +34,7 @@ public:
                                   ui::View extra);
     // The same with a compass of the engine's heading that turns it back to north.
     static PelyxMapControls bound(std::shared_ptr<PelyxMapEngine> engine, ui::Axis axis = ui::Axis::vertical,
-                                  PelyxControlSize size = PelyxControlSize::regular);
+                                  PelyxControlSize size = defaultSize);
 
     bool canZoomIn() const { return canZoomIn_; }
     bool canZoomOut() const { return canZoomOut_; }

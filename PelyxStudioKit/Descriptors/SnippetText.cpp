@@ -1,7 +1,5 @@
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 
-#include "DODivadCore/PelyxRawEnum.h"
-
 namespace SnippetText {
 
 std::string joined(const std::vector<std::string>& items, std::string_view separator) {
@@ -30,11 +28,6 @@ std::string closureLines(const std::vector<std::string>& lines) {
     indented.reserve(lines.size());
     for (const std::string& line : lines) indented.push_back("    " + line);
     return joined(indented, "\n");
-}
-
-std::optional<std::string> sizeArgument(PelyxControlSize size) {
-    if (size == PelyxControlSize::regular) return std::nullopt;
-    return "size: ." + std::string(rawValue(size));
 }
 
 std::string controlCall(std::string_view name, const std::vector<std::optional<std::string>>& arguments,

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "DODivadCore/PelyxControlSize.h"
+#include "DODivadCore/PelyxRawEnum.h"
 
 namespace SnippetText {
 
@@ -33,7 +33,13 @@ std::string closureLines(const std::vector<std::string>& lines);
 std::string controlCall(std::string_view name, const std::vector<std::optional<std::string>>& arguments,
                         std::string_view trailingClosure, bool disabled);
 
-// "size: .small" or "size: .large"; nothing for the kit's default regular size.
-std::optional<std::string> sizeArgument(PelyxControlSize size);
+// "label: .case" (the case's raw text), or nothing when `chosen` is the kit's own default, which a
+// person writing the call leaves out. Callers pass the default as the kit states it, so that a
+// change of the kit's default changes the generated code with it.
+template <PelyxRawEnum Choice>
+std::optional<std::string> caseArgument(std::string_view label, Choice chosen, Choice kitDefault) {
+    if (chosen == kitDefault) return std::nullopt;
+    return std::string(label) + ": ." + std::string(rawValue(chosen));
+}
 
 }  // namespace SnippetText

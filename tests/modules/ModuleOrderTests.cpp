@@ -10,14 +10,9 @@
 // targets with their archives and what they link (ModuleTargets.txt beside this test's build
 // files); the symbols are read from the archives with nm.
 
-#include <cxxabi.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -28,9 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ArchiveSymbols.h"
 #include "tests/support/BuildFolders.h"
 
 namespace {
+
+using archive_symbols::split;
 
 enum class Kind {
     library,      // what the modules above build on
@@ -264,15 +262,6 @@ struct Target {
 
 using Targets = std::map<std::string, Target>;
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::stringstream stream(text);
-    std::string part;
-    while (std::getline(stream, part, separator))
-        if (!part.empty()) parts.push_back(part);
-    return parts;
-}
-
 // The targets `name` links, directly or through what it links (itself excluded).
 std::set<std::string> linkedTargets(const Targets& targets, const std::string& name) {
     std::set<std::string> reached;
@@ -322,61 +311,10 @@ std::vector<std::string> aggregateBreaches(const Targets& targets) {
     return breaches;
 }
 
-// A symbol as the source spells it, where it can be read back.
-std::string demangled(const std::string& symbol) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : symbol;
-}
-
-// The symbols a target needs that only targets it does not link define, one text per target and
-// target it would need.
+// The symbols a target needs that only targets it does not link define.
 std::vector<std::string> symbolBreaches(const Targets& targets) {
-    std::vector<std::string> breaches;
-    for (const auto& [name, target] : targets) {
-        const std::set<std::string> linked = linkedTargets(targets, name);
-        std::map<std::string, std::vector<std::string>> missing;  // by the target defining them
-        for (const auto& symbol : target.needed) {
-            bool isLinked = false;
-            for (const auto& item : linked) isLinked = isLinked || targets.at(item).defined.contains(symbol);
-            if (isLinked) continue;
-            for (const auto& [other, candidate] : targets)
-                if (other != name && candidate.defined.contains(symbol)) missing[other].push_back(symbol);
-        }
-        for (const auto& [other, symbols] : missing) {
-            std::string text = name + " needs " + std::to_string(symbols.size()) + " symbol(s) that only " + other +
-                               " defines, which it does not link:";
-            for (std::size_t i = 0; i < symbols.size() && i < 5; ++i) text += "\n  " + demangled(symbols[i]);
-            breaches.push_back(text);
-        }
-    }
-    return breaches;
-}
-
-// Reads the global symbols of `file` with nm into what it defines and what it takes from
-// elsewhere (weak references need nothing and are left out).
-void readSymbols(const std::string& nm, const std::string& file, std::set<std::string>& defined,
-                 std::set<std::string>& undefined) {
-    const std::string command = "'" + nm + "' -P -g '" + file + "' 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ASSERT_TRUE(pipe) << command;
-    char buffer[4096];
-    std::string line;
-    while (std::fgets(buffer, sizeof buffer, pipe.get())) {
-        line += buffer;
-        if (line.back() != '\n') continue;
-        const auto fields = split(line.substr(0, line.size() - 1), ' ');
-        line.clear();
-        // Archive members are listed as "archive[member.o]:" lines with no type.
-        if (fields.size() < 2 || fields[1].size() != 1) continue;
-        const char type = fields[1][0];
-        if (type == 'U') {
-            undefined.insert(fields[0]);
-        } else if (type != 'w' && type != 'v') {
-            defined.insert(fields[0]);
-        }
-    }
+    return archive_symbols::symbolBreaches(
+        targets, [&targets](const std::string& name) { return linkedTargets(targets, name); });
 }
 
 struct Listing {
@@ -492,13 +430,11 @@ TEST(ModuleOrderTests, NoTargetNeedsASymbolThatOnlyATargetItDoesNotLinkDefines) 
     Listing listing = builtTargets();
     for (auto& [name, target] : listing.targets) {
         if (target.files.empty()) continue;
-        std::set<std::string> undefined;
-        for (const auto& file : target.files) {
+        for (const auto& file : target.files)
             ASSERT_TRUE(std::filesystem::exists(file)) << file << " of " << name << " is not built";
-            readSymbols(listing.nm, file, target.defined, undefined);
-        }
-        for (const auto& symbol : undefined)
-            if (!target.defined.contains(symbol)) target.needed.insert(symbol);
+        archive_symbols::Symbols symbols = archive_symbols::read(listing.nm, target.files);
+        target.defined = std::move(symbols.defined);
+        target.needed = std::move(symbols.needed);
     }
     for (const auto& breach : symbolBreaches(listing.targets)) ADD_FAILURE() << breach;
 }

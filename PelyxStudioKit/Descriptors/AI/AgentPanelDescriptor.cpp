@@ -1,4 +1,6 @@
 #include "DODivadAI/PelyxAgentPanel.h"
+#include "DODivadAI/PelyxAgentStep.h"
+#include "DODivadAI/PelyxAgentTask.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/AI/AIDescriptors.h"
 #include "PelyxStudioKit/Descriptors/AI/AISampleContent.h"
@@ -61,14 +63,14 @@ ui::View agentPanelPreview(const InspectorValues& values) {
         .id(previewIdentity(values));
 }
 
-// "status: .running"; nothing for pending, the kit's default.
-void appendStatus(std::vector<std::string>& arguments, PelyxAgentStatus value) {
-    if (value != PelyxAgentStatus::pending) arguments.push_back("status: ." + status.optionID(value));
+// "status: .running"; nothing for the kit's default, which the task and the step state apart.
+void appendStatus(std::vector<std::string>& arguments, PelyxAgentStatus value, PelyxAgentStatus kitDefault) {
+    if (auto shown = SnippetText::caseArgument("status", value, kitDefault)) arguments.push_back(*shown);
 }
 
 std::string stepLine(const PelyxAgentStep& step) {
     std::vector<std::string> arguments{"id: " + string(step.id), "title: " + string(step.title)};
-    appendStatus(arguments, step.status);
+    appendStatus(arguments, step.status, PelyxAgentStep{}.status);
     if (step.detail) arguments.push_back("detail: " + string(*step.detail));
     return "        PelyxAgentStep(" + SnippetText::joined(arguments, ", ") + "),";
 }
@@ -76,7 +78,7 @@ std::string stepLine(const PelyxAgentStep& step) {
 std::string agentPanelSnippet(const InspectorValues& values) {
     const PelyxAgentTask sample = task(values);
     std::vector<std::string> arguments{"id: " + string(sample.id), "title: " + string(sample.title)};
-    appendStatus(arguments, sample.status);
+    appendStatus(arguments, sample.status, PelyxAgentTask{}.status);
     if (!sample.steps.empty()) {
         std::vector<std::string> lines;
         for (const PelyxAgentStep& step : sample.steps) lines.push_back(stepLine(step));

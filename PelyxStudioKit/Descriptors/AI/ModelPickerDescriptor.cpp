@@ -87,8 +87,8 @@ std::string modelPickerSnippet(const InspectorValues& values) {
     arguments.push_back(lines.empty() ? "models: []" : "models: [\n" + SnippetText::joined(lines, "\n") + "\n]");
     const Selection chosen = selected(values);
     arguments.push_back("selection: .constant(" + (chosen ? string(*chosen) : std::string("nil")) + ")");
-    // The kit's default form is the menu.
-    if (values[style] != PelyxModelPickerStyle::menu) arguments.push_back("style: .list");
+    if (auto form = SnippetText::caseArgument("style", values[style], PelyxModelPicker{}.style))
+        arguments.push_back(*form);
     return "PelyxModelPicker(" + SnippetText::joined(arguments, ", ") + ")";
 }
 

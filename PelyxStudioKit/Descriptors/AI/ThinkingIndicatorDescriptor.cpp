@@ -66,8 +66,10 @@ std::string thinkingIndicatorSnippet(const InspectorValues& values) {
     else if (chosen != Activity::thinking)
         arguments.push_back("." + kind.optionID(chosen));
     if (const std::string shown = values[shownLabel]; !shown.empty()) arguments.push_back("label: " + string(shown));
-    if (!values[announces]) arguments.push_back("announcesChanges: false");
-    if (values[style] == PelyxThinkingIndicatorStyle::plain) arguments.push_back("style: .plain");
+    const PelyxThinkingIndicator kitDefaults;
+    if (values[announces] != kitDefaults.announcesChanges)
+        arguments.push_back("announcesChanges: " + SwiftLiteral::bool_(values[announces]));
+    if (auto form = SnippetText::caseArgument("style", values[style], kitDefaults.style)) arguments.push_back(*form);
     return "PelyxThinkingIndicator(" + SnippetText::joined(arguments, ", ") + ")";
 }
 

@@ -40,7 +40,9 @@ ui::View buttonPreview(const InspectorValues& values) {
 std::string buttonSnippet(const InspectorValues& values) {
     std::vector<std::string> arguments{string(values[button::title])};
     if (auto symbol = nonEmpty(values[button::symbol])) arguments.push_back("systemImage: " + string(*symbol));
-    appendStyleArguments(arguments, values[button::variant], values[destructive], values[size]);
+    appendStyleArguments(
+        arguments, {.variant = values[button::variant], .isDestructive = values[destructive], .size = values[size]},
+        PelyxButtonOptions{});
     if (values[button::loading]) arguments.push_back("isLoading: true");
     std::string snippet =
         "PelyxButton(" + SnippetText::joined(arguments, ", ") + std::string(SnippetText::actionClosure);

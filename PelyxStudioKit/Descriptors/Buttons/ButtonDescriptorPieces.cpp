@@ -35,11 +35,11 @@ std::optional<ui::ButtonRole> role(bool isDestructive) {
     return std::nullopt;
 }
 
-void appendStyleArguments(std::vector<std::string>& arguments, PelyxButtonVariant variant, bool isDestructive,
-                          PelyxControlSize controlSize) {
-    if (variant == PelyxButtonVariant::prominent) arguments.push_back("variant: .prominent");
-    if (isDestructive) arguments.push_back("role: .destructive");
-    if (auto sizeArgument = SnippetText::sizeArgument(controlSize)) arguments.push_back(*sizeArgument);
+void appendStyleArguments(std::vector<std::string>& arguments, const ButtonStyle& chosen, PelyxButtonVariant kitVariant,
+                          PelyxControlSize kitSize) {
+    if (auto variant = SnippetText::caseArgument("variant", chosen.variant, kitVariant)) arguments.push_back(*variant);
+    if (chosen.isDestructive) arguments.push_back("role: .destructive");
+    if (auto size = SnippetText::caseArgument("size", chosen.size, kitSize)) arguments.push_back(*size);
 }
 
 }  // namespace ButtonDescriptors

@@ -29,9 +29,24 @@ std::string symbolOr(const std::string& symbol, const std::string& placeholder);
 // The destructive role when asked for, else none.
 std::optional<ui::ButtonRole> role(bool isDestructive);
 
+// The look a button family snippet gives its kit button.
+struct ButtonStyle {
+    PelyxButtonVariant variant{};
+    bool isDestructive = false;
+    PelyxControlSize size{};
+};
+
 // The arguments every button family snippet writes the same way, in the kit's parameter order:
-// variant, role and size, each only when it differs from the kit's default.
-void appendStyleArguments(std::vector<std::string>& arguments, PelyxButtonVariant variant, bool isDestructive,
-                          PelyxControlSize controlSize);
+// variant, role and size, the variant and size only where they differ from the kit's defaults.
+void appendStyleArguments(std::vector<std::string>& arguments, const ButtonStyle& chosen, PelyxButtonVariant kitVariant,
+                          PelyxControlSize kitSize);
+
+// The same, the defaults read from what holds them for that button (its options, or a button
+// made with none), so that a change of the kit's default changes the snippet with it.
+template <class KitDefaults>
+void appendStyleArguments(std::vector<std::string>& arguments, const ButtonStyle& chosen,
+                          const KitDefaults& kitDefaults) {
+    appendStyleArguments(arguments, chosen, kitDefaults.variant, kitDefaults.size);
+}
 
 }  // namespace ButtonDescriptors

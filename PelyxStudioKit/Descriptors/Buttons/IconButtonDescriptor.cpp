@@ -37,7 +37,9 @@ ui::View iconButtonPreview(const InspectorValues& values) {
 std::string iconButtonSnippet(const InspectorValues& values) {
     std::vector<std::string> arguments{"systemImage: " + string(symbolOr(values[icon::symbol], "questionmark")),
                                        "accessibilityLabel: " + string(values[icon::label])};
-    appendStyleArguments(arguments, values[icon::variant], values[destructive], values[size]);
+    appendStyleArguments(arguments,
+                         {.variant = values[icon::variant], .isDestructive = values[destructive], .size = values[size]},
+                         PelyxIconButton{});
     return "PelyxIconButton(" + SnippetText::joined(arguments, ", ") + std::string(SnippetText::actionClosure);
 }
 

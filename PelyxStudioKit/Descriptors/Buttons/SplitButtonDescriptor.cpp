@@ -48,7 +48,7 @@ ui::View splitButtonPreview(const InspectorValues& values) {
 std::string splitButtonSnippet(const InspectorValues& values) {
     std::vector<std::string> arguments{string(values[split::title])};
     if (auto symbol = nonEmpty(values[split::symbol])) arguments.push_back("systemImage: " + string(*symbol));
-    appendStyleArguments(arguments, values[split::variant], false, values[size]);
+    appendStyleArguments(arguments, {.variant = values[split::variant], .size = values[size]}, PelyxSplitButton{});
     std::vector<std::string> lines;
     for (const char* title : firstSampleItems(menuItemTitles, values[split::items]))
         lines.push_back("Button(" + string(title) + ") { }");

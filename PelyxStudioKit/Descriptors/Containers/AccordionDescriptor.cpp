@@ -86,8 +86,9 @@ std::string accordionSnippet(const InspectorValues& values) {
         lines.push_back(ContainersDescriptors::accordionSectionLine(section));
     std::vector<std::string> arguments{values[expanded] ? "expanded: .constant([\"delivery\"])"
                                                         : "expanded: .constant([])"};
-    if (values[mode] == PelyxAccordionMode::single) arguments.push_back("mode: .single");
-    if (values[style] == PelyxAccordionStyle::grouped) arguments.push_back("style: .grouped");
+    const PelyxAccordion kitDefaults{.expanded = ui::Binding<std::unordered_set<ui::AnyHashable>>::constant({})};
+    if (auto opening = SnippetText::caseArgument("mode", values[mode], kitDefaults.mode)) arguments.push_back(*opening);
+    if (auto form = SnippetText::caseArgument("style", values[style], kitDefaults.style)) arguments.push_back(*form);
     return "// Sections are any Identifiable values of yours. Bind expanded to your own @State.\n"
            "PelyxAccordion([\n" +
            SnippetText::joined(lines, "\n") + "\n], " + SnippetText::joined(arguments, ", ") +

@@ -1,3 +1,4 @@
+#include "DODivadComponents/PelyxCard.h"
 #include "DODivadComponents/PelyxPopoverAdaptation.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Containers/ContainerDescriptorPieces.h"
@@ -101,9 +102,11 @@ std::string cardSnippet(const InspectorValues& values) {
     std::vector<std::string> arguments;
     const std::string title = values[card::title];
     if (!title.empty()) arguments.push_back(string(title));
-    if (values[card::style] == PelyxCardStyle::floating) arguments.push_back("style: .floating");
+    const PelyxCard kitDefaults;
+    if (auto form = SnippetText::caseArgument("style", values[card::style], kitDefaults.style))
+        arguments.push_back(*form);
     const PelyxSpacingStep padding = values[card::padding];
-    if (padding != card::padding.defaultValue()) arguments.push_back("padding: ." + card::padding.optionID(padding));
+    if (padding != kitDefaults.padding) arguments.push_back("padding: ." + card::padding.optionID(padding));
     if (values[card::tappable]) arguments.push_back("action: { }");
     return SnippetText::callText("PelyxCard", arguments) +
            " {\n"

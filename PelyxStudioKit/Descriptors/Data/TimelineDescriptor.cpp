@@ -90,7 +90,8 @@ std::string timelineSnippet(const InspectorValues& values) {
     std::vector<std::string> lines;
     for (const OrderEvent& event : shownEvents(values)) lines.push_back(eventLine(event, values));
     std::vector<std::string> arguments{lines.empty() ? "[]" : "[\n" + SnippetText::joined(lines, "\n") + "\n]"};
-    if (values[order] == PelyxTimelineOrder::descending) arguments.push_back("order: .descending");
+    if (auto sorting = SnippetText::caseArgument("order", values[order], PelyxTimelineOptions{}.order))
+        arguments.push_back(*sorting);
     if (!values[emptyTitle].empty()) arguments.push_back("emptyTitle: " + SwiftLiteral::string(values[emptyTitle]));
     return "PelyxTimeline(" + SnippetText::joined(arguments, ", ") + ")";
 }

@@ -188,7 +188,8 @@ std::string alertSnippet(const InspectorValues& values) {
     std::vector<std::string> arguments{"title: " + string(values[title])};
     if (const std::string shownMessage = values[message]; !shownMessage.empty())
         arguments.push_back("message: " + string(shownMessage));
-    if (values[style] == PelyxAlertStyle::confirmation) arguments.push_back("style: .confirmation");
+    if (auto form = SnippetText::caseArgument("style", values[style], PelyxAlert("").style()))
+        arguments.push_back(*form);
     switch (values[buttons]) {
         case ButtonSet::save:
             arguments.push_back("buttons: [PelyxAlertButton(\"Save\") { }, .destructive(\"Discard\") { }, .cancel()]");

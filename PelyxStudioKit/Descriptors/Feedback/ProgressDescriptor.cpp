@@ -133,7 +133,8 @@ std::string progressSnippet(const InspectorValues& values) {
             arguments.push_back("value: " + SwiftLiteral::number(values[percent]));
             arguments.push_back("total: 100");
         }
-        if (chosenStyle != PelyxProgressStyle::linear) arguments.push_back("style: ." + style.optionID(chosenStyle));
+        const PelyxProgressStyle kitStyle = PelyxProgress::indeterminate().style();
+        if (auto form = SnippetText::caseArgument("style", chosenStyle, kitStyle)) arguments.push_back(*form);
         if (!values[indeterminate] && !values[showsPercent]) arguments.push_back("showsPercent: false");
     }
     if (values[cancellable]) arguments.push_back("onCancel: { }");

@@ -1,6 +1,7 @@
 #include "DODivadMaps/PelyxCompass.h"
 #include "DODivadMaps/PelyxLocationButton.h"
 #include "DODivadMaps/PelyxLocationState.h"
+#include "DODivadMaps/PelyxMapControls.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Maps/MapsDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Maps/internal/MapScene.h"
@@ -64,7 +65,8 @@ std::string compassSnippet(const InspectorValues& values) {
     using namespace compassFields;
     std::vector<std::string> arguments{
         "heading: " + (values[available] ? SwiftLiteral::number(values[heading]) : std::string("nil"))};
-    if (auto sizeArgument = SnippetText::sizeArgument(values[size])) arguments.push_back(*sizeArgument);
+    if (auto sizeArgument = SnippetText::caseArgument("size", values[size], PelyxMapControls::defaultSize))
+        arguments.push_back(*sizeArgument);
     return "PelyxCompass(" + SnippetText::joined(arguments, ", ") +
            ") {\n"
            "    // rotate the map back to north\n"
@@ -93,7 +95,8 @@ std::string locationButtonSnippet(const InspectorValues& values) {
     std::vector<std::string> arguments{"state: ." + state.optionID(values[state])};
     if (const std::string hintText = values[hint]; !hintText.empty())
         arguments.push_back("hint: " + SwiftLiteral::string(hintText));
-    if (auto sizeArgument = SnippetText::sizeArgument(values[size])) arguments.push_back(*sizeArgument);
+    if (auto sizeArgument = SnippetText::caseArgument("size", values[size], PelyxMapControls::defaultSize))
+        arguments.push_back(*sizeArgument);
     return "PelyxLocationButton(" + SnippetText::joined(arguments, ", ") +
            ") {\n"
            "    // request the permission, start updates or open Settings\n"

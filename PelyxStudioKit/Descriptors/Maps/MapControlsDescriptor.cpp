@@ -67,7 +67,8 @@ ui::View mapControlsPreview(const InspectorValues& values) {
 }
 
 std::string mapControlsSnippet(const InspectorValues& values) {
-    const std::optional<std::string> sizeArgument = SnippetText::sizeArgument(values[size]);
+    const std::optional<std::string> sizeArgument =
+        SnippetText::caseArgument("size", values[size], PelyxMapControls::defaultSize);
     std::vector<std::string> arguments;
     if (!values[canZoomIn]) arguments.push_back("canZoomIn: false");
     if (!values[canZoomOut]) arguments.push_back("canZoomOut: false");

@@ -33,14 +33,12 @@ const ToggleKey artwork{"artwork", StudioKey("Artwork"), true};
 const ToggleKey withWaveform{"waveform", StudioKey("Waveform"), false};
 const ToggleKey available{"available", StudioKey("Playable"), true};
 
-constexpr int kitSkipInterval = 15;
-
 // The kit player on a silent recording of its own, 76 s into 215 s (nothing to play when
 // unavailable), paused; the clock runs it on while it plays.
 struct SilentAudioPreview : ui::Component<SilentAudioPreview> {
     std::string title;
     std::string subtitle;
-    double skipInterval = kitSkipInterval;
+    double skipInterval = PelyxAudioPlayer::Options{}.skipInterval;
     bool showsArtwork = true;
     bool showsWaveform = false;
     PelyxAudioPlayerStyle style = PelyxAudioPlayerStyle::expanded;
@@ -82,11 +80,12 @@ std::string audioPlayerSnippet(const InspectorValues& values) {
                     : R"(playback: PelyxAVAudioPlayback(url: URL(fileURLWithPath: "/path/to/missing.m4a")))"};
     if (!values[title].empty()) arguments.push_back("title: " + SwiftLiteral::string(values[title]));
     if (!values[subtitle].empty()) arguments.push_back("subtitle: " + SwiftLiteral::string(values[subtitle]));
-    if (values[skip] != kitSkipInterval) arguments.push_back("skipInterval: " + skip.optionID(values[skip]));
+    const PelyxAudioPlayer::Options kitDefaults;
+    if (values[skip] != kitDefaults.skipInterval) arguments.push_back("skipInterval: " + skip.optionID(values[skip]));
     if (values[artwork]) arguments.push_back(R"(artwork: Image("cover"))");
     if (values[withWaveform])
         arguments.push_back("waveform: PelyxWaveformData(samples: (0..<600).map { Float(sin(Double($0) * 0.21)) })");
-    if (values[style] == PelyxAudioPlayerStyle::compact) arguments.push_back("style: .compact");
+    if (auto form = SnippetText::caseArgument("style", values[style], kitDefaults.style)) arguments.push_back(*form);
     const std::string comment =
         isAvailable
             ? "// Keep the playback in @State in a real view and give it your own audio file."

@@ -20,7 +20,6 @@ const NumberKey cell{"cell", StudioKey("Minimum cell width"), {.lower = 72, .upp
 const ToggleKey selected{"selected", StudioKey("Outline the second image"), true};
 const ToggleKey failing{"failing", StudioKey("Include a failing image"), false};
 
-constexpr double kitMinimumCellWidth = 104;
 constexpr const char* outlinedItem = "photo-2";
 
 std::string photoID(std::size_t index) { return "photo-" + std::to_string(index + 1); }
@@ -44,9 +43,11 @@ std::string gallerySnippet(const InspectorValues& values) {
             R"(    PelyxGalleryItem(id: "broken", description: "An image that fails to load", load: { throw URLError(.fileDoesNotExist) }),)");
     std::vector<std::string> arguments{lines.empty() ? "items: []"
                                                      : "items: [\n" + SnippetText::joined(lines, "\n") + "\n]"};
-    if (values[cell] != kitMinimumCellWidth)
+    const PelyxGallery::Options kitDefaults;
+    if (values[cell] != kitDefaults.minimumCellWidth)
         arguments.push_back("minimumCellWidth: " + SwiftLiteral::number(values[cell]));
-    if (values[layout] != PelyxGalleryLayout::grid) arguments.push_back("layout: .featured");
+    if (auto arrangement = SnippetText::caseArgument("layout", values[layout], kitDefaults.layout))
+        arguments.push_back(*arrangement);
     if (values[selected]) arguments.push_back("selection: " + SwiftLiteral::string(outlinedItem));
     return "// Image(\"photo-1\") stands for an image of your asset catalogue.\n"
            "PelyxGallery(" +

@@ -22,10 +22,6 @@ const NumberKey progress{"progress", StudioKey("Progress"), {.lower = 0, .upper 
 const ToggleKey playhead{"playhead", StudioKey("Playhead"), true};
 const NumberKey height{"height", StudioKey("Minimum height"), {.lower = 24, .upper = 120, .step = 8, .default_ = 56}};
 
-// What the kit's waveform does without the arguments, which the snippet leaves out.
-constexpr double kitBuckets = 120;
-constexpr double kitMinimumHeight = 48;
-
 constexpr double memoDuration = 215;  // seconds
 
 std::optional<double> shownProgress(const InspectorValues& values) {
@@ -50,13 +46,17 @@ ui::View waveformPreview(const InspectorValues& values) {
 
 std::string waveformSnippet(const InspectorValues& values) {
     std::vector<std::string> arguments{"samples: samples"};
-    if (values[buckets] != kitBuckets) arguments.push_back("maxBuckets: " + SwiftLiteral::number(values[buckets]));
-    if (values[aggregation] == PelyxWaveformAggregation::rms) arguments.push_back("aggregation: .rms");
+    const PelyxWaveform::Options kitDefaults;
+    if (values[buckets] != kitDefaults.maxBuckets)
+        arguments.push_back("maxBuckets: " + SwiftLiteral::number(values[buckets]));
+    if (auto reduction = SnippetText::caseArgument("aggregation", values[aggregation], kitDefaults.aggregation))
+        arguments.push_back(*reduction);
     if (const std::optional<double> played = shownProgress(values))
         arguments.push_back("progress: " + SwiftLiteral::number(*played));
-    if (values[height] != kitMinimumHeight)
+    if (values[height] != kitDefaults.minimumHeight)
         arguments.push_back("minimumHeight: " + SwiftLiteral::number(values[height]));
-    if (!values[playhead]) arguments.push_back("showsPlayhead: false");
+    if (values[playhead] != kitDefaults.showsPlayhead)
+        arguments.push_back("showsPlayhead: " + SwiftLiteral::bool_(values[playhead]));
     return "// Synthetic samples: replace them with the amplitudes of your recording.\n"
            "let samples: [Float] = (0..<4_800).map { index in\n"
            "    let x = Double(index)\n"

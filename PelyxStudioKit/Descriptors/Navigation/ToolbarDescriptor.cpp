@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "DODivadNavigation/PelyxToolbar.h"
+#include "DODivadNavigation/PelyxToolbarGroup.h"
 #include "DODivadNavigation/PelyxToolbarPlacement.h"
 #include "PelyxStudioKit/CodeGeneration/SwiftLiteral.h"
 #include "PelyxStudioKit/Descriptors/Navigation/NavigationDescriptors.h"
@@ -48,7 +49,8 @@ ui::View preview(const InspectorValues& values) {
 std::string snippet(const InspectorValues& values) {
     std::vector<std::string> group{"id: \"document\""};
     const PelyxToolbarPlacement chosen = values[placement];
-    if (chosen != PelyxToolbarPlacement::automatic) group.push_back("placement: ." + placement.optionID(chosen));
+    if (auto place = SnippetText::caseArgument("placement", chosen, PelyxToolbarGroup("").placement))
+        group.push_back(*place);
     if (values[limited]) group.push_back("capacity: " + SwiftLiteral::number(values[capacity]));
     return "NavigationStack {\n"
            "    ScrollView {\n"

@@ -4,24 +4,21 @@
 // build lists the targets, their archives and what they link (ViewLayerTargets.txt beside the
 // view layer's build files); the symbols are read from the archives with nm.
 
-#include <cxxabi.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ArchiveSymbols.h"
 #include "tests/support/BuildFolders.h"
 
 namespace {
+
+using archive_symbols::split;
 
 // What each target may link among the view layer's targets: the layers below it. `ui` is the
 // aggregate of the production layers, which only the test host links.
@@ -50,15 +47,6 @@ struct Target {
 };
 
 using Targets = std::map<std::string, Target>;
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::stringstream stream(text);
-    std::string part;
-    while (std::getline(stream, part, separator))
-        if (!part.empty()) parts.push_back(part);
-    return parts;
-}
 
 // The view layer's targets below `name` that it reaches through what it links (itself excluded).
 std::set<std::string> linkedLayers(const Targets& targets, const std::string& name) {
@@ -92,61 +80,10 @@ std::vector<std::string> linkBreaches(const Targets& targets) {
     return breaches;
 }
 
-// A symbol as the source spells it, where it can be read back.
-std::string demangled(const std::string& symbol) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : symbol;
-}
-
-// The symbols a target needs that only targets it does not link define, one text per target and
-// target it would need.
+// The symbols a target needs that only targets it does not link define.
 std::vector<std::string> symbolBreaches(const Targets& targets) {
-    std::vector<std::string> breaches;
-    for (const auto& [name, target] : targets) {
-        const std::set<std::string> linked = linkedLayers(targets, name);
-        std::map<std::string, std::vector<std::string>> missing;  // by the target defining them
-        for (const auto& symbol : target.needed) {
-            bool isLinked = false;
-            for (const auto& layer : linked) isLinked = isLinked || targets.at(layer).defined.contains(symbol);
-            if (isLinked) continue;
-            for (const auto& [other, candidate] : targets)
-                if (other != name && candidate.defined.contains(symbol)) missing[other].push_back(symbol);
-        }
-        for (const auto& [other, symbols] : missing) {
-            std::string text = name + " needs " + std::to_string(symbols.size()) + " symbol(s) that only " + other +
-                               " defines, which it does not link:";
-            for (std::size_t i = 0; i < symbols.size() && i < 5; ++i) text += "\n  " + demangled(symbols[i]);
-            breaches.push_back(text);
-        }
-    }
-    return breaches;
-}
-
-// Reads the global symbols of `file` with nm into what it defines and what it takes from
-// elsewhere (weak references need nothing and are left out).
-void readSymbols(const std::string& nm, const std::string& file, std::set<std::string>& defined,
-                 std::set<std::string>& undefined) {
-    const std::string command = "'" + nm + "' -P -g '" + file + "' 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ASSERT_TRUE(pipe) << command;
-    char buffer[4096];
-    std::string line;
-    while (std::fgets(buffer, sizeof buffer, pipe.get())) {
-        line += buffer;
-        if (line.back() != '\n') continue;
-        const auto fields = split(line.substr(0, line.size() - 1), ' ');
-        line.clear();
-        // Archive members are listed as "archive[member.o]:" lines with no type.
-        if (fields.size() < 2 || fields[1].size() != 1) continue;
-        const char type = fields[1][0];
-        if (type == 'U') {
-            undefined.insert(fields[0]);
-        } else if (type != 'w' && type != 'v') {
-            defined.insert(fields[0]);
-        }
-    }
+    return archive_symbols::symbolBreaches(targets,
+                                           [&targets](const std::string& name) { return linkedLayers(targets, name); });
 }
 
 struct Listing {
@@ -233,13 +170,11 @@ TEST(LayerLinkTests, NoTargetNeedsASymbolThatOnlyATargetItDoesNotLinkDefines) {
     for (auto& [name, target] : listing.targets) {
         if (name == "ui") continue;  // the aggregate builds nothing of its own
         EXPECT_FALSE(target.files.empty()) << name << " lists no archive";
-        std::set<std::string> undefined;
-        for (const auto& file : target.files) {
+        for (const auto& file : target.files)
             ASSERT_TRUE(std::filesystem::exists(file)) << file << " of " << name << " is not built";
-            readSymbols(listing.nm, file, target.defined, undefined);
-        }
-        for (const auto& symbol : undefined)
-            if (!target.defined.contains(symbol)) target.needed.insert(symbol);
+        archive_symbols::Symbols symbols = archive_symbols::read(listing.nm, target.files);
+        target.defined = std::move(symbols.defined);
+        target.needed = std::move(symbols.needed);
         EXPECT_FALSE(target.defined.empty()) << "nm read no symbol from " << name;
     }
     for (const auto& breach : symbolBreaches(listing.targets)) ADD_FAILURE() << breach;
