@@ -2,11 +2,12 @@
 
 #include "DODivadMedia/PelyxPlaybackMath.h"
 
-SampleAudioPlayback::SampleAudioPlayback(double duration, bool isAvailable)
-    : SampleAudioPlayback(42, duration, isAvailable) {}
+SampleAudioPlayback::SampleAudioPlayback(double duration, Availability availability)
+    : SampleAudioPlayback(42, duration, availability) {}
 
-SampleAudioPlayback::SampleAudioPlayback(double currentTime, double duration, bool isAvailable)
-    : PelyxAudioPlayback(currentTime, duration, isAvailable) {}
+SampleAudioPlayback::SampleAudioPlayback(double currentTime, double duration, Availability availability)
+    : PelyxAudioPlayback(
+          {.currentTime = currentTime, .duration = duration, .isAvailable = availability == Availability::available}) {}
 
 void SampleAudioPlayback::play() {
     if (!isAvailable()) return;

@@ -33,7 +33,7 @@ std::shared_ptr<PelyxAVAudioPlayback> PelyxAVAudioPlayback::make(const std::stri
 }
 
 PelyxAVAudioPlayback::PelyxAVAudioPlayback(std::shared_ptr<ui::MediaPlayer> player)
-    : PelyxAudioPlayback(0, 0, false), player_(std::move(player)) {}
+    : PelyxAudioPlayback({}), player_(std::move(player)) {}
 
 PelyxAVAudioPlayback::~PelyxAVAudioPlayback() {
     loadTask_.cancel();

@@ -35,8 +35,16 @@ public:
     virtual void seek(double time) = 0;
 
 protected:
-    PelyxAudioPlayback(double currentTime, double duration, bool isAvailable)
-        : currentTime_(*this, currentTime), duration_(*this, duration), isAvailable_(*this, isAvailable) {}
+    // What a playback starts with; it starts paused.
+    struct Start {
+        double currentTime = 0;
+        double duration = 0;
+        bool isAvailable = false;
+    };
+    explicit PelyxAudioPlayback(Start start)
+        : currentTime_(*this, start.currentTime),
+          duration_(*this, start.duration),
+          isAvailable_(*this, start.isAvailable) {}
 
     fnd::Observed<bool> isPlaying_{*this, false};
     fnd::Observed<double> currentTime_;

@@ -15,7 +15,7 @@ namespace media_test {
 class ManualPlayback final : public PelyxAudioPlayback {
 public:
     ManualPlayback(double currentTime, double duration, bool isAvailable = true)
-        : PelyxAudioPlayback(currentTime, duration, isAvailable) {}
+        : PelyxAudioPlayback({.currentTime = currentTime, .duration = duration, .isAvailable = isAvailable}) {}
 
     void play() override {
         ++plays;

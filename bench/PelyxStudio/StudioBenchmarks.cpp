@@ -202,9 +202,9 @@ double residentMiB() {
 // A component's screen left alone while its preview animates, in a studio window driven by the
 // real event loop, one second of wall time per iteration: the CPU the whole process spends per
 // second (in percent of one core), the frames it paints, and how much its resident memory grew
-// from the first second to the last (run it for a minute to see whether it creeps). The
-// progress screen's indeterminate spinner is the yardstick; the thinking indicator's symbols
-// pulse and light up band by band.
+// from the first second to the last (run it for a minute to see whether it creeps), and the
+// wake-ups and updates per painted frame. The progress screen's indeterminate spinner is the
+// yardstick; the thinking indicator's symbols pulse and light up band by band.
 void BM_ComponentScreenAnimating(benchmark::State& state, std::vector<std::string> options) {
     using host::bench::processSeconds;
     using host::bench::runEventLoopFor;
@@ -215,6 +215,8 @@ void BM_ComponentScreenAnimating(benchmark::State& state, std::vector<std::strin
     runEventLoopFor(std::chrono::milliseconds(500));  // settle: exposure, the first frames
     const auto painted = window.framesPainted();
     const auto shown = window.imagesShown();
+    const auto wakeUps = app.application->wakeUps();
+    const auto updates = window.updates();
     const double residentAtStart = residentMiB();
     double cpuSeconds = 0;
     for (auto _ : state) {
@@ -228,6 +230,11 @@ void BM_ComponentScreenAnimating(benchmark::State& state, std::vector<std::strin
     state.counters["imagesPerFrame"] =
         double(window.imagesShown() - shown) / std::max(1.0, double(window.framesPainted() - painted));
     state.counters["residentGrowthMiB"] = residentMiB() - residentAtStart;
+    // Each frame should cost one wake-up of the main actor and one update: more means turns of
+    // the event loop that draw nothing.
+    const double frames = std::max(1.0, double(window.framesPainted() - painted));
+    state.counters["wakeUpsPerFrame"] = double(app.application->wakeUps() - wakeUps) / frames;
+    state.counters["updatesPerFrame"] = double(window.updates() - updates) / frames;
     closeAll(*app.application);
 }
 BENCHMARK_CAPTURE(BM_ComponentScreenAnimating, progress, std::vector<std::string>{"-studioComponent", "pelyx-progress"})

@@ -126,7 +126,9 @@ void Canvas::requestFrame() {
             // system takes one image per rectangle of what is shown, and a frame's changes (a
             // spinner here, a bar there) cost less sent once around them than each on its own.
             if (const QRegion changed = bringUpToDate(); !changed.isEmpty()) {
+                repaintingChanges = changed;
                 repaint(changed.boundingRect());
+                repaintingChanges = QRegion();
             }
         },
         Qt::QueuedConnection);
@@ -185,15 +187,23 @@ QRegion Canvas::bringUpToDate() {
 
 void Canvas::paintEvent(QPaintEvent* event) {
     // Painting for the system (the window shown or uncovered) may find the frame behind.
-    const QRegion missed = bringUpToDate() - event->region();
+    const QRegion late = bringUpToDate();
+    const QRegion missed = late - event->region();
     if (!missed.isEmpty()) {
         update(missed.boundingRect());
     }
     imageCount += std::uint64_t(event->region().rectCount());
+    // Within the rectangle around a frame's changes the window keeps what it showed: only the
+    // changed pixels are copied into it (a spinner and a bar apart, not all between them).
+    QRegion copied = event->region();
+    if (!repaintingChanges.isEmpty()) {
+        copied = (copied - repaintingChanges.boundingRect()) + (copied & repaintingChanges);
+    }
+    copied += late & event->region();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);  // the frame is whole: a plain copy
     const double scale = frame.devicePixelRatio();
-    for (const QRect& part : event->region()) {
+    for (const QRect& part : copied) {
         painter.drawImage(QRectF(part), frame,
                           QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
     }

@@ -92,6 +92,9 @@ private:
     QObject* watchedWindow = nullptr;
     bool isWatchingTopLevel = false;
     const QWidget* coverWatched = nullptr;  // the top-level window followed for being covered
+    // While a frame's changes are shown: the pixels of the frame that changed, all that the
+    // window's own copy lacks within the rectangle repainted around them.
+    QRegion repaintingChanges;
     // The root's display list the frame shows.
     std::uint64_t drawnGeneration = 0;
     std::uint64_t updateCount = 0;

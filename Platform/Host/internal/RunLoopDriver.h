@@ -10,7 +10,8 @@
 namespace host {
 
 // Runs the main actor from the Qt event loop: one single-shot timer armed for the actor's next
-// deadline, and a queued wake-up when work is posted (from any thread). Between deadlines
+// deadline (again whenever the main thread adds work), and a queued wake-up when another
+// thread posts work. Between deadlines
 // nothing runs, so an idle application sleeps in the event loop. Main thread only, except
 // the wake-up the actor calls.
 class RunLoopDriver {

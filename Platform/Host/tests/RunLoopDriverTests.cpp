@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -70,6 +71,27 @@ TEST_F(RunLoopDriverTest, FiresTimersInDeadlineOrderNeverEarly) {
     EXPECT_EQ(fired, (std::vector<std::string>{"early", "late"}));
     EXPECT_GE(lateTimerAt, 40ms);
     EXPECT_LE(driver.wakeUps(), 4u) << "one wake-up per deadline, not a polling loop";
+}
+
+// An animation adds the timer of its next frame from the main thread every frame: arming it
+// must not cost a turn of the event loop of its own.
+TEST_F(RunLoopDriverTest, ATimerTheMainThreadAddsWakesTheLoopOnlyWhenDue) {
+    auto& actor = fnd::MainActor::shared();
+    host::RunLoopDriver driver(actor);
+    QEventLoop loop;
+    int frames = 0;
+    std::function<void()> frame = [&] {
+        if (++frames == 3) {
+            loop.quit();
+            return;
+        }
+        actor.postAfter(5ms, frame);
+    };
+    const std::size_t before = driver.wakeUps();
+    actor.postAfter(5ms, frame);
+    runEventLoop(loop);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(driver.wakeUps() - before, 3u) << "one wake-up per frame";
 }
 
 TEST_F(RunLoopDriverTest, AnIdleLoopDoesNotWake) {

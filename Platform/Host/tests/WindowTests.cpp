@@ -1,11 +1,14 @@
 #include <QAction>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +18,8 @@
 #include "Platform/Host/tests/HostTestSupport.h"
 #include "Platform/Host/tests/SampleForm.h"
 #include "Platform/Render/Capture.h"
+#include "Platform/Render/QtFramePainter.h"
+#include "Platform/UI/Color.h"
 #include "tests/support/BuildFolders.h"
 
 namespace {
@@ -170,6 +175,40 @@ TEST(WindowFrames, AnAnimatingWindowShowsOneImageAFrame) {
     spinEventLoop(300);
     EXPECT_GT(window.framesPainted(), painted + 2) << "the spinners turn";
     EXPECT_EQ(window.imagesShown() - shown, window.framesPainted() - painted);
+}
+
+// The window system keeps what a window showed and is handed only what changed since: after
+// frames of two spinners far apart, what it shows must still be the whole of the last frame,
+// pixel for pixel (the offscreen platform's grab reads the window system's copy). Each frame
+// wakes the loop once, for the frame's own timer.
+TEST(WindowFrames, WhatTheWindowSystemShowsIsTheLastFrameWhole) {
+    host::testing::ensureApplication();
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "reads the offscreen copy";
+    host::Application application;
+    host::Window& window =
+        application.openWindow(ui::VStack({ui::HStack({ui::ProgressView(), ui::Spacer()}), ui::Spacer(),
+                                           ui::HStack({ui::Spacer(), ui::ProgressView()})})
+                                   .padding(20),
+                               {.title = "Spinners", .defaultSize = {400, 300}});
+    window.renderNow();
+    spinEventLoop(100);
+    const auto painted = window.framesPainted();
+    const auto wakeUps = application.wakeUps();
+    spinEventLoop(300);
+    const auto frames = window.framesPainted() - painted;
+    EXPECT_GT(frames, 2u) << "the spinners turn";
+    EXPECT_LE(application.wakeUps() - wakeUps, frames + 1) << "no turn of the loop that draws nothing";
+
+    QWidget* top = window.widget();
+    const QRect content(window.contentWidget()->mapTo(top, QPoint(0, 0)), window.contentWidget()->size());
+    const QImage shown =
+        top->screen()->grabWindow(top->winId()).toImage().copy(content).convertToFormat(QImage::Format_RGB32);
+    const ui::ResolvedColor background = ui::Color::windowBackground.resolve(window.root().environment());
+    const QImage whole = render::paintFrame(window.root().displayList(), window.root().size(), 1, {},
+                                            QColor::fromRgbF(background.red, background.green, background.blue, 1))
+                             .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), whole.size());
+    EXPECT_TRUE(shown == whole) << "the window shows pixels of an older frame";
 }
 
 TEST_F(WindowTest, AMinimisedWindowNeitherUpdatesNorDrawsAndCatchesUpWhenShownAgain) {
