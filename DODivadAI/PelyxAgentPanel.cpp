@@ -159,7 +159,7 @@ ui::View taskCard(const PelyxAgentTask& task, const CardContext& card) {
         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
         // A card keeps the height its texts need: titles, statuses and errors are never cut.
         .fixedSize(false, true)
-        .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), true));
+        .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), PelyxSurfaceElevation::raised));
 }
 
 }  // namespace

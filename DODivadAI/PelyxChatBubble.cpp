@@ -92,7 +92,7 @@ ui::View bubbleShape(const PelyxChatBubble& bubble, const Look& look, const std:
                           .padding(ui::EdgeSet::vertical, spacing.xs + 2)
                           .foregroundStyle(look.textColor);
     ui::View drawn = look.isUser ? inside.background(look.theme.color(PelyxColorToken::primary), shape)
-                                 : inside.modifier(pelyxOpaqueSurface(shape, false));
+                                 : inside.modifier(pelyxOpaqueSurface(shape));
     if (!PelyxChatBubbleMetrics::canCopy(bubble.message)) return drawn;
     return drawn.contextMenu(
         ui::Group({ui::Button(ui::Label(PelyxL10n::string(PelyxL10n::Key::copy), "doc.on.doc"), copy)}));

@@ -34,7 +34,7 @@ ui::View chip(const PelyxThinkingIndicator& indicator, const ResolvedPelyxTheme&
                                   .accessibilityHidden(true);
     return ui::HStack(ui::VerticalAlignment::center, theme.spacing().xs, {symbol, text, ellipsis})
         .padding(ui::EdgeInsets{.top = 6, .leading = 6, .bottom = 6, .trailing = theme.spacing().sm})
-        .modifier(pelyxOpaqueSurface(ui::Capsule(ui::RoundedCornerStyle::continuous), false));
+        .modifier(pelyxOpaqueSurface(ui::Capsule(ui::RoundedCornerStyle::continuous)));
 }
 
 ui::View plain(const PelyxThinkingIndicator& indicator, const ResolvedPelyxTheme& theme, bool animates) {

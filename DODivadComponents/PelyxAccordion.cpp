@@ -18,8 +18,8 @@ using IDSet = std::unordered_set<ui::AnyHashable>;
 // that animates with the theme's standard spring, or not at all under Reduce Motion.
 ui::Binding<bool> rowBinding(const ui::AnyHashable& id, const IDSet& open, const ui::Binding<IDSet>& expanded,
                              PelyxAccordionMode mode, const ResolvedPelyxTheme& theme, bool reduceMotion) {
-    ui::Transaction transaction(reduceMotion ? std::nullopt
-                                             : std::optional(theme.animation(PelyxMotionSpeed::standard, false)));
+    ui::Transaction transaction(
+        reduceMotion ? std::nullopt : std::optional(theme.animation(PelyxMotionSpeed::standard, reduceMotion)));
     transaction.disablesAnimations = reduceMotion;
     return ui::Binding<bool>([id, open] { return open.contains(id); },
                              [id, open, expanded, mode, transaction](bool isExpanded) {
@@ -71,5 +71,5 @@ ui::View PelyxAccordion::body(ui::Context& cx) const {
     if (style == PelyxAccordionStyle::plain) return stack;
     return stack.padding(ui::EdgeSet::horizontal, spacing.md)
         .padding(ui::EdgeSet::vertical, spacing.xxs)
-        .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), false));
+        .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large)));
 }

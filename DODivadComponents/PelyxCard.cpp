@@ -73,7 +73,7 @@ ui::View PelyxCard::body(ui::Context& cx) const {
     if (auto glass = surfaceStyle(style, isButton))
         card = card.modifier(pelyxSurface(*glass, shape));
     else
-        card = card.modifier(pelyxOpaqueSurface(shape, false));
+        card = card.modifier(pelyxOpaqueSurface(shape));
 
     if (!isButton) return card.accessibilityElement(ui::AccessibilityChildBehavior::contain);
     return ui::Button(card, action).buttonStyle(PelyxCardButtonStyle{}).contentShape(shape);

@@ -50,12 +50,12 @@ ui::View PelyxFloatingButtonModifier::body(ui::Context& cx, ui::View content) co
 }
 
 PelyxFloatingButtonModifier pelyxFloatingButton(ui::Text title, std::string systemImage, std::function<void()> action,
-                                                PelyxFloatingPosition position, bool isExtended, bool isPresented) {
+                                                const PelyxFloatingButtonOptions& options) {
     PelyxFloatingButtonModifier modifier;
-    modifier.position = position;
-    modifier.isPresented = isPresented;
+    modifier.position = options.position;
+    modifier.isPresented = options.isPresented;
     modifier.button = [title = std::move(title), systemImage = std::move(systemImage), action = std::move(action),
-                       isExtended] {
+                       isExtended = options.isExtended] {
         return PelyxFloatingButton{
             .title = title, .systemImage = systemImage, .isExtended = isExtended, .action = action};
     };

@@ -26,7 +26,7 @@ struct PelyxFloatingButton : ui::Component<PelyxFloatingButton> {
 // content stays interactive outside the button.
 //
 //   list.modifier(pelyxFloatingButton(ui::Text::localized("New note"), "plus", addNote,
-//                                     PelyxFloatingPosition::bottomLeading, true))
+//                                     {.position = PelyxFloatingPosition::bottomLeading, .isExtended = true}))
 struct PelyxFloatingButtonModifier : ui::ViewModifier<PelyxFloatingButtonModifier> {
     PelyxFloatingPosition position = PelyxFloatingPosition::bottomTrailing;
     bool isPresented = true;
@@ -36,6 +36,12 @@ struct PelyxFloatingButtonModifier : ui::ViewModifier<PelyxFloatingButtonModifie
     ui::View body(ui::Context& cx, ui::View content) const;
 };
 
+// Where a floating button stands and how, given to pelyxFloatingButton.
+struct PelyxFloatingButtonOptions {
+    PelyxFloatingPosition position = PelyxFloatingPosition::bottomTrailing;
+    bool isExtended = false;
+    bool isPresented = true;
+};
+
 PelyxFloatingButtonModifier pelyxFloatingButton(ui::Text title, std::string systemImage, std::function<void()> action,
-                                                PelyxFloatingPosition position = PelyxFloatingPosition::bottomTrailing,
-                                                bool isExtended = false, bool isPresented = true);
+                                                const PelyxFloatingButtonOptions& options = {});

@@ -14,33 +14,34 @@
 #include "Platform/UI/Stacks.h"
 
 PelyxProgress PelyxProgress::determinate(std::optional<std::string> labelKey, double value, double total,
-                                         PelyxProgressStyle style, bool showsPercent, std::function<void()> onCancel) {
+                                         PelyxProgressStyle style, const PelyxProgressOptions& options) {
     return PelyxProgress(pelyx_components::localizedText(labelKey), PelyxProgressMath::fraction(value, total), style,
-                         showsPercent, std::move(onCancel));
+                         options);
 }
 
 PelyxProgress PelyxProgress::indeterminate(std::optional<std::string> labelKey, PelyxProgressStyle style,
                                            std::function<void()> onCancel) {
-    return PelyxProgress(pelyx_components::localizedText(labelKey), std::nullopt, style, false, std::move(onCancel));
+    return PelyxProgress(pelyx_components::localizedText(labelKey), std::nullopt, style,
+                         {.showsValue = false, .onCancel = std::move(onCancel)});
 }
 
-PelyxProgress PelyxProgress::stepped(std::optional<std::string> labelKey, int step, int count, bool showsCount,
-                                     std::function<void()> onCancel) {
+PelyxProgress PelyxProgress::stepped(std::optional<std::string> labelKey, int step, int count,
+                                     const PelyxProgressOptions& options) {
     const int steps = std::max(1, count);
     const int reached = PelyxProgressMath::clampedStep(step, count);
     PelyxProgress progress(pelyx_components::localizedText(labelKey), static_cast<double>(reached) / steps,
-                           PelyxProgressStyle::steps, showsCount, std::move(onCancel));
+                           PelyxProgressStyle::steps, options);
     progress.steps_ = Steps{reached, steps};
     return progress;
 }
 
 PelyxProgress::PelyxProgress(std::optional<ui::Text> label, std::optional<double> fraction, PelyxProgressStyle style,
-                             bool showsPercent, std::function<void()> onCancel)
+                             const PelyxProgressOptions& options)
     : label_(std::move(label)),
       fraction_(fraction ? std::optional(PelyxProgressMath::unitClamp(*fraction)) : std::nullopt),
       style_(style),
-      showsPercent_(showsPercent),
-      onCancel_(std::move(onCancel)) {}
+      showsPercent_(options.showsValue),
+      onCancel_(options.onCancel) {}
 
 namespace {
 

@@ -8,6 +8,14 @@
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Text.h"
 
+// What a PelyxProgress shows beside its drawing, given at construction.
+struct PelyxProgressOptions {
+    // Whether the value text (the percentage, or the step and the count) is shown.
+    bool showsValue = true;
+    // Shows a cancel button that runs it, when given.
+    std::function<void()> onCancel;
+};
+
 // How far a task has come, as a thin bar (`linear`), a small circle beside its caption
 // (`circular`), a large ring with the percentage inside (`ring`) or a row of segments
 // (`steps`). Determinate (a fraction in 0...1) or indeterminate (a moving bar or arc, still
@@ -17,6 +25,7 @@
 //   PelyxProgress::determinate("Uploading sample.pdf", 42, 100)
 //   PelyxProgress::indeterminate(std::nullopt, PelyxProgressStyle::circular)
 //   PelyxProgress::stepped("Setting up", 2, 4)
+//   PelyxProgress::determinate("Uploading", 42, 100, PelyxProgressStyle::linear, {.onCancel = cancel})
 //
 // Label keys are looked up in the application's texts. The indicator is one accessibility
 // element that updates frequently, labelled with the label (else the kit's "Loading" text)
@@ -31,21 +40,20 @@ public:
 
     // `value` of `total` (PelyxProgressMath::fraction: unusable input gives an empty bar).
     static PelyxProgress determinate(std::optional<std::string> labelKey, double value, double total,
-                                     PelyxProgressStyle style = PelyxProgressStyle::linear, bool showsPercent = true,
-                                     std::function<void()> onCancel = {});
+                                     PelyxProgressStyle style = PelyxProgressStyle::linear,
+                                     const PelyxProgressOptions& options = {});
     // A task under way without a known end; shows no value text.
     static PelyxProgress indeterminate(std::optional<std::string> labelKey = std::nullopt,
                                        PelyxProgressStyle style = PelyxProgressStyle::linear,
                                        std::function<void()> onCancel = {});
     // Step `step` of `count` in the `steps` drawing: the count is at least 1 and the step
     // within 0...count; the value text shows both.
-    static PelyxProgress stepped(std::optional<std::string> labelKey, int step, int count, bool showsCount = true,
-                                 std::function<void()> onCancel = {});
+    static PelyxProgress stepped(std::optional<std::string> labelKey, int step, int count,
+                                 const PelyxProgressOptions& options = {});
 
     // A ready label and an optional fraction (absent: indeterminate).
     PelyxProgress(std::optional<ui::Text> label, std::optional<double> fraction,
-                  PelyxProgressStyle style = PelyxProgressStyle::linear, bool showsPercent = true,
-                  std::function<void()> onCancel = {});
+                  PelyxProgressStyle style = PelyxProgressStyle::linear, const PelyxProgressOptions& options = {});
 
     const std::optional<ui::Text>& label() const { return label_; }
     // Within 0...1; absent when indeterminate.

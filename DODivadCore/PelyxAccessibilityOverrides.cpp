@@ -4,9 +4,8 @@ ui::View PelyxAccessibilityOverridesModifier::body(ui::Context&, ui::View conten
     return content.environment<PelyxAccessibilityOverridesKey>(overrides);
 }
 
-PelyxAccessibilityOverridesModifier pelyxAccessibilityOverrides(std::optional<bool> reduceTransparency,
-                                                                std::optional<bool> reduceMotion) {
+PelyxAccessibilityOverridesModifier pelyxAccessibilityOverrides(const PelyxAccessibilityOverrides& overrides) {
     PelyxAccessibilityOverridesModifier modifier;
-    modifier.overrides = {reduceTransparency, reduceMotion};
+    modifier.overrides = overrides;
     return modifier;
 }

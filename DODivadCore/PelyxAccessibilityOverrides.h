@@ -31,6 +31,5 @@ struct PelyxAccessibilityOverridesModifier : ui::ViewModifier<PelyxAccessibility
     ui::View body(ui::Context& cx, ui::View content) const;
 };
 
-// `view.modifier(pelyxAccessibilityOverrides(true, std::nullopt))`.
-PelyxAccessibilityOverridesModifier pelyxAccessibilityOverrides(std::optional<bool> reduceTransparency,
-                                                                std::optional<bool> reduceMotion);
+// `view.modifier(pelyxAccessibilityOverrides({.reduceTransparency = true}))`.
+PelyxAccessibilityOverridesModifier pelyxAccessibilityOverrides(const PelyxAccessibilityOverrides& overrides);

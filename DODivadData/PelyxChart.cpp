@@ -139,5 +139,5 @@ ui::View PelyxChart::body(ui::Context& cx) const {
     }
     return ui::VStack(ui::HorizontalAlignment::leading, theme.spacing().sm, std::move(content))
         .padding(theme.spacing().md)
-        .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), false));
+        .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large)));
 }

@@ -77,8 +77,8 @@ private:
         ui::AnyHashable id(std::size_t index) const override { return ui::AnyHashable(element(index).id); }
         ui::View view(std::size_t index) const override {
             const Element& item = element(index);
-            if (!selection_) return cell_(item, false);
-            const bool isSelected = selected_.contains(item.id);
+            const bool isSelected = selection_ && selected_.contains(item.id);
+            if (!selection_) return cell_(item, isSelected);
             return PelyxDataGridParts::selectableCell(cell_(item, isSelected), isSelected,
                                                       [selection = *selection_, id = item.id] {
                                                           selection.set(PelyxTableLogic::toggled(id, selection.get()));

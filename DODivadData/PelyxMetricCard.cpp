@@ -176,5 +176,5 @@ ui::View PelyxMetricCard::body(ui::Context& cx) const {
     return ui::VStack(ui::HorizontalAlignment::leading, theme.spacing().xs, {header, content})
         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
         .padding(theme.spacing().md)
-        .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), false));
+        .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large)));
 }

@@ -28,7 +28,7 @@ struct EmptyCard : ui::Component<EmptyCard> {
                                .multilineTextAlignment(ui::TextAlignment::center)})
             .frame({.maxWidth = ui::infinity, .minHeight = 140})
             .padding(theme.spacing().md)
-            .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), false));
+            .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large)));
     }
 };
 

@@ -46,6 +46,7 @@ ui::View PelyxOpaqueSurfaceModifier::body(ui::Context& cx, ui::View content) con
         .shadow(ui::Color::black.opacity(lift), elevated ? 18 : 0, 0, elevated ? 8 : 0);
 }
 
-PelyxOpaqueSurfaceModifier pelyxOpaqueSurface(ui::Shape shape, bool elevated) {
-    return PelyxOpaqueSurfaceModifier{.shape = std::move(shape), .elevated = elevated};
+PelyxOpaqueSurfaceModifier pelyxOpaqueSurface(ui::Shape shape, PelyxSurfaceElevation elevation) {
+    return PelyxOpaqueSurfaceModifier{.shape = std::move(shape),
+                                      .elevated = elevation == PelyxSurfaceElevation::raised};
 }

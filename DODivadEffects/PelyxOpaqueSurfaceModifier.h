@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DODivadEffects/PelyxSurfaceElevation.h"
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Shape.h"
 
@@ -14,7 +15,7 @@
 //                                  not elevated 0 dark / 0.045 light
 //   lift shadow (black)            elevated: radius 18, y 8, 0.45 dark / 0.11 light; else none
 //
-//   content.modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), true))
+//   content.modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), PelyxSurfaceElevation::raised))
 struct PelyxOpaqueSurfaceModifier : ui::ViewModifier<PelyxOpaqueSurfaceModifier> {
     ui::Shape shape;
     bool elevated = false;
@@ -22,4 +23,5 @@ struct PelyxOpaqueSurfaceModifier : ui::ViewModifier<PelyxOpaqueSurfaceModifier>
     ui::View body(ui::Context& cx, ui::View content) const;
 };
 
-PelyxOpaqueSurfaceModifier pelyxOpaqueSurface(ui::Shape shape, bool elevated);
+PelyxOpaqueSurfaceModifier pelyxOpaqueSurface(ui::Shape shape,
+                                              PelyxSurfaceElevation elevation = PelyxSurfaceElevation::flat);

@@ -26,10 +26,12 @@ ui::Image artwork() { return SampleArtwork::image(1, {800, 600}); }
 PelyxAudioPlayerExample::PelyxAudioPlayerExample() = default;
 
 ui::View PelyxAudioPlayerExample::body(ui::Context& cx) const {
-    const auto playback = cx.lazyState<std::shared_ptr<SampleAudioPlayback>>(
-        "playback", [] { return std::make_shared<SampleAudioPlayback>(215, true); });
-    const auto unavailable = cx.lazyState<std::shared_ptr<SampleAudioPlayback>>(
-        "unavailable", [] { return std::make_shared<SampleAudioPlayback>(0, false); });
+    const auto playback = cx.lazyState<std::shared_ptr<SampleAudioPlayback>>("playback", [] {
+        return std::make_shared<SampleAudioPlayback>(215, SampleAudioPlayback::Availability::available);
+    });
+    const auto unavailable = cx.lazyState<std::shared_ptr<SampleAudioPlayback>>("unavailable", [] {
+        return std::make_shared<SampleAudioPlayback>(0, SampleAudioPlayback::Availability::unavailable);
+    });
 
     const std::string title = "Harbour Lines";
     ui::View players =

@@ -24,8 +24,6 @@ ui::View PelyxFloatingButtonExample::body(ui::Context& cx) const {
         next.push_back("Note " + std::to_string(next.size() + 1));
         notes.set(next);
     };
-    // The button stays over the list for as long as the screen shows.
-    constexpr bool alwaysPresented = true;
     const ui::View list = ui::List(ui::Group({
         ui::Toggle(ui::Text(ui::LocalizedStringKey{"Show title"}), isExtended.binding()),
         ui::ForEach(
@@ -33,6 +31,7 @@ ui::View PelyxFloatingButtonExample::body(ui::Context& cx) const {
             [](const std::string& note) { return ui::Text(note); }),
     }));
     return list.frame({.minHeight = 280})
-        .modifier(pelyxFloatingButton(ui::Text::localized("New note"), "plus", addNote,
-                                      PelyxFloatingPosition::bottomTrailing, isExtended.get(), alwaysPresented));
+        .modifier(
+            pelyxFloatingButton(ui::Text::localized("New note"), "plus", addNote,
+                                {.position = PelyxFloatingPosition::bottomTrailing, .isExtended = isExtended.get()}));
 }

@@ -33,8 +33,8 @@ ui::View PelyxProgressExample::body(ui::Context& cx) const {
         isCancelled.get()
             ? ui::Text(ui::LocalizedStringKey{"Upload cancelled"}).foregroundStyle(ui::ShapeStyle::secondary)
             : ui::View(PelyxProgress::determinate("Uploading sample.pdf", uploaded.get(), uploadSize,
-                                                  PelyxProgressStyle::linear, true,
-                                                  [isCancelled] { isCancelled.set(true); }));
+                                                  PelyxProgressStyle::linear,
+                                                  {.onCancel = [isCancelled] { isCancelled.set(true); }}));
     return ui::VStack(ui::HorizontalAlignment::leading, 20,
                       {
                           upload,

@@ -95,7 +95,7 @@ std::vector<PelyxTabItem<DemoTab>> tabItems(bool showsInbox, std::int64_t unread
     std::vector<PelyxTabItem<DemoTab>> items{{DemoTab::today, "Today", "sun.max"},
                                              {DemoTab::library, "Library", "square.stack"}};
     if (showsInbox) items.emplace_back(DemoTab::inbox, "Inbox", "tray", PelyxTabBadge::count(unread));
-    items.emplace_back(DemoTab::search, "Search", "magnifyingglass", std::nullopt, true);
+    items.push_back(PelyxTabItem<DemoTab>::search(DemoTab::search, "Search", "magnifyingglass"));
     return items;
 }
 

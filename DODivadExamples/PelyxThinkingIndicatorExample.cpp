@@ -79,7 +79,7 @@ ui::View PelyxThinkingIndicatorExample::body(ui::Context& cx) const {
                        ui::View(ui::Text(ui::LocalizedStringKey{"Reduce Motion (simulated): static symbol"}))
                            .font(ui::Font::caption),
                        indicator(PelyxActivityKind::searching, "Searching the sample library")
-                           .modifier(pelyxAccessibilityOverrides(std::nullopt, true)),
+                           .modifier(pelyxAccessibilityOverrides({.reduceMotion = true})),
                    }))
         .padding()
         .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading})

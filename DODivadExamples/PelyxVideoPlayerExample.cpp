@@ -28,8 +28,9 @@ PelyxVideoPlayerExample::PelyxVideoPlayerExample() = default;
 ui::View PelyxVideoPlayerExample::body(ui::Context& cx) const {
     const auto emptyPlayer =
         cx.lazyState<std::shared_ptr<ui::MediaPlayer>>("emptyPlayer", [] { return ui::MediaPlayer::make(); });
-    const auto playback = cx.lazyState<std::shared_ptr<SampleAudioPlayback>>(
-        "playback", [] { return std::make_shared<SampleAudioPlayback>(134, true); });
+    const auto playback = cx.lazyState<std::shared_ptr<SampleAudioPlayback>>("playback", [] {
+        return std::make_shared<SampleAudioPlayback>(134, SampleAudioPlayback::Availability::available);
+    });
 
     ui::View content =
         ui::View(

@@ -46,14 +46,16 @@ ui::View PelyxWaveformExample::body(ui::Context& cx) const {
     const auto progress = cx.state("progress", progress_);
 
     return ui::View(
-               ui::VStack(ui::HorizontalAlignment::leading, 16,
-                          {example_texts::heading("RMS, 96 buckets, with progress"),
-                           PelyxWaveform(*voice, progress.get(), 48, true),
-                           ui::Slider(ui::Text(ui::LocalizedStringKey{"Progress"}), progress.binding(), {0, 1}),
-                           example_texts::heading("Peak, 160 buckets"), PelyxWaveform(*peaks, std::nullopt, 72, true),
-                           example_texts::heading("Progress without the playhead"),
-                           PelyxWaveform(*voice, progress.get(), 48, false), example_texts::heading("No samples"),
-                           PelyxWaveform(PelyxWaveformData::empty(), std::nullopt, 24, true),
-                           example_texts::caption("Sample data \u00b7 a synthetic signal built from sine waves.")}))
+               ui::VStack(
+                   ui::HorizontalAlignment::leading, 16,
+                   {example_texts::heading("RMS, 96 buckets, with progress"),
+                    PelyxWaveform(*voice, {.progress = progress.get(), .minimumHeight = 48}),
+                    ui::Slider(ui::Text(ui::LocalizedStringKey{"Progress"}), progress.binding(), {0, 1}),
+                    example_texts::heading("Peak, 160 buckets"), PelyxWaveform(*peaks, {.minimumHeight = 72}),
+                    example_texts::heading("Progress without the playhead"),
+                    PelyxWaveform(*voice, {.progress = progress.get(), .minimumHeight = 48, .showsPlayhead = false}),
+                    example_texts::heading("No samples"),
+                    PelyxWaveform(PelyxWaveformData::empty(), {.minimumHeight = 24}),
+                    example_texts::caption("Sample data \u00b7 a synthetic signal built from sine waves.")}))
         .padding();
 }

@@ -2,11 +2,11 @@
 
 #include "DODivadMedia/PelyxPlaybackMath.h"
 
-SampleAudioPlayback::SampleAudioPlayback(double duration, bool isAvailable)
-    : SampleAudioPlayback(42, duration, isAvailable) {}
+SampleAudioPlayback::SampleAudioPlayback(double duration, Availability availability)
+    : SampleAudioPlayback(42, duration, availability) {}
 
-SampleAudioPlayback::SampleAudioPlayback(double currentTime, double duration, bool isAvailable)
-    : currentTime_(currentTime), duration_(duration), isAvailable_(isAvailable) {}
+SampleAudioPlayback::SampleAudioPlayback(double currentTime, double duration, Availability availability)
+    : currentTime_(currentTime), duration_(duration), isAvailable_(availability == Availability::available) {}
 
 void SampleAudioPlayback::play() {
     if (!isAvailable_) return;

@@ -10,12 +10,15 @@
 // within). An unavailable playback never plays; seeking still moves it. Times are seconds.
 // Main actor only.
 //
-//   auto playback = std::make_shared<SampleAudioPlayback>(215, true);
+//   auto playback = std::make_shared<SampleAudioPlayback>(215, SampleAudioPlayback::Availability::available);
 //   playback->play();          // the clock then calls advance(0.5) every half second
 class SampleAudioPlayback final : public PelyxAudioPlayback {
 public:
-    SampleAudioPlayback(double duration, bool isAvailable);
-    SampleAudioPlayback(double currentTime, double duration, bool isAvailable);
+    // Whether the playback stands for a recording it can play.
+    enum class Availability { available, unavailable };
+
+    SampleAudioPlayback(double duration, Availability availability);
+    SampleAudioPlayback(double currentTime, double duration, Availability availability);
 
     bool isPlaying() const override { return isPlaying_; }
     double currentTime() const override { return currentTime_; }

@@ -66,7 +66,8 @@ ui::View PelyxCompass::body(ui::Context& cx) const {
                                .contentShape(ui::Circle());
     const std::string resetNorth = PelyxL10n::string(PelyxL10n::Key::resetNorth);
     const std::optional<ui::Animation> turn =
-        reduceMotion ? std::nullopt : std::optional<ui::Animation>(theme.animation(PelyxMotionSpeed::fast, false));
+        reduceMotion ? std::nullopt
+                     : std::optional<ui::Animation>(theme.animation(PelyxMotionSpeed::fast, reduceMotion));
     return ui::Button(
                label, onResetNorth_ ? onResetNorth_ : [] {})
         .buttonStyle(ui::PlainButtonStyle{})

@@ -68,7 +68,7 @@ ui::View titleLabel(const std::string& title, const ResolvedPelyxTheme& theme) {
         .lineLimit(2)
         .padding(ui::EdgeSet::horizontal, theme.spacing().xs)
         .padding(ui::EdgeSet::vertical, theme.spacing().xxs)
-        .modifier(pelyxOpaqueSurface(ui::Capsule(ui::RoundedCornerStyle::continuous), true))
+        .modifier(pelyxOpaqueSurface(ui::Capsule(ui::RoundedCornerStyle::continuous), PelyxSurfaceElevation::raised))
         .fixedSize()
         .alignmentGuide(ui::VerticalAlignment::bottom,
                         [](const ui::ViewDimensions& d) { return d[ui::VerticalAlignment::top] - titleGap; });

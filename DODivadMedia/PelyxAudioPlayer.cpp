@@ -10,6 +10,7 @@
 #include "DODivadMedia/PelyxAudioPlayerSymbols.h"
 #include "DODivadMedia/PelyxPlaybackMath.h"
 #include "DODivadMedia/PelyxScrubber.h"
+#include "DODivadMedia/PelyxSkipDirection.h"
 #include "DODivadMedia/PelyxWaveform.h"
 #include "DODivadMedia/internal/PelyxPlaybackCommands.h"
 #include "DODivadMedia/internal/PelyxTimeline.h"
@@ -114,15 +115,16 @@ ui::View playButton(const Frame& f) {
         .help(label);
 }
 
-ui::View skipButton(const Frame& f, bool forward) {
-    const std::string label = PelyxL10n::string(forward ? Key::skipForward : Key::skipBack);
+ui::View skipButton(const Frame& f, PelyxSkipDirection direction) {
+    const std::string label =
+        PelyxL10n::string(direction == PelyxSkipDirection::forward ? Key::skipForward : Key::skipBack);
     const auto playback = f.playback;
     const double interval = f.options.skipInterval;
-    return ui::Button(ui::View(ui::Image::system(PelyxAudioPlayerSymbols::skipSymbol(forward, interval)))
+    return ui::Button(ui::View(ui::Image::system(PelyxAudioPlayerSymbols::skipSymbol(direction, interval)))
                           .font(ui::Font::system(f.isCompact ? 20 : 24, ui::FontWeight::regular))
                           .foregroundStyle(f.color(PelyxColorToken::textPrimary))
                           .modifier(pelyxHitTarget()),
-                      [playback, interval, forward] { pelyx_media::skip(*playback, interval, forward); })
+                      [playback, interval, direction] { pelyx_media::skip(*playback, interval, direction); })
         .buttonStyle(ui::PlainButtonStyle{})
         .accessibilityLabel(label)
         .help(label);
@@ -143,10 +145,11 @@ ui::View waveformTimeline(const Frame& f) {
     const PelyxWaveformData data = *f.options.waveform;
     const double progress = PelyxPlaybackMath::progress(f.shownTime, f.duration);
     ui::View drawn = ui::GeometryReader([=](const ui::GeometryProxy& proxy) {
-        ui::View waveform = ui::View(PelyxWaveform(data, progress, 40, true)).contentShape(ui::Rectangle());
+        ui::View waveform =
+            ui::View(PelyxWaveform(data, {.progress = progress, .minimumHeight = 40})).contentShape(ui::Rectangle());
         return isDraggable ? waveform.gesture(timeline.drag(proxy.size.width, isRightToLeft)) : waveform;
     });
-    return timeline.accessible(drawn.frame(std::nullopt, 44), true);
+    return timeline.accessible(drawn.frame(std::nullopt, 44));
 }
 
 ui::View timesRow(const Frame& f) {
@@ -179,7 +182,8 @@ ui::View expandedLayout(const Frame& f) {
         rows.push_back(ui::VStack(ui::HorizontalAlignment::center, spacing.xxs,
                                   {hasWaveform ? waveformTimeline(f) : scrubberTimeline(f, 4), timesRow(f)}));
         rows.push_back(ui::View(ui::HStack(ui::VerticalAlignment::center, spacing.xl,
-                                           {skipButton(f, false), playButton(f), skipButton(f, true)}))
+                                           {skipButton(f, PelyxSkipDirection::back), playButton(f),
+                                            skipButton(f, PelyxSkipDirection::forward)}))
                            .frame({.maxWidth = ui::infinity}));
     } else {
         rows.push_back(unavailableNotice(f));
@@ -192,7 +196,7 @@ ui::View compactLayout(const Frame& f) {
     std::vector<ui::View> header{artwork(f), titleBlock(f), ui::Spacer(0)};
     if (f.isAvailable) {
         header.push_back(playButton(f));
-        header.push_back(skipButton(f, true));
+        header.push_back(skipButton(f, PelyxSkipDirection::forward));
     } else {
         header.push_back(ui::View(ui::Image::system("speaker.slash"))
                              .foregroundStyle(f.color(PelyxColorToken::textSecondary))

@@ -5,8 +5,8 @@
 
 namespace PelyxAudioPlayerSymbols {
 
-std::string skipSymbol(bool forward, double interval) {
-    std::string base = forward ? "goforward" : "gobackward";
+std::string skipSymbol(PelyxSkipDirection direction, double interval) {
+    std::string base = direction == PelyxSkipDirection::forward ? "goforward" : "gobackward";
     if (!std::isfinite(interval)) return base;
     const double rounded = std::round(interval);  // halves away from zero
     const auto found = std::find(numberedIntervals.begin(), numberedIntervals.end(), rounded);

@@ -31,12 +31,17 @@ struct Thumbnails {
     ui::State<int> viewerIndex;
     ui::State<bool> isViewerPresented;
 
-    ui::View make(int position, bool isSquare) const {
+    // A square thumbnail, as the grid shows them.
+    ui::View square(int position) const { return make(position, 1); }
+    // A thumbnail that fills the place the featured arrangement gives it.
+    ui::View filling(int position) const { return make(position, std::nullopt); }
+
+    ui::View make(int position, std::optional<double> aspectRatio) const {
         const PelyxGalleryItem& item = (*items)[static_cast<std::size_t>(position)];
         const ui::RoundedRectangle shape = theme.shape(&PelyxRadii::small);
         const bool isSelected = selection && *selection == item.id;
         ui::View label = ui::View(ui::Color::clear)
-                             .aspectRatio(isSquare ? std::optional<double>(1) : std::nullopt, ui::ContentMode::fit)
+                             .aspectRatio(aspectRatio, ui::ContentMode::fit)
                              .overlay(PelyxGalleryImage(item, cache, ui::ContentMode::fill))
                              .clipShape(shape)
                              .overlay(shape.strokeBorder(theme.color(PelyxColorToken::separator).opacity(0.7), 0.5));
@@ -78,7 +83,7 @@ struct Thumbnails {
             std::move(columns), ui::HorizontalAlignment::center, gap,
             {ui::ForEach(
                 positions, [list](int position) { return (*list)[static_cast<std::size_t>(position)].id; },
-                [copy](int position) { return copy.make(position, true); })});
+                [copy](int position) { return copy.square(position); })});
     }
 };
 
@@ -107,14 +112,14 @@ ui::View PelyxGallery::body(ui::Context& cx) const {
         const Thumbnails thumbnails{theme, items_, cache, options_.selection, viewerIndex, isViewerPresented};
         ui::View arrangement = ui::EmptyView();
         if (usesFeaturedArrangement(options_.layout, count)) {
-            arrangement = ui::VStack(
-                ui::HorizontalAlignment::center, gap,
-                {ui::CustomLayout(PelyxGalleryFeaturedLayout(gap),
-                                  {thumbnails.make(0, false), thumbnails.make(1, false), thumbnails.make(2, false)}),
-                 thumbnails.grid(
-                     {ui::GridItem::flexible(10, ui::infinity, gap), ui::GridItem::flexible(10, ui::infinity, gap),
-                      ui::GridItem::flexible(10, ui::infinity, gap)},
-                     featuredItemCount)});
+            arrangement =
+                ui::VStack(ui::HorizontalAlignment::center, gap,
+                           {ui::CustomLayout(PelyxGalleryFeaturedLayout(gap),
+                                             {thumbnails.filling(0), thumbnails.filling(1), thumbnails.filling(2)}),
+                            thumbnails.grid({ui::GridItem::flexible(10, ui::infinity, gap),
+                                             ui::GridItem::flexible(10, ui::infinity, gap),
+                                             ui::GridItem::flexible(10, ui::infinity, gap)},
+                                            featuredItemCount)});
         } else {
             arrangement = thumbnails.grid({ui::GridItem::adaptive(options_.minimumCellWidth, ui::infinity, gap)}, 0);
         }

@@ -12,6 +12,7 @@
 #include "DODivadMedia/PelyxMediaUnavailablePlate.h"
 #include "DODivadMedia/PelyxPlaybackMath.h"
 #include "DODivadMedia/PelyxScrubber.h"
+#include "DODivadMedia/PelyxSkipDirection.h"
 #include "DODivadMedia/PelyxVideoControlsVisibility.h"
 #include "DODivadMedia/PelyxVideoLayout.h"
 #include "DODivadMedia/internal/PelyxPlaybackCommands.h"
@@ -76,9 +77,10 @@ ui::View PelyxVideoControlLayer::body(ui::Context& cx) const {
         spacing.lg,
         ui::HStack(
             ui::VerticalAlignment::center, spacing.lg,
-            {controlButton(theme, PelyxAudioPlayerSymbols::skipSymbol(false, skipInterval), 18, 44, Key::skipBack,
+            {controlButton(theme, PelyxAudioPlayerSymbols::skipSymbol(PelyxSkipDirection::back, skipInterval), 18, 44,
+                           Key::skipBack,
                            [=] {
-                               pelyx_media::skip(*player, interval, false);
+                               pelyx_media::skip(*player, interval, PelyxSkipDirection::back);
                                interact();
                            }),
              // The shortcut runs the button's action, so it counts as an interaction too.
@@ -88,9 +90,9 @@ ui::View PelyxVideoControlLayer::body(ui::Context& cx) const {
                                interact();
                            })
                  .keyboardShortcut(pelyx_media::playPauseShortcut),
-             controlButton(theme, PelyxAudioPlayerSymbols::skipSymbol(true, skipInterval), 18, 44, Key::skipForward,
-                           [=] {
-                               pelyx_media::skip(*player, interval, true);
+             controlButton(theme, PelyxAudioPlayerSymbols::skipSymbol(PelyxSkipDirection::forward, skipInterval), 18,
+                           44, Key::skipForward, [=] {
+                               pelyx_media::skip(*player, interval, PelyxSkipDirection::forward);
                                interact();
                            })}));
 

@@ -55,15 +55,13 @@ void drawWaveform(ui::GraphicsContext& context, ui::Size size, const PelyxWavefo
 }  // namespace
 
 PelyxWaveform::PelyxWaveform(std::span<const float> samples, const Options& options)
-    : PelyxWaveform(PelyxWaveformData(samples, options.maxBuckets, options.aggregation), options.progress,
-                    options.minimumHeight, options.showsPlayhead) {}
+    : PelyxWaveform(PelyxWaveformData(samples, options.maxBuckets, options.aggregation), options) {}
 
-PelyxWaveform::PelyxWaveform(PelyxWaveformData data, std::optional<double> progress, double minimumHeight,
-                             bool showsPlayhead)
+PelyxWaveform::PelyxWaveform(PelyxWaveformData data, const Options& options)
     : data_(std::make_shared<const PelyxWaveformData>(std::move(data))),
-      progress_(progress),
-      minimumHeight_(std::max(8.0, minimumHeight)),
-      showsPlayhead_(showsPlayhead) {}
+      progress_(options.progress),
+      minimumHeight_(std::max(8.0, options.minimumHeight)),
+      showsPlayhead_(options.showsPlayhead) {}
 
 ui::View PelyxWaveform::body(ui::Context& cx) const {
     const ResolvedPelyxTheme theme = PelyxThemed::resolve(cx);

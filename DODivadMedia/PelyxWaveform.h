@@ -14,7 +14,7 @@
 // with the progress in percent.
 //
 //   PelyxWaveform(samples, {.maxBuckets = 72, .progress = 0.35})
-//   PelyxWaveform(data, 0.5, 40, true)          // ready data, as the audio player draws it
+//   PelyxWaveform(data, {.progress = 0.5, .minimumHeight = 40})   // ready data, as the audio player draws it
 class PelyxWaveform : public ui::Component<PelyxWaveform> {
 public:
     struct Options {
@@ -26,7 +26,8 @@ public:
     };
     // Reduces the samples once, here.
     PelyxWaveform(std::span<const float> samples, const Options& options);
-    PelyxWaveform(PelyxWaveformData data, std::optional<double> progress, double minimumHeight, bool showsPlayhead);
+    // Data reduced already: `options.maxBuckets` and `options.aggregation` are not used.
+    PelyxWaveform(PelyxWaveformData data, const Options& options);
 
     const PelyxWaveformData& data() const { return *data_; }
     double minimumHeight() const { return minimumHeight_; }

@@ -11,15 +11,18 @@
 // its fields.
 //
 //   PelyxTabItem<std::string>("inbox", "Inbox", "tray", PelyxTabBadge::count(3))
+//   PelyxTabItem<std::string>::search("search", "Search", "magnifyingglass")
 template <class Tab>
 struct PelyxTabItem {
-    PelyxTabItem(Tab id, std::string title, std::string systemImage, std::optional<PelyxTabBadge> badge = std::nullopt,
-                 bool isSearch = false)
-        : title(std::move(title)),
-          systemImage(std::move(systemImage)),
-          badge(std::move(badge)),
-          isSearch(isSearch),
-          id_(std::move(id)) {}
+    PelyxTabItem(Tab id, std::string title, std::string systemImage, std::optional<PelyxTabBadge> badge = std::nullopt)
+        : title(std::move(title)), systemImage(std::move(systemImage)), badge(std::move(badge)), id_(std::move(id)) {}
+
+    // The search tab, which has no badge.
+    static PelyxTabItem search(Tab id, std::string title, std::string systemImage) {
+        PelyxTabItem item(std::move(id), std::move(title), std::move(systemImage));
+        item.isSearch = true;
+        return item;
+    }
 
     const Tab& id() const { return id_; }
 

@@ -8,7 +8,8 @@ namespace kit_test {
 
 ui::View placed(ui::View view, const Conditions& conditions) {
     if (conditions.reduceTransparency || conditions.reduceMotion)
-        view = view.modifier(pelyxAccessibilityOverrides(conditions.reduceTransparency, conditions.reduceMotion));
+        view = view.modifier(pelyxAccessibilityOverrides(
+            {.reduceTransparency = conditions.reduceTransparency, .reduceMotion = conditions.reduceMotion}));
     if (conditions.theme) view = view.modifier(pelyxTheme(*conditions.theme));
     if (!conditions.isEnabled) view = view.disabled(true);
     return view;

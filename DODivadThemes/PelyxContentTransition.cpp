@@ -4,5 +4,5 @@
 
 std::optional<ui::Animation> PelyxContentTransition::animation(const ResolvedPelyxTheme& theme, bool reduceMotion) {
     if (reduceMotion) return std::nullopt;
-    return theme.animation(PelyxMotionSpeed::standard, false);
+    return theme.animation(PelyxMotionSpeed::standard, reduceMotion);
 }

@@ -113,7 +113,7 @@ ui::View groupBlock(const PelyxModelGroup& group, const PickerModel& picker) {
                                 .padding(ui::EdgeSet::horizontal, spacing.sm)
                                 .accessibilityAddTraits(ui::AccessibilityTraits::isHeader);
     const ui::View card = ui::VStack(ui::HorizontalAlignment::leading, 0, std::move(rows))
-                              .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), false));
+                              .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large)));
     return ui::VStack(ui::HorizontalAlignment::leading, spacing.xs, {header, card});
 }
 
@@ -128,7 +128,7 @@ ui::View modelList(const PickerModel& picker) {
             .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
             .frame({.maxWidth = ui::infinity})
             .padding(theme.spacing().lg)
-            .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), false))
+            .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large)))
             .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
             .accessibilityLabel(picker.title)
             .accessibilityValue(noData);

@@ -213,7 +213,8 @@ ui::View feedback() {
                 .onDismiss = [] {}},
             PelyxToastView{.toast = PelyxToast("Copied to the clipboard", {.systemImage = "doc.on.doc"}),
                            .onAction = [] {}},
-            PelyxProgress::determinate("Uploading sample.pdf", 42, 100, PelyxProgressStyle::linear, true, [] {}),
+            PelyxProgress::determinate("Uploading sample.pdf", 42, 100, PelyxProgressStyle::linear,
+                                       {.onCancel = [] {}}),
             ui::HStack(ui::VerticalAlignment::center, 20,
                        {PelyxProgress::determinate("Syncing", 68, 100, PelyxProgressStyle::ring),
                         ui::VStack(ui::HorizontalAlignment::leading, 12,
@@ -234,8 +235,7 @@ ui::View componentSheet(ui::View behind) {
     ui::View columns =
         ui::HStack(ui::VerticalAlignment::top, gutter, {buttons(), containers(), feedback()}).padding(margin);
     return ui::ZStack(ui::Alignment::topLeading, {std::move(behind), columns})
-        .modifier(pelyxFloatingButton(
-            ui::Text("New note"), "square.and.pencil", [] {}, PelyxFloatingPosition::bottomTrailing, true))
+        .modifier(pelyxFloatingButton(ui::Text("New note"), "square.and.pencil", [] {}, {.isExtended = true}))
         .frame(sheetSize.width, sheetSize.height);
 }
 

@@ -68,7 +68,8 @@ TEST(ComponentSurfacesTests, ProgressTrackIsStrongerInTheDark) {
     const PelyxTheme theme = kit_test::paletteTheme();
     for (auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
         auto shown =
-            kit_test::host(ui::View(PelyxProgress::determinate(std::nullopt, 0, 100, PelyxProgressStyle::linear, false))
+            kit_test::host(ui::View(PelyxProgress::determinate(std::nullopt, 0, 100, PelyxProgressStyle::linear,
+                                                               {.showsValue = false}))
                                .frame(300, std::nullopt),
                            {.colorScheme = scheme, .theme = theme});
         const auto fills = shown->displayList().all<ui::display::FillPath>();

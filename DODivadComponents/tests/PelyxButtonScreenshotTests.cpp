@@ -75,8 +75,7 @@ ui::View gallery(ui::View behind = buttonBackdrop()) {
     return ui::ZStack({std::move(behind), buttons.padding(36).frame({.maxWidth = ui::infinity,
                                                                      .maxHeight = ui::infinity,
                                                                      .alignment = ui::Alignment::topLeading})})
-        .modifier(pelyxFloatingButton(
-            ui::Text("New note"), "square.and.pencil", [] {}, PelyxFloatingPosition::bottomTrailing, true));
+        .modifier(pelyxFloatingButton(ui::Text("New note"), "square.and.pencil", [] {}, {.isExtended = true}));
 }
 
 struct ButtonShot {

@@ -28,8 +28,9 @@ struct Board : ui::Component<Board> {
                                       }),
                            ui::Spacer()})
             .frame(400, 300, ui::Alignment::topLeading)
-            .modifier(pelyxFloatingButton(
-                ui::Text("New note"), "plus", [created = created] { ++*created; }, position, isExtended, shown.get()));
+            .modifier(
+                pelyxFloatingButton(ui::Text("New note"), "plus", [created = created] { ++*created; },
+                                    {.position = position, .isExtended = isExtended, .isPresented = shown.get()}));
     }
 };
 

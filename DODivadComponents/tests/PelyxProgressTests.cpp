@@ -57,8 +57,9 @@ TEST(PelyxProgressTests, ASmallDeterminateFillIsAtLeastAsWideAsTheBarIsHigh) {
 
 TEST(PelyxProgressTests, TheFillStartsAtTheLeadingEdge) {
     for (auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
-        auto shown = show(PelyxProgress::determinate(std::nullopt, 25, 100, PelyxProgressStyle::linear, false),
-                          {.layoutDirection = direction});
+        auto shown =
+            show(PelyxProgress::determinate(std::nullopt, 25, 100, PelyxProgressStyle::linear, {.showsValue = false}),
+                 {.layoutDirection = direction});
         auto rects = filledRects(*shown);
         ASSERT_EQ(rects.size(), 1u);
         const double trackStart = (600 - 300) / 2.0;
@@ -141,7 +142,7 @@ TEST(PelyxProgressTests, RingShowsItsPercentageInsideAndCircularBesideIt) {
     const ui::Rect label = ring->find(ui::byText("Sync")).frame();
     EXPECT_LT(percent.maxY(), label.minY());  // inside the ring, above the label
 
-    auto quiet = show(PelyxProgress::determinate("Sync", 42, 100, PelyxProgressStyle::ring, false));
+    auto quiet = show(PelyxProgress::determinate("Sync", 42, 100, PelyxProgressStyle::ring, {.showsValue = false}));
     EXPECT_FALSE(quiet->find(ui::byText("42%")).exists());
 
     auto circular = show(PelyxProgress::determinate("Sync", 42, 100, PelyxProgressStyle::circular));
@@ -153,8 +154,8 @@ TEST(PelyxProgressTests, RingShowsItsPercentageInsideAndCircularBesideIt) {
 
 TEST(PelyxProgressTests, CancelButtonRunsOnCancel) {
     int cancels = 0;
-    auto shown =
-        show(PelyxProgress::determinate("Uploading", 10, 100, PelyxProgressStyle::linear, true, [&] { ++cancels; }));
+    auto shown = show(
+        PelyxProgress::determinate("Uploading", 10, 100, PelyxProgressStyle::linear, {.onCancel = [&] { ++cancels; }}));
     auto cancel = shown->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::cancel)));
     EXPECT_EQ(cancel.symbolName(), "xmark");
     cancel.tap();

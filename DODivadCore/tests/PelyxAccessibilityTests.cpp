@@ -39,7 +39,8 @@ PelyxAccessibility::Values effectiveSettings(SystemSettings system, const std::f
 }
 
 ui::View overriding(ui::View content, std::optional<bool> reduceTransparency, std::optional<bool> reduceMotion) {
-    return content.modifier(pelyxAccessibilityOverrides(reduceTransparency, reduceMotion));
+    return content.modifier(
+        pelyxAccessibilityOverrides({.reduceTransparency = reduceTransparency, .reduceMotion = reduceMotion}));
 }
 
 struct OverrideCase {

@@ -20,7 +20,7 @@ TEST(DataSheetScreenshotTests, DrawsTheSheetInEveryAppearance) {
                           Case{"data-opaque", ui::ColorScheme::light, true, ui::LayoutDirection::leftToRight},
                           Case{"data-rtl", ui::ColorScheme::dark, true, ui::LayoutDirection::rightToLeft}}) {
         ui::View view = data_sheet::sheet();
-        if (c.opaque) view = view.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
+        if (c.opaque) view = view.modifier(pelyxAccessibilityOverrides({.reduceTransparency = true}));
         const std::string path = render::screenshotPath("data", c.name, build::binaryFolder());
         const auto written = render::capture(view,
                                              {.size = data_sheet::sheetSize,

@@ -33,7 +33,7 @@ TEST(PelyxGroup, PutsItsMembersInOneGlassContainer) {
 }
 
 TEST(PelyxGroup, UnderReduceTransparencyMembersAreSeparateOpaqueSurfaces) {
-    ui::TestHost host(pillGroup(std::nullopt).modifier(pelyxAccessibilityOverrides(true, std::nullopt)),
+    ui::TestHost host(pillGroup(std::nullopt).modifier(pelyxAccessibilityOverrides({.reduceTransparency = true})),
                       {.size = {300, 100}});
     EXPECT_TRUE(host.displayList().all<ui::display::GlassRegion>().empty());
     EXPECT_EQ(host.displayList().all<ui::display::FillPath>().size(), 2u);
@@ -41,7 +41,8 @@ TEST(PelyxGroup, UnderReduceTransparencyMembersAreSeparateOpaqueSurfaces) {
     // Glass that stays glass is no longer merged into a container.
     const ui::View rawGlass =
         PelyxGroup(std::nullopt, ui::HStack({ui::Text("A").glassEffect(), ui::Text("B").glassEffect()}));
-    ui::TestHost raw(rawGlass.modifier(pelyxAccessibilityOverrides(true, std::nullopt)), {.size = {300, 100}});
+    ui::TestHost raw(rawGlass.modifier(pelyxAccessibilityOverrides({.reduceTransparency = true})),
+                     {.size = {300, 100}});
     for (const auto* region : raw.displayList().all<ui::display::GlassRegion>()) EXPECT_EQ(region->containerId, 0u);
 }
 
@@ -59,7 +60,7 @@ TEST(PelyxMorphModifier, GivesTheGlassAnIdentityUnlessTransparencyIsReduced) {
             ui::Text("Chip")
                 .glassEffect(ui::Glass::regular(), ui::Capsule())
                 .modifier(pelyxMorph(std::string("chip"), ui::Namespace{7}, PelyxSurfaceTransition::morph))
-                .modifier(pelyxAccessibilityOverrides(reduceTransparency, std::nullopt));
+                .modifier(pelyxAccessibilityOverrides({.reduceTransparency = reduceTransparency}));
         ui::TestHost host(view, {.size = {200, 100}});
         return host.displayList().all<ui::display::GlassRegion>().front()->glassId;
     };

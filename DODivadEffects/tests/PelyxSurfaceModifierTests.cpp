@@ -74,7 +74,7 @@ class SurfaceTransparency : public testing::TestWithParam<TransparencyCase> {};
 TEST_P(SurfaceTransparency, IsOpaqueUnderTheEffectiveReduceTransparency) {
     const TransparencyCase& example = GetParam();
     const ui::View view = surfaced(PelyxSurfaceStyle::interactive())
-                              .modifier(pelyxAccessibilityOverrides(example.kitOverride, std::nullopt));
+                              .modifier(pelyxAccessibilityOverrides({.reduceTransparency = example.kitOverride}));
     const ui::DisplayList list = drawn(view, {.systemReduceTransparency = example.systemReduceTransparency});
     EXPECT_EQ(list.all<ui::display::GlassRegion>().empty(), example.isOpaque);
     if (!example.isOpaque) return;
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SurfaceTransparency,
 
 TEST(PelyxSurfaceModifier, OpaqueFormOfATintedSurfaceIsFourFifthsSurface) {
     const ui::View view = surfaced(PelyxSurfaceStyle::standard().tinted(PelyxTint::token(PelyxColorToken::success)))
-                              .modifier(pelyxAccessibilityOverrides(true, std::nullopt));
+                              .modifier(pelyxAccessibilityOverrides({.reduceTransparency = true}));
     const ui::DisplayList list = drawn(view);
     ASSERT_EQ(list.all<ui::display::FillPath>().size(), 1u);
     const ui::ResolvedColor expected = ui::Color::fromHex(0x20C060)
@@ -110,7 +110,7 @@ struct OpaqueCase {
     const char* name;
     ui::ColorScheme colorScheme;
     ui::ColorSchemeContrast contrast;
-    bool elevated;
+    PelyxSurfaceElevation elevation;
     double outlineOpacity;
     double outlineWidth;
     double contactShadow;
@@ -123,7 +123,7 @@ TEST_P(OpaqueSurface, LayersFillHighlightOutlineAndShadows) {
     const OpaqueCase& example = GetParam();
     const ui::View view = ui::Text("Row")
                               .frame(100, 40)
-                              .modifier(pelyxOpaqueSurface(ui::RoundedRectangle(14), example.elevated))
+                              .modifier(pelyxOpaqueSurface(ui::RoundedRectangle(14), example.elevation))
                               .modifier(pelyxTheme(paletteTheme()));
     const ui::DisplayList list = drawn(view, {.colorScheme = example.colorScheme, .contrast = example.contrast});
 
@@ -155,20 +155,21 @@ TEST_P(OpaqueSurface, LayersFillHighlightOutlineAndShadows) {
     EXPECT_EQ(shadows, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OpaqueSurface,
-                         testing::Values(OpaqueCase{"darkResting", ui::ColorScheme::dark,
-                                                    ui::ColorSchemeContrast::standard, false, 0.9, 1, 0, 0},
-                                         OpaqueCase{"lightResting", ui::ColorScheme::light,
-                                                    ui::ColorSchemeContrast::standard, false, 0.75, 1, 0.045, 0},
-                                         OpaqueCase{"lightElevated", ui::ColorScheme::light,
-                                                    ui::ColorSchemeContrast::standard, true, 0.7, 0.5, 0.07, 0.11},
-                                         OpaqueCase{"darkElevated", ui::ColorScheme::dark,
-                                                    ui::ColorSchemeContrast::standard, true, 0.7, 0.5, 0.35, 0.45},
-                                         OpaqueCase{"increasedContrastElevated", ui::ColorScheme::light,
-                                                    ui::ColorSchemeContrast::increased, true, 1.0, 1.5, 0.07, 0.11},
-                                         OpaqueCase{"increasedContrastDark", ui::ColorScheme::dark,
-                                                    ui::ColorSchemeContrast::increased, false, 1.0, 1.5, 0, 0}),
-                         [](const testing::TestParamInfo<OpaqueCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpaqueSurface,
+    testing::Values(OpaqueCase{"darkResting", ui::ColorScheme::dark, ui::ColorSchemeContrast::standard,
+                               PelyxSurfaceElevation::flat, 0.9, 1, 0, 0},
+                    OpaqueCase{"lightResting", ui::ColorScheme::light, ui::ColorSchemeContrast::standard,
+                               PelyxSurfaceElevation::flat, 0.75, 1, 0.045, 0},
+                    OpaqueCase{"lightElevated", ui::ColorScheme::light, ui::ColorSchemeContrast::standard,
+                               PelyxSurfaceElevation::raised, 0.7, 0.5, 0.07, 0.11},
+                    OpaqueCase{"darkElevated", ui::ColorScheme::dark, ui::ColorSchemeContrast::standard,
+                               PelyxSurfaceElevation::raised, 0.7, 0.5, 0.35, 0.45},
+                    OpaqueCase{"increasedContrastElevated", ui::ColorScheme::light, ui::ColorSchemeContrast::increased,
+                               PelyxSurfaceElevation::raised, 1.0, 1.5, 0.07, 0.11},
+                    OpaqueCase{"increasedContrastDark", ui::ColorScheme::dark, ui::ColorSchemeContrast::increased,
+                               PelyxSurfaceElevation::flat, 1.0, 1.5, 0, 0}),
+    [](const testing::TestParamInfo<OpaqueCase>& info) { return info.param.name; });
 
 TEST(PelyxSurface, PadsByTheDensityScaledStepInA22PointRoundedRectangle) {
     PelyxTheme comfortable = paletteTheme();

@@ -44,7 +44,7 @@ std::vector<std::string> values(ui::TestHost& host, const std::string& label) {
 struct PlaybackCase {
     std::string name;
     double duration;
-    bool isAvailable;
+    SampleAudioPlayback::Availability availability;
     std::function<void(SampleAudioPlayback&)> act;
     double expectedTime;
     bool expectedPlaying;
@@ -52,9 +52,12 @@ struct PlaybackCase {
 
 class SampleAudioPlaybackTest : public testing::TestWithParam<PlaybackCase> {};
 
+constexpr auto available = SampleAudioPlayback::Availability::available;
+constexpr auto unavailable = SampleAudioPlayback::Availability::unavailable;
+
 TEST_P(SampleAudioPlaybackTest, MovesAsAPlayerWould) {
     const PlaybackCase& c = GetParam();
-    SampleAudioPlayback playback(c.duration, c.isAvailable);
+    SampleAudioPlayback playback(c.duration, c.availability);
     c.act(playback);
     EXPECT_DOUBLE_EQ(playback.currentTime(), c.expectedTime);
     EXPECT_EQ(playback.isPlaying(), c.expectedPlaying);
@@ -63,36 +66,38 @@ TEST_P(SampleAudioPlaybackTest, MovesAsAPlayerWould) {
 INSTANTIATE_TEST_SUITE_P(
     Operations, SampleAudioPlaybackTest,
     testing::Values(
-        PlaybackCase{"StartsPausedAt42", 215, true, [](SampleAudioPlayback&) {}, 42, false},
-        PlaybackCase{"KeepsTheStartPastAZeroDuration", 0, false, [](SampleAudioPlayback&) {}, 42, false},
-        PlaybackCase{"UnavailableNeverPlays", 0, false, [](SampleAudioPlayback& p) { p.play(); }, 42, false},
-        PlaybackCase{"UnavailableStillSeeks", 10, false, [](SampleAudioPlayback& p) { p.seek(3); }, 3, false},
-        PlaybackCase{"PlaysFromWhereItIs", 215, true, [](SampleAudioPlayback& p) { p.play(); }, 42, true},
-        PlaybackCase{"PlayAtTheEndRewinds", 215, true,
+        PlaybackCase{"StartsPausedAt42", 215, available, [](SampleAudioPlayback&) {}, 42, false},
+        PlaybackCase{"KeepsTheStartPastAZeroDuration", 0, unavailable, [](SampleAudioPlayback&) {}, 42, false},
+        PlaybackCase{"UnavailableNeverPlays", 0, unavailable, [](SampleAudioPlayback& p) { p.play(); }, 42, false},
+        PlaybackCase{"UnavailableStillSeeks", 10, unavailable, [](SampleAudioPlayback& p) { p.seek(3); }, 3, false},
+        PlaybackCase{"PlaysFromWhereItIs", 215, available, [](SampleAudioPlayback& p) { p.play(); }, 42, true},
+        PlaybackCase{"PlayAtTheEndRewinds", 215, available,
                      [](SampleAudioPlayback& p) {
                          p.seek(215);
                          p.play();
                      },
                      0, true},
-        PlaybackCase{"PlayPastAShortDurationRewinds", 30, true, [](SampleAudioPlayback& p) { p.play(); }, 0, true},
-        PlaybackCase{"SeekToNaNGivesZero", 215, true, [](SampleAudioPlayback& p) { p.seek(notANumber); }, 0, false},
-        PlaybackCase{"SeekBeforeTheStartGivesZero", 215, true, [](SampleAudioPlayback& p) { p.seek(-5); }, 0, false},
-        PlaybackCase{"SeekPastTheEndGivesTheDuration", 215, true, [](SampleAudioPlayback& p) { p.seek(900); }, 215,
+        PlaybackCase{"PlayPastAShortDurationRewinds", 30, available, [](SampleAudioPlayback& p) { p.play(); }, 0, true},
+        PlaybackCase{"SeekToNaNGivesZero", 215, available, [](SampleAudioPlayback& p) { p.seek(notANumber); }, 0,
                      false},
-        PlaybackCase{"SeekWhilePlayingKeepsPlaying", 215, true,
+        PlaybackCase{"SeekBeforeTheStartGivesZero", 215, available, [](SampleAudioPlayback& p) { p.seek(-5); }, 0,
+                     false},
+        PlaybackCase{"SeekPastTheEndGivesTheDuration", 215, available, [](SampleAudioPlayback& p) { p.seek(900); }, 215,
+                     false},
+        PlaybackCase{"SeekWhilePlayingKeepsPlaying", 215, available,
                      [](SampleAudioPlayback& p) {
                          p.play();
                          p.seek(100);
                      },
                      100, true},
-        PlaybackCase{"AdvanceStopsExactlyAtTheEnd", 215, true,
+        PlaybackCase{"AdvanceStopsExactlyAtTheEnd", 215, available,
                      [](SampleAudioPlayback& p) {
                          p.seek(214.8);
                          p.play();
                          p.advance(0.5);
                      },
                      215, false},
-        PlaybackCase{"PauseKeepsThePosition", 215, true,
+        PlaybackCase{"PauseKeepsThePosition", 215, available,
                      [](SampleAudioPlayback& p) {
                          p.play();
                          p.advance(0.5);
@@ -102,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlaybackCase>& info) { return info.param.name; });
 
 TEST(SampleAudioPlayback, NotifiesOnlyRealChanges) {
-    SampleAudioPlayback playback(215, true);
+    SampleAudioPlayback playback(215, available);
     playback.pause();
     playback.seek(42);
     EXPECT_EQ(playback.notificationCount(), 0u);
@@ -112,7 +117,7 @@ TEST(SampleAudioPlayback, NotifiesOnlyRealChanges) {
 }
 
 TEST(SamplePlaybackClock, RunsHalfASecondPerPassUntilTheEnd) {
-    auto playback = std::make_shared<SampleAudioPlayback>(215, true);
+    auto playback = std::make_shared<SampleAudioPlayback>(215, SampleAudioPlayback::Availability::available);
     auto host = example_test::host(ui::View(ui::Text("clock")).modifier(SamplePlaybackClock{.playback = playback}));
     host->advance(2s);
     EXPECT_DOUBLE_EQ(playback->currentTime(), 42) << "no clock runs while paused";
@@ -133,7 +138,7 @@ TEST(SamplePlaybackClock, RunsHalfASecondPerPassUntilTheEnd) {
 }
 
 TEST(SamplePlaybackClock, APauseWithinASleepCancelsThePassInFlight) {
-    auto playback = std::make_shared<SampleAudioPlayback>(215, true);
+    auto playback = std::make_shared<SampleAudioPlayback>(215, SampleAudioPlayback::Availability::available);
     auto host = example_test::host(ui::View(ui::Text("clock")).modifier(SamplePlaybackClock{.playback = playback}));
     playback->play();
     host->update();
@@ -149,7 +154,7 @@ TEST(SamplePlaybackClock, APauseWithinASleepCancelsThePassInFlight) {
 }
 
 TEST(SamplePlaybackClock, StopsWhenTheScreenGoesAway) {
-    auto playback = std::make_shared<SampleAudioPlayback>(215, true);
+    auto playback = std::make_shared<SampleAudioPlayback>(215, SampleAudioPlayback::Availability::available);
     auto host = example_test::host(ui::View(ui::Text("clock")).modifier(SamplePlaybackClock{.playback = playback}));
     playback->play();
     host->update();

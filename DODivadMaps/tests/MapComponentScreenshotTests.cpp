@@ -31,7 +31,7 @@ TEST_P(MapComponentScreenshot, IsDrawnForAPersonToJudge) {
     if (!ui::WorldMapData::installed().ok()) GTEST_SKIP() << ui::WorldMapData::installed().error().message();
     const Shot shot = GetParam();
     ui::View sheet = map_component_sheet::mapComponentSheet(shot.form);
-    if (shot.isOpaque) sheet = sheet.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
+    if (shot.isOpaque) sheet = sheet.modifier(pelyxAccessibilityOverrides({.reduceTransparency = true}));
     const std::string path =
         render::screenshotPath("maps", std::string("components-") + shot.name, build::binaryFolder());
     ui::TestHost host(sheet, render::withQtText({.size = map_component_sheet::sheetSize,

@@ -60,7 +60,7 @@ TEST(PelyxCompass, TurnsItsRoseTheShortWayAndResetsNorth) {
 TEST(PelyxCompass, JumpsUnderReduceMotion) {
     std::optional<double> heading = 0;
     const auto compass = [&] {
-        return ui::View(PelyxCompass(heading, [] {})).modifier(pelyxAccessibilityOverrides(std::nullopt, true));
+        return ui::View(PelyxCompass(heading, [] {})).modifier(pelyxAccessibilityOverrides({.reduceMotion = true}));
     };
     ui::TestHost host(compass(), {.size = {100, 100}});
     heading = 180;
@@ -131,7 +131,7 @@ TEST(PelyxLocationButton, ShowsEachStateAndCallsTheHost) {
 
 TEST(PelyxLocationButton, HoldsItsSymbolStillUnderReduceMotion) {
     ui::TestHost host(ui::View(PelyxLocationButton(PelyxLocationState::locating, [] {}))
-                          .modifier(pelyxAccessibilityOverrides(std::nullopt, true)),
+                          .modifier(pelyxAccessibilityOverrides({.reduceMotion = true})),
                       {.size = {100, 100}});
     EXPECT_FALSE(ui::symbolMoves(host, "location"));
 }

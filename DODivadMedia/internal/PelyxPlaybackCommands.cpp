@@ -6,8 +6,9 @@
 
 namespace pelyx_media {
 
-void skip(PelyxAudioPlayback& playback, double interval, bool forward) {
-    const double delta = std::isfinite(interval) ? (forward ? interval : -interval) : 0;
+void skip(PelyxAudioPlayback& playback, double interval, PelyxSkipDirection direction) {
+    const double delta =
+        std::isfinite(interval) ? (direction == PelyxSkipDirection::forward ? interval : -interval) : 0;
     playback.seek(PelyxPlaybackMath::skippedTime(playback.currentTime(), delta, playback.duration()));
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "DODivadMedia/PelyxAudioPlayback.h"
+#include "DODivadMedia/PelyxSkipDirection.h"
 #include "Platform/UI/KeyboardShortcut.h"
 
 namespace pelyx_media {
 
 // The skip of both players: from the playback's current time (not a dragged one) by
 // ±interval within the duration; a non-finite interval moves nothing.
-void skip(PelyxAudioPlayback& playback, double interval, bool forward);
+void skip(PelyxAudioPlayback& playback, double interval, PelyxSkipDirection direction);
 // Pause while playing, else play.
 void togglePlayback(PelyxAudioPlayback& playback);
 

@@ -27,7 +27,7 @@ struct Timeline {
     // the clamped shown time, range 0 to max(1, duration), step PelyxScrubberMath::step,
     // labelled "pelyx.playback_position" and valued with the time of the duration; setting it
     // seeks to the clamped value. It takes the keyboard (arrows, Home, End) when focused.
-    ui::View accessible(ui::View drawn, bool isEnabled) const;
+    ui::View accessible(ui::View drawn, bool isEnabled = true) const;
 };
 
 }  // namespace pelyx_media

@@ -112,7 +112,7 @@ class MediaSheetScreenshot : public ::testing::TestWithParam<Shot> {};
 std::string capture(ui::View view, const Shot& shot, ui::Size size,
                     const std::function<bool(ui::TestHost&)>& isReady = {}) {
     const std::string path = render::screenshotPath("media", shot.name, build::binaryFolder());
-    if (shot.opaque) view = view.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
+    if (shot.opaque) view = view.modifier(pelyxAccessibilityOverrides({.reduceTransparency = true}));
     ui::TestHost host(view,
                       render::withQtText({.size = size, .environment = [shot](ui::EnvironmentValues& environment) {
                                               environment.set<ui::ColorSchemeKey>(shot.scheme);

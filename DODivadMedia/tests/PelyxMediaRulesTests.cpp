@@ -51,8 +51,9 @@ TEST(PelyxAudioPlayerSymbols, NumbersOnlyTheIntervalsTheSymbolSetDraws) {
                           Case{14.6, "gobackward.15", "goforward.15"}, Case{20, "gobackward", "goforward"},
                           Case{1, "gobackward", "goforward"}, Case{90, "gobackward.90", "goforward.90"},
                           Case{inf, "gobackward", "goforward"}, Case{nan, "gobackward", "goforward"}}) {
-        EXPECT_EQ(PelyxAudioPlayerSymbols::skipSymbol(false, c.interval), c.back) << c.interval;
-        EXPECT_EQ(PelyxAudioPlayerSymbols::skipSymbol(true, c.interval), c.forward) << c.interval;
+        EXPECT_EQ(PelyxAudioPlayerSymbols::skipSymbol(PelyxSkipDirection::back, c.interval), c.back) << c.interval;
+        EXPECT_EQ(PelyxAudioPlayerSymbols::skipSymbol(PelyxSkipDirection::forward, c.interval), c.forward)
+            << c.interval;
     }
 }
 

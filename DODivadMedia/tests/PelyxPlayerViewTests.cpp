@@ -207,7 +207,7 @@ TEST(PelyxMediaSymbols, PlayPauseAndTheSpeakerAreReplacedInAnAnimatedChangeUnles
         const ui::Binding<double> level([volume] { return *volume; }, [volume](const double& next) { *volume = next; });
         const ui::View control =
             c.isVolume ? ui::View(PelyxVolumeControl(level)) : ui::View(PelyxAudioPlayer(playback));
-        auto host = media_test::host(control.modifier(pelyxAccessibilityOverrides(std::nullopt, c.reduceMotion)));
+        auto host = media_test::host(control.modifier(pelyxAccessibilityOverrides({.reduceMotion = c.reduceMotion})));
         const std::string before = c.isVolume ? "speaker.wave.3.fill" : "play.fill";
         const std::string after = c.isVolume ? "speaker.slash.fill" : "pause.fill";
         const auto tap = [&] { host->find(ui::byLabel(c.isVolume ? "Mute" : "Play")).tap(); };

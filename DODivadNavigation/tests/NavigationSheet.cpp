@@ -103,7 +103,7 @@ ui::View tabBar() {
         {"today", "Today", "sun.max"},
         {"inbox", "Inbox", "tray", PelyxTabBadge::count(1200)},
         {"library", "Library", "square.stack"},
-        {"search", "Search", "magnifyingglass", std::nullopt, true},
+        PelyxTabItem<std::string>::search("search", "Search", "magnifyingglass"),
     };
     const auto state = ui::Binding<State>::constant(State("library", {{"library", {"A ferry timetable in winter"}}}));
     return PelyxTabBar<std::string, std::string>(

@@ -26,10 +26,9 @@ ui::View episode(const std::string& route) {
 
 struct TabBarFixture : ::testing::Test {
     Owned<State> state{State("today")};
-    std::vector<TabItem> tabs{TabItem("today", "Today", "sun.max"),
-                              TabItem("inbox", "Inbox", "tray", PelyxTabBadge::count(3)),
-                              TabItem("library", "Library", "square.stack"),
-                              TabItem("search", "Search", "magnifyingglass", std::nullopt, true)};
+    std::vector<TabItem> tabs{
+        TabItem("today", "Today", "sun.max"), TabItem("inbox", "Inbox", "tray", PelyxTabBadge::count(3)),
+        TabItem("library", "Library", "square.stack"), TabItem::search("search", "Search", "magnifyingglass")};
 
     ui::View tabBar() {
         return PelyxTabBar<std::string, std::string>(tabs, state.binding(), PelyxTabBarMinimizeBehavior::automatic,

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,6 +23,10 @@ namespace {
 constexpr double minimumRingContrast = 3;
 // How far outside its view a ring may reach, in points.
 constexpr double ringReach = 8;
+// A view that rings itself rings its whole chrome, which may stand well clear of the element a
+// person knows it by: a kit field's surface holds its icons and padding around the text field
+// inside, and its ring lies outside that surface.
+constexpr double chromeReach = 16;
 
 const ui::AccessibilityNode* focusedNode(const ui::AccessibilityNode& node) {
     if (node.isFocused) return &node;
@@ -98,7 +103,8 @@ protected:
             host.pressTab();
             // A person judges the ring once it has faded in.
             host.advance(std::chrono::milliseconds(500));
-            const ui::AccessibilityNode& tree = host.window().accessibilityTree().root;
+            // A copy: drawing the frame below may build the window's tree again.
+            const ui::AccessibilityNode tree = host.window().accessibilityTree().root;
             const ui::AccessibilityNode* node = focusedNode(tree);
             if (node == nullptr) {
                 ADD_FAILURE() << screen << ": Tab " << press + 1 << " reached no element a person can know";
@@ -116,7 +122,8 @@ protected:
             const ui::Rect ringed =
                 drawsWindowRing ? std::get<ui::display::FocusRing>(*windowRing).shape.boundingRect() : node->frame;
             const ui::Rect shown = ringed.intersection(window);
-            const ui::Rect area = ringed.insetBy(-ringReach, -ringReach).intersection(window);
+            const double reach = drawsWindowRing ? ringReach : chromeReach;
+            const ui::Rect area = ringed.insetBy(-reach, -reach).intersection(window);
             std::optional<double> changed;
             if (drawsWindowRing) {
                 changed = changedPoints(list, withoutRings(list), area);
@@ -139,11 +146,33 @@ protected:
     }
 };
 
+// From the gallery's first card on, the Tab order stops at every component's card once and
+// at nothing else: what a card shows inside it (the live component) takes no stop of its own.
+void expectOneStopPerCard(const std::vector<std::string>& stops, const std::string& screen) {
+    const std::vector<ComponentDescriptor>& descriptors = DescriptorRegistry::catalog().descriptors();
+    // A card is known by the component's full name, then its kind.
+    const auto isCard = [&](const std::string& stop) {
+        return std::ranges::any_of(descriptors, [&](const ComponentDescriptor& descriptor) {
+            return stop.starts_with(descriptor.info().name + ", ");
+        });
+    };
+    // The gallery opens with the catalogue's first component (a favourite's row may come before).
+    const std::string opening = descriptors.front().info().name + ", ";
+    const auto first = std::ranges::find_if(stops, [&](const std::string& stop) { return stop.starts_with(opening); });
+    std::set<std::string> cards;
+    for (auto stop = first; stop != stops.end(); ++stop) {
+        EXPECT_TRUE(isCard(*stop)) << screen << ": \"" << *stop << "\" takes a stop among the cards";
+        EXPECT_TRUE(cards.insert(*stop).second) << screen << ": \"" << *stop << "\" takes two stops";
+    }
+    EXPECT_EQ(cards.size(), descriptors.size()) << screen << ": not every component's card takes a stop";
+}
+
 struct Screen {
     std::string name;
     std::vector<std::string> options;
     std::function<void(ui::TestHost&)> open = nullptr;
     std::vector<std::string> mustStopAt = {};
+    bool showsGallery = false;
 };
 
 TEST_F(StudioFocusRingTests, EveryTabStopOfEveryScreenShowsItsRingInLightAndDark) {
@@ -159,6 +188,17 @@ TEST_F(StudioFocusRingTests, EveryTabStopOfEveryScreenShowsItsRingInLightAndDark
          {"-studioSection", "themes"},
          [](ui::TestHost& host) { host.find(ui::byId("new-theme")).tap(); }},
         {"settings", {"-studioSection", "settings"}},
+        {"catalogue", {"-studioSection", "catalog"}, nullptr, {}, true},
+        {"favourites",
+         {"-studioSection", "favorites"},
+         [this](ui::TestHost& host) {
+             for (const std::string id : {"pelyx-button", "pelyx-text-field"}) model->favorites().toggle(id);
+             host.advance(std::chrono::milliseconds(100));
+         },
+         {},
+         true},
+        {"playground", {"-studioSection", "playground"}, nullptr, {"Add a stack", "Add a component"}},
+        {"text field", {"-studioComponent", "pelyx-text-field"}, nullptr, {"User name", "Postal code"}},
     };
     for (const Screen& screen : screens) {
         for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
@@ -168,6 +208,7 @@ TEST_F(StudioFocusRingTests, EveryTabStopOfEveryScreenShowsItsRingInLightAndDark
             const std::vector<std::string> stops = walk(*host, name);
             for (const std::string& stop : screen.mustStopAt)
                 EXPECT_NE(std::find(stops.begin(), stops.end(), stop), stops.end()) << name << ": " << stop;
+            if (screen.showsGallery) expectOneStopPerCard(stops, name);
         }
     }
 }

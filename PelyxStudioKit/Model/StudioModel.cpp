@@ -26,7 +26,7 @@ PlaygroundDocument initialPlayground(const ComponentCatalog& catalog, const Stud
     });
     // A file the studio may not open is left alone and no save replaces it: say so at once.
     if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable)
-        failureNotice.modify([](SaveFailureNotice& notice) { return notice.record(false); });
+        failureNotice.modify([](SaveFailureNotice& notice) { return notice.recordFailure(); });
     return chosen ? std::move(fallback) : std::move(loaded.value);
 }
 

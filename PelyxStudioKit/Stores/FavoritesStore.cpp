@@ -35,7 +35,8 @@ std::optional<FavoritesDocument> FavoritesDocument::decode(std::string_view byte
 FavoritesStore::FavoritesStore(const std::optional<std::string>& directory)
     : file(fnd::Files::join(StudioPaths::dataDirectory(directory), "favorites.json"), maximumBytes) {
     const auto loaded = file.load(FavoritesDocument{}, FavoritesDocument::decode);
-    if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable) recordSave(false);
+    if (loaded.outcome.kind() == AtomicFileStore::LoadOutcome::Case::unreadable)
+        failureNotice.modify([](SaveFailureNotice& notice) { return notice.recordFailure(); });
     // An id listed twice (a hand edit, a merge of two files) is one favourite, where it first
     // stands: kept twice, one press of the star would seem to do nothing.
     std::set<std::string> seen;

@@ -9,6 +9,8 @@ class SaveFailureNotice {
 public:
     // Records the outcome of a save; true when that shows or hides the notice.
     bool record(bool saved);
+    // Records a save that could not happen (a file the studio may not replace), as a failed one.
+    bool recordFailure() { return record(false); }
     // Hides the notice until a save succeeds and a later one fails; true when it was shown.
     bool dismiss();
     bool isShown() const { return shown; }

@@ -93,7 +93,7 @@ ui::View tabBar(Model<TabState>& model) {
         {"Inbox", "Inbox", "tray", PelyxTabBadge::count(12)},
         {"Library", "Library", "square.stack"},
         {"Profile", "Profile", "person"},
-        {"Search", "Search", "magnifyingglass", std::nullopt, true},
+        PelyxTabItem<std::string>::search("Search", "Search", "magnifyingglass"),
     };
     return PelyxTabBar<std::string, std::string>(tabs, model.binding(), PelyxTabBarMinimizeBehavior::automatic,
                                                  episodes,

@@ -26,7 +26,9 @@ const ToggleKey presented{"presented", StudioKey("Visible"), true};
 ui::View floatingButtonPreview(const InspectorValues& values) {
     const ui::View board = sketchbookBoard().modifier(pelyxFloatingButton(
         ui::Text::localized(values[floating::title]), symbolOr(values[floating::symbol], "plus"), [] {},
-        values[floating::position], values[floating::extended], values[floating::presented]));
+        {.position = values[floating::position],
+         .isExtended = values[floating::extended],
+         .isPresented = values[floating::presented]}));
     return PreviewScreen{.height = 520, .content = board};
 }
 

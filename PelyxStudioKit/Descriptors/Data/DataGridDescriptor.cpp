@@ -112,7 +112,7 @@ struct ListingCell : ui::Component<ListingCell> {
                 ui::HorizontalAlignment::leading, 0,
                 {ListingArtwork{.subject = artworkSubject(listing.series)}.frame(std::nullopt, 78).clipped(), caption})
                 .clipShape(outline)
-                .modifier(pelyxOpaqueSurface(outline, false));
+                .modifier(pelyxOpaqueSurface(outline));
         // Only a selected cell carries the accent border.
         return isSelected ? cell.overlay(outline.strokeBorder(theme.color(PelyxColorToken::accent), 2)) : cell;
     }

@@ -64,11 +64,13 @@ struct ProgressPreview : ui::Component<ProgressPreview> {
                                               {.size = PelyxControlSize::small}),
                               });
         else if (style == PelyxProgressStyle::steps)
-            live = PelyxProgress::stepped(label, percent ? stepOf(*percent) : 0, stepCount, showsPercent, onCancel);
+            live = PelyxProgress::stepped(label, percent ? stepOf(*percent) : 0, stepCount,
+                                          {.showsValue = showsPercent, .onCancel = onCancel});
         else if (!percent)
             live = PelyxProgress::indeterminate(label, style, onCancel);
         else
-            live = PelyxProgress::determinate(label, *percent, 100, style, showsPercent, onCancel);
+            live = PelyxProgress::determinate(label, *percent, 100, style,
+                                              {.showsValue = showsPercent, .onCancel = onCancel});
 
         std::vector<ui::View> rings;
         for (const auto& [ringLabel, fraction] :

@@ -114,7 +114,7 @@ std::string searchFieldSnippet(const InspectorValues& values) {
         const std::optional<bool> showsCancel = values[cancel];
         std::optional<std::string> cancelArgument;
         if (showsCancel) cancelArgument = std::string("showsCancel: ") + (*showsCancel ? "true" : "false");
-        return formsCall("PelyxSearchField", {text, promptArgument, cancelArgument}, false);
+        return formsCall("PelyxSearchField", {text, promptArgument, cancelArgument});
     }
     std::string drinks;
     for (const SampleDrink& drink : sampleDrinks()) drinks += (drinks.empty() ? "" : ", ") + string(drink.name);
@@ -134,7 +134,7 @@ std::string searchFieldSnippet(const InspectorValues& values) {
            "        Text(drink)\n"
            "    }\n"
            "    .navigationTitle(\"Drinks\")\n" +
-           formsCall("    .pelyxSearchable", {text, promptArgument, suggestionArgument}, false) + "\n}";
+           formsCall("    .pelyxSearchable", {text, promptArgument, suggestionArgument}) + "\n}";
 }
 
 ComponentDescriptor searchFieldDescriptor() {

@@ -46,8 +46,8 @@ struct SilentAudioPreview : ui::Component<SilentAudioPreview> {
 
     ui::View body(ui::Context& cx) const {
         const auto playback = cx.lazyState<std::shared_ptr<SilentPlayback>>("playback", [this] {
-            return isAvailable ? std::make_shared<SilentPlayback>(76, 215, true)
-                               : std::make_shared<SilentPlayback>(0, 0, false);
+            return isAvailable ? std::make_shared<SilentPlayback>(76, 215, SilentPlayback::Availability::available)
+                               : std::make_shared<SilentPlayback>(0, 0, SilentPlayback::Availability::unavailable);
         });
         PelyxAudioPlayer::Options options{.skipInterval = skipInterval, .style = style};
         if (!title.empty()) options.title = title;

@@ -67,8 +67,9 @@ struct VideoPreview : ui::Component<VideoPreview> {
             }
             case VideoSource::poster: break;
         }
-        const auto playback = cx.lazyState<std::shared_ptr<SilentPlayback>>(
-            "playback", [] { return std::make_shared<SilentPlayback>(48, 134, true); });
+        const auto playback = cx.lazyState<std::shared_ptr<SilentPlayback>>("playback", [] {
+            return std::make_shared<SilentPlayback>(48, 134, SilentPlayback::Availability::available);
+        });
         return ui::View(
                    PelyxVideoControls(
                        *playback,

@@ -46,7 +46,7 @@ PelyxTabItem<std::string> sampleTabItem(const SampleTab& tab, double badge) {
 std::vector<PelyxTabItem<std::string>> sampleTabItems(double count, double badge, bool search) {
     std::vector<PelyxTabItem<std::string>> items;
     for (const SampleTab& tab : firstSampleItems(sampleTabs(), count)) items.push_back(sampleTabItem(tab, badge));
-    if (search) items.emplace_back(searchTab.id, searchTab.title, searchTab.symbol, std::nullopt, true);
+    if (search) items.push_back(PelyxTabItem<std::string>::search(searchTab.id, searchTab.title, searchTab.symbol));
     return items;
 }
 

@@ -294,15 +294,15 @@ TEST_F(ContainersPreviewsTests, PopoverTriggerSpeaksTheTitleOrPriceDetails) {
 
 TEST(PopoverBubbleTests, ArrowTipSitsThirtyPointsFromTheRightOnTheChosenEdge) {
     const ui::Rect bounds{0, 0, 200, 100};
-    const ui::Rect up = popoverBubble(true, 30).path(bounds).boundingRect();
+    const ui::Rect up = popoverBubble(ui::Edge::top, 30).path(bounds).boundingRect();
     EXPECT_NEAR(up.minY(), 0.25, 0.01);  // the curve's control point dips half a point above the tip
     EXPECT_EQ(up.maxY(), 100);
-    const ui::Rect down = popoverBubble(false, 30).path(bounds).boundingRect();
+    const ui::Rect down = popoverBubble(ui::Edge::bottom, 30).path(bounds).boundingRect();
     EXPECT_EQ(down.minY(), 0);
     EXPECT_NEAR(down.maxY(), 99.75, 0.01);
-    EXPECT_TRUE(popoverBubble(true, 30).path(bounds).contains({170, 5}));
-    EXPECT_FALSE(popoverBubble(true, 30).path(bounds).contains({100, 5}));
-    EXPECT_TRUE(popoverBubble(false, 30).path(bounds).contains({170, 95}));
+    EXPECT_TRUE(popoverBubble(ui::Edge::top, 30).path(bounds).contains({170, 5}));
+    EXPECT_FALSE(popoverBubble(ui::Edge::top, 30).path(bounds).contains({100, 5}));
+    EXPECT_TRUE(popoverBubble(ui::Edge::bottom, 30).path(bounds).contains({170, 95}));
 }
 
 // --- Accordion ----------------------------------------------------------------------------------

@@ -270,6 +270,11 @@ TEST(MediaDescriptorsTests, SampleWaveformsFollowTheirFormulas) {
 
 // --- Silent playback ------------------------------------------------------------------------------
 
+// A recording of no length stands for a missing one.
+SilentPlayback::Availability availability(double duration) {
+    return duration > 0 ? SilentPlayback::Availability::available : SilentPlayback::Availability::unavailable;
+}
+
 TEST(SilentPlaybackTests, SeeksAndStepsStayWithinTheRecording) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
@@ -281,17 +286,17 @@ TEST(SilentPlaybackTests, SeeksAndStepsStayWithinTheRecording) {
         {"unavailable", 0, 0, 30, 0},         {"unavailable, negative", 0, 0, -1, 0},
     };
     for (const Case& test : cases) {
-        SilentPlayback playback(test.start, test.duration, test.duration > 0);
+        SilentPlayback playback(test.start, test.duration, availability(test.duration));
         playback.seek(test.target);
         EXPECT_EQ(playback.currentTime(), test.expected) << test.name;
-        SilentPlayback stepped(test.start, test.duration, test.duration > 0);
+        SilentPlayback stepped(test.start, test.duration, availability(test.duration));
         stepped.advance(test.target - test.start);
         EXPECT_EQ(stepped.currentTime(), test.expected) << test.name << " (advance)";
     }
 }
 
 TEST(SilentPlaybackTests, PlaysFromTheStartAfterTheEndAndStopsWhenAStepReachesIt) {
-    SilentPlayback playback(214, 215, true);
+    SilentPlayback playback(214, 215, SilentPlayback::Availability::available);
     playback.play();
     playback.seek(10);
     EXPECT_TRUE(playback.isPlaying()) << "seeking keeps playing";
@@ -311,7 +316,7 @@ TEST(SilentPlaybackTests, PlaysFromTheStartAfterTheEndAndStopsWhenAStepReachesIt
     playback.pause();
     EXPECT_EQ(playback.notificationCount(), notified + 1);
 
-    SilentPlayback unavailable(0, 0, false);
+    SilentPlayback unavailable(0, 0, SilentPlayback::Availability::unavailable);
     unavailable.play();
     EXPECT_FALSE(unavailable.isPlaying());
     EXPECT_EQ(unavailable.notificationCount(), 0u);

@@ -37,8 +37,9 @@ ui::View PreviewEnvironment::body(ui::Context&, ui::View content) const {
         view = view.environment<ui::DynamicTypeSizeKey>(*textSize);
     view = view.environment<ui::LayoutDirectionKey>(configuration.rightToLeft ? ui::LayoutDirection::rightToLeft
                                                                               : ui::LayoutDirection::leftToRight);
-    return view.modifier(pelyxAccessibilityOverrides(onWhenSimulated(configuration.simulateReduceTransparency),
-                                                     onWhenSimulated(configuration.simulateReduceMotion)));
+    return view.modifier(
+        pelyxAccessibilityOverrides({.reduceTransparency = onWhenSimulated(configuration.simulateReduceTransparency),
+                                     .reduceMotion = onWhenSimulated(configuration.simulateReduceMotion)}));
 }
 
 ui::View PreviewCanvas::body(ui::Context&) const {

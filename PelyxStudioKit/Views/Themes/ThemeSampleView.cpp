@@ -47,7 +47,7 @@ ui::View opaqueCard(const ResolvedPelyxTheme& theme, const ui::Binding<bool>& is
                {ui::Toggle(StudioL10n::text("Option"), isOn).tint(theme.color(PelyxColorToken::primary)), statuses})
         .padding(theme.spacing().md)
         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
-        .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::medium), false));
+        .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::medium)));
 }
 
 ui::View floatingLabel(const ResolvedPelyxTheme& theme) {

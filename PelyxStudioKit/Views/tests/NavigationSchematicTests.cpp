@@ -27,7 +27,7 @@ struct Window {
 
 std::unique_ptr<ui::TestHost> show(const std::string& componentID, Window window = {}, ui::Size size = {700, 300}) {
     ui::View view = NavigationSchematic{.componentID = componentID};
-    if (window.reducesTransparency) view = view.modifier(pelyxAccessibilityOverrides(true, std::nullopt));
+    if (window.reducesTransparency) view = view.modifier(pelyxAccessibilityOverrides({.reduceTransparency = true}));
     return std::make_unique<ui::TestHost>(
         view, ui::TestHost::Options{.size = size, .environment = [window](ui::EnvironmentValues& e) {
                                         e.set<ui::ColorSchemeKey>(window.scheme);

@@ -50,6 +50,29 @@ TEST(ListSelectionTests, AClickSelectsTheTaggedRowAndArrowKeysMoveTheSelection) 
     EXPECT_EQ(host.displayList().dump().find("focusRing"), std::string::npos);
 }
 
+// The node a screen reader reads as focused: the first one marked so, outermost first.
+const ui::AccessibilityNode* focusedNode(const ui::AccessibilityNode& node) {
+    if (node.isFocused) return &node;
+    for (const auto& child : node.children)
+        if (const auto* found = focusedNode(child)) return found;
+    return nullptr;
+}
+
+TEST(ListSelectionTests, AScreenReaderFindsTheFocusOnTheListOrOnTheControlInARowThatHoldsIt) {
+    uitest::BoundValue<std::optional<std::string>> selection;
+    ui::TestHost host(
+        ui::List(selection.binding(), ui::Group({ui::ForEach(items({"a", "b"}), row),
+                                                 ui::Button("Add", [] {}).accessibilityIdentifier("add")})),
+        {.size = {300, 400}});
+    const auto focused = [&] { return focusedNode(host.window().accessibilityTree().root); };
+    host.pressTab();
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->role, ui::AccessibilityRole::list);
+    host.pressTab();
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->identifier, "add") << "the list would be read out in the button's place";
+}
+
 TEST(ListSelectionTests, ASelectionThatRefusesEmptyValuesKeepsItsRowAndOtherTypesAreIgnored) {
     uitest::BoundValue<std::optional<int>> section{2};
     ui::Binding<std::optional<int>> keepsOne =

@@ -73,13 +73,16 @@ struct PopoverPreview : ui::Component<PopoverPreview> {
                     .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}),
         });
         if (!arrowPointsDown)
-            card = card.overlay(drawnPopover(theme, true).padding(ui::EdgeSet::trailing, 8).offset(0, 58),
+            card = card.overlay(drawnPopover(theme, ui::Edge::top).padding(ui::EdgeSet::trailing, 8).offset(0, 58),
                                 ui::Alignment::topTrailing);
         return ui::VStack(
                    ui::HorizontalAlignment::trailing, -6,
                    {
-                       ui::when(arrowPointsDown,
-                                [&] { return drawnPopover(theme, false).padding(ui::EdgeSet::trailing, 8).zIndex(1); }),
+                       ui::when(
+                           arrowPointsDown,
+                           [&] {
+                               return drawnPopover(theme, ui::Edge::bottom).padding(ui::EdgeSet::trailing, 8).zIndex(1);
+                           }),
                        card,
                    })
             .frame({.maxWidth = 380});
@@ -101,7 +104,7 @@ struct PopoverPreview : ui::Component<PopoverPreview> {
             });
     }
 
-    ui::View drawnPopover(const ResolvedPelyxTheme& theme, bool arrowOnTop) const {
+    ui::View drawnPopover(const ResolvedPelyxTheme& theme, ui::Edge arrowEdge) const {
         return ui::VStack(ui::HorizontalAlignment::leading, 4,
                           {
                               ui::when(!title.empty(),
@@ -112,8 +115,8 @@ struct PopoverPreview : ui::Component<PopoverPreview> {
             .frame({.maxWidth = 236, .alignment = ui::Alignment::leading})
             .padding(ui::EdgeSet::horizontal, 16)
             .padding(ui::EdgeSet::vertical, 14)
-            .padding(arrowOnTop ? ui::EdgeSet::top : ui::EdgeSet::bottom, arrowHeight)
-            .modifier(pelyxSurface(PelyxSurfaceStyle::standard(), popoverBubble(arrowOnTop, 30)))
+            .padding(arrowEdge == ui::Edge::top ? ui::EdgeSet::top : ui::EdgeSet::bottom, arrowHeight)
+            .modifier(pelyxSurface(PelyxSurfaceStyle::standard(), popoverBubble(arrowEdge, 30)))
             .accessibilityElement(ui::AccessibilityChildBehavior::combine)
             .accessibilityLabel(StudioL10n::text("Inline drawing of the popover"));
     }
@@ -121,7 +124,8 @@ struct PopoverPreview : ui::Component<PopoverPreview> {
     bool operator==(const PopoverPreview&) const = default;
 };
 
-ui::Path bubblePath(const ui::Rect& bounds, bool arrowOnTop, double arrowInset) {
+ui::Path bubblePath(const ui::Rect& bounds, ui::Edge arrowEdge, double arrowInset) {
+    const bool arrowOnTop = arrowEdge == ui::Edge::top;
     const ui::Rect body{bounds.minX(), arrowOnTop ? bounds.minY() + arrowHeight : bounds.minY(), bounds.width(),
                         bounds.height() - arrowHeight};
     ui::Path path;
@@ -142,11 +146,11 @@ ui::Path bubblePath(const ui::Rect& bounds, bool arrowOnTop, double arrowInset) 
 }  // namespace
 }  // namespace popover_preview
 
-ui::Shape popoverBubble(bool arrowOnTop, double arrowInset) {
+ui::Shape popoverBubble(ui::Edge arrowEdge, double arrowInset) {
     using namespace popover_preview;
     return ui::Shape::custom(
-        [arrowOnTop, arrowInset](const ui::Rect& bounds) { return bubblePath(bounds, arrowOnTop, arrowInset); },
-        arrowOnTop ? "popoverBubble(top)" : "popoverBubble(bottom)");
+        [arrowEdge, arrowInset](const ui::Rect& bounds) { return bubblePath(bounds, arrowEdge, arrowInset); },
+        arrowEdge == ui::Edge::top ? "popoverBubble(top)" : "popoverBubble(bottom)");
 }
 
 ui::View popoverPreview(const std::string& title, const std::string& message, std::optional<ui::Edge> arrowEdge,

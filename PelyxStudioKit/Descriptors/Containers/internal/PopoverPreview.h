@@ -13,9 +13,9 @@
 #include "Platform/UI/View.h"
 
 // The drawn bubble's outline: a continuous rounded rectangle of radius 20 with a small rounded
-// arrow on its top edge (or its bottom edge), its tip `arrowInset` points from the right edge;
-// the rectangle leaves the arrow 10 points of the height.
-ui::Shape popoverBubble(bool arrowOnTop, double arrowInset);
+// arrow on its top edge when `arrowEdge` is top, else on its bottom edge, its tip `arrowInset`
+// points from the right edge; the rectangle leaves the arrow 10 points of the height.
+ui::Shape popoverBubble(ui::Edge arrowEdge, double arrowInset);
 
 // With the arrow edge bottom the drawn bubble sits above the card, its arrow down over the
 // card's top; otherwise it hangs from the card's top trailing corner, 58 points down, arrow up.

@@ -60,6 +60,11 @@ struct SheetFilters : ui::Component<SheetFilters> {
     }
 };
 
+struct FiltersUse {
+    bool showsApply = true;
+    bool presentsSheet = true;
+};
+
 struct SheetPreview : ui::Component<SheetPreview> {
     std::string title;
     PelyxSheetConfiguration configuration;
@@ -70,23 +75,25 @@ struct SheetPreview : ui::Component<SheetPreview> {
         const auto bedrooms = cx.state<int>("bedrooms", 2);
         const auto pets = cx.state<bool>("pets", true);
         const auto parking = cx.state<bool>("parking", false);
-        const auto filters = [=](bool showsApply, bool presents) {
+        // The drawn sheet's apply button presents the real sheet; the real one's dismisses it.
+        const auto filters = [=](FiltersUse use) {
             return SheetFilters{.bedrooms = bedrooms.binding(),
                                 .pets = pets.binding(),
                                 .parking = parking.binding(),
-                                .showsApply = showsApply,
-                                .apply = [isPresented, presents] { isPresented.set(presents); }};
+                                .showsApply = use.showsApply,
+                                .apply = [isPresented, use] { isPresented.set(use.presentsSheet); }};
         };
         const ui::View listings = listingScreen(theme, [isPresented] { isPresented.set(true); });
-        const ui::View withApply = filters(true, true);
-        const ui::View withoutApply = filters(false, true);
+        const ui::View withApply = filters({.showsApply = true, .presentsSheet = true});
+        const ui::View withoutApply = filters({.showsApply = false, .presentsSheet = true});
         // Captured by value: the reader lays its content out after this body has returned.
         const ui::View scene =
             ui::GeometryReader([=, title = title, configuration = configuration](const ui::GeometryProxy& proxy) {
                 return ui::ZStack(ui::Alignment::bottom, {listings, drawnSheet(theme, title, configuration, withApply,
                                                                                withoutApply, proxy.size.height)});
             });
-        const ui::View realSheet = ui::ScrollView(ui::View(filters(true, false)).padding(20));
+        const ui::View realSheet =
+            ui::ScrollView(ui::View(filters({.showsApply = true, .presentsSheet = false})).padding(20));
         return presentingSheet(previewScene(scene, 480), isPresented.binding(), title, configuration, realSheet);
     }
 

@@ -14,7 +14,8 @@ namespace FormSnippets {
 std::optional<std::string> labelledArgument(const std::string& label, const std::string& value);
 
 // name(present arguments joined by ", "), then a line ".disabled(true)" when disabled.
-std::string formsCall(const std::string& name, const std::vector<std::optional<std::string>>& arguments, bool disabled);
+std::string formsCall(const std::string& name, const std::vector<std::optional<std::string>>& arguments,
+                      bool disabled = false);
 
 // `text: .constant("…")`.
 std::string constantText(const std::string& parameter, const std::string& value);

@@ -9,7 +9,7 @@
 #include "DODivadExamples/SampleAudioPlayback.h"
 #include "DODivadExamples/SamplePlaybackClock.h"
 
-// Paused at the position it is made with: SilentPlayback(currentTime, duration, isAvailable).
+// Paused at the position it is made with: SilentPlayback(currentTime, duration, availability).
 using SilentPlayback = SampleAudioPlayback;
 // Advances the playback by SilentClock::step seconds every step of the main actor's clock while
 // it plays: SilentClock{.playback = playback}.

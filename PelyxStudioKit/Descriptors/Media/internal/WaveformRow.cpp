@@ -39,6 +39,6 @@ ui::View WaveformRow::body(ui::Context& cx) const {
                                .foregroundColor(theme.color(PelyxColorToken::textSecondary));
     return ui::VStack(ui::HorizontalAlignment::leading, spacing.sm, {header, waveform, times})
         .padding(spacing.md)
-        .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), true))
+        .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), PelyxSurfaceElevation::raised))
         .frame({.maxWidth = 420});
 }

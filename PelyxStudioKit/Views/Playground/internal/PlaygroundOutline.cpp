@@ -165,7 +165,5 @@ ui::View PlaygroundParts::outlineList(const PlaygroundScreen& screen) {
                                             return ui::Section(StudioL10n::text("Selected element"),
                                                                elementEditor(screen, *selected));
                                         })}))
-        // The selected row's highlight shows where the keyboard is; no ring around the column.
-        .focusEffectDisabled()
         .accessibilityIdentifier("playground-outline");
 }

@@ -33,6 +33,11 @@ namespace containers {
 
 namespace {
 
+bool holdsFocusedNode(const std::vector<AccessibilityNode>& nodes) {
+    return std::ranges::any_of(
+        nodes, [](const AccessibilityNode& node) { return node.isFocused || holdsFocusedNode(node.children); });
+}
+
 // The callbacks of an editable ForEach, shared by its rows.
 struct EditingGroup {
     std::function<void(std::vector<std::size_t>, std::size_t)> onMove;
@@ -422,8 +427,9 @@ public:
         node.role = AccessibilityRole::list;
         node.frame = effectiveFrame();
         node.isEnabled = environment.platform().isEnabled;
-        // The list takes the keyboard focus to move its selection with the arrow keys.
-        node.isFocused = builder.holdsFocus(*this);
+        // The list takes the keyboard focus to move its selection with the arrow keys; a control
+        // in a row that takes it (a menu, a button) is focused in the list's place.
+        node.isFocused = builder.holdsFocus(*this) && !holdsFocusedNode(nodes);
         node.children = std::move(nodes);
         builder.associate(*this, node.elementId);
         builder.add({std::move(node)});
