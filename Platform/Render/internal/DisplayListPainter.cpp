@@ -544,12 +544,15 @@ private:
 
     // Strokes many thin straight lines in one colour by hand, when no clip cuts into them: the
     // painter outlines every segment's joins first, which takes long for thousands of them.
+    // Only round caps and joins are drawn so (a map's rivers, a chart's line); other ends and
+    // corners are the painter's.
     bool drawThinLines(const StrokePath& operation) {
         constexpr std::size_t fewestSegments = 48;
         constexpr double widestLine = 3;  // pixels
         const QTransform& transform = painter().transform();
         const double width = operation.style.lineWidth * transform.m11();
         if (operation.paint.kind != ui::Paint::Kind::solid || !operation.style.dash.empty() ||
+            operation.style.lineCap != ui::LineCap::round || operation.style.lineJoin != ui::LineJoin::round ||
             transform.type() > QTransform::TxScale || transform.m11() != transform.m22() || !(width > 0) ||
             width > widestLine || operation.path.primitive() != ui::Path::Primitive::none ||
             operation.path.elements().size() < fewestSegments) {

@@ -31,10 +31,9 @@ public:
     static void fill(QImage& target, const ui::Path& path, const QTransform& transform, const QRectF& extent,
                      bool isEvenOdd, std::uint32_t color, const QRect& bounds);
 
-    // Strokes the lines of `path` `width` pixels wide in the same way, as coverage swept
-    // along each segment, its ends reaching half the width past the path's ends: joins and
-    // caps are square-ish, which no one tells from round ones on lines a few pixels wide (a
-    // map's rivers and borders).
+    // Strokes the lines of `path` `width` pixels wide in the same way, with round caps and
+    // joins: coverage is swept along each segment, and the few pixels around each end and each
+    // bend the sweeps would notch take what the discs along the line cover.
     static void strokeThin(QImage& target, const ui::Path& path, const QTransform& transform, const QRectF& extent,
                            double width, std::uint32_t color, const QRect& bounds);
 };

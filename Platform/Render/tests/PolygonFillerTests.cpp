@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -177,10 +178,116 @@ TEST(PolygonFiller, StrokesThinLinesAsThePainterDoes) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.strokePath(render::toQt(path), QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
-    // Square ends and joins differ from round ones in a pixel or two at each end and bend.
+    // Ends and joins are round as the painter's; the two estimate a thin line's coverage a
+    // little differently, by up to a quarter at a pixel here or there.
     const Difference d = differenceOf(byHand, byPainter);
-    EXPECT_LE(d.marked, 60);
+    EXPECT_LE(d.marked, 2);
     EXPECT_LT(d.mean, 1.0);
+}
+
+// The share of each pixel within `half` of a polyline: a line with round caps and joins, found
+// by sampling each pixel on a fine grid.
+std::vector<double> roundStrokeCoverage(const std::vector<ui::Point>& points, double half, QSize size) {
+    constexpr int samples = 16;  // a side
+    const auto distanceSquared = [](ui::Point p, ui::Point a, ui::Point b) {
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double length = dx * dx + dy * dy;
+        const double t = length > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
+        const double ex = p.x - a.x - t * dx, ey = p.y - a.y - t * dy;
+        return ex * ex + ey * ey;
+    };
+    std::vector<double> coverage(std::size_t(size.width() * size.height()), 0.0);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            int inside = 0;
+            for (int j = 0; j < samples; ++j)
+                for (int i = 0; i < samples; ++i) {
+                    const ui::Point p{x + (i + 0.5) / samples, y + (j + 0.5) / samples};
+                    for (std::size_t k = 0; k + 1 < points.size(); ++k)
+                        if (distanceSquared(p, points[k], points[k + 1]) <= half * half) {
+                            ++inside;
+                            break;
+                        }
+                }
+            coverage[std::size_t(y * size.width() + x)] = double(inside) / (samples * samples);
+        }
+    return coverage;
+}
+
+// A line `length` long from `start`, turning by `turn` degrees at its middle.
+std::vector<ui::Point> bent(ui::Point start, double heading, double turn, double length) {
+    const double first = heading * M_PI / 180, second = (heading + turn) * M_PI / 180;
+    const ui::Point middle{start.x + length / 2 * std::cos(first), start.y + length / 2 * std::sin(first)};
+    return {start, middle, {middle.x + length / 2 * std::cos(second), middle.y + length / 2 * std::sin(second)}};
+}
+
+// A zigzag of `count` segments `length` long, turning back and forth by `turn` degrees.
+std::vector<ui::Point> zigzag(ui::Point start, double turn, double length, int count) {
+    std::vector<ui::Point> points{start};
+    const double half = turn / 2 * M_PI / 180;
+    for (int i = 0; i < count; ++i) {
+        const ui::Point& at = points.back();
+        points.push_back({at.x + length * std::cos(half), at.y + (i % 2 == 0 ? 1 : -1) * length * std::sin(half)});
+    }
+    return points;
+}
+
+TEST(PolygonFiller, ThinLinesHaveRoundCapsAndJoins) {
+    struct Case {
+        const char* name;
+        std::vector<ui::Point> points;
+        double width;
+    };
+    const Case cases[] = {
+        {"a straight line's ends", {{4.3, 10.2}, {30.6, 17.9}}, 1.5},
+        {"a steep line's ends", {{12.2, 3.7}, {17.1, 30.4}}, 2.5},
+        {"a line shorter than it is wide", {{15.4, 15.6}, {16.3, 16.1}}, 2},
+        {"a right angle", bent({6.2, 8.4}, 0, 90, 36), 1.5},
+        {"a sharp bend", bent({6.2, 20.4}, 10, 150, 36), 1.5},
+        {"a hairpin", bent({6.2, 14.4}, 3, 176, 40), 1.5},
+        {"a hairline hairpin", bent({6.2, 14.4}, -4, 172, 40), 0.6},
+        {"a gentle bend of the widest line", bent({4.7, 6.1}, 20, 35, 36), 3},
+        {"a change of axis without a bend to speak of", bent({4.1, 4.3}, 41, 8, 36), 1.5},
+        {"a zigzag of short segments", zigzag({3.3, 16.6}, 120, 2.2, 14), 1.25},
+        {"a closed triangle", {{5.5, 5.5}, {28.3, 9.1}, {12.7, 27.4}, {5.5, 5.5}}, 2},
+        {"a thin line's ends", {{4.3, 10.2}, {30.6, 17.9}}, 1.1},
+        {"a thin line's right angle", bent({6.2, 8.4}, 0, 90, 36), 1.1},
+        {"a thin line's sharp bend", bent({6.2, 20.4}, 10, 140, 36), 0.9},
+        {"a thin line's hairpin", bent({6.2, 14.4}, 3, 176, 40), 0.9},
+        {"a thin line changing axis", bent({4.1, 4.3}, 41, 8, 36), 0.9},
+        {"a hairline's ends", {{4.3, 10.2}, {30.6, 17.9}}, 0.6},
+        {"a hairline's sharp bend", bent({6.2, 20.4}, 10, 140, 36), 0.6},
+        {"a zigzag of a hairline", zigzag({3.3, 16.6}, 100, 2.2, 14), 0.6},
+    };
+    const QSize size(36, 36);
+    for (const Case& c : cases) {
+        ui::Path path;
+        path.moveTo(c.points.front());
+        for (std::size_t i = 1; i < c.points.size(); ++i) path.lineTo(c.points[i]);
+        QImage byHand(size, QImage::Format_ARGB32_Premultiplied);
+        byHand.fill(Qt::transparent);
+        render::PolygonFiller::strokeThin(byHand, path, {}, *render::PolygonFiller::extentOfLines(path, {}), c.width,
+                                          0xffffffff, byHand.rect());
+        const std::vector<double> expected = roundStrokeCoverage(c.points, c.width / 2, size);
+        int largest = 0;
+        QPoint largestAt;
+        double sum = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const int drawn = qAlpha(byHand.pixel(x, y));
+                const int difference = std::abs(drawn - int(std::lround(expected[y * size.width() + x] * 255)));
+                sum += difference;
+                if (difference > largest) {
+                    largest = difference;
+                    largestAt = {x, y};
+                }
+            }
+        // Square ends, a notch outside a bend or a line laid twice inside one are off by a
+        // third of a pixel's coverage or more; rounding to a fifth is what a thin line's
+        // coverage, estimated across it, keeps to.
+        EXPECT_LE(largest, 48) << c.name << " at " << largestAt.x() << "," << largestAt.y();
+        EXPECT_LT(sum / (size.width() * size.height()), 1.0) << c.name;
+    }
 }
 
 TEST(PolygonFiller, TouchesNothingOutsideItsBounds) {

@@ -139,13 +139,13 @@ void RenderContext::pop() {
 
 void RenderContext::addHitLeaf(Element& element, Path shape) {
     if (!isHitTestingEnabled) return;
-    hitLeaves.push_back(HitLeaf{&element, element.lifetime.token(), std::move(shape), transform, clip, layer, false});
+    hitLeaves.push_back(HitLeaf{&element, element.lifetime().token(), std::move(shape), transform, clip, layer, false});
 }
 
 void RenderContext::addStrokeHitLeaf(Element& element, Path shape, double lineWidth) {
     if (!isHitTestingEnabled) return;
     // A hairline (width 0) is drawn one pixel wide; give it at least that much to hit.
-    hitLeaves.push_back(HitLeaf{&element, element.lifetime.token(), std::move(shape), transform, clip, layer, false,
+    hitLeaves.push_back(HitLeaf{&element, element.lifetime().token(), std::move(shape), transform, clip, layer, false,
                                 std::max(lineWidth, 1.0) / 2});
 }
 
