@@ -9,6 +9,10 @@
 
 #include "Platform/Render/internal/Compositing.h"
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace render {
 namespace {
 
@@ -73,11 +77,24 @@ struct Accumulator {
                 if (++word >= words) return end + 1;
                 pending = b[word];
             }
-            const int chunk = word * 64 + std::countr_zero(pending);
-            x = std::max(x, chunk << chunkShift);
-            const int chunkEnd = std::min(end, (chunk << chunkShift) + chunkCells - 1);
-            for (; x <= chunkEnd; ++x)
-                if (cell[x] != 0.0f) return x;
+            const int first = (word * 64 + std::countr_zero(pending)) << chunkShift;
+            x = std::max(x, first);
+            // The chunk's cells that hold something, found at once: blending asks this after
+            // every run.
+#if defined(__SSE2__)
+            const __m128 zero = _mm_setzero_ps();
+            unsigned held = unsigned(_mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(cell + first), zero))) |
+                            unsigned(_mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(cell + first + 4), zero))) << 4;
+#else
+            unsigned held = 0;
+            for (int i = 0; i < chunkCells; ++i) held |= cell[first + i] != 0.0f ? 1u << i : 0u;
+#endif
+            held &= ~0u << (x - first);
+            if (held != 0) {
+                const int found = first + std::countr_zero(held);
+                return found <= end ? found : end + 1;
+            }
+            x = first + chunkCells;
         }
         return end + 1;
     }
