@@ -80,7 +80,7 @@ void AccessibilityModifierElement::buildAccessibility(AccessibilityBuilder& buil
         AccessibilityNode node;
         node.elementId = builder.newId();
         node.frame = effectiveFrame();
-        node.isEnabled = environment.platform().isEnabled;
+        node.isEnabled = environment().platform().isEnabled;
         AccessibilityActions actions;
         switch (modifier.children) {
             case AccessibilityChildBehavior::ignore: break;
@@ -104,7 +104,7 @@ void AccessibilityModifierElement::buildAccessibility(AccessibilityBuilder& buil
         AccessibilityNode group;
         group.elementId = builder.newId();
         group.frame = effectiveFrame();
-        group.isEnabled = environment.platform().isEnabled;
+        group.isEnabled = environment().platform().isEnabled;
         group.children = std::move(nodes);
         nodes.clear();
         nodes.push_back(std::move(group));

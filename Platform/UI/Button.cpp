@@ -36,13 +36,12 @@ void installAutomaticButtonStyle(std::shared_ptr<const ButtonStyle> style) {
 }
 
 void ButtonElement::update(Evaluation& evaluation) {
-    const auto& style = environment.platform().buttonStyle;
+    const auto& style = environment().platform().buttonStyle;
     Context cx(*this, evaluation);
     const ButtonStyleConfiguration configuration{data().label, isPressed_, data().role};
     View body = (style ? style : automaticButtonStyle())->makeBody(cx, configuration);
     evaluation.statistics().bodiesEvaluated++;
-    if (children.size() != 1) children.resize(1);
-    children[0] = reconcileChild(std::move(children[0]), body, *this, environment, evaluation);
+    reconcileOnlyChild(body, environment(), evaluation);
 }
 
 void ButtonElement::draw(RenderContext& context) {
@@ -62,7 +61,7 @@ bool ButtonElement::trigger() {
     // Observers above (menus, alerts) learn after the action ran; the action may remove this
     // view, so they are gathered first.
     std::vector<std::function<void()>> observers;
-    for (Element* e = parent; e; e = e->parent)
+    for (Element* e = parent(); e; e = e->parent())
         if (auto* observer = elementAs<ButtonTriggerElement>(e); observer && observer->data().action)
             observers.push_back(observer->data().action);
     auto action = data().action;
@@ -97,7 +96,7 @@ void ButtonElement::buildAccessibility(AccessibilityBuilder& builder) {
     node.value = combinedValue(children);
     AccessibilityActions actions;
     if (isEnabled())
-        actions.activate = [this, alive = lifetime.token()] {
+        actions.activate = [this, alive = lifetime().token()] {
             if (!alive.expired()) trigger();
         };
     node.hasDefaultAction = true;

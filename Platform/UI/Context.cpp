@@ -11,7 +11,7 @@
 
 namespace ui {
 
-const EnvironmentValues& Context::environment() const { return element_.environment; }
+const EnvironmentValues& Context::environment() const { return element_.environment(); }
 
 std::shared_ptr<detail::StateBox> Context::stateBox(std::string_view name, const TypeTag& type,
                                                     const std::function<std::shared_ptr<detail::StateBox>()>& make) {

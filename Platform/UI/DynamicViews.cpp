@@ -22,7 +22,7 @@ Rect frameIn(const Element& element, const Rect& frame, const CoordinateSpace& s
         case CoordinateSpace::Kind::local: return Rect({0, 0}, frame.size);
         case CoordinateSpace::Kind::global: return frame;
         case CoordinateSpace::Kind::named:
-            for (const Element* e = element.parent; e; e = e->parent)
+            for (const Element* e = element.parent(); e; e = e->parent())
                 if (const auto* named = elementAs<const CoordinateSpaceElement>(e);
                     named && named->data().name == space.name)
                     return frame.offsetBy(-named->frame().x(), -named->frame().y());
@@ -42,12 +42,11 @@ void GeometryReaderElement::placeChildren(LayoutPass& pass) {
     proxy.frameFunction = [this, placed](const CoordinateSpace& space) { return frameIn(*this, placed, space); };
     View content = data().content(proxy);
     pass.evaluation.statistics().bodiesEvaluated++;
-    if (children.size() != 1) children.resize(1);
     // The reader's size never follows from its content, which is laid out here and now: what
     // changes in it lays out nothing around the reader, neither now nor in the next pass.
     Element* const outerBoundary = pass.window.layoutBoundary;
     pass.window.layoutBoundary = this;
-    children[0] = reconcileChild(std::move(children[0]), content, *this, environment, pass.evaluation);
+    reconcileOnlyChild(content, environment(), pass.evaluation);
     pass.window.layoutBoundary = outerBoundary;
     std::erase(pass.window.layoutsInPlace, this);
     clearLayoutMarks();
@@ -67,17 +66,17 @@ void GeometryReaderElement::moveBy(double dx, double dy, LayoutPass& pass) {
 // --- ViewThatFits ------------------------------------------------------------------------------
 
 void ViewThatFitsElement::update(Evaluation& evaluation) {
-    reconcileChildren(children, data().candidates, *this, environment, evaluation);
+    reconcileChildren(data().candidates, environment(), evaluation);
 }
 
 std::size_t ViewThatFitsElement::choose(const ProposedSize& proposal, LayoutPass& pass) {
     const AxisSet axes = data().axes;
     std::size_t last = 0;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (!children[i]) continue;
+    for (std::size_t i = 0; i < children().size(); ++i) {
+        if (!children()[i]) continue;
         last = i;
         std::vector<Element*> subviews;
-        children[i]->appendSubviews(subviews);
+        children()[i]->appendSubviews(subviews);
         const ProposedSize ideal{axes.horizontal ? std::nullopt : proposal.width,
                                  axes.vertical ? std::nullopt : proposal.height};
         const Size size = measureSubviews(subviews, ideal, pass);
@@ -90,32 +89,32 @@ std::size_t ViewThatFitsElement::choose(const ProposedSize& proposal, LayoutPass
 
 Size ViewThatFitsElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     const std::size_t index = choose(proposal, pass);
-    if (index >= children.size() || !children[index]) return {0, 0};
+    if (index >= children().size() || !children()[index]) return {0, 0};
     std::vector<Element*> subviews;
-    children[index]->appendSubviews(subviews);
+    children()[index]->appendSubviews(subviews);
     return measureSubviews(subviews, proposal, pass);
 }
 
 void ViewThatFitsElement::placeChildren(LayoutPass& pass) {
     chosen_ = choose(ProposedSize::fixed(frame().size), pass);
-    if (chosen_ >= children.size() || !children[chosen_]) return;
+    if (chosen_ >= children().size() || !children()[chosen_]) return;
     std::vector<Element*> subviews;
-    children[chosen_]->appendSubviews(subviews);
+    children()[chosen_]->appendSubviews(subviews);
     placeSubviews(*this, subviews, pass);
 }
 
 void ViewThatFitsElement::draw(RenderContext& context) {
-    if (chosen_ < children.size() && children[chosen_]) children[chosen_]->render(context);
+    if (chosen_ < children().size() && children()[chosen_]) children()[chosen_]->render(context);
 }
 
 void ViewThatFitsElement::buildAccessibility(AccessibilityBuilder& builder) {
-    if (chosen_ < children.size() && children[chosen_]) children[chosen_]->buildAccessibility(builder);
+    if (chosen_ < children().size() && children()[chosen_]) children()[chosen_]->buildAccessibility(builder);
 }
 
 // --- Custom layouts ------------------------------------------------------------------------------
 
 void CustomLayoutElement::update(Evaluation& evaluation) {
-    reconcileChildren(children, data().children, *this, environment, evaluation);
+    reconcileChildren(data().children, environment(), evaluation);
 }
 
 LayoutSubviews CustomLayoutElement::subviews() {
@@ -182,8 +181,8 @@ namespace {
 // A guide of the measured view when there is one being laid out, else the key's default.
 double guideValue(const ViewDimensions& dimensions, const AlignmentKey& key) {
     if (auto* element = const_cast<detail::Element*>(dimensions.source);
-        element && element->window && element->window->currentEvaluation) {
-        detail::WindowState& window = *element->window;
+        element && element->window() && element->window()->currentEvaluation) {
+        detail::WindowState& window = *element->window();
         detail::LayoutPass pass(window, *window.currentEvaluation, *window.textEngine, window.layoutPassCount);
         return element->guide(key, {dimensions.width, dimensions.height}, pass);
     }
@@ -203,7 +202,7 @@ void CanvasElement::draw(RenderContext& context) {
     context.pushTransform(AffineTransform::translation(presentedFrame().x(), presentedFrame().y()));
     context.pushClip(Path(Rect({0, 0}, presentedFrame().size)));
     {
-        GraphicsContext graphics(context.list, context.textEngine, environment, presentedFrame().size);
+        GraphicsContext graphics(context.list, context.textEngine, environment(), presentedFrame().size);
         if (data().renderer) data().renderer(graphics, presentedFrame().size);
     }
     context.pop();
@@ -223,8 +222,7 @@ void TimelineElement::update(Evaluation& evaluation) {
     TimelineContext context{startDate_.addingTimeInterval(seconds), seconds};
     View content = data().content(context);
     evaluation.statistics().bodiesEvaluated++;
-    if (children.size() != 1) children.resize(1);
-    children[0] = reconcileChild(std::move(children[0]), content, *this, environment, evaluation);
+    reconcileOnlyChild(content, environment(), evaluation);
 
     const TimelineSchedule& schedule = data().schedule;
     if (schedule.isPaused) {
@@ -247,7 +245,7 @@ void TimelineElement::update(Evaluation& evaluation) {
 
 void TimelineElement::schedule(double seconds) {
     timer_.cancel();
-    timer_ = fnd::MainActor::shared().postAfter(fnd::seconds(seconds), [this, alive = lifetime.token()] {
+    timer_ = fnd::MainActor::shared().postAfter(fnd::seconds(seconds), [this, alive = lifetime().token()] {
         if (!alive.expired()) markDirty();
     });
 }

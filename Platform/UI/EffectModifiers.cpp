@@ -88,7 +88,7 @@ void OpacityElement::draw(RenderContext& context) {
 // --- Clipping ---------------------------------------------------------------------------------------
 
 void ClipElement::draw(RenderContext& context) {
-    const Path path = data().shape ? data().shape->path(presentedFrame(), environment.platform().layoutDirection)
+    const Path path = data().shape ? data().shape->path(presentedFrame(), environment().platform().layoutDirection)
                                    : Path(presentedFrame());
     context.pushClip(path);
     renderChildren(context);
@@ -104,7 +104,7 @@ void LayerEffectElement::draw(RenderContext& context) {
     layer.saturation = effect.saturation;
     layer.brightness = effect.brightness;
     if (effect.shadowColor) {
-        const ResolvedColor color = effect.shadowColor->resolve(environment);
+        const ResolvedColor color = effect.shadowColor->resolve(environment());
         // A shadow nobody can see (a surface that lifts only when raised) draws its content
         // as it is: a layer would be drawn whole, and its shadow looked up, every frame.
         if (color.opacity <= 0 && !effect.isBlur && layer.saturation == 1 && layer.brightness == 0)
@@ -126,14 +126,13 @@ std::string LayerEffectElement::dumpName() const {
 // --- Layers -------------------------------------------------------------------------------------------
 
 void LayerElement::update(Evaluation& evaluation) {
-    children.resize(2);
-    children[0] = reconcileChild(std::move(children[0]), data().content, *this, environment, evaluation);
-    children[1] = reconcileChild(std::move(children[1]), data().layer, *this, environment, evaluation);
+    reconcileChildAt(0, data().content, environment(), evaluation);
+    reconcileChildAt(1, data().layer, environment(), evaluation);
 }
 
 std::vector<Element*> LayerElement::subviewsOf(std::size_t index) const {
     std::vector<Element*> subviews;
-    if (index < children.size() && children[index]) children[index]->appendSubviews(subviews);
+    if (index < children().size() && children()[index]) children()[index]->appendSubviews(subviews);
     return subviews;
 }
 
@@ -153,8 +152,8 @@ std::optional<double> LayerElement::explicitGuide(const AlignmentKey& key, Size 
 }
 
 void LayerElement::draw(RenderContext& context) {
-    Element* content = children.size() > 0 ? children[0].get() : nullptr;
-    Element* layer = children.size() > 1 ? children[1].get() : nullptr;
+    Element* content = children().size() > 0 ? children()[0].get() : nullptr;
+    Element* layer = children().size() > 1 ? children()[1].get() : nullptr;
     switch (data().kind) {
         case LayerData::Kind::background:
             if (layer) layer->render(context);
@@ -178,7 +177,7 @@ void LayerElement::draw(RenderContext& context) {
 
 void LayerElement::buildAccessibility(AccessibilityBuilder& builder) {
     if (data().kind == LayerData::Kind::mask) {
-        if (!children.empty() && children[0]) children[0]->buildAccessibility(builder);
+        if (!children().empty() && children()[0]) children()[0]->buildAccessibility(builder);
         return;
     }
     buildChildrenAccessibility(builder);

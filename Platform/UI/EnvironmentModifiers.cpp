@@ -5,17 +5,16 @@ namespace ui::detail {
 
 void EnvironmentWriterElement::update(Evaluation& evaluation) {
     const EnvironmentWriterData& writer = data();
-    const bool isUnchanged = lastValue_ && writer.equals && lastInput_.isIdentical(environment) &&
+    const bool isUnchanged = lastValue_ && writer.equals && lastInput_.isIdentical(environment()) &&
                              writer.equals(lastValue_.get(), writer.value.get());
     if (!isUnchanged) {
-        EnvironmentValues output = environment;
+        EnvironmentValues output = environment();
         writer.write(output);
-        lastInput_ = environment;
+        lastInput_ = environment();
         lastOutput_ = std::move(output);
         lastValue_ = writer.value;
     }
-    if (children.size() != 1) children.resize(1);
-    children[0] = reconcileChild(std::move(children[0]), writer.content, *this, lastOutput_, evaluation);
+    reconcileOnlyChild(writer.content, lastOutput_, evaluation);
 }
 
 View environmentWriter(const View& content, const TypeTag* key, std::function<void(EnvironmentValues&)> write,

@@ -18,26 +18,26 @@ void GlassElement::draw(RenderContext& context) {
     const GlassData& glass = data();
     if (glass.glass.variant() == GlassVariant::identity) return renderChildren(context);
     display::GlassRegion region;
-    region.shape = glass.shape.path(presentedFrame(), environment.platform().layoutDirection);
+    region.shape = glass.shape.path(presentedFrame(), environment().platform().layoutDirection);
     region.variant = glass.glass.variant();
-    if (glass.glass.tintColor()) region.tint = glass.glass.tintColor()->resolve(environment);
+    if (glass.glass.tintColor()) region.tint = glass.glass.tintColor()->resolve(environment());
     region.isInteractive = glass.glass.isInteractive();
     if (region.isInteractive) {
-        region.isHovered = window->pointer->isHovering(*this);
-        region.isPressed = window->pointer->isPressing(*this);
+        region.isHovered = window()->pointer->isHovering(*this);
+        region.isPressed = window()->pointer->isPressing(*this);
     }
-    region.colorScheme = environment.platform().colorScheme;
+    region.colorScheme = environment().platform().colorScheme;
     region.containerId = context.glassContainer;
     region.containerSpacing = context.glassSpacing;
     // The identity and transition set just outside the glass, for morphing between frames.
-    for (const Element* e = parent; e && e->isTransparent(); e = e->parent) {
+    for (const Element* e = parent(); e && e->isTransparent(); e = e->parent()) {
         if (const auto* identified = elementAs<const GlassIdElement>(e); identified && region.glassId.empty())
             region.glassId = std::to_string(identified->data().ns.id) + ":" + identified->data().id.description();
         if (const auto* transition = elementAs<const GlassTransitionElement>(e))
             region.transition = transition->data().transition;
     }
     context.draw(std::move(region));
-    context.addHitLeaf(*this, glass.shape.path(presentedFrame(), environment.platform().layoutDirection));
+    context.addHitLeaf(*this, glass.shape.path(presentedFrame(), environment().platform().layoutDirection));
     renderChildren(context);
 }
 

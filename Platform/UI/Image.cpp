@@ -131,7 +131,7 @@ double imageScaleFactor(ImageScale scale) {
 }  // namespace
 
 void ImageElement::update(Evaluation& evaluation) {
-    const auto& platform = environment.platform();
+    const auto& platform = environment().platform();
     const Font& font = platform.font ? *platform.font : Font::body;
     font_ = font.resolve(platform.dynamicTypeSize);
     if (platform.fontWeight) font_.weight = numericWeight(*platform.fontWeight);
@@ -168,12 +168,12 @@ std::optional<double> ImageElement::explicitGuide(const AlignmentKey& key, Size 
 
 void ImageElement::draw(RenderContext& context) {
     const Image& image = data();
-    const auto& platform = environment.platform();
+    const auto& platform = environment().platform();
     const bool isRightToLeft = platform.layoutDirection == LayoutDirection::rightToLeft;
     if (platform.isRedacted) {
         Path placeholder;
         placeholder.addRoundedRect(presentedFrame(), std::min(4.0, presentedFrame().height() / 2));
-        Paint paint = ShapeStyle().resolve(environment, presentedFrame());
+        Paint paint = ShapeStyle().resolve(environment(), presentedFrame());
         paint.color.opacity *= 0.16f;
         context.draw(display::FillPath{placeholder, paint, {}});
     } else if (image.isSymbol()) {
@@ -188,11 +188,11 @@ void ImageElement::draw(RenderContext& context) {
                 symbol.font.pointSize = font_.pointSize * std::min(presentedFrame().width() / metrics.size.width,
                                                                    presentedFrame().height() / metrics.size.height);
         }
-        symbol.primary = ShapeStyle().resolve(environment, presentedFrame());
+        symbol.primary = ShapeStyle().resolve(environment(), presentedFrame());
         symbol.renderingMode = platform.symbolRenderingMode;
         if (platform.symbolRenderingMode == SymbolRenderingMode::hierarchical ||
             platform.symbolRenderingMode == SymbolRenderingMode::palette)
-            symbol.secondary = ShapeStyle::secondary.resolve(environment, presentedFrame());
+            symbol.secondary = ShapeStyle::secondary.resolve(environment(), presentedFrame());
         symbol.isMirrored =
             isRightToLeft && image.mirrorsInRightToLeft().value_or(isDirectionalSymbol(image.symbolName()));
         symbol.variableValue = image.variableValue();
@@ -211,7 +211,7 @@ void ImageElement::draw(RenderContext& context) {
     } else if (image.bitmapPixels()) {
         display::DrawBitmap bitmap{image.bitmapPixels(), presentedFrame(), std::nullopt};
         if (image.renderingModeValue() == TemplateRenderingMode::template_)
-            bitmap.tint = ShapeStyle().resolve(environment, presentedFrame());
+            bitmap.tint = ShapeStyle().resolve(environment(), presentedFrame());
         context.draw(std::move(bitmap));
     } else if (const auto& drawing = image.drawingRoutine()) {
         const Size size = image.drawingSize();
@@ -221,7 +221,7 @@ void ImageElement::draw(RenderContext& context) {
                     .concatenating(AffineTransform::translation(presentedFrame().x(), presentedFrame().y())));
             context.pushClip(Path(Rect({0, 0}, size)));
             {
-                GraphicsContext graphics(context.list, context.textEngine, environment, size);
+                GraphicsContext graphics(context.list, context.textEngine, environment(), size);
                 (*drawing)(graphics, size);
             }
             context.pop();

@@ -14,17 +14,17 @@ void HitTestingElement::draw(RenderContext& context) {
 void ContentShapeElement::draw(RenderContext& context) {
     // The shape takes input for the whole view, beneath what the content draws.
     const Rect bounds = effectiveFrame();
-    context.addHitLeaf(*this, data().shape.path(bounds, environment.platform().layoutDirection));
+    context.addHitLeaf(*this, data().shape.path(bounds, environment().platform().layoutDirection));
     renderChildren(context);
 }
 
 FocusBindingElement::~FocusBindingElement() {
-    if (isCounted_ && window) std::erase(window->focusBindings, this);
+    if (isCounted_ && window()) std::erase(window()->focusBindings, this);
 }
 
 void FocusBindingElement::update(Evaluation& evaluation) {
     if (!isCounted_) {
-        window->focusBindings.push_back(this);
+        window()->focusBindings.push_back(this);
         isCounted_ = true;
     }
     updateContent(evaluation, data().content);
@@ -32,16 +32,15 @@ void FocusBindingElement::update(Evaluation& evaluation) {
 
 void FocusableElement::update(Evaluation& evaluation) {
     // The subtree reads whether this view has focus (IsFocusedKey).
-    const bool isFocused = window->focused == this;
-    if (isFocused == environment.platform().isFocused) return updateContent(evaluation, data().content);
-    EnvironmentValues inside = environment;
+    const bool isFocused = window()->focused == this;
+    if (isFocused == environment().platform().isFocused) return updateContent(evaluation, data().content);
+    EnvironmentValues inside = environment();
     inside.mutablePlatform().isFocused = isFocused;
-    if (children.size() != 1) children.resize(1);
-    children[0] = reconcileChild(std::move(children[0]), data().content, *this, inside, evaluation);
+    reconcileOnlyChild(data().content, inside, evaluation);
 }
 
 void FocusableElement::noteIfFocusable(RenderContext& context) {
-    if (data().isFocusable && environment.platform().isEnabled) context.noteFocusable(*this);
+    if (data().isFocusable && environment().platform().isEnabled) context.noteFocusable(*this);
 }
 
 void FocusableElement::draw(RenderContext& context) {

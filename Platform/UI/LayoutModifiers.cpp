@@ -208,7 +208,7 @@ void PositionElement::placeChildren(LayoutPass& pass) {
 // --- Alignment guides ------------------------------------------------------------------------------
 
 void AlignmentGuideElement::update(Evaluation& evaluation) {
-    window->hasAlignmentGuides = true;
+    window()->hasAlignmentGuides = true;
     updateContent(evaluation, data().content);
 }
 
@@ -231,7 +231,7 @@ double zIndexOf(const Element& element) {
 void renderInZOrder(Element& container, RenderContext& context) {
     std::vector<std::pair<double, Element*>> order;
     bool hasZIndex = false;
-    for (auto& child : container.children) {
+    for (auto& child : container.children()) {
         if (!child) continue;
         std::vector<Element*> subviews;
         child->appendSubviews(subviews);
@@ -248,15 +248,14 @@ void renderInZOrder(Element& container, RenderContext& context) {
 // --- Safe area inset -------------------------------------------------------------------------------
 
 void SafeAreaInsetElement::update(Evaluation& evaluation) {
-    children.resize(2);
-    children[0] = reconcileChild(std::move(children[0]), data().content, *this, environment, evaluation);
-    children[1] = reconcileChild(std::move(children[1]), data().inset, *this, environment, evaluation);
+    reconcileChildAt(0, data().content, environment(), evaluation);
+    reconcileChildAt(1, data().inset, environment(), evaluation);
 }
 
 SafeAreaInsetElement::Arrangement SafeAreaInsetElement::arrange(const ProposedSize& proposal, LayoutPass& pass) {
     std::vector<Element*> contentViews, insetViews;
-    if (children[0]) children[0]->appendSubviews(contentViews);
-    if (children[1]) children[1]->appendSubviews(insetViews);
+    if (children()[0]) children()[0]->appendSubviews(contentViews);
+    if (children()[1]) children()[1]->appendSubviews(insetViews);
     const Edge edge = data().edge;
     const bool isVertical = edge == Edge::top || edge == Edge::bottom;
     const double spacing = insetViews.empty() ? 0 : data().spacing.value_or(0);
@@ -291,8 +290,8 @@ Size SafeAreaInsetElement::computeSize(const ProposedSize& proposal, LayoutPass&
 void SafeAreaInsetElement::placeChildren(LayoutPass& pass) {
     const Arrangement a = arrange(ProposedSize::fixed(frame().size), pass);
     std::vector<Element*> contentViews, insetViews;
-    if (children[0]) children[0]->appendSubviews(contentViews);
-    if (children[1]) children[1]->appendSubviews(insetViews);
+    if (children()[0]) children()[0]->appendSubviews(contentViews);
+    if (children()[1]) children()[1]->appendSubviews(insetViews);
     placeSubviewsIn(*this, contentViews, a.content, Alignment::center, pass);
     placeSubviewsIn(*this, insetViews, a.inset, Alignment::center, pass);
 }

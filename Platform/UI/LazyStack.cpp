@@ -60,13 +60,12 @@ void LazyElement::update(Evaluation& evaluation) {
     }
     itemCount_ = start;
     // Built items follow their ids: an item whose id is gone (or moved) is rebuilt when seen.
-    for (std::size_t k = children.size(); k-- > 0;) {
+    for (std::size_t k = children().size(); k-- > 0;) {
         const std::size_t index = realizedIndexes_[k];
         if (index < itemCount_ && itemId(index) == realizedIds_[k]) {
-            children[k] = reconcileChild(std::move(children[k]), itemView(index), *this, environment, evaluation);
+            reconcileChildAt(k, itemView(index), environment(), evaluation);
         } else {
-            removeElement(std::move(children[k]), evaluation);
-            children.erase(children.begin() + std::ptrdiff_t(k));
+            removeChild(k, evaluation);
             realizedIndexes_.erase(realizedIndexes_.begin() + std::ptrdiff_t(k));
             realizedIds_.erase(realizedIds_.begin() + std::ptrdiff_t(k));
         }
@@ -76,21 +75,18 @@ void LazyElement::update(Evaluation& evaluation) {
 Element* LazyElement::realize(std::size_t index, Evaluation& evaluation) {
     auto position = std::lower_bound(realizedIndexes_.begin(), realizedIndexes_.end(), index);
     const std::size_t k = std::size_t(position - realizedIndexes_.begin());
-    if (position != realizedIndexes_.end() && *position == index) return children[k].get();
-    auto element = reconcileChild(nullptr, itemView(index), *this, environment, evaluation);
-    Element* result = element.get();
-    children.insert(children.begin() + std::ptrdiff_t(k), std::move(element));
+    if (position != realizedIndexes_.end() && *position == index) return children()[k].get();
+    Element* result = insertChild(k, itemView(index), environment(), evaluation);
     realizedIndexes_.insert(position, index);
     realizedIds_.insert(realizedIds_.begin() + std::ptrdiff_t(k), itemId(index));
     return result;
 }
 
 void LazyElement::releaseOutside(std::size_t first, std::size_t last, Evaluation& evaluation) {
-    for (std::size_t k = children.size(); k-- > 0;) {
+    for (std::size_t k = children().size(); k-- > 0;) {
         const std::size_t index = realizedIndexes_[k];
         if (index >= first && index < last) continue;
-        removeElement(std::move(children[k]), evaluation);
-        children.erase(children.begin() + std::ptrdiff_t(k));
+        removeChild(k, evaluation);
         realizedIndexes_.erase(realizedIndexes_.begin() + std::ptrdiff_t(k));
         realizedIds_.erase(realizedIds_.begin() + std::ptrdiff_t(k));
     }
@@ -236,7 +232,7 @@ Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
 
 std::pair<double, double> LazyElement::visibleRange() const {
     const Axis axis = data().axis;
-    for (const Element* e = parent; e; e = e->parent) {
+    for (const Element* e = parent(); e; e = e->parent()) {
         if (const auto* scroll = elementAs<const ScrollViewElement>(e)) {
             const Rect viewport = scroll->frame();
             // A small margin builds the next items before they scroll into view.

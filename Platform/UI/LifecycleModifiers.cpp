@@ -26,7 +26,7 @@ void TaskElement::update(Evaluation& evaluation) {
         isStarted_ = true;
         startedId_ = task.id;
         auto body = std::make_shared<std::function<fnd::Task()>>(task.body);
-        evaluation.queueAppear([this, alive = lifetime.token(), body] {
+        evaluation.queueAppear([this, alive = lifetime().token(), body] {
             if (alive.expired()) return;
             stop();
             TaskData started;
@@ -106,14 +106,14 @@ void gatherPreference(Element& element, const TypeTag* key, const PreferenceOps&
         value = ops.reduce(value.get(), preference->data().value.get());
         return;  // the outer value for this key stands for its subtree
     }
-    for (auto& child : element.children)
+    for (auto& child : element.children())
         if (child) gatherPreference(*child, key, ops, value);
 }
 }  // namespace
 
 std::shared_ptr<const void> collectPreference(Element& root, const TypeTag* key, const PreferenceOps& ops) {
     std::shared_ptr<const void> value = ops.makeDefault();
-    for (auto& child : root.children)
+    for (auto& child : root.children())
         if (child) gatherPreference(*child, key, ops, value);
     return value;
 }
@@ -201,18 +201,18 @@ View onPreferenceChange(const View& content, const TypeTag* key, const Preferenc
 }
 
 FocusedValueElement::~FocusedValueElement() {
-    if (isListed_ && window) {
-        std::erase(window->focusedValuePublishers, this);
-        ++window->commandInputsGeneration;
+    if (isListed_ && window()) {
+        std::erase(window()->focusedValuePublishers, this);
+        ++window()->commandInputsGeneration;
     }
 }
 
 void FocusedValueElement::update(Evaluation& evaluation) {
     if (!isListed_) {
-        window->focusedValuePublishers.push_back(this);
+        window()->focusedValuePublishers.push_back(this);
         isListed_ = true;
     }
-    ++window->commandInputsGeneration;
+    ++window()->commandInputsGeneration;
     MarkerElement::update(evaluation);
 }
 

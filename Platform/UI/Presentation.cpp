@@ -15,18 +15,17 @@ namespace ui::detail {
 PresentationElement::~PresentationElement() { unregister(); }
 
 void PresentationElement::unregister() {
-    if (!isRegistered_ || !window) return;
-    auto& layers = window->presentations;
+    if (!isRegistered_ || !window()) return;
+    auto& layers = window()->presentations;
     layers.erase(std::remove(layers.begin(), layers.end(), this), layers.end());
     isRegistered_ = false;
 }
 
 void PresentationElement::update(Evaluation& evaluation) {
-    children.resize(2);
-    children[0] = reconcileChild(std::move(children[0]), data().content, *this, environment, evaluation);
+    reconcileChildAt(0, data().content, environment(), evaluation);
     if (data().isPresented && data().make) {
         presentation_ = data().make();
-        EnvironmentValues layerEnvironment = environment;
+        EnvironmentValues layerEnvironment = environment();
         auto& platform = layerEnvironment.mutablePlatform();
         platform.isPresented = true;
         auto dismiss = presentation_.onDismissRequest;
@@ -35,14 +34,12 @@ void PresentationElement::update(Evaluation& evaluation) {
         }};
         // Registered before its content, so layers presented from inside it stack above it.
         if (!isRegistered_) {
-            window->presentations.push_back(this);
+            window()->presentations.push_back(this);
             isRegistered_ = true;
         }
-        children[1] =
-            reconcileChild(std::move(children[1]), presentation_.content, *this, layerEnvironment, evaluation);
+        reconcileChildAt(1, presentation_.content, layerEnvironment, evaluation);
     } else {
-        removeElement(std::move(children[1]), evaluation);
-        children[1] = nullptr;
+        reconcileChildAt(1, View(), environment(), evaluation);
         unregister();
     }
 }
@@ -53,19 +50,19 @@ void PresentationElement::willRemove(Evaluation& evaluation) {
 }
 
 void PresentationElement::appendSubviews(std::vector<Element*>& out) {
-    if (!children.empty() && children[0]) children[0]->appendSubviews(out);
+    if (!children().empty() && children()[0]) children()[0]->appendSubviews(out);
 }
 
 void PresentationElement::draw(RenderContext& context) {
-    if (!children.empty() && children[0]) children[0]->render(context);
+    if (!children().empty() && children()[0]) children()[0]->render(context);
 }
 
 void PresentationElement::buildAccessibility(AccessibilityBuilder& builder) {
-    if (!children.empty() && children[0]) children[0]->buildAccessibility(builder);
+    if (!children().empty() && children()[0]) children()[0]->buildAccessibility(builder);
 }
 
 bool PresentationElement::isModal() const {
-    return presentation_.isModalIn ? presentation_.isModalIn(window->size) : presentation_.isModal;
+    return presentation_.isModalIn ? presentation_.isModalIn(window()->size) : presentation_.isModal;
 }
 
 Rect PresentationElement::layerFrame() const {
@@ -103,13 +100,13 @@ void PresentationElement::layoutLayer(LayoutPass& pass) {
     if (!root) return;
     std::vector<Element*> subviews;
     root->appendSubviews(subviews);
-    const Size window = this->window->size;
+    const Size window = this->window()->size;
     // The anchor may have been moved with content scrolled away.
     settleAncestors();
     settleChildren();
-    const Rect anchor = children[0] ? children[0]->effectiveFrame() : Rect();
+    const Rect anchor = children()[0] ? children()[0]->effectiveFrame() : Rect();
     const PresentationPlacement& placement = presentation_.placement;
-    const bool isRightToLeft = environment.platform().layoutDirection == LayoutDirection::rightToLeft;
+    const bool isRightToLeft = environment().platform().layoutDirection == LayoutDirection::rightToLeft;
     for (Element* subview : subviews) {
         Rect rect;
         switch (placement.kind) {
@@ -182,10 +179,10 @@ void PresentationElement::layoutLayer(LayoutPass& pass) {
 void PresentationElement::renderLayer(RenderContext& context) {
     Element* root = layerRoot();
     if (!root) return;
-    const auto& layers = window->presentations;
+    const auto& layers = window()->presentations;
     context.layer = int(std::find(layers.begin(), layers.end(), this) - layers.begin()) + 1;
     if (isModal()) {
-        const Rect all({0, 0}, window->size);
+        const Rect all({0, 0}, window()->size);
         if (presentation_.dimming > 0)
             context.draw(display::FillPath{Path(all), Paint::solid({0, 0, 0, float(presentation_.dimming)}), {}});
         // What lies beneath takes no input while a modal layer is shown.

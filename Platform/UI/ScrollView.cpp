@@ -18,8 +18,7 @@ namespace ui {
 namespace detail {
 
 void ScrollViewElement::update(Evaluation& evaluation) {
-    if (children.size() != 1) children.resize(1);
-    children[0] = reconcileChild(std::move(children[0]), data().content, *this, environment, evaluation);
+    reconcileOnlyChild(data().content, environment(), evaluation);
     if (const auto& binding = data().options.offset) {
         const Point requested = binding->get();
         if (requested != offset_) {
@@ -82,7 +81,7 @@ void ScrollViewElement::placeChildren(LayoutPass& pass) {
 }
 
 bool ScrollViewElement::scrollBy(double deltaX, double deltaY) {
-    if (!environment.platform().isScrollEnabled) return false;
+    if (!environment().platform().isScrollEnabled) return false;
     const Point next = clamped({offset_.x + (isRightToLeft(*this) ? -deltaX : deltaX), offset_.y + deltaY});
     if (next == offset_) return false;
     setOffset(next);
@@ -96,7 +95,7 @@ void ScrollViewElement::setOffset(Point offset) {
     if (const auto& binding = data().options.offset) binding->set(offset_);
     // The content keeps its layout and moves.
     setNeedsPlacement();
-    if (window) window->setNeedsLayout();
+    if (window()) window()->setNeedsLayout();
 }
 
 void ScrollViewElement::scrollTo(const Element& target, std::optional<UnitPoint> anchor) {
@@ -131,9 +130,9 @@ void ScrollViewElement::draw(RenderContext& context) {
     renderChildren(context);
     context.pop();
     const bool showsIndicators =
-        data().options.showsIndicators && environment.platform().scrollIndicators != Visibility::hidden;
+        data().options.showsIndicators && environment().platform().scrollIndicators != Visibility::hidden;
     if (!showsIndicators) return;
-    const ResolvedColor color = Color(SystemColor::secondary).resolve(environment);
+    const ResolvedColor color = Color(SystemColor::secondary).resolve(environment());
     if (data().options.axes.vertical && contentSize_.height > frame().height() + 0.5) {
         const double length = std::max(20.0, frame().height() * frame().height() / contentSize_.height);
         const double travel = frame().height() - length;
@@ -167,29 +166,28 @@ void ScrollViewElement::buildAccessibility(AccessibilityBuilder& builder) {
 // --- Reader ----------------------------------------------------------------------------------------
 
 void ScrollReaderElement::update(Evaluation& evaluation) {
-    requests_->window = window;
+    requests_->window = window();
     requests_->reader = this;
     View content = data().content(ScrollViewProxy(requests_));
     evaluation.statistics().bodiesEvaluated++;
-    if (children.size() != 1) children.resize(1);
-    children[0] = reconcileChild(std::move(children[0]), content, *this, environment, evaluation);
+    reconcileOnlyChild(content, environment(), evaluation);
 }
 
 namespace {
 Element* findIdentified(Element& root, const AnyHashable& id) {
     if (const AnyHashable* own = root.explicitId(); own && *own == id) return &root;
     if (const auto* ids = root.childIds()) {
-        for (std::size_t i = 0; i < ids->size() && i < root.children.size(); ++i)
-            if ((*ids)[i] == id && root.children[i]) return root.children[i].get();
+        for (std::size_t i = 0; i < ids->size() && i < root.children().size(); ++i)
+            if ((*ids)[i] == id && root.children()[i]) return root.children()[i].get();
     }
-    for (auto& child : root.children)
+    for (auto& child : root.children())
         if (child)
             if (Element* found = findIdentified(*child, id)) return found;
     return nullptr;
 }
 
 ScrollViewElement* enclosingScrollView(Element* element) {
-    for (Element* e = element ? element->parent : nullptr; e; e = e->parent)
+    for (Element* e = element ? element->parent() : nullptr; e; e = e->parent())
         if (auto* scroll = elementAs<ScrollViewElement>(e)) return scroll;
     return nullptr;
 }

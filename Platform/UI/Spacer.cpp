@@ -31,7 +31,7 @@ Size DividerElement::computeSize(const ProposedSize& proposal, LayoutPass& pass)
 }
 
 void DividerElement::draw(RenderContext& context) {
-    context.draw(display::FillPath{Path(presentedFrame()), Paint::solid(Color::separator.resolve(environment)), {}});
+    context.draw(display::FillPath{Path(presentedFrame()), Paint::solid(Color::separator.resolve(environment())), {}});
 }
 
 }  // namespace detail

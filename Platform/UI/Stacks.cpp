@@ -10,9 +10,7 @@ namespace ui {
 
 namespace detail {
 
-void StackElement::update(Evaluation& evaluation) {
-    reconcileChildren(children, data().children, *this, environment, evaluation);
-}
+void StackElement::update(Evaluation& evaluation) { reconcileChildren(data().children, environment(), evaluation); }
 
 StackParameters StackElement::parameters() const {
     return {data().axis, data().alignment, data().spacing.value_or(defaultStackSpacing)};
@@ -56,9 +54,7 @@ std::optional<double> StackElement::explicitGuide(const AlignmentKey& key, Size 
     return stackGuide(childSubviews(), parameters(), key, arrangementFor(size, pass), pass);
 }
 
-void ZStackElement::update(Evaluation& evaluation) {
-    reconcileChildren(children, data().children, *this, environment, evaluation);
-}
+void ZStackElement::update(Evaluation& evaluation) { reconcileChildren(data().children, environment(), evaluation); }
 
 Size ZStackElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     return layeredSize(childSubviews(), proposal, pass);

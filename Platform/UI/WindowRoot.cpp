@@ -139,7 +139,7 @@ FocusedValues WindowRoot::focusedValues() const {
         if (published.isSceneValue) values.set(published.key, published.value);
     }
     std::vector<detail::FocusedValueElement*> chain;
-    for (detail::Element* e = state_->focused; e; e = e->parent)
+    for (detail::Element* e = state_->focused; e; e = e->parent())
         if (auto* focused = detail::elementAs<detail::FocusedValueElement>(e); focused && !focused->data().isSceneValue)
             chain.push_back(focused);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) values.set((*it)->data().key, (*it)->data().value);

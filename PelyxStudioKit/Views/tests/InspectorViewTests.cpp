@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PelyxStudioKit/Views/Inspector/InspectorCard.h"
+#include "PelyxStudioKit/Views/Inspector/InspectorSessionBindings.h"
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
@@ -162,6 +163,35 @@ TEST_F(InspectorViewTests, APickedColourIsStoredWithinRange) {
     host->pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
     host->typeText("#0A141E");
     EXPECT_EQ(values->stored("tint")->colorValue().value().hexString(), "#0A141E");
+}
+
+TEST_F(InspectorViewTests, OverASessionAnEditEvaluatesAgainTheRowItChangedAndNotTheOthers) {
+    // Four rows alike: were every row evaluated again, an edit would cost about as much as the
+    // whole form did.
+    std::vector<InspectorField> fields;
+    for (const char* id : {"top", "leading", "bottom", "trailing"})
+        fields.push_back(InspectorField::number(id, id, 0, 40, 1, 8));
+    for (bool isCard : {false, true}) {
+        auto session = std::make_shared<InspectorSession>(InspectorValues(fields));
+        const auto binding = InspectorSessionBindings::values(session);
+        ui::View inspector = isCard ? ui::View(InspectorCard{.values = binding, .session = session})
+                                    : ui::View(InspectorView{.values = binding, .session = session});
+        ui::TestHost host(inspector.frame(420, std::nullopt), {.size = {600, 700}});
+        const std::uint64_t opening = host.bodiesEvaluated();
+        const auto step = [&](const char* id) {
+            host.update();
+            const std::uint64_t before = host.bodiesEvaluated();
+            host.find(ui::byLabel(id).within(ui::byId(std::string("inspector-") + id))).increment();
+            host.update();
+            return host.bodiesEvaluated() - before;
+        };
+        step("leading");  // leaves the defaults: the reset comes alive once
+        const std::uint64_t edit = step("leading");
+        EXPECT_EQ(session->unobservedValues()["leading"]->numberValue(), 10) << isCard;
+        EXPECT_GT(edit, 0u) << isCard;
+        EXPECT_LT(edit * 3, opening) << isCard;
+        EXPECT_EQ(step("bottom"), edit) << isCard;
+    }
 }
 
 }  // namespace

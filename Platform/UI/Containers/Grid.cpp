@@ -19,9 +19,7 @@ struct GridRowData {
 class GridRowElement final : public detail::DataElement<GridRowElement, GridRowData> {
 public:
     std::string dumpName() const override { return "GridRow"; }
-    void update(detail::Evaluation& evaluation) override {
-        reconcileChildren(children, data().cells, *this, environment, evaluation);
-    }
+    void update(detail::Evaluation& evaluation) override { reconcileChildren(data().cells, environment(), evaluation); }
     void placeChildren(detail::LayoutPass& pass) override;
     // Set by the grid before it places the row: column widths and their leading offsets.
     std::vector<double> columnWidths;
@@ -39,9 +37,7 @@ struct GridData {
 class GridElement final : public detail::DataElement<GridElement, GridData> {
 public:
     std::string dumpName() const override { return "Grid"; }
-    void update(detail::Evaluation& evaluation) override {
-        reconcileChildren(children, data().rows, *this, environment, evaluation);
-    }
+    void update(detail::Evaluation& evaluation) override { reconcileChildren(data().rows, environment(), evaluation); }
 
     Size computeSize(const ProposedSize& proposal, detail::LayoutPass& pass) override {
         measureColumns(pass);
@@ -105,7 +101,7 @@ private:
 
 void GridRowElement::placeChildren(detail::LayoutPass& pass) {
     const auto cells = childSubviews();
-    const bool isRightToLeft = environment.platform().layoutDirection == LayoutDirection::rightToLeft;
+    const bool isRightToLeft = environment().platform().layoutDirection == LayoutDirection::rightToLeft;
     double offset = 0;
     for (std::size_t i = 0; i < cells.size() && i < columnWidths.size(); ++i) {
         const double width = columnWidths[i];

@@ -24,14 +24,14 @@ public:
 
     void update(detail::Evaluation& evaluation) override {
         const auto& parts = data();
-        const bool isInMenu = environment.get<controls::ControlPlacementKey>() == controls::ControlPlacement::menu;
+        const bool isInMenu = environment().get<controls::ControlPlacementKey>() == controls::ControlPlacement::menu;
         isInMenu_ = isInMenu;
         View header = parts.header;
         if (!header.isEmpty()) {
             header = header.accessibilityAddTraits(AccessibilityTraits::isHeader);
             if (isInMenu)
                 header = header.font(Font::subheadline)
-                             .foregroundStyle(controls::controlPalette(environment).secondaryLabel)
+                             .foregroundStyle(controls::controlPalette(environment()).secondaryLabel)
                              .padding(EdgeSet::leading, controls::menuTitleInset)
                              .padding(EdgeSet::trailing, 12)
                              .padding(EdgeSet::vertical, 3)

@@ -42,7 +42,7 @@ AccessibilityTree AccessibilityBuilder::build() {
 void AccessibilityBuilder::addLeaf(Element& element, AccessibilityNode node, AccessibilityActions actions) {
     node.elementId = newId();
     if (node.frame.isEmpty()) node.frame = element.effectiveFrame();
-    node.isEnabled = node.isEnabled && element.environment.platform().isEnabled;
+    node.isEnabled = node.isEnabled && element.environment().platform().isEnabled;
     if (window_.focused == &element) node.isFocused = true;
     node.hasDefaultAction = node.hasDefaultAction || static_cast<bool>(actions.activate);
     node.isAdjustable = node.isAdjustable || static_cast<bool>(actions.adjust);
@@ -67,7 +67,7 @@ void AccessibilityBuilder::add(std::vector<AccessibilityNode> nodes) {
 }
 
 bool AccessibilityBuilder::holdsFocus(const Element& element) const {
-    for (const Element* e = window_.focused; e; e = e->parent)
+    for (const Element* e = window_.focused; e; e = e->parent())
         if (e == &element) return true;
     return false;
 }

@@ -25,7 +25,7 @@ public:
     void buildAccessibility(AccessibilityBuilder& builder) override;
     std::string dumpName() const override { return "Button"; }
 
-    bool isEnabled() const { return environment.platform().isEnabled; }
+    bool isEnabled() const { return environment().platform().isEnabled; }
     // Runs the action if the button is enabled; true when it ran.
     bool trigger();
     void setPressed(bool isPressed);

@@ -12,8 +12,7 @@ void ComponentElement::update(Evaluation& evaluation) {
     Context cx(*this, evaluation);
     View body = nodeAs<ComponentNodeBase>().evaluateBody(cx);
     evaluation.statistics().bodiesEvaluated++;
-    if (children.size() != 1) children.resize(1);
-    children[0] = reconcileChild(std::move(children[0]), body, *this, environment, evaluation);
+    reconcileOnlyChild(body, environment(), evaluation);
 }
 
 void ModifierBodyElement::update(Evaluation& evaluation) {
@@ -21,26 +20,24 @@ void ModifierBodyElement::update(Evaluation& evaluation) {
     const auto& modifierNode = nodeAs<ModifierNodeBase>();
     View body = modifierNode.evaluateBody(cx, modifierNode.content());
     evaluation.statistics().bodiesEvaluated++;
-    if (children.size() != 1) children.resize(1);
-    children[0] = reconcileChild(std::move(children[0]), body, *this, environment, evaluation);
+    reconcileOnlyChild(body, environment(), evaluation);
 }
 
 std::unique_ptr<Element> ComponentNodeBase::makeElement() const { return std::make_unique<ComponentElement>(); }
 
 std::unique_ptr<Element> ModifierNodeBase::makeElement() const { return std::make_unique<ModifierBodyElement>(); }
 
-void GroupElement::update(Evaluation& evaluation) {
-    reconcileChildren(children, data(), *this, environment, evaluation);
-}
+void GroupElement::update(Evaluation& evaluation) { reconcileChildren(data(), environment(), evaluation); }
 
 void ForEachElement::update(Evaluation& evaluation) {
     const ForEachSource& source = *data();
     const std::size_t count = source.count();
+    std::vector<std::unique_ptr<Element>> old = takeChildren();
     // Where each old id's view stands among the old children.
     std::unordered_map<AnyHashable, std::size_t> previous;
-    previous.reserve(children.size());
-    for (std::size_t i = 0; i < children.size(); ++i)
-        if (children[i]) previous.emplace(std::move(ids_[i]), i);
+    previous.reserve(old.size());
+    for (std::size_t i = 0; i < old.size(); ++i)
+        if (old[i]) previous.emplace(std::move(ids_[i]), i);
     std::vector<std::unique_ptr<Element>> next;
     std::vector<AnyHashable> nextIds;
     next.reserve(count);
@@ -52,18 +49,17 @@ void ForEachElement::update(Evaluation& evaluation) {
         if (!seen.insert(id).second) continue;  // a repeated id shares the first one's identity
         std::unique_ptr<Element> existing;
         if (auto found = previous.find(id); found != previous.end()) {
-            existing = std::move(children[found->second]);
+            existing = std::move(old[found->second]);
             previous.erase(found);
         }
-        next.push_back(reconcileChild(std::move(existing), source.view(i), *this, environment, evaluation));
+        next.push_back(reconcileChild(std::move(existing), source.view(i), *this, environment(), evaluation));
         nextIds.push_back(std::move(id));
     }
     // Views whose ids left the collection disappear, in their old order.
-    for (auto& child : children)
+    for (auto& child : old)
         if (child) removeElement(std::move(child), evaluation);
-    children = std::move(next);
+    replaceChildren(std::move(next));
     ids_ = std::move(nextIds);
-    evaluation.window.structureGeneration++;
 }
 
 namespace {

@@ -26,7 +26,7 @@ template <class Self, class Data, class Base = Element>
 class DataElement : public Base {
 public:
     using NodeType = DataNode<Self, Data>;
-    const Data& data() const { return static_cast<const NodeType&>(*this->node).data; }
+    const Data& data() const { return static_cast<const NodeType&>(*this->node()).data; }
     static View make(Data data) { return View(std::make_shared<const NodeType>(std::move(data))); }
 };
 
@@ -36,7 +36,7 @@ public:
 template <class ElementType, class Found = std::remove_const_t<ElementType>>
 requires std::is_final_v<Found> && std::is_base_of_v<Element, Found> ElementType* elementAs(
     std::conditional_t<std::is_const_v<ElementType>, const Element*, Element*> element) {
-    return element != nullptr && element->node && &element->type() == &typeTag<Found>
+    return element != nullptr && element->node() && &element->type() == &typeTag<Found>
                ? static_cast<ElementType*>(element)
                : nullptr;
 }

@@ -18,18 +18,18 @@ namespace ui::detail {
 
 Element::~Element() {
     for (auto& slot : stateSlots_) slot.box->setOwner(nullptr);
-    if (window) {
-        if (isInMotion()) --window->elementsInMotion;
-        window->forget(*this);
+    if (window()) {
+        if (isInMotion()) --window()->elementsInMotion;
+        window()->forget(*this);
     }
 }
 
 void Element::noteMotion(bool wasInMotion) {
-    if (!window || wasInMotion == isInMotion()) return;
+    if (!window() || wasInMotion == isInMotion()) return;
     if (wasInMotion)
-        --window->elementsInMotion;
+        --window()->elementsInMotion;
     else
-        ++window->elementsInMotion;
+        ++window()->elementsInMotion;
     // Containers draw a moving view wherever its frame lies: once it rests, they leave it out
     // again where it cannot be seen.
     noteDrawingChanged();
@@ -43,9 +43,9 @@ void Element::setTransition(std::unique_ptr<TransitionState> state) {
 
 void Element::markDirty() {
     isDirty_ = true;
-    for (Element* ancestor = parent; ancestor && !ancestor->hasDirtyDescendant_; ancestor = ancestor->parent)
+    for (Element* ancestor = parent(); ancestor && !ancestor->hasDirtyDescendant_; ancestor = ancestor->parent())
         ancestor->hasDirtyDescendant_ = true;
-    if (window) window->setNeedsEvaluation(false);
+    if (window()) window()->setNeedsEvaluation(false);
 }
 
 void Element::addStateSlot(std::string name, std::shared_ptr<StateBox> box) {
@@ -54,7 +54,7 @@ void Element::addStateSlot(std::string name, std::shared_ptr<StateBox> box) {
 }
 
 void Element::refreshDirtyDescendants(Evaluation& evaluation) {
-    for (auto& child : children) {
+    for (auto& child : children()) {
         if (!child) continue;
         if (child->isDirty_) {
             child->isDirty_ = false;
@@ -62,7 +62,7 @@ void Element::refreshDirtyDescendants(Evaluation& evaluation) {
             // What changes below a view whose state changed (a timeline's frame, a control's
             // state) first lays out the nearest laid-out view around it, in place: its
             // ancestors lay out again only when its size changes.
-            WindowState* const childWindow = child->window;
+            WindowState* const childWindow = child->window();
             Element* const outerBoundary = childWindow ? childWindow->layoutBoundary : nullptr;
             if (childWindow) childWindow->layoutBoundary = child->isTransparent() ? child->layoutParent() : child.get();
             child->setNeedsLayout();
@@ -79,7 +79,7 @@ void Element::refreshDirtyDescendants(Evaluation& evaluation) {
 }
 
 void Element::willRemove(Evaluation& evaluation) {
-    for (auto& child : children)
+    for (auto& child : children())
         if (child) child->willRemove(evaluation);
 }
 
@@ -88,15 +88,15 @@ void Element::willRemove(Evaluation& evaluation) {
 void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation) {
     if (!element) return;
     WindowState& window = evaluation.window;
-    for (Element* e = window.focused; e; e = e->parent)
+    for (Element* e = window.focused; e; e = e->parent())
         if (e == element.get()) {
             window.setFocus(nullptr, false);
             break;
         }
     element->willRemove(evaluation);
-    for (Element* ancestor = element->parent; ancestor; ancestor = ancestor->parent)
+    for (Element* ancestor = element->parent(); ancestor; ancestor = ancestor->parent())
         ancestor->focusables_ -= element->focusables_;
-    if (element->parent) element->parent->setNeedsLayout();
+    if (element->parent()) element->parent()->setNeedsLayout();
     evaluation.statistics().elementsRemoved++;
     evaluation.window.structureGeneration++;
     keepWhileLeaving(std::move(element), evaluation);
@@ -115,9 +115,9 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
     }
     const auto& node = view.node();
     if (existing && identityMatches(view, *existing)) {
-        const bool isSameInput = existing->node.get() == node.get() ||
-                                 (&existing->type() == &node->type() && existing->node->isEquivalent(*node));
-        const bool isSameEnvironment = existing->environment.isIdentical(environment);
+        const bool isSameInput = existing->node().get() == node.get() ||
+                                 (&existing->type() == &node->type() && existing->node()->isEquivalent(*node));
+        const bool isSameEnvironment = existing->environment().isIdentical(environment);
         if (isSameInput && isSameEnvironment && !existing->isDirty_ && !evaluation.isFullUpdate) {
             // Nothing this element reads changed: keep it, but update dirty descendants.
             if (existing->hasDirtyDescendant_) {
@@ -126,8 +126,8 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
             }
             return existing;
         }
-        existing->node = node;
-        existing->environment = environment;
+        existing->node_ = node;
+        existing->environment_ = environment;
         existing->isDirty_ = false;
         existing->hasDirtyDescendant_ = false;
         existing->isNew_ = false;
@@ -138,9 +138,9 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
     }
     removeElement(std::move(existing), evaluation);
     std::unique_ptr<Element> element = node->makeElement();
-    element->node = node;
+    element->node_ = node;
     element->attach(parent);
-    element->environment = environment;
+    element->environment_ = environment;
     element->isNew_ = true;
     element->setNeedsLayout();
     evaluation.statistics().elementsCreated++;
@@ -154,17 +154,54 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
     return element;
 }
 
-void reconcileChildren(std::vector<std::unique_ptr<Element>>& children, const std::vector<View>& views, Element& parent,
-                       const EnvironmentValues& environment, Evaluation& evaluation) {
-    if (children.size() > views.size()) {
+void Element::reconcileChildren(const std::vector<View>& views, const EnvironmentValues& environment,
+                                Evaluation& evaluation) {
+    if (children_.size() > views.size()) {
         // Removed from the end: inner views disappear before outer, later before earlier.
-        for (std::size_t i = children.size(); i-- > views.size();) removeElement(std::move(children[i]), evaluation);
-        children.resize(views.size());
-    } else {
-        children.resize(views.size());
+        for (std::size_t i = children_.size(); i-- > views.size();) removeElement(std::move(children_[i]), evaluation);
     }
+    children_.resize(views.size());
     for (std::size_t i = 0; i < views.size(); ++i)
-        children[i] = reconcileChild(std::move(children[i]), views[i], parent, environment, evaluation);
+        children_[i] = reconcileChild(std::move(children_[i]), views[i], *this, environment, evaluation);
+}
+
+void Element::reconcileOnlyChild(const View& view, const EnvironmentValues& environment, Evaluation& evaluation) {
+    for (std::size_t i = children_.size(); i-- > 1;) removeElement(std::move(children_[i]), evaluation);
+    children_.resize(1);
+    children_[0] = reconcileChild(std::move(children_[0]), view, *this, environment, evaluation);
+}
+
+Element* Element::reconcileChildAt(std::size_t index, const View& view, const EnvironmentValues& environment,
+                                   Evaluation& evaluation) {
+    if (children_.size() <= index) children_.resize(index + 1);
+    children_[index] = reconcileChild(std::move(children_[index]), view, *this, environment, evaluation);
+    return children_[index].get();
+}
+
+Element* Element::insertChild(std::size_t index, const View& view, const EnvironmentValues& environment,
+                              Evaluation& evaluation) {
+    auto child = reconcileChild(nullptr, view, *this, environment, evaluation);
+    Element* const inserted = child.get();
+    children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(child));
+    return inserted;
+}
+
+void Element::removeChild(std::size_t index, Evaluation& evaluation) {
+    removeElement(std::move(children_[index]), evaluation);
+    children_.erase(children_.begin() + std::ptrdiff_t(index));
+}
+
+std::vector<std::unique_ptr<Element>> Element::takeChildren() {
+    std::vector<std::unique_ptr<Element>> taken = std::move(children_);
+    children_.clear();
+    return taken;
+}
+
+void Element::replaceChildren(std::vector<std::unique_ptr<Element>> children) {
+    children_ = std::move(children);
+    // The same children in another order change the subviews and where they stand, not their sizes.
+    if (window_) window_->structureGeneration++;
+    setNeedsLayout();
 }
 
 namespace {
@@ -187,15 +224,15 @@ void Element::appendSubviews(std::vector<Element*>& out) {
         out.push_back(this);
         return;
     }
-    for (auto& child : children)
+    for (auto& child : children())
         if (child) child->appendSubviews(out);
 }
 
 const std::vector<Element*>& Element::childSubviews() {
-    const std::uint64_t stamp = window ? window->structureGeneration : 0;
+    const std::uint64_t stamp = window() ? window()->structureGeneration : 0;
     if (subviewsStamp_ != stamp || stamp == 0) {
         subviews_.clear();
-        for (auto& child : children)
+        for (auto& child : children())
             if (child) child->appendSubviews(subviews_);
         subviewsStamp_ = stamp;
     }
@@ -209,14 +246,14 @@ void Element::setNeedsLayout() {
     // An element marked since the last pass began, and not cleared by it since, was marked with
     // all its ancestors: the walk ends there (an update marks thousands of elements, each of
     // which would otherwise walk to the root).
-    const std::uint64_t nextPass = window ? window->layoutPassCount + 1 : 0;
-    for (Element* e = this; e; e = e->parent) {
+    const std::uint64_t nextPass = window() ? window()->layoutPassCount + 1 : 0;
+    for (Element* e = this; e; e = e->parent()) {
         if (nextPass != 0 && e->markedBeforePass_ == nextPass && e->needsLayout_ && e->needsPlacement_) return;
         e->needsLayout_ = true;
         e->needsPlacement_ = true;
         e->markedBeforePass_ = nextPass;
-        if (window && e == window->layoutBoundary) {
-            window->layoutsInPlace.push_back(e);
+        if (window() && e == window()->layoutBoundary) {
+            window()->layoutsInPlace.push_back(e);
             return;
         }
     }
@@ -226,7 +263,7 @@ bool Element::relayoutInPlace(LayoutPass& pass) {
     // Already laid out in this pass, inside another view laid out in place.
     if (cachePass_ == pass.id) return true;
     const StackRole role = stackRole();
-    if (!parent || placedPass_ == 0 || isTransparent() || isBaselineAsked_ || pass.window.hasAlignmentGuides ||
+    if (!parent() || placedPass_ == 0 || isTransparent() || isBaselineAsked_ || pass.window.hasAlignmentGuides ||
         role.isSpacer || role.isDivider)
         return false;
     std::vector<CacheEntry> answered(cache_.begin(), cache_.begin() + cacheCount_);
@@ -244,7 +281,7 @@ bool Element::relayoutInPlace(LayoutPass& pass) {
 
 void Element::setNeedsPlacement() {
     noteDrawingChanged();
-    for (Element* e = this; e; e = e->parent) e->needsPlacement_ = true;
+    for (Element* e = this; e; e = e->parent()) e->needsPlacement_ = true;
 }
 
 void Element::enterPass(LayoutPass& pass) {
@@ -339,7 +376,7 @@ void Element::moveBy(double dx, double dy, LayoutPass& pass) {
     givenX_ += dx;
     givenY_ += dy;
     hasChildrenBehind_ = true;
-    if (window) window->hasOwedMoves = true;
+    if (window()) window()->hasOwedMoves = true;
 }
 
 void Element::catchUp(Element& child) {
@@ -358,7 +395,7 @@ void Element::catchUpAllChildren() {
     if (!hasChildrenBehind_) return;
     hasChildrenBehind_ = false;
     // Every child is current: the count starts again from zero, so sums do not grow for ever.
-    for (auto* list : {&children, &removing_})
+    for (auto* list : {&children_, &removing_})
         for (auto& child : *list)
             if (child) {
                 catchUp(*child);
@@ -368,30 +405,30 @@ void Element::catchUpAllChildren() {
 }
 
 void Element::attach(Element& newParent) {
-    parent = &newParent;
-    window = newParent.window;
+    parent_ = &newParent;
+    window_ = newParent.window_;
     takenX_ = newParent.givenX_;
     takenY_ = newParent.givenY_;
-    for (Element* ancestor = parent; ancestor; ancestor = ancestor->parent) ancestor->focusables_ += focusables_;
+    for (Element* ancestor = parent(); ancestor; ancestor = ancestor->parent()) ancestor->focusables_ += focusables_;
 }
 
 void Element::settleChildren() {
     catchUpAllChildren();
     // Transparent elements have no frame of their own: what stands for them is current at once.
-    for (auto& child : children)
+    for (auto& child : children())
         if (child && child->isTransparent()) child->settleChildren();
 }
 
 void Element::settleForDrawing(const RenderContext& context) {
     catchUpAllChildren();
-    for (auto& child : children)
+    for (auto& child : children())
         if (child && child->isTransparent() && !child->drawnInOrder(context)) child->settleForDrawing(context);
 }
 
 void Element::settleAncestors() {
     std::vector<Element*> path;
-    for (Element* e = this; e->parent; e = e->parent) path.push_back(e);
-    for (auto it = path.rbegin(); it != path.rend(); ++it) (*it)->parent->catchUp(**it);
+    for (Element* e = this; e->parent(); e = e->parent()) path.push_back(e);
+    for (auto it = path.rbegin(); it != path.rend(); ++it) (*it)->parent()->catchUp(**it);
 }
 
 Size Element::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
@@ -419,21 +456,21 @@ double Element::guide(const AlignmentKey& key, Size size, LayoutPass& pass) {
 // --- Rendering and accessibility ----------------------------------------------------------------
 
 void Element::noteDrawingChanged() {
-    if (!window) return;
-    const std::uint64_t next = window->renderCount + 1;
+    if (!window()) return;
+    const std::uint64_t next = window()->renderCount + 1;
     // An ancestor already marked was marked with all of its own.
-    for (Element* e = this; e && e->drawingChangesIn_ < next; e = e->parent) e->drawingChangesIn_ = next;
+    for (Element* e = this; e && e->drawingChangesIn_ < next; e = e->parent()) e->drawingChangesIn_ = next;
 }
 
 void Element::render(RenderContext& context) {
     if (context.copyPrevious(*this)) return;
     const std::size_t record = context.beginRecord(*this);
     context.window.statistics.elementsDrawn++;
-    const std::uint64_t requests = window ? window->frameRequests : 0;
+    const std::uint64_t requests = window() ? window()->frameRequests : 0;
     renderAnew(context);
     context.endRecord(record);
     // What asked for a later frame (an animation, a transition) draws anew then.
-    if (window && window->frameRequests != requests) noteDrawingChanged();
+    if (window() && window()->frameRequests != requests) noteDrawingChanged();
 }
 
 void Element::renderAnew(RenderContext& context) {
@@ -461,7 +498,7 @@ void Element::renderChildren(RenderContext& context) {
         renderVisibleChildren(context, *axis);
         return;
     }
-    for (auto& child : children) {
+    for (auto& child : children()) {
         if (!child) continue;
         catchUp(*child);
         if (context.visibleArea && !child->mayDrawIn(*context.visibleArea)) {
@@ -491,7 +528,7 @@ bool isGrouping(const Element& element) {
 std::optional<Axis> Element::orderedAxis() const {
     const Element* container = this;
     while (isGrouping(*container)) {
-        container = container->parent;
+        container = container->parent();
         if (!container) return std::nullopt;
     }
     const auto* stack = dynamic_cast<const StackElement*>(container);
@@ -499,9 +536,9 @@ std::optional<Axis> Element::orderedAxis() const {
 }
 
 std::optional<Axis> Element::drawnInOrder(const RenderContext& context) const {
-    if (children.size() < fewChildren || !context.visibleArea || focusables_ > 0 || !removing_.empty())
+    if (children().size() < fewChildren || !context.visibleArea || focusables_ > 0 || !removing_.empty())
         return std::nullopt;
-    if (!window || window->elementsInMotion > 0) return std::nullopt;
+    if (!window() || window()->elementsInMotion > 0) return std::nullopt;
     return orderedAxis();
 }
 
@@ -512,13 +549,13 @@ void Element::renderVisibleChildren(RenderContext& context, Axis axis) {
         double start, end;
     };
     const auto spanOf = [&](std::size_t index) -> std::optional<Span> {
-        const Element* child = children[index].get();
+        const Element* child = children()[index].get();
         if (!child) return std::nullopt;
         const std::optional<Rect> extent = child->extentMovedBy(givenX_ - child->takenX_, givenY_ - child->takenY_);
         if (!extent) return std::nullopt;
         return isVertical ? Span{extent->minY(), extent->maxY()} : Span{extent->minX(), extent->maxX()};
     };
-    const std::size_t count = children.size();
+    const std::size_t count = children().size();
     // The first child with an extent at or after `index` (before `end`), if any.
     const auto spanFrom = [&](std::size_t index, std::size_t end) -> std::optional<std::pair<std::size_t, Span>> {
         for (; index < end; ++index)
@@ -551,7 +588,7 @@ void Element::renderVisibleChildren(RenderContext& context, Axis axis) {
         const auto span = spanOf(index);
         if (!span) continue;
         if (along(*span).start > view.end) break;
-        Element& child = *children[index];
+        Element& child = *children()[index];
         catchUp(child);
         if (child.mayDrawIn(area)) child.render(context);
     }
@@ -562,13 +599,13 @@ bool Element::mayDrawIn(const Rect& area) const { return mayDrawIn(area, 0, 0); 
 bool Element::mayDrawIn(const Rect& area, double dx, double dy) const {
     if (isInMotion()) return true;
     if (!isTransparent()) return frame_.offsetBy(dx, dy).intersects(area);
-    for (const auto& child : children)
+    for (const auto& child : children())
         if (child && child->mayDrawIn(area, dx + givenX_ - child->takenX_, dy + givenY_ - child->takenY_)) return true;
     return false;
 }
 
 void Element::noteFocusables(RenderContext& context) {
-    for (auto& child : children)
+    for (auto& child : children())
         if (child && child->focusables_ > 0) child->noteFocusables(context);
 }
 
@@ -607,13 +644,13 @@ bool Element::pruneTracks(fnd::Instant now) {
 void Element::buildAccessibility(AccessibilityBuilder& builder) { buildChildrenAccessibility(builder); }
 
 void Element::buildChildrenAccessibility(AccessibilityBuilder& builder) {
-    for (auto& child : children)
+    for (auto& child : children())
         if (child) child->buildAccessibility(builder);
 }
 
 // --- Inspection ---------------------------------------------------------------------------------
 
-std::string Element::dumpName() const { return node ? node->type().name() : "element"; }
+std::string Element::dumpName() const { return node() ? node()->type().name() : "element"; }
 
 Rect Element::effectiveFrame() const {
     if (!isTransparent()) return frame_;
@@ -623,7 +660,7 @@ Rect Element::effectiveFrame() const {
 std::optional<Rect> Element::extentMovedBy(double dx, double dy) const {
     if (!isTransparent()) return frame_.offsetBy(dx, dy);
     std::optional<Rect> united;
-    for (const auto& child : children) {
+    for (const auto& child : children()) {
         if (!child) continue;
         const std::optional<Rect> extent =
             child->extentMovedBy(dx + givenX_ - child->takenX_, dy + givenY_ - child->takenY_);
@@ -633,16 +670,15 @@ std::optional<Rect> Element::extentMovedBy(double dx, double dy) const {
 }
 
 Element* Element::layoutParent() const {
-    Element* ancestor = parent;
-    while (ancestor && ancestor->isTransparent()) ancestor = ancestor->parent;
+    Element* ancestor = parent();
+    while (ancestor && ancestor->isTransparent()) ancestor = ancestor->parent();
     return ancestor;
 }
 
 // --- Wrapper ------------------------------------------------------------------------------------
 
 void WrapperElement::updateContent(Evaluation& evaluation, const View& contentView) {
-    if (children.size() != 1) children.resize(1);
-    children[0] = reconcileChild(std::move(children[0]), contentView, *this, environment, evaluation);
+    reconcileOnlyChild(contentView, environment(), evaluation);
 }
 
 Size WrapperElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {

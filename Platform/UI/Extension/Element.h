@@ -51,22 +51,21 @@ public:
 
     // --- Tree -----------------------------------------------------------------------------
     // Expires with the element: actions queued for later check it.
-    fnd::Lifetime lifetime;
-    std::shared_ptr<const ViewNode> node;
-    Element* parent = nullptr;
-    WindowState* window = nullptr;
-    EnvironmentValues environment;
+    const fnd::Lifetime& lifetime() const { return lifetime_; }
+    // The latest description of the view, set by the parent before each update.
+    const std::shared_ptr<const ViewNode>& node() const { return node_; }
+    Element* parent() const { return parent_; }
+    WindowState* window() const { return window_; }
+    // What the view sees, set by the parent with the node.
+    const EnvironmentValues& environment() const { return environment_; }
     // Children in view order; null where the view is empty.
-    std::vector<std::unique_ptr<Element>> children;
-    // Makes a new element a child of `newParent` (the caller puts it among the children): in
-    // its window, clear of the moves given before, its focusables counted by its ancestors.
-    void attach(Element& newParent);
+    const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
 
     template <class NodeType>
     const NodeType& nodeAs() const {
-        return static_cast<const NodeType&>(*node);
+        return static_cast<const NodeType&>(*node_);
     }
-    const TypeTag& type() const { return node->type(); }
+    const TypeTag& type() const { return node_->type(); }
     // The explicit identity given with `.id(...)` (empty otherwise).
     virtual const AnyHashable* explicitId() const { return nullptr; }
     // The explicit identity that `node`, a node of this element's own type, carries: what
@@ -247,7 +246,41 @@ protected:
     // a tree.
     void countAsFocusable() { focusables_ = 1; }
 
+    // Changing the children, from update(). Each view is reconciled with the child standing at
+    // its place (see reconcileChild): a new child joins this element's window, a child that goes
+    // is removed, and either, like a child whose view changed, marks its ancestors for layout.
+    // Reconciles the children with `views` by position.
+    void reconcileChildren(const std::vector<View>& views, const EnvironmentValues& environment,
+                           Evaluation& evaluation);
+    // Reconciles the single child of an element with one content view.
+    void reconcileOnlyChild(const View& view, const EnvironmentValues& environment, Evaluation& evaluation);
+    // Reconciles the child at `index`, the children growing to hold it; null for an empty view.
+    Element* reconcileChildAt(std::size_t index, const View& view, const EnvironmentValues& environment,
+                              Evaluation& evaluation);
+    // Makes a new child for `view` at `index`, the later children moving up.
+    Element* insertChild(std::size_t index, const View& view, const EnvironmentValues& environment,
+                         Evaluation& evaluation);
+    // Removes the child at `index`, the later children moving down.
+    void removeChild(std::size_t index, Evaluation& evaluation);
+    // Children matched by identity rather than by place: take them all, reconcile each view
+    // with the one it matches (reconcileChild, with this element as parent), remove those left
+    // over and give the new list back.
+    std::vector<std::unique_ptr<Element>> takeChildren();
+    void replaceChildren(std::vector<std::unique_ptr<Element>> children);
+
 private:
+    // Written by reconciliation alone (and, for the root, by its window): a parent gives its
+    // children their node and environment, and itself as their parent.
+    fnd::Lifetime lifetime_;
+    std::shared_ptr<const ViewNode> node_;
+    Element* parent_ = nullptr;
+    WindowState* window_ = nullptr;
+    EnvironmentValues environment_;
+    std::vector<std::unique_ptr<Element>> children_;
+    // Makes a new element a child of `newParent` (the caller puts it among the children): in
+    // its window, clear of the moves given before, its focusables counted by its ancestors.
+    void attach(Element& newParent);
+
     // The machinery that owns the bookkeeping below: evaluation marks and reconciles, layout
     // passes measure and place, rendering records where each element's drawing lies, and the
     // window forgets what leaves it. Everything else goes through the operations above.
@@ -358,7 +391,7 @@ private:
 class WrapperElement : public Element {
 public:
     void updateContent(Evaluation& evaluation, const View& content);
-    Element* content() const { return children.empty() ? nullptr : children.front().get(); }
+    Element* content() const { return children().empty() ? nullptr : children().front().get(); }
     Size computeSize(const ProposedSize& proposal, LayoutPass& pass) override;
     void placeChildren(LayoutPass& pass) override;
     std::optional<double> explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) override;
@@ -369,9 +402,6 @@ public:
 // Returns the element, or null for an empty view.
 std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const View& view, Element& parent,
                                         const EnvironmentValues& environment, Evaluation& evaluation);
-// Reconciles a list by position.
-void reconcileChildren(std::vector<std::unique_ptr<Element>>& children, const std::vector<View>& views, Element& parent,
-                       const EnvironmentValues& environment, Evaluation& evaluation);
 // Removes an element and its subtree (disappear actions queued, state dropped).
 void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation);
 

@@ -19,8 +19,8 @@ namespace {
 
 // The layer an element is drawn in: 0 for the window's content, n for the n-th presentation.
 std::size_t layerOf(const WindowState& window, const Element* element) {
-    for (const Element* e = element; e && e->parent; e = e->parent) {
-        if (const auto* presentation = elementAs<const PresentationElement>(e->parent);
+    for (const Element* e = element; e && e->parent(); e = e->parent()) {
+        if (const auto* presentation = elementAs<const PresentationElement>(e->parent());
             presentation && presentation->isLayer(e)) {
             const auto& layers = window.presentations;
             const auto found = std::find(layers.begin(), layers.end(), presentation);
@@ -41,7 +41,7 @@ std::size_t firstActiveLayer(const WindowState& window) {
 template <class Visit>
 void visitAll(Element& element, Visit& visit) {
     visit(element);
-    for (auto& child : element.children)
+    for (auto& child : element.children())
         if (child) visitAll(*child, visit);
 }
 
@@ -92,14 +92,14 @@ bool typesText(const KeyEvent& event) {
 }  // namespace
 
 bool KeyboardInput::isFocusable(const Element& element) {
-    if (!element.environment.platform().isEnabled) return false;
+    if (!element.environment().platform().isEnabled) return false;
     if (const auto* focusable = elementAs<const FocusableElement>(&element)) return focusable->data().isFocusable;
     return elementAs<const ButtonElement>(&element) != nullptr;
 }
 
 bool KeyboardInput::takesFocusOnClick(const Element& element) {
     const auto* focusable = elementAs<const FocusableElement>(&element);
-    return focusable && focusable->data().isFocusable && element.environment.platform().isEnabled;
+    return focusable && focusable->data().isFocusable && element.environment().platform().isEnabled;
 }
 
 bool KeyboardInput::moveFocus(bool backwards) {
@@ -193,7 +193,7 @@ bool KeyboardInput::triggerShortcut(const KeyEvent& event) {
         if (match) return;
         const auto* shortcut = elementAs<const ShortcutElement>(&e);
         if (!shortcut || !shortcut->data().shortcut.matches(event) || layerOf(window_, &e) < firstLayer ||
-            !e.environment.get<KeyboardShortcutsEnabledKey>())
+            !e.environment().get<KeyboardShortcutsEnabledKey>())
             return;
         auto findButton = [&](Element& inner) {
             if (!match)
@@ -301,9 +301,9 @@ void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
 void KeyboardInput::renderFocusRing(RenderContext& context) {
     Element* focused = window_.focused;
     if (!focused || !window_.isKeyWindow || window_.hidesFocusRing) return;
-    for (Element* e = focused; e; e = e->parent)
+    for (Element* e = focused; e; e = e->parent())
         if (auto* effect = elementAs<FocusEffectElement>(e); effect && effect->data().value) return;
-    const FocusRingColors colors = FocusRingColors::resolve(Color::accentColor, focused->environment);
+    const FocusRingColors colors = FocusRingColors::resolve(Color::accentColor, focused->environment());
     Path ring;
     ring.addRoundedRect(focused->effectiveFrame().insetBy(-FocusRingColors::inset, -FocusRingColors::inset),
                         5 + FocusRingColors::inset, RoundedCornerStyle::continuous);

@@ -27,7 +27,7 @@ public:
     std::string dumpName() const override { return "Presentation"; }
 
     // --- The layer ---
-    Element* layerRoot() const { return children.size() > 1 ? children[1].get() : nullptr; }
+    Element* layerRoot() const { return children().size() > 1 ? children()[1].get() : nullptr; }
     bool isLayer(const Element* child) const { return child && child == layerRoot(); }
     bool isModalLayer() const { return isShown() && isModal(); }
     bool isShown() const { return layerRoot() != nullptr; }

@@ -107,7 +107,7 @@ void distribute(const std::vector<Element*>& subviews, std::optional<double> ava
 }  // namespace
 
 bool isRightToLeft(const Element& element) {
-    return element.environment.platform().layoutDirection == LayoutDirection::rightToLeft;
+    return element.environment().platform().layoutDirection == LayoutDirection::rightToLeft;
 }
 
 void placeChild(Element& container, Element& child, const Rect& logical, LayoutPass& pass) {

@@ -117,8 +117,8 @@ TextLayoutRequest makeRequest(const Text& text, const EnvironmentValues& environ
 }
 
 void TextElement::update(Evaluation& evaluation) {
-    TextLayoutRequest request = makeRequest(data(), environment);
-    const LineLimit& limit = environment.platform().lineLimit;
+    TextLayoutRequest request = makeRequest(data(), environment());
+    const LineLimit& limit = environment().platform().lineLimit;
     reservedLines_ = limit.reservesSpace || limit.minimum ? limit.minimum.value_or(0) : 0;
     if (!(request == request_)) {
         request_ = std::move(request);
@@ -204,7 +204,7 @@ std::optional<double> TextElement::explicitGuide(const AlignmentKey& key, Size s
 
 void TextElement::draw(RenderContext& context) {
     if (!placed_) return;
-    if (environment.platform().isRedacted) {
+    if (environment().platform().isRedacted) {
         // A placeholder: each line as a soft bar in the text's colour.
         for (const TextLine& line : placed_->lines) {
             Path bar;

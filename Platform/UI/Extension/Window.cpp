@@ -7,22 +7,22 @@
 namespace ui::detail {
 
 void setNeedsRender(const Element& element) {
-    if (element.window) element.window->setNeedsRender();
+    if (element.window()) element.window()->setNeedsRender();
 }
 
-bool hasFocus(const Element& element) { return element.window && element.window->focused == &element; }
+bool hasFocus(const Element& element) { return element.window() && element.window()->focused == &element; }
 
 void focus(Element& element) {
-    if (element.window) element.window->setFocus(&element, false);
+    if (element.window()) element.window()->setFocus(&element, false);
 }
 
 void moveFocus(const Element& element, bool backwards) {
-    if (element.window) element.window->keyboard->moveFocus(backwards);
+    if (element.window()) element.window()->keyboard->moveFocus(backwards);
 }
 
 std::optional<Size> windowSize(const Element& element) {
-    if (!element.window) return std::nullopt;
-    return element.window->size;
+    if (!element.window()) return std::nullopt;
+    return element.window()->size;
 }
 
 void forEachElement(WindowState& window, const std::function<void(Element&)>& visit) {

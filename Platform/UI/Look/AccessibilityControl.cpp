@@ -23,7 +23,7 @@ public:
         node.elementId = builder.newId();
         node.role = data().role;
         node.frame = effectiveFrame();
-        node.isEnabled = environment.platform().isEnabled;
+        node.isEnabled = environment().platform().isEnabled;
         // Contained elements say for themselves which of them has the focus.
         node.isFocused = data().children != AccessibilityChildBehavior::contain && builder.holdsFocus(*this);
         switch (data().children) {

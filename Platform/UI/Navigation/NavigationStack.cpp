@@ -69,10 +69,10 @@ private:
     void rebuild(detail::Evaluation& evaluation) {
         const std::vector<AnyHashable> path = values();
         auto context = std::make_shared<NavigationContext>();
-        context->push = [this, alive = lifetime.token()](const AnyHashable& value) {
+        context->push = [this, alive = lifetime().token()](const AnyHashable& value) {
             if (!alive.expired()) push(value);
         };
-        context->pushView = [this, alive = lifetime.token()](const View& view) {
+        context->pushView = [this, alive = lifetime().token()](const View& view) {
             if (alive.expired() || data().path) return;
             pushedViews_.emplace_back(++nextViewId_, view);
             push(AnyHashable(PushedView{nextViewId_}));
@@ -83,7 +83,7 @@ private:
             View content = depth == 0 ? data().root : destination(path[depth - 1]).value_or(View());
             std::function<void()> back;
             if (depth > 0)
-                back = [this, alive = lifetime.token(), depth] {
+                back = [this, alive = lifetime().token(), depth] {
                     if (!alive.expired()) truncate(depth - 1);
                 };
             View screen = navigation::navigationScreen({content, back, false, isTop});

@@ -44,11 +44,11 @@ struct DialogButtonStyle : ButtonStyle {
 // The button a row of the dialog belongs to: rows are the layout views of the buttons'
 // bodies (buttons take no part in layout themselves), so look up to `container`, then down.
 detail::ButtonElement* buttonOf(detail::Element* row, const detail::Element* container) {
-    for (detail::Element* e = row; e && e != container; e = e->parent)
+    for (detail::Element* e = row; e && e != container; e = e->parent())
         if (auto* button = detail::elementAs<detail::ButtonElement>(e)) return button;
     for (detail::Element* e = row; e;) {
         if (auto* button = detail::elementAs<detail::ButtonElement>(e)) return button;
-        e = e->children.size() == 1 ? e->children.front().get() : nullptr;
+        e = e->children().size() == 1 ? e->children().front().get() : nullptr;
     }
     return nullptr;
 }
@@ -57,7 +57,7 @@ bool isCancel(const detail::ButtonElement* button) { return button && button->da
 
 // Whether the button answers Return (a default-action shortcut between it and the container).
 bool isDefault(const detail::ButtonElement* button, const detail::Element* container) {
-    for (const detail::Element* e = button; e && e != container; e = e->parent)
+    for (const detail::Element* e = button; e && e != container; e = e->parent())
         if (const auto* shortcut = detail::elementAs<const detail::ShortcutElement>(e);
             shortcut && shortcut->data().shortcut == KeyboardShortcut::defaultAction)
             return true;
@@ -88,17 +88,17 @@ public:
             added = Button("OK", [] {});
         else if (!hasCancel && data().isConfirmation)
             added = Button(
-                controls::platformText("Cancel", environment), [] {}, ButtonRole::cancel);
+                controls::platformText("Cancel", environment()), [] {}, ButtonRole::cancel);
         if (!added.isEmpty()) updateContent(evaluation, styled(Group({data().actions, added})));
         focusSafestButton();
         if (!data().runtime) return;
-        data().runtime->runCancel = [this, alive = lifetime.token()] {
+        data().runtime->runCancel = [this, alive = lifetime().token()] {
             if (alive.expired()) return false;
             for (detail::Element* row : childSubviews())
                 if (auto* button = buttonOf(row, this); isCancel(button)) return button->trigger();
             return false;
         };
-        data().runtime->runDefault = [this, alive = lifetime.token()] {
+        data().runtime->runDefault = [this, alive = lifetime().token()] {
             if (alive.expired()) return false;
             for (detail::Element* row : childSubviews())
                 if (auto* button = buttonOf(row, this); button && isDefault(button, this)) return button->trigger();
@@ -133,7 +133,7 @@ private:
     // A dialog opens with the keyboard on its cancel button (else its first button), so Space
     // never runs a destructive action the person did not reach for.
     void focusSafestButton() {
-        if (hasFocused_ || !window) return;
+        if (hasFocused_ || !window()) return;
         detail::ButtonElement* target = nullptr;
         for (detail::Element* row : ordered())
             if (auto* button = buttonOf(row, this); button && (!target || isCancel(button))) target = button;

@@ -36,12 +36,12 @@ std::vector<const AccessibilityNode*> itemsOfLastMenu(TestHost& host) {
 }
 
 detail::ButtonElement* buttonAt(detail::Element* element) {
-    for (detail::Element* e = element; e; e = e->parent)
+    for (detail::Element* e = element; e; e = e->parent())
         if (auto* button = dynamic_cast<detail::ButtonElement*>(e)) return button;
     // A modifier around the button: look inside.
     for (detail::Element* e = element; e;) {
         if (auto* button = dynamic_cast<detail::ButtonElement*>(e)) return button;
-        e = e->children.size() == 1 ? e->children.front().get() : nullptr;
+        e = e->children().size() == 1 ? e->children().front().get() : nullptr;
     }
     return nullptr;
 }
@@ -91,11 +91,11 @@ std::string buttonStyleName(TestHost& host, const Query& query) {
     const TestHost::Match match = host.match(query, 0);
     detail::ButtonElement* button = buttonAt(match.element);
     if (!button) throw TestHostError("TestHost: no button for " + query.description());
-    std::shared_ptr<const ButtonStyle> style = button->environment.platform().buttonStyle;
+    std::shared_ptr<const ButtonStyle> style = button->environment().platform().buttonStyle;
     // The parts of a split menu button are drawn on their menu's bezel.
     if (const auto* part = dynamic_cast<const controls::SplitPartStyle*>(style.get())) style = part->bezelStyle;
     if (!style || isStyle<AutomaticButtonStyle>(style)) {
-        switch (button->environment.get<controls::ControlPlacementKey>()) {
+        switch (button->environment().get<controls::ControlPlacementKey>()) {
             case controls::ControlPlacement::menu: return "menuItem";
             case controls::ControlPlacement::toolbar: return "toolbar";
             case controls::ControlPlacement::content:

@@ -65,7 +65,7 @@ bool TestElement::isEnabled() const {
     PELYX_RESOLVE
     // The identified view may wrap the one disabled (`.disabled` inside `.accessibilityIdentifier`):
     // the accessibility element knows the state of the view it stands for.
-    const bool isElementEnabled = !m.element || m.element->environment.platform().isEnabled;
+    const bool isElementEnabled = !m.element || m.element->environment().platform().isEnabled;
     return isElementEnabled && (!node || node->isEnabled);
 }
 
@@ -75,9 +75,9 @@ bool TestElement::isFocused() const {
     Element* focused = host_->window().state().focused;
     if (!focused) return false;
     if (isWithin(m.element, focused)) return true;
-    for (Element* e = focused->parent; e; e = e->parent) {
+    for (Element* e = focused->parent(); e; e = e->parent()) {
         if (e == m.element) return true;
-        if (e->children.size() != 1) return false;
+        if (e->children().size() != 1) return false;
     }
     return false;
 }
@@ -121,9 +121,9 @@ ResolvedColor TestElement::foregroundColor() const {
     if (auto* text = firstOfType<detail::TextElement>(*m.element); text && !text->request().runs.empty())
         return text->request().runs.front().color;
     if (auto* image = firstOfType<detail::ImageElement>(*m.element))
-        return ShapeStyle().resolve(image->environment, {}).color;
+        return ShapeStyle().resolve(image->environment(), {}).color;
     if (auto* shape = firstOfType<detail::ShapeElement>(*m.element))
-        return shape->data().style.value_or(ShapeStyle()).resolve(shape->environment, shape->frame()).color;
+        return shape->data().style.value_or(ShapeStyle()).resolve(shape->environment(), shape->frame()).color;
     throw TestHostError("TestHost: nothing coloured in " + query_.description());
 }
 

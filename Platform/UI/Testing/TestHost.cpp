@@ -22,7 +22,7 @@ namespace detail {
 const AccessibilityNode* nodeFor(TestHost& host, Element* element) {
     detail::WindowState& state = host.window().state();
     const AccessibilityTree& tree = state.accessibilityTree();
-    for (Element* e = element; e; e = e->parent)
+    for (Element* e = element; e; e = e->parent())
         if (const auto id = state.nodeOfElement(*e))
             if (const auto* node = findNode(tree.root, id)) return node;
     return nullptr;

@@ -14,7 +14,7 @@ namespace ui::detail {
 std::optional<Animation> effectiveAnimation(const Element& element, const Evaluation& evaluation) {
     // The nearest `.animation(_, value)` whose value changed wins; `.transaction` modifiers
     // above may change or disable what the evaluation's transaction says.
-    for (const Element* ancestor = &element; ancestor; ancestor = ancestor->parent) {
+    for (const Element* ancestor = &element; ancestor; ancestor = ancestor->parent()) {
         if (const auto* animation = elementAs<const AnimationElement>(ancestor)) {
             if (animation->didChange(evaluation)) return animation->data().animation;
         } else if (const auto* transaction = elementAs<const TransactionElement>(ancestor)) {
@@ -66,8 +66,8 @@ namespace {
 const Transition* declaredTransition(Element& element) {
     for (Element* e = &element; e;) {
         if (const auto* transition = elementAs<const TransitionElement>(e)) return &transition->data().transition;
-        if (!e->isTransparent() || e->children.size() != 1) break;
-        e = e->children.front().get();
+        if (!e->isTransparent() || e->children().size() != 1) break;
+        e = e->children().front().get();
     }
     return nullptr;
 }
@@ -76,7 +76,7 @@ std::unique_ptr<Element::TransitionState> makeTransition(Element& element, const
                                                          bool isRemoval) {
     if (!mayAnimate(evaluation)) return nullptr;
     const Transition* declared = declaredTransition(element);
-    Element* context = isRemoval && element.parent ? element.parent : &element;
+    Element* context = isRemoval && element.parent() ? element.parent() : &element;
     std::optional<Animation> animation = effectiveAnimation(*context, evaluation);
     if (declared && declared->animationValue()) animation = declared->animationValue();
     if (!animation) return nullptr;
@@ -92,7 +92,7 @@ std::unique_ptr<Element::TransitionState> makeTransition(Element& element, const
 }  // namespace
 
 void beginInsertion(Element& element, const Evaluation& evaluation) {
-    if (!element.parent || element.parent->isNew()) return;  // only the outermost inserted view transitions
+    if (!element.parent() || element.parent()->isNew()) return;  // only the outermost inserted view transitions
     auto state = makeTransition(element, evaluation, false);
     if (!state) return;
     element.setTransition(std::move(state));
@@ -100,7 +100,7 @@ void beginInsertion(Element& element, const Evaluation& evaluation) {
 }
 
 void keepWhileLeaving(std::unique_ptr<Element> element, const Evaluation& evaluation) {
-    Element* parent = element->parent;
+    Element* parent = element->parent();
     if (!parent) return;
     auto state = makeTransition(*element, evaluation, true);
     if (!state) return;
@@ -133,7 +133,7 @@ void renderWithTransition(Element& element, RenderContext& context) {
     context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
     const double hidden = 1 - shown;
     const Rect box = element.effectiveFrame();
-    const bool isRightToLeft = element.environment.platform().layoutDirection == LayoutDirection::rightToLeft;
+    const bool isRightToLeft = element.environment().platform().layoutDirection == LayoutDirection::rightToLeft;
     double opacity = 1, dx = 0, dy = 0, scale = 1;
     UnitPoint anchor = UnitPoint::center;
     const auto& effects = state.isRemoval ? state.transition.removal() : state.transition.insertion();

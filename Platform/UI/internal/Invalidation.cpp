@@ -104,9 +104,9 @@ void forgetReads(const Element& element) { forget(observation(), element); }
 void stateDidChange(StateBox& box) {
     Element* owner = box.owner();
     if (!owner) return;
-    if (owner->window) {
-        owner->window->noteTransaction(currentTransaction());
-        ++owner->window->commandInputsGeneration;
+    if (owner->window()) {
+        owner->window()->noteTransaction(currentTransaction());
+        ++owner->window()->commandInputsGeneration;
     }
     owner->markDirty();
 }

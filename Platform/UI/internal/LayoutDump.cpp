@@ -24,7 +24,7 @@ void dump(const Element& element, int depth, std::string& out) {
         childDepth = depth + 1;
     }
     const auto* presentation = elementAs<const PresentationElement>(&element);
-    for (const auto& child : element.children)
+    for (const auto& child : element.children())
         if (child && !(presentation && presentation->isLayer(child.get()))) dump(*child, childDepth, out);
 }
 

@@ -21,7 +21,7 @@ namespace {
 template <class T>
 T* enabledAs(Element* element) {
     auto* found = dynamic_cast<T*>(element);
-    return found && found->environment.platform().isEnabled ? found : nullptr;
+    return found && found->environment().platform().isEnabled ? found : nullptr;
 }
 
 // The magnify gesture of `element` that follows pinches as they run, if it has one.
@@ -39,7 +39,7 @@ PointerInput::~PointerInput() {
 }
 
 PointerInput::Tracked PointerInput::track(Element* element) {
-    return Tracked{element, element ? element->lifetime.token() : std::weak_ptr<const void>{}};
+    return Tracked{element, element ? element->lifetime().token() : std::weak_ptr<const void>{}};
 }
 
 void PointerInput::forget(Element& element) {
@@ -71,7 +71,7 @@ Element* PointerInput::targetOfContentShape(Element* hit, const Rect& shapeBound
     // presses the button when the view it shapes takes no pointer input itself: the modifiers
     // of that view, up to the enclosing view, hold no gesture or button.
     if (!elementAs<ContentShapeElement>(hit)) return hit;
-    for (Element* e = hit; e && e->isTransparent() && !dynamic_cast<ComponentElement*>(e); e = e->parent)
+    for (Element* e = hit; e && e->isTransparent() && !dynamic_cast<ComponentElement*>(e); e = e->parent())
         if (elementAs<GestureElement>(e) || elementAs<ButtonElement>(e)) return hit;
     // The nearest enabled button beneath, breadth first, inside the shape.
     const Rect area = shapeBounds.insetBy(-0.5, -0.5);
@@ -79,7 +79,7 @@ Element* PointerInput::targetOfContentShape(Element* hit, const Rect& shapeBound
     while (!level.empty()) {
         std::vector<Element*> next;
         for (Element* e : level)
-            for (const auto& child : e->children) {
+            for (const auto& child : e->children()) {
                 if (!child) continue;  // an empty view's slot
                 auto* button = elementAs<ButtonElement>(child.get());
                 if (button && button->isEnabled() && area.encloses(button->effectiveFrame())) return button;
@@ -93,14 +93,14 @@ Element* PointerInput::targetOfContentShape(Element* hit, const Rect& shapeBound
 bool PointerInput::isOver(Point location, const Element& element) const {
     if (element.effectiveFrame().contains(location)) return true;
     // A content shape around the element stands in for it.
-    for (Element* e = hitTest(location); e; e = e->parent)
+    for (Element* e = hitTest(location); e; e = e->parent())
         if (e == &element) return true;
     return false;
 }
 
 std::vector<Element*> PointerInput::chainOf(Element* element) {
     std::vector<Element*> chain;
-    for (Element* e = element; e; e = e->parent) chain.push_back(e);
+    for (Element* e = element; e; e = e->parent()) chain.push_back(e);
     return chain;
 }
 
@@ -110,7 +110,7 @@ Point PointerInput::localPoint(const Element& element, Point location) const {
     AffineTransform transform;
     for (const auto& leaf : window_.hitLeaves) {
         if (leaf.alive.expired()) continue;
-        for (const Element* e = leaf.element; e; e = e->parent)
+        for (const Element* e = leaf.element; e; e = e->parent())
             if (e == &element) {
                 transform = leaf.transform;
                 goto found;

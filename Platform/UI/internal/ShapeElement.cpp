@@ -22,7 +22,7 @@ float component(const ResolvedColor& c, int i) {
 }  // namespace
 
 void ShapeElement::update(Evaluation& evaluation) {
-    const auto color = solidColor(data(), environment);
+    const auto color = solidColor(data(), environment());
     if (color && lastColor_)
         for (int i = 0; i < 4; ++i)
             animateValue(*this, std::uint8_t(firstColorSlot + i), component(*lastColor_, i), component(*color, i),
@@ -36,9 +36,9 @@ Size ShapeElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
 
 void ShapeElement::draw(RenderContext& context) {
     const ShapeViewData& shapeData = data();
-    const auto direction = environment.platform().layoutDirection;
+    const auto direction = environment().platform().layoutDirection;
     const ShapeStyle style = shapeData.style.value_or(ShapeStyle());
-    Paint paint = style.resolve(environment, presentedFrame());
+    Paint paint = style.resolve(environment(), presentedFrame());
     if (!tracks().empty() && lastColor_) {
         // A colour change under an animation passes through the colours between.
         auto value = [&](int i) {

@@ -29,10 +29,7 @@ const TypeTag& RootNode::type() const { return typeTag<RootElement>; }
 
 std::unique_ptr<Element> RootNode::makeElement() const { return std::make_unique<RootElement>(); }
 
-void RootElement::update(Evaluation& evaluation) {
-    if (children.size() != 1) children.resize(1);
-    children[0] = reconcileChild(std::move(children[0]), window->rootView, *this, environment, evaluation);
-}
+void RootElement::update(Evaluation& evaluation) { reconcileOnlyChild(window()->rootView, environment(), evaluation); }
 
 Size RootElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     return proposal.replacingUnspecified();
@@ -151,10 +148,10 @@ namespace {
 // none when it is not in the tree.
 std::optional<std::vector<std::size_t>> placeInTree(const Element* element, const Element* root) {
     std::vector<std::size_t> places;
-    for (; element != root; element = element->parent) {
-        const Element* parent = element->parent;
+    for (; element != root; element = element->parent()) {
+        const Element* parent = element->parent();
         if (!parent) return std::nullopt;
-        const auto& siblings = parent->children;
+        const auto& siblings = parent->children();
         const auto found =
             std::find_if(siblings.begin(), siblings.end(),
                          [element](const std::unique_ptr<Element>& child) { return child.get() == element; });
@@ -182,16 +179,16 @@ void WindowState::evaluate(Evaluation& evaluation) {
     if (!root) {
         ++commandInputsGeneration;
         root = std::make_unique<RootElement>();
-        root->node = std::make_shared<RootNode>();
-        root->window = this;
-        root->environment = rootEnvironment;
+        root->node_ = std::make_shared<RootNode>();
+        root->window_ = this;
+        root->environment_ = rootEnvironment;
         const ObservationScope reads(root.get());
         root->update(evaluation);
         root->isNew_ = false;
         return;
     }
-    const bool isEnvironmentChanged = !root->environment.isIdentical(rootEnvironment);
-    root->environment = rootEnvironment;
+    const bool isEnvironmentChanged = !root->environment().isIdentical(rootEnvironment);
+    root->environment_ = rootEnvironment;
     if (evaluation.isFullUpdate || isEnvironmentChanged) ++commandInputsGeneration;
     if (evaluation.isFullUpdate || isEnvironmentChanged || root->isDirty_) {
         root->isDirty_ = false;
@@ -214,7 +211,7 @@ void WindowState::layoutInPlace(Evaluation& evaluation) {
         if (element->relayoutInPlace(pass)) continue;
         // Its size changed: its ancestors lay out again with the window, which finds what it
         // measured in place still current.
-        if (element->parent) element->parent->setNeedsLayout();
+        if (element->parent()) element->parent()->setNeedsLayout();
     }
     // As after a window's pass: marks made before the next pass are not taken for this one's.
     ++layoutPassCount;
@@ -284,7 +281,10 @@ void WindowState::update() {
 }
 
 void WindowState::render() {
-    DisplayList list;
+    // Drawn into the storage of the list two renders old, which nothing reads any more: an
+    // animation's frames then allocate no new list each.
+    DisplayList list = std::move(previousDisplayList);
+    list.operations.clear();
     list.operations.reserve(displayList.operations.size());
     const RenderOutput previous =
         mayCopyDrawing_ ? RenderOutput{&displayList, &hitLeaves, &focusOrder, &renderRecords} : RenderOutput{};
@@ -344,7 +344,7 @@ Element* WindowState::elementOfNode(std::uint64_t elementId) const {
         if (entry.second != elementId) continue;
         Element* candidate = const_cast<Element*>(entry.first);
         bool isInside = result == nullptr;
-        for (const Element* e = candidate->parent; e && !isInside; e = e->parent) isInside = e == result;
+        for (const Element* e = candidate->parent(); e && !isInside; e = e->parent()) isInside = e == result;
         if (isInside) result = candidate;
     }
     return result;
@@ -374,13 +374,13 @@ void WindowState::setFocus(Element* element, bool fromKeyboard) {
     keyboard->focusDidChange(previous, element);
     // The keyboard reaches views a scroll view hides; a person must see where it went.
     if (element && fromKeyboard)
-        for (Element* e = element->parent; e; e = e->parent)
+        for (Element* e = element->parent(); e; e = e->parent())
             if (auto* scroll = elementAs<ScrollViewElement>(e)) scroll->scrollTo(*element, std::nullopt);
     setNeedsEvaluation(false);
 }
 
 Element* WindowState::focusableAncestor(Element* element) {
-    for (Element* candidate = element; candidate; candidate = candidate->parent)
+    for (Element* candidate = element; candidate; candidate = candidate->parent())
         if (KeyboardInput::isFocusable(*candidate)) return candidate;
     return nullptr;
 }
@@ -388,7 +388,7 @@ Element* WindowState::focusableAncestor(Element* element) {
 Element* WindowState::focusTarget(Element* element) const {
     if (Element* ancestor = focusableAncestor(element)) return ancestor;
     for (Element* candidate : focusOrder)
-        for (Element* e = candidate; e && element; e = e->parent)
+        for (Element* e = candidate; e && element; e = e->parent())
             if (e == element) return candidate;
     return nullptr;
 }

@@ -156,7 +156,7 @@ private:
     template <class Visit>
     static void visitTree(Element& element, Visit& visit) {
         visit(element);
-        for (auto& child : element.children)
+        for (auto& child : element.children())
             if (child) visitTree(*child, visit);
     }
     void evaluate(Evaluation& evaluation);

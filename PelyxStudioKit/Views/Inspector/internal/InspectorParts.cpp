@@ -1,6 +1,7 @@
 #include "PelyxStudioKit/Views/Inspector/internal/InspectorParts.h"
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Inspector/InspectorSessionBindings.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Geometry.h"
@@ -9,6 +10,20 @@
 #include "Platform/UI/ShapeStyle.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/View.h"
+
+InspectorParts::Source InspectorParts::source(const ui::Binding<InspectorValues>& values,
+                                              const std::shared_ptr<InspectorSession>& session) {
+    if (!session) {
+        InspectorValues current = values.get();
+        const bool isAtDefaults = current.isAtDefaults();
+        return {std::move(current), isAtDefaults, values, nullptr};
+    }
+    return {session->unobservedValues(), session->isAtDefaults(), values, session};
+}
+
+ui::Binding<InspectorValues> InspectorParts::Source::row(const InspectorField& field) const {
+    return session ? InspectorSessionBindings::field(session, field.id) : values;
+}
 
 ui::View InspectorParts::noParameters() {
     return ui::Text(StudioL10n::text("This component has no adjustable parameter."))

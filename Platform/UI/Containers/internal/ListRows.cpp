@@ -99,7 +99,7 @@ struct RowData {
 
 template <class T, class Visit>
 void visitUnder(detail::Element& element, Visit&& visit) {
-    for (auto& child : element.children) {
+    for (auto& child : element.children()) {
         if (!child) continue;
         if (auto* found = dynamic_cast<T*>(child.get())) {
             visit(*found);
@@ -123,7 +123,7 @@ public:
     std::string dumpName() const override { return "ListRow"; }
 
     void update(detail::Evaluation& evaluation) override {
-        context_ = environment.get<ListContextKey>();
+        context_ = environment().get<ListContextKey>();
         View inner = data().content;
         View actions;
         allowsFullSwipe_ = false;
@@ -144,9 +144,9 @@ public:
                         HStack(4, {actions}).buttonStyle(SwipeActionStyle{}).padding(EdgeSet::all, 2), SlotData{}),
                     isSwipeRevealed_),
                 Alignment::trailing);
-        const bool isEnabled = environment.platform().isEnabled;
+        const bool isEnabled = environment().platform().isEnabled;
         if (isEnabled) {
-            auto alive = lifetime.token();
+            auto alive = lifetime().token();
             row = row.contentShape(Rectangle()).onTapGesture(1, [this, alive](Point, EventModifiers held) {
                 if (!alive.expired()) click(held);
             });
@@ -186,8 +186,8 @@ public:
         // chosen by a click.
         const bool isPointedAt = isHovered_ && isSelectable() && !isSelected() && dragMode_ == DragMode::none;
         if (isSelected() || isPointedAt) {
-            ResolvedColor color = isSidebar ? controls::controlPalette(environment).track.resolve(environment)
-                                            : controls::controlTint(environment).resolve(environment);
+            ResolvedColor color = isSidebar ? controls::controlPalette(environment()).track.resolve(environment())
+                                            : controls::controlTint(environment()).resolve(environment());
             if (!isSidebar) color.opacity *= 0.22f;
             if (!isSelected()) color.opacity *= 0.45f;
             context.draw(display::FillPath{plate, Paint::solid(color), {}});
@@ -197,14 +197,14 @@ public:
         const bool isLifted = dragMode_ == DragMode::move;
         if (isLifted) {
             context.pushLayer(display::PushLayer{.shadow = display::Shadow{{0, 0, 0, 0.28f}, 8, 0, 3}});
-            context.draw(display::FillPath{plate, Paint::solid(Color::controlBackground.resolve(environment)), {}});
+            context.draw(display::FillPath{plate, Paint::solid(Color::controlBackground.resolve(environment())), {}});
         }
         renderChildren(context);
         if (isLifted) context.pop();
         if (moveTarget_) {
             const double y = *moveTarget_;
             context.draw(display::FillPath{Path(Rect(frame().minX() + 4, y - 1, frame().width() - 8, 2)),
-                                           Paint::solid(controls::controlTint(environment).resolve(environment)),
+                                           Paint::solid(controls::controlTint(environment()).resolve(environment())),
                                            {}});
         }
     }
@@ -218,11 +218,11 @@ public:
             node.elementId = builder.newId();
             node.role = AccessibilityRole::cell;
             node.frame = effectiveFrame();
-            node.isEnabled = environment.platform().isEnabled;
+            node.isEnabled = environment().platform().isEnabled;
             node.children = std::move(nodes);
         }
         detail::AccessibilityActions& actions = builder.actionsOf(node.elementId);
-        auto alive = lifetime.token();
+        auto alive = lifetime().token();
         auto addAction = [&](std::string name, std::function<void()> action) {
             node.customActions.push_back(name);
             actions.custom.emplace_back(std::move(name), [alive, action = std::move(action)] {
@@ -242,13 +242,14 @@ public:
             const EditingGroup& group = *editing->group;
             const std::size_t index = editing->index;
             if (group.onMove && index > 0)
-                addAction(controls::platformText("Move Up", environment),
+                addAction(controls::platformText("Move Up", environment()),
                           [&group, index] { group.onMove({index}, index - 1); });
             if (group.onMove && index + 1 < group.count)
-                addAction(controls::platformText("Move Down", environment),
+                addAction(controls::platformText("Move Down", environment()),
                           [&group, index] { group.onMove({index}, index + 2); });
             if (group.onDelete)
-                addAction(controls::platformText("Delete", environment), [&group, index] { group.onDelete({index}); });
+                addAction(controls::platformText("Delete", environment()),
+                          [&group, index] { group.onDelete({index}); });
         }
         for (detail::ButtonElement* button : swipeButtons_)
             addAction(buttonTitle(*button), [button] { button->trigger(); });
@@ -286,7 +287,7 @@ private:
         }
         if (dragMode_ == DragMode::swipe) {
             // Toward the leading edge reveals, back hides.
-            const double toward = environment.platform().layoutDirection == LayoutDirection::rightToLeft
+            const double toward = environment().platform().layoutDirection == LayoutDirection::rightToLeft
                                       ? drag.translation.width
                                       : -drag.translation.width;
             const bool reveals = toward > 30 ? true : toward < -30 ? false : isSwipeRevealed_;
@@ -304,7 +305,7 @@ private:
         const DragMode mode = dragMode_;
         dragMode_ = DragMode::none;
         if (mode == DragMode::swipe) {
-            const double toward = environment.platform().layoutDirection == LayoutDirection::rightToLeft
+            const double toward = environment().platform().layoutDirection == LayoutDirection::rightToLeft
                                       ? drag.translation.width
                                       : -drag.translation.width;
             if (allowsFullSwipe_ && toward > frame().width() * 0.6 && !swipeButtons_.empty()) {
@@ -391,18 +392,20 @@ public:
     std::string dumpName() const override { return "List"; }
 
     void update(detail::Evaluation& evaluation) override {
-        const ListStyle style = environment.get<ListStyleKey>();
+        const ListStyle style = environment().get<ListStyleKey>();
         auto context = std::make_shared<ListContext>(ListContext{data().selection, style});
-        auto alive = lifetime.token();
-        const bool isLazy = environment.get<ListRowLoadingKey>() == ListRowLoading::lazy;
+        auto alive = lifetime().token();
+        const bool isLazy = environment().get<ListRowLoadingKey>() == ListRowLoading::lazy;
         View column = isLazy ? View(LazyVStack(HorizontalAlignment::leading, 0, topLevelPieces(data().rows)))
                              : View(VStack(HorizontalAlignment::leading, 0, {data().rows}));
         View scrolling = ScrollView(column.padding(EdgeSet::vertical, 4));
         View body = VStack(HorizontalAlignment::leading, 0, {data().header, scrolling});
-        if (environment.get<controls::ScrollContentBackgroundKey>() != Visibility::hidden)
+        if (environment().get<controls::ScrollContentBackgroundKey>() != Visibility::hidden)
             body = body.background(style == ListStyle::sidebar ? Color::windowBackground : Color::controlBackground);
+        // A list without a selection has nothing for the keyboard to move: Tab goes on to its
+        // rows' controls.
         body = body.environment<ListContextKey>(context)
-                   .focusable()
+                   .focusable(data().selection.has_value())
                    .onKeyPress([this, alive](const KeyPress& press) {
                        const bool isVertical =
                            press.key == KeyEquivalent::upArrow || press.key == KeyEquivalent::downArrow;
@@ -426,7 +429,7 @@ public:
         node.elementId = builder.newId();
         node.role = AccessibilityRole::list;
         node.frame = effectiveFrame();
-        node.isEnabled = environment.platform().isEnabled;
+        node.isEnabled = environment().platform().isEnabled;
         // The list takes the keyboard focus to move its selection with the arrow keys; a control
         // in a row that takes it (a menu, a button) is focused in the list's place.
         node.isFocused = builder.holdsFocus(*this) && !holdsFocusedNode(nodes);
@@ -465,7 +468,7 @@ private:
     }
 
     static void collectRows(detail::Element& element, std::vector<ListRowElement*>& found) {
-        for (auto& child : element.children) {
+        for (auto& child : element.children()) {
             if (!child || dynamic_cast<ListElement*>(child.get())) continue;
             if (auto* row = dynamic_cast<ListRowElement*>(child.get())) found.push_back(row);
             collectRows(*child, found);
@@ -551,7 +554,7 @@ private:
 void selectFromClick(ListRowElement& row, EventModifiers held) {
     const detail::ListSelection& selection = *row.context_->selection;
     ListElement* list = nullptr;
-    for (detail::Element* e = row.parent; e && !list; e = e->parent) list = dynamic_cast<ListElement*>(e);
+    for (detail::Element* e = row.parent(); e && !list; e = e->parent()) list = dynamic_cast<ListElement*>(e);
     const bool adds = held.contains(EventModifiers::command) || held.contains(EventModifiers::control);
     if (selection.isMultiple && list && held.contains(EventModifiers::shift) && !list->anchor.isEmpty()) {
         std::vector<AnyHashable> range;
@@ -579,7 +582,7 @@ void selectFromClick(ListRowElement& row, EventModifiers held) {
 
 std::vector<ListRowElement*> ListRowElement::siblings() const {
     std::vector<ListRowElement*> rows;
-    for (detail::Element* e = parent; e; e = e->parent)
+    for (detail::Element* e = parent(); e; e = e->parent())
         if (auto* list = dynamic_cast<ListElement*>(e)) {
             for (ListRowElement* row : list->rowElements())
                 if (row->data().editing && data().editing && row->data().editing->group == data().editing->group)

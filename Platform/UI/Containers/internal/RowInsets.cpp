@@ -37,7 +37,7 @@ public:
         updateContent(evaluation, data().content);
         insets_ = data().insets;
         // Modifiers wrap their view one inside another: the marker is somewhere down that chain.
-        for (detail::Element* e = content(); e; e = e->children.size() == 1 ? e->children.front().get() : nullptr) {
+        for (detail::Element* e = content(); e; e = e->children().size() == 1 ? e->children().front().get() : nullptr) {
             if (auto* marker = dynamic_cast<RowInsetsMarker*>(e)) {
                 insets_ = marker->data().insets;
                 break;

@@ -44,8 +44,8 @@ public:
     void draw(detail::RenderContext& context) override {
         renderChildren(context);
         const auto& rows = childSubviews();
-        const ResolvedColor color = Color::separator.resolve(environment);
-        const bool isRightToLeft = environment.platform().layoutDirection == LayoutDirection::rightToLeft;
+        const ResolvedColor color = Color::separator.resolve(environment());
+        const bool isRightToLeft = environment().platform().layoutDirection == LayoutDirection::rightToLeft;
         for (std::size_t i = 1; i < rows.size(); ++i) {
             const double y = rows[i]->frame().minY();
             const double inset = data().leadingInset;

@@ -93,7 +93,7 @@ public:
         context.pushClip(Path(frame().insetBy(-1, 0)));
         if (!spec.selection.isEmpty()) drawSelection(context, origin);
         if (spec.display.empty() && !spec.placeholder.empty()) {
-            EnvironmentValues placeholder = environment;
+            EnvironmentValues placeholder = environment();
             placeholder.mutablePlatform().foregroundStyle = ForegroundStyles{Color(SystemColor::placeholder)};
             auto request = detail::makeRequest(Text(spec.placeholder), placeholder);
             auto layout = engine_->layout(request);
@@ -108,7 +108,7 @@ public:
             Rect caret = engine_->caretRect(*placed_, std::min(spec.caret, spec.display.size()));
             caret = Rect(origin.x + caret.minX(), origin.y + caret.minY(), 1.5, caret.height());
             context.draw(
-                display::FillPath{Path(caret), Paint::solid(controlTint(environment).resolve(environment)), {}});
+                display::FillPath{Path(caret), Paint::solid(controlTint(environment()).resolve(environment())), {}});
         }
         context.pop();
     }
@@ -116,7 +116,7 @@ public:
 private:
     // Where a single line shorter than the field sits: 0 at the left edge, 1 at the right.
     double alignmentFactor() const {
-        const auto& platform = environment.platform();
+        const auto& platform = environment().platform();
         const bool isRightToLeft = platform.layoutDirection == LayoutDirection::rightToLeft;
         switch (platform.multilineTextAlignment) {
             case TextAlignment::leading: return isRightToLeft ? 1 : 0;
@@ -127,7 +127,7 @@ private:
     }
 
     double lineHeight(TextEngine& engine) {
-        const auto request = detail::makeRequest(Text("X"), environment);
+        const auto request = detail::makeRequest(Text("X"), environment());
         return request.runs.empty() ? 16 : engine.metrics(request.runs.front().font).lineHeight();
     }
 
@@ -135,7 +135,8 @@ private:
         for (const auto& [cachedWidth, layout] : layouts_)
             if (cachedWidth == width) return layout;
         // An empty text still takes a line, for the caret.
-        auto request = detail::makeRequest(Text(data().display.empty() ? std::string() : data().display), environment);
+        auto request =
+            detail::makeRequest(Text(data().display.empty() ? std::string() : data().display), environment());
         request.width = width;
         request.lineLimit = 0;
         request.truncation = TruncationMode::tail;
@@ -148,7 +149,7 @@ private:
     // The selection highlighted where its characters are drawn, line by line.
     void drawSelection(detail::RenderContext& context, Point origin) {
         const EditableTextSpec& spec = data();
-        ResolvedColor color = (spec.isFocused ? controlTint(environment) : Color::gray).resolve(environment);
+        ResolvedColor color = (spec.isFocused ? controlTint(environment()) : Color::gray).resolve(environment());
         color.opacity *= 0.3f;
         for (const Rect& rect : engine_->selectionRects(*placed_, spec.selection.start, spec.selection.end))
             context.draw(display::FillPath{Path(rect.offsetBy(origin.x, origin.y)), Paint::solid(color), {}});
@@ -156,7 +157,7 @@ private:
 
     // The composition underlined under each stretch of it, on every line it takes.
     void drawUnderline(detail::RenderContext& context, Point origin, TextSelectionRange range) {
-        const ResolvedColor color = Color::primary.resolve(environment);
+        const ResolvedColor color = Color::primary.resolve(environment());
         for (const Rect& rect : engine_->selectionRects(*placed_, range.start, range.end))
             context.draw(display::FillPath{
                 Path(Rect(origin.x + rect.minX(), origin.y + rect.maxY() - 1, std::max(1.0, rect.width()), 1)),

@@ -139,11 +139,11 @@ public:
     std::string dumpName() const override { return "MenuPanel"; }
 
     void update(detail::Evaluation& evaluation) override {
-        const ControlPalette& palette = controlPalette(environment);
+        const ControlPalette& palette = controlPalette(environment());
         const RoundedRectangle shape(8, RoundedCornerStyle::continuous);
         // A menu hides what lies behind it: through a see-through panel the text behind would
         // read between its rows.
-        ResolvedColor panelColor = palette.panel.resolve(environment);
+        ResolvedColor panelColor = palette.panel.resolve(environment());
         panelColor.opacity = 1;
         // The arrows walk the items as Tab does.
         View panel =
@@ -162,8 +162,8 @@ public:
                 // Return chooses it at once.
                 .focusable(!data().focusesFirstItem)
                 .focusEffectDisabled()
-                .onMoveCommand([this, alive = lifetime.token()](MoveCommandDirection direction) {
-                    if (alive.expired() || !window) return;
+                .onMoveCommand([this, alive = lifetime().token()](MoveCommandDirection direction) {
+                    if (alive.expired() || !window()) return;
                     if (direction == MoveCommandDirection::up || direction == MoveCommandDirection::down)
                         detail::moveFocus(*this, direction == MoveCommandDirection::up);
                     // The left arrow backs out of a submenu.
@@ -172,8 +172,7 @@ public:
         // A submenu's first item lines up with the row that opened it.
         if (data().isSubmenu) panel = panel.padding(EdgeSet::top, -panelPadding);
         panel = detail::onButtonTriggered(panel, data().close);
-        if (children.size() != 1) children.resize(1);
-        children[0] = detail::reconcileChild(std::move(children[0]), panel, *this, environment, evaluation);
+        reconcileOnlyChild(panel, environment(), evaluation);
     }
 
     void buildAccessibility(detail::AccessibilityBuilder& builder) override {
@@ -204,12 +203,11 @@ public:
     std::string dumpName() const override { return "ItemFocus"; }
 
     void update(detail::Evaluation& evaluation) override {
-        detail::Element* item = parent;
-        while (item && !detail::KeyboardInput::isFocusable(*item)) item = item->parent;
-        EnvironmentValues inside = environment;
+        detail::Element* item = parent();
+        while (item && !detail::KeyboardInput::isFocusable(*item)) item = item->parent();
+        EnvironmentValues inside = environment();
         inside.mutablePlatform().isFocused = item && detail::hasFocus(*item);
-        if (children.size() != 1) children.resize(1);
-        children[0] = detail::reconcileChild(std::move(children[0]), data().content, *this, inside, evaluation);
+        reconcileOnlyChild(data().content, inside, evaluation);
     }
 };
 

@@ -31,7 +31,7 @@ struct SlotData {
 class ColumnSlotElement final : public detail::MarkerElement<ColumnSlotElement, SlotData> {};
 
 void findSlots(detail::Element& element, std::vector<ColumnSlotElement*>& slots) {
-    for (auto& child : element.children) {
+    for (auto& child : element.children()) {
         if (!child) continue;
         if (auto* slot = dynamic_cast<ColumnSlotElement*>(child.get()))
             slots.push_back(slot);
@@ -206,10 +206,10 @@ private:
     // view's detail) tell that row, which counts their minimums.
     void registerWithEnclosingRow() {
         const ColumnSlotElement* slot = nullptr;
-        for (detail::Element* e = parent; e; e = e->parent) {
+        for (detail::Element* e = parent(); e; e = e->parent()) {
             if (!slot) slot = dynamic_cast<const ColumnSlotElement*>(e);
             if (auto* row = dynamic_cast<ColumnsElement*>(e)) {
-                if (slot) row->nested_[slot->data().index] = {this, lifetime.token()};
+                if (slot) row->nested_[slot->data().index] = {this, lifetime().token()};
                 return;
             }
         }
@@ -239,7 +239,7 @@ private:
                 column = column.frame(0, std::nullopt);
             } else if (spec.isFlexible) {
                 slot.kind = RowSlot::Kind::flexible;
-                layout.flexibleMinimum = [this, alive = lifetime.token(), i] {
+                layout.flexibleMinimum = [this, alive = lifetime().token(), i] {
                     return alive.expired() ? flexibleColumnMinimum : flexibleMinimum(i);
                 };
                 column = column.frame({.minWidth = limits_[i].minimum, .maxWidth = infinity, .maxHeight = infinity});
@@ -264,7 +264,7 @@ private:
     }
 
     View divider(std::size_t column) {
-        auto alive = lifetime.token();
+        auto alive = lifetime().token();
         auto resize = [this, alive, column](double delta) {
             if (alive.expired()) return;
             resizeBy(column, delta);
@@ -282,7 +282,7 @@ private:
                                            if (!alive.expired()) dragStart_.reset();
                                        }))
                           .accessibilityElement()
-                          .accessibilityLabel(controls::platformText("Column divider", environment))
+                          .accessibilityLabel(controls::platformText("Column divider", environment()))
                           .accessibilityAdjustableAction([resize](AccessibilityAdjustmentDirection direction) {
                               resize(direction == AccessibilityAdjustmentDirection::increment ? 20 : -20);
                           });
@@ -292,7 +292,7 @@ private:
     // Physical drag distance to a width: a trailing column grows as its divider goes left.
     void resizeTo(std::size_t column, double translation) {
         double sign = data()[column].growsLeading ? -1 : 1;
-        if (environment.platform().layoutDirection == LayoutDirection::rightToLeft) sign = -sign;
+        if (environment().platform().layoutDirection == LayoutDirection::rightToLeft) sign = -sign;
         setWidth(column, *dragStart_ + sign * translation);
     }
 

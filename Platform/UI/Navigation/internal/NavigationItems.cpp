@@ -76,7 +76,7 @@ void gather(detail::Element& element, ItemScope scope, NavigationItems& items) {
         }
     }
     auto* presentation = detail::elementAs<detail::PresentationElement>(&element);
-    for (auto& child : element.children) {
+    for (auto& child : element.children()) {
         if (!child || (presentation && presentation->isLayer(child.get())) || stopsAt(*child, scope)) continue;
         gather(*child, scope, items);
     }
@@ -108,7 +108,7 @@ View navigationItem(const View& content, NavigationItem item) {
 
 NavigationItems collectItems(detail::Element& root, ItemScope scope) {
     NavigationItems items;
-    for (auto& child : root.children)
+    for (auto& child : root.children())
         if (child && !stopsAt(*child, scope)) gather(*child, scope, items);
     // Suggestions and scopes declared beside the search field join it.
     if (items.search && (!items.suggestions.isEmpty() || items.scopes)) {

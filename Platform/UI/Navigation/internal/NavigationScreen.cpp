@@ -109,7 +109,7 @@ private:
     // keeps drawing its bar.
     static bool findsNestedScreen(detail::Element& element) {
         auto* presentation = detail::elementAs<detail::PresentationElement>(&element);
-        for (auto& child : element.children) {
+        for (auto& child : element.children()) {
             if (!child || (presentation && presentation->isLayer(child.get()))) continue;
             if (const auto kind = containerKindOf(*child); kind && *kind != ContainerKind::columns) return true;
             if (findsNestedScreen(*child)) return true;
@@ -121,14 +121,14 @@ private:
     // view across the rebuilds of an update, so the content is evaluated once.
     void wrapContent() {
         content_ =
-            data().content.environment<BarExtrasKey>(hasNestedScreen_ ? environment.get<BarExtrasKey>() : View());
+            data().content.environment<BarExtrasKey>(hasNestedScreen_ ? environment().get<BarExtrasKey>() : View());
     }
 
     void rebuild(detail::Evaluation& evaluation) {
-        const View extras = environment.get<BarExtrasKey>();
+        const View extras = environment().get<BarExtrasKey>();
         // A column leaves its bar, extras included, to the stack inside it.
         const bool drawsBar = !hasNestedScreen_;
-        const bool isInPresentation = environment.platform().isPresented;
+        const bool isInPresentation = environment().platform().isPresented;
         View top = drawsBar ? topBar(extras, isInPresentation) : View();
         View bottom = drawsBar && isInPresentation ? bottomBar() : View();
         updateContent(
@@ -142,7 +142,7 @@ private:
     View topBar(const View& extras, bool isInPresentation) const {
         std::vector<View> leading;
         if (data().back) {
-            View back = Button(Label(controls::platformText("Back", environment), "chevron.left"), data().back);
+            View back = Button(Label(controls::platformText("Back", environment()), "chevron.left"), data().back);
             if (data().isTopmost) back = back.keyboardShortcut(KeyEquivalent{'['}, EventModifiers::command);
             leading.push_back(back);
         }

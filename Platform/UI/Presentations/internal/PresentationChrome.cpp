@@ -87,7 +87,7 @@ private:
 
     PresentationOptions readOptions() {
         PresentationOptions read;
-        for (auto& child : children)
+        for (auto& child : children())
             if (child) collect(*child, read);
         return read;
     }
@@ -111,7 +111,7 @@ void collect(detail::Element& element, PresentationOptions& options) {
             options.backgroundInteraction = set.backgroundInteraction;
     }
     auto* presentation = detail::elementAs<detail::PresentationElement>(&element);
-    for (auto& child : element.children)
+    for (auto& child : element.children())
         if (child && !(presentation && presentation->isLayer(child.get()))) collect(*child, options);
 }
 

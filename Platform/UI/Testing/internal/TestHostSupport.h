@@ -14,7 +14,7 @@ namespace ui::detail {
 template <class Visit>
 void visitElements(Element& element, Visit& visit) {
     visit(element);
-    for (auto& child : element.children)
+    for (auto& child : element.children())
         if (child) visitElements(*child, visit);
 }
 
@@ -32,7 +32,7 @@ inline const AccessibilityNode* findNode(const AccessibilityNode& root, std::uin
 }
 
 inline bool isWithin(const Element* element, const Element* ancestor) {
-    for (const Element* e = element; e; e = e->parent)
+    for (const Element* e = element; e; e = e->parent())
         if (e == ancestor) return true;
     return false;
 }
