@@ -200,6 +200,11 @@ TEST_F(StudioFocusRingTests, EveryTabStopOfEveryScreenShowsItsRingInLightAndDark
          true},
         {"playground", {"-studioSection", "playground"}, nullptr, {"Add a stack", "Add a component"}},
         {"text field", {"-studioComponent", "pelyx-text-field"}, nullptr, {"User name", "Postal code"}},
+        // Views that take the focus inside an element standing for them are read out by its name.
+        {"stepper", {"-studioComponent", "pelyx-stepper"}, nullptr, {"Guests", "Nights", "Rooms"}},
+        {"panel", {"-studioComponent", "pelyx-panel"}, nullptr, {"Resize panel"}},
+        {"chart", {"-studioComponent", "pelyx-chart"}, nullptr, {"Energy produced"}},
+        {"map panel", {"-studioComponent", "pelyx-map-panel"}, nullptr, {"Collapse"}},
     };
     for (const Screen& screen : screens) {
         for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {

@@ -1,5 +1,6 @@
 #include "Platform/UI/Accessibility.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Platform/UI/WindowServices.h"
@@ -71,6 +72,11 @@ void dumpNode(const AccessibilityNode& node, int depth, std::string& out) {
     for (const auto& child : node.children) dumpNode(child, depth + 1, out);
 }
 }  // namespace
+
+bool holdsFocusedNode(const std::vector<AccessibilityNode>& nodes) {
+    return std::ranges::any_of(
+        nodes, [](const AccessibilityNode& node) { return node.isFocused || holdsFocusedNode(node.children); });
+}
 
 std::string AccessibilityTree::dump() const {
     std::string out;

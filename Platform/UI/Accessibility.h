@@ -112,6 +112,9 @@ struct AccessibilityNode {
     std::uint64_t elementId = 0;
 };
 
+// Whether any of `nodes` or their descendants is focused.
+bool holdsFocusedNode(const std::vector<AccessibilityNode>& nodes);
+
 class AccessibilityTree {
 public:
     AccessibilityNode root;

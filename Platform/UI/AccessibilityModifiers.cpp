@@ -81,6 +81,11 @@ void AccessibilityModifierElement::buildAccessibility(AccessibilityBuilder& buil
         node.elementId = builder.newId();
         node.frame = effectiveFrame();
         node.isEnabled = environment().platform().isEnabled;
+        // An element that stands for its children holds the focus any of them holds, so a screen
+        // reader names the stop by the element's label. Contained elements say it for themselves,
+        // and the group says it where the focus is on none of them (a chart stepping its marks).
+        node.isFocused = builder.holdsFocus(*this) &&
+                         (modifier.children != AccessibilityChildBehavior::contain || !holdsFocusedNode(nodes));
         AccessibilityActions actions;
         switch (modifier.children) {
             case AccessibilityChildBehavior::ignore: break;
@@ -105,6 +110,9 @@ void AccessibilityModifierElement::buildAccessibility(AccessibilityBuilder& buil
         group.elementId = builder.newId();
         group.frame = effectiveFrame();
         group.isEnabled = environment().platform().isEnabled;
+        // A focused view with no element of its own (a chart stepping its marks) is known by
+        // the group that carries its attributes.
+        group.isFocused = builder.holdsFocus(*this) && !holdsFocusedNode(nodes);
         group.children = std::move(nodes);
         nodes.clear();
         nodes.push_back(std::move(group));

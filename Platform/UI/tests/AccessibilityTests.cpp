@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Testing/TestHost.h"
@@ -47,6 +50,45 @@ TEST(AccessibilityTests, ChildBehaviours) {
               "  staticText \"Rain\" [staticText]\n"
               "  staticText \"80%\" [staticText]\n"
               "group \"Weather\"\n");
+}
+
+// A view that takes the keyboard focus without an element of its own (a stepper's row, a chart's
+// plot) is known by the element around it, so a screen reader names the stop.
+TEST(AccessibilityTests, TheElementStandingForAFocusedViewReadsFocused) {
+    const auto pair = [] { return ui::VStack({ui::Text("Rain"), ui::Text("80%")}); };
+    struct Case {
+        const char* name;
+        ui::View view;
+        std::string dump;
+    };
+    const std::vector<Case> cases{
+        {"ignoring its children",
+         pair().focusable().accessibilityElement(ui::AccessibilityChildBehavior::ignore).accessibilityLabel("Weather"),
+         "group \"Weather\" focused\n"},
+        {"combining its children", pair().focusable().accessibilityElement(ui::AccessibilityChildBehavior::combine),
+         "group \"Rain, 80%\" [staticText] focused\n"},
+        {"containing children that are not focused",
+         pair().focusable().accessibilityElement(ui::AccessibilityChildBehavior::contain).accessibilityLabel("Group"),
+         "group \"Group\" focused\n"
+         "  staticText \"Rain\" [staticText]\n"
+         "  staticText \"80%\" [staticText]\n"},
+        {"grouped by the label it carries", pair().focusable().accessibilityLabel("Forecast"),
+         "group \"Forecast\" focused\n"
+         "  staticText \"Rain\" [staticText]\n"
+         "  staticText \"80%\" [staticText]\n"},
+        {"containing the focused button",
+         ui::VStack({ui::Text("Rain"), ui::Button("Refresh", [] {})})
+             .accessibilityElement(ui::AccessibilityChildBehavior::contain)
+             .accessibilityLabel("Group"),
+         "group \"Group\"\n"
+         "  staticText \"Rain\" [staticText]\n"
+         "  button \"Refresh\" [button] focused\n"},
+    };
+    for (const Case& each : cases) {
+        ui::TestHost host(each.view);
+        host.pressTab();
+        EXPECT_EQ(host.dumpAccessibility(), each.dump) << each.name;
+    }
 }
 
 TEST(AccessibilityTests, ModifiersRefineTheOneElementTheyWrap) {

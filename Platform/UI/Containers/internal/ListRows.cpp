@@ -33,11 +33,6 @@ namespace containers {
 
 namespace {
 
-bool holdsFocusedNode(const std::vector<AccessibilityNode>& nodes) {
-    return std::ranges::any_of(
-        nodes, [](const AccessibilityNode& node) { return node.isFocused || holdsFocusedNode(node.children); });
-}
-
 // The callbacks of an editable ForEach, shared by its rows.
 struct EditingGroup {
     std::function<void(std::vector<std::size_t>, std::size_t)> onMove;
