@@ -6,21 +6,20 @@ SampleAudioPlayback::SampleAudioPlayback(double duration, Availability availabil
     : SampleAudioPlayback(42, duration, availability) {}
 
 SampleAudioPlayback::SampleAudioPlayback(double currentTime, double duration, Availability availability)
-    : currentTime_(currentTime), duration_(duration), isAvailable_(availability == Availability::available) {}
+    : PelyxAudioPlayback(
+          {.currentTime = currentTime, .duration = duration, .isAvailable = availability == Availability::available}) {}
 
 void SampleAudioPlayback::play() {
-    if (!isAvailable_) return;
-    if (currentTime_ >= duration_) setProperty(currentTime_, 0.0);
-    setProperty(isPlaying_, true);
+    if (!isAvailable()) return;
+    if (currentTime() >= duration()) currentTime_.set(0.0);
+    isPlaying_.set(true);
 }
 
-void SampleAudioPlayback::pause() { setProperty(isPlaying_, false); }
+void SampleAudioPlayback::pause() { isPlaying_.set(false); }
 
-void SampleAudioPlayback::seek(double time) {
-    setProperty(currentTime_, PelyxPlaybackMath::clampedTime(time, duration_));
-}
+void SampleAudioPlayback::seek(double time) { currentTime_.set(PelyxPlaybackMath::clampedTime(time, duration())); }
 
 void SampleAudioPlayback::advance(double seconds) {
-    setProperty(currentTime_, PelyxPlaybackMath::clampedTime(currentTime_ + seconds, duration_));
-    if (currentTime_ >= duration_) setProperty(isPlaying_, false);
+    currentTime_.set(PelyxPlaybackMath::clampedTime(currentTime() + seconds, duration()));
+    if (currentTime() >= duration()) isPlaying_.set(false);
 }

@@ -20,11 +20,6 @@ public:
     SampleAudioPlayback(double duration, Availability availability);
     SampleAudioPlayback(double currentTime, double duration, Availability availability);
 
-    bool isPlaying() const override { return isPlaying_; }
-    double currentTime() const override { return currentTime_; }
-    double duration() const override { return duration_; }
-    bool isAvailable() const override { return isAvailable_; }
-
     // Plays from the current position, or from 0 when it is at or past the end.
     void play() override;
     void pause() override;
@@ -32,10 +27,4 @@ public:
     void seek(double time) override;
     // Moves the position forward by `seconds`, stopping (and pausing) at the end.
     void advance(double seconds);
-
-private:
-    bool isPlaying_ = false;
-    double currentTime_;
-    double duration_;
-    bool isAvailable_;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "DODivadMaps/PelyxMapEngine.h"
+#include "Platform/Foundation/Observed.h"
 
 // A simulated map camera for the drawn sample map, so the kit's map controls and compass can
 // drive it as they drive a real map: a heading (40 at first), a whole zoom level within 0…4
@@ -16,15 +17,15 @@ public:
     static constexpr int lowestZoomLevel = 0;
     static constexpr int highestZoomLevel = 4;
 
-    std::optional<double> heading() const override { return heading_; }
-    void setHeading(std::optional<double> heading) { setProperty(heading_, heading); }
-    int zoomLevel() const { return zoomLevel_; }
-    void setZoomLevel(int level) { setProperty(zoomLevel_, level); }
-    bool isFollowingUser() const { return isFollowingUser_; }
-    void setFollowingUser(bool isFollowing) { setProperty(isFollowingUser_, isFollowing); }
+    std::optional<double> heading() const override { return heading_.get(); }
+    void setHeading(std::optional<double> heading) { heading_.set(heading); }
+    int zoomLevel() const { return zoomLevel_.get(); }
+    void setZoomLevel(int level) { zoomLevel_.set(level); }
+    bool isFollowingUser() const { return isFollowingUser_.get(); }
+    void setFollowingUser(bool isFollowing) { isFollowingUser_.set(isFollowing); }
 
-    bool canZoomIn() const override { return zoomLevel_ < highestZoomLevel; }
-    bool canZoomOut() const override { return zoomLevel_ > lowestZoomLevel; }
+    bool canZoomIn() const override { return zoomLevel() < highestZoomLevel; }
+    bool canZoomOut() const override { return zoomLevel() > lowestZoomLevel; }
     // One level closer, unless at the highest.
     void zoomIn() override;
     // One level farther, unless at the lowest.
@@ -39,7 +40,7 @@ public:
     void rotate(double degrees);
 
 private:
-    std::optional<double> heading_ = 40;
-    int zoomLevel_ = 2;
-    bool isFollowingUser_ = false;
+    fnd::Observed<std::optional<double>> heading_{*this, 40.0};
+    fnd::Observed<int> zoomLevel_{*this, 2};
+    fnd::Observed<bool> isFollowingUser_{*this, false};
 };

@@ -11,6 +11,7 @@
 #include "DODivadForms/PelyxSearchError.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Observable.h"
+#include "Platform/Foundation/Observed.h"
 #include "Platform/Foundation/Result.h"
 #include "Platform/Foundation/Task.h"
 
@@ -50,7 +51,7 @@ public:
     PelyxSearchDebouncer(Passkey, fnd::Duration delay, SleepFunction sleep);
 
     fnd::Duration delay() const { return delay_; }
-    bool isPending() const { return isPending_; }
+    bool isPending() const { return isPending_.get(); }
 
     // After the delay, performs `action` with `query`. A failed wait ends the run silently.
     void schedule(std::string query, Action action);
@@ -93,11 +94,11 @@ private:
                          std::shared_ptr<RunFlags> flags, std::string query, Start start, ErrorHandler onError);
     void complete(std::uint64_t generation, RunFlags& flags, const Outcome& outcome, const ErrorHandler& onError);
     void finish(std::uint64_t generation);
-    void setPending(bool isPending) { setProperty(isPending_, isPending); }
+    void setPending(bool isPending) { isPending_.set(isPending); }
     void cancelRunInFlight();
 
     fnd::Duration delay_;
-    bool isPending_ = false;
+    fnd::Observed<bool> isPending_{*this, false};
     SleepFunction sleep_;
     std::uint64_t generation_ = 0;
     std::shared_ptr<RunFlags> flags_;

@@ -5,46 +5,48 @@
 #include "Platform/UI/Maps/MapView.h"
 
 PelyxMapKitEngine::PelyxMapKitEngine(ui::MapCameraPosition position, ui::ClosedRange distanceRange)
-    : position_(std::move(position)), camera_(position_.camera()), distanceRange_(distanceRange) {}
+    : position_(*this, std::move(position)),
+      camera_(*this, position_.get().camera()),
+      distanceRange_(*this, distanceRange) {}
 
 std::optional<double> PelyxMapKitEngine::heading() const {
-    if (!camera_) return std::nullopt;
-    return PelyxHeading::normalized(camera_->heading);
+    if (!camera()) return std::nullopt;
+    return PelyxHeading::normalized(camera()->heading);
 }
 
 bool PelyxMapKitEngine::canZoomIn() const {
-    return camera_ && PelyxMapZoom::canZoomIn(camera_->distance, distanceRange_);
+    return camera() && PelyxMapZoom::canZoomIn(camera()->distance, distanceRange());
 }
 
 bool PelyxMapKitEngine::canZoomOut() const {
-    return camera_ && PelyxMapZoom::canZoomOut(camera_->distance, distanceRange_);
+    return camera() && PelyxMapZoom::canZoomOut(camera()->distance, distanceRange());
 }
 
 void PelyxMapKitEngine::zoomIn() {
-    if (!camera_) return;
-    ui::MapCamera next = *camera_;
-    next.distance = PelyxMapZoom::distanceAfter(PelyxMapZoom::Direction::in, camera_->distance, 2, distanceRange_);
+    if (!camera()) return;
+    ui::MapCamera next = *camera();
+    next.distance = PelyxMapZoom::distanceAfter(PelyxMapZoom::Direction::in, camera()->distance, 2, distanceRange());
     publish(next);
 }
 
 void PelyxMapKitEngine::zoomOut() {
-    if (!camera_) return;
-    ui::MapCamera next = *camera_;
-    next.distance = PelyxMapZoom::distanceAfter(PelyxMapZoom::Direction::out, camera_->distance, 2, distanceRange_);
+    if (!camera()) return;
+    ui::MapCamera next = *camera();
+    next.distance = PelyxMapZoom::distanceAfter(PelyxMapZoom::Direction::out, camera()->distance, 2, distanceRange());
     publish(next);
 }
 
 void PelyxMapKitEngine::resetNorth() {
-    if (!camera_) return;
-    ui::MapCamera next = *camera_;
+    if (!camera()) return;
+    ui::MapCamera next = *camera();
     next.heading = 0;
     publish(next);
 }
 
-void PelyxMapKitEngine::centerOnUser() { setPosition(ui::MapCameraPosition::userLocation(false, position_)); }
+void PelyxMapKitEngine::centerOnUser() { setPosition(ui::MapCameraPosition::userLocation(false, position())); }
 
 void PelyxMapKitEngine::publish(const ui::MapCamera& camera) {
-    setProperty(camera_, std::optional<ui::MapCamera>(camera));
+    cameraChanged(camera);
     setPosition(ui::MapCameraPosition::fromCamera(camera));
 }
 

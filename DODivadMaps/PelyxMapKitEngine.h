@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "DODivadMaps/PelyxMapEngine.h"
+#include "Platform/Foundation/Observed.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Controls/ClosedRange.h"
 #include "Platform/UI/Maps/MapCameraPosition.h"
@@ -30,15 +31,15 @@ public:
     // automatic position).
     PelyxMapKitEngine(ui::MapCameraPosition position, ui::ClosedRange distanceRange);
 
-    const ui::MapCameraPosition& position() const { return position_; }
-    void setPosition(ui::MapCameraPosition position) { setProperty(position_, std::move(position)); }
+    const ui::MapCameraPosition& position() const { return position_.get(); }
+    void setPosition(ui::MapCameraPosition position) { position_.set(std::move(position)); }
     // The last camera the map reported or the engine set; none until one is known.
-    const std::optional<ui::MapCamera>& camera() const { return camera_; }
-    const ui::ClosedRange& distanceRange() const { return distanceRange_; }
-    void setDistanceRange(ui::ClosedRange range) { setProperty(distanceRange_, range); }
+    const std::optional<ui::MapCamera>& camera() const { return camera_.get(); }
+    const ui::ClosedRange& distanceRange() const { return distanceRange_.get(); }
+    void setDistanceRange(ui::ClosedRange range) { distanceRange_.set(range); }
 
     // Stores a camera the map reports.
-    void cameraChanged(const ui::MapCamera& camera) { setProperty(camera_, std::optional<ui::MapCamera>(camera)); }
+    void cameraChanged(const ui::MapCamera& camera) { camera_.set(std::optional<ui::MapCamera>(camera)); }
 
     std::optional<double> heading() const override;
     bool canZoomIn() const override;
@@ -57,7 +58,7 @@ public:
 private:
     void publish(const ui::MapCamera& camera);
 
-    ui::MapCameraPosition position_;
-    std::optional<ui::MapCamera> camera_;
-    ui::ClosedRange distanceRange_;
+    fnd::Observed<ui::MapCameraPosition> position_;
+    fnd::Observed<std::optional<ui::MapCamera>> camera_;
+    fnd::Observed<ui::ClosedRange> distanceRange_;
 };

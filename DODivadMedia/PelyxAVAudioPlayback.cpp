@@ -32,7 +32,8 @@ std::shared_ptr<PelyxAVAudioPlayback> PelyxAVAudioPlayback::make(const std::stri
     return make(ui::MediaPlayer::make(ui::MediaItem::make(url)), updateInterval);
 }
 
-PelyxAVAudioPlayback::PelyxAVAudioPlayback(std::shared_ptr<ui::MediaPlayer> player) : player_(std::move(player)) {}
+PelyxAVAudioPlayback::PelyxAVAudioPlayback(std::shared_ptr<ui::MediaPlayer> player)
+    : PelyxAudioPlayback({}), player_(std::move(player)) {}
 
 PelyxAVAudioPlayback::~PelyxAVAudioPlayback() {
     loadTask_.cancel();
@@ -47,15 +48,15 @@ void PelyxAVAudioPlayback::installObservers(double updateInterval) {
         const auto playback = weak.lock();
         if (!playback || !std::isfinite(seconds)) return;
         // While the duration is unknown the position still moves, unclamped above.
-        const double position = playback->duration_ > 0 ? PelyxPlaybackMath::clampedTime(seconds, playback->duration_)
-                                                        : std::max(seconds, 0.0);
-        playback->setProperty(playback->currentTime_, position);
+        const double position = playback->duration() > 0 ? PelyxPlaybackMath::clampedTime(seconds, playback->duration())
+                                                         : std::max(seconds, 0.0);
+        playback->currentTime_.set(position);
     });
     statusObservation_ = player_->observeTimeControlStatus(
         [weak](ui::TimeControlStatus status) {
             fnd::MainActor::shared().post([weak, status] {
                 if (const auto playback = weak.lock())
-                    playback->setProperty(playback->isPlaying_, status != ui::TimeControlStatus::paused);
+                    playback->isPlaying_.set(status != ui::TimeControlStatus::paused);
             });
         },
         true);
@@ -65,14 +66,14 @@ void PelyxAVAudioPlayback::installObservers(double updateInterval) {
             if (!playback || !item || item != playback->player_->currentItem()) return;
             playback->player_->pause();
             playback->reachedEnd_ = true;
-            if (playback->duration_ > 0) playback->setProperty(playback->currentTime_, playback->duration_);
+            if (playback->duration() > 0) playback->currentTime_.set(playback->duration());
         }));
     notificationTokens_.push_back(ui::MediaNotifications::addObserver(
         ui::MediaNotification::failedToPlayToEnd, [weak](const std::shared_ptr<ui::MediaItem>& item) {
             const auto playback = weak.lock();
             if (!playback || !item || item != playback->player_->currentItem()) return;
             playback->player_->pause();
-            playback->setProperty(playback->isAvailable_, false);
+            playback->isAvailable_.set(false);
         }));
 }
 
@@ -80,26 +81,26 @@ void PelyxAVAudioPlayback::loadAsset() {
     loadTask_.cancel();
     const auto item = player_->currentItem();
     if (!item) {
-        setProperty(isAvailable_, false);
+        isAvailable_.set(false);
         return;
     }
-    loadTask_ = loadProperties(
-        weak_from_this(), item->url(), [](PelyxAVAudioPlayback& playback, const ui::MediaLoadResult& loaded) {
-            if (loaded.ok()) {
-                playback.setProperty(playback.isAvailable_, loaded->isPlayable);
-                playback.setProperty(playback.duration_, PelyxPlaybackMath::sanitizedDuration(loaded->duration));
-            } else {
-                playback.setProperty(playback.isAvailable_, false);
-                playback.setProperty(playback.duration_, 0.0);
-            }
-        });
+    loadTask_ = loadProperties(weak_from_this(), item->url(),
+                               [](PelyxAVAudioPlayback& playback, const ui::MediaLoadResult& loaded) {
+                                   if (loaded.ok()) {
+                                       playback.isAvailable_.set(loaded->isPlayable);
+                                       playback.duration_.set(PelyxPlaybackMath::sanitizedDuration(loaded->duration));
+                                   } else {
+                                       playback.isAvailable_.set(false);
+                                       playback.duration_.set(0.0);
+                                   }
+                               });
 }
 
 void PelyxAVAudioPlayback::play() {
-    if (!isAvailable_) return;
+    if (!isAvailable()) return;
     if (reachedEnd_) {
         reachedEnd_ = false;
-        setProperty(currentTime_, 0.0);
+        currentTime_.set(0.0);
         player_->seek(ui::MediaTime::fromSeconds(0));
     }
     player_->play();
@@ -108,18 +109,18 @@ void PelyxAVAudioPlayback::play() {
 void PelyxAVAudioPlayback::pause() { player_->pause(); }
 
 void PelyxAVAudioPlayback::seek(double time) {
-    if (!isAvailable_) return;
-    const double target = PelyxPlaybackMath::clampedTime(time, duration_);
+    if (!isAvailable()) return;
+    const double target = PelyxPlaybackMath::clampedTime(time, duration());
     reachedEnd_ = false;
-    setProperty(currentTime_, target);
+    currentTime_.set(target);
     player_->seek(ui::MediaTime::fromSeconds(target, 600));
 }
 
 void PelyxAVAudioPlayback::replaceItem(const std::optional<std::string>& url) {
     player_->pause();
     player_->replaceCurrentItem(url ? ui::MediaItem::make(*url) : nullptr);
-    setProperty(currentTime_, 0.0);
-    setProperty(duration_, 0.0);
+    currentTime_.set(0.0);
+    duration_.set(0.0);
     reachedEnd_ = false;
     loadAsset();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DODivadMedia/PelyxAudioPlayback.h"
+#include "Platform/Foundation/Observed.h"
 #include "Platform/Foundation/Task.h"
 #include "Platform/UI/Video/MediaNotifications.h"
 #include "Platform/UI/Video/MediaPlayer.h"
@@ -37,11 +38,6 @@ public:
     static std::shared_ptr<PelyxAVAudioPlayback> make(const std::string& url, double updateInterval = 0.25);
     ~PelyxAVAudioPlayback() override;
 
-    bool isPlaying() const override { return isPlaying_; }
-    double currentTime() const override { return currentTime_; }
-    double duration() const override { return duration_; }
-    bool isAvailable() const override { return isAvailable_; }
-
     void play() override;
     void pause() override;
     void seek(double time) override;
@@ -52,8 +48,8 @@ public:
 
     // The owner's choice whether playback may resume after an interruption
     // (PelyxAudioInterruptionPolicy); the kit itself never reads it.
-    bool resumesAfterInterruption() const { return resumesAfterInterruption_; }
-    void setResumesAfterInterruption(bool resumes) { setProperty(resumesAfterInterruption_, resumes); }
+    bool resumesAfterInterruption() const { return resumesAfterInterruption_.get(); }
+    void setResumesAfterInterruption(bool resumes) { resumesAfterInterruption_.set(resumes); }
 
     const std::shared_ptr<ui::MediaPlayer>& player() const { return player_; }
 
@@ -62,11 +58,7 @@ private:
     void installObservers(double updateInterval);
     void loadAsset();
 
-    bool isPlaying_ = false;
-    double currentTime_ = 0;
-    double duration_ = 0;
-    bool isAvailable_ = false;
-    bool resumesAfterInterruption_ = true;
+    fnd::Observed<bool> resumesAfterInterruption_{*this, true};
     std::shared_ptr<ui::MediaPlayer> player_;
     std::optional<ui::MediaPlayer::ObserverID> timeObserver_;
     std::optional<ui::MediaPlayer::ObserverID> statusObservation_;

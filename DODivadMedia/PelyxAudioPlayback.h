@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Observable.h"
+#include "Platform/Foundation/Observed.h"
 
 // The seam between the kit's media views and a source of playback. The audio player and the
 // video controls draw what a playback reports and send it three commands; they never talk to
@@ -16,16 +17,37 @@
 // - `isPlaying()` becomes false when the item reaches its end;
 // - nothing starts playing by itself: only `play()` starts playback.
 // Times are seconds. Main actor only.
+//
+// The four properties live here, each observed on its own, so a view that shows only the
+// position is evaluated again for a new position and not for a pause; a playback keeps them
+// through the protected cells.
 class PelyxAudioPlayback : public fnd::Observable {
 public:
-    virtual bool isPlaying() const = 0;
-    virtual double currentTime() const = 0;
+    bool isPlaying() const { return isPlaying_.get(); }
+    double currentTime() const { return currentTime_.get(); }
     // 0 while unknown.
-    virtual double duration() const = 0;
+    double duration() const { return duration_.get(); }
     // False when the item cannot be played: the views show their unavailable state.
-    virtual bool isAvailable() const = 0;
+    bool isAvailable() const { return isAvailable_.get(); }
 
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void seek(double time) = 0;
+
+protected:
+    // What a playback starts with; it starts paused.
+    struct Start {
+        double currentTime = 0;
+        double duration = 0;
+        bool isAvailable = false;
+    };
+    explicit PelyxAudioPlayback(Start start)
+        : currentTime_(*this, start.currentTime),
+          duration_(*this, start.duration),
+          isAvailable_(*this, start.isAvailable) {}
+
+    fnd::Observed<bool> isPlaying_{*this, false};
+    fnd::Observed<double> currentTime_;
+    fnd::Observed<double> duration_;
+    fnd::Observed<bool> isAvailable_;
 };

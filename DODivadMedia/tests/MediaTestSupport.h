@@ -15,35 +15,25 @@ namespace media_test {
 class ManualPlayback final : public PelyxAudioPlayback {
 public:
     ManualPlayback(double currentTime, double duration, bool isAvailable = true)
-        : currentTime_(currentTime), duration_(duration), isAvailable_(isAvailable) {}
+        : PelyxAudioPlayback({.currentTime = currentTime, .duration = duration, .isAvailable = isAvailable}) {}
 
-    bool isPlaying() const override { return isPlaying_; }
-    double currentTime() const override { return currentTime_; }
-    double duration() const override { return duration_; }
-    bool isAvailable() const override { return isAvailable_; }
     void play() override {
         ++plays;
-        if (isAvailable_) setProperty(isPlaying_, true);
+        if (isAvailable()) isPlaying_.set(true);
     }
     void pause() override {
         ++pauses;
-        setProperty(isPlaying_, false);
+        isPlaying_.set(false);
     }
     void seek(double time) override {
         seeks.push_back(time);
-        setProperty(currentTime_, time);
+        currentTime_.set(time);
     }
-    void setAvailable(bool isAvailable) { setProperty(isAvailable_, isAvailable); }
+    void setAvailable(bool isAvailable) { isAvailable_.set(isAvailable); }
 
     int plays = 0;
     int pauses = 0;
     std::vector<double> seeks;
-
-private:
-    bool isPlaying_ = false;
-    double currentTime_;
-    double duration_;
-    bool isAvailable_;
 };
 
 struct HostOptions {

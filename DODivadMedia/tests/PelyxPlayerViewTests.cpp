@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
+#include "Platform/UI/Text.h"
 
 namespace {
 
@@ -70,6 +74,46 @@ TEST(PelyxScrubber, AdjustsByFivePercentAndIgnoresDragsWithoutADuration) {
         media_test::host(ScrubberHost{.playback = empty, .lastScrub = std::make_shared<std::optional<double>>()});
     emptyHost->find(ui::byLabel("Playback position")).drag({60, 0});
     EXPECT_TRUE(empty->seeks.empty());
+}
+
+// Counts its runs while it reads one property of a playback.
+struct PlaybackReader : ui::Component<PlaybackReader> {
+    std::function<std::string()> read;
+    std::shared_ptr<int> runs = std::make_shared<int>(0);
+    bool operator==(const PlaybackReader&) const { return true; }
+    ui::View body(ui::Context&) const {
+        ++*runs;
+        return ui::Text(read());
+    }
+};
+
+TEST(PelyxAudioPlayback, AChangeRunsOnlyTheViewsThatReadThatProperty) {
+    struct Case {
+        const char* name;
+        std::function<void(ManualPlayback&)> change;
+        bool rerunsPositionReader;
+        bool rerunsPlayingReader;
+    };
+    const Case cases[] = {
+        {"a seek", [](ManualPlayback& p) { p.seek(30); }, true, false},
+        {"playing", [](ManualPlayback& p) { p.play(); }, false, true},
+        {"becoming unavailable", [](ManualPlayback& p) { p.setAvailable(false); }, false, false},
+        {"a seek to where it is", [](ManualPlayback& p) { p.seek(12); }, false, false},
+    };
+    for (const Case& c : cases) {
+        auto playback = std::make_shared<ManualPlayback>(12, 100);
+        const PlaybackReader position{.read = [playback] { return std::to_string(playback->currentTime()); }};
+        const PlaybackReader playing{.read = [playback] { return playback->isPlaying() ? "playing" : "paused"; }};
+        auto host = media_test::host(ui::VStack({position, playing}));
+        const int positionRuns = *position.runs;
+        const int playingRuns = *playing.runs;
+
+        c.change(*playback);
+        host->update();
+
+        EXPECT_EQ(*position.runs > positionRuns, c.rerunsPositionReader) << c.name;
+        EXPECT_EQ(*playing.runs > playingRuns, c.rerunsPlayingReader) << c.name;
+    }
 }
 
 TEST(PelyxAudioPlayer, PlaysPausesAndSkipsThroughThePlayback) {

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPoint>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +19,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -187,6 +192,100 @@ void BM_SwitchComponentToNextFrame(benchmark::State& state) {
     closeAll(*app.application);
 }
 BENCHMARK(BM_SwitchComponentToNextFrame)->Unit(benchmark::kMillisecond);
+
+// Runs `arguments` (the program first, looked up on the PATH) to its end; whether it ran and
+// succeeded.
+bool runToEnd(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawnp(&child, argv.front(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The catalogue's rows whose middle lies within the window, top first, by component id, with
+// that middle in pixels from the corner of the window's top-level widget.
+void visibleRows(host::Window& window, const ui::AccessibilityNode& node,
+                 std::vector<std::pair<std::string, QPoint>>& rows) {
+    const std::string prefix = "component-";
+    if (node.identifier.starts_with(prefix)) {
+        const ui::Size size = window.contentSize();
+        const double x = node.frame.x() + node.frame.width() / 2;
+        const double y = node.frame.y() + node.frame.height() / 2;
+        if (x >= 0 && y >= 0 && x < size.width && y < size.height)
+            rows.emplace_back(node.identifier.substr(prefix.size()),
+                              window.contentWidget()->mapTo(window.widget(), QPoint(int(x), int(y))));
+    }
+    for (const ui::AccessibilityNode& child : node.children) visibleRows(window, child, rows);
+}
+
+// A click of the X server's own pointer (xdotool, through the server's test extension) on
+// another component in the catalogue, to the first image of its screen handed to the X
+// server; components alternate. Wall time of each click, with the median, the fastest and the
+// slowest as counters. xdotool has sent the click and ended before the clock starts, while
+// the studio waits, so the time is the studio's alone: the events read, the selection, the
+// new screen evaluated, laid out, painted and shown. Needs QT_QPA_PLATFORM=xcb with DISPLAY
+// set (an Xvfb server) and xdotool on the PATH; skipped otherwise.
+void BM_ClickOnAnotherComponentToImageOnXServer(benchmark::State& state) {
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != "xcb") {
+        state.SkipWithError("needs QT_QPA_PLATFORM=xcb and an X server");
+        return;
+    }
+    Headless& app = headless();
+    StudioApplication studio(*app.application, app.arguments({"-studioComponent", "pelyx-button"}));
+    host::Window& window = studio.openWindow();
+    host::bench::runEventLoopFor(std::chrono::milliseconds(800));  // mapped, exposed, first frames
+    auto model = modelOf(window);
+    const std::string windowID = std::to_string(window.widget()->winId());
+    std::vector<std::pair<std::string, QPoint>> rows;
+    visibleRows(window, window.root().accessibilityTree().root, rows);
+    // Two rows in sight, neither of them the component shown.
+    std::erase_if(rows, [&](const auto& row) { return row.first == model->selectedComponentID(); });
+    if (rows.size() < 2) {
+        state.SkipWithError("fewer than two other rows in sight");
+        return;
+    }
+    std::vector<double> milliseconds;
+    std::size_t clicks = 0;
+    for (auto _ : state) {
+        const auto& [target, point] = rows[clicks++ % 2];
+        if (!runToEnd({"xdotool", "mousemove", "--window", windowID, std::to_string(point.x()),
+                       std::to_string(point.y()), "click", "1"})) {
+            state.SkipWithError("xdotool failed");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        // The image counted is the first shown after the turn of the loop that changed the
+        // selection began.
+        std::optional<std::uint64_t> shownBeforeChange;
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+            const std::uint64_t shown = window.imagesShown();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (!shownBeforeChange && model->selectedComponentID() == target) shownBeforeChange = shown;
+            if (shownBeforeChange && window.imagesShown() > *shownBeforeChange) break;
+        }
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!shownBeforeChange || window.imagesShown() == *shownBeforeChange) {
+            state.SkipWithError("the click did not change the screen");
+            break;
+        }
+        state.SetIterationTime(elapsed);
+        milliseconds.push_back(elapsed * 1e3);
+        state.PauseTiming();
+        host::bench::runEventLoopFor(std::chrono::milliseconds(150));  // the hover and the press settle
+        state.ResumeTiming();
+    }
+    if (!milliseconds.empty()) {
+        std::sort(milliseconds.begin(), milliseconds.end());
+        state.counters["medianMs"] = milliseconds[milliseconds.size() / 2];
+        state.counters["fastestMs"] = milliseconds.front();
+        state.counters["slowestMs"] = milliseconds.back();
+    }
+    closeAll(*app.application);
+}
+BENCHMARK(BM_ClickOnAnotherComponentToImageOnXServer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(24);
 
 // The process's resident memory, in MiB.
 double residentMiB() {

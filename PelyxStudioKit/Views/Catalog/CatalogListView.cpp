@@ -3,6 +3,7 @@
 #include <set>
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Bindings/StudioModelBindings.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogFilterMenu.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
 #include "PelyxStudioKit/Views/Catalog/ComponentRow.h"
@@ -45,15 +46,10 @@ std::vector<ui::View> sections(const Model& model, bool showsSelection) {
     return views;
 }
 
-ui::Binding<CatalogFilter> filterBinding(const Model& model) {
-    return ui::Binding<CatalogFilter>([model] { return model->filter(); },
-                                      [model](const CatalogFilter& filter) { model->setFilter(filter); });
-}
-
 }  // namespace
 
 ui::View CatalogListView::body(ui::Context&) const {
-    const auto filter = filterBinding(model);
+    const auto filter = StudioModelBindings::filter(model);
     ui::View content = ui::Group(sections(model, showsSelection));
     ui::View list = showsSelection ? ui::View(ui::List(ui::Binding<std::optional<std::string>>(
                                                            [model = model] { return model->selectedComponentID(); },

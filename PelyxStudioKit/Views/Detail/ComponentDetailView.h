@@ -5,8 +5,9 @@
 // shows the live component in a sheet), the variant chips, its identity (category and kind,
 // name, summary, platforms, module and id, how it is built), the Adjust, Code and Documentation
 // tabs, the parameter inspector beside them, and the favourite and preview options in its
-// toolbar. The parameter values, variant, tab and inspector wish are the screen's own state:
-// the layouts identify each screen by its component id, so another component starts afresh.
+// toolbar. The parameter values, variant and tab are the screen's session (DetailSession), the
+// inspector wish its own state: the layouts identify each screen by its component id, so
+// another component starts afresh.
 // The screen writes to the model only through the favourite button and the preview options.
 
 #include <memory>

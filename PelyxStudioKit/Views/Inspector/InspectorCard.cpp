@@ -12,15 +12,15 @@
 #include "Platform/UI/View.h"
 
 ui::View InspectorCard::body(ui::Context&) const {
-    const InspectorValues current = values.get();
-    const auto& fields = current.fields();
+    const InspectorParts::Source source = InspectorParts::source(values, session);
+    const auto& fields = source.current.fields();
     std::vector<ui::View> rows;
     if (fields.empty())
         rows.push_back(InspectorParts::noParameters()
                            .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
                            .padding(16));
     for (const InspectorField& field : fields) {
-        rows.push_back(InspectorControl{.field = field, .values = values, .labelsTextFields = true}
+        rows.push_back(InspectorControl{.field = field, .values = source.row(field), .labelsTextFields = true}
                            .frame({.minHeight = 30})
                            .padding(ui::EdgeSet::horizontal, 16)
                            .padding(ui::EdgeSet::vertical, 9)
@@ -28,9 +28,9 @@ ui::View InspectorCard::body(ui::Context&) const {
                            .id(ui::AnyHashable(field.id)));
         if (field.id != fields.back().id) rows.push_back(ui::Divider().padding(ui::EdgeSet::leading, 16));
     }
-    if (!fields.empty() && !current.isAtDefaults()) {
+    if (!fields.empty() && !source.isAtDefaults) {
         rows.push_back(ui::Divider());
-        rows.push_back(InspectorParts::resetButton(values, true));
+        rows.push_back(InspectorParts::resetRow(source.values));
     }
     return ui::VStack(ui::HorizontalAlignment::leading, 0, std::move(rows)).modifier(studioCard(20));
 }

@@ -9,16 +9,16 @@
 #include "Platform/UI/View.h"
 
 ui::View InspectorView::body(ui::Context&) const {
-    const InspectorValues current = values.get();
-    const auto& fields = current.fields();
+    const InspectorParts::Source source = InspectorParts::source(values, session);
+    const auto& fields = source.current.fields();
     if (fields.empty()) return ui::Form(InspectorParts::noParameters()).formStyle(ui::FormStyle::grouped);
     // The parameters share one group; the reset stands apart below them.
     std::vector<ui::View> rows;
     for (const InspectorField& field : fields)
-        rows.push_back(InspectorControl{.field = field, .values = values, .labelsTextFields = false}
+        rows.push_back(InspectorControl{.field = field, .values = source.row(field), .labelsTextFields = false}
                            .accessibilityIdentifier(InspectorParts::rowIdentifier(field))
                            .id(ui::AnyHashable(field.id)));
     return ui::Form(ui::Group({ui::Section(ui::Group(std::move(rows))),
-                               ui::Section(InspectorParts::resetButton(values).disabled(current.isAtDefaults()))}))
+                               ui::Section(InspectorParts::resetButton(source.values).disabled(source.isAtDefaults))}))
         .formStyle(ui::FormStyle::grouped);
 }

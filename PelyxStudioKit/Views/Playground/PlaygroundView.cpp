@@ -1,7 +1,9 @@
 #include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Views/Bindings/StudioModelBindings.h"
 #include "PelyxStudioKit/Views/Playground/PlaygroundRenderer.h"
+#include "PelyxStudioKit/Views/Playground/PlaygroundTab.h"
 #include "PelyxStudioKit/Views/Playground/SwiftSourceFile.h"
 #include "PelyxStudioKit/Views/Playground/internal/PlaygroundScreen.h"
 #include "PelyxStudioKit/Views/Playground/internal/PlaygroundTexts.h"
@@ -29,25 +31,25 @@ constexpr double canvasMinimumHeight = 360;     // points
 constexpr double everythingOutlineWidth = 300;  // points
 
 ui::View tabPicker(const PlaygroundScreen& screen) {
-    std::vector<ui::PickerOption<std::string>> tabs;
+    std::vector<ui::PickerOption<PlaygroundTab>> tabs;
     // The structure has a tab only where the outline has no place of its own.
     if (screen.part == PlaygroundView::Part::everything && !screen.isRegularWidth())
-        tabs.emplace_back("outline", StudioL10n::text("Structure"));
-    tabs.emplace_back("canvas", StudioL10n::text("Canvas"));
-    tabs.emplace_back("code", StudioL10n::text("Code"));
+        tabs.emplace_back(PlaygroundTab::outline, title(PlaygroundTab::outline));
+    for (PlaygroundTab tab : {PlaygroundTab::canvas, PlaygroundTab::code}) tabs.emplace_back(tab, title(tab));
     return ui::Picker(StudioL10n::text("View"), screen.tab.binding(), std::move(tabs))
         .pickerStyle(ui::PickerStyle::segmented)
         .labelsHidden();
 }
 
 ui::View content(const PlaygroundScreen& screen, const PlaygroundExport& generated) {
-    const std::string& tab = screen.tab.get();
+    const PlaygroundTab tab = screen.tab.get();
     switch (screen.part) {
         case PlaygroundView::Part::outline: return PlaygroundParts::outlineList(screen);
         case PlaygroundView::Part::workspace:
-            return ui::VStack(ui::HorizontalAlignment::center, 0,
-                              {tabPicker(screen).padding(), tab == "code" ? PlaygroundParts::codePane(screen, generated)
-                                                                          : PlaygroundParts::canvasPane(screen)});
+            return ui::VStack(
+                ui::HorizontalAlignment::center, 0,
+                {tabPicker(screen).padding(), tab == PlaygroundTab::code ? PlaygroundParts::codePane(screen, generated)
+                                                                         : PlaygroundParts::canvasPane(screen)});
         case PlaygroundView::Part::everything: break;
     }
     if (screen.isRegularWidth()) {
@@ -55,14 +57,14 @@ ui::View content(const PlaygroundScreen& screen, const PlaygroundExport& generat
         return ui::HStack(
             ui::VerticalAlignment::center, 0,
             {PlaygroundParts::outlineList(screen).frame(everythingOutlineWidth, std::nullopt), ui::Divider(),
-             ui::VStack(
-                 ui::HorizontalAlignment::center, 0,
-                 {tabPicker(screen).padding(), tab == "canvas" ? PlaygroundParts::canvasPane(screen)
-                                                               : PlaygroundParts::codePane(screen, generated)})});
+             ui::VStack(ui::HorizontalAlignment::center, 0,
+                        {tabPicker(screen).padding(), tab == PlaygroundTab::canvas
+                                                          ? PlaygroundParts::canvasPane(screen)
+                                                          : PlaygroundParts::codePane(screen, generated)})});
     }
-    ui::View pane = tab == "outline" ? PlaygroundParts::outlineList(screen)
-                    : tab == "code"  ? PlaygroundParts::codePane(screen, generated)
-                                     : PlaygroundParts::canvasPane(screen);
+    ui::View pane = tab == PlaygroundTab::outline ? PlaygroundParts::outlineList(screen)
+                    : tab == PlaygroundTab::code  ? PlaygroundParts::codePane(screen, generated)
+                                                  : PlaygroundParts::canvasPane(screen);
     return ui::VStack(ui::HorizontalAlignment::center, 0,
                       {tabPicker(screen).padding(ui::EdgeSet::horizontal).padding(ui::EdgeSet::top), pane});
 }
@@ -70,14 +72,11 @@ ui::View content(const PlaygroundScreen& screen, const PlaygroundExport& generat
 ui::View toolbarItems(const PlaygroundScreen& screen, const PlaygroundExport& generated) {
     if (screen.part == PlaygroundView::Part::outline) return ui::EmptyView();
     const auto& model = screen.model;
-    ui::Binding<PreviewConfiguration> preview(
-        [model] { return model->preview(); },
-        [model](const PreviewConfiguration& changed) { model->setPreview(changed); });
-    return ui::ToolbarItemGroup(
-        ui::ToolbarItemPlacement::primaryAction,
-        ui::Group({PlaygroundParts::templatesMenu(screen),
-                   PreviewOptionsMenu{.configuration = preview, .themes = model->themes().allThemes()},
-                   PlaygroundParts::exportMenu(screen, generated)}));
+    return ui::ToolbarItemGroup(ui::ToolbarItemPlacement::primaryAction,
+                                ui::Group({PlaygroundParts::templatesMenu(screen),
+                                           PreviewOptionsMenu{.configuration = StudioModelBindings::preview(model),
+                                                              .themes = model->themes().allThemes()},
+                                           PlaygroundParts::exportMenu(screen, generated)}));
 }
 
 }  // namespace
@@ -98,7 +97,7 @@ ui::View PlaygroundView::body(ui::Context& cx) const {
     const PlaygroundScreen screen{
         .model = model,
         .part = part,
-        .tab = cx.state<std::string>("tab", "canvas"),
+        .tab = cx.state<PlaygroundTab>("tab", PlaygroundTab::canvas),
         .message = cx.state<std::optional<std::string>>("message", std::nullopt),
         .exportsSwift = cx.state<bool>("exportsSwift", false),
         .sizeClass = cx.environment().get<ui::HorizontalSizeClassKey>(),

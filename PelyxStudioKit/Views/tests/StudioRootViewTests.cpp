@@ -394,6 +394,28 @@ TEST_F(StudioEvaluationTests, AnEditOrASwitchEvaluatesWhatShowsItAndNotTheWholeW
     EXPECT_LT(edit * 10, opening);
     EXPECT_LT(switching * 10, opening);
     EXPECT_GT(switching, 0u);
+    // A switch runs the new screen once: nothing it notes as it is first laid out sends it
+    // round again.
+    EXPECT_LT(switching * 20, opening);
+}
+
+TEST_F(StudioEvaluationTests, ASliderStepEvaluatesThePreviewTheCodeAndItsOwnRow) {
+    auto host = openWindow({"-studioComponent", "pelyx-button"});
+    const std::uint64_t opening = host->bodiesEvaluated();
+    const auto step = [&] { host->find(ui::byLabel("Spacing").within(ui::byId("inspector-spacing"))).increment(); };
+    bodiesEvaluatedBy(*host, step);  // leaves the defaults: the reset and the chips change once
+    const std::uint64_t stepping = bodiesEvaluatedBy(*host, step);
+    // The preview of a button, its code and one row are a small part of the screen; the
+    // screen, its toolbar or every row of the inspector evaluated again would be several times
+    // more.
+    EXPECT_GT(stepping, 0u);
+    EXPECT_LT(stepping * 50, opening);
+    // And what it re-ran shows the step: the code holds the new spacing.
+    host->find(ui::byId("copy-code")).tap();
+    const std::optional<std::string> stepped = host->fakePasteboard().string();
+    bodiesEvaluatedBy(*host, step);
+    host->find(ui::byId("copy-code")).tap();
+    EXPECT_NE(host->fakePasteboard().string(), stepped);
 }
 
 }  // namespace

@@ -23,12 +23,7 @@ void QtUserLocation::start() {
         return;  // maps show their fallback
     }
     const auto startSource = reinterpret_cast<LocationSourceEntry>(entry.value());
-    source.reset(startSource([this](const ui::UserLocationFix& next) {
-        if (fix != next) {
-            fix = next;
-            notifyChanged();
-        }
-    }));
+    source.reset(startSource([this](const ui::UserLocationFix& next) { setLocation(next); }));
 }
 
 }  // namespace host

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "Platform/Host/Positioning/LocationSource.h"
 #include "Platform/UI/Maps/UserLocation.h"
@@ -18,13 +17,11 @@ public:
     QtUserLocation();
     ~QtUserLocation() override;
 
-    std::optional<ui::UserLocationFix> location() const override { return fix; }
     void start() override;
 
 private:
     std::unique_ptr<LocationSource> source;
     bool isStarted = false;
-    std::optional<ui::UserLocationFix> fix;
 };
 
 }  // namespace host

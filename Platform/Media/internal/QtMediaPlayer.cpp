@@ -12,13 +12,12 @@ QtMediaPlayer::QtMediaPlayer(MediaEngine* engine) {
     if (engine == nullptr) return;
     playback_ = engine->makePlayback({
         .statusChanged = [this] { statusDidChange(); },
-        .changed = [this] { notifyChanged(); },
+        .changed = [this] { stateDidChange(); },
         .reachedEnd = [this] { post(ui::MediaNotification::didPlayToEnd); },
         .failed = [this] { post(ui::MediaNotification::failedToPlayToEnd); },
         .frameArrived =
             [this](std::shared_ptr<const ui::Bitmap> image, double time, fnd::Instant arrival) {
-                frame_ = {std::move(image), frame_.number + 1, time, arrival};
-                frameDidChange();
+                frameDidChange({std::move(image), ++frameCount_, time, arrival});
             },
         .now = [] { return fnd::MainActor::shared().now(); },
     });
@@ -37,7 +36,8 @@ void QtMediaPlayer::replaceCurrentItem(std::shared_ptr<ui::MediaItem> item) {
     // What stopping reports still concerns the item before.
     if (playback_) playback_->stop();
     item_ = std::move(item);
-    frame_ = {};
+    frameCount_ = 0;
+    frameDidChange({});
     if (playback_) playback_->setSource(item_ ? fileURL(item_->url()) : std::string());
     statusDidChange();
     positionDidJump();
@@ -56,32 +56,32 @@ void QtMediaPlayer::seek(ui::MediaTime time) {
     positionDidJump();
 }
 
-double QtMediaPlayer::currentTime() const { return playback_ ? playback_->position() : 0; }
+double QtMediaPlayer::reportedTime() const { return playback_ ? playback_->position() : 0; }
 
-double QtMediaPlayer::duration() const { return playback_ ? playback_->duration() : 0; }
+double QtMediaPlayer::reportedDuration() const { return playback_ ? playback_->duration() : 0; }
 
-ui::TimeControlStatus QtMediaPlayer::timeControlStatus() const {
+ui::TimeControlStatus QtMediaPlayer::reportedStatus() const {
     return playback_ ? playback_->timeControlStatus() : ui::TimeControlStatus::paused;
 }
 
-double QtMediaPlayer::volume() const { return playback_ ? playback_->volume() : volume_; }
+double QtMediaPlayer::reportedVolume() const { return playback_ ? playback_->volume() : volume_; }
 
 void QtMediaPlayer::setVolume(double volume) {
     volume_ = std::clamp(std::isnan(volume) ? 0.0 : volume, 0.0, 1.0);
     if (playback_)
         playback_->setVolume(volume_);
     else
-        notifyChanged();
+        stateDidChange();
 }
 
-bool QtMediaPlayer::isMuted() const { return playback_ ? playback_->isMuted() : isMuted_; }
+bool QtMediaPlayer::reportedMuted() const { return playback_ ? playback_->isMuted() : isMuted_; }
 
 void QtMediaPlayer::setMuted(bool isMuted) {
     isMuted_ = isMuted;
     if (playback_)
         playback_->setMuted(isMuted);
     else
-        notifyChanged();
+        stateDidChange();
 }
 
 }  // namespace media

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Platform/Media/Engine/MediaEngine.h"
@@ -17,25 +18,25 @@ public:
     explicit QtMediaPlayer(MediaEngine* engine);
     ~QtMediaPlayer() override;
 
-    std::shared_ptr<ui::MediaItem> currentItem() const override { return item_; }
     void replaceCurrentItem(std::shared_ptr<ui::MediaItem> item) override;
     void play() override;
     void pause() override;
     void seek(ui::MediaTime time) override;
-    double currentTime() const override;
-    double duration() const override;
-    ui::TimeControlStatus timeControlStatus() const override;
-    double volume() const override;
     void setVolume(double volume) override;
-    bool isMuted() const override;
     void setMuted(bool isMuted) override;
-    ui::VideoFrame currentFrame() const override { return frame_; }
 
 private:
+    std::shared_ptr<ui::MediaItem> reportedItem() const override { return item_; }
+    double reportedTime() const override;
+    double reportedDuration() const override;
+    ui::TimeControlStatus reportedStatus() const override;
+    double reportedVolume() const override;
+    bool reportedMuted() const override;
     void post(ui::MediaNotification notification);
 
     std::shared_ptr<ui::MediaItem> item_;
-    ui::VideoFrame frame_;
+    // How many frames the current item has shown.
+    std::uint64_t frameCount_ = 0;
     double volume_ = 1;
     bool isMuted_ = false;
     // Last, so it goes first: no event of it reaches a player being destroyed.

@@ -6,7 +6,6 @@ namespace {
 
 class NoLocation final : public UserLocationProvider {
 public:
-    std::optional<UserLocationFix> location() const override { return std::nullopt; }
     void start() override {}
 };
 

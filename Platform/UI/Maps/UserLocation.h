@@ -8,13 +8,16 @@
 //   ui::UserLocation::provider().start();                 // a map showing the user appeared
 //   if (auto fix = ui::UserLocation::provider().location()) center(fix->coordinate);
 //
-// A provider is observable: a new fix notifies observers, so the views that read it redraw.
+// A provider is observable: a new fix is told to the views that read the location, so they
+// redraw; a provider reports its fixes through `setLocation`.
 // Main actor only.
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "Platform/Foundation/Observable.h"
+#include "Platform/Foundation/Observed.h"
 #include "Platform/UI/Maps/GeoCoordinate.h"
 
 namespace ui {
@@ -29,9 +32,16 @@ struct UserLocationFix {
 class UserLocationProvider : public fnd::Observable {
 public:
     // The last fix the service reported; none while it knows none.
-    virtual std::optional<UserLocationFix> location() const = 0;
+    const std::optional<UserLocationFix>& location() const { return location_.get(); }
     // Asks the service for fixes; calling it again does nothing more.
     virtual void start() = 0;
+
+protected:
+    // A fix the service reported (none: it lost it); an equal fix tells no one.
+    void setLocation(std::optional<UserLocationFix> fix) { location_.set(std::move(fix)); }
+
+private:
+    fnd::Observed<std::optional<UserLocationFix>> location_{*this};
 };
 
 namespace UserLocation {

@@ -48,7 +48,7 @@ void MediaPlayer::statusDidChange() {
     if (status == lastStatus_) return;
     const bool wasRunning = lastStatus_ != TimeControlStatus::paused;
     lastStatus_ = status;
-    notifyChanged();
+    stateDidChange();
     // Copies: an observer may remove itself.
     const auto observers = statusObservers_;
     for (const auto& [id, observer] : observers)
@@ -60,7 +60,7 @@ void MediaPlayer::statusDidChange() {
 }
 
 void MediaPlayer::positionDidJump() {
-    notifyChanged();
+    stateDidChange();
     notifyTimeObservers();
 }
 

@@ -17,8 +17,12 @@
 //   stops, always with the position of that moment;
 // - status observers: called on every change of the status (and at once when `initial`);
 // - notices on MediaNotifications when its item plays to its end or fails while playing;
-// - for video, the latest decoded frame (`currentFrame`), with a notification of the
-//   player as an Observable on each new frame, so views showing it redraw.
+// - for video, the latest decoded frame (`currentFrame`).
+// As an Observable, a player tells the views that read it of a change on its own: a new frame
+// for the views that read the frame or the position (which moves with the frames), any other
+// change (status, item, length, volume, muting, a jump of the position) for the views that
+// read those. Backends report their state through the protected `reported…` functions, which
+// the public getters wrap so no read goes unseen.
 // Commands never fail: a player without a playable item stays paused at 0. Main actor only;
 // observers are called on the main actor.
 
@@ -30,6 +34,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/MainActor.h"
 #include "Platform/Foundation/Observable.h"
+#include "Platform/Foundation/Observed.h"
 #include "Platform/UI/Bitmap.h"
 #include "Platform/UI/Geometry.h"
 #include "Platform/UI/Video/MediaTime.h"
@@ -58,7 +63,10 @@ public:
     // A player of the current backend, with `item` as its current item (or none).
     static std::shared_ptr<MediaPlayer> make(std::shared_ptr<MediaItem> item = nullptr);
 
-    virtual std::shared_ptr<MediaItem> currentItem() const = 0;
+    std::shared_ptr<MediaItem> currentItem() const {
+        state_.get();
+        return reportedItem();
+    }
     // Stops what plays and makes `item` (or none) current, at position 0.
     virtual void replaceCurrentItem(std::shared_ptr<MediaItem> item) = 0;
 
@@ -66,19 +74,35 @@ public:
     virtual void pause() = 0;
     // Moves the position; the media follows asynchronously, `currentTime` answers at once.
     virtual void seek(MediaTime time) = 0;
-    virtual double currentTime() const = 0;
+    double currentTime() const {
+        frame_.get();
+        state_.get();
+        return reportedTime();
+    }
     // The current item's length in seconds; 0 while unknown (or for a live stream).
-    virtual double duration() const = 0;
-    virtual TimeControlStatus timeControlStatus() const = 0;
+    double duration() const {
+        state_.get();
+        return reportedDuration();
+    }
+    TimeControlStatus timeControlStatus() const {
+        state_.get();
+        return reportedStatus();
+    }
 
     // 0...1, and muting that keeps the volume.
-    virtual double volume() const = 0;
+    double volume() const {
+        state_.get();
+        return reportedVolume();
+    }
     virtual void setVolume(double volume) = 0;
-    virtual bool isMuted() const = 0;
+    bool isMuted() const {
+        state_.get();
+        return reportedMuted();
+    }
     virtual void setMuted(bool isMuted) = 0;
 
     // The latest video frame (no image before the first one, or for audio).
-    virtual VideoFrame currentFrame() const = 0;
+    const VideoFrame& currentFrame() const { return frame_.get(); }
 
     ObserverID addPeriodicTimeObserver(double interval, std::function<void(double)> observer);
     void removeTimeObserver(ObserverID id);
@@ -88,11 +112,20 @@ public:
 protected:
     MediaPlayer() = default;
 
+    virtual std::shared_ptr<MediaItem> reportedItem() const = 0;
+    virtual double reportedTime() const = 0;
+    virtual double reportedDuration() const = 0;
+    virtual TimeControlStatus reportedStatus() const = 0;
+    virtual double reportedVolume() const = 0;
+    virtual bool reportedMuted() const = 0;
+
     // Backends call these on the main actor when the status changed or the position jumped.
     void statusDidChange();
     void positionDidJump();
-    // For a new frame: notifies the views that show this player.
-    void frameDidChange() { notifyChanged(); }
+    // When the item, the length, the volume or the muting changed.
+    void stateDidChange() { state_.notifyChanged(); }
+    // A new frame (or none, for a new item): the views that show it are told.
+    void frameDidChange(VideoFrame frame) { frame_.set(std::move(frame)); }
 
 private:
     struct TimeObserver {
@@ -108,6 +141,9 @@ private:
     std::map<ObserverID, std::shared_ptr<std::function<void(TimeControlStatus)>>> statusObservers_;
     TimeControlStatus lastStatus_ = TimeControlStatus::paused;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+    // Stands for everything a backend reports but the frame, which changes far more often.
+    fnd::Observed<bool> state_{*this};
+    fnd::Observed<VideoFrame> frame_{*this};
 };
 
 }  // namespace ui

@@ -40,9 +40,24 @@ void ScriptedMediaPlayer::failItem(std::shared_ptr<MediaItem> item) {
     MediaNotifications::post(MediaNotification::failedToPlayToEnd, item ? item : item_);
 }
 
-void ScriptedMediaPlayer::showFrame(VideoFrame frame) {
-    frame_ = std::move(frame);
-    frameDidChange();
+void ScriptedMediaPlayer::showFrame(VideoFrame frame) { frameDidChange(std::move(frame)); }
+
+void ScriptedMediaPlayer::setVolume(double volume) {
+    if (volume == volume_) return;
+    volume_ = volume;
+    stateDidChange();
+}
+
+void ScriptedMediaPlayer::setMuted(bool isMuted) {
+    if (isMuted == isMuted_) return;
+    isMuted_ = isMuted;
+    stateDidChange();
+}
+
+void ScriptedMediaPlayer::setDuration(double seconds) {
+    if (seconds == duration_) return;
+    duration_ = seconds;
+    stateDidChange();
 }
 
 }  // namespace ui

@@ -22,20 +22,13 @@ namespace ui {
 
 class ScriptedMediaPlayer final : public MediaPlayer {
 public:
-    std::shared_ptr<MediaItem> currentItem() const override { return item_; }
     void replaceCurrentItem(std::shared_ptr<MediaItem> item) override;
     // Playing follows at once unless setPlaysOnCommand(false); there is no item check.
     void play() override;
     void pause() override;
     void seek(MediaTime time) override;
-    double currentTime() const override { return time_; }
-    double duration() const override { return duration_; }
-    TimeControlStatus timeControlStatus() const override { return status_; }
-    double volume() const override { return volume_; }
-    void setVolume(double volume) override { setProperty(volume_, volume); }
-    bool isMuted() const override { return isMuted_; }
-    void setMuted(bool isMuted) override { setProperty(isMuted_, isMuted); }
-    VideoFrame currentFrame() const override { return frame_; }
+    void setVolume(double volume) override;
+    void setMuted(bool isMuted) override;
 
     // --- Script ---
     // Whether play() changes the status by itself (a real player reports it a moment later).
@@ -43,7 +36,7 @@ public:
     void setStatus(TimeControlStatus status);
     // Moves the position without a jump notice (time passing); observers see it at their ticks.
     void setTime(double seconds) { time_ = seconds; }
-    void setDuration(double seconds) { setProperty(duration_, seconds); }
+    void setDuration(double seconds);
     // Posts didPlayToEnd / failedToPlayToEnd for `item` (the current one by default).
     void finishItem(std::shared_ptr<MediaItem> item = nullptr);
     void failItem(std::shared_ptr<MediaItem> item = nullptr);
@@ -55,6 +48,13 @@ public:
     int pauseCount() const { return pauseCount_; }
 
 private:
+    std::shared_ptr<MediaItem> reportedItem() const override { return item_; }
+    double reportedTime() const override { return time_; }
+    double reportedDuration() const override { return duration_; }
+    TimeControlStatus reportedStatus() const override { return status_; }
+    double reportedVolume() const override { return volume_; }
+    bool reportedMuted() const override { return isMuted_; }
+
     std::shared_ptr<MediaItem> item_;
     double time_ = 0;
     double duration_ = 0;
@@ -62,7 +62,6 @@ private:
     double volume_ = 1;
     bool isMuted_ = false;
     bool playsOnCommand_ = true;
-    VideoFrame frame_;
     std::vector<MediaTime> seeks_;
     int playCount_ = 0;
     int pauseCount_ = 0;

@@ -9,6 +9,7 @@
 #include "PelyxStudioKit/Views/Detail/internal/DetailScreen.h"
 #include "PelyxStudioKit/Views/Docs/MarkdownDocView.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorCard.h"
+#include "PelyxStudioKit/Views/Inspector/InspectorSessionBindings.h"
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
 #include "PelyxStudioKit/Views/Styling/UnavailableView.h"
 #include "Platform/UI/Alignment.h"
@@ -22,18 +23,21 @@
 
 namespace {
 
-ui::View snippetView(const DetailScreen& screen) {
+ui::View snippetCode(const DetailScreen& screen) {
     return CodeView{.code = screen.snippet(), .title = StudioL10n::text("Code for this preview")};
 }
 
+ui::View snippetView(const DetailScreen& screen) { return DetailPart{.screen = screen, .make = snippetCode}; }
+
 ui::View adjust(const DetailScreen& screen) {
     return ui::VStack(ui::HorizontalAlignment::leading, 22,
-                      {ui::when(!screen.showsInspectorColumn(),
+                      {ui::when(!screen.isInspectorColumnShown,
                                 [&] {
                                     return ui::VStack(
                                         ui::HorizontalAlignment::leading, 10,
                                         {ui::Text(StudioL10n::text("Parameters")).font(ui::Font::headline),
-                                         InspectorCard{.values = screen.values.binding()}});
+                                         InspectorCard{.values = InspectorSessionBindings::values(screen.session),
+                                                       .session = screen.session}});
                                 }),
                        snippetView(screen)});
 }
@@ -67,14 +71,14 @@ ui::View documentation(const DetailScreen& screen) {
 ui::View DetailParts::tabPicker(const DetailScreen& screen) {
     std::vector<ui::PickerOption<DetailTab>> tabs;
     for (DetailTab tab : allCases<DetailTab>) tabs.emplace_back(tab, title(tab));
-    return ui::Picker(StudioL10n::text("Section"), screen.tab.binding(), std::move(tabs))
+    return ui::Picker(StudioL10n::text("Section"), screen.tabBinding(), std::move(tabs))
         .pickerStyle(ui::PickerStyle::segmented)
         .labelsHidden()
         .accessibilityIdentifier("detail-tabs");
 }
 
 ui::View DetailParts::tabContent(const DetailScreen& screen) {
-    switch (screen.tab.get()) {
+    switch (screen.session->tab()) {
         case DetailTab::preview: return adjust(screen);
         case DetailTab::code: return code(screen);
         case DetailTab::documentation: return documentation(screen);

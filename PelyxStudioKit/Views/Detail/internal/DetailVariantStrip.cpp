@@ -13,24 +13,24 @@
 ui::View DetailParts::variantStrip(const DetailScreen& screen) {
     const auto& variants = screen.descriptor.variants();
     if (variants.empty()) return ui::EmptyView();
-    const auto values = screen.values;
-    const auto variantID = screen.variantID;
+    const auto session = screen.session;
     const ComponentDescriptor descriptor = screen.descriptor;
+    const std::optional<std::string>& variantID = session->variantID();
 
     std::vector<ui::View> chips;
     chips.push_back(StudioChip{.title = StudioL10n::text("Default"),
-                               .isSelected = !variantID.get() && values->isAtDefaults(),
-                               .action = [values, variantID, descriptor] {
-                                   values.set(descriptor.defaultValues());
-                                   variantID.set(std::nullopt);
+                               .isSelected = !variantID && session->isAtDefaults(),
+                               .action = [session, descriptor] {
+                                   session->setValues(descriptor.defaultValues());
+                                   session->setVariantID(std::nullopt);
                                }});
     for (const ComponentVariant& variant : variants)
         chips.push_back(StudioChip{
             .title = StudioL10n::text(variant.title),
-            .isSelected = variantID.get() == variant.id,
-            .action = [values, variantID, descriptor, variant] {
-                values.set(descriptor.values(variant));
-                variantID.set(variant.id);
+            .isSelected = variantID == variant.id,
+            .action = [session, descriptor, variant] {
+                session->setValues(descriptor.values(variant));
+                session->setVariantID(variant.id);
             }}.accessibilityIdentifier("variant-" + variant.id));
     // The strip reaches the page's leading edge, so chips scroll out of sight there, and stops
     // short of the trailing one, where the page's scroll bar lies over the content.

@@ -10,6 +10,7 @@
 
 #include "PelyxStudioKit/CodeGeneration/PlaygroundCodeGenerator.h"
 #include "PelyxStudioKit/Views/Playground/PlaygroundEdits.h"
+#include "PelyxStudioKit/Views/Playground/PlaygroundTab.h"
 #include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
 #include "Platform/UI/State.h"
 #include "Platform/UI/View.h"
@@ -18,8 +19,9 @@
 struct PlaygroundScreen {
     std::shared_ptr<StudioModel> model;
     PlaygroundView::Part part = PlaygroundView::Part::everything;
-    // "outline", "canvas" or "code"; each layout reads other texts its own way.
-    ui::State<std::string> tab;
+    // Each layout shows the tabs it has no other place for; one it lacks reads as the canvas
+    // or the code, as the layout says.
+    ui::State<PlaygroundTab> tab;
     ui::State<std::optional<std::string>> message;
     ui::State<bool> exportsSwift;
     std::optional<ui::UserInterfaceSizeClass> sizeClass;

@@ -168,13 +168,8 @@ TEST_F(MapViewTest, InteractionModesLimitWhatTheUserMoves) {
 
 class FakeLocation final : public ui::UserLocationProvider {
 public:
-    std::optional<ui::UserLocationFix> location() const override { return fix; }
     void start() override { ++starts; }
-    void report(ui::UserLocationFix newFix) {
-        fix = newFix;
-        notifyChanged();
-    }
-    std::optional<ui::UserLocationFix> fix;
+    void report(ui::UserLocationFix newFix) { setLocation(newFix); }
     int starts = 0;
 };
 

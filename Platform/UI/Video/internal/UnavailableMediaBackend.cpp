@@ -7,21 +7,30 @@ namespace {
 
 class SilentPlayer final : public MediaPlayer {
 public:
-    std::shared_ptr<MediaItem> currentItem() const override { return item_; }
-    void replaceCurrentItem(std::shared_ptr<MediaItem> item) override { item_ = std::move(item); }
+    void replaceCurrentItem(std::shared_ptr<MediaItem> item) override {
+        item_ = std::move(item);
+        stateDidChange();
+    }
     void play() override {}
     void pause() override {}
     void seek(MediaTime) override {}
-    double currentTime() const override { return 0; }
-    double duration() const override { return 0; }
-    TimeControlStatus timeControlStatus() const override { return TimeControlStatus::paused; }
-    double volume() const override { return volume_; }
-    void setVolume(double volume) override { volume_ = volume; }
-    bool isMuted() const override { return isMuted_; }
-    void setMuted(bool isMuted) override { isMuted_ = isMuted; }
-    VideoFrame currentFrame() const override { return {}; }
+    void setVolume(double volume) override {
+        volume_ = volume;
+        stateDidChange();
+    }
+    void setMuted(bool isMuted) override {
+        isMuted_ = isMuted;
+        stateDidChange();
+    }
 
 private:
+    std::shared_ptr<MediaItem> reportedItem() const override { return item_; }
+    double reportedTime() const override { return 0; }
+    double reportedDuration() const override { return 0; }
+    TimeControlStatus reportedStatus() const override { return TimeControlStatus::paused; }
+    double reportedVolume() const override { return volume_; }
+    bool reportedMuted() const override { return isMuted_; }
+
     std::shared_ptr<MediaItem> item_;
     double volume_ = 1;
     bool isMuted_ = false;

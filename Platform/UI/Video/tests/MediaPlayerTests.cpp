@@ -1,6 +1,11 @@
+#include <functional>
+#include <memory>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/TestClock.h"
+#include "Platform/UI/Stacks.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Video/MediaBackend.h"
@@ -142,6 +147,57 @@ TEST_F(VideoPlayerViewTest, KeysActOnlyWhileTheViewHasFocus) {
     EXPECT_EQ(player->seeks().back(), ui::MediaTime::fromSeconds(15));
     host.pressKey(ui::KeyEquivalent::rightArrow);
     EXPECT_EQ(player->seeks().back(), ui::MediaTime::fromSeconds(20));
+}
+
+// Counts its runs while it reads one thing of a player.
+struct PlayerReader : ui::Component<PlayerReader> {
+    std::function<std::string()> read;
+    std::shared_ptr<int> runs = std::make_shared<int>(0);
+    bool operator==(const PlayerReader&) const { return true; }
+    ui::View body(ui::Context&) const {
+        ++*runs;
+        return ui::Text(read());
+    }
+};
+
+TEST(MediaPlayerObservation, AChangeRunsTheViewsThatReadItAndNotThoseThatReadSomethingElse) {
+    using Player = ui::ScriptedMediaPlayer;
+    struct Case {
+        const char* name;
+        std::function<void(Player&)> change;
+        bool rerunsFrameReader;
+        bool rerunsPositionReader;
+        bool rerunsVolumeReader;
+    };
+    const Case cases[] = {
+        {"a new frame",
+         [](Player& p) {
+             p.showFrame({std::make_shared<ui::Bitmap>(4, 4), 2, 1, {}});
+         },
+         true, true, false},
+        {"a seek", [](Player& p) { p.seek(ui::MediaTime::fromSeconds(30)); }, false, true, true},
+        {"playing", [](Player& p) { p.play(); }, false, true, true},
+        {"the volume", [](Player& p) { p.setVolume(0.25); }, false, true, true},
+        {"an equal volume", [](Player& p) { p.setVolume(1); }, false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto player = std::make_shared<Player>();
+        player->replaceCurrentItem(ui::MediaItem::make("file:///clip.avi"));
+        const PlayerReader frame{.read = [player] { return std::to_string(player->currentFrame().number); }};
+        const PlayerReader position{.read = [player] { return std::to_string(player->currentTime()); }};
+        const PlayerReader volume{.read = [player] { return std::to_string(player->volume()); }};
+        ui::TestHost host(ui::VStack({frame, position, volume}));
+        const int frameRuns = *frame.runs;
+        const int positionRuns = *position.runs;
+        const int volumeRuns = *volume.runs;
+
+        c.change(*player);
+        host.update();
+
+        EXPECT_EQ(*frame.runs > frameRuns, c.rerunsFrameReader) << c.name;
+        EXPECT_EQ(*position.runs > positionRuns, c.rerunsPositionReader) << c.name;
+        EXPECT_EQ(*volume.runs > volumeRuns, c.rerunsVolumeReader) << c.name;
+    }
 }
 
 }  // namespace
