@@ -192,10 +192,11 @@ TEST_F(StudioFocusRingTests, EveryTabStopOfEveryScreenShowsItsRingInLightAndDark
         {"favourites",
          {"-studioSection", "favorites"},
          [this](ui::TestHost& host) {
-             for (const std::string id : {"pelyx-button", "pelyx-text-field"}) model->favorites().toggle(id);
+             model->favorites().setComponentIDs({"pelyx-button", "pelyx-text-field"});
              host.advance(std::chrono::milliseconds(100));
          },
-         {},
+         // Each favourite is a stop of its own, read out by its name.
+         {"PelyxButton, System control, Favourite", "PelyxTextField, Content, Favourite"},
          true},
         {"playground", {"-studioSection", "playground"}, nullptr, {"Add a stack", "Add a component"}},
         {"text field", {"-studioComponent", "pelyx-text-field"}, nullptr, {"User name", "Postal code"}},

@@ -158,7 +158,8 @@ QRegion Canvas::bringUpToDate() {
     if (isWhole || generation != drawnGeneration) {
         std::vector<QRect> damage;
         if (!isWhole) {
-            damage = render::damageBetween(root.previousDisplayList(), root.displayList(), scale);
+            damage =
+                frameDamage.between(root.previousDisplayList(), drawnGeneration, root.displayList(), generation, scale);
         }
         if (isWhole || !damage.empty()) {
             const ui::ResolvedColor background = ui::Color::windowBackground.resolve(root.environment());

@@ -10,6 +10,7 @@
 
 #include "Platform/Host/internal/AccessibilityBridge.h"
 #include "Platform/Host/internal/KeyRepeatDetector.h"
+#include "Platform/Render/QtFramePainter.h"
 #include "Platform/UI/WindowRoot.h"
 
 namespace host {
@@ -95,6 +96,7 @@ private:
     // While a frame's changes are shown: the pixels of the frame that changed, all that the
     // window's own copy lacks within the rectangle repainted around them.
     QRegion repaintingChanges;
+    render::FrameDamage frameDamage;
     // The root's display list the frame shows.
     std::uint64_t drawnGeneration = 0;
     std::uint64_t updateCount = 0;

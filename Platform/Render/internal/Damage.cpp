@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -25,22 +26,28 @@ using namespace ui::display;
 constexpr double glassSampleReach = 32;
 double materialSampleReach(ui::Material material) { return 3 * (4 + 2.5 * double(int(material))) + 2; }
 
-// The pushes around an operation, as a chain: equal chains draw alike.
-struct Context {
-    std::size_t parent = 0;  // 0: the frame itself
-    std::size_t push = 0;    // index of the push operation
-};
+}  // namespace
 
-struct Entry {
-    std::size_t context = 0;
-    QRectF bounds;           // frame pixels the operation may touch (empty for pushes and pops)
-    double sampleReach = 0;  // how far around its bounds it reads what lies beneath (pixels)
-};
-
-struct Flattened {
+struct Damage::Reading {
+    // The pushes around an operation, as a chain: equal chains draw alike.
+    struct Context {
+        std::size_t parent = 0;  // 0: the frame itself
+        std::size_t push = 0;    // index of the push operation
+    };
+    struct Entry {
+        std::size_t context = 0;
+        QRectF bounds;           // frame pixels the operation may touch (empty for pushes and pops)
+        double sampleReach = 0;  // how far around its bounds it reads what lies beneath (pixels)
+    };
     std::vector<Entry> entries;     // one per operation
     std::vector<Context> contexts;  // [0] is the frame
 };
+
+namespace {
+
+using Flattened = Damage::Reading;
+using Context = Damage::Reading::Context;
+using Entry = Damage::Reading::Entry;
 
 Flattened flatten(const ui::DisplayList& list, double scale) {
     Flattened flat;
@@ -174,8 +181,15 @@ std::int64_t areaOf(const QRect& rect) { return std::int64_t(rect.width()) * rec
 }  // namespace
 
 std::vector<QRect> Damage::between(const ui::DisplayList& before, const ui::DisplayList& after, double scale) {
-    const Flattened was = flatten(before, scale);
-    const Flattened is = flatten(after, scale);
+    return between(before, flatten(before, scale), after, flatten(after, scale));
+}
+
+std::shared_ptr<const Damage::Reading> Damage::read(const ui::DisplayList& list, double scale) {
+    return std::make_shared<const Reading>(flatten(list, scale));
+}
+
+std::vector<QRect> Damage::between(const ui::DisplayList& before, const Reading& was, const ui::DisplayList& after,
+                                   const Reading& is) {
     Comparison comparison(before, was, after, is);
     const std::size_t oldCount = before.operations.size();
     const std::size_t newCount = after.operations.size();

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -100,6 +101,25 @@ std::string differences(const QImage& a, const QImage& b) {
            std::to_string(most);
 }
 
+// A square at `x` points from the left.
+ui::DisplayList squareAt(double x) {
+    ui::DisplayList list;
+    list.append(ui::display::FillPath{ui::Path({x, 10, 20, 20}), ui::Paint::solid({0.2f, 0.4f, 0.9f, 1})});
+    return list;
+}
+
+// What a window keeps of the list it read last serves only the frame that follows that list:
+// after a frame it was not asked about (drawn whole), the list before is read again.
+TEST(Damage, AWindowsKeptReadingServesOnlyTheFrameAfterIt) {
+    const auto moved = [](double from, double to) { return render::damageBetween(squareAt(from), squareAt(to), 1); };
+    render::FrameDamage frameDamage;
+    EXPECT_EQ(frameDamage.between(squareAt(100), 1, squareAt(200), 2, 1), moved(100, 200));
+    EXPECT_EQ(frameDamage.between(squareAt(200), 2, squareAt(300), 3, 1), moved(200, 300))
+        << "the frame after the list read last";
+    EXPECT_EQ(frameDamage.between(squareAt(100), 7, squareAt(300), 8, 1), moved(100, 300))
+        << "frames drawn whole between";
+}
+
 TEST(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
     const ui::Size size{420, 360};
     const Change changes[] = {
@@ -124,11 +144,17 @@ TEST(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
         QImage chained;
         for (int time = 0; time < 3; ++time)
             chained = render::paintFrame(host.window().displayList(), size, scale, {}, background);
+        // A window reads each list once, keeping its reading for the next frame.
+        render::FrameDamage frameDamage;
         for (const Change& change : changes) {
             SCOPED_TRACE(std::string(change.name) + " at " + std::to_string(int(scale)) + "x");
             const ui::DisplayList before = host.window().displayList();
+            const std::uint64_t beforeGeneration = host.window().displayListGeneration();
             change.make(host);
             const ui::DisplayList& after = host.window().displayList();
+            EXPECT_EQ(
+                frameDamage.between(before, beforeGeneration, after, host.window().displayListGeneration(), scale),
+                render::damageBetween(before, after, scale));
             // A drawing gets its kept mask the second time it is drawn, and a mask blends a
             // shade apart from the painter's: both frames are drawn twice first, so every
             // drawing is blended from its mask in all three.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Platform/UI/Extension/Element.h"
 
@@ -47,6 +48,13 @@ template <class T>
 void appendRange(std::vector<T>& to, const std::vector<T>& from, std::uint32_t begin, std::uint32_t end) {
     to.insert(to.end(), from.begin() + begin, from.begin() + end);
 }
+
+// An element draws once a render, and copies what it drew only when no ancestor did: every
+// range is taken at most once, so it may be moved.
+template <class T>
+void moveRange(std::vector<T>& to, std::vector<T>& from, std::uint32_t begin, std::uint32_t end) {
+    to.insert(to.end(), std::make_move_iterator(from.begin() + begin), std::make_move_iterator(from.begin() + end));
+}
 }  // namespace
 
 bool RenderContext::copyPrevious(Element& element) {
@@ -60,8 +68,8 @@ bool RenderContext::copyPrevious(Element& element) {
     record.hitLeaves = std::uint32_t(hitLeaves.size());
     record.focusables = std::uint32_t(focusOrder.size());
     appendRange(list.operations, previous_.list->operations, was.operations, was.operationsEnd);
-    appendRange(hitLeaves, *previous_.hitLeaves, was.hitLeaves, was.hitLeavesEnd);
-    appendRange(focusOrder, *previous_.focusOrder, was.focusables, was.focusablesEnd);
+    moveRange(hitLeaves, *previous_.hitLeaves, was.hitLeaves, was.hitLeavesEnd);
+    moveRange(focusOrder, *previous_.focusOrder, was.focusables, was.focusablesEnd);
     record.operationsEnd = std::uint32_t(list.operations.size());
     record.hitLeavesEnd = std::uint32_t(hitLeaves.size());
     record.focusablesEnd = std::uint32_t(focusOrder.size());

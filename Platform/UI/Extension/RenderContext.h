@@ -63,10 +63,12 @@ struct RenderRecord {
 };
 
 // What a render keeps for the next: its display list, hit leaves, focus order and records.
+// The next render moves the hit leaves and focus order it keeps out of them (they are
+// replaced once it ends); the display list stays whole, as the frame before.
 struct RenderOutput {
     const DisplayList* list = nullptr;
-    const std::vector<HitLeaf>* hitLeaves = nullptr;
-    const std::vector<Element*>* focusOrder = nullptr;
+    std::vector<HitLeaf>* hitLeaves = nullptr;
+    std::vector<Element*>* focusOrder = nullptr;
     const std::vector<RenderRecord>* records = nullptr;
 };
 

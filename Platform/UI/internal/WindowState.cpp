@@ -281,7 +281,10 @@ void WindowState::update() {
 }
 
 void WindowState::render() {
-    DisplayList list;
+    // Drawn into the storage of the list two renders old, which nothing reads any more: an
+    // animation's frames then allocate no new list each.
+    DisplayList list = std::move(previousDisplayList);
+    list.operations.clear();
     list.operations.reserve(displayList.operations.size());
     const RenderOutput previous =
         mayCopyDrawing_ ? RenderOutput{&displayList, &hitLeaves, &focusOrder, &renderRecords} : RenderOutput{};

@@ -73,6 +73,21 @@ TEST(ListSelectionTests, AScreenReaderFindsTheFocusOnTheListOrOnTheControlInARow
     EXPECT_EQ(focused()->identifier, "add") << "the list would be read out in the button's place";
 }
 
+TEST(ListSelectionTests, TabStopsAtAListOnlyWhereItHasASelectionToMove) {
+    const auto firstStop = [](ui::View list) {
+        ui::TestHost host(ui::VStack({ui::Button("Before", [] {}), list}), {.size = {300, 400}});
+        host.pressTab();
+        host.pressTab();
+        const ui::AccessibilityNode* node = focusedNode(host.window().accessibilityTree().root);
+        return node ? (node->role == ui::AccessibilityRole::list ? "the list" : node->identifier) : "";
+    };
+    const ui::View rows =
+        ui::Group({ui::Text("a").tag(std::string("a")), ui::Button("Open", [] {}).accessibilityIdentifier("open")});
+    uitest::BoundValue<std::optional<std::string>> selection;
+    EXPECT_EQ(firstStop(ui::List(selection.binding(), rows)), "the list");
+    EXPECT_EQ(firstStop(ui::List(rows)), "open") << "a stop where the arrow keys have nothing to move";
+}
+
 TEST(ListSelectionTests, ASelectionThatRefusesEmptyValuesKeepsItsRowAndOtherTypesAreIgnored) {
     uitest::BoundValue<std::optional<int>> section{2};
     ui::Binding<std::optional<int>> keepsOne =

@@ -335,7 +335,7 @@ Shown shown(ui::TestHost& host) {
         std::ostringstream text;
         text << leaf.element << ' ' << leaf.layer << ' ' << leaf.isBlocking << ' ' << bounds.x() << ',' << bounds.y()
              << ' ' << bounds.width() << 'x' << bounds.height() << ' ' << leaf.transform.tx << ',' << leaf.transform.ty
-             << ' ' << (leaf.clip ? leaf.clip->width() : -1);
+             << ' ' << (leaf.clip ? leaf.clip->width() : -1) << (leaf.alive.expired() ? " gone" : "");
         result.leaves.push_back(text.str());
     }
     for (const ui::detail::Element* element : state.focusOrder) result.focusOrder.push_back(element);

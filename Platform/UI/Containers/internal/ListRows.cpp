@@ -402,8 +402,10 @@ public:
         View body = VStack(HorizontalAlignment::leading, 0, {data().header, scrolling});
         if (environment().get<controls::ScrollContentBackgroundKey>() != Visibility::hidden)
             body = body.background(style == ListStyle::sidebar ? Color::windowBackground : Color::controlBackground);
+        // A list without a selection has nothing for the keyboard to move: Tab goes on to its
+        // rows' controls.
         body = body.environment<ListContextKey>(context)
-                   .focusable()
+                   .focusable(data().selection.has_value())
                    .onKeyPress([this, alive](const KeyPress& press) {
                        const bool isVertical =
                            press.key == KeyEquivalent::upArrow || press.key == KeyEquivalent::downArrow;
