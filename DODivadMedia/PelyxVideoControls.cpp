@@ -157,7 +157,8 @@ ui::View PelyxVideoControls::body(ui::Context& cx) const {
     const auto interactionCount = cx.state<int>("interactionCount", 0);
     const auto playback = playback_;
     const bool isPlaying = playback->isPlaying();
-    const bool isVisible = PelyxVideoControlsVisibility::isVisible(showsControls.get(), isPlaying, isVoiceOverRunning);
+    const bool isVisible = PelyxVideoControlsVisibility::isVisible(
+        {.showsControls = showsControls.get(), .isPlaying = isPlaying, .isVoiceOverRunning = isVoiceOverRunning});
     const ui::Animation fade = theme.animation(PelyxMotionSpeed::fast, reduceMotion);
     const std::function<void()> interact = [showsControls, interactionCount] {
         showsControls.set(true);

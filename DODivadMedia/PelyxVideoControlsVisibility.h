@@ -7,8 +7,16 @@ namespace PelyxVideoControlsVisibility {
 
 inline constexpr double hideDelay = 3;
 
-constexpr bool isVisible(bool showsControls, bool isPlaying, bool isVoiceOverRunning) {
-    return showsControls || isVoiceOverRunning || !isPlaying;
+// What the rule reads: whether the controls are still shown since the last interaction,
+// whether the media plays, and whether a screen reader runs.
+struct State {
+    bool showsControls = false;
+    bool isPlaying = false;
+    bool isVoiceOverRunning = false;
+};
+
+constexpr bool isVisible(const State& state) {
+    return state.showsControls || state.isVoiceOverRunning || !state.isPlaying;
 }
 
 // The identity of the hide timer: it restarts whenever playing starts or stops or an

@@ -68,8 +68,9 @@ ui::View PelyxVideoPlayer::body(ui::Context& cx) const {
     const PlayerState ownedPlayer = cx.state<std::shared_ptr<ui::MediaPlayer>>("ownedPlayer", nullptr);
     const auto isPlayable = cx.state<std::optional<bool>>("isPlayable", std::nullopt);
     const std::shared_ptr<ui::MediaPlayer> current = isURLSource_ ? ownedPlayer.get() : player_;
-    const auto availability =
-        videoAvailability(current != nullptr, current && current->currentItem(), isPlayable.get());
+    const auto availability = videoAvailability({.hasPlayer = current != nullptr,
+                                                 .hasItem = current && current->currentItem(),
+                                                 .isPlayable = isPlayable.get()});
 
     ui::View content = ui::EmptyView();
     if (availability != PelyxVideoAvailability::unavailable) {

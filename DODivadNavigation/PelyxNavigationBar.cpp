@@ -30,9 +30,10 @@ ui::View PelyxNavigationBarModifier::body(ui::Context& cx, ui::View content) con
         groups.push_back(ui::ToolbarItemGroup(ui::ToolbarItemPlacement::navigation,
                                               PelyxToolbarActionControls(configuration.leading, 1)));
     if (!configuration.trailing.empty()) {
-        const int capacity =
-            PelyxNavigationBarLayout::trailingCapacity(navigation_internal::isCompactWidth(cx.environment()),
-                                                       navigation_internal::isAccessibilityTextSize(cx.environment()));
+        const int capacity = PelyxNavigationBarLayout::trailingCapacity({
+            .isCompactWidth = navigation_internal::isCompactWidth(cx.environment()),
+            .isAccessibilityTextSize = navigation_internal::isAccessibilityTextSize(cx.environment()),
+        });
         groups.push_back(ui::ToolbarItemGroup(ui::ToolbarItemPlacement::primaryAction,
                                               PelyxToolbarActionControls(configuration.trailing, capacity)));
     }

@@ -2,9 +2,9 @@
 
 namespace PelyxNavigationBarLayout {
 
-int trailingCapacity(bool isCompact, bool isAccessibilitySize) {
-    if (isAccessibilitySize) return 1;
-    return isCompact ? 2 : 4;
+int trailingCapacity(const PelyxBarRoom& room) {
+    if (room.isAccessibilityTextSize) return 1;
+    return room.isCompactWidth ? 2 : 4;
 }
 
 PelyxNavigationTitleDisplay resolvedTitleDisplay(PelyxNavigationTitleDisplay display, bool first, bool second) {

@@ -18,9 +18,10 @@ struct PelyxToolbarGroupControls : ui::Component<PelyxToolbarGroupControls> {
         else if (group.capacity)
             capacity = *group.capacity;
         else
-            capacity =
-                PelyxToolbarLayout::defaultCapacity(navigation_internal::isCompactWidth(cx.environment()),
-                                                    navigation_internal::isAccessibilityTextSize(cx.environment()));
+            capacity = PelyxToolbarLayout::defaultCapacity({
+                .isCompactWidth = navigation_internal::isCompactWidth(cx.environment()),
+                .isAccessibilityTextSize = navigation_internal::isAccessibilityTextSize(cx.environment()),
+            });
         return PelyxToolbarActionControls(group.actions, capacity);
     }
 };

@@ -35,6 +35,6 @@ ActionSplit split(const std::vector<PelyxToolbarAction>& actions, int capacity) 
     return result;
 }
 
-int defaultCapacity(bool isCompact, bool isAccessibilitySize) { return isCompact || isAccessibilitySize ? 2 : 5; }
+int defaultCapacity(const PelyxBarRoom& room) { return room.isCompactWidth || room.isAccessibilityTextSize ? 2 : 5; }
 
 }  // namespace PelyxToolbarLayout

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "DODivadNavigation/PelyxBarRoom.h"
 #include "DODivadNavigation/PelyxToolbarAction.h"
 #include "DODivadNavigation/PelyxToolbarActionPriority.h"
 
@@ -38,6 +39,6 @@ ActionSplit split(const std::vector<PelyxToolbarAction>& actions, int capacity);
 
 // The number of controls a bar group holds when its owner sets none: 2 in a compact width or
 // at an accessibility text size, 5 otherwise.
-int defaultCapacity(bool isCompact, bool isAccessibilitySize);
+int defaultCapacity(const PelyxBarRoom& room);
 
 }  // namespace PelyxToolbarLayout

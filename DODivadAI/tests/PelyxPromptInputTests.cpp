@@ -21,10 +21,12 @@ TEST(PromptInput, ReturnKeyFollowsTheModifiersThenWhetherSendingIsAllowed) {
 }
 
 TEST(PromptInput, SendsOnlyAVisibleDraftWhenNotResponding) {
-    EXPECT_FALSE(PelyxPromptInput::canSend("", false));
-    EXPECT_FALSE(PelyxPromptInput::canSend(" \t\n \u2003", false));
-    EXPECT_FALSE(PelyxPromptInput::canSend("Summarise", true));
-    EXPECT_TRUE(PelyxPromptInput::canSend("  a  ", false));
+    constexpr bool isResponding = true;
+    constexpr bool isIdle = false;
+    EXPECT_FALSE(PelyxPromptInput::canSend("", isIdle));
+    EXPECT_FALSE(PelyxPromptInput::canSend(" \t\n \u2003", isIdle));
+    EXPECT_FALSE(PelyxPromptInput::canSend("Summarise", isResponding));
+    EXPECT_TRUE(PelyxPromptInput::canSend("  a  ", isIdle));
     EXPECT_EQ(PelyxPromptInput::trimmed("  two  words \n"), "two  words");
 }
 

@@ -47,10 +47,12 @@ TEST(PelyxGroup, UnderReduceTransparencyMembersAreSeparateOpaqueSurfaces) {
 }
 
 TEST(PelyxSurfaceTransition, MorphMaterialisesUnderReduceMotion) {
-    EXPECT_EQ(resolved(PelyxSurfaceTransition::morph, true), PelyxSurfaceTransition::materialize);
-    EXPECT_EQ(resolved(PelyxSurfaceTransition::morph, false), PelyxSurfaceTransition::morph);
-    EXPECT_EQ(resolved(PelyxSurfaceTransition::materialize, true), PelyxSurfaceTransition::materialize);
-    EXPECT_EQ(resolved(PelyxSurfaceTransition::none, true), PelyxSurfaceTransition::none);
+    constexpr bool reducesMotion = true;
+    constexpr bool moves = false;
+    EXPECT_EQ(resolved(PelyxSurfaceTransition::morph, reducesMotion), PelyxSurfaceTransition::materialize);
+    EXPECT_EQ(resolved(PelyxSurfaceTransition::morph, moves), PelyxSurfaceTransition::morph);
+    EXPECT_EQ(resolved(PelyxSurfaceTransition::materialize, reducesMotion), PelyxSurfaceTransition::materialize);
+    EXPECT_EQ(resolved(PelyxSurfaceTransition::none, reducesMotion), PelyxSurfaceTransition::none);
     EXPECT_EQ(fromRawValue<PelyxSurfaceTransition>("materialize"), PelyxSurfaceTransition::materialize);
 }
 
@@ -65,7 +67,7 @@ TEST(PelyxMorphModifier, GivesTheGlassAnIdentityUnlessTransparencyIsReduced) {
         return host.displayList().all<ui::display::GlassRegion>().front()->glassId;
     };
     EXPECT_NE(glassId(std::nullopt).find("chip"), std::string::npos);
-    EXPECT_EQ(glassId(true), "");
+    EXPECT_EQ(glassId(/*reduceTransparency=*/true), "");
 }
 
 struct OutlineCase {

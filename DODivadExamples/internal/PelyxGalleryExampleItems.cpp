@@ -34,20 +34,22 @@ bool waitOnMainClock(double seconds, std::stop_token stop) {
     };
     // Ends the wait when the timer runs or is dropped without running.
     struct Notifier {
+        enum class Ending { elapsed, dropped };
         std::shared_ptr<Signal> signal;
-        void finish(bool hasElapsed) const {
+        void finish(Ending ending) const {
             const std::lock_guard lock(signal->mutex);
             if (signal->isOver) return;
             signal->isOver = true;
-            signal->hasElapsed = hasElapsed;
+            signal->hasElapsed = ending == Ending::elapsed;
             signal->changed.notify_all();
         }
-        ~Notifier() { finish(false); }
+        ~Notifier() { finish(Ending::dropped); }
     };
     auto signal = std::make_shared<Signal>();
     // Made in place: a temporary Notifier would end the wait as it goes.
     auto notifier = std::shared_ptr<Notifier>(new Notifier{signal});
-    fnd::MainActor::shared().postAfter(fnd::seconds(seconds), [notifier] { notifier->finish(true); });
+    fnd::MainActor::shared().postAfter(fnd::seconds(seconds),
+                                       [notifier] { notifier->finish(Notifier::Ending::elapsed); });
     notifier.reset();
 
     std::unique_lock lock(signal->mutex);

@@ -68,12 +68,14 @@ TEST(PelyxFieldChromeTests, TheShapeAveragesTheSmallAndMediumRadiiAndRequiredFie
     EXPECT_EQ(PelyxFieldChrome::shape(theme), ui::RoundedRectangle(11, ui::RoundedCornerStyle::continuous));
     EXPECT_EQ(PelyxFieldChrome::minimumHeight(theme), 30);
     const std::string required = PelyxL10n::string(PelyxL10n::Key::required);
-    EXPECT_EQ(pelyxFieldAccessibilityLabel("Email", true), "Email, " + required);
-    EXPECT_EQ(pelyxFieldAccessibilityLabel("Email", false), "Email");
-    EXPECT_EQ(pelyxFieldAccessibilityLabel(std::nullopt, true), ", " + required);
+    constexpr bool isRequired = true;
+    constexpr bool isOptional = false;
+    EXPECT_EQ(pelyxFieldAccessibilityLabel("Email", isRequired), "Email, " + required);
+    EXPECT_EQ(pelyxFieldAccessibilityLabel("Email", isOptional), "Email");
+    EXPECT_EQ(pelyxFieldAccessibilityLabel(std::nullopt, isRequired), ", " + required);
     // The pattern comes from the kit's table in the user's language.
     fnd::Locale::overridePreferredLanguages(std::vector<std::string>{"fr"});
-    EXPECT_EQ(pelyxFieldAccessibilityLabel("Courriel", true), "Courriel, Obligatoire");
+    EXPECT_EQ(pelyxFieldAccessibilityLabel("Courriel", isRequired), "Courriel, Obligatoire");
     fnd::Locale::overridePreferredLanguages(std::nullopt);
 }
 

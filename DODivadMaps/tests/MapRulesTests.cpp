@@ -108,10 +108,12 @@ TEST(PelyxMapPanelLayout, SideWidthStaysWithinItsBoundsAndTheContainer) {
 
 TEST(PelyxMapPanelLayout, ChoosesFormsAndMovesBetweenDetents) {
     using enum PelyxMapPanelDetent;
-    EXPECT_EQ(PelyxMapPanelLayout::form(true, PelyxPlatform::macOS), PelyxMapPanelForm::side);
-    EXPECT_EQ(PelyxMapPanelLayout::form(true, PelyxPlatform::iOS), PelyxMapPanelForm::sheet);
-    EXPECT_EQ(PelyxMapPanelLayout::form(true, PelyxPlatform::iPadOS), PelyxMapPanelForm::sheet);
-    EXPECT_EQ(PelyxMapPanelLayout::form(false, PelyxPlatform::iOS), PelyxMapPanelForm::side);
+    constexpr bool isCompactWidth = true;
+    constexpr bool isRegularWidth = false;
+    EXPECT_EQ(PelyxMapPanelLayout::form(isCompactWidth, PelyxPlatform::macOS), PelyxMapPanelForm::side);
+    EXPECT_EQ(PelyxMapPanelLayout::form(isCompactWidth, PelyxPlatform::iOS), PelyxMapPanelForm::sheet);
+    EXPECT_EQ(PelyxMapPanelLayout::form(isCompactWidth, PelyxPlatform::iPadOS), PelyxMapPanelForm::sheet);
+    EXPECT_EQ(PelyxMapPanelLayout::form(isRegularWidth, PelyxPlatform::iOS), PelyxMapPanelForm::side);
     EXPECT_EQ(PelyxMapPanelLayout::toggled(peek), half);
     EXPECT_EQ(PelyxMapPanelLayout::toggled(half), peek);
     EXPECT_EQ(PelyxMapPanelLayout::toggled(full), peek);

@@ -161,17 +161,22 @@ TEST(PelyxVideoRules, ClampRatiosDecideAvailabilityAndHideControlsOnlyWhilePlayi
     EXPECT_EQ(PelyxVideoLayout::clampedAspectRatio(9), 4);
     EXPECT_EQ(PelyxVideoLayout::clampedAspectRatio(16.0 / 9), 16.0 / 9);
 
-    EXPECT_EQ(videoAvailability(false, true, true), PelyxVideoAvailability::unavailable);
-    EXPECT_EQ(videoAvailability(true, false, true), PelyxVideoAvailability::unavailable);
-    EXPECT_EQ(videoAvailability(true, true, std::nullopt), PelyxVideoAvailability::checking);
-    EXPECT_EQ(videoAvailability(true, true, true), PelyxVideoAvailability::available);
-    EXPECT_EQ(videoAvailability(true, true, false), PelyxVideoAvailability::unavailable);
+    EXPECT_EQ(videoAvailability({.hasPlayer = false, .hasItem = true, .isPlayable = true}),
+              PelyxVideoAvailability::unavailable);
+    EXPECT_EQ(videoAvailability({.hasPlayer = true, .hasItem = false, .isPlayable = true}),
+              PelyxVideoAvailability::unavailable);
+    EXPECT_EQ(videoAvailability({.hasPlayer = true, .hasItem = true, .isPlayable = std::nullopt}),
+              PelyxVideoAvailability::checking);
+    EXPECT_EQ(videoAvailability({.hasPlayer = true, .hasItem = true, .isPlayable = true}),
+              PelyxVideoAvailability::available);
+    EXPECT_EQ(videoAvailability({.hasPlayer = true, .hasItem = true, .isPlayable = false}),
+              PelyxVideoAvailability::unavailable);
 
     using PelyxVideoControlsVisibility::isVisible;
-    EXPECT_FALSE(isVisible(false, true, false));
-    EXPECT_TRUE(isVisible(false, false, false));
-    EXPECT_TRUE(isVisible(false, true, true));
-    EXPECT_TRUE(isVisible(true, true, false));
+    EXPECT_FALSE(isVisible({.showsControls = false, .isPlaying = true, .isVoiceOverRunning = false}));
+    EXPECT_TRUE(isVisible({.showsControls = false, .isPlaying = false, .isVoiceOverRunning = false}));
+    EXPECT_TRUE(isVisible({.showsControls = false, .isPlaying = true, .isVoiceOverRunning = true}));
+    EXPECT_TRUE(isVisible({.showsControls = true, .isPlaying = true, .isVoiceOverRunning = false}));
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ ui::View notes() {
 }
 
 TEST(PelyxNavigationBarLayoutTests, TrailingCapacityShrinksWithWidthAndTextSize) {
-    EXPECT_EQ(PelyxNavigationBarLayout::trailingCapacity(false, false), 4);
-    EXPECT_EQ(PelyxNavigationBarLayout::trailingCapacity(true, false), 2);
-    EXPECT_EQ(PelyxNavigationBarLayout::trailingCapacity(false, true), 1);
-    EXPECT_EQ(PelyxNavigationBarLayout::trailingCapacity(true, true), 1);
+    EXPECT_EQ(PelyxNavigationBarLayout::trailingCapacity({}), 4);
+    EXPECT_EQ(PelyxNavigationBarLayout::trailingCapacity({.isCompactWidth = true}), 2);
+    EXPECT_EQ(PelyxNavigationBarLayout::trailingCapacity({.isAccessibilityTextSize = true}), 1);
+    EXPECT_EQ(PelyxNavigationBarLayout::trailingCapacity({.isCompactWidth = true, .isAccessibilityTextSize = true}), 1);
     using D = PelyxNavigationTitleDisplay;
     EXPECT_EQ(PelyxNavigationBarLayout::resolvedTitleDisplay(D::large, true, true), D::inline_);
     EXPECT_EQ(PelyxNavigationBarLayout::resolvedTitleDisplay(D::large, true, false), D::large);

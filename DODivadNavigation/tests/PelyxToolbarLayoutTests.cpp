@@ -58,10 +58,10 @@ TEST(PelyxToolbarLayoutTests, SplittingActionsHandsBackCopiesInInputOrder) {
 }
 
 TEST(PelyxToolbarLayoutTests, DefaultCapacityShrinksForCompactWidthsAndAccessibilitySizes) {
-    EXPECT_EQ(PelyxToolbarLayout::defaultCapacity(false, false), 5);
-    EXPECT_EQ(PelyxToolbarLayout::defaultCapacity(true, false), 2);
-    EXPECT_EQ(PelyxToolbarLayout::defaultCapacity(false, true), 2);
-    EXPECT_EQ(PelyxToolbarLayout::defaultCapacity(true, true), 2);
+    EXPECT_EQ(PelyxToolbarLayout::defaultCapacity({}), 5);
+    EXPECT_EQ(PelyxToolbarLayout::defaultCapacity({.isCompactWidth = true}), 2);
+    EXPECT_EQ(PelyxToolbarLayout::defaultCapacity({.isAccessibilityTextSize = true}), 2);
+    EXPECT_EQ(PelyxToolbarLayout::defaultCapacity({.isCompactWidth = true, .isAccessibilityTextSize = true}), 2);
 }
 
 TEST(PelyxToolbarActionPriorityTests, OrdersByRawValueAndReadsOnlyKnownRawValues) {

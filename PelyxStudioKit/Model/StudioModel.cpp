@@ -78,7 +78,8 @@ void StudioModel::savePlaygroundNow() {
     if (!isPlaygroundSavePending) return;
     isPlaygroundSavePending = false;
     // A failed save leaves the document in memory; the next change tries again.
-    const bool saved = playgroundFile.save(playgroundDocument.get().toJson(), /*keepingBackup=*/true).ok();
+    const bool saved =
+        playgroundFile.save(playgroundDocument.get().toJson(), AtomicFileStore::Backup::keepPrevious).ok();
     playgroundFailureNotice.modify([saved](SaveFailureNotice& notice) { return notice.record(saved); });
 }
 

@@ -137,7 +137,7 @@ AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(
         // aside (the program killed or crashed): take it up, or the next saves would soon
         // replace the only good copy with what the user rebuilds from an empty document.
         if (const auto backup = readBytes(backupPath()); backup && accept(*backup)) {
-            (void)save(acceptedDocument(), /*keepingBackup=*/false);
+            (void)save(acceptedDocument(), Backup::none);
             return LoadOutcome::recoveredFromBackup(latestQuarantineName(filePath));
         }
         return LoadOutcome::missing();
@@ -155,7 +155,7 @@ AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(
     state->isKnownDamaged = !fnd::Files::move(filePath, quarantine).ok();
 
     if (const auto backup = readBytes(backupPath()); backup && accept(*backup)) {
-        (void)save(acceptedDocument(), /*keepingBackup=*/false);
+        (void)save(acceptedDocument(), Backup::none);
         return LoadOutcome::recoveredFromBackup(quarantineName);
     }
     return LoadOutcome::resetToDefault(quarantineName);
@@ -182,7 +182,7 @@ bool AtomicFileStore::fitsWhenWritten(const fnd::JsonValue& document) const {
     return encoded && encoded.value().size() <= static_cast<std::uint64_t>(byteLimit);
 }
 
-fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& document, bool keepingBackup) const {
+fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& document, Backup backup) const {
     if (auto created = fnd::Files::createDirectories(fnd::Files::parent(filePath), folderMode); !created)
         return created.error();
     auto encoded = fnd::writePrettyJson(document);
@@ -196,7 +196,7 @@ fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& do
             fnd::FileError::Kind::tooLarge, 0, filePath,
             "Writing " + filePath + ": the document is larger than " + std::to_string(byteLimit) + " bytes"};
     if (fnd::Files::isForbidden(filePath)) return forbidden(filePath);
-    if (keepingBackup)
+    if (backup == Backup::keepPrevious)
         if (auto rotated = rotateBackup(); !rotated) return rotated.error();
     if (auto written = fnd::Files::writeAtomically(filePath, encoded.value(), privateFile()); !written)
         return written.error();

@@ -15,7 +15,7 @@
 //   either fails with permissionDenied until the user mends the permissions.
 // - Saving writes the whole document atomically (a temporary file renamed over the old one), as
 //   pretty-printed JSON with sorted keys, in a folder created owner-only (0700) when missing.
-//   With keepingBackup, the previous file first becomes the backup, unless that file is known
+//   With Backup::keepPrevious, the previous file first becomes the backup, unless that file is known
 //   to be damaged (its move to quarantine failed), so a good backup is never replaced by it.
 //   A backup that cannot be written does not stop the save; the owner can learn of it once
 //   (takeBackupFailure).
@@ -128,11 +128,14 @@ public:
     // per run of such saves, for the owner to say so once.
     bool takeBackupFailure() const;
 
+    // Whether a save first makes the previous file the backup (see above).
+    enum class Backup { keepPrevious, none };
+
     // Writes the document (see above). Fails with the first failure among creating the folder,
     // encoding, a document above maximumBytes (tooLarge: it could not be read back), a file or
     // (when it would be rotated) a backup this process may not open (permissionDenied: it is
     // left as it is) and writing; other failures of the backup rotation are ignored.
-    fnd::Result<void, fnd::FileError> save(const fnd::JsonValue& document, bool keepingBackup) const;
+    fnd::Result<void, fnd::FileError> save(const fnd::JsonValue& document, Backup backup) const;
 
 private:
     struct State {

@@ -90,7 +90,8 @@ void FavoritesStore::move(const std::set<std::size_t>& offsets, std::size_t dest
 void FavoritesStore::save() {
     std::vector<std::string> written = componentIDs();
     written.insert(written.end(), unknownIDs.begin(), unknownIDs.end());
-    recordSave(file.save(FavoritesDocument{1, std::move(written)}.toJson(), /*keepingBackup=*/true).ok());
+    recordSave(
+        file.save(FavoritesDocument{1, std::move(written)}.toJson(), AtomicFileStore::Backup::keepPrevious).ok());
 }
 
 void FavoritesStore::recordSave(bool saved) {

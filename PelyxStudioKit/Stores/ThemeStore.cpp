@@ -81,7 +81,7 @@ void ThemeStore::setAsideSkippedEntries(const ThemeLibraryDocument& taken,
         return;
     }
     if (!recovered) {
-        (void)file.save(taken.toJson(), /*keepingBackup=*/false);
+        (void)file.save(taken.toJson(), AtomicFileStore::Backup::none);
         // What was taken of a file read in part is no better a backup than the one there, which
         // may hold the very themes that were left out: the next save leaves the backup alone.
         file.keepOutOfBackup();
@@ -121,7 +121,8 @@ bool ThemeStore::isCustom(const PelyxThemeID& id) const {
 fnd::Result<void, ThemeStoreError> ThemeStore::writeLibrary(std::vector<PelyxTheme> changed) {
     // Only what reached the disk enters the list: a change kept in memory alone would show in
     // every preview and be gone at the next start.
-    if (auto saved = file.save(ThemeLibraryDocument{1, changed}.toJson(), /*keepingBackup=*/true); !saved)
+    if (auto saved = file.save(ThemeLibraryDocument{1, changed}.toJson(), AtomicFileStore::Backup::keepPrevious);
+        !saved)
         return saved.error().kind == fnd::FileError::Kind::tooLarge ? ThemeStoreError::tooLarge
                                                                     : ThemeStoreError::write;
     setThemes(std::move(changed));

@@ -18,6 +18,9 @@
 
 namespace {
 
+constexpr AtomicFileStore::Backup keepingBackup = AtomicFileStore::Backup::keepPrevious;
+constexpr AtomicFileStore::Backup withoutBackup = AtomicFileStore::Backup::none;
+
 constexpr std::int64_t now = 1'700'000'000;
 
 // The smallest document: {"text": "..."}.
@@ -76,11 +79,11 @@ TEST_F(AtomicFileStoreTests, FileOfExactlyTheLimitIsReadAndOneByteMoreIsQuaranti
 TEST_F(AtomicFileStoreTests, SaveAboveTheReadLimitIsRefusedAndChangesNothing) {
     std::string exactText = "x";
     exactText += std::string(1000 - noteFile("x").size(), 'x');
-    ASSERT_TRUE(store.save(Note{"first"}.toJson(), true));
-    ASSERT_TRUE(store.save(Note{exactText}.toJson(), true));
+    ASSERT_TRUE(store.save(Note{"first"}.toJson(), keepingBackup));
+    ASSERT_TRUE(store.save(Note{exactText}.toJson(), keepingBackup));
     EXPECT_EQ(load(store).value, Note{exactText});
 
-    const auto refused = store.save(Note{exactText + "x"}.toJson(), true);
+    const auto refused = store.save(Note{exactText + "x"}.toJson(), keepingBackup);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().kind, fnd::FileError::Kind::tooLarge);
     EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile(exactText));
@@ -104,7 +107,7 @@ TEST_F(AtomicFileStoreTests, AFileThatCouldNotBeWrittenBackIsRefusedAtLoad) {
                                                  : AtomicFileStore::LoadOutcome::recoveredFromBackup(quarantineName));
         EXPECT_EQ(loaded.value, backup.empty() ? Note{"default"} : Note{"saved"});
         EXPECT_EQ(TemporaryFolder::read(cleanFolder.path(quarantineName)), compact);
-        EXPECT_TRUE(cleanStore.save(loaded.value.toJson(), true).ok());
+        EXPECT_TRUE(cleanStore.save(loaded.value.toJson(), keepingBackup).ok());
     }
 }
 
@@ -132,9 +135,9 @@ TEST_F(AtomicFileStoreTests, ARecoveryStoppedAfterTheQuarantineIsFinishedAtTheNe
     EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("saved"));
 
     // Two saves later the good copy is still on disk, as the backup of the first.
-    ASSERT_TRUE(store.save(Note{"one"}.toJson(), /*keepingBackup=*/true));
+    ASSERT_TRUE(store.save(Note{"one"}.toJson(), keepingBackup));
     EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("saved"));
-    ASSERT_TRUE(store.save(Note{"two"}.toJson(), /*keepingBackup=*/true));
+    ASSERT_TRUE(store.save(Note{"two"}.toJson(), keepingBackup));
     EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("one"));
     EXPECT_EQ(TemporaryFolder::read(folder.path(earlier)), "garbage");
 
@@ -186,8 +189,8 @@ TEST_F(AtomicFileStoreTests, AFileThatMayNotBeOpenedIsReportedAndNeverReplaced) 
         const auto loaded = load(store);
         EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::unreadable("notes.json"));
         EXPECT_EQ(loaded.value, Note{"default"});
-        for (const bool keepingBackup : {true, false}) {
-            const auto saved = store.save(Note{"new"}.toJson(), keepingBackup);
+        for (const AtomicFileStore::Backup backup : {keepingBackup, withoutBackup}) {
+            const auto saved = store.save(Note{"new"}.toJson(), backup);
             ASSERT_FALSE(saved.ok());
             EXPECT_EQ(saved.error().kind, fnd::FileError::Kind::permissionDenied);
         }
@@ -200,7 +203,7 @@ TEST_F(AtomicFileStoreTests, AFileThatMayNotBeOpenedIsReportedAndNeverReplaced) 
 }
 
 TEST_F(AtomicFileStoreTests, ABackupThatMayNotBeOpenedIsNeverReplaced) {
-    ASSERT_TRUE(store.save(Note{"one"}.toJson(), true).ok());
+    ASSERT_TRUE(store.save(Note{"one"}.toJson(), keepingBackup).ok());
     TemporaryFolder::write(store.backupPath(), noteFile("older"));
     ASSERT_EQ(::chmod(store.backupPath().c_str(), 0), 0);
     {
@@ -208,7 +211,7 @@ TEST_F(AtomicFileStoreTests, ABackupThatMayNotBeOpenedIsNeverReplaced) {
         if (!permissions.holds()) GTEST_SKIP() << "file permissions cannot be made to stop this process";
         EXPECT_EQ(load(store).outcome, AtomicFileStore::LoadOutcome::loaded());
         for (const char* text : {"two", "three"}) {
-            const auto saved = store.save(Note{text}.toJson(), /*keepingBackup=*/true);
+            const auto saved = store.save(Note{text}.toJson(), keepingBackup);
             ASSERT_FALSE(saved.ok());
             EXPECT_EQ(saved.error().kind, fnd::FileError::Kind::permissionDenied);
         }
@@ -216,7 +219,7 @@ TEST_F(AtomicFileStoreTests, ABackupThatMayNotBeOpenedIsNeverReplaced) {
     EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("one"));
     ASSERT_EQ(::chmod(store.backupPath().c_str(), 0600), 0);
     EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("older"));
-    ASSERT_TRUE(store.save(Note{"four"}.toJson(), true).ok());
+    ASSERT_TRUE(store.save(Note{"four"}.toJson(), keepingBackup).ok());
     EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("one"));
 }
 
@@ -246,12 +249,12 @@ TEST_F(AtomicFileStoreTests, EntriesThatAreNoRegularFileCountAsDamaged) {
 
 TEST_F(AtomicFileStoreTests, SavesRotateThePreviousFileIntoTheBackup) {
     const AtomicFileStore nested(folder.path("new/deeper/notes.json"), 1000);
-    ASSERT_TRUE(nested.save(Note{"one"}.toJson(), true).ok());
+    ASSERT_TRUE(nested.save(Note{"one"}.toJson(), keepingBackup).ok());
     EXPECT_FALSE(TemporaryFolder::exists(nested.backupPath()));
-    ASSERT_TRUE(nested.save(Note{"two"}.toJson(), true).ok());
+    ASSERT_TRUE(nested.save(Note{"two"}.toJson(), keepingBackup).ok());
     EXPECT_EQ(TemporaryFolder::read(nested.backupPath()), noteFile("one"));
     EXPECT_EQ(TemporaryFolder::read(nested.path()), noteFile("two"));
-    ASSERT_TRUE(nested.save(Note{"three"}.toJson(), false).ok());
+    ASSERT_TRUE(nested.save(Note{"three"}.toJson(), withoutBackup).ok());
     EXPECT_EQ(TemporaryFolder::read(nested.backupPath()), noteFile("one"));
 
     struct stat status {};
@@ -264,7 +267,7 @@ TEST_F(AtomicFileStoreTests, SavesRotateThePreviousFileIntoTheBackup) {
 // A save goes on without the backup copy it cannot write; the owner learns it once per run of
 // such saves.
 TEST_F(AtomicFileStoreTests, ASaveWithoutItsBackupIsToldOncePerRun) {
-    ASSERT_TRUE(store.save(Note{"one"}.toJson(), true).ok());
+    ASSERT_TRUE(store.save(Note{"one"}.toJson(), keepingBackup).ok());
     ASSERT_TRUE(fnd::Files::createDirectories(store.backupPath()).ok());
     TemporaryFolder::write(store.backupPath() + "/notes.txt", "mine");
     const struct {
@@ -274,7 +277,7 @@ TEST_F(AtomicFileStoreTests, ASaveWithoutItsBackupIsToldOncePerRun) {
     } saves[] = {{"two", false, true}, {"three", false, false}, {"four", true, false}, {"five", false, false}};
     for (const auto& each : saves) {
         if (each.removesFolder) std::filesystem::remove_all(store.backupPath());
-        ASSERT_TRUE(store.save(Note{each.note}.toJson(), true).ok()) << each.note;
+        ASSERT_TRUE(store.save(Note{each.note}.toJson(), keepingBackup).ok()) << each.note;
         EXPECT_EQ(store.takeBackupFailure(), each.told) << each.note;
         EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile(each.note));
     }
@@ -282,12 +285,12 @@ TEST_F(AtomicFileStoreTests, ASaveWithoutItsBackupIsToldOncePerRun) {
     // A folder at the name again is a new run, told again.
     ASSERT_TRUE(fnd::Files::remove(store.backupPath()).ok());
     ASSERT_TRUE(fnd::Files::createDirectories(store.backupPath()).ok());
-    ASSERT_TRUE(store.save(Note{"six"}.toJson(), true).ok());
+    ASSERT_TRUE(store.save(Note{"six"}.toJson(), keepingBackup).ok());
     EXPECT_TRUE(store.takeBackupFailure());
 }
 
 TEST_F(AtomicFileStoreTests, SavesWriteSortedPrettyJson) {
-    ASSERT_TRUE(store.save(fnd::JsonObject{{"zeta", 1}, {"alpha", fnd::JsonArray{1, 2}}}, true).ok());
+    ASSERT_TRUE(store.save(fnd::JsonObject{{"zeta", 1}, {"alpha", fnd::JsonArray{1, 2}}}, keepingBackup).ok());
     const std::string written = TemporaryFolder::read(store.path());
     EXPECT_LT(written.find("alpha"), written.find("zeta"));
     EXPECT_NE(written.find('\n'), std::string::npos);
@@ -298,7 +301,7 @@ TEST_F(AtomicFileStoreTests, SavesNeverWriteThroughSymbolicLinks) {
     TemporaryFolder::write(target, "keep");
     for (const std::string& name : {store.path(), store.backupPath()})
         ASSERT_EQ(::symlink(target.c_str(), name.c_str()), 0);
-    ASSERT_TRUE(store.save(Note{"new"}.toJson(), true).ok());
+    ASSERT_TRUE(store.save(Note{"new"}.toJson(), keepingBackup).ok());
     EXPECT_EQ(TemporaryFolder::read(target), "keep");
     EXPECT_FALSE(fnd::Files::isSymbolicLink(store.path()));
     EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("new"));
@@ -307,7 +310,7 @@ TEST_F(AtomicFileStoreTests, SavesNeverWriteThroughSymbolicLinks) {
 TEST_F(AtomicFileStoreTests, SaveFailsWhenTheFolderCannotBeCreated) {
     TemporaryFolder::write(folder.path("blocked"), "a file where the folder should be");
     const AtomicFileStore blocked(folder.path("blocked/notes.json"), 1000);
-    const auto saved = blocked.save(Note{"lost"}.toJson(), true);
+    const auto saved = blocked.save(Note{"lost"}.toJson(), keepingBackup);
     EXPECT_FALSE(saved.ok());
 }
 
@@ -315,7 +318,7 @@ TEST_F(AtomicFileStoreTests, SaveFailsInAReadOnlyFolder) {
     if (::geteuid() == 0) GTEST_SKIP() << "running as root: folder permissions do not stop writes";
     TemporaryFolder::write(store.path(), noteFile("kept"));
     ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
-    EXPECT_FALSE(store.save(Note{"lost"}.toJson(), true).ok());
+    EXPECT_FALSE(store.save(Note{"lost"}.toJson(), keepingBackup).ok());
     ASSERT_EQ(::chmod(folder.path().c_str(), 0700), 0);
     EXPECT_EQ(TemporaryFolder::read(store.path()), noteFile("kept"));
 }
@@ -327,7 +330,7 @@ TEST_F(AtomicFileStoreTests, CrashBeforeTheRenameLeavesTheOldFileWhole) {
     const auto loaded = load(store);
     EXPECT_EQ(loaded.outcome, AtomicFileStore::LoadOutcome::loaded());
     EXPECT_EQ(loaded.value, Note{"old"});
-    ASSERT_TRUE(store.save(Note{"new"}.toJson(), true).ok());
+    ASSERT_TRUE(store.save(Note{"new"}.toJson(), keepingBackup).ok());
     EXPECT_EQ(load(store).value, Note{"new"});
     EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("old"));
 }
@@ -410,12 +413,12 @@ TEST_F(UnmovableFileTests, DamagedFileThatCannotBeMovedNeverReplacesTheBackup) {
     ASSERT_EQ(loaded.outcome.kind(), AtomicFileStore::LoadOutcome::Case::resetToDefault);
     EXPECT_EQ(TemporaryFolder::read(longStore.path()), "damaged");
 
-    ASSERT_TRUE(longStore.save(Note{"new"}.toJson(), true).ok());
+    ASSERT_TRUE(longStore.save(Note{"new"}.toJson(), keepingBackup).ok());
     EXPECT_EQ(TemporaryFolder::read(longStore.backupPath()), "{\"text\": \"hand-recoverable");
     EXPECT_EQ(TemporaryFolder::read(longStore.path()), noteFile("new"));
 
     // Once the store has written a good file, saves rotate backups again.
-    ASSERT_TRUE(longStore.save(Note{"newer"}.toJson(), true).ok());
+    ASSERT_TRUE(longStore.save(Note{"newer"}.toJson(), keepingBackup).ok());
     EXPECT_EQ(TemporaryFolder::read(longStore.backupPath()), noteFile("new"));
 }
 
@@ -425,7 +428,7 @@ TEST_F(UnmovableFileTests, RecoveryRewritesTheFileInPlaceWhenItCannotBeMoved) {
     const auto loaded = load(longStore);
     EXPECT_EQ(loaded.outcome.kind(), AtomicFileStore::LoadOutcome::Case::recoveredFromBackup);
     EXPECT_EQ(loaded.value, Note{"good"});
-    ASSERT_TRUE(longStore.save(Note{"next"}.toJson(), true).ok());
+    ASSERT_TRUE(longStore.save(Note{"next"}.toJson(), keepingBackup).ok());
     EXPECT_EQ(TemporaryFolder::read(longStore.backupPath()), noteFile("good"));
 }
 
@@ -439,7 +442,7 @@ TEST_F(AtomicFileStoreTests, FailedRecoveryNeverLetsTheDamagedFileReplaceAGoodBa
     EXPECT_EQ(loaded.value, Note{"good"});
     EXPECT_EQ(TemporaryFolder::read(store.path()), "damaged");
 
-    ASSERT_TRUE(store.save(Note{"next"}.toJson(), true).ok());
+    ASSERT_TRUE(store.save(Note{"next"}.toJson(), keepingBackup).ok());
     EXPECT_EQ(TemporaryFolder::read(store.backupPath()), noteFile("good"));
 }
 

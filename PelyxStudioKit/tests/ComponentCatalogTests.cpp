@@ -18,9 +18,10 @@ std::vector<std::string> idsOf(const std::vector<ComponentDescriptor>& descripto
 bool isFirstCopy(const ComponentDescriptor& descriptor) { return descriptor.isComposable(); }
 
 TEST(ComponentCatalogTests, OrdersByComponentNumberKeepingTheOrderOfEqualNumbers) {
-    const ComponentCatalog catalog(
-        {TestCatalog::descriptor("pelyx-chart"), TestCatalog::descriptor("pelyx-badge", {}, true),
-         TestCatalog::descriptor("pelyx-tab-bar"), TestCatalog::descriptor("pelyx-badge", {}, false)});
+    const ComponentCatalog catalog({TestCatalog::descriptor("pelyx-chart"),
+                                    TestCatalog::descriptor("pelyx-badge", {}, {.isComposable = true}),
+                                    TestCatalog::descriptor("pelyx-tab-bar"),
+                                    TestCatalog::descriptor("pelyx-badge", {}, {.isComposable = false})});
     EXPECT_EQ(idsOf(catalog.descriptors()),
               (std::vector<std::string>{"pelyx-tab-bar", "pelyx-badge", "pelyx-badge", "pelyx-chart"}));
     EXPECT_TRUE(isFirstCopy(catalog.descriptors()[1]));
@@ -46,9 +47,10 @@ TEST(ComponentCatalogTests, EmptyCatalogFindsNothing) {
 }
 
 TEST(ComponentCatalogTests, CategoryAndComposableLookupsKeepCatalogueOrder) {
-    const ComponentCatalog catalog(
-        {TestCatalog::descriptor("pelyx-compass", {}, true), TestCatalog::descriptor("pelyx-map-panel", {}, false),
-         TestCatalog::descriptor("pelyx-map-pin", {}, true), TestCatalog::descriptor("pelyx-button", {}, true)});
+    const ComponentCatalog catalog({TestCatalog::descriptor("pelyx-compass", {}, {.isComposable = true}),
+                                    TestCatalog::descriptor("pelyx-map-panel", {}, {.isComposable = false}),
+                                    TestCatalog::descriptor("pelyx-map-pin", {}, {.isComposable = true}),
+                                    TestCatalog::descriptor("pelyx-button", {}, {.isComposable = true})});
     EXPECT_EQ(idsOf(catalog.descriptors(PelyxComponentCategory::maps)),
               (std::vector<std::string>{"pelyx-compass", "pelyx-map-pin", "pelyx-map-panel"}));
     EXPECT_TRUE(catalog.descriptors(PelyxComponentCategory::ai).empty());
@@ -66,8 +68,8 @@ TEST(ComponentCatalogTests, StageAndNavigationDefaultsFollowTheRecord) {
                   info.category == PelyxComponentCategory::navigation && info.kind == PelyxComponentKind::nativeWrapper)
             << info.id;
     }
-    EXPECT_FALSE(TestCatalog::descriptor("pelyx-breadcrumb", {}, true, false).prefersStage());
-    EXPECT_TRUE(TestCatalog::descriptor("pelyx-button", {}, true, true).prefersStage());
+    EXPECT_FALSE(TestCatalog::descriptor("pelyx-breadcrumb", {}, {.prefersStage = false}).prefersStage());
+    EXPECT_TRUE(TestCatalog::descriptor("pelyx-button", {}, {.prefersStage = true}).prefersStage());
 }
 
 TEST(ComponentCatalogTests, IsolationRuleOverridesTheFlagBothWays) {
@@ -106,9 +108,8 @@ TEST(ComponentCatalogTests, UnknownComponentOrAPresetOfAnUndeclaredFieldStopsThe
     EXPECT_DEATH((void)TestCatalog::descriptor("pelyx-does-not-exist"), "");
     const ToggleKey on{"on", "On", false};
     const ComponentVariant misnamed{.id = "on", .title = "On", .values = {{"of", InspectorValue::bool_(true)}}};
-    EXPECT_DEATH((void)TestCatalog::descriptor("pelyx-badge", {on}, true, std::nullopt, {misnamed}), "");
-    EXPECT_EQ(TestCatalog::descriptor("pelyx-badge", {on}, true, std::nullopt,
-                                      {{.id = "on", .title = "On", .values = {on(true)}}})
+    EXPECT_DEATH((void)TestCatalog::descriptor("pelyx-badge", {on}, {}, {misnamed}), "");
+    EXPECT_EQ(TestCatalog::descriptor("pelyx-badge", {on}, {}, {{.id = "on", .title = "On", .values = {on(true)}}})
                   .variants()
                   .size(),
               1u);

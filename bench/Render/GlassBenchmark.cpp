@@ -61,4 +61,21 @@ void blurOfAPanel(benchmark::State& state) {
 }
 BENCHMARK(blurOfAPanel)->Unit(benchmark::kMicrosecond);
 
+// The shadow a card casts at 2x, made anew as when the card slid by a fraction of a pixel.
+void shadowOfACard(benchmark::State& state) {
+    QImage card(600, 300, QImage::Format_ARGB32_Premultiplied);
+    card.fill(Qt::transparent);
+    {
+        QPainter painter(&card);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 230));
+        painter.drawPath(ShapePaths::continuousRoundedRect(QRectF(18.4, 18.4, 560, 260), 32));
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BackdropBlur::shadow(card, 6, QColor(0, 0, 0, 20)));
+    }
+}
+BENCHMARK(shadowOfACard)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -30,7 +30,7 @@ ui::View InspectorCard::body(ui::Context&) const {
     }
     if (!fields.empty() && !source.isAtDefaults) {
         rows.push_back(ui::Divider());
-        rows.push_back(InspectorParts::resetButton(source.values, true));
+        rows.push_back(InspectorParts::resetRow(source.values));
     }
     return ui::VStack(ui::HorizontalAlignment::leading, 0, std::move(rows)).modifier(studioCard(20));
 }

@@ -36,6 +36,9 @@ ComponentDescriptor schemeProbe(int* builds = nullptr) {
 
 class ComponentCardTests : public EnglishTextsTest {
 protected:
+    static constexpr bool favourite = true;
+    static constexpr bool notFavourite = false;
+
     std::unique_ptr<ui::TestHost> host(const ComponentDescriptor& descriptor, PreviewConfiguration configuration,
                                        bool isFavorite, ui::ColorScheme windowScheme = ui::ColorScheme::light) {
         return std::make_unique<ui::TestHost>(
@@ -51,7 +54,7 @@ protected:
 };
 
 TEST_F(ComponentCardTests, TheCardIsOneButtonNamedInFullWithItsKind) {
-    auto card = host(TestCatalog::descriptor("pelyx-split-button"), {}, false);
+    auto card = host(TestCatalog::descriptor("pelyx-split-button"), {}, notFavourite);
     const ui::TestElement element = card->find(ui::byId("component-pelyx-split-button"));
     EXPECT_EQ(element.label(), "PelyxSplitButton, System control");
     EXPECT_TRUE(element.traits().contains(ui::AccessibilityTraits::isButton));
@@ -61,7 +64,7 @@ TEST_F(ComponentCardTests, TheCardIsOneButtonNamedInFullWithItsKind) {
 }
 
 TEST_F(ComponentCardTests, AFavouriteShowsTheYellowStar) {
-    auto card = host(TestCatalog::descriptor("pelyx-card"), {}, true);
+    auto card = host(TestCatalog::descriptor("pelyx-card"), {}, favourite);
     EXPECT_EQ(card->count(ui::bySymbol("star.fill")), 1u);
     EXPECT_EQ(card->find(ui::bySymbol("star.fill")).foregroundColor(),
               ui::Color::yellow.resolve(ui::EnvironmentValues()));
@@ -87,8 +90,8 @@ TEST(ComponentThumbnailTests, TheCanvasIs380WideAndAtLeast285High) {
 }
 
 TEST(ComponentThumbnailTests, TheBackdropFollowsTheConfigurationExceptForNavigation) {
-    const ComponentDescriptor tabBar = SampleDescriptors::tabBar();                              // isolates navigation
-    const ComponentDescriptor button = TestCatalog::descriptor("pelyx-button", {}, true, true);  // prefers the stage
+    const ComponentDescriptor tabBar = SampleDescriptors::tabBar();  // isolates navigation
+    const ComponentDescriptor button = TestCatalog::descriptor("pelyx-button", {}, {.prefersStage = true});
     const ComponentDescriptor card = TestCatalog::descriptor("pelyx-card");
     struct Case {
         const ComponentDescriptor* descriptor;
@@ -123,7 +126,7 @@ TEST_F(ComponentCardTests, TheLiveComponentRunsInThePreviewAppearanceOrTheWindow
                                               {PelyxAppearance::system, ui::ColorScheme::light, "runs light"}}) {
         PreviewConfiguration configuration;
         configuration.appearance = test.appearance;
-        auto card = host(schemeProbe(), configuration, false, test.window);
+        auto card = host(schemeProbe(), configuration, notFavourite, test.window);
         EXPECT_TRUE(card->find(ui::byText(test.shown)).exists()) << rawValue(test.appearance);
     }
 }

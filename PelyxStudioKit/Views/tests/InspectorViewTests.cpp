@@ -15,10 +15,13 @@
 
 namespace {
 
+// The two forms of the inspector: the detail screen's list, and the playground's card.
+enum class Form { list, card };
+
 // Owns the values as a screen would, and lets the test read what was written.
 struct InspectorHost : ui::Component<InspectorHost> {
     std::shared_ptr<InspectorValues> values;
-    bool isCard = false;
+    Form form = Form::list;
 
     ui::View body(ui::Context& cx) const {
         auto state = cx.state<InspectorValues>("values", *values);
@@ -27,18 +30,18 @@ struct InspectorHost : ui::Component<InspectorHost> {
                                                  state.set(edited);
                                                  *seen = edited;
                                              });
-        ui::View inspector =
-            isCard ? ui::View(InspectorCard{.values = binding}) : ui::View(InspectorView{.values = binding});
+        ui::View inspector = form == Form::card ? ui::View(InspectorCard{.values = binding})
+                                                : ui::View(InspectorView{.values = binding});
         return inspector.frame(420, std::nullopt);
     }
 };
 
 class InspectorViewTests : public EnglishTextsTest {
 protected:
-    std::unique_ptr<ui::TestHost> show(std::vector<InspectorField> fields, bool isCard, std::string locale = "en_US") {
+    std::unique_ptr<ui::TestHost> show(std::vector<InspectorField> fields, Form form, std::string locale = "en_US") {
         values = std::make_shared<InspectorValues>(std::move(fields));
         return std::make_unique<ui::TestHost>(
-            InspectorHost{.values = values, .isCard = isCard},
+            InspectorHost{.values = values, .form = form},
             ui::TestHost::Options{.size = {600, 700}, .environment = [locale](ui::EnvironmentValues& e) {
                                       e.set<ui::LocaleKey>(fnd::Locale(locale));
                                   }});
@@ -53,15 +56,16 @@ protected:
 };
 
 TEST_F(InspectorViewTests, WithoutFieldsBothFormsSaySoAndOfferNoReset) {
-    for (bool isCard : {false, true}) {
-        auto host = show({}, isCard);
-        EXPECT_TRUE(host->find(ui::byText("This component has no adjustable parameter.")).exists()) << isCard;
-        EXPECT_FALSE(host->find(ui::byLabel("Reset parameters")).exists()) << isCard;
+    for (Form form : {Form::list, Form::card}) {
+        auto host = show({}, form);
+        EXPECT_TRUE(host->find(ui::byText("This component has no adjustable parameter.")).exists())
+            << static_cast<int>(form);
+        EXPECT_FALSE(host->find(ui::byLabel("Reset parameters")).exists()) << static_cast<int>(form);
     }
 }
 
 TEST_F(InspectorViewTests, TheColumnDisablesResetAtTheDefaultsAndResetRestoresThem) {
-    auto host = show(sampleFields(), false);
+    auto host = show(sampleFields(), Form::list);
     ui::TestElement reset = host->find(ui::byLabel("Reset parameters"));
     EXPECT_FALSE(reset.isEnabled());
     host->find(ui::byId("inspector-glass")).tap();
@@ -73,7 +77,7 @@ TEST_F(InspectorViewTests, TheColumnDisablesResetAtTheDefaultsAndResetRestoresTh
 }
 
 TEST_F(InspectorViewTests, TheCardShowsItsResetRowOnlyAwayFromTheDefaultsAndDividesItsRows) {
-    auto host = show(sampleFields(), true);
+    auto host = show(sampleFields(), Form::card);
     EXPECT_FALSE(host->find(ui::byLabel("Reset parameters")).exists());
     const std::string layout = host->dumpLayout();
     std::size_t dividers = 0;
@@ -101,11 +105,11 @@ TEST_F(InspectorViewTests, NumbersUseASliderAboveTwelveStepsAndShowTheirValueInT
         {InspectorField::number("n", "N", 0, 13, 1, 13), ui::AccessibilityRole::slider, "13"},
     };
     for (const auto& each : cases) {
-        auto host = show({each.field}, false);
+        auto host = show({each.field}, Form::list);
         EXPECT_EQ(host->find(ui::byLabel("N")).role(), each.role) << each.shown;
         EXPECT_TRUE(host->find(ui::byText(each.shown)).exists()) << each.shown;
     }
-    auto french = show({InspectorField::number("n", "N", 0, 1, 0.05, 0.5)}, false, "fr_FR");
+    auto french = show({InspectorField::number("n", "N", 0, 1, 0.05, 0.5)}, Form::list, "fr_FR");
     EXPECT_TRUE(french->find(ui::byText("0,50")).exists());
 }
 
@@ -113,8 +117,9 @@ TEST_F(InspectorViewTests, RowsCentreTheirLabelOnTheirControlAndSwitchesSitAtThe
     const std::vector<InspectorField> fields{InspectorField::toggle("glass", "Glass", true),
                                              InspectorField::number("count", "Count", 1, 10, 1, 4),
                                              InspectorField::number("opacity", "Opacity", 0, 1, 0.05, 0.5)};
-    for (bool isCard : {false, true}) {
-        auto host = show(fields, isCard);
+    for (Form form : {Form::list, Form::card}) {
+        const bool isCard = form == Form::card;
+        auto host = show(fields, form);
         for (const auto& [title, value] : {std::pair{"Count", "4"}, std::pair{"Opacity", "0.50"}}) {
             const ui::Rect control = host->find(ui::byLabel(title)).frame();
             EXPECT_NEAR(host->find(ui::byText(title)).frame().midY(), control.midY(), 2) << title << " card " << isCard;
@@ -126,7 +131,7 @@ TEST_F(InspectorViewTests, RowsCentreTheirLabelOnTheirControlAndSwitchesSitAtThe
 }
 
 TEST_F(InspectorViewTests, TextIsCutToItsLengthAndLosesControlCharacters) {
-    auto host = show(sampleFields(), false);
+    auto host = show(sampleFields(), Form::list);
     ui::TestElement title = host->find(ui::byId("inspector-title"));
     title.focus();
     host->pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
@@ -142,7 +147,7 @@ TEST_F(InspectorViewTests, TextIsCutToItsLengthAndLosesControlCharacters) {
 TEST_F(InspectorViewTests, ChoicesAndSizesPickFromTheirOptions) {
     auto host = show({InspectorField::choice("style", "Style", {{"plain", "Plain"}, {"bordered", "Bordered"}}),
                       InspectorField::size("size", "Size", PelyxControlSize::regular)},
-                     false);
+                     Form::list);
     choosePopUpOption(*host, "inspector-style", "Bordered");
     choosePopUpOption(*host, "inspector-size", "Large");
     EXPECT_EQ(values->stored("style")->choiceValue().value(), "bordered");
@@ -151,7 +156,7 @@ TEST_F(InspectorViewTests, ChoicesAndSizesPickFromTheirOptions) {
 }
 
 TEST_F(InspectorViewTests, APickedColourIsStoredWithinRange) {
-    auto host = show({InspectorField::color("tint", "Tint", PelyxRGBA(0.2, 0.4, 0.6, 0.5))}, false);
+    auto host = show({InspectorField::color("tint", "Tint", PelyxRGBA(0.2, 0.4, 0.6, 0.5))}, Form::list);
     ui::TestElement well = host->find(ui::byLabel("Tint"));
     EXPECT_EQ(well.value(), "#33669980");  // the stored alpha shows as the opacity
     well.tap();

@@ -50,8 +50,8 @@ std::vector<InspectorField> fieldsFor(const std::string& id) {
 
 }  // namespace
 
-ComponentDescriptor descriptor(const std::string& id, std::vector<InspectorField> fields, bool isComposable,
-                               std::optional<bool> prefersStage, std::vector<ComponentVariant> variants) {
+ComponentDescriptor descriptor(const std::string& id, std::vector<InspectorField> fields, const DescriptorFlags& flags,
+                               std::vector<ComponentVariant> variants) {
     const auto info = PelyxComponentCatalog::info(id);
     const std::string typeName = info ? info->name : id;
     // No preview: the studio's screens draw nothing for it.
@@ -59,8 +59,8 @@ ComponentDescriptor descriptor(const std::string& id, std::vector<InspectorField
         .id = id,
         .fields = std::move(fields),
         .variants = std::move(variants),
-        .isComposable = isComposable,
-        .prefersStage = prefersStage,
+        .isComposable = flags.isComposable,
+        .prefersStage = flags.prefersStage,
         .snippet =
             [typeName](const InspectorValues& values) {
                 if (values.fields().empty()) return "\n" + typeName + "()\n";
@@ -79,7 +79,8 @@ std::vector<ComponentDescriptor> fullDescriptors() {
     std::vector<ComponentDescriptor> descriptors;
     for (const PelyxComponentInfo& info : PelyxComponentCatalog::all())
         descriptors.push_back(
-            descriptor(info.id, fieldsFor(info.id), !notComposable.contains(info.id), onStage.contains(info.id)));
+            descriptor(info.id, fieldsFor(info.id),
+                       {.isComposable = !notComposable.contains(info.id), .prefersStage = onStage.contains(info.id)}));
     return descriptors;
 }
 

@@ -12,10 +12,15 @@
 
 namespace TestCatalog {
 
+// The flags a test gives a descriptor; an absent stage preference is the descriptor's own.
+struct DescriptorFlags {
+    bool isComposable = true;
+    std::optional<bool> prefersStage;
+};
+
 // A descriptor of the kit component with fields and flags chosen by the test.
-ComponentDescriptor descriptor(const std::string& id, std::vector<InspectorField> fields = {}, bool isComposable = true,
-                               std::optional<bool> prefersStage = std::nullopt,
-                               std::vector<ComponentVariant> variants = {});
+ComponentDescriptor descriptor(const std::string& id, std::vector<InspectorField> fields = {},
+                               const DescriptorFlags& flags = {}, std::vector<ComponentVariant> variants = {});
 
 // The fifty kit components with their real composable and stage flags; the button and icon
 // button carry the fields the playground templates set ("title", "symbol", "variant", "label").

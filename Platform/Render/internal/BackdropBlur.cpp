@@ -297,12 +297,18 @@ QImage BackdropBlur::shadow(const QImage& image, double sigma, const QColor& col
     const int factor = sigma >= 8 ? 4 : sigma >= 2 ? 2 : 1;
     const int smallWidth = (width + factor - 1) / factor;
     const int smallHeight = (height + factor - 1) / factor;
+    // Each block summed whole before it is stored: sums of whole coverages are exact in any
+    // order, and a store per pixel into the same cell would wait on the one before.
     Pixels alpha(std::size_t(smallWidth) * std::size_t(smallHeight));
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         float* row = alpha.data() + std::size_t(y / factor) * std::size_t(smallWidth);
-        for (int x = 0; x < width; ++x) {
-            row[x / factor] += float(qAlpha(line[x]));
+        for (int block = 0, x = 0; block < smallWidth; ++block) {
+            int sum = 0;
+            for (const int end = std::min(width, x + factor); x < end; ++x) {
+                sum += qAlpha(line[x]);
+            }
+            row[block] += float(sum);
         }
     }
     const float blockArea = float(factor * factor);

@@ -9,6 +9,10 @@
 
 #include "Platform/Render/internal/Compositing.h"
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace render {
 namespace {
 
@@ -73,11 +77,24 @@ struct Accumulator {
                 if (++word >= words) return end + 1;
                 pending = b[word];
             }
-            const int chunk = word * 64 + std::countr_zero(pending);
-            x = std::max(x, chunk << chunkShift);
-            const int chunkEnd = std::min(end, (chunk << chunkShift) + chunkCells - 1);
-            for (; x <= chunkEnd; ++x)
-                if (cell[x] != 0.0f) return x;
+            const int first = (word * 64 + std::countr_zero(pending)) << chunkShift;
+            x = std::max(x, first);
+            // The chunk's cells that hold something, found at once: blending asks this after
+            // every run.
+#if defined(__SSE2__)
+            const __m128 zero = _mm_setzero_ps();
+            unsigned held = unsigned(_mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(cell + first), zero))) |
+                            unsigned(_mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(cell + first + 4), zero))) << 4;
+#else
+            unsigned held = 0;
+            for (int i = 0; i < chunkCells; ++i) held |= cell[first + i] != 0.0f ? 1u << i : 0u;
+#endif
+            held &= ~0u << (x - first);
+            if (held != 0) {
+                const int found = first + std::countr_zero(held);
+                return found <= end ? found : end + 1;
+            }
+            x = first + chunkCells;
         }
         return end + 1;
     }
@@ -428,10 +445,10 @@ private:
     };
 
     // Whether the sweeps of the two segments meeting at `at` differ from a round join by more
-    // than an eighth of a pixel's coverage, about. Measured, their largest difference is about
+    // than a fifth of a pixel's coverage, about. Measured, their largest difference is about
     // a third of a pixel (75 of 255) for each unit of half² times the tangent of half the bend
-    // (the notch outside it and the overlap inside), and 1.7 units more where the segments
-    // change axis (each is cut square to its own, which leaves a step).
+    // (the notch outside it and the overlap inside), or 1.7 units where the segments change
+    // axis however little they bend (each is cut square to its own, which leaves a step).
     static bool isNotched(QPointF before, QPointF at, QPointF after, double half) {
         const QPointF in = at - before;
         const QPointF out = after - at;
@@ -440,16 +457,18 @@ private:
         const bool isTurned = (std::abs(in.y()) > std::abs(in.x())) != (std::abs(out.y()) > std::abs(out.x()));
         const double squared = half * half;
         // Most points of a line bend a little: lengths + dot ≥ 2 dot tells them apart without a root.
-        if (!isTurned && dot > 0 && squared * cross <= largestNotch * 2 * dot) return false;
+        if (squared * (isTurned ? turnedNotch : 0) <= largestNotch && dot > 0 &&
+            squared * cross <= largestNotch * 2 * dot)
+            return false;
         const double lengths = std::sqrt((in.x() * in.x() + in.y() * in.y()) * (out.x() * out.x() + out.y() * out.y()));
         if (lengths + dot <= 0) return true;  // folded straight back
         // tan(bend / 2) = sin / (1 + cos)
         const double halfTangent = cross / (lengths + dot);
-        return squared * (halfTangent + (isTurned ? turnedNotch : 0)) > largestNotch;
+        return squared * std::max(halfTangent, isTurned ? turnedNotch : 0.0) > largestNotch;
     }
 
     // Whether a line's square end (cut along the sweep's axis) differs from a round one by more
-    // than an eighth of a pixel, about: measured, by up to 1.2 units of half².
+    // than a fifth of a pixel, about: measured, by up to 1.2 units of half².
     static bool isCapNotched(double half) { return half * half * capNotch > largestNotch; }
 
     static constexpr double largestNotch = 0.45;
@@ -463,6 +482,12 @@ private:
         return std::clamp(std::min(half, distance + 0.5f) - std::max(-half, distance - 0.5f), 0.0f, 1.0f);
     }
 
+    // The same from the distance squared, sparing the root for the pixels out of reach.
+    static float coverageSquared(float squared, float half) {
+        const float reach = half + 0.5f;
+        return squared < reach * reach ? coverage(std::sqrt(squared), half) : 0.0f;
+    }
+
     // The share of the pixel centred at (x, y) that the capsules of `in` and `out` (if any)
     // cover together. Mostly the larger of their shares: where both lie alongside the pixel and
     // each covers part of it (inside a sharp bend, where a line folds back across itself), the
@@ -470,10 +495,10 @@ private:
     // they are within 45° of it, each a stretch across them, or else independent.
     static float unionCoverage(float x, float y, float h, const Band& in, const std::optional<Band>& out) {
         const Band::Distance fromIn = in.distance(x, y);
-        const float inCoverage = coverage(std::sqrt(fromIn.squared), h);
+        const float inCoverage = coverageSquared(fromIn.squared, h);
         if (!out) return inCoverage;
         const Band::Distance fromOut = out->distance(x, y);
-        const float outCoverage = coverage(std::sqrt(fromOut.squared), h);
+        const float outCoverage = coverageSquared(fromOut.squared, h);
         const auto isPartial = [](float c) { return c > 0 && c < 1; };
         if (!fromIn.isAlongside || !fromOut.isAlongside || !isPartial(inCoverage) || !isPartial(outCoverage))
             return std::max(inCoverage, outCoverage);
@@ -539,7 +564,8 @@ private:
                     continue;
                 const float difference =
                     unionCoverage(px, py, h, in, out) - (in.laid(x, y) + (out ? out->laid(x, y) : 0));
-                if (difference == 0) continue;
+                // Less than a blend can show would only leave the cell for the blend to visit.
+                if (std::abs(difference) < 1.0f / 512) continue;
                 cells.row(y)[x] += difference;
                 cells.markOne(y, x);
             }

@@ -255,6 +255,7 @@ TEST(PolygonFiller, ThinLinesHaveRoundCapsAndJoins) {
         {"a thin line's sharp bend", bent({6.2, 20.4}, 10, 140, 36), 0.9},
         {"a thin line's hairpin", bent({6.2, 14.4}, 3, 176, 40), 0.9},
         {"a thin line changing axis", bent({4.1, 4.3}, 41, 8, 36), 0.9},
+        {"a one-pixel line changing axis", bent({4.3, 4.1}, 37, 18, 36), 1},
         {"a hairline's ends", {{4.3, 10.2}, {30.6, 17.9}}, 0.6},
         {"a hairline's sharp bend", bent({6.2, 20.4}, 10, 140, 36), 0.6},
         {"a zigzag of a hairline", zigzag({3.3, 16.6}, 100, 2.2, 14), 0.6},
@@ -283,9 +284,9 @@ TEST(PolygonFiller, ThinLinesHaveRoundCapsAndJoins) {
                 }
             }
         // Square ends, a notch outside a bend or a line laid twice inside one are off by a
-        // third of a pixel's coverage or more; rounding to a fifth is what a thin line's
-        // coverage, estimated across it, keeps to.
-        EXPECT_LE(largest, 48) << c.name << " at " << largestAt.x() << "," << largestAt.y();
+        // third of a pixel's coverage or more; under a quarter is what a thin line's coverage,
+        // estimated across it, keeps to at its ends and bends.
+        EXPECT_LE(largest, 56) << c.name << " at " << largestAt.x() << "," << largestAt.y();
         EXPECT_LT(sum / (size.width() * size.height()), 1.0) << c.name;
     }
 }

@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Views/Inspector/internal/InspectorParts.h"
 
+#include <functional>
+
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorSessionBindings.h"
 #include "Platform/UI/Binding.h"
@@ -30,18 +32,30 @@ ui::View InspectorParts::noParameters() {
         .foregroundStyle(ui::ShapeStyle::secondary);
 }
 
-ui::View InspectorParts::resetButton(const ui::Binding<InspectorValues>& values, bool isRow) {
-    ui::View label = ui::Label(StudioL10n::text("Reset parameters"), "arrow.counterclockwise");
-    if (isRow)
-        label = label.foregroundStyle(ui::ShapeStyle::tint)
-                    .frame({.maxWidth = ui::infinity, .minHeight = 44})
-                    .contentShape(ui::Rectangle());
-    ui::View button = ui::Button(label, [values] {
+namespace {
+
+ui::View resetLabel() { return ui::Label(StudioL10n::text("Reset parameters"), "arrow.counterclockwise"); }
+
+std::function<void()> resetAction(const ui::Binding<InspectorValues>& values) {
+    return [values] {
         InspectorValues reset = values.get();
         reset.reset();
         values.set(reset);
-    });
-    return isRow ? button.buttonStyle(ui::PlainButtonStyle{}) : button;
+    };
+}
+
+}  // namespace
+
+ui::View InspectorParts::resetButton(const ui::Binding<InspectorValues>& values) {
+    return ui::Button(resetLabel(), resetAction(values));
+}
+
+ui::View InspectorParts::resetRow(const ui::Binding<InspectorValues>& values) {
+    const ui::View label = resetLabel()
+                               .foregroundStyle(ui::ShapeStyle::tint)
+                               .frame({.maxWidth = ui::infinity, .minHeight = 44})
+                               .contentShape(ui::Rectangle());
+    return ui::View(ui::Button(label, resetAction(values))).buttonStyle(ui::PlainButtonStyle{});
 }
 
 std::string InspectorParts::rowIdentifier(const InspectorField& field) { return "inspector-" + field.id; }

@@ -28,9 +28,11 @@ Source source(const ui::Binding<InspectorValues>& values, const std::shared_ptr<
 
 // "This component has no adjustable parameter." in the secondary style.
 ui::View noParameters();
-// "Reset parameters" with its symbol; restores every default through the binding. As a row it
-// is a plain, accent-coloured button taking the whole width and at least 44 points of height.
-ui::View resetButton(const ui::Binding<InspectorValues>& values, bool isRow = false);
+// "Reset parameters" with its symbol; restores every default through the binding.
+ui::View resetButton(const ui::Binding<InspectorValues>& values);
+// The same as a row: a plain, accent-coloured button taking the whole width and at least 44
+// points of height.
+ui::View resetRow(const ui::Binding<InspectorValues>& values);
 // The identifier of a field's row.
 std::string rowIdentifier(const InspectorField& field);
 
