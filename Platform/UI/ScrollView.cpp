@@ -98,8 +98,8 @@ void ScrollViewElement::setOffset(Point offset) {
     if (window()) window()->setNeedsLayout();
 }
 
-void ScrollViewElement::scrollTo(const Element& target, std::optional<UnitPoint> anchor) {
-    const Rect box = target.effectiveFrame();
+void ScrollViewElement::scrollTo(const Element& target, std::optional<UnitPoint> anchor, double margin) {
+    const Rect box = target.effectiveFrame().insetBy(anchor ? 0 : -margin, anchor ? 0 : -margin);
     // Positions relative to the content's origin.
     const double contentX =
         isRightToLeft(*this) ? frame().maxX() - box.maxX() + offset_.x : box.x() - frame().x() + offset_.x;

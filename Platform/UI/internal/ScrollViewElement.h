@@ -27,8 +27,9 @@ public:
 
     // Scrolls by a wheel delta (points); true when the offset changed.
     bool scrollBy(double deltaX, double deltaY);
-    // Scrolls so that `target` (a descendant) shows at `anchor` (nullopt: just visible).
-    void scrollTo(const Element& target, std::optional<UnitPoint> anchor);
+    // Scrolls so that `target` (a descendant) shows at `anchor` (nullopt: just visible, with
+    // `margin` points around it where the content reaches that far, as for a focus ring).
+    void scrollTo(const Element& target, std::optional<UnitPoint> anchor, double margin = 0);
     Point offset() const { return offset_; }
     Size contentSize() const { return contentSize_; }
 

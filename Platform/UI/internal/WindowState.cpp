@@ -9,6 +9,7 @@
 #include "Platform/UI/Extension/KeyboardInput.h"
 #include "Platform/UI/Extension/LayoutPass.h"
 #include "Platform/UI/Extension/PresentationElement.h"
+#include "Platform/UI/FocusRingColors.h"
 #include "Platform/UI/TextEngine.h"
 #include "Platform/UI/WindowServices.h"
 #include "Platform/UI/internal/Invalidation.h"
@@ -372,10 +373,12 @@ void WindowState::setFocus(Element* element, bool fromKeyboard) {
     if (previous) previous->markDirty();
     if (element) element->markDirty();
     keyboard->focusDidChange(previous, element);
-    // The keyboard reaches views a scroll view hides; a person must see where it went.
-    if (element && fromKeyboard)
+    // The keyboard reaches views a scroll view hides; a person must see where it went, ring and all.
+    if (element && fromKeyboard) {
+        constexpr double ringReach = FocusRingColors::inset + FocusRingColors::haloWidth / 2;
         for (Element* e = element->parent(); e; e = e->parent())
-            if (auto* scroll = elementAs<ScrollViewElement>(e)) scroll->scrollTo(*element, std::nullopt);
+            if (auto* scroll = elementAs<ScrollViewElement>(e)) scroll->scrollTo(*element, std::nullopt, ringReach);
+    }
     setNeedsEvaluation(false);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/UI/FocusRingColors.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 
@@ -174,21 +175,23 @@ TEST(ScrollViewTests, ReaderScrollsToAnIdentifiedView) {
     EXPECT_NEAR(host.find(ui::byId("row-10")).frame().y(), host.find(ui::byLabel("Jump")).frame().maxY() + 8, 0.5);
 }
 
-TEST(ScrollViewTests, TheKeyboardFocusScrollsIntoViewBothWays) {
+TEST(ScrollViewTests, TheKeyboardFocusScrollsIntoViewBothWaysWithItsRing) {
+    // Room around the rows, so the scroll view can show every row's ring.
+    constexpr double ringReach = ui::FocusRingColors::inset + ui::FocusRingColors::haloWidth / 2;
     std::vector<ui::View> rows;
     for (int i = 0; i < 12; ++i) rows.push_back(ui::Button("Row " + std::to_string(i), [] {}).frame(std::nullopt, 50));
-    ui::TestHost host(ui::ScrollView(ui::VStack(0, rows)), {.size = {100, 200}});
+    ui::TestHost host(ui::ScrollView(ui::VStack(0, rows).padding(10)), {.size = {100, 200}});
     for (int i = 0; i < 12; ++i) {
         host.pressTab();
         const auto row = host.find(ui::byText("Row " + std::to_string(i)));
         ASSERT_TRUE(row.isFocused()) << i;
-        EXPECT_GE(row.frame().minY(), -0.5) << i;
-        EXPECT_LE(row.frame().maxY(), 200.5) << i;
+        EXPECT_GE(row.frame().minY(), ringReach - 0.5) << i;
+        EXPECT_LE(row.frame().maxY(), 200 - ringReach + 0.5) << i;
     }
     // Back from the end the top row comes into view again.
     for (int i = 0; i < 11; ++i) host.pressTab(true);
     EXPECT_TRUE(host.find(ui::byText("Row 0")).isFocused());
-    EXPECT_GE(host.find(ui::byText("Row 0")).frame().minY(), -0.5);
+    EXPECT_GE(host.find(ui::byText("Row 0")).frame().minY(), ringReach - 0.5);
 }
 
 }  // namespace
