@@ -32,12 +32,13 @@ ui::View PelyxTextField::body(ui::Context& cx) const {
 
     if (const auto& external = options_.focus) {
         // The owner's focus binding and the field's own focus follow each other.
-        field = field
-                    .onChange<bool>(
-                        external->get(), [focus](const bool&, const bool& wanted) { focus.set(wanted); }, true)
-                    .onChange<bool>(focus.get(), [external = *external](const bool&, const bool& is) {
-                        if (external.get() != is) external.set(is);
-                    });
+        field =
+            field
+                .onChange<bool>(
+                    external->get(), [focus](const bool&, const bool& wanted) { focus.set(wanted); }, /*initial=*/true)
+                .onChange<bool>(focus.get(), [external = *external](const bool&, const bool& is) {
+                    if (external.get() != is) external.set(is);
+                });
     }
     return PelyxFieldScaffold{.label = label_,
                               .isRequired = isRequired,

@@ -43,7 +43,9 @@ void PelyxMapKitEngine::resetNorth() {
     publish(next);
 }
 
-void PelyxMapKitEngine::centerOnUser() { setPosition(ui::MapCameraPosition::userLocation(false, position())); }
+void PelyxMapKitEngine::centerOnUser() {
+    setPosition(ui::MapCameraPosition::userLocation(/*followsHeading=*/false, position()));
+}
 
 void PelyxMapKitEngine::publish(const ui::MapCamera& camera) {
     cameraChanged(camera);

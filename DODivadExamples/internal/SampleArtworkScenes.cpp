@@ -112,7 +112,7 @@ void arcade(const Painter& p) {
         arch.moveTo({box.x(), box.y() + box.height()});
         arch.lineTo({box.x(), box.y() + radius});
         arch.addArc({box.x() + radius, box.y() + radius}, radius, ui::Angle::fromRadians(std::numbers::pi),
-                    ui::Angle::fromRadians(2 * std::numbers::pi), true);
+                    ui::Angle::fromRadians(2 * std::numbers::pi), /*clockwise=*/true);
         arch.lineTo({box.x() + box.width(), box.y() + box.height()});
         arch.closeSubpath();
         p.context_.fill(arch, p.color(5));

@@ -79,7 +79,7 @@ ui::View CodeView::body(ui::Context& cx) const {
                            .textSelection(true)
                            .padding(16)
                            .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading}),
-                       true)
+                       ScrollIndicators::shown)
             .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
             .accessibilityLabel(title)
             .accessibilityValue(code);

@@ -43,7 +43,7 @@ ui::View code(const MarkdownBlock::Code& block) {
                               .font(ui::Font::textStyle(ui::TextStyle::callout, ui::FontDesign::monospaced))
                               .textSelection(true)
                               .padding(12),
-                          true)
+                          ScrollIndicators::shown)
         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
         .background(ui::ShapeStyle::quaternary.opacity(0.5),
                     ui::RoundedRectangle(10, ui::RoundedCornerStyle::continuous));

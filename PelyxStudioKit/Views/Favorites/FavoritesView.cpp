@@ -35,7 +35,7 @@ ui::View row(const Model& model, const ComponentDescriptor& descriptor) {
     return ui::Button(label, [model, id] { model->selectComponent(id); })
         .buttonStyle(ui::PlainButtonStyle{})
         .accessibilityIdentifier("component-" + id)
-        .swipeActions(remove, true);
+        .swipeActions(remove);
 }
 
 // Row positions as positions in the store. They are the same while every stored id is in the

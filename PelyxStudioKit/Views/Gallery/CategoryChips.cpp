@@ -42,6 +42,6 @@ ui::View CategoryChips::body(ui::Context&) const {
         chips.push_back(categoryChip(filter, category, chosen));
     return sidewaysScroll(
                ui::HStack(ui::VerticalAlignment::center, 8, std::move(chips)).padding(ui::EdgeInsets{2, 20, 2, 20}),
-               false)
+               ScrollIndicators::hidden)
         .accessibilityIdentifier("category-chips");
 }

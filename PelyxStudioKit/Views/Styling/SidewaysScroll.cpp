@@ -4,8 +4,9 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/View.h"
 
-ui::View sidewaysScroll(ui::View content, bool showsIndicators) {
-    return ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal), .showsIndicators = showsIndicators},
+ui::View sidewaysScroll(ui::View content, ScrollIndicators indicators) {
+    return ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal),
+                           .showsIndicators = indicators == ScrollIndicators::shown},
                           std::move(content))
         .fixedSize(false, true);
 }

@@ -6,4 +6,7 @@
 
 #include "Platform/UI/View.h"
 
-ui::View sidewaysScroll(ui::View content, bool showsIndicators);
+// Whether the strip shows its scroll indicator.
+enum class ScrollIndicators { shown, hidden };
+
+ui::View sidewaysScroll(ui::View content, ScrollIndicators indicators);

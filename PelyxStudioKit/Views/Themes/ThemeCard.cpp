@@ -63,7 +63,7 @@ ui::View nameAndSummary(const PelyxTheme& theme) {
                            return ui::Text(theme.summary)
                                .font(ui::Font::caption)
                                .foregroundStyle(ui::ShapeStyle::secondary)
-                               .lineLimit(2, true);
+                               .lineLimit(ui::LineLimit{.minimum = 2, .maximum = 2, .reservesSpace = true});
                        })});
 }
 

@@ -18,13 +18,12 @@ struct InspectorModifier : ViewModifier<InspectorModifier> {
             return applySheet(content, isPresented, [inspector = inspector] { return inspector; });
         auto close = [isPresented = isPresented] { isPresented.set(false); };
         return navigation::columns({
-            {content, {}, true, true, false, nullptr},
-            {navigation::navigationScreen({inspector, nullptr, true, true}),
-             {200, 260, 400},
-             false,
-             isPresented.get(),
-             true,
-             close},
+            {.content = content, .isFlexible = true},
+            {.content = navigation::navigationScreen({.content = inspector, .isColumn = true}),
+             .defaults = {200, 260, 400},
+             .isShown = isPresented.get(),
+             .growsLeading = true,
+             .onCollapse = close},
         });
     }
 };

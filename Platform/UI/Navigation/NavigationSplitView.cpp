@@ -47,16 +47,19 @@ struct SplitViewBody : Component<SplitViewBody> {
             Button(Label(controls::platformText("Toggle Sidebar", cx.environment()), "sidebar.left"), toggle);
         // The toggle sits in the bar of the leading visible column.
         auto columnScreen = [&](const View& view, bool holdsToggle) {
-            return navigation::navigationScreen({view, nullptr, true, true})
+            return navigation::navigationScreen({.content = view, .isColumn = true})
                 .environment<navigation::BarExtrasKey>(holdsToggle ? toggleButton : View());
         };
         std::vector<ColumnSpec> specs;
-        specs.push_back({columnScreen(sidebar, showsSidebar), sidebarWidth, false, showsSidebar, false, nullptr});
-        if (hasContent)
-            specs.push_back({columnScreen(content, !showsSidebar && showsContent), contentWidth, false, showsContent,
-                             false, nullptr});
         specs.push_back(
-            {columnScreen(detail, !showsSidebar && !showsContent), detailWidth, true, true, false, nullptr});
+            {.content = columnScreen(sidebar, showsSidebar), .defaults = sidebarWidth, .isShown = showsSidebar});
+        if (hasContent)
+            specs.push_back({.content = columnScreen(content, !showsSidebar && showsContent),
+                             .defaults = contentWidth,
+                             .isShown = showsContent});
+        specs.push_back({.content = columnScreen(detail, !showsSidebar && !showsContent),
+                         .defaults = detailWidth,
+                         .isFlexible = true});
         return navigation::columns(std::move(specs));
     }
 
@@ -65,9 +68,9 @@ struct SplitViewBody : Component<SplitViewBody> {
         auto isOverlaid = cx.state<bool>("overlay", false);
         View toggleButton = Button(Label(controls::platformText("Toggle Sidebar", cx.environment()), "sidebar.left"),
                                    [isOverlaid] { isOverlaid.set(!isOverlaid.get()); });
-        View screen = navigation::navigationScreen({detail, nullptr, true, true})
+        View screen = navigation::navigationScreen({.content = detail, .isColumn = true})
                           .environment<navigation::BarExtrasKey>(toggleButton);
-        View overlay = navigation::navigationScreen({sidebar, nullptr, true, true})
+        View overlay = navigation::navigationScreen({.content = sidebar, .isColumn = true})
                            .frame(sidebarWidth.ideal.value_or(220), std::nullopt)
                            .frame({.maxHeight = infinity});
         return screen.presentation(isOverlaid.get(), [overlay, isOverlaid] {

@@ -86,7 +86,7 @@ private:
                 back = [this, alive = lifetime().token(), depth] {
                     if (!alive.expired()) truncate(depth - 1);
                 };
-            View screen = navigation::navigationScreen({content, back, false, isTop});
+            View screen = navigation::navigationScreen({.content = content, .back = back, .isTopmost = isTop});
             if (depth > 0) screen = screen.id(path[depth - 1]);
             // Screens below the top keep their state but are not shown.
             levels.push_back(detail::shownWhen(screen, isTop));

@@ -59,11 +59,12 @@ ui::View facts(const PelyxComponentInfo& info) {
         factChip(ui::Text(info.module).font(code)), factChip(ui::Text(info.id).font(code))};
     // On one line when they fit; otherwise the platforms above the module and the id, every
     // chip whole (a strip scrolling sideways cut the id at the column's edge).
-    return ui::ViewThatFits(ui::AxisSet::only(ui::Axis::horizontal),
-                            {ui::HStack(ui::VerticalAlignment::center, 8, chips),
-                             ui::VStack(ui::HorizontalAlignment::leading, 8,
-                                        {chips[0], ui::HStack(ui::VerticalAlignment::center, 8, {chips[1], chips[2]})}),
-                             sidewaysScroll(ui::VStack(ui::HorizontalAlignment::leading, 8, chips), false)});
+    return ui::ViewThatFits(
+        ui::AxisSet::only(ui::Axis::horizontal),
+        {ui::HStack(ui::VerticalAlignment::center, 8, chips),
+         ui::VStack(ui::HorizontalAlignment::leading, 8,
+                    {chips[0], ui::HStack(ui::VerticalAlignment::center, 8, {chips[1], chips[2]})}),
+         sidewaysScroll(ui::VStack(ui::HorizontalAlignment::leading, 8, chips), ScrollIndicators::hidden)});
 }
 
 }  // namespace

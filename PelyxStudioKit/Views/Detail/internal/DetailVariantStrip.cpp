@@ -36,7 +36,7 @@ ui::View DetailParts::variantStrip(const DetailScreen& screen) {
     // short of the trailing one, where the page's scroll bar lies over the content.
     return sidewaysScroll(
                ui::HStack(ui::VerticalAlignment::center, 8, std::move(chips)).padding(ui::EdgeInsets{2, 20, 2, 4}),
-               false)
+               ScrollIndicators::hidden)
         .padding(ui::EdgeSet::leading, -20)
         .accessibilityElement(ui::AccessibilityChildBehavior::contain)
         .accessibilityLabel(StudioL10n::text("Variants"));

@@ -80,7 +80,7 @@ ui::View colourRow(const ThemeEditorContext& editor, PelyxColorToken role) {
                                 .help(follow)
                                 .accessibilityLabel(follow + ": " + title);
     ui::View colour =
-        stored ? ui::View(ui::Group({ui::ColorPicker(title, colourBinding(editor, role), false),
+        stored ? ui::View(ui::Group({ui::ColorPicker(title, colourBinding(editor, role), /*supportsOpacity=*/false),
                                      ui::Text(stored->hexString())
                                          .font(ui::Font::caption.monospaced())
                                          .foregroundStyle(ui::ShapeStyle::secondary)}))
