@@ -20,6 +20,7 @@
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/State.h"
+#include "Platform/UI/Testing/ReadCounter.h"
 #include "Platform/UI/Text.h"
 
 namespace {
@@ -76,17 +77,6 @@ TEST(PelyxScrubber, AdjustsByFivePercentAndIgnoresDragsWithoutADuration) {
     EXPECT_TRUE(empty->seeks.empty());
 }
 
-// Counts its runs while it reads one property of a playback.
-struct PlaybackReader : ui::Component<PlaybackReader> {
-    std::function<std::string()> read;
-    std::shared_ptr<int> runs = std::make_shared<int>(0);
-    bool operator==(const PlaybackReader&) const { return true; }
-    ui::View body(ui::Context&) const {
-        ++*runs;
-        return ui::Text(read());
-    }
-};
-
 TEST(PelyxAudioPlayback, AChangeRunsOnlyTheViewsThatReadThatProperty) {
     struct Case {
         const char* name;
@@ -102,8 +92,8 @@ TEST(PelyxAudioPlayback, AChangeRunsOnlyTheViewsThatReadThatProperty) {
     };
     for (const Case& c : cases) {
         auto playback = std::make_shared<ManualPlayback>(12, 100);
-        const PlaybackReader position{.read = [playback] { return std::to_string(playback->currentTime()); }};
-        const PlaybackReader playing{.read = [playback] { return playback->isPlaying() ? "playing" : "paused"; }};
+        const ui::ReadCounter position{.read = [playback] { return std::to_string(playback->currentTime()); }};
+        const ui::ReadCounter playing{.read = [playback] { return playback->isPlaying() ? "playing" : "paused"; }};
         auto host = media_test::host(ui::VStack({position, playing}));
         const int positionRuns = *position.runs;
         const int playingRuns = *playing.runs;

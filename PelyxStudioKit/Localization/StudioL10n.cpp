@@ -1,6 +1,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -51,9 +52,51 @@ fnd::Bundle currentBundle() {
     return state.bundle ? *state.bundle : StudioBundle::bundle();
 }
 
+// The texts found so far, by language (the bundle's folder and the order of the localizations
+// it prefers, which decide every answer) and key: a screen evaluated again asks for the same
+// few dozen texts, each of which would search up to eleven tables. Keys are literals and
+// languages few, so it stays small. Its lock is never held while tables are searched.
+class TextCache {
+public:
+    std::optional<std::string> find(const std::string& language, std::string_view key) {
+        std::lock_guard guard(lock_);
+        const auto texts = languages_.find(language);
+        if (texts == languages_.end()) return std::nullopt;
+        const auto found = texts->second.find(key);
+        if (found == texts->second.end()) return std::nullopt;
+        return found->second;
+    }
+    void insert(const std::string& language, std::string_view key, const std::string& text) {
+        std::lock_guard guard(lock_);
+        languages_[language].emplace(std::string(key), text);
+    }
+
+private:
+    std::mutex lock_;
+    std::map<std::string, std::map<std::string, std::string, std::less<>>> languages_;
+};
+
+TextCache& textCache() {
+    static TextCache instance;
+    return instance;
+}
+
+std::string languageOf(const fnd::Bundle& bundle) {
+    std::string language = bundle.resourcePath();
+    for (const std::string& code : bundle.preferredLocalizations()) language += "|" + code;
+    return language;
+}
+
 }  // namespace
 
-std::string text(std::string_view key) { return textIn(currentBundle(), key); }
+std::string text(std::string_view key) {
+    const fnd::Bundle bundle = currentBundle();
+    const std::string language = languageOf(bundle);
+    if (std::optional<std::string> cached = textCache().find(language, key)) return *std::move(cached);
+    std::string found = textIn(bundle, key);
+    textCache().insert(language, key, found);
+    return found;
+}
 
 std::string textIn(const fnd::Bundle& bundle, std::string_view key) {
     for (const std::string_view table : tables) {

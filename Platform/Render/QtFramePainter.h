@@ -6,8 +6,6 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
-#include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "Platform/UI/DisplayList.h"
@@ -29,21 +27,5 @@ QImage paintFrame(const ui::DisplayList& list, ui::Size size, double scale, QIma
 // beneath it; none when nothing changed. Drawing only them over the frame of `before` gives
 // the frame of `after`.
 std::vector<QRect> damageBetween(const ui::DisplayList& before, const ui::DisplayList& after, double scale);
-
-// damageBetween for the successive frames of one window, reading each display list once: what
-// the comparison needs of a frame's list is kept for the comparison with the next. Lists are
-// named by their generation (a window counts the lists it makes); a `before` that is not the
-// last `after` (a frame was drawn whole meanwhile) is read again. Main thread only.
-class FrameDamage {
-public:
-    FrameDamage();
-    ~FrameDamage();
-    std::vector<QRect> between(const ui::DisplayList& before, std::uint64_t beforeGeneration,
-                               const ui::DisplayList& after, std::uint64_t afterGeneration, double scale);
-
-private:
-    struct Kept;
-    std::unique_ptr<Kept> kept_;
-};
 
 }  // namespace render

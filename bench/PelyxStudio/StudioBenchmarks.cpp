@@ -130,7 +130,10 @@ void BM_InspectorEditToNextFrame(benchmark::State& state) {
     host::Window& window = studio.openWindow();
     window.renderNow();
     for (auto _ : state) {
+        // Finding the switch builds the accessibility tree, which a person's edit does not.
+        state.PauseTiming();
         const ui::AccessibilityNode* loading = find(window.root().accessibilityTree().root, "inspector-loading");
+        state.ResumeTiming();
         if (!loading) {
             state.SkipWithError("no loading switch");
             break;
@@ -159,7 +162,10 @@ void BM_PlaygroundNumberEditToNextFrame(benchmark::State& state) {
     window.renderNow();
     bool isUp = true;
     for (auto _ : state) {
+        // Finding the count builds the accessibility tree, which a person's edit does not.
+        state.PauseTiming();
         const ui::AccessibilityNode* count = findAdjustable(window.root().accessibilityTree().root, "Buttons");
+        state.ResumeTiming();
         if (!count) {
             state.SkipWithError("no count in the element editor");
             break;

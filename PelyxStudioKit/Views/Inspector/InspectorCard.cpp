@@ -20,7 +20,8 @@ ui::View InspectorCard::body(ui::Context&) const {
                            .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
                            .padding(16));
     for (const InspectorField& field : fields) {
-        rows.push_back(InspectorControl{.field = field, .values = source.row(field), .labelsTextFields = true}
+        rows.push_back(InspectorControl{
+            .field = field, .values = source.row(field), .labelsTextFields = true, .session = source.session}
                            .frame({.minHeight = 30})
                            .padding(ui::EdgeSet::horizontal, 16)
                            .padding(ui::EdgeSet::vertical, 9)

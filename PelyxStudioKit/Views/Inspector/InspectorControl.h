@@ -7,6 +7,9 @@
 // per edit. A value of the wrong case shows as the kind's fallback (off, no option, 0, empty
 // text, black, regular). Titles and option titles are text keys.
 
+#include <memory>
+
+#include "PelyxStudioKit/Inspector/InspectorSession.h"
 #include "PelyxStudioKit/Inspector/InspectorValues.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/Component.h"
@@ -16,8 +19,17 @@ struct InspectorControl : ui::Component<InspectorControl> {
     ui::Binding<InspectorValues> values;
     // In the card form the text field gets a visible label on its leading side.
     bool labelsTextFields = false;
+    // The session `values` reads the field from, if any (see InspectorSessionBindings::field).
+    std::shared_ptr<InspectorSession> session;
 
     ui::View body(ui::Context& cx) const;
+
+    // Over a session, the row reads its field itself: the same field of the same session is the
+    // same row, whatever else changed.
+    bool operator==(const InspectorControl& other) const {
+        return session && session == other.session && field == other.field &&
+               labelsTextFields == other.labelsTextFields;
+    }
 };
 
 // Whether a number field is edited with a slider (more than 12 steps between its bounds) rather

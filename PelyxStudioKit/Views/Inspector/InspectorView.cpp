@@ -15,7 +15,8 @@ ui::View InspectorView::body(ui::Context&) const {
     // The parameters share one group; the reset stands apart below them.
     std::vector<ui::View> rows;
     for (const InspectorField& field : fields)
-        rows.push_back(InspectorControl{.field = field, .values = source.row(field), .labelsTextFields = false}
+        rows.push_back(InspectorControl{
+            .field = field, .values = source.row(field), .labelsTextFields = false, .session = source.session}
                            .accessibilityIdentifier(InspectorParts::rowIdentifier(field))
                            .id(ui::AnyHashable(field.id)));
     return ui::Form(ui::Group({ui::Section(ui::Group(std::move(rows))),

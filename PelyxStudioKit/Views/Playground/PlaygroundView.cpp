@@ -30,6 +30,10 @@ namespace {
 constexpr double canvasMinimumHeight = 360;     // points
 constexpr double everythingOutlineWidth = 300;  // points
 
+ui::View part(const PlaygroundScreen& screen, ui::View (*make)(const PlaygroundScreen&)) {
+    return PlaygroundPart{.screen = screen, .make = make};
+}
+
 ui::View tabPicker(const PlaygroundScreen& screen) {
     std::vector<ui::PickerOption<PlaygroundTab>> tabs;
     // The structure has a tab only where the outline has no place of its own.
@@ -41,42 +45,42 @@ ui::View tabPicker(const PlaygroundScreen& screen) {
         .labelsHidden();
 }
 
-ui::View content(const PlaygroundScreen& screen, const PlaygroundExport& generated) {
+ui::View content(const PlaygroundScreen& screen) {
     const PlaygroundTab tab = screen.tab.get();
     switch (screen.part) {
-        case PlaygroundView::Part::outline: return PlaygroundParts::outlineList(screen);
+        case PlaygroundView::Part::outline: return part(screen, PlaygroundParts::outlineList);
         case PlaygroundView::Part::workspace:
             return ui::VStack(
                 ui::HorizontalAlignment::center, 0,
-                {tabPicker(screen).padding(), tab == PlaygroundTab::code ? PlaygroundParts::codePane(screen, generated)
-                                                                         : PlaygroundParts::canvasPane(screen)});
+                {tabPicker(screen).padding(), tab == PlaygroundTab::code ? part(screen, PlaygroundParts::codePane)
+                                                                         : part(screen, PlaygroundParts::canvasPane)});
         case PlaygroundView::Part::everything: break;
     }
     if (screen.isRegularWidth()) {
         // Beside the outline the picker has no Structure tab; any other tag reads as Code.
         return ui::HStack(
             ui::VerticalAlignment::center, 0,
-            {PlaygroundParts::outlineList(screen).frame(everythingOutlineWidth, std::nullopt), ui::Divider(),
+            {part(screen, PlaygroundParts::outlineList).frame(everythingOutlineWidth, std::nullopt), ui::Divider(),
              ui::VStack(ui::HorizontalAlignment::center, 0,
                         {tabPicker(screen).padding(), tab == PlaygroundTab::canvas
-                                                          ? PlaygroundParts::canvasPane(screen)
-                                                          : PlaygroundParts::codePane(screen, generated)})});
+                                                          ? part(screen, PlaygroundParts::canvasPane)
+                                                          : part(screen, PlaygroundParts::codePane)})});
     }
-    ui::View pane = tab == PlaygroundTab::outline ? PlaygroundParts::outlineList(screen)
-                    : tab == PlaygroundTab::code  ? PlaygroundParts::codePane(screen, generated)
-                                                  : PlaygroundParts::canvasPane(screen);
+    ui::View pane = tab == PlaygroundTab::outline ? part(screen, PlaygroundParts::outlineList)
+                    : tab == PlaygroundTab::code  ? part(screen, PlaygroundParts::codePane)
+                                                  : part(screen, PlaygroundParts::canvasPane);
     return ui::VStack(ui::HorizontalAlignment::center, 0,
                       {tabPicker(screen).padding(ui::EdgeSet::horizontal).padding(ui::EdgeSet::top), pane});
 }
 
-ui::View toolbarItems(const PlaygroundScreen& screen, const PlaygroundExport& generated) {
+ui::View toolbarItems(const PlaygroundScreen& screen) {
     if (screen.part == PlaygroundView::Part::outline) return ui::EmptyView();
     const auto& model = screen.model;
     return ui::ToolbarItemGroup(ui::ToolbarItemPlacement::primaryAction,
                                 ui::Group({PlaygroundParts::templatesMenu(screen),
                                            PreviewOptionsMenu{.configuration = StudioModelBindings::preview(model),
                                                               .themes = model->themes().allThemes()},
-                                           PlaygroundParts::exportMenu(screen, generated)}));
+                                           part(screen, PlaygroundParts::exportMenu)}));
 }
 
 }  // namespace
@@ -102,16 +106,18 @@ ui::View PlaygroundView::body(ui::Context& cx) const {
         .exportsSwift = cx.state<bool>("exportsSwift", false),
         .sizeClass = cx.environment().get<ui::HorizontalSizeClassKey>(),
     };
-    const PlaygroundExport generated = screen.currentExport();
+    // The file is generated only while it is being saved: the screen itself reads nothing of
+    // the document, which its parts show.
+    const PlaygroundExport generated = screen.exportsSwift.get() ? screen.currentExport() : PlaygroundExport{};
     const auto message = screen.message;
     ui::Binding<bool> showsMessage([message] { return message.get().has_value(); },
                                    [message](const bool& shown) {
                                        if (!shown) message.set(std::nullopt);
                                    });
     const std::string shownMessage = message.get().value_or("");
-    return content(screen, generated)
+    return content(screen)
         .navigationTitle(ui::Text(StudioL10n::text("Playground")))
-        .toolbar(toolbarItems(screen, generated))
+        .toolbar(toolbarItems(screen))
         // A save that failed is said, so the user does not take the file for written; a saved
         // file and a cancelled dialog need no word.
         .fileExporter(screen.exportsSwift.binding(),

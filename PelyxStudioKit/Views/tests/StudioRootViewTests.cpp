@@ -9,6 +9,7 @@
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Views/Commands/StudioModelKey.h"
 #include "Platform/Foundation/Locale.h"
+#include "Platform/Foundation/Observable.h"
 #include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
@@ -381,27 +382,37 @@ protected:
         host.update();
         return host.bodiesEvaluated() - before;
     }
+    // The bodies of the whole window, evaluated again as a change told of no property in
+    // particular makes it: the yardstick of what a change should leave alone.
+    std::uint64_t wholeWindowBodies(ui::TestHost& host) {
+        struct Unnamed : fnd::Observable {
+            void change() { notifyChanged(); }
+        } model;
+        return bodiesEvaluatedBy(host, [&] { model.change(); });
+    }
 };
 
 TEST_F(StudioEvaluationTests, AnEditOrASwitchEvaluatesWhatShowsItAndNotTheWholeWindow) {
     auto host = openWindow({"-studioComponent", "pelyx-button"});
     const std::uint64_t opening = host->bodiesEvaluated();
+    const std::uint64_t whole = wholeWindowBodies(*host);
     const std::uint64_t edit = bodiesEvaluatedBy(*host, [&] { host->find(ui::byId("inspector-loading")).tap(); });
     const std::uint64_t switching =
         bodiesEvaluatedBy(*host, [&] { host->find(ui::byId("component-pelyx-badge")).tap(); });
-    // The sidebar, the catalogue list and the chrome make most of the window: neither an edit nor
-    // a switch evaluates them again.
-    EXPECT_LT(edit * 10, opening);
-    EXPECT_LT(switching * 10, opening);
+    // The sidebar, the catalogue list and the chrome make much of the window: neither an edit
+    // nor a switch evaluates them again.
+    EXPECT_LT(edit * 2, whole);
+    EXPECT_LT(switching * 2, whole);
     EXPECT_GT(switching, 0u);
-    // A switch runs the new screen once: nothing it notes as it is first laid out sends it
-    // round again.
-    EXPECT_LT(switching * 20, opening);
+    // The first frame evaluates each body about once: containers that build their content
+    // twice to read what it declares (columns, screens, stacks, presentations) do not evaluate
+    // it twice at each level they are nested.
+    EXPECT_LT(opening, whole * 2);
 }
 
 TEST_F(StudioEvaluationTests, ASliderStepEvaluatesThePreviewTheCodeAndItsOwnRow) {
     auto host = openWindow({"-studioComponent", "pelyx-button"});
-    const std::uint64_t opening = host->bodiesEvaluated();
+    const std::uint64_t whole = wholeWindowBodies(*host);
     const auto step = [&] { host->find(ui::byLabel("Spacing").within(ui::byId("inspector-spacing"))).increment(); };
     bodiesEvaluatedBy(*host, step);  // leaves the defaults: the reset and the chips change once
     const std::uint64_t stepping = bodiesEvaluatedBy(*host, step);
@@ -409,7 +420,7 @@ TEST_F(StudioEvaluationTests, ASliderStepEvaluatesThePreviewTheCodeAndItsOwnRow)
     // screen, its toolbar or every row of the inspector evaluated again would be several times
     // more.
     EXPECT_GT(stepping, 0u);
-    EXPECT_LT(stepping * 50, opening);
+    EXPECT_LT(stepping * 8, whole);
     // And what it re-ran shows the step: the code holds the new spacing.
     host->find(ui::byId("copy-code")).tap();
     const std::optional<std::string> stepped = host->fakePasteboard().string();

@@ -10,7 +10,7 @@
 
 #include "Platform/Host/internal/AccessibilityBridge.h"
 #include "Platform/Host/internal/KeyRepeatDetector.h"
-#include "Platform/Render/QtFramePainter.h"
+#include "Platform/Render/FrameDamage.h"
 #include "Platform/UI/WindowRoot.h"
 
 namespace host {

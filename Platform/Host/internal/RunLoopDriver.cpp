@@ -17,12 +17,14 @@ RunLoopDriver::RunLoopDriver(fnd::MainActor& actor) : actor(actor) {
 RunLoopDriver::~RunLoopDriver() { actor.setWakeUpHandler(nullptr); }
 
 void RunLoopDriver::wake() {
-    // On the main thread the timer can be armed at once: a turn of the event loop queued only
-    // to arm it would wake the loop for nothing (an animation adds its next frame's timer
-    // every frame). Posted jobs make the deadline now, so they still run on the next turn.
+    // A timer the main thread adds is armed at once: a turn of the event loop queued only to
+    // arm it would wake the loop for nothing (an animation adds its next frame's timer every
+    // frame). Work due now still runs on the next turn.
     if (actor.isMainThread()) {
-        arm();
-        return;
+        if (const auto deadline = actor.nextDeadline(); deadline && *deadline > actor.now()) {
+            arm();
+            return;
+        }
     }
     // Many posts between two turns of the event loop need one wake-up.
     if (!isWakeUpQueued.exchange(true)) {

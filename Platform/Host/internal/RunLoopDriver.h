@@ -10,10 +10,9 @@
 namespace host {
 
 // Runs the main actor from the Qt event loop: one single-shot timer armed for the actor's next
-// deadline (again whenever the main thread adds work), and a queued wake-up when another
-// thread posts work. Between deadlines
-// nothing runs, so an idle application sleeps in the event loop. Main thread only, except
-// the wake-up the actor calls.
+// deadline (again whenever the main thread adds a timer), and a queued wake-up for work due
+// at once or posted from another thread. Between deadlines nothing runs, so an idle
+// application sleeps in the event loop. Main thread only, except the wake-up the actor calls.
 class RunLoopDriver {
 public:
     explicit RunLoopDriver(fnd::MainActor& actor);

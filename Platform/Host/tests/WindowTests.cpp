@@ -158,11 +158,9 @@ TEST_F(WindowTest, DrawsOnlyWhenSomethingChangedAndSleepsOtherwise) {
     EXPECT_EQ(content()->cursor().shape(), Qt::ArrowCursor);
 }
 
-// Two spinners in opposite corners change two far-apart places every frame: the window
-// system is still handed one image a frame, around both, not one per place.
-TEST(WindowFrames, AnAnimatingWindowShowsOneImageAFrame) {
-    host::testing::ensureApplication();
-    host::Application application;
+// A window with two spinners in opposite corners, shown and past its first frames: two
+// far-apart places change every frame.
+host::Window& openSpinners(host::Application& application) {
     host::Window& window =
         application.openWindow(ui::VStack({ui::HStack({ui::ProgressView(), ui::Spacer()}), ui::Spacer(),
                                            ui::HStack({ui::Spacer(), ui::ProgressView()})})
@@ -170,6 +168,14 @@ TEST(WindowFrames, AnAnimatingWindowShowsOneImageAFrame) {
                                {.title = "Spinners", .defaultSize = {400, 300}});
     window.renderNow();
     spinEventLoop(100);
+    return window;
+}
+
+// The window system is still handed one image a frame, around both spinners, not one per place.
+TEST(WindowFrames, AnAnimatingWindowShowsOneImageAFrame) {
+    host::testing::ensureApplication();
+    host::Application application;
+    host::Window& window = openSpinners(application);
     const auto painted = window.framesPainted();
     const auto shown = window.imagesShown();
     spinEventLoop(300);
@@ -185,13 +191,7 @@ TEST(WindowFrames, WhatTheWindowSystemShowsIsTheLastFrameWhole) {
     host::testing::ensureApplication();
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "reads the offscreen copy";
     host::Application application;
-    host::Window& window =
-        application.openWindow(ui::VStack({ui::HStack({ui::ProgressView(), ui::Spacer()}), ui::Spacer(),
-                                           ui::HStack({ui::Spacer(), ui::ProgressView()})})
-                                   .padding(20),
-                               {.title = "Spinners", .defaultSize = {400, 300}});
-    window.renderNow();
-    spinEventLoop(100);
+    host::Window& window = openSpinners(application);
     const auto painted = window.framesPainted();
     const auto wakeUps = application.wakeUps();
     spinEventLoop(300);

@@ -9,11 +9,14 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Platform/Render/QtFramePainter.h"
 #include "Platform/Render/internal/QtConversions.h"
+#include "Platform/UI/DisplayList.h"
 
 namespace {
 
@@ -288,6 +291,33 @@ TEST(PolygonFiller, ThinLinesHaveRoundCapsAndJoins) {
         // estimated across it, keeps to at its ends and bends.
         EXPECT_LE(largest, 56) << c.name << " at " << largestAt.x() << "," << largestAt.y();
         EXPECT_LT(sum / (size.width() * size.height()), 1.0) << c.name;
+    }
+}
+
+// Many thin segments are stroked by hand only when their ends and joins are round; others keep
+// the ends and corners they ask for, as the painter draws them.
+TEST(PolygonFiller, LeavesLinesWithOtherEndsAndJoinsToThePainter) {
+    ui::Path path;
+    const std::vector<ui::Point> points = zigzag({6.3, 40.2}, 120, 2.4, 60);
+    path.moveTo(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(points[i]);
+    const ui::ResolvedColor color{0.1f, 0.4f, 0.8f, 1};
+    for (const auto& [cap, join] :
+         {std::pair(ui::LineCap::butt, ui::LineJoin::miter), std::pair(ui::LineCap::square, ui::LineJoin::bevel),
+          std::pair(ui::LineCap::round, ui::LineJoin::miter)}) {
+        const ui::StrokeStyle style{.lineWidth = 1.5, .lineCap = cap, .lineJoin = join};
+        ui::DisplayList list;
+        list.append(ui::display::StrokePath{path, ui::Paint::solid(color), style});
+        const QImage frame = render::paintFrame(list, {160, 120}, 1);
+        QImage byPainter(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        byPainter.fill(Qt::transparent);
+        {
+            QPainter painter(&byPainter);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.strokePath(render::toQt(path), render::toQt(style, render::toQt(ui::Paint::solid(color))));
+        }
+        const Difference d = differenceOf(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied), byPainter);
+        EXPECT_EQ(d.marked, 0) << int(cap) << "," << int(join);
     }
 }
 

@@ -171,11 +171,10 @@ void Element::reconcileOnlyChild(const View& view, const EnvironmentValues& envi
     children_[0] = reconcileChild(std::move(children_[0]), view, *this, environment, evaluation);
 }
 
-Element* Element::reconcileChildAt(std::size_t index, const View& view, const EnvironmentValues& environment,
-                                   Evaluation& evaluation) {
+void Element::reconcileChildAt(std::size_t index, const View& view, const EnvironmentValues& environment,
+                               Evaluation& evaluation) {
     if (children_.size() <= index) children_.resize(index + 1);
     children_[index] = reconcileChild(std::move(children_[index]), view, *this, environment, evaluation);
-    return children_[index].get();
 }
 
 Element* Element::insertChild(std::size_t index, const View& view, const EnvironmentValues& environment,

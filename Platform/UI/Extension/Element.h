@@ -254,9 +254,9 @@ protected:
                            Evaluation& evaluation);
     // Reconciles the single child of an element with one content view.
     void reconcileOnlyChild(const View& view, const EnvironmentValues& environment, Evaluation& evaluation);
-    // Reconciles the child at `index`, the children growing to hold it; null for an empty view.
-    Element* reconcileChildAt(std::size_t index, const View& view, const EnvironmentValues& environment,
-                              Evaluation& evaluation);
+    // Reconciles the child at `index`, the children growing to hold it (null for an empty view).
+    void reconcileChildAt(std::size_t index, const View& view, const EnvironmentValues& environment,
+                          Evaluation& evaluation);
     // Makes a new child for `view` at `index`, the later children moving up.
     Element* insertChild(std::size_t index, const View& view, const EnvironmentValues& environment,
                          Evaluation& evaluation);

@@ -1,6 +1,7 @@
 #include "Platform/UI/Navigation/NavigationStack.h"
 
 #include "Platform/UI/Component.h"
+#include "Platform/UI/Extension/BuildAgain.h"
 #include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/Extension/ShownWhen.h"
 #include "Platform/UI/Navigation/internal/NavigationContext.h"
@@ -49,7 +50,7 @@ public:
         // Destinations may be declared by screens only now built: build again if new ones came.
         const std::size_t known = destinations_.size();
         destinations_ = navigation::collectItems(*this, navigation::ItemScope::stack).destinations;
-        if (destinations_.size() != known) rebuild(evaluation);
+        if (destinations_.size() != known) detail::buildAgain(evaluation, [&] { rebuild(evaluation); });
     }
 
 private:

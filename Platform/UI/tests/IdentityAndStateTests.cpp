@@ -147,6 +147,28 @@ TEST(ForEachIdentityTests, BoxedIdsKeepStateThroughReordersRemovalsAndReplacemen
     EXPECT_FALSE(host.find(ui::byId("y")).exists());
 }
 
+// Every kept child reads what it read before, so none is updated: only the new order of the
+// children can move them.
+TEST(ForEachIdentityTests, AReorderAloneMovesTheViewsToTheirNewPlaces) {
+    auto names = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"a", "b", "c"});
+    struct Ordered : ui::Component<Ordered> {
+        std::shared_ptr<std::vector<std::string>> names;
+        int generation = 0;
+        ui::View body(ui::Context&) const {
+            return ui::HStack(
+                0, {ui::ForEach(
+                       *names, [](const std::string& n) { return n; },
+                       [](const std::string& n) { return ui::Text(n).frame(20, 10).accessibilityIdentifier(n); })});
+        }
+    };
+    ui::TestHost host(Ordered{.names = names}, {.size = {60, 10}});
+    *names = {"c", "a", "b"};
+    host.setRootView(Ordered{.names = names, .generation = 1});
+    EXPECT_EQ(host.find(ui::byId("c")).frame().x(), 0);
+    EXPECT_EQ(host.find(ui::byId("a")).frame().x(), 20);
+    EXPECT_EQ(host.find(ui::byId("b")).frame().x(), 40);
+}
+
 TEST(StateTests, InitialValueIsUsedOnceAndBindingsWriteThrough) {
     int made = 0;
     struct Probe : ui::Component<Probe> {

@@ -35,8 +35,10 @@ ui::View PlaygroundParts::templatesMenu(const PlaygroundScreen& screen) {
         .accessibilityIdentifier("playground-templates");
 }
 
-ui::View PlaygroundParts::exportMenu(const PlaygroundScreen& screen, const PlaygroundExport& generated) {
+ui::View PlaygroundParts::exportMenu(const PlaygroundScreen& screen) {
     const auto& model = screen.model;
+    // The install command is there as soon as the composition holds a component.
+    const bool hasInstallCommand = !model->playground().root.componentIDs().empty();
     const auto exportsSwift = screen.exportsSwift;
     return ui::Menu(ui::Label(StudioL10n::text("Export"), "square.and.arrow.up"),
                     ui::Group({copyButton(model, StudioL10n::text("Copy Swift code"), "doc.on.doc",
@@ -45,7 +47,7 @@ ui::View PlaygroundParts::exportMenu(const PlaygroundScreen& screen, const Playg
                                           [exportsSwift] { exportsSwift.set(true); }),
                                copyButton(model, StudioL10n::text("Copy dependency manifest"), "list.bullet.rectangle",
                                           &PlaygroundExport::manifest),
-                               ui::when(!generated.installCommand.empty(),
+                               ui::when(hasInstallCommand,
                                         [&] {
                                             return copyButton(model, StudioL10n::text("Copy install command"),
                                                               "terminal", &PlaygroundExport::installCommand);
@@ -53,7 +55,8 @@ ui::View PlaygroundParts::exportMenu(const PlaygroundScreen& screen, const Playg
         .accessibilityIdentifier("playground-export");
 }
 
-ui::View PlaygroundParts::codePane(const PlaygroundScreen&, const PlaygroundExport& generated) {
+ui::View PlaygroundParts::codePane(const PlaygroundScreen& screen) {
+    const PlaygroundExport generated = screen.currentExport();
     return ui::ScrollView(
         ui::VStack(ui::HorizontalAlignment::leading, 20,
                    {CodeView{.code = generated.source, .title = generated.fileName},

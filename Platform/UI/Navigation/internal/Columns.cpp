@@ -9,6 +9,7 @@
 
 #include "Platform/UI/Accessibility.h"
 #include "Platform/UI/Event.h"
+#include "Platform/UI/Extension/BuildAgain.h"
 #include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/Extension/Modifier.h"
 #include "Platform/UI/Extension/ShownWhen.h"
@@ -157,7 +158,7 @@ public:
         widths_.resize(specs.size());
         for (std::size_t i = 0; i < specs.size(); ++i) limits_[i] = specs[i].defaults;
         rebuild(evaluation);
-        if (readLimits()) rebuild(evaluation);
+        if (readLimits()) detail::buildAgain(evaluation, [&] { rebuild(evaluation); });
         registerWithEnclosingRow();
     }
 

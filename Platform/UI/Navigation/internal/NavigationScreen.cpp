@@ -4,6 +4,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Event.h"
+#include "Platform/UI/Extension/BuildAgain.h"
 #include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/Extension/PresentationElement.h"
 #include "Platform/UI/KeyboardShortcut.h"
@@ -87,7 +88,7 @@ public:
         const bool hadNested = hasNestedScreen_;
         hasNestedScreen_ = data().isColumn && findsNestedScreen(*this);
         if (hadNested != hasNestedScreen_) wrapContent();
-        rebuild(evaluation);
+        detail::buildAgain(evaluation, [&] { rebuild(evaluation); });
     }
 
     void refreshDirtyDescendants(detail::Evaluation& evaluation) override {

@@ -1,5 +1,6 @@
 #include "Platform/UI/Presentations/internal/PresentationChrome.h"
 
+#include "Platform/UI/Extension/BuildAgain.h"
 #include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/Extension/Evaluation.h"
 #include "Platform/UI/Extension/Modifier.h"
@@ -42,7 +43,7 @@ public:
         rebuild(evaluation);
         // Options read from content built with older options may differ: build once more.
         if (PresentationOptions read = readOptions(); !(read == options_) || isNew())
-            adopt(read, evaluation);
+            detail::buildAgain(evaluation, [&] { adopt(read, evaluation); });
         else
             refreshBindings(std::move(read));
     }

@@ -6,6 +6,7 @@
 
 #include "Platform/Foundation/TestClock.h"
 #include "Platform/UI/Stacks.h"
+#include "Platform/UI/Testing/ReadCounter.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Video/MediaBackend.h"
@@ -149,17 +150,6 @@ TEST_F(VideoPlayerViewTest, KeysActOnlyWhileTheViewHasFocus) {
     EXPECT_EQ(player->seeks().back(), ui::MediaTime::fromSeconds(20));
 }
 
-// Counts its runs while it reads one thing of a player.
-struct PlayerReader : ui::Component<PlayerReader> {
-    std::function<std::string()> read;
-    std::shared_ptr<int> runs = std::make_shared<int>(0);
-    bool operator==(const PlayerReader&) const { return true; }
-    ui::View body(ui::Context&) const {
-        ++*runs;
-        return ui::Text(read());
-    }
-};
-
 TEST(MediaPlayerObservation, AChangeRunsTheViewsThatReadItAndNotThoseThatReadSomethingElse) {
     using Player = ui::ScriptedMediaPlayer;
     struct Case {
@@ -183,9 +173,9 @@ TEST(MediaPlayerObservation, AChangeRunsTheViewsThatReadItAndNotThoseThatReadSom
     for (const Case& c : cases) {
         auto player = std::make_shared<Player>();
         player->replaceCurrentItem(ui::MediaItem::make("file:///clip.avi"));
-        const PlayerReader frame{.read = [player] { return std::to_string(player->currentFrame().number); }};
-        const PlayerReader position{.read = [player] { return std::to_string(player->currentTime()); }};
-        const PlayerReader volume{.read = [player] { return std::to_string(player->volume()); }};
+        const ui::ReadCounter frame{.read = [player] { return std::to_string(player->currentFrame().number); }};
+        const ui::ReadCounter position{.read = [player] { return std::to_string(player->currentTime()); }};
+        const ui::ReadCounter volume{.read = [player] { return std::to_string(player->volume()); }};
         ui::TestHost host(ui::VStack({frame, position, volume}));
         const int frameRuns = *frame.runs;
         const int positionRuns = *position.runs;
