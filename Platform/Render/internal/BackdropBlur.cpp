@@ -242,6 +242,10 @@ int downsamplingFor(double sigma) {
     return factor;
 }
 
+// A soft shadow loses nothing at a reduced size; it can be sampled down sooner than a
+// backdrop, whose colours show detail.
+int shadowReduction(double sigma) { return sigma >= 8 ? 4 : sigma >= 2 ? 2 : 1; }
+
 }  // namespace
 
 std::array<int, 3> BackdropBlur::boxWidths(double sigma) {
@@ -292,9 +296,7 @@ QImage BackdropBlur::shadow(const QImage& image, double sigma, const QColor& col
                               : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = source.width();
     const int height = source.height();
-    // A soft shadow loses nothing at a reduced size; it can be sampled down sooner than a
-    // backdrop, whose colours show detail.
-    const int factor = sigma >= 8 ? 4 : sigma >= 2 ? 2 : 1;
+    const int factor = shadowReduction(sigma);
     const int smallWidth = (width + factor - 1) / factor;
     const int smallHeight = (height + factor - 1) / factor;
     // Each block summed whole before it is stored: sums of whole coverages are exact in any
@@ -359,6 +361,24 @@ QImage BackdropBlur::shadow(const QImage& image, double sigma, const QColor& col
         }
     }
     return result;
+}
+
+QRect BackdropBlur::shadowSource(QRect covered, QSize size, double sigma) {
+    if (covered.isEmpty()) {
+        return {};
+    }
+    const int factor = shadowReduction(sigma);
+    // The boxes' reach on the reduced image, and one reduced pixel more for the enlargement's
+    // second tap: beyond it the blur of the whole image adds nothing, as at the part's edge.
+    int reach = 1;
+    for (const int width : boxWidths(sigma / factor)) {
+        reach += (width - 1) / 2;
+    }
+    const int margin = reach * factor;
+    const auto down = [factor](int value) { return value - ((value % factor) + factor) % factor; };
+    const QRect blocks(QPoint(down(covered.left() - margin), down(covered.top() - margin)),
+                       covered.bottomRight() + QPoint(margin, margin));
+    return blocks.intersected(QRect(QPoint(0, 0), size));
 }
 
 std::uint64_t BackdropBlur::pixelHash(const QImage& image, QRect region) {

@@ -88,6 +88,11 @@ public:
     // Only one channel is blurred, so a shadow costs a quarter of a colour blur.
     static QImage shadow(const QImage& image, double sigma, const QColor& color);
 
+    // The part of `image` (of `size`) whose shadow, cast alone, equals the whole image's shadow
+    // there pixel for pixel, with nothing beyond it, when its coverage lies within `covered`:
+    // the covered pixels widened by the blur's reach, its corner on the reduction's blocks.
+    static QRect shadowSource(QRect covered, QSize size, double sigma);
+
     // Blurs `image` in place with three box passes of the widths that approximate `sigma`.
     static void blurInPlace(QImage& image, double sigma);
 

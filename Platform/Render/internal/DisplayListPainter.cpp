@@ -50,7 +50,7 @@ struct Surface {
     std::optional<std::size_t> keptAs;
     // A kept layer drawn again where damaged: the coverage it had, and its pixels there before,
     // so that a change leaving its silhouette as it was need not have it read whole again.
-    std::optional<std::uint64_t> coverageBefore;
+    std::optional<ShadowCache::Coverage> coverageBefore;
     QImage damagedBefore;
     QRect damagedArea;  // layer pixels
 };
@@ -71,7 +71,7 @@ struct KeptLayerKey {
 
 struct KeptLayer {
     QImage image;
-    std::uint64_t coverage = 0;  // as the shadow cache names it
+    ShadowCache::Coverage coverage;
 };
 
 struct KeptLayers {
@@ -336,7 +336,7 @@ private:
         const KeptLayerKey key{frameIdentity, survey.layerOrdinals[current], area, scale};
         const Surface& below = surface();
         QImage image;
-        std::uint64_t coverage = 0;
+        ShadowCache::Coverage coverage;
         if (below.isDamageOnly) {
             if (const auto found = kept.images.find(key); found != kept.images.end()) {
                 image = std::move(found->second.image);
@@ -412,7 +412,7 @@ private:
     }
     // The coverage of a layer drawn, as the shadow cache names it: a kept layer whose damaged
     // pixels cover as they did before covers as it did.
-    static std::uint64_t coverageOf(const Surface& layer) {
+    static ShadowCache::Coverage coverageOf(const Surface& layer) {
         if (layer.coverageBefore) {
             bool isSame = true;
             const QRect& area = layer.damagedArea;
@@ -442,7 +442,7 @@ private:
                                   std::clamp(layer.layer.brightness, -1.0, 1.0));
         const QPoint at = layer.origin - surface().origin;
         const double opacity = std::clamp(layer.layer.opacity, 0.0, 1.0);
-        const std::uint64_t coverage = layer.layer.shadow ? coverageOf(layer) : 0;
+        const ShadowCache::Coverage coverage = layer.layer.shadow ? coverageOf(layer) : ShadowCache::Coverage();
         if (layer.keptAs) {
             KeptLayers& kept = KeptLayers::shared();
             if (kept.images.size() >= KeptLayers::capacity) {
@@ -451,13 +451,15 @@ private:
             kept.images[kept.keys[*layer.keptAs]] = {layer.image, coverage};  // shared, not copied
         }
         if (const auto& shadow = layer.layer.shadow) {
-            const ShadowCache::Shadow& cast =
+            const auto [cast, castAt] =
                 ShadowCache::shadow(layer.image, shadow->radius * scale / 2, toQt(shadow->color), coverage);
             const QPoint offset(int(std::lround(shadow->x * scale)), int(std::lround(shadow->y * scale)));
-            if (opacity >= 1) {
-                drawOver(at + offset, cast.image, cast.runs);
+            if (cast.image.isNull()) {
+                // A layer covering nothing casts nothing.
+            } else if (opacity >= 1) {
+                drawOver(at + castAt + offset, cast.image, cast.runs);
             } else {
-                drawOver(at + offset, cast.image, opacity);
+                drawOver(at + castAt + offset, cast.image, opacity);
             }
         }
         drawOver(at, layer.image, opacity);

@@ -1,30 +1,85 @@
 #include "Platform/Render/internal/ShadowCache.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <list>
+#include <utility>
 
 #include "Platform/Render/internal/BackdropBlur.h"
 
 namespace render {
 namespace {
 
-// Shadows are dropped all at once beyond this many (a new screen).
-constexpr qsizetype shadowCapacity = 64;
+// The shadows least recently drawn are dropped beyond this many bytes: a few screens' cards
+// at 2x, and the shadows of a scrolled list's cards.
+constexpr std::size_t shadowCapacity = std::size_t(32) << 20;
 
+// A shadow is named by what it is cast from: the coverage's alpha, where it lies in the part
+// of the layer the shadow is cast from, and that part's size (its place in the layer falls
+// on the reduction's blocks, so shifting it leaves the shadow as it is).
 struct ShadowKey {
-    std::uint64_t coverage = 0;  // a hash of the layer's alpha
-    int width = 0;
-    int height = 0;
+    std::uint64_t coverage = 0;
+    QRect covered;  // pixels of the part
+    QSize source;
     std::int64_t sigma = 0;  // in 1/256 pixel
     QRgb color = 0;
     friend bool operator==(const ShadowKey&, const ShadowKey&) = default;
 };
 
 size_t qHash(const ShadowKey& key, size_t seed = 0) {
-    return ::qHash(key.coverage, seed) ^ ::qHash(key.width, seed) ^ ::qHash(key.height << 16, seed) ^
-           ::qHash(key.sigma, seed) ^ ::qHash(key.color, seed);
+    return ::qHash(key.coverage, seed) ^ ::qHash(key.covered.left() | key.covered.top() << 16, seed) ^
+           ::qHash(key.covered.width() | key.covered.height() << 16, seed) ^
+           ::qHash(key.source.width() * 31 + key.source.height() * 65537, seed) ^ ::qHash(key.sigma, seed) ^
+           ::qHash(key.color, seed);
 }
+
+// `area` of `image` without copying its pixels.
+QImage viewOf(const QImage& image, QRect area) {
+    return QImage(
+        image.constBits() + std::ptrdiff_t(area.top()) * image.bytesPerLine() + std::ptrdiff_t(area.left()) * 4,
+        area.width(), area.height(), image.bytesPerLine(), image.format());
+}
+
+// The pixels of `image` whose alpha is not zero, bounded.
+QRect coveredPixels(const QImage& image) {
+    int left = image.width();
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && qAlpha(line[first]) == 0) {
+            ++first;
+        }
+        if (first == image.width()) {
+            continue;
+        }
+        int last = image.width() - 1;
+        while (qAlpha(line[last]) == 0) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = top < 0 ? y : top;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+struct KeptShadows {
+    struct Entry {
+        ShadowKey key;
+        ShadowCache::Shadow shadow;
+        std::size_t bytes = 0;
+    };
+    std::list<Entry> entries;  // the most recently drawn first
+    QHash<ShadowKey, std::list<Entry>::iterator> byKey;
+    std::size_t bytes = 0;
+};
 
 std::uint64_t coverageHash(const QImage& image) {
     // The alpha of eight pixels per word, in four independent lanes so the multiplications
@@ -56,25 +111,48 @@ std::uint64_t coverageHash(const QImage& image) {
 
 }  // namespace
 
-std::uint64_t ShadowCache::coverageOf(const QImage& layer) { return coverageHash(layer); }
-
-const ShadowCache::Shadow& ShadowCache::shadow(const QImage& layer, double sigma, const QColor& color) {
-    return shadow(layer, sigma, color, coverageHash(layer));
+ShadowCache::Coverage ShadowCache::coverageOf(const QImage& layer) {
+    const QImage pixels =
+        layer.format() == QImage::Format_ARGB32_Premultiplied || layer.format() == QImage::Format_ARGB32
+            ? layer
+            : layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRect covered = coveredPixels(pixels);
+    return {covered.isEmpty() ? 0 : coverageHash(viewOf(pixels, covered)), covered};
 }
 
-const ShadowCache::Shadow& ShadowCache::shadow(const QImage& layer, double sigma, const QColor& color,
-                                               std::uint64_t coverage) {
-    static QHash<ShadowKey, Shadow> shadows;
-    const ShadowKey key{coverage, layer.width(), layer.height(), std::llround(sigma * 256), color.rgba()};
-    if (const auto found = shadows.constFind(key); found != shadows.constEnd()) {
-        return *found;
+ShadowCache::Placed ShadowCache::shadow(const QImage& layer, double sigma, const QColor& color) {
+    return shadow(layer, sigma, color, coverageOf(layer));
+}
+
+ShadowCache::Placed ShadowCache::shadow(const QImage& layer, double sigma, const QColor& color,
+                                        const Coverage& coverage) {
+    static const Shadow none;
+    if (coverage.covered.isEmpty()) {
+        return {none, QPoint()};
     }
-    if (shadows.size() >= shadowCapacity) {
-        shadows.clear();
+    static KeptShadows kept;
+    const QRect source = BackdropBlur::shadowSource(coverage.covered, layer.size(), sigma);
+    const ShadowKey key{coverage.hash, coverage.covered.translated(-source.topLeft()), source.size(),
+                        std::llround(sigma * 256), color.rgba()};
+    if (const auto found = kept.byKey.constFind(key); found != kept.byKey.constEnd()) {
+        kept.entries.splice(kept.entries.begin(), kept.entries, *found);
+        return {kept.entries.front().shadow, source.topLeft()};
     }
-    QImage image = BackdropBlur::shadow(layer, sigma, color);
+    const QImage pixels = layer.format() == QImage::Format_ARGB32_Premultiplied
+                              ? layer
+                              : layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image = BackdropBlur::shadow(viewOf(pixels, source), sigma, color);
     std::vector<Compositing::Run> runs = Compositing::runsOf(image);
-    return *shadows.insert(key, Shadow{std::move(image), std::move(runs)});
+    const std::size_t bytes = std::size_t(image.sizeInBytes()) + runs.size() * sizeof(Compositing::Run);
+    while (!kept.entries.empty() && kept.bytes + bytes > shadowCapacity) {
+        kept.bytes -= kept.entries.back().bytes;
+        kept.byKey.remove(kept.entries.back().key);
+        kept.entries.pop_back();
+    }
+    kept.entries.push_front({key, Shadow{std::move(image), std::move(runs)}, bytes});
+    kept.byKey.insert(key, kept.entries.begin());
+    kept.bytes += bytes;
+    return {kept.entries.front().shadow, source.topLeft()};
 }
 
 }  // namespace render
