@@ -13,6 +13,7 @@
 #include "Platform/UI/Animation.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ForEach.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/GeometryReader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
@@ -158,7 +159,7 @@ ui::View taskCard(const PelyxAgentTask& task, const CardContext& card) {
         .padding(theme.spacing().md)
         .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
         // A card keeps the height its texts need: titles, statuses and errors are never cut.
-        .fixedSize(false, true)
+        .fixedSize(ui::AxisSet::only(ui::Axis::vertical))
         .modifier(pelyxOpaqueSurface(theme.shape(&PelyxRadii::large), PelyxSurfaceElevation::raised));
 }
 

@@ -21,6 +21,7 @@
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Controls/Menu.h"
 #include "Platform/UI/ForEach.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Shape.h"
@@ -106,7 +107,7 @@ ui::View failureLine(const PelyxChatBubble& bubble, const Look& look, ui::Horizo
             .font(theme.font(PelyxTextRole::caption).weight(ui::FontWeight::medium))
             .foregroundStyle(theme.color(PelyxColorToken::destructive))
             .multilineTextAlignment(ui::TextAlignment::leading)
-            .fixedSize(false, true);
+            .fixedSize(ui::AxisSet::only(ui::Axis::vertical));
     const ui::View retry = ui::when(static_cast<bool>(bubble.onRetry), [&] {
         return ui::Button(ui::Label(PelyxL10n::string(PelyxL10n::Key::retry), "arrow.clockwise"), bubble.onRetry)
             .buttonStyle(ui::BorderlessButtonStyle{})
@@ -167,7 +168,8 @@ ui::View PelyxChatBubble::body(ui::Context& cx) const {
                              [&] { return copyButton(look, showsCopied.get(), copy); })});
     const int count = copyCount.get();
     // A message is never cut short: the bubble takes the height its text needs at its width.
-    return ui::CustomLayout(PelyxChatWidthLayout(maxWidthFraction), {stack.fixedSize(false, true)})
+    return ui::CustomLayout(PelyxChatWidthLayout(maxWidthFraction),
+                            {stack.fixedSize(ui::AxisSet::only(ui::Axis::vertical))})
         .frame({.maxWidth = ui::infinity, .alignment = isUser ? ui::Alignment::trailing : ui::Alignment::leading})
         .task(ui::AnyHashable(count), [count, showsCopied]() -> fnd::Task {
             if (count <= 0) return fnd::Task();

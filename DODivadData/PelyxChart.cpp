@@ -9,6 +9,7 @@
 #include "Platform/UI/Containers/ContentUnavailableView.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/ForEach.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
@@ -83,7 +84,7 @@ ui::View summaryRow(const std::string& text, bool showsSummary, const ResolvedPe
                        ui::Text(text)
                            .font(theme.font(PelyxTextRole::caption))
                            .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
-                           .fixedSize(false, true)});
+                           .fixedSize(ui::AxisSet::only(ui::Axis::vertical))});
 }
 
 ui::View accessory(const std::optional<ui::View>& overlay, const ResolvedPelyxTheme& theme) {

@@ -10,6 +10,7 @@
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Font.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Spacer.h"
@@ -54,7 +55,7 @@ ui::View periodText(const std::optional<std::string>& period, int lines, const R
                         .font(theme.font(PelyxTextRole::caption))
                         .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
                         .lineLimit(lines);
-    return lines >= 2 ? text.fixedSize(false, true) : text;
+    return lines >= 2 ? text.fixedSize(ui::AxisSet::only(ui::Axis::vertical)) : text;
 }
 
 ui::View changeLine(const PelyxMetric& metric, const fnd::Locale& locale, const ResolvedPelyxTheme& theme) {

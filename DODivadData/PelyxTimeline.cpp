@@ -8,6 +8,7 @@
 #include "Platform/UI/Containers/ContentUnavailableView.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Font.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/LazyStack.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/Stacks.h"
@@ -84,7 +85,7 @@ ui::View row(const PelyxTimelineEvent& event, bool isLast, const RowContext& c) 
             .accessibilityHidden(true);
     });
     return ui::HStack(ui::VerticalAlignment::top, theme.spacing().sm, {timeColumn, marker(event, isLast, c), text})
-        .fixedSize(false, true)
+        .fixedSize(ui::AxisSet::only(ui::Axis::vertical))
         .id(event.id);
 }
 
@@ -96,7 +97,7 @@ ui::View day(const PelyxTimelineDay& day, const RowContext& c) {
                                             .textCase(ui::TextCase::uppercase)
                                             .tracking(0.6)
                                             .foregroundStyle(theme.color(PelyxColorToken::textSecondary))
-                                            .fixedSize(false, true)
+                                            .fixedSize(ui::AxisSet::only(ui::Axis::vertical))
                                             .layoutPriority(1)
                                             .accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
                                         ui::Rectangle()

@@ -4,6 +4,7 @@
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/EnvironmentKeys.h"
 #include "Platform/UI/Font.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/ViewThatFits.h"
 
 ui::View pelyxSegmentedBody(ui::Context& cx, ui::View picker, int optionCount, int maximumSegments) {
@@ -14,8 +15,9 @@ ui::View pelyxSegmentedBody(ui::Context& cx, ui::View picker, int optionCount, i
     ui::View shown = menu;
     if (PelyxSegmentedLayout::presentation(optionCount, isAccessibilitySize, maximumSegments) ==
         PelyxSegmentedLayout::Presentation::segmentedIfFits) {
-        shown = ui::ViewThatFits(ui::AxisSet::only(ui::Axis::horizontal),
-                                 {picker.pickerStyle(ui::PickerStyle::segmented).fixedSize(true, false), menu});
+        shown = ui::ViewThatFits(
+            ui::AxisSet::only(ui::Axis::horizontal),
+            {picker.pickerStyle(ui::PickerStyle::segmented).fixedSize(ui::AxisSet::only(ui::Axis::horizontal)), menu});
     }
     return ui::Group({shown}).tint(theme.color(PelyxColorToken::primary));
 }

@@ -12,6 +12,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Controls/ControlModifiers.h"
 #include "Platform/UI/Controls/Menu.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Shape.h"
@@ -64,7 +65,7 @@ private:
                                                                      : PelyxColorToken::textSecondary))
                              .lineLimit(1)
                              .truncationMode(ui::TruncationMode::middle);
-        if (!isSingleForm_) label = label.fixedSize(true, false);
+        if (!isSingleForm_) label = label.fixedSize(ui::AxisSet::only(ui::Axis::horizontal));
         ui::View button =
             ui::Button(label, select(position)).buttonStyle(ui::PlainButtonStyle{}).modifier(pelyxHitTarget());
         if (isCurrent)

@@ -4,6 +4,7 @@
 #include "DODivadThemes/ResolvedPelyxTheme.h"
 #include "Platform/Foundation/Unicode.h"
 #include "Platform/UI/Accessibility.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/ShapeStyle.h"
@@ -120,7 +121,7 @@ ui::View stepRow(const PelyxAgentStep& step, bool isLast, const ResolvedPelyxThe
             .frame(markerSide, std::nullopt, ui::Alignment::top)
             .accessibilityHidden(true);
     ui::View row = column.padding(ui::EdgeSet::leading, markerSide + spacing.sm)
-                       .fixedSize(false, true)
+                       .fixedSize(ui::AxisSet::only(ui::Axis::vertical))
                        .overlay(markers, ui::Alignment::topLeading)
                        .accessibilityElement(ui::AccessibilityChildBehavior::combine);
     return isRunning ? row.accessibilityAddTraits(ui::AccessibilityTraits::updatesFrequently) : row;

@@ -3,6 +3,7 @@
 #include "DODivadThemes/ResolvedPelyxTheme.h"
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/EnvironmentKeys.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/ShapeStyle.h"
@@ -32,7 +33,7 @@ ui::View codeBlock(const PelyxChatBlock::Code& code, const BubbleText& look) {
     const ui::View lines =
         ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal), .showsIndicators = false},
                        selectableText(code.text, look.theme.font(PelyxTextRole::callout).monospaced()).fixedSize())
-            .fixedSize(false, true)
+            .fixedSize(ui::AxisSet::only(ui::Axis::vertical))
             .environment<ui::LayoutDirectionKey>(ui::LayoutDirection::leftToRight);
     const ui::RoundedRectangle shape(10, ui::RoundedCornerStyle::continuous);
     return ui::VStack(ui::HorizontalAlignment::leading, xxs, {caption, lines})

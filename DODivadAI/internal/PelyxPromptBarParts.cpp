@@ -6,6 +6,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Controls/ControlModifiers.h"
 #include "Platform/UI/ForEach.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/ScrollView.h"
@@ -74,7 +75,7 @@ ui::View attachmentStrip(const std::vector<PelyxPromptAttachment>& attachments,
                                                    })})
                                .padding(ui::EdgeSet::horizontal, xxs);
     return ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal), .showsIndicators = false}, chips)
-        .fixedSize(false, true)
+        .fixedSize(ui::AxisSet::only(ui::Axis::vertical))
         .padding(ui::EdgeSet::top, xxs)
         .accessibilityElement(ui::AccessibilityChildBehavior::contain)
         .accessibilityLabel(PelyxL10n::string(PelyxL10n::Key::attachments));

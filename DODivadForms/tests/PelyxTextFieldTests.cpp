@@ -1,12 +1,21 @@
 #include "DODivadForms/PelyxTextField.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadTesting/KitTestHost.h"
 #include "DODivadTesting/Owned.h"
 #include "FormsTestSupport.h"
+#include "Platform/Foundation/Observable.h"
+#include "Platform/Foundation/Observed.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Stacks.h"
+#include "Platform/UI/State.h"
 #include "Platform/UI/TextInputTraits.h"
 
 using kit_test::Owned;
@@ -111,4 +120,84 @@ TEST(PelyxTextFieldTests, ADisabledFieldIsDimmedAndTakesNoTyping) {
     host->typeText("x");
     EXPECT_EQ(email.get(), "kept");
     EXPECT_FALSE(host->find(ui::byLabel(spokenEmail)).isEnabled());
+}
+
+namespace {
+
+// A model of one value per field, each an observed property, as a form's model would keep them.
+class FormValues : public fnd::Observable {
+public:
+    explicit FormValues(int count) {
+        for (int index = 0; index < count; ++index)
+            values_.push_back(std::make_unique<fnd::Observed<std::string>>(*this));
+    }
+    ui::Binding<std::string> binding(int index) {
+        fnd::Observed<std::string>* value = values_[std::size_t(index)].get();
+        return ui::Binding<std::string>([value] { return value->get(); },
+                                        [value](const std::string& text) { value->set(text); });
+    }
+
+private:
+    std::vector<std::unique_ptr<fnd::Observed<std::string>>> values_;
+};
+
+const PelyxFieldValidation rowRules({PelyxFieldRule::minLength(2), PelyxFieldRule::maxLength(40)});
+
+// A row keeping its value in its own state.
+struct StateRow : ui::Component<StateRow> {
+    int index = 0;
+    bool operator==(const StateRow&) const = default;
+    ui::View body(ui::Context& cx) const {
+        const ui::State<std::string> value = cx.state<std::string>("value", "");
+        return PelyxTextField(ui::Text("Field " + std::to_string(index)), value.binding(),
+                              {.validation = rowRules, .trigger = PelyxValidationTrigger::always});
+    }
+};
+
+// A row showing its value in the form's model.
+struct ModelRow : ui::Component<ModelRow> {
+    FormValues* values = nullptr;
+    int index = 0;
+    bool operator==(const ModelRow&) const = default;
+    ui::View body(ui::Context&) const {
+        return PelyxTextField(ui::Text("Field " + std::to_string(index)), values->binding(index),
+                              {.validation = rowRules, .trigger = PelyxValidationTrigger::always});
+    }
+};
+
+ui::View formOf(int count, FormValues& values, bool keepsValuesInRows) {
+    std::vector<ui::View> rows;
+    for (int index = 0; index < count; ++index) {
+        if (keepsValuesInRows) {
+            rows.push_back(StateRow{.index = index});
+        } else {
+            rows.push_back(ModelRow{.values = &values, .index = index});
+        }
+    }
+    return ui::ScrollView(ui::VStack(ui::HorizontalAlignment::leading, 12, std::move(rows)));
+}
+
+// The bodies evaluated from a keystroke in the last field of a form of `count` fields to the
+// frame that shows it.
+std::uint64_t bodiesEvaluatedByAKeystroke(int count, bool keepsValuesInRows) {
+    FormValues values(count);
+    auto host = kit_test::host(formOf(count, values, keepsValuesInRows));
+    host->find(ui::byLabel("Field " + std::to_string(count - 1))).typeText("a");
+    host->update();
+    const std::uint64_t before = host->bodiesEvaluated();
+    host->typeText("b");
+    host->update();
+    return host->bodiesEvaluated() - before;
+}
+
+}  // namespace
+
+TEST(PelyxTextFieldTests, AKeystrokeEvaluatesItsOwnFieldAndNotTheFormAroundIt) {
+    for (const bool keepsValuesInRows : {true, false}) {
+        SCOPED_TRACE(keepsValuesInRows ? "values in the rows' state" : "values in the form's model");
+        const std::uint64_t alone = bodiesEvaluatedByAKeystroke(1, keepsValuesInRows);
+        EXPECT_GT(alone, 0u);
+        EXPECT_EQ(bodiesEvaluatedByAKeystroke(200, keepsValuesInRows), alone)
+            << "the 199 other fields are evaluated again";
+    }
 }

@@ -1,11 +1,13 @@
 #include "Platform/Host/Application.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
 
 #include "Platform/Host/internal/DeferredIconStyle.h"
+#include "Platform/Host/internal/DesktopColorScheme.h"
 #include "Platform/Host/internal/HostServices.h"
 #include "Platform/Host/internal/QtUserLocation.h"
 #include "Platform/Host/internal/RunLoopDriver.h"
@@ -68,6 +70,12 @@ struct Application::Impl {
                   }
               }),
           installation(services),
+          desktopScheme(QDBusConnection::sessionBus(),
+                        [this](ui::ColorScheme scheme) {
+                            for (const auto& window : windows) {
+                                window->impl->followDesktop(scheme);
+                            }
+                        }),
           owner(owner) {
         ui::UserLocation::install(userLocation);
     }
@@ -105,6 +113,7 @@ struct Application::Impl {
     HostServices services;
     ui::WindowServices::Installation installation;
     std::shared_ptr<QtUserLocation> userLocation = std::make_shared<QtUserLocation>();
+    DesktopColorScheme desktopScheme;
     Application& owner;
     ui::Commands commands;
     std::function<void()> newWindowHandler;
@@ -128,7 +137,8 @@ const std::vector<std::string>& Application::missingFonts() const { return impl-
 
 Window& Application::openWindow(ui::View root, WindowOptions options) {
     const ui::Size defaultSize = options.defaultSize;
-    auto made = std::make_unique<Window::Impl>(*this, std::move(root), std::move(options));
+    auto made =
+        std::make_unique<Window::Impl>(*this, std::move(root), std::move(options), impl->desktopScheme.scheme());
     Window::Impl& parts = *made;
     std::unique_ptr<Window> window(new Window(std::move(made)));
     Window* opened = window.get();
@@ -233,6 +243,8 @@ void Application::closeAllAndQuit() {
         window->close();
     }
 }
+
+DesktopColorScheme& Application::desktopColorScheme() { return impl->desktopScheme; }
 
 std::size_t Application::wakeUps() const { return impl->driver.wakeUps(); }
 

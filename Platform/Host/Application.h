@@ -3,7 +3,8 @@
 // host::Application: the Qt desktop application around the view layer. It owns the Qt
 // application, loads the fonts, drives the main actor from Qt's event loop (timers and posted
 // jobs run on time; nothing runs while idle), opens windows, installs the desktop's services
-// as the current ones and builds each window's menu bar from the application's commands.
+// as the current ones, builds each window's menu bar from the application's commands and gives
+// each window the desktop's colour scheme as it changes.
 // One per process; main actor only.
 //
 //   host::Application app(argc, argv, "Pelyx Studio");
@@ -24,6 +25,8 @@
 #include "Platform/UI/WindowServices.h"
 
 namespace host {
+
+class DesktopColorScheme;
 
 class Application {
 public:
@@ -69,6 +72,9 @@ public:
 
     // How often the main actor's driver woke (for idle checks).
     std::size_t wakeUps() const;
+    // The desktop's light or dark preference that every window's root environment follows
+    // (ui::ColorSchemeKey, unless the window's own environment sets it); tests drive it.
+    DesktopColorScheme& desktopColorScheme();
 
     struct Impl;
 

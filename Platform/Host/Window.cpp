@@ -13,7 +13,7 @@
 namespace host {
 namespace {}  // namespace
 
-Window::Impl::Impl(Application& application, ui::View view, WindowOptions windowOptions)
+Window::Impl::Impl(Application& application, ui::View view, WindowOptions windowOptions, ui::ColorScheme desktopScheme)
     : application(application), options(std::move(windowOptions)) {
     services =
         std::make_unique<HostServices>([this]() -> QWidget* { return window; },
@@ -28,9 +28,7 @@ Window::Impl::Impl(Application& application, ui::View view, WindowOptions window
                                            }
                                        });
     root = std::make_unique<ui::WindowRoot>(std::move(view), render::sharedTextEngine(), *services);
-    if (options.environment) {
-        root->updateEnvironment(options.environment);
-    }
+    followDesktop(desktopScheme);
     root->setIsKeyWindow(false);
     window = new TopLevelWindow({.activationChanged =
                                      [this](bool isActive) {
@@ -67,6 +65,15 @@ Window::Impl::Impl(Application& application, ui::View view, WindowOptions window
 Window::Impl::~Impl() {
     root->setFrameRequestHandler(nullptr);
     delete window.data();
+}
+
+void Window::Impl::followDesktop(ui::ColorScheme desktopScheme) {
+    root->updateEnvironment([this, desktopScheme](ui::EnvironmentValues& environment) {
+        environment.set<ui::ColorSchemeKey>(desktopScheme);
+        if (options.environment) {
+            options.environment(environment);
+        }
+    });
 }
 
 void Window::Impl::choose(const MenuBarBuilder::Path& path) {

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "Platform/Render/internal/FontResolver.h"
 #include "Platform/Render/internal/QtConversions.h"
@@ -35,6 +37,17 @@ struct RequestHash {
 
 struct QtTextEngine::Cache {
     std::unordered_map<ui::TextLayoutRequest, std::shared_ptr<const ui::TextLayout>, RequestHash> layouts;
+    // A window uses a handful of fonts, and every label and symbol it lays out asks for their
+    // metrics: asking Qt means resolving the font's families each time.
+    std::vector<std::pair<FontSpec, QFontMetricsF>> fontMetrics;
+
+    const QFontMetricsF& metricsOf(const FontSpec& spec) {
+        for (const auto& [known, metrics] : fontMetrics) {
+            if (known == spec) return metrics;
+        }
+        if (fontMetrics.size() > 64) fontMetrics.clear();
+        return fontMetrics.emplace_back(spec, QFontMetricsF(FontResolver::font(spec))).second;
+    }
 };
 
 QtTextEngine::QtTextEngine() : cache(std::make_unique<Cache>()) {}
@@ -94,13 +107,13 @@ std::shared_ptr<const ui::TextLayout> QtTextEngine::layout(const ui::TextLayoutR
 }
 
 ui::FontMetrics QtTextEngine::metrics(const ui::ResolvedFont& font) {
-    const QFontMetricsF metrics(FontResolver::font(fontSpecOf(font)));
+    const QFontMetricsF& metrics = cache->metricsOf(fontSpecOf(font));
     return {metrics.ascent(), metrics.descent(), metrics.leading(), metrics.capHeight(), metrics.xHeight()};
 }
 
 ui::SymbolMetrics QtTextEngine::symbolMetrics(const ui::ResolvedFont& font) {
     const double side = std::max(0.0, font.pointSize);
-    const double capHeight = QFontMetricsF(FontResolver::font(fontSpecOf(font))).capHeight();
+    const double capHeight = cache->metricsOf(fontSpecOf(font)).capHeight();
     return {{side, side}, side / 2 + capHeight / 2};
 }
 

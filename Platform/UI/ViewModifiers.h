@@ -123,8 +123,8 @@ public:
     // A flexible frame between minimum and maximum sizes (see FrameLimits).
     View frame(const FrameLimits& limits) const { return detail::flexibleFrame(view(), limits); }
     // Proposes the view its ideal size on both axes (or the chosen ones) whatever is offered.
-    View fixedSize(bool horizontal = true, bool vertical = true) const {
-        return detail::fixedSize(view(), horizontal, vertical);
+    View fixedSize(AxisSet axes = AxisSet::both()) const {
+        return detail::fixedSize(view(), axes.horizontal, axes.vertical);
     }
     // Stacks give space to higher priorities first (default 0).
     View layoutPriority(double priority) const { return detail::layoutPriority(view(), priority); }

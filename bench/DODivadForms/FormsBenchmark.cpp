@@ -1,11 +1,14 @@
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "DODivadForms/PelyxTextField.h"
 #include "FormsSheet.h"
 #include "Platform/Foundation/Locale.h"
+#include "Platform/Render/FrameDamage.h"
 #include "Platform/Render/QtFramePainter.h"
 #include "Platform/Render/Testing/HostCapture.h"
 #include "Platform/UI/Controls/TextField.h"
@@ -33,10 +36,62 @@ struct TypingScreen : ui::Component<TypingScreen> {
     }
 };
 
+// The frames of one window drawn as the window host draws them: over the frame before, and
+// only where the display list differs from the one that frame showed.
+class WindowFrames {
+public:
+    explicit WindowFrames(ui::WindowRoot& window) : window_(window) {}
+
+    const QImage& draw() {
+        const std::uint64_t generation = window_.displayListGeneration();
+        std::vector<QRect> damage;
+        if (generation == drawnGeneration_ + 1 && !frame_.isNull()) {
+            damage =
+                damage_.between(window_.previousDisplayList(), drawnGeneration_, window_.displayList(), generation, 1);
+        }
+        if (generation != drawnGeneration_ || frame_.isNull())
+            frame_ = render::paintFrame(window_.displayList(), window_.size(), 1, std::move(frame_), Qt::transparent,
+                                        damage);
+        drawnGeneration_ = generation;
+        return frame_;
+    }
+
+private:
+    ui::WindowRoot& window_;
+    render::FrameDamage damage_;
+    QImage frame_;
+    std::uint64_t drawnGeneration_ = 0;
+};
+
 // One keystroke in a focused text field of a busy screen, to the next rendered frame: the
-// character handled, the screen evaluated and laid out again, the display list painted. The
-// budget is 8 ms.
+// character handled, the screen evaluated and laid out again, the frame drawn again where it
+// changed. The budget is 4 ms.
 void keystrokeToNextFrame(benchmark::State& state) {
+    const ui::Size size{forms_sheet::sheetSize.width, forms_sheet::sheetSize.height + 120};
+    ui::TestHost host(TypingScreen{}, render::withQtText({.size = size}));
+    host.find(ui::byLabel("Display name")).focus();
+    host.update();
+    WindowFrames frames(host.window());
+    frames.draw();
+    int typed = 0;
+    for (auto _ : state) {
+        if (++typed % 30 == 0) {
+            state.PauseTiming();
+            host.pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
+            host.pressKey(ui::KeyEquivalent::delete_);
+            host.update();
+            frames.draw();
+            state.ResumeTiming();
+        }
+        host.typeText("e");
+        host.update();
+        benchmark::DoNotOptimize(frames.draw().constBits());
+    }
+}
+BENCHMARK(keystrokeToNextFrame)->Unit(benchmark::kMillisecond);
+
+// The same keystroke with the whole frame drawn again, as a host without damage would.
+void keystrokeToNextWholeFrame(benchmark::State& state) {
     const ui::Size size{forms_sheet::sheetSize.width, forms_sheet::sheetSize.height + 120};
     ui::TestHost host(TypingScreen{}, render::withQtText({.size = size}));
     host.find(ui::byLabel("Display name")).focus();
@@ -54,7 +109,7 @@ void keystrokeToNextFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.constBits());
     }
 }
-BENCHMARK(keystrokeToNextFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(keystrokeToNextWholeFrame)->Unit(benchmark::kMillisecond);
 
 // A form of 200 text fields, each with rules checked on every render.
 ui::View validatedForm(int generation) {

@@ -8,6 +8,7 @@
 #include "PelyxStudioKit/Descriptors/SnippetText.h"
 #include "PelyxStudioKit/Inspector/FieldKeys.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "Platform/UI/Geometry.h"
 
 namespace waveform_descriptor {
 namespace {
@@ -40,8 +41,9 @@ ui::View waveformPreview(const InspectorValues& values) {
                                   .minimumHeight = values[height],
                                   .showsPlayhead = values[playhead],
                               });
-    return WaveformRow{
-        .progress = played, .duration = memoDuration, .waveform = ui::View(shown).fixedSize(false, true)};
+    return WaveformRow{.progress = played,
+                       .duration = memoDuration,
+                       .waveform = ui::View(shown).fixedSize(ui::AxisSet::only(ui::Axis::vertical))};
 }
 
 std::string waveformSnippet(const InspectorValues& values) {

@@ -59,7 +59,7 @@ ui::View tableCell(const std::vector<std::string>& header, const std::vector<std
                {ui::when(isLabelled,
                          [&] { return ui::Text(header[position] + ":").foregroundStyle(ui::ShapeStyle::secondary); }),
                 // Long cells wrap rather than being cut.
-                inlineText(cell).fixedSize(false, true)})
+                inlineText(cell).fixedSize(ui::AxisSet::only(ui::Axis::vertical))})
         .font(ui::Font::callout);
 }
 

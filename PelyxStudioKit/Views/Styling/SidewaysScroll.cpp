@@ -8,5 +8,5 @@ ui::View sidewaysScroll(ui::View content, ScrollIndicators indicators) {
     return ui::ScrollView({.axes = ui::AxisSet::only(ui::Axis::horizontal),
                            .showsIndicators = indicators == ScrollIndicators::shown},
                           std::move(content))
-        .fixedSize(false, true);
+        .fixedSize(ui::AxisSet::only(ui::Axis::vertical));
 }

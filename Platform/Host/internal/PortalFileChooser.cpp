@@ -13,13 +13,12 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include "Platform/Host/internal/DesktopPortal.h"
 #include "Platform/Host/internal/QtText.h"
 
 namespace host {
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString chooserInterface = QStringLiteral("org.freedesktop.portal.FileChooser");
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 

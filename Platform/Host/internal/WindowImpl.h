@@ -9,14 +9,19 @@
 #include "Platform/Host/internal/HostServices.h"
 #include "Platform/Host/internal/MenuBarBuilder.h"
 #include "Platform/Host/internal/TopLevelWindow.h"
+#include "Platform/UI/Color.h"
 
 namespace host {
 
 // What a window is made of: its services, the root of its views, the Qt window, the canvas
 // and the menu bar builder. The application wires it.
 struct Window::Impl {
-    Impl(Application& application, ui::View root, WindowOptions options);
+    Impl(Application& application, ui::View root, WindowOptions options, ui::ColorScheme desktopScheme);
     ~Impl();
+
+    // Gives the root the desktop's colour scheme, under the caller's environment, which keeps
+    // any scheme it sets itself.
+    void followDesktop(ui::ColorScheme desktopScheme);
 
     // Runs the enabled command at `path` of the window's current menus.
     void choose(const MenuBarBuilder::Path& path);

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -21,43 +20,11 @@
 #include "Platform/Host/internal/DesktopServices.h"
 #include "Platform/Host/internal/PortalFileChooser.h"
 #include "Platform/Host/tests/HostTestSupport.h"
+#include "Platform/Host/tests/PrivateBus.h"
 
 namespace {
 
-// A bus of the test's own, with no services to start, so no real portal can answer.
-class PrivateBus {
-public:
-    PrivateBus() {
-        QFile config(folder.filePath("bus.conf"));
-        config.open(QIODevice::WriteOnly);
-        config.write(
-            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-            "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">"
-            "<busconfig><type>session</type><listen>unix:tmpdir=" +
-            QFile::encodeName(folder.path()) +
-            "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
-        config.close();
-        daemon.start("dbus-daemon", {"--nofork", "--print-address", "--config-file=" + config.fileName()});
-        if (daemon.waitForReadyRead(5000)) address = QString::fromUtf8(daemon.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        for (const QString& name : names) QDBusConnection::disconnectFromBus(name);
-        daemon.kill();
-        daemon.waitForFinished();
-    }
-    bool isRunning() const { return !address.isEmpty(); }
-    QDBusConnection connect(const QString& name) {
-        names.append(name);
-        return QDBusConnection::connectToBus(address, name);
-    }
-
-private:
-    QTemporaryDir folder;
-    QProcess daemon;
-    QString address;
-    QStringList names;
-};
+using host::testing::PrivateBus;
 
 // The desktop's portal as far as file dialogs go: it records what it was asked and answers at
 // once with `response` and `uris`.

@@ -8,6 +8,7 @@
 #include "PelyxStudioKit/Descriptors/Scaffolding/PreviewSceneStyle.h"
 #include "PelyxStudioKit/Descriptors/Scaffolding/SampleMap.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "Platform/UI/Geometry.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Shape.h"
@@ -74,7 +75,7 @@ struct CardPreview : ui::Component<CardPreview> {
                       ui::AxisSet::only(ui::Axis::horizontal),
                       {ui::HStack(ui::VerticalAlignment::center, 8, {label, ui::Spacer(), bookButton(recordTap)}),
                        ui::VStack(ui::HorizontalAlignment::leading, 8,
-                                  {label.fixedSize(false, true), bookButton(recordTap)})}));
+                                  {label.fixedSize(ui::AxisSet::only(ui::Axis::vertical)), bookButton(recordTap)})}));
         return ui::View(PelyxCard{
                             .style = PelyxCardStyle::opaque,
                             .padding = padding,

@@ -72,23 +72,25 @@ ui::View facts(const PelyxComponentInfo& info) {
 ui::View DetailParts::header(const DetailScreen& screen) {
     const PelyxComponentInfo& info = screen.descriptor.info();
     const KindNote note = kindNote(info.kind);
-    return ui::VStack(
-        ui::HorizontalAlignment::leading, 10,
-        {ui::HStack(ui::VerticalAlignment::center, 8,
-                    {StudioIconTile{.systemImage = std::string(studioSymbol(info.category)),
-                                    .tint = studioTint(info.category),
-                                    .size = 22},
-                     ui::Text(studioTitle(info.category) + " · " + studioLabel(info.kind))
-                         .font(ui::Font::caption2.weight(ui::FontWeight::semibold))
-                         .textCase(ui::TextCase::uppercase)
-                         .tracking(0.8)
-                         .foregroundStyle(ui::ShapeStyle::secondary)}),
-         ui::Text(info.name)
-             .font(ui::Font::title.weight(ui::FontWeight::bold))
-             .accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
-         ui::Text(info.summary).font(ui::Font::body).foregroundStyle(ui::ShapeStyle::secondary).fixedSize(false, true),
-         facts(info),
-         ui::Label(StudioL10n::text(note.text), note.symbol)
-             .font(ui::Font::footnote)
-             .foregroundStyle(ui::ShapeStyle::secondary)});
+    return ui::VStack(ui::HorizontalAlignment::leading, 10,
+                      {ui::HStack(ui::VerticalAlignment::center, 8,
+                                  {StudioIconTile{.systemImage = std::string(studioSymbol(info.category)),
+                                                  .tint = studioTint(info.category),
+                                                  .size = 22},
+                                   ui::Text(studioTitle(info.category) + " · " + studioLabel(info.kind))
+                                       .font(ui::Font::caption2.weight(ui::FontWeight::semibold))
+                                       .textCase(ui::TextCase::uppercase)
+                                       .tracking(0.8)
+                                       .foregroundStyle(ui::ShapeStyle::secondary)}),
+                       ui::Text(info.name)
+                           .font(ui::Font::title.weight(ui::FontWeight::bold))
+                           .accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
+                       ui::Text(info.summary)
+                           .font(ui::Font::body)
+                           .foregroundStyle(ui::ShapeStyle::secondary)
+                           .fixedSize(ui::AxisSet::only(ui::Axis::vertical)),
+                       facts(info),
+                       ui::Label(StudioL10n::text(note.text), note.symbol)
+                           .font(ui::Font::footnote)
+                           .foregroundStyle(ui::ShapeStyle::secondary)});
 }

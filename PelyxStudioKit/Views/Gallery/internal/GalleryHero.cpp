@@ -32,7 +32,7 @@ ui::View galleryHero(const std::shared_ptr<StudioModel>& model) {
                                  .foregroundStyle(ui::ShapeStyle::secondary);
     const ui::View headline = ui::Text(StudioL10n::text("Fifty native components for Liquid Glass."))
                                   .font(ui::Font::largeTitle.weight(ui::FontWeight::bold))
-                                  .fixedSize(false, true);
+                                  .fixedSize(ui::AxisSet::only(ui::Axis::vertical));
     const ui::View introduction =
         ui::Text(
             StudioL10n::text(
