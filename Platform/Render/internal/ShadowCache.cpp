@@ -45,20 +45,21 @@ QImage viewOf(const QImage& image, QRect area) {
 
 // The pixels of `image` whose alpha is not zero, bounded.
 QRect coveredPixels(const QImage& image) {
-    int left = image.width();
+    const int width = image.width();
+    int left = width;
     int right = -1;
     int top = -1;
     int bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int first = 0;
-        while (first < image.width() && qAlpha(line[first]) == 0) {
+        while (first < width && qAlpha(line[first]) == 0) {
             ++first;
         }
-        if (first == image.width()) {
+        if (first == width) {
             continue;
         }
-        int last = image.width() - 1;
+        int last = width - 1;
         while (qAlpha(line[last]) == 0) {
             --last;
         }
