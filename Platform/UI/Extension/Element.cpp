@@ -98,7 +98,7 @@ void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation) {
         ancestor->focusables_ -= element->focusables_;
     if (element->parent()) element->parent()->setNeedsLayout();
     evaluation.statistics().elementsRemoved++;
-    evaluation.window.structureGeneration++;
+    if (element->parent()) element->parent()->noteChildrenChanged();
     keepWhileLeaving(std::move(element), evaluation);
 }
 
@@ -144,7 +144,7 @@ std::unique_ptr<Element> reconcileChild(std::unique_ptr<Element> existing, const
     element->isNew_ = true;
     element->setNeedsLayout();
     evaluation.statistics().elementsCreated++;
-    evaluation.window.structureGeneration++;
+    parent.noteChildrenChanged();
     {
         const ObservationScope reads(element.get());
         element->update(evaluation);
@@ -199,7 +199,7 @@ std::vector<std::unique_ptr<Element>> Element::takeChildren() {
 void Element::replaceChildren(std::vector<std::unique_ptr<Element>> children) {
     children_ = std::move(children);
     // The same children in another order change the subviews and where they stand, not their sizes.
-    if (window_) window_->structureGeneration++;
+    noteChildrenChanged();
     setNeedsLayout();
 }
 
@@ -228,14 +228,20 @@ void Element::appendSubviews(std::vector<Element*>& out) {
 }
 
 const std::vector<Element*>& Element::childSubviews() {
-    const std::uint64_t stamp = window() ? window()->structureGeneration : 0;
-    if (subviewsStamp_ != stamp || stamp == 0) {
+    if (!areSubviewsCurrent_ || !window()) {
         subviews_.clear();
         for (auto& child : children())
             if (child) child->appendSubviews(subviews_);
-        subviewsStamp_ = stamp;
+        areSubviewsCurrent_ = true;
     }
     return subviews_;
+}
+
+void Element::noteChildrenChanged() {
+    for (Element* e = this; e; e = e->parent()) {
+        e->areSubviewsCurrent_ = false;
+        if (!e->isTransparent()) return;
+    }
 }
 
 void Element::setNeedsLayout() {

@@ -139,8 +139,12 @@ public:
     virtual bool isTransparent() const { return false; }
     // The layout subviews this element contributes to its container.
     virtual void appendSubviews(std::vector<Element*>& out);
-    // The layout subviews of this element's children (cached until the tree changes).
+    // The layout subviews of this element's children (cached until its children, or those of
+    // the transparent children standing in for them, change).
     const std::vector<Element*>& childSubviews();
+    // Children were added, removed or reordered: the subviews of this element change, and of
+    // the ancestors it stands in for while it is transparent.
+    void noteChildrenChanged();
     // The size for a proposal (cached per layout pass).
     Size measure(const ProposedSize& proposal, LayoutPass& pass);
     // Places the element: `frame` is absolute and physical.
@@ -321,7 +325,7 @@ private:
     std::uint32_t recordIndex_ = 0;
 
     std::vector<Element*> subviews_;
-    std::uint64_t subviewsStamp_ = 0;
+    bool areSubviewsCurrent_ = false;
     // Every size answered in the current pass, by proposal, so a container that probes its
     // children under many proposals (a stack's minimum, maximum and share, again when placing
     // and for guides) never measures one twice. A proposal's axes hold unspecified as NaN, so

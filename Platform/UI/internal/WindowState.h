@@ -103,8 +103,6 @@ public:
     std::uint64_t commandInputsGeneration = 1;
     // Those of `elements` that are in the tree (not leaving), in tree order.
     std::vector<Element*> inTreeOrder(const std::vector<Element*>& elements) const;
-    // Increases whenever children are added or removed anywhere (subview caches).
-    std::uint64_t structureGeneration = 1;
     // While a view whose state changed updates, the nearest laid-out view around it: layout
     // marks made below it stop there, and it is noted in `layoutsInPlace`, to be laid out in
     // place before the window is (see Element::relayoutInPlace).
