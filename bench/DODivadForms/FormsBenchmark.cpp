@@ -63,16 +63,16 @@ private:
     std::uint64_t drawnGeneration_ = 0;
 };
 
-// One keystroke in a focused text field of a busy screen, to the next rendered frame: the
-// character handled, the screen evaluated and laid out again, the frame drawn again where it
-// changed. The budget is 4 ms.
-void keystrokeToNextFrame(benchmark::State& state) {
+// Types into the focused field of the typing screen, one character per iteration, each shown
+// in a frame by `draw`; every 30 characters the field is emptied, untimed, so its text stays
+// short.
+template <class Draw>
+void typeIntoTypingScreen(benchmark::State& state, Draw&& draw) {
     const ui::Size size{forms_sheet::sheetSize.width, forms_sheet::sheetSize.height + 120};
     ui::TestHost host(TypingScreen{}, render::withQtText({.size = size}));
     host.find(ui::byLabel("Display name")).focus();
     host.update();
-    WindowFrames frames(host.window());
-    frames.draw();
+    draw(host.window());
     int typed = 0;
     for (auto _ : state) {
         if (++typed % 30 == 0) {
@@ -80,34 +80,34 @@ void keystrokeToNextFrame(benchmark::State& state) {
             host.pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
             host.pressKey(ui::KeyEquivalent::delete_);
             host.update();
-            frames.draw();
+            draw(host.window());
             state.ResumeTiming();
         }
         host.typeText("e");
         host.update();
-        benchmark::DoNotOptimize(frames.draw().constBits());
+        benchmark::DoNotOptimize(draw(host.window()).constBits());
     }
+}
+
+// One keystroke in a focused text field of a busy screen, to the next rendered frame: the
+// character handled, the screen evaluated and laid out again, the frame drawn again where it
+// changed. The budget is 4 ms.
+void keystrokeToNextFrame(benchmark::State& state) {
+    std::unique_ptr<WindowFrames> frames;
+    typeIntoTypingScreen(state, [&](ui::WindowRoot& window) -> const QImage& {
+        if (!frames) frames = std::make_unique<WindowFrames>(window);
+        return frames->draw();
+    });
 }
 BENCHMARK(keystrokeToNextFrame)->Unit(benchmark::kMillisecond);
 
 // The same keystroke with the whole frame drawn again, as a host without damage would.
 void keystrokeToNextWholeFrame(benchmark::State& state) {
-    const ui::Size size{forms_sheet::sheetSize.width, forms_sheet::sheetSize.height + 120};
-    ui::TestHost host(TypingScreen{}, render::withQtText({.size = size}));
-    host.find(ui::byLabel("Display name")).focus();
-    QImage frame = render::paintFrame(host.displayList(), size, 1);
-    int typed = 0;
-    for (auto _ : state) {
-        if (++typed % 30 == 0) {
-            state.PauseTiming();
-            host.pressKey(ui::KeyEquivalent{'a'}, ui::EventModifiers::command);
-            host.pressKey(ui::KeyEquivalent::delete_);
-            state.ResumeTiming();
-        }
-        host.typeText("e");
-        frame = render::paintFrame(host.displayList(), size, 1, std::move(frame));
-        benchmark::DoNotOptimize(frame.constBits());
-    }
+    QImage frame;
+    typeIntoTypingScreen(state, [&](ui::WindowRoot& window) -> const QImage& {
+        frame = render::paintFrame(window.displayList(), window.size(), 1, std::move(frame));
+        return frame;
+    });
 }
 BENCHMARK(keystrokeToNextWholeFrame)->Unit(benchmark::kMillisecond);
 
