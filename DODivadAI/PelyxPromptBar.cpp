@@ -3,6 +3,7 @@
 #include "DODivadAI/internal/PelyxPromptBarParts.h"
 #include "DODivadAI/internal/PelyxRoundSymbol.h"
 #include "DODivadCore/PelyxL10n.h"
+#include "DODivadEffects/PelyxFieldOutlineModifier.h"
 #include "DODivadEffects/PelyxHitTargetModifier.h"
 #include "DODivadEffects/PelyxSurfaceModifier.h"
 #include "DODivadThemes/PelyxThemed.h"
@@ -126,6 +127,9 @@ ui::View PelyxPromptBar::body(ui::Context& cx) const {
     const PelyxSpacing& spacing = theme.spacing();
     const Composer composer{text, cx.state<SelectionState>("selection", SelectionState{}), isResponding, onSend};
     const PelyxPromptInput::LineRange lines = PelyxPromptInput::sanitizedLineLimit(lineLimit);
+    // The message field is plain inside the bar, so the bar outlines itself while the field has
+    // the keyboard, as the kit's other fields ring themselves.
+    const ui::FocusState<bool> focus = cx.focusState("focus");
 
     const ui::Text prompt = placeholder ? ui::Text(*placeholder) : ui::Text(PelyxL10n::string(PelyxL10n::Key::message));
     const ui::View field =
@@ -139,6 +143,7 @@ ui::View PelyxPromptBar::body(ui::Context& cx) const {
             .foregroundStyle(theme.color(PelyxColorToken::textPrimary))
             .onKeyPress([composer](const ui::KeyPress& press) { return composer.returnKey(press); })
             .onSubmit([composer] { composer.send(); })
+            .focused(focus)
             .padding(ui::EdgeSet::vertical, spacing.xs)
             .frame({.minHeight = theme.platform() == PelyxPlatform::macOS ? 24.0 : 44.0})
             .padding(ui::EdgeSet::horizontal, spacing.xs);
@@ -162,5 +167,6 @@ ui::View PelyxPromptBar::body(ui::Context& cx) const {
                        field, controls})
         .padding(ui::EdgeSet::horizontal, spacing.xs)
         .padding(ui::EdgeSet::vertical, spacing.xxs)
-        .modifier(pelyxSurface(PelyxSurfaceStyle::standard(), theme.shape(&PelyxRadii::large)));
+        .modifier(pelyxSurface(PelyxSurfaceStyle::standard(), theme.shape(&PelyxRadii::large)))
+        .modifier(pelyxFieldOutline(focus.get(), false, theme.shape(&PelyxRadii::large)));
 }
