@@ -60,5 +60,6 @@ ui::View CatalogListView::body(ui::Context&) const {
                                    : ui::View(ui::List(content));
     return list.searchable(filter.member(&CatalogFilter::query), StudioL10n::text("Name, category or type"))
         .toolbar(ui::ToolbarItem(ui::ToolbarItemPlacement::primaryAction, CatalogFilterMenu{.filter = filter}))
+        .accessibilityLabel(StudioL10n::text("Catalogue"))
         .accessibilityIdentifier("catalog-list");
 }

@@ -129,6 +129,7 @@ ui::View PlaygroundView::body(ui::Context& cx) const {
             ui::Text(StudioL10n::text("Playground")), showsMessage,
             [message] { return ui::Button(StudioL10n::text("OK"), [message] { message.set(std::nullopt); }); },
             [shownMessage] { return ui::Text(shownMessage); })
+        .accessibilityLabel(StudioL10n::text("Playground"))
         .accessibilityIdentifier("playground");
 }
 

@@ -40,8 +40,10 @@ ui::View sidebar(const Model& model) {
         rows.push_back(ui::Label(title(section), std::string(symbol(section)))
                            .tag(ui::AnyHashable(section))
                            .accessibilityIdentifier("section-" + std::string(rawValue(section))));
+    // The list is a Tab stop: a screen reader names it as the column's title reads.
     return ui::List(selection, ui::Group(std::move(rows)))
         .listStyle(ui::ListStyle::sidebar)
+        .accessibilityLabel("Pelyx Studio")
         .navigationTitle(ui::Text("Pelyx Studio"))
         .navigationSplitViewColumnWidth(RegularRoot::sidebarMinimumWidth, RegularRoot::sidebarIdealWidth,
                                         RegularRoot::sidebarMaximumWidth);
