@@ -42,8 +42,9 @@ PlaygroundNode PlaygroundSession::mirror(const PlaygroundNode& node, Components&
         return bare;
     }
     if (const auto descriptor = catalogue.descriptor(leaf.id))
-        kept.emplace(node.id, Component{.componentID = leaf.id,
-                                        .stored = leaf.values,
-                                        .session = std::make_shared<InspectorSession>(descriptor->values(leaf.values))});
+        kept.emplace(node.id,
+                     Component{.componentID = leaf.id,
+                               .stored = leaf.values,
+                               .session = std::make_shared<InspectorSession>(descriptor->values(leaf.values))});
     return bare;
 }

@@ -4,11 +4,11 @@
 
 #include "PelyxStudioKit/Playground/PlaygroundSession.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/TestCatalog.h"
 
@@ -27,8 +27,7 @@ struct Composition {
     PlaygroundNode row = PlaygroundNode::makeStack(PlaygroundAxis::horizontal, PelyxSpacingStep::md,
                                                    PlaygroundAlignment::center, {nested});
     PlaygroundDocument document{"Sample", PlaygroundNode::makeStack(PlaygroundAxis::vertical, PelyxSpacingStep::md,
-                                                                    PlaygroundAlignment::center,
-                                                                    {first, second, row})};
+                                                                    PlaygroundAlignment::center, {first, second, row})};
 };
 
 class PlaygroundSessionTests : public ::testing::Test {
@@ -53,8 +52,7 @@ TEST_F(PlaygroundSessionTests, AChangeOfTheDocumentTellsTheReadersOfWhatItChange
         // The editor stores every field at its first edit: the values shown stay the same.
         {"a component's defaults stored in full",
          [this](PlaygroundDocument& document, const Composition& parts) {
-             (void)document.updateValues(parts.first.id,
-                                         catalog.descriptor("pelyx-button")->defaultValues().storage());
+             (void)document.updateValues(parts.first.id, catalog.descriptor("pelyx-button")->defaultValues().storage());
          },
          false,
          {false, false, false}},
@@ -85,7 +83,8 @@ TEST_F(PlaygroundSessionTests, AChangeOfTheDocumentTellsTheReadersOfWhatItChange
          [](PlaygroundDocument& document, const Composition& parts) { (void)document.remove(parts.second.id); },
          true,
          {false, false, false}},
-        {"the document's name", [](PlaygroundDocument& document, const Composition&) { document.name = "Renamed"; },
+        {"the document's name",
+         [](PlaygroundDocument& document, const Composition&) { document.name = "Renamed"; },
          false,
          {false, false, false}},
     };
