@@ -210,14 +210,18 @@ private:
             std::holds_alternative<Pop>(operation)) {
             return true;
         }
-        if (const auto* stroke = std::get_if<StrokePath>(&operation); stroke && isInsideStroke(*stroke, toFrame)) {
+        if (!DisplayListSurvey::deviceBounds(operation, toFrame).intersects(*damage)) {
             return false;
         }
-        return DisplayListSurvey::deviceBounds(operation, toFrame).intersects(*damage);
+        const auto* stroke = std::get_if<StrokePath>(&operation);
+        return stroke == nullptr || !isInsideStroke(*stroke, toFrame);
     }
     // Whether the damage lies in the hollow of a stroked rectangle, rounded rectangle or
     // ellipse, beyond the reach of its ink (a card's border around a spinner on it).
     bool isInsideStroke(const StrokePath& stroke, const QTransform& toFrame) const {
+        if (stroke.path.primitive() == ui::Path::Primitive::none) {
+            return false;
+        }
         const int reach = int(std::ceil(SpriteRecipes::strokeReach(stroke.style, stroke.path) *
                                         std::max(std::abs(toFrame.m11()), std::abs(toFrame.m22())))) +
                           1;
