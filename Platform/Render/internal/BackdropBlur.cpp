@@ -126,7 +126,7 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
            source.left() + (endWhole + 1) * factor - 1 <= inside.right()) {
         ++endWhole;
     }
-    const bool isWideFactor = factor == 2 || factor == 4;
+    const bool isWideFactor = factor == 2 || factor == 4 || factor == 8;
     for (int blockRow = 0; blockRow < smallHeight; ++blockRow) {
         const int rows = std::min(factor, source.height() - blockRow * factor);
         lines.resize(std::size_t(rows));
@@ -165,18 +165,21 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
             const __m128i zero = _mm_setzero_si128();
             const __m128 scales = _mm_set1_ps(scale);
             // Four pixels at a time, each channel widened to 16 bits and added up over the rows
-            // (at most 16 pixels of 255 each), then per block.
+            // (at most 64 pixels of 255 each), then per block.
             int block = firstWhole;
             const int wholeEnd = factor == 2 ? endWhole - (endWhole - block) % 2 : endWhole;
-            for (; block < wholeEnd; block += 4 / factor) {
+            const int quads = std::max(1, factor / 4);  // of pixels per block and row
+            for (; block < wholeEnd; block += std::max(1, 4 / factor)) {
                 const std::size_t at = std::size_t(source.left() + block * factor);
                 __m128i low = zero;
                 __m128i high = zero;
                 for (int row = 0; row < rows; ++row) {
-                    const __m128i pixels =
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(lines[std::size_t(row)] + at));
-                    low = _mm_add_epi16(low, _mm_unpacklo_epi8(pixels, zero));
-                    high = _mm_add_epi16(high, _mm_unpackhi_epi8(pixels, zero));
+                    for (int quad = 0; quad < quads; ++quad) {
+                        const __m128i pixels =
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(lines[std::size_t(row)] + at) + quad);
+                        low = _mm_add_epi16(low, _mm_unpacklo_epi8(pixels, zero));
+                        high = _mm_add_epi16(high, _mm_unpackhi_epi8(pixels, zero));
+                    }
                 }
                 float* blockOut = out + std::size_t(block) * 4;
                 if (factor == 2) {
@@ -233,10 +236,18 @@ void upsampleInto(const BackdropBlur::Reduced& reduced, QImage& target, QPoint a
     }
 }
 
-// The largest power of two that leaves the small image's blur at least two pixels wide.
-int downsamplingFor(double sigma) {
+// How far a blur may reduce its copy. The small copy is rounded to bytes, and each rounding
+// spreads over as many pixels as the reduction: a faint line or the tail of a shadow loses or
+// gains a tenth of its ink at eight, an opaque backdrop nothing anyone could see. Glass over
+// a backdrop reduces by eight at 2x, so its small copy is the one it blurs at 1x.
+constexpr int largestReduction = 8;
+constexpr int largestReductionKeepingFaintInk = 4;
+
+// The largest power of two up to `largest` that leaves the small image's blur at least two
+// pixels wide.
+int downsamplingFor(double sigma, int largest) {
     int factor = 1;
-    while (factor < 4 && sigma / (factor * 2) >= 2) {
+    while (factor < largest && sigma / (factor * 2) >= 2) {
         factor *= 2;
     }
     return factor;
@@ -409,7 +420,7 @@ std::uint64_t BackdropBlur::pixelHash(const QImage& image, QRect region) {
 }
 
 QRect BackdropBlur::sampledRegion(QRect region, double sigma) {
-    const int margin = int(std::ceil(3 * sigma)) + downsamplingFor(sigma);
+    const int margin = int(std::ceil(3 * sigma)) + downsamplingFor(sigma, largestReduction);
     return region.adjusted(-margin, -margin, margin, margin);
 }
 
@@ -482,9 +493,13 @@ BackdropBlur::Reduced::Tap BackdropBlur::Reduced::tapAt(int pixel, int start, in
 
 const BackdropBlur::Reduced& BackdropBlur::reduced(const QImage& image, QRect region, double sigma,
                                                    const Adjustment& adjust, QPoint grid) {
+    return reducedBy(downsamplingFor(sigma, largestReduction), image, region, sigma, adjust, grid);
+}
+
+const BackdropBlur::Reduced& BackdropBlur::reducedBy(int factor, const QImage& image, QRect region, double sigma,
+                                                     const Adjustment& adjust, QPoint grid) {
     static thread_local Reduced result;
     static thread_local Pixels small;
-    const int factor = downsamplingFor(sigma);
     const QRect sampled = sampledRegion(region, sigma);
     result.factor = factor;
     result.width = 0;
@@ -516,7 +531,8 @@ const BackdropBlur::Reduced& BackdropBlur::reduced(const QImage& image, QRect re
 }
 
 QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma) {
-    const Reduced& small = reduced(image, region, sigma, {}, gridOf(region, sigma));
+    const Reduced& small = reducedBy(downsamplingFor(sigma, largestReductionKeepingFaintInk), image, region, sigma, {},
+                                     gridOf(region, sigma));
     if (small.width == 0) {
         return {};
     }
