@@ -439,9 +439,10 @@ void BackdropBlur::enlargeRow(const std::uint32_t* blended, const Reduced::Tap* 
             _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(blended[right.first]), int(blended[left.first])), zero);
         const __m128i seconds =
             _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(blended[right.second]), int(blended[left.second])), zero);
-        const __m128i secondWeights =
-            _mm_set_epi16(short(right.weight), short(right.weight), short(right.weight), short(right.weight),
-                          short(left.weight), short(left.weight), short(left.weight), short(left.weight));
+        // Each weight spread over its pixel's four channels.
+        const __m128i pair = _mm_cvtsi32_si128(int(left.weight | right.weight << 16));
+        const __m128i doubled = _mm_unpacklo_epi16(pair, pair);
+        const __m128i secondWeights = _mm_unpacklo_epi32(doubled, doubled);
         const __m128i firstWeights = _mm_sub_epi16(_mm_set1_epi16(256), secondWeights);
         __m128i sum = _mm_add_epi16(_mm_mullo_epi16(firsts, firstWeights), _mm_mullo_epi16(seconds, secondWeights));
         sum = _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
