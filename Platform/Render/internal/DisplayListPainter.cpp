@@ -886,12 +886,26 @@ private:
             return remembered.name;
         }
         remembered.glassBeneath = std::move(glassBeneath);
-        remembered.drawings.clear();
+        // Copied over the drawings kept before, where they differ: a frame whose backdrop moved
+        // changes a few of them, and copying into a kept drawing reuses its memory.
+        std::size_t kept = 0;
         for (std::size_t at = 0; at + 1 < drawings.size(); ++at) {
-            if (drawings[at].bounds.intersects(reach)) {
-                remembered.drawings.emplace_back(list.operations[drawings[at].index], drawings[at].transform);
+            if (!drawings[at].bounds.intersects(reach)) {
+                continue;
             }
+            const Operation& operation = list.operations[drawings[at].index];
+            if (kept == remembered.drawings.size()) {
+                remembered.drawings.emplace_back(operation, drawings[at].transform);
+            } else {
+                auto& [keptOperation, keptTransform] = remembered.drawings[kept];
+                if (keptOperation != operation) {
+                    keptOperation = operation;
+                }
+                keptTransform = drawings[at].transform;
+            }
+            ++kept;
         }
+        remembered.drawings.erase(remembered.drawings.begin() + std::ptrdiff_t(kept), remembered.drawings.end());
         remembered.frame = frame;
         remembered.scale = scale;
         remembered.background = background.rgba();
