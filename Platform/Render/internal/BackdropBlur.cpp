@@ -205,7 +205,32 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
 bool packInto(std::vector<std::uint32_t>& result, const Pixels& pixels) {
     result.resize(pixels.size() / 4);
     std::uint32_t alphas = 0xff000000u;
-    for (std::size_t index = 0; index < result.size(); ++index) {
+    std::size_t index = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time: each clamped to its alpha (the alpha to 0...255), rounded by
+    // truncating half more, and narrowed to bytes: the same values as one at a time.
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 opaque = _mm_set1_ps(255.0f);
+    const __m128 half = _mm_set1_ps(0.5f);
+    __m128i alphaBytes = _mm_set1_epi32(-1);
+    const auto rounded = [&](const float* pixel) {
+        const __m128 value = _mm_loadu_ps(pixel);
+        const __m128 alpha = _mm_min_ps(_mm_max_ps(_mm_shuffle_ps(value, value, 0xff), zero), opaque);
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(value, zero), alpha), half));
+    };
+    for (; index + 3 < result.size(); index += 4) {
+        const float* pixel = pixels.data() + index * 4;
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(rounded(pixel), rounded(pixel + 4)),
+                                                _mm_packs_epi32(rounded(pixel + 8), rounded(pixel + 12)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(result.data() + index), packed);
+        alphaBytes = _mm_and_si128(alphaBytes, packed);
+    }
+    alphas &= std::uint32_t(_mm_cvtsi128_si32(alphaBytes)) &
+              std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(alphaBytes, 4))) &
+              std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(alphaBytes, 8))) &
+              std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(alphaBytes, 12))) & 0xff000000u;
+#endif
+    for (; index < result.size(); ++index) {
         const float* pixel = pixels.data() + index * 4;
         const float alpha = std::clamp(pixel[3], 0.0f, 255.0f);
         std::uint32_t value = std::uint32_t(alpha + 0.5f) << 24;
