@@ -127,11 +127,7 @@ protected:
             }
             if (first == node->elementId) break;
             if (!first) first = node->elementId;
-            // The kit's table takes no title to be named by: a screen reader reads it as the list
-            // of its rows.
-            const bool isUnnamedTable = node->role == ui::AccessibilityRole::list &&
-                                        (screen.starts_with("table, ") || screen.starts_with("pelyx-table, "));
-            if (node->label.empty() && !isUnnamedTable)
+            if (node->label.empty())
                 ADD_FAILURE() << screen << ": Tab " << press + 1 << " reached \"" << node->identifier
                               << "\", which a screen reader cannot name";
             stops.push_back({node->label.empty() ? node->identifier : node->label, node->elementId, node->frame,
