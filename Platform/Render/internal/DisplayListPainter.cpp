@@ -211,7 +211,25 @@ private:
             std::holds_alternative<Pop>(operation)) {
             return true;
         }
-        return DisplayListSurvey::deviceBounds(operation, toFrame).intersects(*damage);
+        if (!DisplayListSurvey::deviceBounds(operation, toFrame).intersects(*damage)) {
+            return false;
+        }
+        const auto* stroke = std::get_if<StrokePath>(&operation);
+        return stroke == nullptr || !isInsideStroke(*stroke, toFrame);
+    }
+    // Whether the damage lies in the hollow of a stroked rectangle, rounded rectangle or
+    // ellipse, beyond the reach of its ink (a card's border around a spinner on it).
+    bool isInsideStroke(const StrokePath& stroke, const QTransform& toFrame) const {
+        if (stroke.path.primitive() == ui::Path::Primitive::none) {
+            return false;
+        }
+        const int reach = int(std::ceil(SpriteRecipes::strokeReach(stroke.style, stroke.path) *
+                                        std::max(std::abs(toFrame.m11()), std::abs(toFrame.m22())))) +
+                          1;
+        const std::vector<QRect> inside = ClipSafety::wholePixelsInside(stroke.path, toFrame);
+        return std::any_of(inside.begin(), inside.end(), [&](const QRect& rect) {
+            return rect.adjusted(reach, reach, -reach, -reach).contains(*damage);
+        });
     }
 
     QPainter& painter() { return *surfaces.back()->painter; }
@@ -698,7 +716,7 @@ private:
         constexpr int mostBands = 8;
         const QPen pen = toQt(operation.style, toQt(operation.paint));
         const QPainterPath path = toQt(operation.path);
-        const double reach = std::max(pen.widthF(), 1.0) * std::max(1.0, pen.miterLimit());
+        const double reach = SpriteRecipes::strokeReach(operation.style, operation.path) + 1;
         const QRect area = painter()
                                .transform()
                                .mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach))
