@@ -30,6 +30,9 @@ Size StackElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
 void StackElement::forgetEarlierPasses(LayoutPass& pass) {
     if (arrangementsPass_ == pass.id) return;
     arrangements_.clear();
+    // A stack is usually measured for its minimum, its maximum and its share, then placed:
+    // room for those at once rather than growing step by step.
+    arrangements_.reserve(4);
     arrangementsPass_ = pass.id;
 }
 
@@ -38,7 +41,7 @@ const StackArrangement& StackElement::arrangementFor(Size size, LayoutPass& pass
     // The size the stack is given is usually one it answered: it is arranged as measured then.
     const std::size_t count = childSubviews().size();
     for (auto it = arrangements_.rbegin(); it != arrangements_.rend(); ++it)
-        if (it->size == size && it->sizes.size() == count) return *it;
+        if (it->size == size && it->slots.size() == count) return *it;
     arrangements_.push_back(arrangeStack(childSubviews(), ProposedSize::fixed(size), parameters(), pass));
     return arrangements_.back();
 }

@@ -1,6 +1,7 @@
 #include "Platform/UI/Extension/StackLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -36,7 +37,7 @@ std::optional<double> offered(const Offer& offer) {
 // come. Spacers come last and share what the others left, so a spacer never squeezes the
 // content beside it. Returns the length the children took.
 double distributeGroup(const std::vector<Element*>& subviews, Offer* order, std::size_t count, double available,
-                       std::optional<double> crossProposal, Axis axis, LayoutPass& pass, std::vector<Offer>& offers) {
+                       std::optional<double> crossProposal, Axis axis, LayoutPass& pass, std::span<Offer> offers) {
     std::size_t spacersLeft = 0;
     double spacerMinimaLeft = 0;
     for (std::size_t k = 0; k < count; ++k)
@@ -62,12 +63,13 @@ double distributeGroup(const std::vector<Element*>& subviews, Offer* order, std:
     return available - remaining;
 }
 
-// The offers to the subviews along the axis, distributing `available` points.
+// The offers to the subviews along the axis, distributing `available` points; `order` is room
+// for as many offers, to sort them in.
 void distribute(const std::vector<Element*>& subviews, std::optional<double> available,
                 std::optional<double> crossProposal, const StackParameters& parameters, LayoutPass& pass,
-                std::vector<Offer>& offers) {
+                std::span<Offer> offers, std::span<Offer> order) {
     const std::size_t count = subviews.size();
-    offers.assign(count, Offer{});
+    std::fill(offers.begin(), offers.end(), Offer{});
     if (!available) return;  // every child takes its ideal size
 
     const Axis axis = parameters.axis;
@@ -85,7 +87,7 @@ void distribute(const std::vector<Element*>& subviews, std::optional<double> ava
                      i};
     }
     // Higher priorities first; within a priority spacers last, the least flexible first.
-    std::vector<Offer> order = offers;
+    std::copy(offers.begin(), offers.end(), order.begin());
     std::stable_sort(order.begin(), order.end(), [](const Offer& a, const Offer& b) {
         if (a.priority != b.priority) return a.priority > b.priority;
         if (a.isSpacer != b.isSpacer) return b.isSpacer;
@@ -135,19 +137,24 @@ StackArrangement arrangeStack(const std::vector<Element*>& subviews, const Propo
     if (subviews.empty()) return arrangement;
     const Axis axis = parameters.axis;
     const std::optional<double> crossProposal = axis == Axis::horizontal ? proposal.height : proposal.width;
-    std::vector<Offer> offers;
-    distribute(subviews, proposal.along(axis), crossProposal, parameters, pass, offers);
-    arrangement.sizes.resize(subviews.size());
-    arrangement.guides.resize(subviews.size());
+    // Most stacks hold a few subviews: their offers live on the call stack, not the heap.
+    constexpr std::size_t fewSubviews = 8;
+    std::array<Offer, 2 * fewSubviews> few;
+    std::vector<Offer> many;
+    const std::size_t count = subviews.size();
+    if (count > fewSubviews) many.resize(2 * count);
+    const std::span<Offer> room = count > fewSubviews ? std::span<Offer>(many) : std::span<Offer>(few);
+    const std::span<Offer> offers = room.first(count);
+    distribute(subviews, proposal.along(axis), crossProposal, parameters, pass, offers, room.subspan(count, count));
+    arrangement.slots.resize(count);
     double total = parameters.spacing * double(subviews.size() - 1);
     double below = 0;
     for (std::size_t i = 0; i < subviews.size(); ++i) {
         subviews[i]->setStackAxis(axis);
         const Size size = subviews[i]->measure(makeProposal(axis, offered(offers[i]), crossProposal), pass);
-        arrangement.sizes[i] = size;
         total += along(size, axis);
         const double guide = subviews[i]->guide(*parameters.alignment, size, pass);
-        arrangement.guides[i] = guide;
+        arrangement.slots[i] = {size, guide};
         arrangement.guideLine = std::max(arrangement.guideLine, guide);
         below = std::max(below, across(size, axis) - guide);
     }
@@ -165,9 +172,9 @@ void placeArranged(Element& container, const std::vector<Element*>& subviews, co
                    const StackParameters& parameters, LayoutPass& pass) {
     const Axis axis = parameters.axis;
     double position = 0;
-    for (std::size_t i = 0; i < subviews.size() && i < arrangement.sizes.size(); ++i) {
-        const Size size = arrangement.sizes[i];
-        const double crossOffset = arrangement.guideLine - arrangement.guides[i];
+    for (std::size_t i = 0; i < subviews.size() && i < arrangement.slots.size(); ++i) {
+        const Size size = arrangement.slots[i].size;
+        const double crossOffset = arrangement.guideLine - arrangement.slots[i].guide;
         const Rect logical = axis == Axis::horizontal ? Rect(position, crossOffset, size.width, size.height)
                                                       : Rect(crossOffset, position, size.width, size.height);
         placeChild(container, *subviews[i], logical, pass);
@@ -187,19 +194,19 @@ std::optional<double> stackGuide(const std::vector<Element*>& subviews, const St
         // The stack's alignment only places its children: its own guide is explicit only when
         // a child sets one explicitly.
         for (std::size_t i = 0; i < subviews.size(); ++i)
-            if (subviews[i]->explicitGuide(key, arrangement.sizes[i], pass)) return arrangement.guideLine;
+            if (subviews[i]->explicitGuide(key, arrangement.slots[i].size, pass)) return arrangement.guideLine;
         return std::nullopt;
     }
     // Baselines: of the first (or last) child, at its position in the stack.
     const bool isFirst = &key == &VerticalAlignment::firstTextBaseline.key();
     const std::size_t index = isFirst ? 0 : subviews.size() - 1;
-    const auto childBaseline = subviews[index]->explicitGuide(key, arrangement.sizes[index], pass);
+    const auto childBaseline = subviews[index]->explicitGuide(key, arrangement.slots[index].size, pass);
     if (!childBaseline) return std::nullopt;
     double offset = 0;
     if (parameters.axis == Axis::vertical) {
-        for (std::size_t i = 0; i < index; ++i) offset += arrangement.sizes[i].height + parameters.spacing;
+        for (std::size_t i = 0; i < index; ++i) offset += arrangement.slots[i].size.height + parameters.spacing;
     } else {
-        offset = arrangement.guideLine - arrangement.guides[index];
+        offset = arrangement.guideLine - arrangement.slots[index].guide;
     }
     return offset + *childBaseline;
 }

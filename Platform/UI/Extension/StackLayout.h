@@ -26,9 +26,13 @@ struct StackParameters {
 // How a stack arranges its subviews for one proposal: what each is proposed and answers,
 // where the guide line runs, and the stack's size.
 struct StackArrangement {
+    // One subview's answer and its alignment guide.
+    struct Slot {
+        Size size;
+        double guide = 0;
+    };
     ProposedSize proposal;
-    std::vector<Size> sizes;
-    std::vector<double> guides;
+    std::vector<Slot> slots;
     double guideLine = 0;
     Size size;
 };
