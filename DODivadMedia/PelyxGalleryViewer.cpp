@@ -78,9 +78,12 @@ ui::View page(const PelyxGalleryItem& item, int position, int count, const std::
                                  zoom.scale.get(), size));
                          })
                          .onEnded([zoom](const ui::DragValue&) { zoom.gestureStartOffset.set(std::nullopt); });
-    // With Ctrl held the wheel zooms, as a pinch would; without, it goes on to what scrolls.
+    // With Ctrl held the wheel zooms, as a pinch would; without, it goes on to what scrolls. The
+    // desktop's Ctrl key is the command modifier; the control modifier (Meta) zooms as well.
     const ui::ScrollWheelGesture wheel([zoom, size](const ui::ScrollEvent& event) {
-        if (!event.modifiers.contains(ui::EventModifiers::control) || event.deltaY == 0) return false;
+        const bool zooms = event.modifiers.contains(ui::EventModifiers::command) ||
+                           event.modifiers.contains(ui::EventModifiers::control);
+        if (!zooms || event.deltaY == 0) return false;
         const double next = PelyxGalleryZoom::wheeledScale(zoom.scale.get(), event.deltaY);
         zoom.scale.set(next);
         zoom.offset.set(PelyxGalleryZoom::clampedOffset(zoom.offset.get(), next, size));

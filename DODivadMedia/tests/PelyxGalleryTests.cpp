@@ -250,13 +250,18 @@ TEST(PelyxGalleryViewer, TheWheelZoomsOnlyWithCtrlHeld) {
 
     host->scroll(centre, 0, -39);
     EXPECT_NEAR(zoom(), 1, 1e-6) << "a plain wheel does not zoom";
-    host->scroll(centre, 0, -39, ui::EventModifiers::control);  // a notch away from the user
-    EXPECT_NEAR(zoom(), 1.5, 1e-6);
-    host->scroll(centre, 0, -39 * 4, ui::EventModifiers::control);
-    EXPECT_NEAR(zoom(), 4, 1e-6) << "never beyond four times";
-    host->scroll(centre, 0, 39 * 8, ui::EventModifiers::control);
-    EXPECT_NEAR(zoom(), 1, 1e-6) << "never below the fitted size";
-    EXPECT_NEAR(drawnPicture(*host).midX(), fitted.midX(), 1e-6);
+    host->scroll(centre, 0, -39, ui::EventModifiers::shift);
+    EXPECT_NEAR(zoom(), 1, 1e-6) << "nor with Shift";
+    // The desktop delivers its Ctrl key as the command modifier, and Meta as control.
+    for (const ui::EventModifiers held : {ui::EventModifiers::command, ui::EventModifiers::control}) {
+        host->scroll(centre, 0, -39, held);  // a notch away from the user
+        EXPECT_NEAR(zoom(), 1.5, 1e-6);
+        host->scroll(centre, 0, -39 * 4, held);
+        EXPECT_NEAR(zoom(), 4, 1e-6) << "never beyond four times";
+        host->scroll(centre, 0, 39 * 8, held);
+        EXPECT_NEAR(zoom(), 1, 1e-6) << "never below the fitted size";
+        EXPECT_NEAR(drawnPicture(*host).midX(), fitted.midX(), 1e-6);
+    }
 }
 
 TEST(PelyxGalleryViewer, TheBarsStandOnTheThemesBackground) {

@@ -76,4 +76,33 @@ TEST_F(StudioSmallestWindowTests, TheInspectorBroughtOutTakesTheSidebarsRoomNotT
     }
 }
 
+// The window a person narrows with the inspector out: the sidebar gives way as the preview
+// reaches its least width; a sidebar the person brings back stays, and the inspector gives way.
+TEST_F(StudioSmallestWindowTests, AWindowNarrowedWithTheInspectorOutKeepsThePreviewReadable) {
+    constexpr double leastCanvasWidth = 280;
+    auto host = window({"-studioComponent", "pelyx-table"}, ui::ColorScheme::light, ui::Size{1240, 820});
+    ASSERT_TRUE(host->find(ui::byId("inspector-rows")).exists());
+    ASSERT_GT(host->find(ui::byId("catalog-list")).frame().minX(), 180);
+    for (double width = 1240; width >= 900; width -= 68) host->setSize({width, 600});
+    host->setSize({900, 600});
+    EXPECT_LT(host->find(ui::byId("catalog-list")).frame().minX(), 10) << "the sidebar folded";
+    EXPECT_GT(host->find(ui::byId("inspector-rows")).frame().minX(),
+              host->find(ui::byId("component-preview")).frame().maxX())
+        << "the inspector stays where the person left it";
+    const ui::Rect preview = host->find(ui::byId("component-preview")).frame();
+    EXPECT_GE(preview.width(), leastCanvasWidth);
+    EXPECT_EQ(cutTexts(host->displayList(), preview), std::vector<std::string>{});
+    keep(*host, "smallest-window-narrowed-inspector");
+
+    host->find(ui::byLabel("Toggle Sidebar")).tap();
+    host->advance(std::chrono::seconds(1));
+    EXPECT_GT(host->find(ui::byId("catalog-list")).frame().minX(), 180) << "the sidebar the person brought back";
+    const ui::Rect besideTheSidebar = host->find(ui::byId("component-preview")).frame();
+    const ui::TestElement rows = host->find(ui::byId("inspector-rows"));
+    EXPECT_TRUE(!rows.exists() || rows.frame().minX() < besideTheSidebar.maxX())
+        << "the inspector folded into the Adjust tab";
+    EXPECT_GE(besideTheSidebar.width(), leastCanvasWidth);
+    EXPECT_EQ(cutTexts(host->displayList(), besideTheSidebar), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -126,6 +126,7 @@ void StudioModel::selectComponent(const std::string& componentID) {
     if (!catalogFilter.get().matches(*descriptor, favoritesStore->contains(componentID))) setFilter(CatalogFilter());
     setSelectedComponentID(componentID);
     setSection(StudioSection::catalog);
+    componentRevealCount.set(componentRevealCount.get() + 1);
 }
 
 bool StudioModel::open(std::string_view url) {

@@ -12,6 +12,7 @@
 // loop (every step of a slider drag) are written once, in a job posted on the main actor, and
 // a change still waiting when the model ends is written then, so none is lost at exit.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,8 +85,12 @@ public:
     std::vector<ComponentDescriptor> favoriteDescriptors() const;
 
     // Selects a component the catalogue holds and shows the catalogue, clearing the filter when
-    // it would hide the component from the list; other ids change nothing.
+    // it would hide the component from the list, and asks the list to scroll to it; other ids
+    // change nothing.
     void selectComponent(const std::string& componentID);
+    // Counts the components selected from outside the list (links, launch, favourites, the
+    // gallery): each one the list scrolls into view, where a click in the list needs none.
+    std::uint64_t componentReveals() const { return componentRevealCount.get(); }
     // Follows a studio link (StudioLink): a component the catalogue holds is selected as
     // above; a theme the theme store knows becomes the preview theme and the themes section is
     // shown (views showing the theme are told even when it is the current one); a section is
@@ -106,6 +111,7 @@ private:
 
     fnd::Observed<StudioSection> currentSection{*this, StudioSection::home};
     fnd::Observed<std::optional<std::string>> selectedComponent{*this};
+    fnd::Observed<std::uint64_t> componentRevealCount{*this};
     fnd::Observed<CatalogFilter> catalogFilter{*this};
     fnd::Observed<PreviewConfiguration> previewConfiguration{*this};
     // Before the document: loading it may raise the notice.

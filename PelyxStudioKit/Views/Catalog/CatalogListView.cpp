@@ -16,6 +16,7 @@
 #include "Platform/UI/Navigation/NavigationLink.h"
 #include "Platform/UI/Navigation/Searchable.h"
 #include "Platform/UI/Navigation/Toolbar.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/View.h"
 
 namespace {
@@ -27,7 +28,7 @@ ui::View row(const ComponentDescriptor& descriptor, bool isFavorite, bool showsS
     ui::View content = ComponentRow{.descriptor = descriptor, .isFavorite = isFavorite};
     ui::View view =
         showsSelection ? content.tag(ui::AnyHashable(id)) : ui::View(ui::NavigationLink(content, ui::AnyHashable(id)));
-    return view.accessibilityIdentifier("component-" + id);
+    return view.id(ui::AnyHashable(id)).accessibilityIdentifier("component-" + id);
 }
 
 std::vector<ui::View> sections(const Model& model, bool showsSelection) {
@@ -58,6 +59,16 @@ ui::View CatalogListView::body(ui::Context&) const {
                                                            }),
                                                        content))
                                    : ui::View(ui::List(content));
+    // A component chosen elsewhere (a link, the gallery, the favourites, a launch option) shows
+    // selected where the list is scrolled to, not somewhere below it.
+    list = ui::ScrollViewReader([list, model = model](const ui::ScrollViewProxy& proxy) {
+        return list.onChange(
+            model->componentReveals(),
+            [model, proxy] {
+                if (const auto& id = model->selectedComponentID()) proxy.scrollTo(ui::AnyHashable(*id));
+            },
+            /*initial=*/true);
+    });
     return list.searchable(filter.member(&CatalogFilter::query), StudioL10n::text("Name, category or type"))
         .toolbar(ui::ToolbarItem(ui::ToolbarItemPlacement::primaryAction, CatalogFilterMenu{.filter = filter}))
         .accessibilityLabel(StudioL10n::text("Catalogue"))

@@ -52,21 +52,36 @@ ui::View toolbarItems(const DetailScreen& screen) {
 
 // Reads the screen's width at its first layout and folds the inspector into the Adjust tab
 // when the preview would not keep its least width beside it. Decided once, so resizing the
-// window or dragging the column never takes the inspector away from under the pointer. The
-// width is kept for when the user brings the inspector out. Neither is shown, so they are kept
-// apart from the view's state: noting them evaluates nothing again.
+// window or dragging the column never takes the inspector away from under the pointer: a window
+// narrowed until the preview no longer fits beside the inspector folds the sidebar instead, and
+// a sidebar brought back where the preview then would not fit folds the inspector. The
+// width is kept for when the user brings the inspector out. None of it is shown, so it is kept
+// apart from the view's state: noting it evaluates nothing again.
 struct InspectorFit {
     double width = 0;
     bool isFitted = false;
+    bool wasSidebarShown = false;
 };
 
-ui::View inspectorFit(const ui::State<bool>& showsInspector, const std::shared_ptr<InspectorFit>& fit) {
-    return ui::GeometryReader([showsInspector, fit](const ui::GeometryProxy& proxy) {
-        if (proxy.size.width > 0) fit->width = proxy.size.width;
-        if (!fit->isFitted && proxy.size.width > 0) {
+ui::View inspectorFit(const ui::State<bool>& showsInspector, const std::shared_ptr<InspectorFit>& fit,
+                      bool isInspectorShown, const FoldSidebarAction& foldSidebar) {
+    return ui::GeometryReader([showsInspector, fit, isInspectorShown, foldSidebar](const ui::GeometryProxy& proxy) {
+        const double width = proxy.size.width;
+        if (width <= 0) return ui::View(ui::Color::clear);
+        const bool isSidebarShown = foldSidebar.isSidebarShown();
+        if (!fit->isFitted) {
             fit->isFitted = true;
-            if (!DetailState::previewFitsBesideInspector(proxy.size.width)) showsInspector.set(false);
+            if (!DetailState::previewFitsBesideInspector(width)) showsInspector.set(false);
+        } else if (isInspectorShown && isSidebarShown && !DetailState::previewFitsBesideInspector(width)) {
+            // The latest choice wins: a sidebar the user brings back folds the inspector into the
+            // Adjust tab; a window the user narrows folds the sidebar.
+            if (!fit->wasSidebarShown)
+                showsInspector.set(false);
+            else if (DetailState::previewFitsBesideInspector(fit->width))
+                foldSidebar();
         }
+        fit->width = width;
+        fit->wasSidebarShown = isSidebarShown;
         return ui::View(ui::Color::clear);
     });
 }
@@ -104,7 +119,7 @@ ui::View ComponentDetailView::body(ui::Context& cx) const {
                    InspectorView{.values = InspectorSessionBindings::values(screen.session), .session = screen.session}
                        .inspectorColumnWidth(DetailState::inspectorMinimumWidth, DetailState::inspectorIdealWidth,
                                              DetailState::inspectorMaximumWidth))
-        .background(inspectorFit(showsInspector, fit))
+        .background(inspectorFit(showsInspector, fit, isColumnShown, foldSidebar))
         .onChange(isColumnShown, makeRoom)
         .navigationTitle(ui::Text(descriptor.info().name))
         .toolbar(toolbarItems(screen))

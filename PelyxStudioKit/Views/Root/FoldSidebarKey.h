@@ -11,10 +11,13 @@
 
 struct FoldSidebarAction {
     std::function<void()> fold;
+    std::function<bool()> isShown;
 
     void operator()() const {
         if (fold) fold();
     }
+    // Whether the sidebar shows now; false where there is none.
+    bool isSidebarShown() const { return isShown && isShown(); }
     // One window's action always folds the same sidebar: only whether there is one can change.
     friend bool operator==(const FoldSidebarAction& a, const FoldSidebarAction& b) {
         return static_cast<bool>(a.fold) == static_cast<bool>(b.fold);

@@ -109,10 +109,13 @@ ui::View RegularRoot::body(ui::Context& cx) const {
     auto visibility = cx.state<ui::NavigationSplitViewVisibility>("visibility", ui::NavigationSplitViewVisibility::all);
     // A screen that needs more width than the three columns leave it (a component's screen
     // whose inspector the user brings out in a narrow window) folds the sidebar first.
-    const FoldSidebarAction foldSidebar{[visibility] {
-        if (visibility.get() == ui::NavigationSplitViewVisibility::all)
-            visibility.set(ui::NavigationSplitViewVisibility::doubleColumn);
-    }};
+    const FoldSidebarAction foldSidebar{
+        .fold =
+            [visibility] {
+                if (visibility.get() == ui::NavigationSplitViewVisibility::all)
+                    visibility.set(ui::NavigationSplitViewVisibility::doubleColumn);
+            },
+        .isShown = [visibility] { return visibility.get() == ui::NavigationSplitViewVisibility::all; }};
     return ui::NavigationSplitView(visibility.binding(), sidebar(model), contentColumn(model),
                                    detailColumn(model).environment<FoldSidebarKey>(foldSidebar));
 }

@@ -22,10 +22,10 @@ namespace {
 
 class StudioRootViewTests : public StudioModelFixture {
 protected:
-    std::unique_ptr<ui::TestHost> openWindow(std::vector<std::string> arguments = {}) {
+    std::unique_ptr<ui::TestHost> openWindow(std::vector<std::string> arguments = {}, ui::Size size = {1240, 1600}) {
         model = makeModel(std::move(arguments));
         return std::make_unique<ui::TestHost>(StudioRootView::make(model, language),
-                                              ui::TestHost::Options{.size = {1240, 1600}});
+                                              ui::TestHost::Options{.size = size});
     }
     bool isSelected(ui::TestHost& host, const std::string& identifier) {
         return host.find(ui::byId(identifier)).traits().contains(ui::AccessibilityTraits::isSelected);
@@ -298,6 +298,36 @@ TEST_F(StudioRootViewTests, ALinkShowsItsComponentSelectedInTheListClearingOnlyA
         EXPECT_EQ(host->find(ui::byLabel("Name, category or type")).value(), test.after.query) << test.name;
         EXPECT_TRUE(isSelected(*host, "component-pelyx-card")) << test.name;
         EXPECT_TRUE(host->find(ui::byId("component-preview")).exists()) << test.name;
+    }
+}
+
+// Chosen from outside the list, a component far down it shows selected where the list is
+// scrolled to: by a launch option, a link, or the favourites.
+TEST_F(StudioRootViewTests, AComponentChosenElsewhereIsScrolledIntoTheList) {
+    const auto isInView = [](ui::TestHost& host, const std::string& id) {
+        const ui::Rect list = host.find(ui::byId("catalog-list")).frame();
+        const ui::Rect row = host.find(ui::byId("component-" + id)).frame();
+        return row.minY() >= list.minY() - 0.5 && row.maxY() <= list.maxY() + 0.5;
+    };
+    const ui::Size small{1240, 700};
+    {
+        auto host = openWindow({"-studioComponent", "pelyx-waveform"}, small);
+        ASSERT_TRUE(isSelected(*host, "component-pelyx-waveform"));
+        EXPECT_TRUE(isInView(*host, "pelyx-waveform"));
+        EXPECT_FALSE(isInView(*host, "pelyx-tab-bar"));
+    }
+    {
+        auto host = openWindow({"-studioSection", "catalog"}, small);
+        ASSERT_TRUE(isInView(*host, "pelyx-tab-bar"));
+        ASSERT_FALSE(isInView(*host, "pelyx-waveform"));
+        EXPECT_TRUE(host->window().openURL("pelyxstudio://component/pelyx-waveform"));
+        host->update();
+        EXPECT_TRUE(isSelected(*host, "component-pelyx-waveform"));
+        EXPECT_TRUE(isInView(*host, "pelyx-waveform"));
+        // And back up, to one a link names again.
+        EXPECT_TRUE(host->window().openURL("pelyxstudio://component/pelyx-tab-bar"));
+        host->update();
+        EXPECT_TRUE(isInView(*host, "pelyx-tab-bar"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Extension/Element.h"
 #include "Platform/UI/Extension/KeyboardInput.h"
+#include "Platform/UI/internal/ScrollViewElement.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {
@@ -18,6 +19,11 @@ void focus(Element& element) {
 
 void moveFocus(const Element& element, bool backwards) {
     if (element.window()) element.window()->keyboard->moveFocus(backwards);
+}
+
+void scrollIntoView(Element& element) {
+    for (Element* e = element.parent(); e; e = e->parent())
+        if (auto* scroll = elementAs<ScrollViewElement>(e)) scroll->scrollTo(element, std::nullopt);
 }
 
 std::optional<Size> windowSize(const Element& element) {

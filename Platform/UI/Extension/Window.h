@@ -27,6 +27,10 @@ void focus(Element& element);
 // tab order.
 void moveFocus(const Element& element, bool backwards);
 
+// Scrolls the scroll views around `element` the least that shows it whole, as the keyboard
+// does for the view it moves to.
+void scrollIntoView(Element& element);
+
 // The size of the element's window; nothing outside a window.
 std::optional<Size> windowSize(const Element& element);
 

@@ -157,6 +157,37 @@ TEST(ListSelectionTests, ShiftArrowsInASingleSelectionMoveIt) {
     EXPECT_EQ(selection.get(), std::optional<std::string>("b"));
 }
 
+// Arrows that move the selection past the rows in view scroll the list to it, both ways, in a
+// single and in a multiple selection.
+TEST(ListSelectionTests, TheKeyboardScrollsTheListToTheRowItSelects) {
+    std::vector<Item> many;
+    for (int i = 0; i < 40; ++i) many.push_back({"r" + std::to_string(i)});
+    const auto isInView = [](ui::TestHost& host, const std::string& id) {
+        const ui::Rect list = host.find(ui::byRole(ui::AccessibilityRole::list)).frame();
+        const ui::Rect row = host.find(ui::byId("row-" + id)).frame();
+        return row.minY() >= list.minY() - 0.5 && row.maxY() <= list.maxY() + 0.5;
+    };
+    {
+        uitest::BoundValue<std::optional<std::string>> selection;
+        ui::TestHost host(ui::List(selection.binding(), ui::ForEach(many, row)), {.size = {300, 200}});
+        host.click(host.find(ui::byId("row-r0")).frame().center());
+        for (int i = 0; i < 30; ++i) host.pressKey(ui::KeyEquivalent::downArrow);
+        ASSERT_EQ(selection.get(), std::optional<std::string>("r30"));
+        EXPECT_TRUE(isInView(host, "r30"));
+        for (int i = 0; i < 25; ++i) host.pressKey(ui::KeyEquivalent::upArrow);
+        ASSERT_EQ(selection.get(), std::optional<std::string>("r5"));
+        EXPECT_TRUE(isInView(host, "r5"));
+    }
+    {
+        uitest::BoundValue<std::set<std::string>> selection;
+        ui::TestHost host(ui::List(selection.binding(), ui::ForEach(many, row)), {.size = {300, 200}});
+        host.click(host.find(ui::byId("row-r0")).frame().center());
+        for (int i = 0; i < 20; ++i) host.pressKey(ui::KeyEquivalent::downArrow, ui::EventModifiers::shift);
+        ASSERT_EQ(selection.get().size(), 21u);
+        EXPECT_TRUE(isInView(host, "r20"));
+    }
+}
+
 struct EditableFixture : ::testing::Test {
     uitest::BoundValue<std::vector<Item>> rows{items({"a", "b", "c", "d"})};
     uitest::BoundValue<std::optional<std::string>> selection;

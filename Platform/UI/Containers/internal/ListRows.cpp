@@ -500,6 +500,7 @@ private:
         std::vector<AnyHashable> range;
         for (std::size_t i = std::min(*from, next); i <= std::max(*from, next); ++i)
             range.push_back(selectable[i]->tag());
+        detail::scrollIntoView(*selectable[next]);
         selection->chooseAll(range);
         cursor = selectable[next]->tag();
         return true;
@@ -524,6 +525,8 @@ private:
             next = direction == MoveCommandDirection::down ? std::min(at + 1, selectable.size() - 1)
                                                            : (at == 0 ? 0 : at - 1);
         }
+        // The keyboard may move the selection past the rows in view; a person must still see it.
+        detail::scrollIntoView(*selectable[next]);
         selectable[next]->click();
     }
 
