@@ -3,7 +3,6 @@
 #include "DODivadAI/internal/PelyxPromptBarParts.h"
 #include "DODivadAI/internal/PelyxRoundSymbol.h"
 #include "DODivadCore/PelyxL10n.h"
-#include "DODivadEffects/PelyxFieldOutlineModifier.h"
 #include "DODivadEffects/PelyxHitTargetModifier.h"
 #include "DODivadEffects/PelyxSurfaceModifier.h"
 #include "DODivadThemes/PelyxThemed.h"
@@ -11,6 +10,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Controls/ControlModifiers.h"
 #include "Platform/UI/Controls/TextField.h"
+#include "Platform/UI/FocusRingColors.h"
 #include "Platform/UI/KeyboardShortcut.h"
 #include "Platform/UI/Shape.h"
 #include "Platform/UI/ShapeStyle.h"
@@ -127,8 +127,8 @@ ui::View PelyxPromptBar::body(ui::Context& cx) const {
     const PelyxSpacing& spacing = theme.spacing();
     const Composer composer{text, cx.state<SelectionState>("selection", SelectionState{}), isResponding, onSend};
     const PelyxPromptInput::LineRange lines = PelyxPromptInput::sanitizedLineLimit(lineLimit);
-    // The message field is plain inside the bar, so the bar outlines itself while the field has
-    // the keyboard, as the kit's other fields ring themselves.
+    // The message field is plain inside the bar, so the bar rings itself while the field has the
+    // keyboard, as the kit's other fields ring themselves.
     const ui::FocusState<bool> focus = cx.focusState("focus");
 
     const ui::Text prompt = placeholder ? ui::Text(*placeholder) : ui::Text(PelyxL10n::string(PelyxL10n::Key::message));
@@ -168,5 +168,7 @@ ui::View PelyxPromptBar::body(ui::Context& cx) const {
         .padding(ui::EdgeSet::horizontal, spacing.xs)
         .padding(ui::EdgeSet::vertical, spacing.xxs)
         .modifier(pelyxSurface(PelyxSurfaceStyle::standard(), theme.shape(&PelyxRadii::large)))
-        .modifier(pelyxFieldOutline(focus.get(), false, theme.shape(&PelyxRadii::large)));
+        .background(ui::FocusRingColors::resolve(theme.color(PelyxColorToken::focusRing), cx.environment())
+                        .around(theme.shape(&PelyxRadii::large))
+                        .opacity(focus.get() ? 1 : 0));
 }

@@ -1,6 +1,9 @@
 #include "DODivadCore/PelyxComponentCatalog.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/TextFolding.h"
@@ -129,12 +132,40 @@ constexpr ComponentEntry entries[] = {
 // not when raised; a lower-case one the other way round.
 enum class LetterCase { upper, lower, neither };
 
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+// ASCII letters answer alike without the text engine, which every record's name would otherwise
+// ask three times a character while the catalogue is first read.
 LetterCase letterCase(const std::string& character) {
+    if (character.size() == 1 && isAscii(character)) {
+        if (character[0] >= 'A' && character[0] <= 'Z') return LetterCase::upper;
+        if (character[0] >= 'a' && character[0] <= 'z') return LetterCase::lower;
+        return LetterCase::neither;
+    }
     const auto root = fnd::Locale::posix();
     const bool changesWhenLowered = fnd::lowercased(character, root) != character;
     const bool changesWhenRaised = fnd::uppercased(character, root) != character;
     if (changesWhenLowered != changesWhenRaised) return changesWhenLowered ? LetterCase::upper : LetterCase::lower;
     return LetterCase::neither;
+}
+
+std::string lowercased(const std::string& character) {
+    if (character.size() == 1 && isAscii(character)) {
+        const char byte = character[0];
+        return std::string(1, byte >= 'A' && byte <= 'Z' ? char(byte - 'A' + 'a') : byte);
+    }
+    return fnd::lowercased(character, fnd::Locale::posix());
+}
+
+// Each ASCII character is a grapheme of its own, but for a carriage return before a line feed.
+std::vector<std::string> charactersOf(std::string_view text) {
+    if (!isAscii(text) || text.find('\r') != std::string_view::npos) return fnd::graphemes(text);
+    std::vector<std::string> characters;
+    characters.reserve(text.size());
+    for (char byte : text) characters.emplace_back(1, byte);
+    return characters;
 }
 
 std::vector<PelyxComponentInfo> buildRecords() {
@@ -177,7 +208,7 @@ std::vector<PelyxComponentInfo> PelyxComponentCatalog::components(PelyxComponent
 }
 
 std::string PelyxComponentCatalog::identifier(std::string_view typeName) {
-    const auto characters = fnd::graphemes(typeName);
+    const auto characters = charactersOf(typeName);
     std::vector<LetterCase> cases;
     for (const auto& character : characters) cases.push_back(letterCase(character));
     std::string result;
@@ -188,7 +219,7 @@ std::string PelyxComponentCatalog::identifier(std::string_view typeName) {
                                           cases[index + 1] == LetterCase::lower;
             if (followsLowercase || endsUppercaseRun) result += '-';
         }
-        result += fnd::lowercased(characters[index], fnd::Locale::posix());
+        result += lowercased(characters[index]);
     }
     return result;
 }

@@ -3,7 +3,6 @@
 #include "DODivadCore/PelyxAccessibility.h"
 #include "DODivadThemes/PelyxThemed.h"
 #include "Platform/UI/FocusRingColors.h"
-#include "Platform/UI/Stacks.h"
 #include "Platform/UI/StrokeStyle.h"
 
 namespace {
@@ -27,14 +26,10 @@ ui::View PelyxFieldRingModifier::body(ui::Context& cx, ui::View content) const {
     const ui::Color stroke = isMarked ? ring : theme.color(PelyxColorToken::separator);
     const double width = isMarked ? 1.5 : 1.0;
     // A faint glow of the ring colour vanishes on a backdrop near that colour, and a keyboard user
-    // then loses the field: the glow is the ring colour at full strength over a band of the
-    // window background, so one of the two stands out from whatever the field stands on.
-    const ui::FocusRingColors colors = ui::FocusRingColors::resolve(ring, cx.environment());
-    const ui::Shape path = shape.inset(-ui::FocusRingColors::inset);
-    const ui::View glow = ui::ZStack({path.stroke(ui::Color(colors.halo), ui::FocusRingColors::haloWidth),
-                                      path.stroke(ui::Color(colors.ring), ui::FocusRingColors::ringWidth)})
-                              .opacity(isFocused ? 1 : 0);
+    // then loses the field: the glow is the window's focus ring in the ring colour, which stands
+    // out from whatever the field stands on.
+    const ui::View glow = ui::FocusRingColors::resolve(ring, cx.environment()).around(shape).opacity(isFocused ? 1 : 0);
     return content.overlay(shape.strokeBorder(stroke, ui::StrokeStyle{.lineWidth = width}).allowsHitTesting(false))
-        .background(glow.allowsHitTesting(false))
+        .background(glow)
         .animation(theme.animation(PelyxMotionSpeed::fast, reduceMotion), isFocused);
 }

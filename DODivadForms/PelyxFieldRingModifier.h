@@ -6,8 +6,8 @@
 
 // The focus and status ring of a field, drawn around any view whose outline is `shape`: a
 // stroke inside the outline (the status colour at 1.5 points while focused or not normal,
-// else the separator at 1 point) and, while focused, a 3-point band of the ring colour just
-// outside it over a band of the window background, so it shows on any backdrop.
+// else the separator at 1 point) and, while focused, the window's focus ring in the ring
+// colour just outside it (ui::FocusRingColors), so it shows on any backdrop.
 // Focus changes animate with the theme's fast motion (a short ease under Reduce Motion); a
 // status change alone does not animate.
 //

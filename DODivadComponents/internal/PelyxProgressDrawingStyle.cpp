@@ -58,34 +58,39 @@ double phase(const ui::TimelineContext& context, double period) {
     return std::fmod(context.date.timeIntervalSinceReferenceDate(), period) / period;
 }
 
-ui::View bar(const PelyxProgressLook& look, Span span) {
+// The track with its fill over it; `fill` draws the fill (a timeline, when it moves), so
+// that a frame of the motion evaluates and measures the fill alone, not the track around it.
+ui::View bar(const PelyxProgressLook& look, ui::View fill) {
     const ui::Capsule capsule(ui::RoundedCornerStyle::continuous);
-    return capsule.fill(look.track)
-        .overlay(ui::Shape(std::make_shared<const BarFill>(span)).fill(look.fill))
-        .clipShape(capsule)
-        .frame(std::nullopt, barHeight);
+    return capsule.fill(look.track).overlay(std::move(fill)).clipShape(capsule).frame(std::nullopt, barHeight);
+}
+
+ui::View barFill(const PelyxProgressLook& look, Span span) {
+    return ui::Shape(std::make_shared<const BarFill>(span)).fill(look.fill);
 }
 
 ui::View linear(const PelyxProgressLook& look, std::optional<double> fraction) {
-    if (fraction) return bar(look, {.start = 0, .length = *fraction, .minimumWidth = *fraction > 0 ? barHeight : 0});
-    if (look.reduceMotion) return bar(look, {.start = 0.32, .length = 0.36});
+    if (fraction)
+        return bar(look,
+                   barFill(look, {.start = 0, .length = *fraction, .minimumWidth = *fraction > 0 ? barHeight : 0}));
+    if (look.reduceMotion) return bar(look, barFill(look, {.start = 0.32, .length = 0.36}));
     // Enters from beyond the leading edge and leaves beyond the trailing edge every 1.5 s.
-    return ui::TimelineView(ui::TimelineSchedule::animation(0), [look](const ui::TimelineContext& context) {
-        return bar(look, {.start = phase(context, 1.5) * 1.36 - 0.36, .length = 0.36});
-    });
+    return bar(look, ui::TimelineView(ui::TimelineSchedule::animation(0), [look](const ui::TimelineContext& context) {
+                   return barFill(look, {.start = phase(context, 1.5) * 1.36 - 0.36, .length = 0.36});
+               }));
 }
 
+// A circle's track with `arc` over it (a timeline, when it turns), for the same reason.
+ui::View ring(const PelyxProgressLook& look, double lineWidth, ui::View arc) {
+    return ui::ZStack({ui::Circle().stroke(look.track, lineWidth), std::move(arc)}).padding(lineWidth / 2);
+}
+
+// An arc `length` of a turn long, from `rotation` degrees clockwise of three o'clock.
 ui::View arc(const PelyxProgressLook& look, double lineWidth, double length, double rotation) {
-    return ui::ZStack(
-               {
-                   ui::Circle().stroke(look.track, lineWidth),
-                   ui::Circle()
-                       .trim(0, length)
-                       .stroke(look.fill,
-                               ui::StrokeStyle{.lineWidth = lineWidth, .lineCap = ui::LineCap::round, .miterLimit = 10})
-                       .rotationEffect(ui::Angle::degrees(rotation)),
-               })
-        .padding(lineWidth / 2);
+    return ui::Circle()
+        .trim(0, length)
+        .stroke(look.fill, ui::StrokeStyle{.lineWidth = lineWidth, .lineCap = ui::LineCap::round, .miterLimit = 10})
+        .rotationEffect(ui::Angle::degrees(rotation));
 }
 
 ui::View circle(const PelyxProgressLook& look, std::optional<double> fraction) {
@@ -94,15 +99,16 @@ ui::View circle(const PelyxProgressLook& look, std::optional<double> fraction) {
     const double side = isRing ? 72 : 24;
     ui::View drawing;
     if (fraction) {
-        drawing = arc(look, lineWidth, *fraction, -90);
+        drawing = ring(look, lineWidth, arc(look, lineWidth, *fraction, -90));
     } else if (look.reduceMotion) {
-        drawing = arc(look, lineWidth, 0.28, -90);
+        drawing = ring(look, lineWidth, arc(look, lineWidth, 0.28, -90));
     } else {
         // One full turn every 1.1 s.
-        drawing =
+        drawing = ring(
+            look, lineWidth,
             ui::TimelineView(ui::TimelineSchedule::animation(0), [look, lineWidth](const ui::TimelineContext& context) {
                 return arc(look, lineWidth, 0.28, phase(context, 1.1) * 360 - 90);
-            });
+            }));
     }
     if (isRing && fraction && look.showsPercent) {
         const fnd::Locale locale = fnd::Locale::current();

@@ -136,6 +136,17 @@ TEST(PelyxProgressTests, IndeterminateDrawingsMoveUnlessMotionIsReduced) {
     EXPECT_NEAR(rects.front().width(), 0.36 * 300, 1e-9);
 }
 
+TEST(PelyxProgressTests, AFrameOfTheMotionMeasuresOnlyWhatMoves) {
+    // The fill slides and the arc turns over tracks that stay: a frame of the motion measures
+    // the moving shape again, not the track, its clip and its frame around it.
+    for (auto style : {PelyxProgressStyle::linear, PelyxProgressStyle::circular}) {
+        auto moving = show(PelyxProgress::indeterminate(std::nullopt, style));
+        const std::uint64_t whole = moving->window().statistics().sizesComputed;
+        moving->advance(300ms);
+        EXPECT_LT(moving->window().statistics().sizesComputed, whole / 4) << rawValue(style);
+    }
+}
+
 TEST(PelyxProgressTests, RingShowsItsPercentageInsideAndCircularBesideIt) {
     auto ring = show(PelyxProgress::determinate("Sync", 42, 100, PelyxProgressStyle::ring));
     const ui::Rect percent = ring->find(ui::byText("42%")).frame();

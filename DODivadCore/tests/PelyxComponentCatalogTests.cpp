@@ -88,6 +88,9 @@ TEST(PelyxComponentCatalog, DerivesIdentifiersFromTypeNames) {
         {"ABC", "abc"},
         {"lowerUpper", "lower-upper"},
         {"PelyxÉcran", "pelyx-écran"},
+        // ASCII letters are told apart without the text engine: both ways must meet at the joins.
+        {"PelyxÉcranZoom", "pelyx-écran-zoom"},
+        {"ÉCRANPelyx", "écran-pelyx"},
     };
     for (const auto& c : cases) EXPECT_EQ(PelyxComponentCatalog::identifier(c.name), c.identifier) << c.name;
 }

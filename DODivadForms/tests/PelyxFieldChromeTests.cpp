@@ -47,8 +47,8 @@ TEST(PelyxFieldRingTests, TheRingThickensForFocusOrStatusAndGlowsOnlyWhileFocuse
     const Case cases[] = {
         {"resting", false, PelyxFieldStatus::normal, {1.0}},
         {"success, not focused", false, PelyxFieldStatus::success, {1.5}},
-        {"focused", true, PelyxFieldStatus::normal, {1.5, 3.0, 6.0}},
-        {"focused in error", true, PelyxFieldStatus::error, {1.5, 3.0, 6.0}},
+        {"focused", true, PelyxFieldStatus::normal, {1.5, 3.0, 5.0, 8.0}},
+        {"focused in error", true, PelyxFieldStatus::error, {1.5, 3.0, 5.0, 8.0}},
     };
     for (const Case& c : cases) {
         const ui::View field =

@@ -26,8 +26,9 @@ constexpr double minimumRingContrast = 3;
 constexpr double ringReach = 8;
 // A view that rings itself rings its whole chrome, which may stand well clear of the element a
 // person knows it by: a kit field's surface holds its icons and padding around the text field
-// inside, and its ring lies outside that surface.
-constexpr double chromeReach = 16;
+// inside, a prompt bar its attachments and buttons around its message field, and the ring lies
+// outside that chrome.
+constexpr double chromeReach = 64;
 
 const ui::AccessibilityNode* focusedNode(const ui::AccessibilityNode& node) {
     if (node.isFocused) return &node;
@@ -67,26 +68,38 @@ ui::Bitmap drawn(const ui::DisplayList& list, ui::Rect area) {
 }
 
 // How many points of `area` (in pixels at `scale`, four to a point) differ by the ring's
-// contrast between the two frames.
-double changedPoints(const ui::DisplayList& focused, const ui::DisplayList& unfocused, ui::Rect area) {
+// contrast between the focused frame and every one of the unfocused ones.
+double changedPoints(const ui::DisplayList& focused, const std::vector<ui::DisplayList>& unfocused, ui::Rect area) {
     const ui::Bitmap with = drawn(focused, area);
-    const ui::Bitmap without = drawn(unfocused, area);
+    std::vector<ui::Bitmap> withouts;
+    for (const ui::DisplayList& list : unfocused) withouts.push_back(drawn(list, area));
+    const auto luminance = [](const ui::Bitmap& bitmap, int x, int y) {
+        const std::uint8_t* p = bitmap.pixel(x, y);
+        return ui::ResolvedColor::luminance(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0);
+    };
     int changed = 0;
     for (int y = 0; y < with.height; ++y)
         for (int x = 0; x < with.width; ++x) {
-            const std::uint8_t* a = with.pixel(x, y);
-            const std::uint8_t* b = without.pixel(x, y);
-            const double first = ui::ResolvedColor::luminance(a[0] / 255.0, a[1] / 255.0, a[2] / 255.0);
-            const double second = ui::ResolvedColor::luminance(b[0] / 255.0, b[1] / 255.0, b[2] / 255.0);
-            if (ui::ResolvedColor::contrastRatioOfLuminances(first, second) >= minimumRingContrast) ++changed;
+            const double shown = luminance(with, x, y);
+            changed += std::ranges::all_of(withouts, [&](const ui::Bitmap& without) {
+                return ui::ResolvedColor::contrastRatioOfLuminances(shown, luminance(without, x, y)) >=
+                       minimumRingContrast;
+            });
         }
     return changed / (scale * scale);
 }
 
+// A frame of the walk: what the window drew and its tree, after a press of Tab.
+struct Frame {
+    ui::DisplayList list;
+    ui::AccessibilityNode tree;
+};
+
 struct Stop {
     std::string name;
-    ui::Rect frame;
     std::uint64_t elementId = 0;
+    ui::Rect frame;
+    std::size_t drawnIn = 0;  // the index of its frame
 };
 
 class StudioFocusRingTests : public StudioWindowFixture {
@@ -96,65 +109,79 @@ protected:
     // acts on (a one-time code's current box) and are judged for drawing a ring at all.
     std::vector<std::string> walk(ui::TestHost& host, const std::string& screen,
                                   const std::set<std::string>& ringedInPart = {}) {
-        const ui::Rect window(0, 0, host.window().size().width, host.window().size().height);
-        std::vector<std::string> names;
+        std::vector<Frame> frames{{host.displayList(), host.window().accessibilityTree().root}};
+        std::vector<Stop> stops;
         std::optional<std::uint64_t> first;
-        ui::DisplayList previous = withoutRings(host.displayList());
-        ui::AccessibilityNode previousTree = host.window().accessibilityTree().root;
         // A guard against a Tab order that never comes back, far beyond any screen's stops.
         for (int press = 0; press < 150; ++press) {
             host.pressTab();
             // A person judges the ring once it has faded in.
             host.advance(std::chrono::milliseconds(500));
-            // A copy: drawing the frame below may build the window's tree again.
-            const ui::AccessibilityNode tree = host.window().accessibilityTree().root;
-            const ui::AccessibilityNode* node = focusedNode(tree);
+            // The tree first: drawing the frame may build the window's tree again.
+            ui::AccessibilityNode tree = host.window().accessibilityTree().root;
+            frames.push_back({host.displayList(), std::move(tree)});
+            const ui::AccessibilityNode* node = focusedNode(frames.back().tree);
             if (node == nullptr) {
                 ADD_FAILURE() << screen << ": Tab " << press + 1 << " reached no element a person can know";
                 continue;
             }
             if (first == node->elementId) break;
             if (!first) first = node->elementId;
-            // The kit's table takes no title to be named by: a screen reader reads it as the list
-            // of its rows.
-            const bool isUnnamedTable = node->role == ui::AccessibilityRole::list &&
-                                        (screen.starts_with("table, ") || screen.starts_with("pelyx-table, "));
-            if (node->label.empty() && !isUnnamedTable)
+            if (node->label.empty())
                 ADD_FAILURE() << screen << ": Tab " << press + 1 << " reached \"" << node->identifier
                               << "\", which a screen reader cannot name";
-            const std::string name = node->label.empty() ? node->identifier : node->label;
-            names.push_back(name);
-            const ui::DisplayList& list = host.displayList();
-            const auto windowRing = std::find_if(list.operations.begin(), list.operations.end(), isRing);
-            const bool drawsWindowRing = windowRing != list.operations.end();
-            // What the ring goes around: the window rings the focused view, which an element a
-            // person knows may hold (a table's sort button in the table).
-            const ui::Rect ringed =
-                drawsWindowRing ? std::get<ui::display::FocusRing>(*windowRing).shape.boundingRect() : node->frame;
-            const ui::Rect shown = ringed.intersection(window);
-            const double reach = drawsWindowRing ? ringReach : chromeReach;
-            const ui::Rect area = ringed.insetBy(-reach, -reach).intersection(window);
-            std::optional<double> changed;
-            if (drawsWindowRing) {
-                changed = changedPoints(list, withoutRings(list), area);
-            } else if (const ui::AccessibilityNode* before = nodeWithId(previousTree, node->elementId);
-                       before && before->frame == node->frame) {
-                // A view that rings itself (a text field) is compared with the frame before the
-                // focus reached it.
-                changed = changedPoints(list, previous, area);
-            }
-            if (!changed)
-                ADD_FAILURE() << screen << ": \"" << name << "\" draws no ring and cannot be compared unfocused";
-            else if (ringedInPart.contains(name))
-                EXPECT_GT(*changed, 0) << screen << ": \"" << name << "\" rings no part of itself";
-            else  // at least a band one point wide all around the view, as much as the window shows
-                EXPECT_GE(*changed, 2 * (shown.width() + shown.height()))
-                    << screen << ": the ring of \"" << name << "\" hardly shows (" << *changed << " points)";
-            previous = withoutRings(list);
-            previousTree = tree;
+            stops.push_back({node->label.empty() ? node->identifier : node->label, node->elementId, node->frame,
+                             frames.size() - 1});
         }
         EXPECT_TRUE(first.has_value()) << screen << ": nothing takes the focus";
+        std::vector<std::string> names;
+        for (const Stop& stop : stops) {
+            const std::optional<double> changed = ringPoints(stop, frames, host);
+            const ui::Rect shown = ringed(stop, frames[stop.drawnIn].list, host).shown;
+            if (!changed)
+                ADD_FAILURE() << screen << ": \"" << stop.name << "\" draws no ring and cannot be compared unfocused";
+            else if (ringedInPart.contains(stop.name))
+                EXPECT_GT(*changed, 0) << screen << ": \"" << stop.name << "\" rings no part of itself";
+            else  // at least a band one point wide all around the view, as much as the window shows
+                EXPECT_GE(*changed, 2 * (shown.width() + shown.height()))
+                    << screen << ": the ring of \"" << stop.name << "\" hardly shows (" << *changed << " points)";
+            names.push_back(stop.name);
+        }
         return names;
+    }
+
+    struct Ringed {
+        ui::Rect shown;  // what the ring goes around, as much as the window shows
+        ui::Rect area;   // where to look for the ring
+    };
+    // The window rings the focused view, which an element a person knows may hold (a table's
+    // sort button in the table).
+    static Ringed ringed(const Stop& stop, const ui::DisplayList& list, ui::TestHost& host) {
+        const ui::Rect window(0, 0, host.window().size().width, host.window().size().height);
+        const auto windowRing = std::find_if(list.operations.begin(), list.operations.end(), isRing);
+        if (windowRing == list.operations.end())
+            return {stop.frame.intersection(window),
+                    stop.frame.insetBy(-chromeReach, -chromeReach).intersection(window)};
+        const ui::Rect around = std::get<ui::display::FocusRing>(*windowRing).shape.boundingRect();
+        return {around.intersection(window), around.insetBy(-ringReach, -ringReach).intersection(window)};
+    }
+
+    // How many points of the ring of `stop` stand out, if it can be told from the view without it.
+    static std::optional<double> ringPoints(const Stop& stop, const std::vector<Frame>& frames, ui::TestHost& host) {
+        const ui::DisplayList& list = frames[stop.drawnIn].list;
+        const ui::Rect area = ringed(stop, list, host).area;
+        if (std::ranges::any_of(list.operations, isRing)) return changedPoints(list, {withoutRings(list)}, area);
+        // A view that rings itself (a text field) is compared with the frames before the focus
+        // reached it and after it left, where the view stood in the same place: what changed from
+        // both is its ring, and not the ring of a neighbour it took the focus from or gave it to.
+        std::vector<ui::DisplayList> unfocused;
+        for (const std::size_t index : {stop.drawnIn - 1, stop.drawnIn + 1}) {
+            if (index >= frames.size()) continue;
+            const ui::AccessibilityNode* node = nodeWithId(frames[index].tree, stop.elementId);
+            if (node && node->frame == stop.frame) unfocused.push_back(withoutRings(frames[index].list));
+        }
+        if (unfocused.empty()) return std::nullopt;
+        return changedPoints(list, unfocused, area);
     }
 };
 
@@ -237,13 +264,7 @@ TEST_F(StudioFocusRingTests, EveryTabStopOfEveryComponentScreenShowsItsRingInLig
     // Each box of a one-time code is no stop of its own: the field is one stop, ringing the box
     // the next digit goes into.
     const std::map<std::string, std::set<std::string>> ringedInPart{{"pelyx-otp-field", {"Verification Code"}}};
-    // Stops over glass of a middle tone (a sheet's controls, a toast's and a player's buttons, a
-    // split button in dark, the prompt bar's model menu in light), where neither the ring nor its
-    // band stands out from the glass.
-    const std::set<std::string> ringsUnderContrast{"pelyx-sheet", "pelyx-toast", "pelyx-audio-player",
-                                                   "pelyx-split-button", "pelyx-prompt-bar"};
     for (const ComponentDescriptor& descriptor : DescriptorRegistry::catalog().descriptors()) {
-        if (ringsUnderContrast.contains(descriptor.id())) continue;
         const auto part = ringedInPart.find(descriptor.id());
         for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
             const std::string name = descriptor.id() + (scheme == ui::ColorScheme::dark ? ", dark" : ", light");

@@ -40,7 +40,8 @@ StudioModel::StudioModel(ComponentCatalog catalog, StudioLaunchOptions launch)
       playgroundFile(fnd::Files::join(StudioPaths::dataDirectory(launchOptions.dataDirectory), "playground.json"),
                      maximumPlaygroundBytes),
       playgroundDocument(*this,
-                         initialPlayground(componentCatalog, launchOptions, playgroundFile, playgroundFailureNotice)) {
+                         initialPlayground(componentCatalog, launchOptions, playgroundFile, playgroundFailureNotice)),
+      playgroundMirror(componentCatalog, playgroundDocument.get()) {
     if (launchOptions.section) setSection(*launchOptions.section);
     if (launchOptions.componentID) {
         setSelectedComponentID(launchOptions.componentID);
@@ -66,7 +67,9 @@ void StudioModel::setPreview(PreviewConfiguration preview) { previewConfiguratio
 StudioModel::~StudioModel() { savePlaygroundNow(); }
 
 void StudioModel::setPlayground(PlaygroundDocument document) {
-    if (!playgroundDocument.set(std::move(document)) || isPlaygroundSavePending) return;
+    if (!playgroundDocument.set(std::move(document))) return;
+    playgroundMirror.update(playgroundDocument.get());
+    if (isPlaygroundSavePending) return;
     // Writing and syncing the file on every step of a drag would cost more than the frame.
     isPlaygroundSavePending = true;
     fnd::MainActor::shared().post([this, alive = lifetime.token()] {

@@ -22,6 +22,7 @@
 #include "PelyxStudioKit/Catalog/ComponentCatalog.h"
 #include "PelyxStudioKit/Launch/StudioLaunchOptions.h"
 #include "PelyxStudioKit/Model/StudioLink.h"
+#include "PelyxStudioKit/Playground/PlaygroundSession.h"
 #include "PelyxStudioKit/Playground/PlaygroundTemplate.h"
 #include "PelyxStudioKit/Preview/PreviewConfiguration.h"
 #include "PelyxStudioKit/Stores/AtomicFileStore.h"
@@ -60,6 +61,8 @@ public:
     const PreviewConfiguration& preview() const { return previewConfiguration.get(); }
     void setPreview(PreviewConfiguration preview);
     const PlaygroundDocument& playground() const { return playgroundDocument.get(); }
+    // The playground as its views read it, in step with the document at every change.
+    const PlaygroundSession& playgroundSession() const { return playgroundMirror; }
     // Sets the document and, when it differs from the current one, schedules its save for the
     // end of this turn of the main loop (keeping the previous file as its backup); a failed
     // save keeps the document in memory, raises the notice below, and the next change tries
@@ -117,6 +120,7 @@ private:
     // Before the document: loading it may raise the notice.
     fnd::Observed<SaveFailureNotice> playgroundFailureNotice{*this};
     fnd::Observed<PlaygroundDocument> playgroundDocument;
+    PlaygroundSession playgroundMirror;
     fnd::Observed<std::optional<fnd::Uuid>> selectedNode{*this};
     // Whether a save waits for its job on the main actor. The job holds the model's lifetime
     // weakly, so a job that outlives the model (which saved on its way out) does nothing.

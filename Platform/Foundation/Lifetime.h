@@ -14,14 +14,18 @@ namespace fnd {
 //   search(text).ownedBy(lifetime_);   // the task stops if the debouncer goes away
 class Lifetime {
 public:
-    Lifetime() : alive_(std::make_shared<char>(0)) {}
+    Lifetime() = default;
     Lifetime(const Lifetime&) : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
 
-    std::weak_ptr<const void> token() const { return alive_; }
+    std::weak_ptr<const void> token() const {
+        // Made on first asking: most owners (the elements of a long list) never hand one out.
+        if (!alive_) alive_ = std::make_shared<char>(0);
+        return alive_;
+    }
 
 private:
-    std::shared_ptr<char> alive_;
+    mutable std::shared_ptr<char> alive_;
 };
 
 }  // namespace fnd

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -26,9 +29,15 @@ struct FamilyFiles {
 // face in its cache, and Qt lists those faces when it first needs a font. Registering the same
 // files again reads every one of them before the first frame (some 35 files, tens of
 // milliseconds) for faces already listed, so a family is registered only when the system does
-// not list it.
-bool isListedBySystem(const FamilyFiles& family) {
-    return QFontDatabase::hasFamily(QString::fromUtf8(family.family.data(), qsizetype(family.family.size())));
+// not list it. The names are compared as listed, without the family aliases of the font
+// configuration: asking for each family by name would run its substitution rules once a family.
+bool isListed(const QStringList& listed, std::string_view family) {
+    const QString name = QString::fromUtf8(family.data(), qsizetype(family.size()));
+    return std::any_of(listed.begin(), listed.end(), [&name](const QString& entry) {
+        // A family that several foundries make is listed once a foundry: "Family [Foundry]".
+        const qsizetype foundry = entry.indexOf(QStringLiteral(" ["));
+        return QStringView(entry).left(foundry < 0 ? entry.size() : foundry).compare(name, Qt::CaseInsensitive) == 0;
+    });
 }
 
 // The first file of each family is the one whose absence makes the family missing; the others
@@ -75,15 +84,20 @@ constexpr std::string_view systemFontRoot = "/usr/share/fonts";
 
 std::vector<std::string> loadAll() {
     ensureGuiApplication();
+    const QStringList listed = QFontDatabase::families();
     std::vector<std::string> messages;
     for (const FamilyFiles& family : families) {
-        const bool isRegistered = family.isRegistered && !isListedBySystem(family);
+        // A family the system lists is only checked for: its other files matter only to a
+        // registration, and each check is a path lookup before the first frame.
+        if (!QFile::exists(pathOf(systemFontRoot, family, family.files.front()))) {
+            messages.push_back(missingMessage(family));
+            continue;
+        }
+        if (!family.isRegistered || isListed(listed, family.family)) continue;
         bool isFirst = true;
         for (std::string_view file : family.files) {
             const QString path = pathOf(systemFontRoot, family, file);
-            const bool isLoaded =
-                QFile::exists(path) && (!isRegistered || QFontDatabase::addApplicationFont(path) >= 0);
-            if (!isLoaded && isFirst) {
+            if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) < 0 && isFirst) {
                 messages.push_back(missingMessage(family));
                 break;
             }

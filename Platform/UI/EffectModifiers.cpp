@@ -130,10 +130,13 @@ void LayerElement::update(Evaluation& evaluation) {
     reconcileChildAt(1, data().layer, environment(), evaluation);
 }
 
-std::vector<Element*> LayerElement::subviewsOf(std::size_t index) const {
-    std::vector<Element*> subviews;
-    if (index < children().size() && children()[index]) children()[index]->appendSubviews(subviews);
-    return subviews;
+std::span<Element* const> LayerElement::subviewsOf(std::size_t index) {
+    // The layer's subviews are the content's followed by the layer view's, each kept by the
+    // element that gathered them: nothing is gathered anew for each measurement.
+    const std::span<Element* const> all = childSubviews();
+    Element* const content = children().empty() ? nullptr : children()[0].get();
+    const std::size_t contentCount = !content ? 0 : content->isTransparent() ? content->childSubviews().size() : 1;
+    return index == 0 ? all.first(contentCount) : all.subspan(contentCount);
 }
 
 Size LayerElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {

@@ -2,18 +2,27 @@
 
 #include <algorithm>
 
+#include "Platform/UI/Stacks.h"
+
 namespace ui {
 
 FocusRingColors FocusRingColors::resolve(const Color& tint, const EnvironmentValues& environment) {
     const ResolvedColor halo = Color::windowBackground.resolve(environment);
-    return {standingOut(tint.resolve(environment), halo), halo};
+    const ResolvedColor ring = standingOut(tint.resolve(environment), halo);
+    return {ring, halo, standingOut(ring, halo, edgeContrast)};
 }
 
-ResolvedColor FocusRingColors::standingOut(const ResolvedColor& tint, const ResolvedColor& halo) {
-    if (tint.contrastRatio(halo) >= minimumContrast) return tint;
+FocusRingColors FocusRingColors::clear() {
+    constexpr ResolvedColor none{0, 0, 0, 0};
+    return {none, none, none};
+}
+
+ResolvedColor FocusRingColors::standingOut(const ResolvedColor& tint, const ResolvedColor& halo, double contrast) {
+    if (tint.contrastRatio(halo) >= contrast) return tint;
     constexpr double flare = 0.05;  // the viewing flare of WCAG 2 contrast ratios
-    // A little beyond the minimum, so the screen's 8-bit components do not round it back under.
-    constexpr double aimedContrast = minimumContrast * 1.02;
+    // A little beyond the contrast asked for, so the screen's 8-bit components do not round it
+    // back under.
+    const double aimedContrast = contrast * 1.02;
     const double haloLuminance = halo.relativeLuminance();
     const double tintLuminance = tint.relativeLuminance();
     // Black stands out more from this halo than white does: deepen the tint towards it.
@@ -33,6 +42,17 @@ ResolvedColor FocusRingColors::standingOut(const ResolvedColor& tint, const Reso
     const auto mixed = [&](double component) { return component + (target - component) * share; };
     return ResolvedColor::fromLinear(mixed(tint.linearRed()), mixed(tint.linearGreen()), mixed(tint.linearBlue()),
                                      tint.opacity);
+}
+
+std::array<FocusRingColors::Stroke, 3> FocusRingColors::strokes() const {
+    return {{{halo, haloWidth}, {edge, ringWidth + 2 * edgeWidth}, {ring, ringWidth}}};
+}
+
+View FocusRingColors::around(const Shape& shape) const {
+    const Shape path = shape.inset(-inset);
+    std::vector<View> layers;
+    for (const Stroke& stroke : strokes()) layers.push_back(path.stroke(Color(stroke.color), stroke.width));
+    return ZStack(std::move(layers)).allowsHitTesting(false);
 }
 
 }  // namespace ui

@@ -126,6 +126,8 @@ struct TablePreview : ui::Component<TablePreview> {
         return ui::View(
                    ui::VStack(ui::HorizontalAlignment::leading, 10,
                               {ui::View(PelyxTable<PelyxChartPoint>(rows, stationColumns(tones), std::move(options)))
+                                   // The table takes a Tab stop, and a screen reader reads this there.
+                                   .accessibilityLabel(StudioL10n::text("Station ridership"))
                                    .frame({.maxHeight = 420}),
                                dataSampleCaption()}))
             .frame({.maxWidth = 520});

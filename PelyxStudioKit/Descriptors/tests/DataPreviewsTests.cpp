@@ -93,7 +93,7 @@ TEST_F(DataPreviewsTests, TableVariantsShowTheirOrderSelectionAndEmptyState) {
     EXPECT_TRUE(untitled->find(ui::byText(PelyxL10n::string(PelyxL10n::Key::noData))).exists());
 }
 
-TEST_F(DataPreviewsTests, TableStatusesAreLookedUpAndKeepTheirBadgesInFrench) {
+TEST_F(DataPreviewsTests, TableNameAndStatusesAreLookedUpAndKeepTheirBadgesInFrench) {
     // Each status keeps its tone: the same tinted badge backgrounds are painted in both languages.
     const auto fillColours = [](ui::TestHost& host) {
         std::vector<std::string> colours;
@@ -104,8 +104,11 @@ TEST_F(DataPreviewsTests, TableStatusesAreLookedUpAndKeepTheirBadgesInFrench) {
     };
     auto english = preview(&DataDescriptors::table);
     const std::vector<std::string> englishColours = fillColours(*english);
+    // The table takes a Tab stop of its own, where a screen reader reads its name.
+    EXPECT_EQ(english->find(ui::byRole(ui::AccessibilityRole::list)).label(), "Station ridership");
     StudioL10n::setLanguage("fr");
     auto french = preview(&DataDescriptors::table);
+    EXPECT_EQ(french->find(ui::byRole(ui::AccessibilityRole::list)).label(), "Fr\u00e9quentation des stations");
     EXPECT_TRUE(french->find(ui::byText("\u00c0 l\u2019heure")).exists());
     EXPECT_TRUE(french->find(ui::byText("Ferm\u00e9e")).exists());
     EXPECT_TRUE(french->find(ui::byText("Donn\u00e9es d\u2019exemple fictives")).exists());

@@ -6,7 +6,8 @@ ui::Binding<InspectorValues> InspectorSessionBindings::values(const std::shared_
 }
 
 ui::Binding<InspectorValues> InspectorSessionBindings::field(const std::shared_ptr<InspectorSession>& session,
-                                                             const std::string& fieldID) {
+                                                             const std::string& fieldID,
+                                                             const ui::Binding<InspectorValues>& writes) {
     return ui::Binding<InspectorValues>([session, fieldID] { return session->valuesObservingField(fieldID); },
-                                        [session](const InspectorValues& values) { session->setValues(values); });
+                                        [writes](const InspectorValues& values) { writes.set(values); });
 }

@@ -27,12 +27,6 @@ std::optional<PlaygroundNode> PlaygroundEdits::node(const fnd::Uuid& nodeID) con
     return model->playground().find(nodeID);
 }
 
-const InspectorValueMap* PlaygroundEdits::componentValues(const fnd::Uuid& nodeID) const {
-    const PlaygroundNode* found = model->playground().root.findNode(nodeID);
-    const auto* component = found ? found->kind.asComponent() : nullptr;
-    return component ? &component->values : nullptr;
-}
-
 std::optional<PlaygroundNode> PlaygroundEdits::selectedNode() const {
     const auto& selected = model->selectedNodeID();
     return selected ? node(*selected) : std::nullopt;

@@ -28,9 +28,6 @@ public:
 
     // The node of the current document with this id, if any.
     std::optional<PlaygroundNode> node(const fnd::Uuid& nodeID) const;
-    // The stored values of the component node with this id in the current document, or null;
-    // valid until the document changes.
-    const InspectorValueMap* componentValues(const fnd::Uuid& nodeID) const;
     // The selected node of the current document; none when nothing is selected or the
     // selected id names no node.
     std::optional<PlaygroundNode> selectedNode() const;

@@ -33,11 +33,17 @@ ui::Alignment layered(PlaygroundAlignment alignment) {
     return ui::Alignment::center;
 }
 
-ui::View component(const PlaygroundNode::Kind::Component& component, const ComponentCatalog& catalog) {
-    const std::optional<ComponentDescriptor> descriptor = catalog.descriptor(component.id);
-    if (!descriptor) return ui::EmptyView();
-    return componentPreview(*descriptor, descriptor->values(component.values))
-        .environment<StudioPreviewIsBareKey>(true);
+// A subtree is told of the selection only when it holds the selected node, so selecting
+// another element draws again the two paths down to the elements and not the whole canvas.
+std::optional<fnd::Uuid> selectionWithin(const PlaygroundNode& node, const std::optional<fnd::Uuid>& selection) {
+    return selection && node.contains(*selection) ? selection : std::nullopt;
+}
+
+ui::View component(const PlaygroundNode& node, const PlaygroundSession& session) {
+    const std::optional<ComponentDescriptor> descriptor = session.catalog().descriptor(node.kind.asComponent()->id);
+    const std::shared_ptr<InspectorSession> values = session.component(node.id);
+    if (!descriptor || !values) return ui::EmptyView();
+    return componentPreview(*descriptor, values->values()).environment<StudioPreviewIsBareKey>(true);
 }
 
 // A faint dashed square where an empty stack stands, so it can be found before anything is put
@@ -57,8 +63,9 @@ ui::View PlaygroundRenderer::body(ui::Context& cx) const {
         std::vector<ui::View> children;
         children.reserve(node.children.size());
         for (const PlaygroundNode& child : node.children)
-            children.push_back(PlaygroundRenderer{.node = child, .catalog = catalog, .selection = selection}.id(
-                ui::AnyHashable(child.id)));
+            children.push_back(
+                PlaygroundRenderer{.node = child, .session = session, .selection = selectionWithin(child, selection)}
+                    .id(ui::AnyHashable(child.id)));
         const double spacing = PelyxThemed::resolve(cx).spacing().value(stack->spacing);
         switch (stack->axis) {
             case PlaygroundAxis::vertical:
@@ -74,7 +81,7 @@ ui::View PlaygroundRenderer::body(ui::Context& cx) const {
         if (node.children.empty())
             content = content.overlay(emptyStackMark(PelyxThemed::resolve(cx).color(PelyxColorToken::separator)));
     } else {
-        content = component(*node.kind.asComponent(), *catalog);
+        content = component(node, *session);
     }
     if (selection != node.id) return content;
     // The outline runs around the element, clear of it, so it never covers the element's text

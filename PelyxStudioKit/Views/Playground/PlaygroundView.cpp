@@ -1,6 +1,7 @@
 #include "PelyxStudioKit/Views/Playground/PlaygroundView.h"
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Playground/PlaygroundSession.h"
 #include "PelyxStudioKit/Views/Bindings/StudioModelBindings.h"
 #include "PelyxStudioKit/Views/Playground/PlaygroundRenderer.h"
 #include "PelyxStudioKit/Views/Playground/PlaygroundTab.h"
@@ -87,13 +88,14 @@ ui::View toolbarItems(const PlaygroundScreen& screen) {
 
 ui::View PlaygroundParts::canvasPane(const PlaygroundScreen& screen) {
     const auto& model = screen.model;
-    return ui::ScrollView(PreviewCanvas{.configuration = model->preview(),
-                                        .theme = model->resolvedTheme(),
-                                        .minHeight = canvasMinimumHeight,
-                                        .prefersStage = false,
-                                        .content = PlaygroundRenderer{.node = model->playground().root,
-                                                                      .catalog = &model->catalog(),
-                                                                      .selection = model->selectedNodeID()}}
+    const PlaygroundSession& session = model->playgroundSession();
+    return ui::ScrollView(PreviewCanvas{
+        .configuration = model->preview(),
+        .theme = model->resolvedTheme(),
+        .minHeight = canvasMinimumHeight,
+        .prefersStage = false,
+        .content =
+            PlaygroundRenderer{.node = session.structure(), .session = &session, .selection = model->selectedNodeID()}}
                               .padding());
 }
 

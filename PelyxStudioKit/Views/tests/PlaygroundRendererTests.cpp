@@ -20,10 +20,11 @@ protected:
     ui::TestHost& draw(const PlaygroundNode& root, std::optional<fnd::Uuid> selection = std::nullopt,
                        PelyxTheme theme = PelyxTheme::system()) {
         host.reset();
+        session = std::make_unique<PlaygroundSession>(catalog, PlaygroundDocument("Drawn", root));
         host = std::make_unique<ui::TestHost>(
             ui::VStack(
-                {PlaygroundRenderer{.node = root, .catalog = &catalog, .selection = selection}.accessibilityIdentifier(
-                     "composition"),
+                {PlaygroundRenderer{.node = session->structure(), .session = session.get(), .selection = selection}
+                     .accessibilityIdentifier("composition"),
                  ui::Spacer()})
                 .modifier(pelyxTheme(std::move(theme))),
             ui::TestHost::Options{.size = {800, 600}});
@@ -46,6 +47,7 @@ protected:
     }
 
     ComponentCatalog catalog = PlaygroundSamples::catalog();
+    std::unique_ptr<PlaygroundSession> session;
     std::unique_ptr<ui::TestHost> host;
 };
 

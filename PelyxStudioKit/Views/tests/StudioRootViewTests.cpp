@@ -459,4 +459,31 @@ TEST_F(StudioEvaluationTests, ASliderStepEvaluatesThePreviewTheCodeAndItsOwnRow)
     EXPECT_NE(host->fakePasteboard().string(), stepped);
 }
 
+TEST_F(StudioEvaluationTests, APlaygroundStepEvaluatesTheEditedElementAndItsOwnRow) {
+    auto host = openWindow({"-studioSection", "playground"});
+    const auto button = [] { return PlaygroundNode::makeComponent("pelyx-button"); };
+    const PlaygroundNode edited = button();
+    // Enough elements that the outline and the canvas evaluated again would be seen.
+    std::vector<PlaygroundNode> row;
+    for (int index = 0; index < 8; ++index) row.push_back(button());
+    model->setPlayground(PlaygroundDocument(
+        "Steps",
+        PlaygroundNode::makeStack(PlaygroundAxis::vertical, PelyxSpacingStep::md, PlaygroundAlignment::center,
+                                  {edited, PlaygroundNode::makeStack(PlaygroundAxis::horizontal, PelyxSpacingStep::md,
+                                                                     PlaygroundAlignment::center, std::move(row))})));
+    model->setSelectedNodeID(edited.id);
+    const std::uint64_t whole = wholeWindowBodies(*host);
+    const auto step = [&] { host->find(ui::byLabel("Spacing").within(ui::byId("inspector-spacing"))).increment(); };
+    bodiesEvaluatedBy(*host, step);  // leaves the defaults: the reset changes once
+    const std::uint64_t stepping = bodiesEvaluatedBy(*host, step);
+    // One element and one row of its editor: the outline's rows, the other elements or the
+    // editor's other rows evaluated again would be several times more.
+    EXPECT_GT(stepping, 0u);
+    EXPECT_LT(stepping * 8, whole);
+    // And what it re-ran shows the step, which the document holds too.
+    EXPECT_EQ(host->find(ui::byId("sample-preview"), 0).text(), "button regular regular 16");
+    const auto* stored = model->playground().root.children.front().kind.asComponent();
+    EXPECT_EQ(stored->values.at("spacing"), InspectorValue::number(16));
+}
+
 }  // namespace

@@ -126,7 +126,7 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
            source.left() + (endWhole + 1) * factor - 1 <= inside.right()) {
         ++endWhole;
     }
-    const bool isWideFactor = factor == 2 || factor == 4;
+    const bool isWideFactor = factor == 2 || factor == 4 || factor == 8;
     for (int blockRow = 0; blockRow < smallHeight; ++blockRow) {
         const int rows = std::min(factor, source.height() - blockRow * factor);
         lines.resize(std::size_t(rows));
@@ -165,18 +165,21 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
             const __m128i zero = _mm_setzero_si128();
             const __m128 scales = _mm_set1_ps(scale);
             // Four pixels at a time, each channel widened to 16 bits and added up over the rows
-            // (at most 16 pixels of 255 each), then per block.
+            // (at most 64 pixels of 255 each), then per block.
             int block = firstWhole;
             const int wholeEnd = factor == 2 ? endWhole - (endWhole - block) % 2 : endWhole;
-            for (; block < wholeEnd; block += 4 / factor) {
+            const int quads = std::max(1, factor / 4);  // of pixels per block and row
+            for (; block < wholeEnd; block += std::max(1, 4 / factor)) {
                 const std::size_t at = std::size_t(source.left() + block * factor);
                 __m128i low = zero;
                 __m128i high = zero;
                 for (int row = 0; row < rows; ++row) {
-                    const __m128i pixels =
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(lines[std::size_t(row)] + at));
-                    low = _mm_add_epi16(low, _mm_unpacklo_epi8(pixels, zero));
-                    high = _mm_add_epi16(high, _mm_unpackhi_epi8(pixels, zero));
+                    for (int quad = 0; quad < quads; ++quad) {
+                        const __m128i pixels =
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(lines[std::size_t(row)] + at) + quad);
+                        low = _mm_add_epi16(low, _mm_unpacklo_epi8(pixels, zero));
+                        high = _mm_add_epi16(high, _mm_unpackhi_epi8(pixels, zero));
+                    }
                 }
                 float* blockOut = out + std::size_t(block) * 4;
                 if (factor == 2) {
@@ -202,7 +205,32 @@ void gatherInto(Pixels& small, const QImage& image, const QRect& source, int fac
 bool packInto(std::vector<std::uint32_t>& result, const Pixels& pixels) {
     result.resize(pixels.size() / 4);
     std::uint32_t alphas = 0xff000000u;
-    for (std::size_t index = 0; index < result.size(); ++index) {
+    std::size_t index = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time: each clamped to its alpha (the alpha to 0...255), rounded by
+    // truncating half more, and narrowed to bytes: the same values as one at a time.
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 opaque = _mm_set1_ps(255.0f);
+    const __m128 half = _mm_set1_ps(0.5f);
+    __m128i alphaBytes = _mm_set1_epi32(-1);
+    const auto rounded = [&](const float* pixel) {
+        const __m128 value = _mm_loadu_ps(pixel);
+        const __m128 alpha = _mm_min_ps(_mm_max_ps(_mm_shuffle_ps(value, value, 0xff), zero), opaque);
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(value, zero), alpha), half));
+    };
+    for (; index + 3 < result.size(); index += 4) {
+        const float* pixel = pixels.data() + index * 4;
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(rounded(pixel), rounded(pixel + 4)),
+                                                _mm_packs_epi32(rounded(pixel + 8), rounded(pixel + 12)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(result.data() + index), packed);
+        alphaBytes = _mm_and_si128(alphaBytes, packed);
+    }
+    alphas &= std::uint32_t(_mm_cvtsi128_si32(alphaBytes)) &
+              std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(alphaBytes, 4))) &
+              std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(alphaBytes, 8))) &
+              std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(alphaBytes, 12))) & 0xff000000u;
+#endif
+    for (; index < result.size(); ++index) {
         const float* pixel = pixels.data() + index * 4;
         const float alpha = std::clamp(pixel[3], 0.0f, 255.0f);
         std::uint32_t value = std::uint32_t(alpha + 0.5f) << 24;
@@ -233,10 +261,18 @@ void upsampleInto(const BackdropBlur::Reduced& reduced, QImage& target, QPoint a
     }
 }
 
-// The largest power of two that leaves the small image's blur at least two pixels wide.
-int downsamplingFor(double sigma) {
+// How far a blur may reduce its copy. The small copy is rounded to bytes, and each rounding
+// spreads over as many pixels as the reduction: a faint line or the tail of a shadow loses or
+// gains a tenth of its ink at eight, an opaque backdrop nothing anyone could see. Glass over
+// a backdrop reduces by eight at 2x, so its small copy is the one it blurs at 1x.
+constexpr int largestReduction = 8;
+constexpr int largestReductionKeepingFaintInk = 4;
+
+// The largest power of two up to `largest` that leaves the small image's blur at least two
+// pixels wide.
+int downsamplingFor(double sigma, int largest) {
     int factor = 1;
-    while (factor < 4 && sigma / (factor * 2) >= 2) {
+    while (factor < largest && sigma / (factor * 2) >= 2) {
         factor *= 2;
     }
     return factor;
@@ -409,7 +445,7 @@ std::uint64_t BackdropBlur::pixelHash(const QImage& image, QRect region) {
 }
 
 QRect BackdropBlur::sampledRegion(QRect region, double sigma) {
-    const int margin = int(std::ceil(3 * sigma)) + downsamplingFor(sigma);
+    const int margin = int(std::ceil(3 * sigma)) + downsamplingFor(sigma, largestReduction);
     return region.adjusted(-margin, -margin, margin, margin);
 }
 
@@ -428,9 +464,10 @@ void BackdropBlur::enlargeRow(const std::uint32_t* blended, const Reduced::Tap* 
             _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(blended[right.first]), int(blended[left.first])), zero);
         const __m128i seconds =
             _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(blended[right.second]), int(blended[left.second])), zero);
-        const __m128i secondWeights =
-            _mm_set_epi16(short(right.weight), short(right.weight), short(right.weight), short(right.weight),
-                          short(left.weight), short(left.weight), short(left.weight), short(left.weight));
+        // Each weight spread over its pixel's four channels.
+        const __m128i pair = _mm_cvtsi32_si128(int(left.weight | right.weight << 16));
+        const __m128i doubled = _mm_unpacklo_epi16(pair, pair);
+        const __m128i secondWeights = _mm_unpacklo_epi32(doubled, doubled);
         const __m128i firstWeights = _mm_sub_epi16(_mm_set1_epi16(256), secondWeights);
         __m128i sum = _mm_add_epi16(_mm_mullo_epi16(firsts, firstWeights), _mm_mullo_epi16(seconds, secondWeights));
         sum = _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
@@ -482,9 +519,13 @@ BackdropBlur::Reduced::Tap BackdropBlur::Reduced::tapAt(int pixel, int start, in
 
 const BackdropBlur::Reduced& BackdropBlur::reduced(const QImage& image, QRect region, double sigma,
                                                    const Adjustment& adjust, QPoint grid) {
+    return reducedBy(downsamplingFor(sigma, largestReduction), image, region, sigma, adjust, grid);
+}
+
+const BackdropBlur::Reduced& BackdropBlur::reducedBy(int factor, const QImage& image, QRect region, double sigma,
+                                                     const Adjustment& adjust, QPoint grid) {
     static thread_local Reduced result;
     static thread_local Pixels small;
-    const int factor = downsamplingFor(sigma);
     const QRect sampled = sampledRegion(region, sigma);
     result.factor = factor;
     result.width = 0;
@@ -516,7 +557,8 @@ const BackdropBlur::Reduced& BackdropBlur::reduced(const QImage& image, QRect re
 }
 
 QImage BackdropBlur::blurred(const QImage& image, QRect region, double sigma) {
-    const Reduced& small = reduced(image, region, sigma, {}, gridOf(region, sigma));
+    const Reduced& small = reducedBy(downsamplingFor(sigma, largestReductionKeepingFaintInk), image, region, sigma, {},
+                                     gridOf(region, sigma));
     if (small.width == 0) {
         return {};
     }

@@ -13,14 +13,15 @@ namespace render {
 
 // Gaussian blur of premultiplied ARGB32 images approximated by three box blurs, run
 // separately along rows and columns so the cost does not grow with the radius. Large radii
-// blur a half- or quarter-size copy and scale it back, which a blur that wide cannot tell
-// apart. Pixels beyond the image's edges repeat the edge pixel.
+// blur a copy reduced by two, four or eight and scale it back, which a blur that wide cannot
+// tell apart. Pixels beyond the image's edges repeat the edge pixel.
 class BackdropBlur {
 public:
     // The blurred content of `region` of `image` (any part of the region may lie outside the
     // image), as a new premultiplied image of the region's size. `sigma` is in pixels; the
     // pixels around the region within three sigma take part, so a blurred region matches the
-    // same region of a blurred whole image.
+    // same region of a blurred whole image. The copy is reduced by four at most, so faint ink
+    // (a thin line, the tail of a shadow) keeps its amount.
     static QImage blurred(const QImage& image, QRect region, double sigma);
 
     // A blur kept at reduced size: premultiplied ARGB32 pixels, each the blurred average of a
@@ -98,6 +99,11 @@ public:
 
     // The widths (odd) of three box blurs whose succession approximates a Gaussian of `sigma`.
     static std::array<int, 3> boxWidths(double sigma);
+
+private:
+    // `reduced` with blocks of `factor` by `factor` pixels.
+    static const Reduced& reducedBy(int factor, const QImage& image, QRect region, double sigma,
+                                    const Adjustment& adjust, QPoint grid);
 };
 
 }  // namespace render

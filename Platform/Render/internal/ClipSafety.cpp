@@ -28,13 +28,18 @@ std::vector<QRectF> rectanglesInside(const ui::Path& shape, const QTransform& to
         case ui::Path::Primitive::rect: return {box};
         case ui::Path::Primitive::roundedRect: {
             // Corners stay within a square of their reach: the box without them is a cross of
-            // two rectangles.
+            // two rectangles. A corner's curve crosses the diagonal within 0.3 of a radius of
+            // both edges (0.29 for a circular one, 0.26 for a continuous one), so the box inset
+            // by that much all round lies inside too, and holds what sits near a corner.
+            constexpr double diagonalCrossing = 0.3;
             const double* radii = shape.primitiveRadii();
             const double radius = *std::max_element(radii, radii + 4) * std::max(toPixels.m11(), toPixels.m22());
             const double reach =
                 radius *
                 (shape.primitiveCornerStyle() == ui::RoundedCornerStyle::continuous ? ShapePaths::continuousReach : 1);
-            return {box.adjusted(reach, 0, -reach, 0), box.adjusted(0, reach, 0, -reach)};
+            const double inset = radius * diagonalCrossing;
+            return {box.adjusted(reach, 0, -reach, 0), box.adjusted(0, reach, 0, -reach),
+                    box.adjusted(inset, inset, -inset, -inset)};
         }
         case ui::Path::Primitive::ellipse: {
             // The largest axis-aligned rectangle inside an ellipse spans 1/sqrt(2) of each axis.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -210,7 +211,25 @@ private:
             std::holds_alternative<Pop>(operation)) {
             return true;
         }
-        return DisplayListSurvey::deviceBounds(operation, toFrame).intersects(*damage);
+        if (!DisplayListSurvey::deviceBounds(operation, toFrame).intersects(*damage)) {
+            return false;
+        }
+        const auto* stroke = std::get_if<StrokePath>(&operation);
+        return stroke == nullptr || !isInsideStroke(*stroke, toFrame);
+    }
+    // Whether the damage lies in the hollow of a stroked rectangle, rounded rectangle or
+    // ellipse, beyond the reach of its ink (a card's border around a spinner on it).
+    bool isInsideStroke(const StrokePath& stroke, const QTransform& toFrame) const {
+        if (stroke.path.primitive() == ui::Path::Primitive::none) {
+            return false;
+        }
+        const int reach = int(std::ceil(SpriteRecipes::strokeReach(stroke.style, stroke.path) *
+                                        std::max(std::abs(toFrame.m11()), std::abs(toFrame.m22())))) +
+                          1;
+        const std::vector<QRect> inside = ClipSafety::wholePixelsInside(stroke.path, toFrame);
+        return std::any_of(inside.begin(), inside.end(), [&](const QRect& rect) {
+            return rect.adjusted(reach, reach, -reach, -reach).contains(*damage);
+        });
     }
 
     QPainter& painter() { return *surfaces.back()->painter; }
@@ -259,22 +278,36 @@ private:
         surfaces.push_back(std::move(made));
     }
 
-    // What lies beneath the current surface's pixels: the surface itself when it is the frame,
-    // else every surface below flattened under it (glass in a layer samples the whole frame).
-    const QImage& backdrop() {
+    // What lies beneath the current surface's pixels within `needed` (surface pixels): the
+    // surface itself when it is the frame, else every surface below flattened under it (glass
+    // in a layer samples the whole frame). Outside `needed` the pixels are left from earlier
+    // flattening. The image is kept while layers of its size ask for it (glass in cards of one
+    // size, drawn every frame): no new memory to fault in, and the frame copied row by row.
+    const QImage& backdrop(const QRect& needed) {
         if (surfaces.size() == 1) {
             return surface().image;
         }
         const Surface& top = surface();
-        flattened = QImage(top.image.size(), QImage::Format_ARGB32_Premultiplied);
-        flattened.fill(Qt::transparent);
+        static QImage flattened;
+        if (flattened.size() != top.image.size()) {
+            flattened = QImage(top.image.size(), QImage::Format_ARGB32_Premultiplied);
+        }
+        const QRect area = needed.intersected(flattened.rect());
+        const QImage& frameBeneath = wholeFrame();  // what lies around a damaged part too
+        const QRect fromFrame = area.intersected(frameBeneath.rect().translated(-top.origin));
+        if (fromFrame != area) {
+            QPainter(&flattened).fillRect(area, Qt::transparent);
+        }
+        for (int y = fromFrame.top(); y <= fromFrame.bottom(); ++y) {
+            std::memcpy(
+                flattened.scanLine(y) + std::ptrdiff_t(fromFrame.left()) * 4,
+                frameBeneath.constScanLine(y + top.origin.y()) + std::ptrdiff_t(fromFrame.left() + top.origin.x()) * 4,
+                std::size_t(fromFrame.width()) * 4);
+        }
         QPainter flattening(&flattened);
-        for (const auto& below : surfaces) {
-            if (below == surfaces.front()) {
-                flattening.drawImage(-top.origin, wholeFrame());  // what lies around a damaged part too
-            } else {
-                flattening.drawImage(below->origin - top.origin, below->image);
-            }
+        flattening.setClipRect(area);
+        for (auto below = surfaces.begin() + 1; below != surfaces.end(); ++below) {
+            flattening.drawImage((*below)->origin - top.origin, (*below)->image);
         }
         return flattened;
     }
@@ -653,7 +686,9 @@ private:
             MaterialPainter::paint(*onFrame, frame, onFrame->transform().map(path), sigma, toQt(paint.color));
             return;
         }
-        MaterialPainter::paint(painter(), backdrop(), painter().transform().map(path), sigma, toQt(paint.color));
+        const QRect reach = painter().transform().mapRect(path.boundingRect()).toAlignedRect();
+        MaterialPainter::paint(painter(), backdrop(BackdropBlur::sampledRegion(reach, sigma)),
+                               painter().transform().map(path), sigma, toQt(paint.color));
     }
     // A painter on the whole frame in the state of the damaged part's: limited to the damage
     // and the views' clips, with the same transform.
@@ -681,7 +716,7 @@ private:
         constexpr int mostBands = 8;
         const QPen pen = toQt(operation.style, toQt(operation.paint));
         const QPainterPath path = toQt(operation.path);
-        const double reach = std::max(pen.widthF(), 1.0) * std::max(1.0, pen.miterLimit());
+        const double reach = SpriteRecipes::strokeReach(operation.style, operation.path) + 1;
         const QRect area = painter()
                                .transform()
                                .mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach))
@@ -762,15 +797,20 @@ private:
             GlassPainter::paint(*onFrame, frame, shapes, spacing, scale, direct, beneath);
             return;
         }
-        GlassPainter::paint(painter(), backdrop(), shapes, spacing, scale,
-                            unclippedArea(reach.translated(-surface().origin)), beneath);
+        const QRectF onSurface = reach.translated(-surface().origin);
+        GlassPainter::paint(painter(), backdrop(readAround(onSurface)), shapes, spacing, scale,
+                            unclippedArea(onSurface), beneath);
+    }
+    // The pixels glass reaching `reach` (with its shadow) reads: a little beyond its shadow,
+    // three of its widest blur's sigmas.
+    QRect readAround(const QRectF& reach) const {
+        const double margin = 30 * scale;
+        return reach.adjusted(-margin, -margin, margin, margin).toAlignedRect();
     }
     // The name of what lies beneath glass reaching `reach` (frame pixels, with its shadow),
-    // noted for glass drawn later over it. Glass reads the backdrop a little beyond its
-    // shadow: three of its widest blur's sigmas.
+    // noted for glass drawn later over it.
     std::uint64_t nameOfGlass(const QRectF& reach, const std::vector<GlassShape>& shapes) {
-        const double margin = 30 * scale;
-        NamedGlass named{reach, nameOfBeneath(reach.adjusted(-margin, -margin, margin, margin)), {}};
+        NamedGlass named{reach, nameOfBeneath(readAround(reach)), {}};
         for (const GlassShape& shape : shapes) {
             for (const GlassLabel& label : shape.look.labels) {
                 named.labels.insert(named.labels.end(),
@@ -864,12 +904,26 @@ private:
             return remembered.name;
         }
         remembered.glassBeneath = std::move(glassBeneath);
-        remembered.drawings.clear();
+        // Copied over the drawings kept before, where they differ: a frame whose backdrop moved
+        // changes a few of them, and copying into a kept drawing reuses its memory.
+        std::size_t kept = 0;
         for (std::size_t at = 0; at + 1 < drawings.size(); ++at) {
-            if (drawings[at].bounds.intersects(reach)) {
-                remembered.drawings.emplace_back(list.operations[drawings[at].index], drawings[at].transform);
+            if (!drawings[at].bounds.intersects(reach)) {
+                continue;
             }
+            const Operation& operation = list.operations[drawings[at].index];
+            if (kept == remembered.drawings.size()) {
+                remembered.drawings.emplace_back(operation, drawings[at].transform);
+            } else {
+                auto& [keptOperation, keptTransform] = remembered.drawings[kept];
+                if (keptOperation != operation) {
+                    keptOperation = operation;
+                }
+                keptTransform = drawings[at].transform;
+            }
+            ++kept;
         }
+        remembered.drawings.erase(remembered.drawings.begin() + std::ptrdiff_t(kept), remembered.drawings.end());
         remembered.frame = frame;
         remembered.scale = scale;
         remembered.background = background.rgba();
@@ -937,8 +991,7 @@ private:
     std::vector<Push> pushes;
     ClipSafety clips;
     std::vector<std::pair<QPainterPath, QTransform>> viewClipStack;  // the clips pushed, to frame pixels
-    QImage flattened;
-    QImage reused;                        // the caller's image for the frame, when it fits
+    QImage reused;                                                   // the caller's image for the frame, when it fits
     QImage frame;                         // the whole frame, when only a damaged part of it is drawn
     const void* frameIdentity = nullptr;  // its pixels' address: layers are kept per frame
     DisplayListSurvey& survey;

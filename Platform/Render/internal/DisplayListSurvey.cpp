@@ -57,8 +57,7 @@ QRectF DisplayListSurvey::deviceBounds(const Operation& operation, const QTransf
         return transform.mapRect(SpriteRecipes::controlBounds(fill->path).adjusted(-1, -1, 1, 1));
     }
     if (const auto* stroke = std::get_if<StrokePath>(&operation)) {
-        const double width = std::max(0.0, stroke->style.lineWidth);
-        const double margin = width / 2 * std::max(1.0, stroke->style.miterLimit) + 1;
+        const double margin = SpriteRecipes::strokeReach(stroke->style, stroke->path) + 1;
         return transform.mapRect(SpriteRecipes::controlBounds(stroke->path).adjusted(-margin, -margin, margin, margin));
     }
     if (const auto* text = std::get_if<DrawText>(&operation)) {

@@ -176,6 +176,9 @@ constexpr int transferSteps = 4096;
 struct TransferTables {
     std::vector<float> toLinear;
     std::vector<float> toEncoded;
+    static double encoded(double linear) {
+        return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+    }
     static const TransferTables& shared() {
         static const TransferTables tables = [] {
             TransferTables made;
@@ -184,8 +187,7 @@ struct TransferTables {
             for (int step = 0; step <= transferSteps; ++step) {
                 const double value = double(step) / transferSteps;
                 made.toLinear[std::size_t(step)] = float(ui::ResolvedColor::toLinear(value));
-                made.toEncoded[std::size_t(step)] =
-                    float(value <= 0.0031308 ? 12.92 * value : 1.055 * std::pow(value, 1 / 2.4) - 0.055);
+                made.toEncoded[std::size_t(step)] = float(encoded(value));
             }
             return made;
         }();
@@ -248,6 +250,12 @@ void tone(float* pixels, const BackdropBlur::Reduced& layout, const QRect& part,
     const float floor = float(legible.floor);
     const float ceiling = float(legible.ceiling);
     const TransferTables& transfer = TransferTables::shared();
+    // A pixel whose least component is lighter than the floor and whose greatest is darker than
+    // the ceiling is in range whatever its hue (luminance lies between the two), found without
+    // a table. Two steps of the tables' rounding to spare, so all it passes stays as it was.
+    constexpr float spare = 2.0f / transferSteps;
+    const float leastEncoded = floor <= 0 ? -1 : float(TransferTables::encoded(floor)) + spare;
+    const float mostEncoded = ceiling >= 1 ? 2 : float(TransferTables::encoded(ceiling)) - spare;
     for (int y = part.top(); y <= part.bottom(); ++y) {
         const float sheenHere = float(sheen.at(layout.origin.y() + y * layout.factor));
         const float whitening = 1 - (1 - float(recipe.glow)) * (1 - sheenHere);
@@ -268,7 +276,9 @@ void tone(float* pixels, const BackdropBlur::Reduced& layout, const QRect& part,
                 const float saturated = std::clamp(luminance + (pixel[channel] - luminance) * saturation, 0.0f, alpha);
                 channels[channel] = saturated * kept + alpha * ofAlpha[channel];
             }
-            if (isBounded) {
+            const bool isPlainlyInRange = std::min({channels[0], channels[1], channels[2]}) >= leastEncoded * alpha &&
+                                          std::max({channels[0], channels[1], channels[2]}) <= mostEncoded * alpha;
+            if (isBounded && !isPlainlyInRange) {
                 keepLegible(channels, alpha, floor, ceiling, transfer);
             }
             for (int channel = 0; channel < 3; ++channel) pixel[channel] = channels[channel];

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
+#include <optional>
 
 #include "Platform/Render/internal/QtConversions.h"
 #include "Platform/Render/internal/SymbolPainter.h"
@@ -107,6 +109,61 @@ std::optional<SpriteRecipe> shapeRecipe(const ui::Path& path, const ui::Paint& p
     return recipe;
 }
 
+// The cosine of the sharpest turn between consecutive lines of `path` (1: none), closing
+// lines included; none when it has curves or a line of no length, whose turns are not read.
+std::optional<double> leastTurnCosine(const ui::Path& path) {
+    using Kind = ui::Path::Element::Kind;
+    double least = 1;
+    std::optional<QPointF> start;      // of the subpath
+    std::optional<QPointF> last;       // point reached
+    std::optional<QPointF> direction;  // of the line into it
+    std::optional<QPointF> firstLine;  // of the subpath's first line
+    const auto turnInto = [&](QPointF next) {
+        const QPointF along = next - *last;
+        const double length = std::hypot(along.x(), along.y());
+        if (length <= 0) {
+            return false;
+        }
+        const QPointF unit = along / length;
+        if (direction) {
+            least = std::min(least, QPointF::dotProduct(*direction, unit));
+        } else {
+            firstLine = unit;
+        }
+        direction = unit;
+        last = next;
+        return true;
+    };
+    for (const ui::Path::Element& element : path.elements()) {
+        switch (element.kind) {
+            case Kind::move:
+                start = last = toQt(element.points[0]);
+                direction.reset();
+                firstLine.reset();
+                break;
+            case Kind::line:
+                if (!last || !turnInto(toQt(element.points[0]))) {
+                    return std::nullopt;
+                }
+                break;
+            case Kind::close:
+                if (last && direction && *last != *start && !turnInto(*start)) {
+                    return std::nullopt;
+                }
+                if (direction && firstLine) {
+                    least = std::min(least, QPointF::dotProduct(*direction, *firstLine));
+                }
+                last = start;
+                direction.reset();
+                firstLine.reset();
+                break;
+            case Kind::quad:
+            case Kind::cubic: return std::nullopt;
+        }
+    }
+    return least;
+}
+
 }  // namespace
 
 QRectF SpriteRecipes::controlBounds(const ui::Path& path) {
@@ -127,6 +184,32 @@ QRectF SpriteRecipes::controlBounds(const ui::Path& path) {
         });
     }
     return least.x() <= most.x() ? QRectF(least, most) : QRectF();
+}
+
+double SpriteRecipes::strokeReach(const ui::StrokeStyle& style, const ui::Path& path) {
+    const double half = std::max(0.0, style.lineWidth) / 2;
+    // A square cap's corners lie half the width along the line and half across it.
+    const double capped = style.lineCap == ui::LineCap::square ? half * std::numbers::sqrt2 : half;
+    const double* radii = path.primitiveRadii();
+    const bool isSmooth = path.primitive() == ui::Path::Primitive::ellipse ||
+                          (path.primitive() == ui::Path::Primitive::roundedRect &&
+                           std::all_of(radii, radii + 4, [](double radius) { return radius > 0; }));
+    if (style.lineJoin != ui::LineJoin::miter || isSmooth) {
+        return capped;
+    }
+    const double limited = std::max(capped, half * std::max(1.0, style.miterLimit));
+    if (path.primitive() != ui::Path::Primitive::none) {
+        return limited;
+    }
+    // Lines only: a miter's point lies half the width over the cosine of half the turn from
+    // its corner, so the gentle turns of a curve drawn as lines (an arc) reach little further
+    // than half the width.
+    const std::optional<double> turn = leastTurnCosine(path);
+    if (!turn) {
+        return limited;
+    }
+    const double halfTurnCosine = std::sqrt((1 + *turn) / 2);
+    return halfTurnCosine * limited > half ? std::max(capped, half / halfTurnCosine) : limited;
 }
 
 std::optional<SpriteRecipe> SpriteRecipes::of(const FillPath& fill, const QTransform& transform) {
@@ -150,8 +233,7 @@ std::optional<SpriteRecipe> SpriteRecipes::of(const StrokePath& stroke, const QT
         styleWord = mix(styleWord, sixteenths(length));
     }
     styleWord = mix(styleWord, sixteenths(style.dashPhase));
-    const double width = std::max(0.0, style.lineWidth);
-    const double margin = width / 2 * std::max(1.0, style.miterLimit);
+    const double margin = strokeReach(style, stroke.path);
     const QPen pen = toQt(style, QBrush(Qt::white));
     return shapeRecipe(stroke.path, stroke.paint, transform, margin, std::uint64_t(Kind::stroke), styleWord,
                        [pen](QPainter& painter, const QPainterPath& path) { painter.strokePath(path, pen); });

@@ -37,6 +37,12 @@ public:
 
     // The bounds of a path's points and control points: a cheap box holding its outline.
     static QRectF controlBounds(const ui::Path& path);
+    // How far a stroke of `path` in `style` may ink beyond those bounds, in the path's units:
+    // half the line's width, more at the corners of a square cap, and as far as the miter
+    // limit lets a point reach only where mitred joins meet at a corner (an ellipse or a
+    // rounded rectangle has none, and lines that turn gently, as an arc's do, reach only as
+    // far as their own miters).
+    static double strokeReach(const ui::StrokeStyle& style, const ui::Path& path);
 };
 
 }  // namespace render

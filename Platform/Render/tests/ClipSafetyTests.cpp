@@ -42,6 +42,33 @@ TEST(ClipSafety, AShapeInsideEveryClipIsHeldEvenWhereAClipEdgeCutsAPixel) {
     EXPECT_TRUE(clips.isUnclipped(QRect(11, 21, 99, 49)));
 }
 
+TEST(ClipSafety, NearARoundedCornerOnlyWhatLiesInsideItsCurveIsUnclipped) {
+    // A spinner near the corner of a card: past the square each corner's curve reaches
+    // along the edges, yet inside the curve, at 1x and 2x, with circular and continuous corners.
+    struct Case {
+        const char* name;
+        ui::RoundedCornerStyle style;
+        QRectF area;  // points
+        bool isUnclipped;
+    };
+    const Case cases[] = {
+        {"inside a circular corner's curve", ui::RoundedCornerStyle::circular, {4, 4, 30, 30}, true},
+        {"inside a continuous corner's curve", ui::RoundedCornerStyle::continuous, {4, 4, 30, 30}, true},
+        {"across a circular corner's curve", ui::RoundedCornerStyle::circular, {2, 2, 30, 30}, false},
+        {"across a continuous corner's curve", ui::RoundedCornerStyle::continuous, {1, 1, 30, 30}, false},
+    };
+    for (const Case& c : cases) {
+        for (const double scale : {1.0, 2.0}) {
+            render::ClipSafety clips;
+            ui::Path card;
+            card.addRoundedRect({0, 0, 200, 100}, 12, c.style);
+            clips.push(card, QTransform::fromScale(scale, scale));
+            const QRect pixels = QTransform::fromScale(scale, scale).mapRect(c.area).toAlignedRect();
+            EXPECT_EQ(clips.isUnclipped(pixels), c.isUnclipped) << c.name << " at " << scale << "x";
+        }
+    }
+}
+
 TEST(ClipSafety, LeavingAClipRestoresWhatTheOuterOneHolds) {
     render::ClipSafety clips = plotInCard();
     clips.pop();

@@ -23,7 +23,7 @@ namespace {
 
 // Rows scrolling beneath a glass bar that holds a label, a switch for the rest of the screen
 // and a spinner; a card with a shadow that moves and fades, with a spinner and a sliding bar
-// inside and corners that may round further; a tile clipped to round corners with a spinner
+// inside, a border around them and corners that may round further; a tile clipped to round corners with a spinner
 // over one of them; a badge that comes and goes.
 struct Screen : ui::Component<Screen> {
     ui::View body(ui::Context& cx) const {
@@ -55,6 +55,7 @@ struct Screen : ui::Component<Screen> {
                                                  .frame(120, std::nullopt)})
                                   .padding(14)
                                   .background(ui::Color::white, ui::RoundedRectangle(isRounder.get() ? 18 : 10))
+                                  .overlay(ui::RoundedRectangle(isRounder.get() ? 18 : 10).stroke(ui::Color::gray, 3))
                                   .shadow(ui::Color::black.opacity(0.4), 8, 0, 4)
                                   .offset(isOn.get() ? 60 : 0, isOn.get() ? 20 : 0)
                                   .opacity(isOn.get() ? 0.6 : 1);
@@ -160,6 +161,37 @@ TEST(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
             for (const QRect& area : damage)
                 drawn += std::int64_t(area.intersected(whole.rect()).width()) * area.intersected(whole.rect()).height();
             if (change.isSmall) EXPECT_LT(drawn, std::int64_t(whole.width()) * whole.height() / 2);
+        }
+    }
+}
+
+// A spinner's arc, its lines joined by miters as strokes are by default, at a turn of the
+// spinner: it bends too gently between its lines for a miter to reach past its own width.
+struct TurningArc : ui::Component<TurningArc> {
+    double degrees = 0;
+    ui::View body(ui::Context&) const {
+        return ui::Circle()
+            .trim(0, 0.28)
+            .stroke(ui::Color::blue, ui::StrokeStyle{.lineWidth = 3.5, .lineCap = ui::LineCap::round})
+            .rotationEffect(ui::Angle::degrees(degrees))
+            .frame(24, 24);
+    }
+    bool operator==(const TurningArc&) const = default;
+};
+
+TEST(Damage, ATurningArcIsDrawnAgainAroundItsInkAlone) {
+    const ui::Size size{120, 120};
+    ui::TestHost before(TurningArc{.degrees = 10}, render::withQtText({.size = size}));
+    ui::TestHost after(TurningArc{.degrees = 16}, render::withQtText({.size = size}));
+    for (const double scale : {1.0, 2.0}) {
+        const std::vector<QRect> damage =
+            render::damageBetween(before.window().displayList(), after.window().displayList(), scale);
+        ASSERT_FALSE(damage.empty());
+        // The circle's box and half the line's width around it, plus a pixel for the edges'
+        // anti-aliasing: 30 points a side at most, where the miter limit would give 60.
+        for (const QRect& area : damage) {
+            EXPECT_LE(area.width(), 30 * scale) << "at " << scale << "x";
+            EXPECT_LE(area.height(), 30 * scale) << "at " << scale << "x";
         }
     }
 }

@@ -17,7 +17,8 @@
 namespace ui::detail {
 
 Element::~Element() {
-    for (auto& slot : stateSlots_) slot.box->setOwner(nullptr);
+    if (extras_)
+        for (auto& slot : extras_->stateSlots) slot.box->setOwner(nullptr);
     if (window()) {
         if (isInMotion()) --window()->elementsInMotion;
         window()->forget(*this);
@@ -37,7 +38,8 @@ void Element::noteMotion(bool wasInMotion) {
 
 void Element::setTransition(std::unique_ptr<TransitionState> state) {
     const bool wasInMotion = isInMotion();
-    transition_ = std::move(state);
+    if (!state && !extras_) return;
+    extras().transition = std::move(state);
     noteMotion(wasInMotion);
 }
 
@@ -50,7 +52,12 @@ void Element::markDirty() {
 
 void Element::addStateSlot(std::string name, std::shared_ptr<StateBox> box) {
     box->setOwner(this);
-    stateSlots_.push_back({std::move(name), std::move(box)});
+    extras().stateSlots.push_back({std::move(name), std::move(box)});
+}
+
+const Element::Extras& Element::extrasOrNone() const {
+    static const Extras none;
+    return extras_ ? *extras_ : none;
 }
 
 void Element::refreshDirtyDescendants(Evaluation& evaluation) {
@@ -230,6 +237,7 @@ void Element::appendSubviews(std::vector<Element*>& out) {
 const std::vector<Element*>& Element::childSubviews() {
     if (!areSubviewsCurrent_ || !window()) {
         subviews_.clear();
+        subviews_.reserve(children().size());
         for (auto& child : children())
             if (child) child->appendSubviews(subviews_);
         areSubviewsCurrent_ = true;
@@ -272,7 +280,8 @@ bool Element::relayoutInPlace(LayoutPass& pass) {
         role.isSpacer || role.isDivider)
         return false;
     std::vector<CacheEntry> answered(cache_.begin(), cache_.begin() + cacheCount_);
-    answered.insert(answered.end(), cacheSpill_.begin(), cacheSpill_.end());
+    const std::vector<CacheEntry>& spilled = extrasOrNone().cacheSpill;
+    answered.insert(answered.end(), spilled.begin(), spilled.end());
     if (answered.empty()) return false;
     settleAncestors();
     const Rect placed = frame_;
@@ -295,11 +304,11 @@ void Element::enterPass(LayoutPass& pass) {
     // A window resized step by step proposes a new size each time: the answers of a clean
     // element pile up, so past a few the oldest go.
     constexpr std::size_t keptAnswers = 16;
-    isReusingLayout_ = !needsLayout_ && placedPass_ != 0 && cacheSpill_.size() < keptAnswers;
+    isReusingLayout_ = !needsLayout_ && placedPass_ != 0 && extrasOrNone().cacheSpill.size() < keptAnswers;
     needsLayout_ = false;
     if (!isReusingLayout_) {
         cacheCount_ = 0;
-        cacheSpill_.clear();
+        if (extras_) extras_->cacheSpill.clear();
     }
 }
 
@@ -314,8 +323,9 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
     };
     for (std::uint8_t i = 0; i < cacheCount_; ++i)
         if (matches(cache_[i])) return cache_[i].size;
-    for (const CacheEntry& entry : cacheSpill_)
-        if (matches(entry)) return entry.size;
+    if (extras_)
+        for (const CacheEntry& entry : extras_->cacheSpill)
+            if (matches(entry)) return entry.size;
     // Placing a view in a size it answered proposes exactly that size: it keeps it, without
     // measuring its subtree again under new proposals.
     const std::optional<Size> answered = answeredSize(width, height);
@@ -330,7 +340,7 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
     if (cacheCount_ < inlineCacheEntries)
         cache_[cacheCount_++] = {width, height, size};
     else
-        cacheSpill_.push_back({width, height, size});
+        extras().cacheSpill.push_back({width, height, size});
     return size;
 }
 
@@ -338,8 +348,9 @@ std::optional<Size> Element::answeredSize(double width, double height) const {
     const Size proposed{width, height};
     for (std::uint8_t i = 0; i < cacheCount_; ++i)
         if (cache_[i].size == proposed) return proposed;
-    for (const CacheEntry& entry : cacheSpill_)
-        if (entry.size == proposed) return proposed;
+    if (extras_)
+        for (const CacheEntry& entry : extras_->cacheSpill)
+            if (entry.size == proposed) return proposed;
     return std::nullopt;
 }
 
@@ -400,12 +411,15 @@ void Element::catchUpAllChildren() {
     if (!hasChildrenBehind_) return;
     hasChildrenBehind_ = false;
     // Every child is current: the count starts again from zero, so sums do not grow for ever.
-    for (auto* list : {&children_, &removing_})
-        for (auto& child : *list)
+    auto catchUpFully = [this](const std::vector<std::unique_ptr<Element>>& list) {
+        for (auto& child : list)
             if (child) {
                 catchUp(*child);
                 child->takenX_ = child->takenY_ = 0;
             }
+    };
+    catchUpFully(children_);
+    if (extras_) catchUpFully(extras_->removing);
     givenX_ = givenY_ = 0;
 }
 
@@ -418,6 +432,8 @@ void Element::attach(Element& newParent) {
 }
 
 void Element::settleChildren() {
+    // No element of the window owes its subviews a move: nothing to walk.
+    if (window() && !window()->hasOwedMoves) return;
     catchUpAllChildren();
     // Transparent elements have no frame of their own: what stands for them is current at once.
     for (auto& child : children())
@@ -481,15 +497,16 @@ void Element::render(RenderContext& context) {
 void Element::renderAnew(RenderContext& context) {
     const LayoutReadScope reads(this);
     if (!drawnInOrder(context)) settleForDrawing(context);
-    presentedFrame_ = frame_;
-    if (!tracks_.empty()) {
-        presentedFrame_ =
+    isPresentedApart_ = false;
+    if (!tracks().empty()) {
+        extras_->presentedFrame =
             Rect(presentedValue(frameX, frame_.x(), context.now), presentedValue(frameY, frame_.y(), context.now),
                  presentedValue(frameWidth, frame_.width(), context.now),
                  presentedValue(frameHeight, frame_.height(), context.now));
+        isPresentedApart_ = true;
         if (pruneTracks(context.now)) context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
     }
-    if (transition_) {
+    if (transition()) {
         renderWithTransition(*this, context);
         return;
     }
@@ -512,7 +529,7 @@ void Element::renderChildren(RenderContext& context) {
         }
         child->render(context);
     }
-    for (auto& leaving : removing_)
+    for (auto& leaving : removing())
         if (leaving) catchUp(*leaving);
     renderRemoving(*this, context);
 }
@@ -541,7 +558,7 @@ std::optional<Axis> Element::orderedAxis() const {
 }
 
 std::optional<Axis> Element::drawnInOrder(const RenderContext& context) const {
-    if (children().size() < fewChildren || !context.visibleArea || focusables_ > 0 || !removing_.empty())
+    if (children().size() < fewChildren || !context.visibleArea || focusables_ > 0 || !removing().empty())
         return std::nullopt;
     if (!window() || window()->elementsInMotion > 0) return std::nullopt;
     return orderedAxis();
@@ -615,18 +632,18 @@ void Element::noteFocusables(RenderContext& context) {
 }
 
 void Element::animate(std::uint8_t slot, double from, double to, const Animation& animation, fnd::Instant now) {
-    for (auto& track : tracks_) {
+    for (auto& track : extras().tracks) {
         if (track.slot != slot) continue;
         track = {slot, from, to, now, animation};
         return;
     }
     const bool wasInMotion = isInMotion();
-    tracks_.push_back({slot, from, to, now, animation});
+    extras_->tracks.push_back({slot, from, to, now, animation});
     noteMotion(wasInMotion);
 }
 
 double Element::presentedValue(std::uint8_t slot, double target, fnd::Instant now) const {
-    for (const auto& track : tracks_) {
+    for (const auto& track : tracks()) {
         if (track.slot != slot) continue;
         const double elapsed = std::chrono::duration<double>(now - track.start).count();
         if (track.animation.isFinished(elapsed)) return target;
@@ -638,12 +655,13 @@ double Element::presentedValue(std::uint8_t slot, double target, fnd::Instant no
 }
 
 bool Element::pruneTracks(fnd::Instant now) {
+    if (!extras_) return false;
     const bool wasInMotion = isInMotion();
-    std::erase_if(tracks_, [&](const AnimationTrack& track) {
+    std::erase_if(extras_->tracks, [&](const AnimationTrack& track) {
         return track.animation.isFinished(std::chrono::duration<double>(now - track.start).count());
     });
     noteMotion(wasInMotion);
-    return !tracks_.empty();
+    return !extras_->tracks.empty();
 }
 
 void Element::buildAccessibility(AccessibilityBuilder& builder) { buildChildrenAccessibility(builder); }

@@ -90,7 +90,7 @@ public:
         std::string name;
         std::shared_ptr<StateBox> box;
     };
-    const std::vector<StateSlot>& stateSlots() const { return stateSlots_; }
+    const std::vector<StateSlot>& stateSlots() const { return extrasOrNone().stateSlots; }
     // Keeps `box` under `name` for the element's life, owned by it.
     void addStateSlot(std::string name, std::shared_ptr<StateBox> box);
 
@@ -172,7 +172,7 @@ public:
     // The layout pass that last placed the element (0 before the first).
     std::uint64_t placedPass() const { return placedPass_; }
     // The frame last drawn (differs from `frame` while a frame animation runs).
-    const Rect& presentedFrame() const { return presentedFrame_; }
+    const Rect& presentedFrame() const { return isPresentedApart_ ? extras_->presentedFrame : frame_; }
 
     // --- Animation ------------------------------------------------------------------------------
     // Slots of animated values: 0...3 the frame (x, y, width, height), then element-specific.
@@ -183,7 +183,7 @@ public:
         fnd::Instant start;
         Animation animation;
     };
-    const std::vector<AnimationTrack>& tracks() const { return tracks_; }
+    const std::vector<AnimationTrack>& tracks() const { return extrasOrNone().tracks; }
     // Starts moving `slot` from its presented value to `to`.
     void animate(std::uint8_t slot, double from, double to, const Animation& animation, fnd::Instant now);
     double presentedValue(std::uint8_t slot, double target, fnd::Instant now) const;
@@ -197,18 +197,19 @@ public:
         Animation animation;
         Transition transition;
     };
-    const TransitionState* transition() const { return transition_.get(); }
+    const TransitionState* transition() const { return extras_ ? extras_->transition.get() : nullptr; }
     // Starts a transition, or ends the one running when `state` is null; tells the window of
     // the motion either way.
     void setTransition(std::unique_ptr<TransitionState> state);
     // Removed children still drawn while their removal transition runs.
-    const std::vector<std::unique_ptr<Element>>& removing() const { return removing_; }
+    const std::vector<std::unique_ptr<Element>>& removing() const { return extrasOrNone().removing; }
     // Keeps a removed child drawn while its removal transition runs.
-    void keepLeaving(std::unique_ptr<Element> child) { removing_.push_back(std::move(child)); }
+    void keepLeaving(std::unique_ptr<Element> child) { extras().removing.push_back(std::move(child)); }
     // Drops the leaving children `hasLeft` says are gone.
     template <class Predicate>
     void dropLeft(Predicate hasLeft) {
-        std::erase_if(removing_, [&](const std::unique_ptr<Element>& leaving) { return hasLeft(*leaving); });
+        if (!extras_) return;
+        std::erase_if(extras_->removing, [&](const std::unique_ptr<Element>& leaving) { return hasLeft(*leaving); });
     }
 
     // --- Rendering, hits, accessibility ---------------------------------------------------------
@@ -229,7 +230,7 @@ public:
     // Whether the element moves or changes by itself for a while (frame or value tracks, an
     // insertion or removal transition). Who changes `tracks` or `transition` tells the window
     // through noteMotion with what isInMotion() answered before.
-    bool isInMotion() const { return !tracks_.empty() || transition_ != nullptr; }
+    bool isInMotion() const { return extras_ && (!extras_->tracks.empty() || extras_->transition != nullptr); }
     void noteMotion(bool wasInMotion);
     virtual void draw(RenderContext& context);
     // Marks the element and its ancestors to draw anew in the next render.
@@ -294,38 +295,6 @@ private:
                                                    const EnvironmentValues& environment, Evaluation& evaluation);
     friend void removeElement(std::unique_ptr<Element> element, Evaluation& evaluation);
 
-    // --- Evaluation
-    bool isDirty_ = false;
-    bool hasDirtyDescendant_ = false;
-    bool isNew_ = true;
-    std::vector<StateSlot> stateSlots_;
-
-    // --- Layout
-    bool needsLayout_ = true;
-    bool needsPlacement_ = true;
-    std::optional<Axis> stackAxis_;
-    std::uint64_t placedPass_ = 0;
-    Rect frame_;
-    Rect presentedFrame_;
-
-    // --- Animation
-    std::vector<AnimationTrack> tracks_;
-    std::unique_ptr<TransitionState> transition_;
-    std::vector<std::unique_ptr<Element>> removing_;
-
-    // --- Drawing
-    std::uint32_t focusables_ = 0;
-    // A render copies what an element drew in the render before when nothing it draws from
-    // changed: it was not updated, placed, moved nor marked for layout, and asked for no later
-    // frame (an animation). `drawingChangesIn_` is the number of the render from which the
-    // element, or something below it, draws anew; `recordedIn_` and `recordIndex_` say where the
-    // last render kept its drawing (see RenderContext::copyPrevious).
-    std::uint64_t drawingChangesIn_ = 0;
-    std::uint64_t recordedIn_ = 0;
-    std::uint32_t recordIndex_ = 0;
-
-    std::vector<Element*> subviews_;
-    bool areSubviewsCurrent_ = false;
     // Every size answered in the current pass, by proposal, so a container that probes its
     // children under many proposals (a stack's minimum, maximum and share, again when placing
     // and for guides) never measures one twice. A proposal's axes hold unspecified as NaN, so
@@ -335,20 +304,60 @@ private:
         double height;
         Size size;
     };
+    // What few elements need: state, motion, leaving children, answers past the inline ones, a
+    // frame drawn apart from the laid-out one. Made on first use, so that the many plain
+    // elements of a long list stay small: a layout pass walks them all, and the fewer cache
+    // lines each takes, the less a tree larger than the processor's caches waits for memory.
+    struct Extras {
+        std::vector<StateSlot> stateSlots;
+        std::vector<AnimationTrack> tracks;
+        std::unique_ptr<TransitionState> transition;
+        std::vector<std::unique_ptr<Element>> removing;
+        std::vector<CacheEntry> cacheSpill;
+        Rect presentedFrame;
+    };
+    std::unique_ptr<Extras> extras_;
+    Extras& extras() {
+        if (!extras_) extras_ = std::make_unique<Extras>();
+        return *extras_;
+    }
+    // The extras, or empty ones to read from.
+    const Extras& extrasOrNone() const;
+
+    // --- Marks, packed together next to what measuring reads first
+    // Evaluation.
+    bool isDirty_ : 1 = false;
+    bool hasDirtyDescendant_ : 1 = false;
+    bool isNew_ : 1 = true;
+    // Layout.
+    bool needsLayout_ : 1 = true;
+    bool needsPlacement_ : 1 = true;
+    bool areSubviewsCurrent_ : 1 = false;
+    // Whether a container asked for the element's text baseline, which a change inside it may
+    // move while its size holds.
+    bool isBaselineAsked_ : 1 = false;
+    // Whether the measurements and frames of the last pass still hold in the current one.
+    bool isReusingLayout_ : 1 = false;
+    // Whether some child (or leaving child) may not have caught up with `given`.
+    bool hasChildrenBehind_ : 1 = false;
+    // Whether some subview in the subtree depends on its position: moves reach it at once.
+    bool hasPositionDependents_ : 1 = false;
+    // Whether the frame last drawn (kept in the extras) differs from the laid-out one.
+    bool isPresentedApart_ : 1 = false;
+    std::uint8_t cacheCount_ = 0;
+    std::optional<Axis> stackAxis_;
+
+    // --- Layout
+    std::uint64_t placedPass_ = 0;
+    std::uint64_t cachePass_ = 0;
+    // The layout pass before which this element (and so every ancestor) was last marked.
+    std::uint64_t markedBeforePass_ = 0;
+    Rect frame_;
     // The size proposed, when the element answered exactly it in this pass (NaN never matches).
     std::optional<Size> answeredSize(double width, double height) const;
     static constexpr std::size_t inlineCacheEntries = 4;
     std::array<CacheEntry, inlineCacheEntries> cache_{};
-    std::vector<CacheEntry> cacheSpill_;
-    std::uint64_t cachePass_ = 0;
-    // The layout pass before which this element (and so every ancestor) was last marked.
-    std::uint64_t markedBeforePass_ = 0;
-    std::uint8_t cacheCount_ = 0;
-    // Whether a container asked for the element's text baseline, which a change inside it may
-    // move while its size holds.
-    bool isBaselineAsked_ = false;
-    // Whether the measurements and frames of the last pass still hold in the current one.
-    bool isReusingLayout_ = false;
+    std::vector<Element*> subviews_;
     // Moves reach the children lazily. `given` sums the moves this element has passed on to
     // its children since they were last all caught up; `taken` is what its parent had given
     // when this element last caught up, so each child still owes itself the difference. A
@@ -359,10 +368,18 @@ private:
     double givenY_ = 0;
     double takenX_ = 0;
     double takenY_ = 0;
-    // Whether some child (or leaving child) may not have caught up with `given`.
-    bool hasChildrenBehind_ = false;
-    // Whether some subview in the subtree depends on its position: moves reach it at once.
-    bool hasPositionDependents_ = false;
+
+    // --- Drawing
+    // A render copies what an element drew in the render before when nothing it draws from
+    // changed: it was not updated, placed, moved nor marked for layout, and asked for no later
+    // frame (an animation). `drawingChangesIn_` is the number of the render from which the
+    // element, or something below it, draws anew; `recordedIn_` and `recordIndex_` say where the
+    // last render kept its drawing (see RenderContext::copyPrevious).
+    std::uint64_t drawingChangesIn_ = 0;
+    std::uint64_t recordedIn_ = 0;
+    std::uint32_t recordIndex_ = 0;
+    std::uint32_t focusables_ = 0;
+
     // Passes `child` the moves it has not taken yet (its own children still owe theirs).
     void catchUp(Element& child);
     // Catches every child (and leaving child) up, and starts counting moves afresh.

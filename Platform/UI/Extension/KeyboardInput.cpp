@@ -307,8 +307,8 @@ void KeyboardInput::renderFocusRing(RenderContext& context) {
     Path ring;
     ring.addRoundedRect(focused->effectiveFrame().insetBy(-FocusRingColors::inset, -FocusRingColors::inset),
                         5 + FocusRingColors::inset, RoundedCornerStyle::continuous);
-    context.draw(display::FocusRing{ring, colors.halo, FocusRingColors::haloWidth});
-    context.draw(display::FocusRing{ring, colors.ring, FocusRingColors::ringWidth});
+    for (const FocusRingColors::Stroke& stroke : colors.strokes())
+        context.draw(display::FocusRing{ring, stroke.color, stroke.width});
 }
 
 std::optional<Rect> KeyboardInput::textInputRect() const {

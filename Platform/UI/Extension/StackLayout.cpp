@@ -234,17 +234,18 @@ void placeLayered(Element& container, const std::vector<Element*>& subviews, Ali
     }
 }
 
-Size measureSubviews(const std::vector<Element*>& subviews, const ProposedSize& proposal, LayoutPass& pass) {
+Size measureSubviews(std::span<Element* const> subviews, const ProposedSize& proposal, LayoutPass& pass) {
     if (subviews.empty()) return {0, 0};
     if (subviews.size() == 1) return subviews.front()->measure(proposal, pass);
-    return stackSize(subviews, proposal, {Axis::vertical, &HorizontalAlignment::center.key(), 8}, pass);
+    return stackSize({subviews.begin(), subviews.end()}, proposal,
+                     {Axis::vertical, &HorizontalAlignment::center.key(), 8}, pass);
 }
 
 void placeSubviews(Element& container, const std::vector<Element*>& subviews, LayoutPass& pass) {
     placeSubviewsIn(container, subviews, Rect({0, 0}, container.frame().size), Alignment::center, pass);
 }
 
-void placeSubviewsIn(Element& container, const std::vector<Element*>& subviews, const Rect& area, Alignment alignment,
+void placeSubviewsIn(Element& container, std::span<Element* const> subviews, const Rect& area, Alignment alignment,
                      LayoutPass& pass) {
     if (subviews.empty()) return;
     if (subviews.size() == 1) {
@@ -253,7 +254,7 @@ void placeSubviewsIn(Element& container, const std::vector<Element*>& subviews, 
     }
     // Several views where one is expected: a vertical stack, centred in the area.
     const StackParameters parameters{Axis::vertical, &HorizontalAlignment::center.key(), 8};
-    const Size total = stackSize(subviews, ProposedSize::fixed(area.size), parameters, pass);
+    const Size total = stackSize({subviews.begin(), subviews.end()}, ProposedSize::fixed(area.size), parameters, pass);
     double y = area.y() + (area.height() - total.height) / 2;
     for (Element* subview : subviews) {
         const Size size = subview->measure(ProposedSize{area.width(), std::nullopt}, pass);

@@ -6,6 +6,7 @@
 // edge (mirrored for right-to-left).
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Platform/UI/Alignment.h"
@@ -50,12 +51,12 @@ Size layeredSize(const std::vector<Element*>& subviews, const ProposedSize& prop
 void placeLayered(Element& container, const std::vector<Element*>& subviews, Alignment alignment, LayoutPass& pass);
 
 // A single subview passes through; several are stacked vertically, centred, 8 points apart.
-Size measureSubviews(const std::vector<Element*>& subviews, const ProposedSize& proposal, LayoutPass& pass);
+Size measureSubviews(std::span<Element* const> subviews, const ProposedSize& proposal, LayoutPass& pass);
 void placeSubviews(Element& container, const std::vector<Element*>& subviews, LayoutPass& pass);
 
 // Places the subviews in `area` (logical): one aligned by `alignment`, several stacked
 // vertically and centred.
-void placeSubviewsIn(Element& container, const std::vector<Element*>& subviews, const Rect& area, Alignment alignment,
+void placeSubviewsIn(Element& container, std::span<Element* const> subviews, const Rect& area, Alignment alignment,
                      LayoutPass& pass);
 
 // Places `child` at `logical`, given relative to the container's top-leading corner in the

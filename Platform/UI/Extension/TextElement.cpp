@@ -127,8 +127,8 @@ void TextElement::update(Evaluation& evaluation) {
     }
 }
 
-std::shared_ptr<const TextLayout> TextElement::layoutWith(std::optional<double> width, int lineLimit,
-                                                          TextEngine& engine) {
+const std::shared_ptr<const TextLayout>& TextElement::layoutWith(std::optional<double> width, int lineLimit,
+                                                                 TextEngine& engine) {
     if (engine_ != &engine) {
         cache_.clear();
         unwrapped_.reset();
@@ -139,32 +139,31 @@ std::shared_ptr<const TextLayout> TextElement::layoutWith(std::optional<double> 
     TextLayoutRequest request = request_;
     request.width = width;
     request.lineLimit = lineLimit;
-    auto layout = engine.layout(request);
     if (cache_.size() >= 6) cache_.erase(cache_.begin());
-    cache_.push_back({width, lineLimit, layout});
-    return layout;
+    cache_.push_back({width, lineLimit, engine.layout(request)});
+    return cache_.back().layout;
 }
 
-std::shared_ptr<const TextLayout> TextElement::unwrapped(TextEngine& engine) {
+const std::shared_ptr<const TextLayout>& TextElement::unwrapped(TextEngine& engine) {
     if (!unwrapped_ || engine_ != &engine) unwrapped_ = layoutWith(std::nullopt, request_.lineLimit, engine);
     return unwrapped_;
 }
 
-std::shared_ptr<const TextLayout> TextElement::layoutFor(const ProposedSize& proposal, TextEngine& engine) {
+const std::shared_ptr<const TextLayout>& TextElement::layoutFor(const ProposedSize& proposal, TextEngine& engine) {
     std::optional<double> width;
     if (proposal.width && std::isfinite(*proposal.width)) width = std::max(0.0, *proposal.width);
     // A width the unwrapped text fits in lays it out as it is unwrapped.
     if (width && unwrapped(engine)->size.width <= *width && !unwrapped_->isTruncated) width.reset();
-    auto layout =
-        !width && unwrapped_ && engine_ == &engine ? unwrapped_ : layoutWith(width, request_.lineLimit, engine);
+    const std::shared_ptr<const TextLayout>* layout =
+        !width && unwrapped_ && engine_ == &engine ? &unwrapped_ : &layoutWith(width, request_.lineLimit, engine);
     // A height too small for all lines cuts the text to the lines that fit (at least one).
-    if (proposal.height && std::isfinite(*proposal.height) && layout->size.height > *proposal.height + 0.001 &&
-        layout->lineCount() > 1) {
-        const double lineHeight = layout->size.height / layout->lineCount();
+    if (proposal.height && std::isfinite(*proposal.height) && (*layout)->size.height > *proposal.height + 0.001 &&
+        (*layout)->lineCount() > 1) {
+        const double lineHeight = (*layout)->size.height / (*layout)->lineCount();
         const int fitting = std::max(1, int(std::floor((*proposal.height + 0.001) / lineHeight)));
-        if (request_.lineLimit == 0 || fitting < request_.lineLimit) layout = layoutWith(width, fitting, engine);
+        if (request_.lineLimit == 0 || fitting < request_.lineLimit) layout = &layoutWith(width, fitting, engine);
     }
-    return layout;
+    return *layout;
 }
 
 Size TextElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
@@ -172,12 +171,12 @@ Size TextElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
         // No width at all: nothing of the text fits; it keeps one line's height. Stacks
         // measure this to learn how flexible the text is.
         // A text of one line unwrapped has the line height of its first line already.
-        auto layout = unwrapped(pass.textEngine);
-        if (layout->lineCount() > 1) layout = layoutWith(std::nullopt, 1, pass.textEngine);
+        const TextLayout* layout = unwrapped(pass.textEngine).get();
+        if (layout->lineCount() > 1) layout = layoutWith(std::nullopt, 1, pass.textEngine).get();
         const double lineHeight = layout->lineCount() ? layout->size.height / layout->lineCount() : 0;
         return {0, std::max(lineHeight, 0.0) * std::max(1, reservedLines_)};
     }
-    auto layout = layoutFor(proposal, pass.textEngine);
+    const TextLayout* layout = layoutFor(proposal, pass.textEngine).get();
     Size size = layout->size;
     if (reservedLines_ > layout->lineCount() && layout->lineCount() > 0) {
         const double lineHeight = layout->size.height / layout->lineCount();
@@ -198,8 +197,8 @@ std::optional<double> TextElement::explicitGuide(const AlignmentKey& key, Size s
     const bool isFirst = &key == &VerticalAlignment::firstTextBaseline.key();
     const bool isLast = &key == &VerticalAlignment::lastTextBaseline.key();
     if (!isFirst && !isLast) return std::nullopt;
-    auto layout = layoutFor(ProposedSize::fixed(size), pass.textEngine);
-    return isFirst ? layout->firstBaseline : layout->lastBaseline;
+    const TextLayout& layout = *layoutFor(ProposedSize::fixed(size), pass.textEngine);
+    return isFirst ? layout.firstBaseline : layout.lastBaseline;
 }
 
 void TextElement::draw(RenderContext& context) {

@@ -34,11 +34,12 @@ public:
     std::string plainText() const;
 
 private:
-    // The layout for a proposal (cached by width and line limit).
-    std::shared_ptr<const TextLayout> layoutFor(const ProposedSize& proposal, TextEngine& engine);
-    std::shared_ptr<const TextLayout> layoutWith(std::optional<double> width, int lineLimit, TextEngine& engine);
+    // The layout for a proposal (cached by width and line limit). The layouts handed back stay
+    // valid until the next is asked for: measuring reads them without sharing them.
+    const std::shared_ptr<const TextLayout>& layoutFor(const ProposedSize& proposal, TextEngine& engine);
+    const std::shared_ptr<const TextLayout>& layoutWith(std::optional<double> width, int lineLimit, TextEngine& engine);
     // The layout without a width, at the environment's line limit.
-    std::shared_ptr<const TextLayout> unwrapped(TextEngine& engine);
+    const std::shared_ptr<const TextLayout>& unwrapped(TextEngine& engine);
 
     TextLayoutRequest request_;
     int reservedLines_ = 0;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Platform/UI/FocusRingColors.h"
-#include "Platform/UI/Stacks.h"
 
 namespace ui::controls {
 
@@ -133,11 +132,8 @@ Color controlTint(const EnvironmentValues& environment) {
 }
 
 View focusRing(const Shape& shape, bool isShown, const EnvironmentValues& environment) {
-    const FocusRingColors colors = FocusRingColors::resolve(controlTint(environment), environment);
-    const Shape path = shape.inset(-FocusRingColors::inset);
-    return ZStack({path.stroke(isShown ? Color(colors.halo) : Color::clear, FocusRingColors::haloWidth),
-                   path.stroke(isShown ? Color(colors.ring) : Color::clear, FocusRingColors::ringWidth)})
-        .allowsHitTesting(false);
+    return (isShown ? FocusRingColors::resolve(controlTint(environment), environment) : FocusRingColors::clear())
+        .around(shape);
 }
 
 Color markColor(const Color& fill, const EnvironmentValues& environment) {

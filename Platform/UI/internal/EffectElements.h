@@ -5,6 +5,7 @@
 // background and overlay layers sized to the content.
 
 #include <optional>
+#include <span>
 
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Extension/Modifier.h"
@@ -104,7 +105,8 @@ public:
     std::string dumpName() const override;
 
 private:
-    std::vector<Element*> subviewsOf(std::size_t index) const;
+    // The layout subviews of the content (0) or of the layer view (1).
+    std::span<Element* const> subviewsOf(std::size_t index);
 };
 
 }  // namespace ui::detail

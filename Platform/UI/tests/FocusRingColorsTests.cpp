@@ -1,8 +1,10 @@
 // The colours of a keyboard focus ring: the tint over a band of the window background, the
-// tint deepened or lightened only as far as it takes to stand out from that band.
+// tint deepened or lightened only as far as it takes to stand out from that band, lined by an
+// edge far enough from the band that every backdrop stands out from one of the two.
 
 #include "Platform/UI/FocusRingColors.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -72,6 +74,44 @@ TEST(FocusRingColorsTests, TheBandIsTheWindowBackgroundAndTheRingStandsOutFromIt
     ui::EnvironmentValues light;
     light.set<ui::ColorSchemeKey>(ui::ColorScheme::light);
     EXPECT_EQ(FocusRingColors::resolve(ui::Color::accentColor, light).ring, ui::Color::accentColor.resolve(light));
+}
+
+TEST(FocusRingColorsTests, EveryGreyBackdropStandsOutFromTheBandOrTheEdgeInEitherScheme) {
+    for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
+        ui::EnvironmentValues environment;
+        environment.set<ui::ColorSchemeKey>(scheme);
+        for (const ui::Color& tint : {ui::Color::accentColor, ui::Color::green, ui::Color::yellow, ui::Color::red}) {
+            const FocusRingColors colors = FocusRingColors::resolve(tint, environment);
+            const std::string name =
+                colors.ring.hex() + (scheme == ui::ColorScheme::dark ? " in dark" : " in light") + " over grey ";
+            EXPECT_EQ(colors.edge.opacity, colors.ring.opacity) << name;
+            // Every grey of an 8-bit screen, mid-tone glass included: contrast reads luminance
+            // alone, so the greys stand for every colour.
+            for (int level = 0; level <= 255; ++level) {
+                const float grey = static_cast<float>(level) / 255;
+                const ResolvedColor backdrop{grey, grey, grey, 1};
+                EXPECT_GE(std::max(colors.halo.contrastRatio(backdrop), colors.edge.contrastRatio(backdrop)),
+                          FocusRingColors::minimumContrast)
+                    << name << level;
+            }
+        }
+    }
+}
+
+TEST(FocusRingColorsTests, TheEdgeIsTheRingsHueTakenAwayFromTheBand) {
+    ui::EnvironmentValues light;
+    light.set<ui::ColorSchemeKey>(ui::ColorScheme::light);
+    ui::EnvironmentValues dark;
+    dark.set<ui::ColorSchemeKey>(ui::ColorScheme::dark);
+    const FocusRingColors deep = FocusRingColors::resolve(ui::Color::accentColor, light);
+    const FocusRingColors pale = FocusRingColors::resolve(ui::Color::accentColor, dark);
+    EXPECT_LT(deep.edge.relativeLuminance(), deep.ring.relativeLuminance());
+    EXPECT_GT(pale.edge.relativeLuminance(), pale.ring.relativeLuminance());
+    // Mixed with black in linear light, every component shrinks by the same factor.
+    EXPECT_NEAR(deep.edge.linearBlue() / deep.edge.linearGreen(), deep.ring.linearBlue() / deep.ring.linearGreen(),
+                1e-2);
+    // Nothing to draw for a ring that is hidden.
+    for (const FocusRingColors::Stroke& stroke : FocusRingColors::clear().strokes()) EXPECT_EQ(stroke.color.opacity, 0);
 }
 
 }  // namespace

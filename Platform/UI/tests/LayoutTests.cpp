@@ -26,6 +26,12 @@ ui::View block(const char* id, double width, double height) {
     return ui::Color::red.frame(width, height).accessibilityIdentifier(id);
 }
 
+// A component showing two blocks as a group: where a container places one view, it finds two
+// subviews.
+struct TwoBlocks : ui::Component<TwoBlocks> {
+    ui::View body(ui::Context&) const { return ui::Group({block("a", 40, 20), block("b", 20, 10)}); }
+};
+
 void PrintTo(const LayoutCase& layoutCase, std::ostream* out) { *out << layoutCase.name; }
 
 ui::Rect mirrored(const ui::Rect& r, double windowWidth) {
@@ -157,6 +163,10 @@ const LayoutCase cases[] = {
      {200, 100},
      [] { return block("a", 40, 20).background(ui::Color::blue.accessibilityIdentifier("bg")); },
      {{"a", {80, 40, 40, 20}}, {"bg", {80, 40, 40, 20}}}},
+    {"backgroundLiesBehindEveryViewOfItsContent",
+     {200, 100},
+     [] { return TwoBlocks{}.background(ui::Color::blue.accessibilityIdentifier("bg")); },
+     {{"a", {80, 31, 40, 20}}, {"b", {90, 59, 20, 10}}, {"bg", {80, 31, 40, 38}}}},
     {"overlayAlignsInPrimary",
      {200, 100},
      [] { return block("a", 40, 20).overlay(block("o", 10, 10), ui::Alignment::topTrailing); },

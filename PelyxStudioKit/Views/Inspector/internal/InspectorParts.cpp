@@ -24,7 +24,7 @@ InspectorParts::Source InspectorParts::source(const ui::Binding<InspectorValues>
 }
 
 ui::Binding<InspectorValues> InspectorParts::Source::row(const InspectorField& field) const {
-    return session ? InspectorSessionBindings::field(session, field.id) : values;
+    return session ? InspectorSessionBindings::field(session, field.id, values) : values;
 }
 
 ui::View InspectorParts::noParameters() {

@@ -1,11 +1,13 @@
 // The editor of the selected playground element: direction, spacing and alignment pickers for
 // a stack, the parameter inspector for a component, then the move and remove buttons for every
-// element but the root. It keeps nothing: each control reads the node it was built for and
-// writes through a document edit, which rebuilds the editor for the changed node.
+// element but the root. It keeps nothing: a stack's pickers read the node they were built for,
+// a component's rows read its values in the playground's session, and every control writes
+// through a document edit, which the session follows.
 
 #include <cmath>
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Playground/PlaygroundSession.h"
 #include "PelyxStudioKit/Views/Inspector/InspectorView.h"
 #include "PelyxStudioKit/Views/Playground/internal/PlaygroundScreen.h"
 #include "PelyxStudioKit/Views/Playground/internal/PlaygroundTexts.h"
@@ -78,34 +80,19 @@ ui::View stackEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, const St
     });
 }
 
-ui::View componentEditor(const PlaygroundEdits& edits, const fnd::Uuid& id,
-                         const PlaygroundNode::Kind::Component& component, const ComponentCatalog& catalog) {
-    const std::optional<ComponentDescriptor> descriptor = catalog.descriptor(component.id);
-    if (!descriptor) return ui::EmptyView();
+ui::View componentEditor(const PlaygroundEdits& edits, const fnd::Uuid& id, const PlaygroundSession& playground) {
+    const std::shared_ptr<InspectorSession> session = playground.component(id);
+    if (!session) return ui::EmptyView();
     // Missing or invalid stored values show their defaults; the first edit stores every field.
-    // The binding reads the node as the document holds it now, not as this editor was built:
-    // a text field reads its value back right after each keystroke, before the editor is
-    // rebuilt, and would take an older text for a change made elsewhere and lose its caret.
-    // Every control reads the binding on every evaluation: the stored values are coerced once
-    // per stored version, and the copies handed out share them.
-    struct Coerced {
-        InspectorValueMap stored;
-        std::optional<InspectorValues> values;
-    };
+    // Each row reads its own field of the session, so a step evaluates that row again and not
+    // the editor; the session follows the document within the write, so a text field that
+    // reads its value back right after a keystroke finds its own text.
     ui::Binding<InspectorValues> binding(
-        [edits, id, descriptor = *descriptor, built = component.values, coerced = std::make_shared<Coerced>()] {
-            const InspectorValueMap* current = edits.componentValues(id);
-            const InspectorValueMap& stored = current ? *current : built;
-            if (!coerced->values || coerced->stored != stored) {
-                coerced->stored = stored;
-                coerced->values = descriptor.values(stored);
-            }
-            return *coerced->values;
-        },
+        [session] { return session->values(); },
         [edits, id](const InspectorValues& changed) { edits.updateValues(id, changed.storage()); });
     // With its scrolling off the form takes the height of its rows, so it grows inside the
     // outline instead of scrolling on its own; the outline's background shows through it.
-    return InspectorView{.values = binding}
+    return InspectorView{.values = binding, .session = session}
         .scrollDisabled(true)
         .scrollContentBackground(ui::Visibility::hidden)
         .padding(-formMargin);
@@ -128,9 +115,9 @@ ui::View actionRow(const PlaygroundEdits& edits, const fnd::Uuid& id) {
 
 ui::View PlaygroundParts::elementEditor(const PlaygroundScreen& screen, const PlaygroundNode& node) {
     const PlaygroundEdits edits = screen.edits();
-    const bool isRoot = node.id == screen.model->playground().root.id;
-    ui::View kindEditor = node.isStack()
-                              ? stackEditor(edits, node.id, *node.kind.asStack())
-                              : componentEditor(edits, node.id, *node.kind.asComponent(), screen.model->catalog());
+    const PlaygroundSession& session = screen.model->playgroundSession();
+    const bool isRoot = node.id == session.structure().id;
+    ui::View kindEditor =
+        node.isStack() ? stackEditor(edits, node.id, *node.kind.asStack()) : componentEditor(edits, node.id, session);
     return ui::Group({kindEditor, ui::when(!isRoot, [&] { return actionRow(edits, node.id); })});
 }

@@ -38,7 +38,7 @@ ui::View PlaygroundParts::templatesMenu(const PlaygroundScreen& screen) {
 ui::View PlaygroundParts::exportMenu(const PlaygroundScreen& screen) {
     const auto& model = screen.model;
     // The install command is there as soon as the composition holds a component.
-    const bool hasInstallCommand = !model->playground().root.componentIDs().empty();
+    const bool hasInstallCommand = !model->playgroundSession().structure().componentIDs().empty();
     const auto exportsSwift = screen.exportsSwift;
     return ui::Menu(ui::Label(StudioL10n::text("Export"), "square.and.arrow.up"),
                     ui::Group({copyButton(model, StudioL10n::text("Copy Swift code"), "doc.on.doc",

@@ -3,6 +3,7 @@
 // editor of the selected element.
 
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Playground/PlaygroundSession.h"
 #include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
 #include "PelyxStudioKit/Views/Playground/internal/PlaygroundScreen.h"
 #include "PelyxStudioKit/Views/Playground/internal/PlaygroundTexts.h"
@@ -105,23 +106,23 @@ ui::View row(const PlaygroundOutlineRow& row, const PlaygroundEdits& edits, cons
         .drop = [edits, row](const std::vector<std::string>& payloads) { return edits.drop(payloads, row); }};
 }
 
-ui::View countFooter(const PlaygroundDocument& document) {
+ui::View countFooter(const PlaygroundNode& root) {
     std::string text =
         StudioL10n::text("%1$lld of %2$lld elements. Drag rows to rearrange on iPad and Mac, or use the move buttons.");
-    text = PlaygroundTexts::withNumber(text, "%1$lld", document.root.nodeCount());
+    text = PlaygroundTexts::withNumber(text, "%1$lld", root.nodeCount());
     return ui::Text(PlaygroundTexts::withNumber(text, "%2$lld", PlaygroundDocument::maximumNodes));
 }
 
 ui::View structureSection(const PlaygroundScreen& screen, const PlaygroundEdits& edits) {
     std::vector<PlaygroundOutlineRow> rows;
-    const PlaygroundDocument& document = screen.model->playground();
-    PlaygroundView::flatten(document.root, 0, rows);
+    const PlaygroundNode& root = screen.model->playgroundSession().structure();
+    PlaygroundView::flatten(root, 0, rows);
     const ComponentCatalog* catalog = &screen.model->catalog();
     return ui::Section(
         ui::Text(StudioL10n::text("Structure")),
         ui::ForEach(rows, &PlaygroundOutlineRow::id,
                     [edits, catalog](const PlaygroundOutlineRow& each) { return row(each, edits, *catalog); }),
-        countFooter(document));
+        countFooter(root));
 }
 
 ui::View addStackMenu(const PlaygroundEdits& edits) {
@@ -152,7 +153,10 @@ ui::View addComponentMenu(const PlaygroundEdits& edits, const ComponentCatalog& 
 ui::View PlaygroundParts::outlineList(const PlaygroundScreen& screen) {
     const auto& model = screen.model;
     const PlaygroundEdits edits = screen.edits();
-    const std::optional<PlaygroundNode> selected = edits.selectedNode();
+    // The shape alone: a step of a parameter evaluates the row that shows it, not the list.
+    const std::optional<fnd::Uuid>& selectedID = model->selectedNodeID();
+    const PlaygroundNode* selected =
+        selectedID ? model->playgroundSession().structure().findNode(*selectedID) : nullptr;
     ui::Binding<std::optional<fnd::Uuid>> selection(
         [model] { return model->selectedNodeID(); },
         [model](const std::optional<fnd::Uuid>& id) { model->setSelectedNodeID(id); });
@@ -160,7 +164,7 @@ ui::View PlaygroundParts::outlineList(const PlaygroundScreen& screen) {
                     ui::Group({structureSection(screen, edits),
                                ui::Section(StudioL10n::text("Add"),
                                            ui::Group({addStackMenu(edits), addComponentMenu(edits, model->catalog())})),
-                               ui::when(selected.has_value(),
+                               ui::when(selected != nullptr,
                                         [&] {
                                             return ui::Section(StudioL10n::text("Selected element"),
                                                                elementEditor(screen, *selected));
