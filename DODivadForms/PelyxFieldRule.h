@@ -20,14 +20,21 @@ class PelyxFieldRule {
 public:
     struct MinLength {
         int count;
+        friend bool operator==(const MinLength&, const MinLength&) = default;
     };
     struct MaxLength {
         int count;
+        friend bool operator==(const MaxLength&, const MaxLength&) = default;
     };
     struct Predicate {
         std::function<bool(const std::string&)> accepts;
+        // A closure cannot be compared: a predicate is the same as no other, so a field
+        // checked by one is evaluated whenever its owner is.
+        friend bool operator==(const Predicate&, const Predicate&) { return false; }
     };
-    struct Required {};
+    struct Required {
+        friend bool operator==(const Required&, const Required&) = default;
+    };
     using Kind = std::variant<MinLength, MaxLength, Predicate, Required>;
 
     PelyxFieldRule(Kind kind, std::optional<std::string> message = std::nullopt);
@@ -44,6 +51,8 @@ public:
 
     // Nothing when `text` passes, else the rule's own message or its default one.
     std::optional<std::string> message(const std::string& text) const;
+
+    friend bool operator==(const PelyxFieldRule&, const PelyxFieldRule&) = default;
 
 private:
     std::string defaultMessage() const;

@@ -35,6 +35,8 @@ public:
                                                 bool hasFinishedEditing,
                                                 const std::optional<std::string>& errorMessage) const;
 
+    friend bool operator==(const PelyxFieldValidation&, const PelyxFieldValidation&) = default;
+
 private:
     std::vector<PelyxFieldRule> rules_;
 };

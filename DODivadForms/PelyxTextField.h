@@ -21,6 +21,8 @@ struct PelyxTextFieldOptions {
     std::optional<std::string> successMessage;
     PelyxTextInputConfiguration input = PelyxTextInputConfiguration::standard();
     std::optional<ui::Binding<bool>> focus;
+
+    friend bool operator==(const PelyxTextFieldOptions&, const PelyxTextFieldOptions&) = default;
 };
 
 // The kit's single-line text field: a label above (with "*" when a rule requires the
@@ -46,6 +48,10 @@ public:
     PelyxTextField(ui::Text label, ui::Binding<std::string> text, Options options = {});
 
     ui::View body(ui::Context& cx) const;
+
+    // A field equal to the one shown before is not evaluated again (see ui::Binding for when
+    // two bindings are equal).
+    bool operator==(const PelyxTextField&) const = default;
 
 private:
     ui::Text label_;

@@ -201,3 +201,72 @@ TEST(PelyxTextFieldTests, AKeystrokeEvaluatesItsOwnFieldAndNotTheFormAroundIt) {
             << "the 199 other fields are evaluated again";
     }
 }
+
+namespace {
+
+// A form keeping every value in its own state: a keystroke runs the form's body again.
+struct FormKeepingValues : ui::Component<FormKeepingValues> {
+    int count = 0;
+    bool operator==(const FormKeepingValues&) const = default;
+    ui::View body(ui::Context& cx) const {
+        std::vector<ui::View> fields;
+        for (int index = 0; index < count; ++index) {
+            const ui::State<std::string> value = cx.state<std::string>("value " + std::to_string(index), "");
+            fields.push_back(PelyxTextField(ui::Text("Field " + std::to_string(index)), value.binding(),
+                                            {.validation = rowRules, .trigger = PelyxValidationTrigger::always}));
+        }
+        return ui::ScrollView(ui::VStack(ui::HorizontalAlignment::leading, 12, std::move(fields)));
+    }
+};
+
+// A form showing values its owner hands it, as a screen over a model shows them.
+ui::View formShowing(const std::vector<std::string>& values) {
+    std::vector<ui::View> fields;
+    for (std::size_t index = 0; index < values.size(); ++index)
+        fields.push_back(PelyxTextField(ui::Text("Field " + std::to_string(index)),
+                                        ui::Binding<std::string>::constant(values[index]),
+                                        {.validation = rowRules, .trigger = PelyxValidationTrigger::always}));
+    return ui::ScrollView(ui::VStack(ui::HorizontalAlignment::leading, 12, std::move(fields)));
+}
+
+// The bodies evaluated when the last of `count` fields changes to "ab" and the form around it
+// is evaluated again, and the text that field then shows.
+struct FormChange {
+    std::uint64_t bodies = 0;
+    std::string shown;
+};
+
+// Where the form's values live.
+enum class Values { inTheFormsState, withItsOwner };
+
+FormChange changeTheLastOfAFormsValues(int count, Values kept) {
+    const bool formKeepsValues = kept == Values::inTheFormsState;
+    const std::string last = "Field " + std::to_string(count - 1);
+    std::vector<std::string> values(std::size_t(count), "value");
+    auto host = kit_test::host(formKeepsValues ? ui::View(FormKeepingValues{.count = count}) : formShowing(values));
+    if (formKeepsValues) host->find(ui::byLabel(last)).typeText("a");
+    host->update();
+    const std::uint64_t before = host->bodiesEvaluated();
+    if (formKeepsValues) {
+        host->typeText("b");
+    } else {
+        values.back() = "ab";
+        host->setRootView(formShowing(values));
+    }
+    host->update();
+    return {host->bodiesEvaluated() - before, host->find(ui::byLabel(last)).value()};
+}
+
+}  // namespace
+
+TEST(PelyxTextFieldTests, AFormEvaluatedAgainWithOneValueChangedEvaluatesThatFieldAlone) {
+    for (const Values kept : {Values::inTheFormsState, Values::withItsOwner}) {
+        SCOPED_TRACE(kept == Values::inTheFormsState ? "a keystroke into the form's state"
+                                                     : "the owner showing a changed value");
+        const FormChange alone = changeTheLastOfAFormsValues(1, kept);
+        EXPECT_EQ(alone.shown, "ab");
+        const FormChange inAForm = changeTheLastOfAFormsValues(200, kept);
+        EXPECT_EQ(inAForm.shown, "ab");
+        EXPECT_EQ(inAForm.bodies, alone.bodies) << "the 199 unchanged fields are evaluated again";
+    }
+}

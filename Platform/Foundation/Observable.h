@@ -48,6 +48,10 @@ public:
     using PropertyHandler = void (*)(ObservedID property);
     static void setPropertyHandlers(PropertyHandler read, PropertyHandler change);
 
+    // A new property identity, for an observed value kept outside any Observable (a view's
+    // state): never handed out before.
+    static ObservedID makeObservedID();
+
 protected:
     // Stores `value` into `storage`; notifies for the whole object and returns true when it
     // differs from before.
@@ -78,7 +82,6 @@ private:
         }
     }
 
-    static ObservedID makeObservedID();
     void noteRead(ObservedID property) const;
     void notifyChanged(ObservedID property);
 

@@ -46,7 +46,12 @@ public:
     }
 
     Binding<T> binding() const {
-        return Binding<T>([box = box_] { return box->value; }, [state = *this](const T& value) { state.set(value); });
+        return Binding<T>(
+            [box = box_] {
+                detail::stateWasRead(*box);
+                return box->value;
+            },
+            [state = *this](const T& value) { state.set(value); }, box_);
     }
 
 private:

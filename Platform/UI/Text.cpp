@@ -106,6 +106,22 @@ Text operator+(const Text& a, const Text& b) {
     return result;
 }
 
+namespace {
+template <class T>
+bool haveEqualValues(const std::shared_ptr<const T>& a, const std::shared_ptr<const T>& b) {
+    return a == b || (a && b && *a == *b);
+}
+}  // namespace
+
+bool operator==(const TextAttributes& a, const TextAttributes& b) {
+    return haveEqualValues(a.font, b.font) && a.weight == b.weight && a.isItalic == b.isItalic &&
+           a.hasMonospacedDigits == b.hasMonospacedDigits && haveEqualValues(a.foregroundStyle, b.foregroundStyle) &&
+           a.tracking == b.tracking && a.baselineOffset == b.baselineOffset && a.isUnderlined == b.isUnderlined &&
+           a.isStruckThrough == b.isStruckThrough && a.isCode == b.isCode && a.link == b.link;
+}
+
+bool operator==(const Text& a, const Text& b) { return a.storage_ == b.storage_ || a.segments() == b.segments(); }
+
 std::string Text::plainText() const {
     std::string text;
     for (const auto& segment : segments()) text += detail::segmentText(segment);

@@ -41,6 +41,9 @@ struct TextAttributes {
     bool isStruckThrough = false;
     bool isCode = false;  // monospaced code span
     std::optional<std::string> link;
+
+    // Fonts and styles compare by value, not by where they are kept.
+    friend bool operator==(const TextAttributes& a, const TextAttributes& b);
 };
 
 // One piece of a Text before the environment resolves it.
@@ -49,6 +52,8 @@ struct TextSegment {
     Source source = Source::verbatim;
     std::string text;
     TextAttributes attributes;
+
+    friend bool operator==(const TextSegment&, const TextSegment&) = default;
 };
 
 class Text : public ViewModifiers<Text> {
@@ -78,6 +83,9 @@ public:
     Text strikethrough(bool isActive = true) const;
 
     friend Text operator+(const Text& a, const Text& b);
+    // The same runs from the same sources with the same styling (what a key reads is the
+    // environment's to say).
+    friend bool operator==(const Text& a, const Text& b);
 
     const std::vector<TextSegment>& segments() const;
     // The text with keys looked up and Markdown read, without styling (accessibility labels,

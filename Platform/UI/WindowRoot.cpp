@@ -16,7 +16,10 @@ WindowRoot::~WindowRoot() = default;
 
 void WindowRoot::setRootView(View root) {
     state_->rootView = std::move(root);
-    state_->setNeedsEvaluation(true);
+    if (state_->root)
+        state_->root->markDirty();
+    else
+        state_->setNeedsEvaluation(true);
 }
 
 void WindowRoot::setSize(Size size) {

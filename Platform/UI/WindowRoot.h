@@ -57,6 +57,8 @@ public:
     WindowRoot(const WindowRoot&) = delete;
     WindowRoot& operator=(const WindowRoot&) = delete;
 
+    // Shows `root` from the next update on, as a body evaluating to it would: the views it
+    // holds equal to those shown (see ui::Component) are kept as they are.
     void setRootView(View root);
     void setSize(Size size);
     Size size() const;

@@ -5,13 +5,17 @@
 
 #include <memory>
 
+#include "Platform/Foundation/Observable.h"
+#include "Platform/UI/Binding.h"
 #include "Platform/UI/TypeTag.h"
 
 namespace ui::detail {
 
 class Element;
 
-class StateBox {
+// The source of the slot's bindings: two bindings of one slot are the same, and the views that
+// read the slot through one are evaluated again when it changes.
+class StateBox : public BindingSource {
 public:
     explicit StateBox(const TypeTag& type) : type_(type) {}
     virtual ~StateBox() = default;
@@ -20,10 +24,13 @@ public:
     bool isAlive() const { return owner_ != nullptr; }
     Element* owner() const { return owner_; }
     void setOwner(Element* owner) { owner_ = owner; }
+    // The identity under which reads through the slot's bindings are observed.
+    fnd::ObservedID readID() const { return readID_; }
 
 private:
     const TypeTag& type_;
     Element* owner_ = nullptr;
+    fnd::ObservedID readID_ = fnd::Observable::makeObservedID();
 };
 
 template <class T>
@@ -33,8 +40,11 @@ public:
     T value;
 };
 
-// Called after a state value changed: schedules the windows to re-evaluate (in the current
-// transaction, for animations).
+// Called after a state value changed: schedules the owner and the views that read it through a
+// binding to evaluate again (in the current transaction, for animations).
 void stateDidChange(StateBox& box);
+
+// Called when a binding reads the state: the view at work now reads it.
+void stateWasRead(const StateBox& box);
 
 }  // namespace ui::detail

@@ -62,6 +62,14 @@ void forget(Observation& state, const Element& element) {
     state.reads.erase(found);
 }
 
+void markReadersDirty(Observation& state, fnd::ObservedID property) {
+    const auto found = state.readers.find(property);
+    if (found == state.readers.end()) return;
+    // A view evaluated again is laid out and drawn again: what read the property while laying
+    // out or drawing reads it anew.
+    for (Element* reader : std::vector<Element*>(found->second.begin(), found->second.end())) reader->markDirty();
+}
+
 void propertyRead(fnd::ObservedID property) {
     Element* reader = ObservationScope::reader;
     if (!reader) return;  // an action, not a view: it needs no frame
@@ -81,11 +89,7 @@ void propertyChanged(fnd::ObservedID property) {
         ++window->commandInputsGeneration;
         window->setNeedsEvaluation(false);
     }
-    const auto found = state.readers.find(property);
-    if (found == state.readers.end()) return;
-    // A view evaluated again is laid out and drawn again: what read the property while laying
-    // out or drawing reads it anew.
-    for (Element* reader : std::vector<Element*>(found->second.begin(), found->second.end())) reader->markDirty();
+    markReadersDirty(state, property);
 }
 
 }  // namespace
@@ -109,7 +113,12 @@ void stateDidChange(StateBox& box) {
         ++owner->window()->commandInputsGeneration;
     }
     owner->markDirty();
+    // Views holding a binding of the state compare equal to their last evaluation; those that
+    // read it are evaluated again all the same.
+    markReadersDirty(observation(), box.readID());
 }
+
+void stateWasRead(const StateBox& box) { propertyRead(box.readID()); }
 
 }  // namespace ui::detail
 

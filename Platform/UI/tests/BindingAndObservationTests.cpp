@@ -74,6 +74,49 @@ TEST(BindingTests, MemberAndTransformedBindingsWriteTheWhole) {
     EXPECT_EQ(size->width, 60);
 }
 
+TEST(BindingTests, BindingsAreEqualOnlyWhenKnownToReadAndWriteTheSameValue) {
+    const auto stateOf = [](auto value) {
+        using T = decltype(value);
+        return ui::State<T>(std::make_shared<ui::detail::TypedStateBox<T>>(value));
+    };
+    const ui::State<double> number = stateOf(2.0);
+    const ui::State<double> equalNumber = stateOf(2.0);
+    const ui::State<ui::Size> size = stateOf(ui::Size{2, 2});
+    const ui::State<ui::Size> equalSize = stateOf(ui::Size{2, 2});
+    const ui::Binding<double> closures{[] { return 2.0; }, [](const double&) {}};
+    const auto same = [](const double& value) { return value; };
+    struct Case {
+        const char* name;
+        ui::Binding<double> a;
+        ui::Binding<double> b;
+        bool isEqual;
+    };
+    const Case cases[] = {
+        {"one state, bound twice", number.binding(), number.binding(), true},
+        {"two states of equal values", number.binding(), equalNumber.binding(), false},
+        {"one member of one state", size.binding().member(&ui::Size::width), size.binding().member(&ui::Size::width),
+         true},
+        {"two members of one state", size.binding().member(&ui::Size::width), size.binding().member(&ui::Size::height),
+         false},
+        {"one member of two states", size.binding().member(&ui::Size::width),
+         equalSize.binding().member(&ui::Size::width), false},
+        {"equal constants", ui::Binding<double>::constant(2), ui::Binding<double>::constant(2), true},
+        {"unequal constants", ui::Binding<double>::constant(2), ui::Binding<double>::constant(3), false},
+        {"a constant and a state of its value", ui::Binding<double>::constant(2), number.binding(), false},
+        {"closures and their copy", closures, closures, false},
+        // Writes differ, or may: what a view does with the binding is not the same.
+        {"a state and its sanitised binding", number.binding(), number.binding().sanitized(same), false},
+        {"a state and its animated binding", number.binding(), number.binding().animation(ui::Animation::linear()),
+         false},
+        {"a state transformed twice alike", number.binding().transformed<double>(same, same),
+         number.binding().transformed<double>(same, same), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.a == c.b, c.isEqual) << c.name;
+        EXPECT_EQ(c.b == c.a, c.isEqual) << c.name;
+    }
+}
+
 TEST(ObservationTests, AChangedModelReEvaluatesTheWindow) {
     auto counter = std::make_shared<Counter>();
     struct View : ui::Component<View> {
@@ -276,6 +319,70 @@ TEST(ObservationTests, ReadersOfAChangedPropertyRunAgainAndOthersDoNot) {
                 << c.name;
         }
         EXPECT_EQ(*probe.bystanderRuns, bystanderBefore) << c.name;
+    }
+}
+
+// Shows the number it is bound to, counting its runs: equal to its last evaluation whenever its
+// binding is.
+struct BoundNumber : ui::Component<BoundNumber> {
+    ui::Binding<double> number;
+    std::shared_ptr<int> runs;
+    bool operator==(const BoundNumber&) const = default;
+    ui::View body(ui::Context&) const {
+        ++*runs;
+        return ui::Text(std::to_string(int(number.get()))).accessibilityIdentifier("number");
+    }
+};
+
+// Passes the binding on, unread.
+struct NumberRelay : ui::Component<NumberRelay> {
+    ui::Binding<double> number;
+    std::shared_ptr<int> runs;
+    bool operator==(const NumberRelay&) const = default;
+    ui::View body(ui::Context&) const { return BoundNumber{.number = number, .runs = runs}; }
+};
+
+// Owns a size and a caption, and shows the width through what `show` makes of a binding to it.
+struct SizeOwner : ui::Component<SizeOwner> {
+    std::function<ui::View(ui::Binding<double>)> show;
+    ui::View body(ui::Context& cx) const {
+        const auto size = cx.state<ui::Size>("size", ui::Size{10, 4});
+        const auto caption = cx.state<std::string>("caption", "Width");
+        return ui::VStack({ui::Text(caption.get()).accessibilityIdentifier("caption"),
+                           ui::Button("Rename", [caption] { caption.set("Breadth"); }),
+                           ui::Button("Widen",
+                                      [size] {
+                                          size.set({size->width + 1, size->height});
+                                      }),
+                           show(size.binding().member(&ui::Size::width))});
+    }
+};
+
+TEST(ObservationTests, AViewBoundToItsOwnersStateRunsAgainWhenTheStateChangesAndOnlyThen) {
+    struct Case {
+        const char* name;
+        std::function<ui::View(ui::Binding<double>, std::shared_ptr<int>)> show;
+    };
+    const Case cases[] = {
+        {"as its child", [](ui::Binding<double> width,
+                            std::shared_ptr<int> runs) { return BoundNumber{.number = width, .runs = runs}; }},
+        {"through an equal view between",
+         [](ui::Binding<double> width, std::shared_ptr<int> runs) {
+             return NumberRelay{.number = width, .runs = runs};
+         }},
+    };
+    for (const Case& c : cases) {
+        auto runs = std::make_shared<int>(0);
+        ui::TestHost host(SizeOwner{.show = [&c, runs](ui::Binding<double> width) { return c.show(width, runs); }});
+        const int first = *runs;
+
+        host.find(ui::byLabel("Rename")).tap();
+        EXPECT_EQ(host.find(ui::byId("caption")).text(), "Breadth") << c.name;
+        EXPECT_EQ(*runs, first) << c.name << ": the owner ran again, and the view bound to the width with it";
+
+        host.find(ui::byLabel("Widen")).tap();
+        EXPECT_EQ(host.find(ui::byId("number")).text(), "11") << c.name;
+        EXPECT_EQ(*runs, first + 1) << c.name;
     }
 }
 
