@@ -193,6 +193,11 @@ ScrollViewElement* enclosingScrollView(Element* element) {
 }
 }  // namespace
 
+void scrollIntoView(Element& element, double margin) {
+    for (Element* e = element.parent(); e; e = e->parent())
+        if (auto* scroll = elementAs<ScrollViewElement>(e)) scroll->scrollTo(element, std::nullopt, margin);
+}
+
 bool applyScrollRequests(ScrollRequests& requests) {
     auto pending = std::move(requests.pending);
     requests.pending.clear();

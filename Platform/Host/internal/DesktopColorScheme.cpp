@@ -83,13 +83,11 @@ void DesktopColorScheme::settingChanged(const QString& group, const QString& key
     decideAgain();
 }
 
-void DesktopColorScheme::paletteChanged() { decideAgain(); }
-
 bool DesktopColorScheme::eventFilter(QObject* watched, QEvent* event) {
     // Every widget hears of a palette change after the application does: once is enough.
     const bool isApplicationPalette =
         event->type() == QEvent::ApplicationPaletteChange && watched == QCoreApplication::instance();
-    if (isApplicationPalette || event->type() == QEvent::ThemeChange) paletteChanged();
+    if (isApplicationPalette || event->type() == QEvent::ThemeChange) decideAgain();
     return false;
 }
 

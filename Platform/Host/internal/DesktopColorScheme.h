@@ -39,13 +39,13 @@ public:
 
     // The portal changed one of its settings (its SettingChanged signal).
     Q_SLOT void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
-    // The application palette or the platform theme changed.
-    void paletteChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Reads the desktop's choice again (the portal, the application palette or the platform
+    // theme changed) and tells the listener when it differs.
     void decideAgain();
 
     QDBusConnection bus;

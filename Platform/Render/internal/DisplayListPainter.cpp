@@ -716,11 +716,7 @@ private:
         constexpr int mostBands = 8;
         const QPen pen = toQt(operation.style, toQt(operation.paint));
         const QPainterPath path = toQt(operation.path);
-        const double reach = SpriteRecipes::strokeReach(operation.style, operation.path) + 1;
-        const QRect area = painter()
-                               .transform()
-                               .mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach))
-                               .toAlignedRect();
+        const QRect area = DisplayListSurvey::strokeBounds(operation, painter().transform()).toAlignedRect();
         Compositing::inBands(
             painter(), area, [&] { painter().strokePath(path, pen); },
             area.height() > strokeBandHeight * mostBands ? area.height() : strokeBandHeight);

@@ -49,6 +49,11 @@ bool isSolid(const ui::Paint& paint) {
 
 }  // namespace
 
+QRectF DisplayListSurvey::strokeBounds(const StrokePath& stroke, const QTransform& transform) {
+    const double margin = SpriteRecipes::strokeReach(stroke.style, stroke.path) + 1;
+    return transform.mapRect(SpriteRecipes::controlBounds(stroke.path).adjusted(-margin, -margin, margin, margin));
+}
+
 QRectF DisplayListSurvey::deviceBounds(const Operation& operation, const QTransform& transform) {
     auto mapped = [&transform](const ui::Rect& rect, double margin) {
         return transform.mapRect(toQt(rect).adjusted(-margin, -margin, margin, margin));
@@ -57,8 +62,7 @@ QRectF DisplayListSurvey::deviceBounds(const Operation& operation, const QTransf
         return transform.mapRect(SpriteRecipes::controlBounds(fill->path).adjusted(-1, -1, 1, 1));
     }
     if (const auto* stroke = std::get_if<StrokePath>(&operation)) {
-        const double margin = SpriteRecipes::strokeReach(stroke->style, stroke->path) + 1;
-        return transform.mapRect(SpriteRecipes::controlBounds(stroke->path).adjusted(-margin, -margin, margin, margin));
+        return strokeBounds(*stroke, transform);
     }
     if (const auto* text = std::get_if<DrawText>(&operation)) {
         if (!text->layout) {

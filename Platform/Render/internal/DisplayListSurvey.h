@@ -36,6 +36,8 @@ struct DisplayListSurvey {
 
     // The device rectangle (frame pixels) an operation may touch under `transform`.
     static QRectF deviceBounds(const ui::display::Operation& operation, const QTransform& transform);
+    // The same for a stroke: its path's box grown by the reach of its ink.
+    static QRectF strokeBounds(const ui::display::StrokePath& stroke, const QTransform& transform);
 
     // How far a layer's effects (blur, shadow) spread its content, in device pixels.
     static QMarginsF effectSpread(const ui::display::PushLayer& layer, double scale);

@@ -36,7 +36,7 @@ std::optional<double> offered(const Offer& offer) {
 // first, each an even share of what is left, keeping back the minimum of the spacers still to
 // come. Spacers come last and share what the others left, so a spacer never squeezes the
 // content beside it. Returns the length the children took.
-double distributeGroup(const std::vector<Element*>& subviews, Offer* order, std::size_t count, double available,
+double distributeGroup(std::span<Element* const> subviews, Offer* order, std::size_t count, double available,
                        std::optional<double> crossProposal, Axis axis, LayoutPass& pass, std::span<Offer> offers) {
     std::size_t spacersLeft = 0;
     double spacerMinimaLeft = 0;
@@ -65,7 +65,7 @@ double distributeGroup(const std::vector<Element*>& subviews, Offer* order, std:
 
 // The offers to the subviews along the axis, distributing `available` points; `order` is room
 // for as many offers, to sort them in.
-void distribute(const std::vector<Element*>& subviews, std::optional<double> available,
+void distribute(std::span<Element* const> subviews, std::optional<double> available,
                 std::optional<double> crossProposal, const StackParameters& parameters, LayoutPass& pass,
                 std::span<Offer> offers, std::span<Offer> order) {
     const std::size_t count = subviews.size();
@@ -130,7 +130,7 @@ void placeAligned(Element& container, Element& child, const ProposedSize& propos
                pass);
 }
 
-StackArrangement arrangeStack(const std::vector<Element*>& subviews, const ProposedSize& proposal,
+StackArrangement arrangeStack(std::span<Element* const> subviews, const ProposedSize& proposal,
                               const StackParameters& parameters, LayoutPass& pass) {
     StackArrangement arrangement;
     arrangement.proposal = proposal;
@@ -163,12 +163,12 @@ StackArrangement arrangeStack(const std::vector<Element*>& subviews, const Propo
     return arrangement;
 }
 
-Size stackSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, const StackParameters& parameters,
+Size stackSize(std::span<Element* const> subviews, const ProposedSize& proposal, const StackParameters& parameters,
                LayoutPass& pass) {
     return arrangeStack(subviews, proposal, parameters, pass).size;
 }
 
-void placeArranged(Element& container, const std::vector<Element*>& subviews, const StackArrangement& arrangement,
+void placeArranged(Element& container, std::span<Element* const> subviews, const StackArrangement& arrangement,
                    const StackParameters& parameters, LayoutPass& pass) {
     const Axis axis = parameters.axis;
     double position = 0;
@@ -187,7 +187,7 @@ bool isStackGuide(const AlignmentKey& key, const StackParameters& parameters) {
            &key == parameters.alignment;
 }
 
-std::optional<double> stackGuide(const std::vector<Element*>& subviews, const StackParameters& parameters,
+std::optional<double> stackGuide(std::span<Element* const> subviews, const StackParameters& parameters,
                                  const AlignmentKey& key, const StackArrangement& arrangement, LayoutPass& pass) {
     if (subviews.empty() || !isStackGuide(key, parameters)) return std::nullopt;
     if (&key == parameters.alignment) {
@@ -211,7 +211,7 @@ std::optional<double> stackGuide(const std::vector<Element*>& subviews, const St
     return offset + *childBaseline;
 }
 
-Size layeredSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, LayoutPass& pass) {
+Size layeredSize(std::span<Element* const> subviews, const ProposedSize& proposal, LayoutPass& pass) {
     Size result{0, 0};
     for (Element* subview : subviews) {
         subview->setStackAxis(std::nullopt);
@@ -222,7 +222,7 @@ Size layeredSize(const std::vector<Element*>& subviews, const ProposedSize& prop
     return result;
 }
 
-void placeLayered(Element& container, const std::vector<Element*>& subviews, Alignment alignment, LayoutPass& pass) {
+void placeLayered(Element& container, std::span<Element* const> subviews, Alignment alignment, LayoutPass& pass) {
     const Size frameSize = container.frame().size;
     const ProposedSize proposal = ProposedSize::fixed(frameSize);
     // Children line up on the alignment guides; the guide line sits where the largest
@@ -244,11 +244,10 @@ void placeLayered(Element& container, const std::vector<Element*>& subviews, Ali
 Size measureSubviews(std::span<Element* const> subviews, const ProposedSize& proposal, LayoutPass& pass) {
     if (subviews.empty()) return {0, 0};
     if (subviews.size() == 1) return subviews.front()->measure(proposal, pass);
-    return stackSize({subviews.begin(), subviews.end()}, proposal,
-                     {Axis::vertical, &HorizontalAlignment::center.key(), 8}, pass);
+    return stackSize(subviews, proposal, {Axis::vertical, &HorizontalAlignment::center.key(), 8}, pass);
 }
 
-void placeSubviews(Element& container, const std::vector<Element*>& subviews, LayoutPass& pass) {
+void placeSubviews(Element& container, std::span<Element* const> subviews, LayoutPass& pass) {
     placeSubviewsIn(container, subviews, Rect({0, 0}, container.frame().size), Alignment::center, pass);
 }
 
@@ -261,7 +260,7 @@ void placeSubviewsIn(Element& container, std::span<Element* const> subviews, con
     }
     // Several views where one is expected: a vertical stack, centred in the area.
     const StackParameters parameters{Axis::vertical, &HorizontalAlignment::center.key(), 8};
-    const Size total = stackSize({subviews.begin(), subviews.end()}, ProposedSize::fixed(area.size), parameters, pass);
+    const Size total = stackSize(subviews, ProposedSize::fixed(area.size), parameters, pass);
     double y = area.y() + (area.height() - total.height) / 2;
     for (Element* subview : subviews) {
         const Size size = subview->measure(ProposedSize{area.width(), std::nullopt}, pass);

@@ -37,26 +37,26 @@ struct StackArrangement {
     Size size;
 };
 
-StackArrangement arrangeStack(const std::vector<Element*>& subviews, const ProposedSize& proposal,
+StackArrangement arrangeStack(std::span<Element* const> subviews, const ProposedSize& proposal,
                               const StackParameters& parameters, LayoutPass& pass);
-Size stackSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, const StackParameters& parameters,
+Size stackSize(std::span<Element* const> subviews, const ProposedSize& proposal, const StackParameters& parameters,
                LayoutPass& pass);
 // Places the subviews as `arrangement` says (the arrangement made for the container's size).
-void placeArranged(Element& container, const std::vector<Element*>& subviews, const StackArrangement& arrangement,
+void placeArranged(Element& container, std::span<Element* const> subviews, const StackArrangement& arrangement,
                    const StackParameters& parameters, LayoutPass& pass);
 // Whether a stack may know its own value for `key`: its alignment guide and the text baselines.
 bool isStackGuide(const AlignmentKey& key, const StackParameters& parameters);
 // The stack's own value for a guide when arranged as `arrangement` (its alignment line for its
 // own alignment, its first or last child's baseline for baselines).
-std::optional<double> stackGuide(const std::vector<Element*>& subviews, const StackParameters& parameters,
+std::optional<double> stackGuide(std::span<Element* const> subviews, const StackParameters& parameters,
                                  const AlignmentKey& key, const StackArrangement& arrangement, LayoutPass& pass);
 
-Size layeredSize(const std::vector<Element*>& subviews, const ProposedSize& proposal, LayoutPass& pass);
-void placeLayered(Element& container, const std::vector<Element*>& subviews, Alignment alignment, LayoutPass& pass);
+Size layeredSize(std::span<Element* const> subviews, const ProposedSize& proposal, LayoutPass& pass);
+void placeLayered(Element& container, std::span<Element* const> subviews, Alignment alignment, LayoutPass& pass);
 
 // A single subview passes through; several are stacked vertically, centred, 8 points apart.
 Size measureSubviews(std::span<Element* const> subviews, const ProposedSize& proposal, LayoutPass& pass);
-void placeSubviews(Element& container, const std::vector<Element*>& subviews, LayoutPass& pass);
+void placeSubviews(Element& container, std::span<Element* const> subviews, LayoutPass& pass);
 
 // Places the subviews in `area` (logical): one aligned by `alignment`, several stacked
 // vertically and centred.

@@ -21,10 +21,7 @@ void moveFocus(const Element& element, bool backwards) {
     if (element.window()) element.window()->keyboard->moveFocus(backwards);
 }
 
-void scrollIntoView(Element& element) {
-    for (Element* e = element.parent(); e; e = e->parent())
-        if (auto* scroll = elementAs<ScrollViewElement>(e)) scroll->scrollTo(element, std::nullopt);
-}
+void scrollIntoView(Element& element) { scrollIntoView(element, 0); }
 
 std::optional<Size> windowSize(const Element& element) {
     if (!element.window()) return std::nullopt;

@@ -44,6 +44,10 @@ private:
     bool isPinnedToEnd_ = false;
 };
 
+// Scrolls every scroll view around `element` the least that shows it whole, with `margin`
+// points around it where the content reaches that far.
+void scrollIntoView(Element& element, double margin);
+
 // Pending scroll requests of a ScrollViewReader.
 struct ScrollRequests {
     struct Request {

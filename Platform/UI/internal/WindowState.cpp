@@ -376,8 +376,7 @@ void WindowState::setFocus(Element* element, bool fromKeyboard) {
     // The keyboard reaches views a scroll view hides; a person must see where it went, ring and all.
     if (element && fromKeyboard) {
         constexpr double ringReach = FocusRingColors::inset + FocusRingColors::haloWidth / 2;
-        for (Element* e = element->parent(); e; e = e->parent())
-            if (auto* scroll = elementAs<ScrollViewElement>(e)) scroll->scrollTo(*element, std::nullopt, ringReach);
+        scrollIntoView(*element, ringReach);
     }
     setNeedsEvaluation(false);
 }
