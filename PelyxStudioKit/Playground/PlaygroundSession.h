@@ -51,8 +51,14 @@ private:
     };
     using Components = std::unordered_map<fnd::Uuid, Component>;
 
+    // Builds the shape and the components' sessions anew, keeping the sessions of the nodes
+    // that stay.
+    void rebuild(const PlaygroundDocument& document);
     // The node without values; the sessions of its components move from `components` into `kept`.
     PlaygroundNode mirror(const PlaygroundNode& node, Components& kept);
+    // Where the shape stands: tells the sessions of the node's components their values.
+    void refresh(const PlaygroundNode& node);
+    void refresh(Component& entry, const PlaygroundNode::Kind::Component& leaf);
 
     const ComponentCatalog& catalogue;
     Components components;

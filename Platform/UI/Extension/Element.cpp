@@ -55,10 +55,7 @@ void Element::addStateSlot(std::string name, std::shared_ptr<StateBox> box) {
     extras().stateSlots.push_back({std::move(name), std::move(box)});
 }
 
-const Element::Extras& Element::extrasOrNone() const {
-    static const Extras none;
-    return extras_ ? *extras_ : none;
-}
+const Element::Extras Element::noExtras_;
 
 void Element::refreshDirtyDescendants(Evaluation& evaluation) {
     for (auto& child : children()) {

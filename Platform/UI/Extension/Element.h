@@ -321,8 +321,9 @@ private:
         if (!extras_) extras_ = std::make_unique<Extras>();
         return *extras_;
     }
-    // The extras, or empty ones to read from.
-    const Extras& extrasOrNone() const;
+    // The extras, or empty ones to read from (read in every pass over the tree: kept inline).
+    static const Extras noExtras_;
+    const Extras& extrasOrNone() const { return extras_ ? *extras_ : noExtras_; }
 
     // --- Marks, packed together next to what measuring reads first
     // Evaluation.
