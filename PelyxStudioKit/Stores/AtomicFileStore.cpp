@@ -184,9 +184,15 @@ fnd::Result<void, fnd::FileError> AtomicFileStore::rotateBackup() const {
 
 bool AtomicFileStore::takeBackupFailure() const { return std::exchange(state->hasUntoldBackupFailure, false); }
 
-bool AtomicFileStore::fitsWhenWritten(const fnd::JsonValue& document) const {
+std::optional<std::uint64_t> AtomicFileStore::writtenSize(const fnd::JsonValue& document) {
     const auto encoded = fnd::writePrettyJson(document);
-    return encoded && encoded.value().size() <= static_cast<std::uint64_t>(byteLimit);
+    if (!encoded) return std::nullopt;
+    return encoded.value().size();
+}
+
+bool AtomicFileStore::fitsWhenWritten(const fnd::JsonValue& document) const {
+    const auto size = writtenSize(document);
+    return size && *size <= static_cast<std::uint64_t>(byteLimit);
 }
 
 fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& document, Backup backup) const {

@@ -138,6 +138,9 @@ public:
     // Whether a save first makes the previous file the backup (see above).
     enum class Backup { keepPrevious, none };
 
+    // The number of bytes save() writes for the document; none when it cannot be encoded.
+    static std::optional<std::uint64_t> writtenSize(const fnd::JsonValue& document);
+
     // Writes the document (see above). Fails with the first failure among creating the folder,
     // encoding, a document above maximumBytes (tooLarge: it could not be read back), a file or
     // (when it would be rotated) a backup this process may not open (permissionDenied: it is
