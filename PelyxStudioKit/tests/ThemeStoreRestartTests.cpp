@@ -62,6 +62,16 @@ std::string newTheme(ThemeStore& store, const std::string& name) {
     return store.duplicate(PelyxTheme::system(), name) ? "" : "refused ";
 }
 
+// A start, in a process of its own, that makes one new theme: what it said (a notice, a refused
+// theme), nothing when it started quietly and saved the theme.
+std::string startMakingATheme(const std::string& folder, const std::string& name) {
+    return inAnotherProcess([&] {
+        ThemeStore store(folder);
+        const std::string shown = store.recoveryNotice().value_or("");
+        return shown + newTheme(store, name);
+    });
+}
+
 // The files of the folder that hold a library with every theme named, by name.
 std::set<std::string> filesHolding(const std::string& folder, const std::vector<std::string>& names) {
     std::set<std::string> holding;
@@ -108,12 +118,7 @@ TEST(ThemeStoreRestartTests, ALibraryOverwrittenByAnExportedThemeKeepsItsOtherTh
     const ThemeStore::PartialReading kept = ThemeStore::partialReading(notice);
     EXPECT_EQ(TemporaryFolder::read(folder.path(kept.original)), exported);
 
-    EXPECT_EQ(inAnotherProcess([&] {
-                  ThemeStore store(folder.path());
-                  const std::string shown = store.recoveryNotice().value_or("");
-                  return shown + newTheme(store, "My theme");
-              }),
-              "");
+    EXPECT_EQ(startMakingATheme(folder.path(), "My theme"), "");
     EXPECT_EQ(filesHolding(folder.path(), {"Work", "Home"}), std::set<std::string>{kept.backup.value_or("none")});
     EXPECT_FALSE(filesHolding(folder.path(), {"My theme"}).empty());
 }
@@ -148,12 +153,7 @@ TEST(ThemeStoreRestartTests, TheBackupBesideALibraryReadInPartOutlivesTheSavesOf
         const ThemeStore::PartialReading kept = ThemeStore::partialReading(notice.substr(0, notice.size() - 1));
         EXPECT_EQ(TemporaryFolder::read(folder.path(kept.original)), each.library);
 
-        EXPECT_EQ(inAnotherProcess([&] {
-                      ThemeStore store(folder.path());
-                      const std::string shown = store.recoveryNotice().value_or("");
-                      return shown + newTheme(store, "Third");
-                  }),
-                  "");
+        EXPECT_EQ(startMakingATheme(folder.path(), "Third"), "");
         EXPECT_EQ(filesHolding(folder.path(), {"North", "South"}), std::set<std::string>{kept.backup.value_or("none")});
         EXPECT_FALSE(filesHolding(folder.path(), {"First", "Second", "Third"}).empty());
     }
