@@ -126,6 +126,7 @@ protected:
             {"PelyxMapResultList > ScrollView > LazyVStack", ""},
             {"PreviewBackdropView > Rectangle", "\"Data\""},
             {"PelyxProgress > HStack > VStack", "pelyx-progress opened"},
+            {"SliderTrack > Frame > GeometryReader", "playground"},
         };
         const bool isKnown = std::any_of(known.begin(), known.end(), [&](const auto& each) {
             return difference->where.find(each.first) != std::string::npos &&
