@@ -298,10 +298,11 @@ void Element::setNeedsPlacement() {
 void Element::enterPass(LayoutPass& pass) {
     if (cachePass_ == pass.id) return;
     cachePass_ = pass.id;
-    // A window resized step by step proposes a new size each time: the answers of a clean
-    // element pile up, so past a few the oldest go.
-    constexpr std::size_t keptAnswers = 16;
-    isReusingLayout_ = !needsLayout_ && placedPass_ != 0 && extrasOrNone().cacheSpill.size() < keptAnswers;
+    // The answers of an element nothing changed in hold, placed or not yet: its ancestors kept
+    // theirs, worked out from them, and it must give them again (a view measured where it was
+    // laid out in place, and placed in the next pass, answers a proposal the size it answered
+    // as it did then).
+    isReusingLayout_ = !needsLayout_;
     needsLayout_ = false;
     if (!isReusingLayout_) {
         cacheCount_ = 0;
@@ -334,10 +335,16 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
         const LayoutReadScope reads(this);
         size = computeSize(proposal, pass);
     }
-    if (cacheCount_ < inlineCacheEntries)
+    if (cacheCount_ < inlineCacheEntries) {
         cache_[cacheCount_++] = {width, height, size};
-    else
+    } else {
         extras().cacheSpill.push_back({width, height, size});
+        // A window resized step by step proposes a new size each time: the answers of a clean
+        // element pile up. Past a few it measures afresh in a later pass, with what depends on
+        // it (dropping them alone would leave its ancestors with answers it no longer gives).
+        constexpr std::size_t keptAnswers = 16;
+        if (extras_->cacheSpill.size() == keptAnswers && window()) window()->answersPiledUp.push_back(this);
+    }
     return size;
 }
 

@@ -250,6 +250,9 @@ protected:
     // For the constructors of focusable elements (buttons, focusable views), before they join
     // a tree.
     void countAsFocusable() { focusables_ = 1; }
+    // Whether the current pass keeps the measurements of earlier passes (nothing the element
+    // depends on changed since): what an element worked out along with them holds as well.
+    bool keepsEarlierLayout() const { return isReusingLayout_; }
 
     // Changing the children, from update(). Each view is reconciled with the child standing at
     // its place (see reconcileChild): a new child joins this element's window, a child that goes
