@@ -72,9 +72,8 @@ TEST(AnimationPhaseTests, ALookMovingWithTheClockDrawsAtAnInstantWhatItDrewJustB
         {"evaluated again whole", [](Stage& stage, ui::TestHost&) { stage.rebuilder->evaluateWhole(); }},
         {"another locale at the root",
          [](Stage&, ui::TestHost& host) {
-             host.updateEnvironment([](ui::EnvironmentValues& values) {
-                 values.set<ui::LocaleKey>(fnd::Locale("fr_FR"));
-             });
+             host.updateEnvironment(
+                 [](ui::EnvironmentValues& values) { values.set<ui::LocaleKey>(fnd::Locale("fr_FR")); });
          }},
         {"made again", [](Stage& stage, ui::TestHost&) { stage.rebuilder->buildAgain(); }},
         {"switched off and back on",
@@ -127,7 +126,8 @@ TEST(AnimationPhaseTests, ARepeatingAnimationRunsOnThroughAWholeEvaluation) {
         host.advance(0.8s);
         const std::string before = host.displayList().dump();
         if (changesTheEnvironment)
-            host.updateEnvironment([](ui::EnvironmentValues& values) { values.set<ui::LocaleKey>(fnd::Locale("fr_FR")); });
+            host.updateEnvironment(
+                [](ui::EnvironmentValues& values) { values.set<ui::LocaleKey>(fnd::Locale("fr_FR")); });
         else
             rebuilder->evaluateWhole();
         host.update();
