@@ -160,7 +160,8 @@ TEST(PelyxProgressTests, AFrameOfTheMotionMeasuresOnlyWhatMoves) {
         auto moving = show(PelyxProgress::indeterminate(std::nullopt, style));
         const std::uint64_t whole = moving->window().statistics().sizesComputed;
         moving->advance(300ms);
-        EXPECT_LT(moving->window().statistics().sizesComputed, whole / 4) << rawValue(style);
+        // Less than a quarter of them (counted exactly: the whole frame measures few views).
+        EXPECT_LT(4 * moving->window().statistics().sizesComputed, whole) << rawValue(style);
     }
 }
 

@@ -97,7 +97,7 @@ Size ViewThatFitsElement::computeSize(const ProposedSize& proposal, LayoutPass& 
 }
 
 void ViewThatFitsElement::placeChildren(LayoutPass& pass) {
-    chosen_ = choose(ProposedSize::fixed(frame().size), pass);
+    chosen_ = choose(placedProposal(), pass);
     if (chosen_ >= children().size() || !children()[chosen_]) return;
     std::vector<Element*> subviews;
     children()[chosen_]->appendSubviews(subviews);
@@ -136,7 +136,7 @@ void CustomLayoutElement::placeChildren(LayoutPass& pass) {
     LayoutPass* saved = currentPass;
     currentPass = &pass;
     const LayoutSubviews list = subviews();
-    data().layout->placeSubviews(Rect({0, 0}, frame().size), ProposedSize::fixed(frame().size), list);
+    data().layout->placeSubviews(Rect({0, 0}, frame().size), placedProposal(), list);
     // Subviews the layout left out sit at the centre with their ideal size.
     for (Element* subview : childSubviews()) {
         if (subview->placedPass() == pass.id) continue;

@@ -295,12 +295,6 @@ Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     return size;
 }
 
-std::optional<double> LazyElement::crossAnswering(Size size) const {
-    for (auto it = answers_.rbegin(); it != answers_.rend(); ++it)
-        if (it->size == size) return it->cross;
-    return across(size, data().axis);
-}
-
 void LazyElement::noteSizeChange(LayoutPass& pass) {
     // This element may have been marked alone as it built items (see MarksStopAt): its
     // ancestors are marked from its parent up.
@@ -338,7 +332,8 @@ void LazyElement::moveBy(double dx, double dy, LayoutPass& pass) {
 
 void LazyElement::placeChildren(LayoutPass& pass) {
     const Axis axis = data().axis;
-    const std::optional<double> cross = crossAnswering(frame().size);
+    const ProposedSize placed = placedProposal();
+    const std::optional<double> cross = axis == Axis::horizontal ? placed.height : placed.width;
     const std::vector<Track> tracks = tracksFor(cross);
     const std::size_t lines = lineCount();
     if (!hasExtents_ || !isSameCross(extentsCross_, cross) || extents_.size() != lines) {
@@ -397,7 +392,8 @@ void LazyElement::placeChildren(LayoutPass& pass) {
                 element->appendSubviews(subviews);
                 const std::optional<double> itemCross =
                     data().isGrid ? std::optional<double>(tracks[i - begin].length) : cross;
-                const Size size = measureSubviews(subviews, makeProposal(axis, std::nullopt, itemCross), pass);
+                const ProposedSize itemProposal = makeProposal(axis, std::nullopt, itemCross);
+                const Size size = measureSubviews(subviews, itemProposal, pass);
                 double crossOffset = 0, alongOffset = 0;
                 if (data().isGrid) {
                     double trackStart = 0;
@@ -421,7 +417,7 @@ void LazyElement::placeChildren(LayoutPass& pass) {
                 const Rect logical = axis == Axis::vertical
                                          ? Rect(crossOffset, lineStart + alongOffset, size.width, size.height)
                                          : Rect(lineStart + alongOffset, crossOffset, size.width, size.height);
-                placeSubviewsIn(*this, subviews, logical, Alignment::topLeading, pass);
+                placeSubviewsIn(*this, subviews, logical, itemProposal, Alignment::topLeading, pass);
             }
             lineStart += extent.along + spacing();
         }

@@ -306,6 +306,7 @@ void Element::enterPass(LayoutPass& pass) {
     needsLayout_ = false;
     if (!isReusingLayout_) {
         cacheCount_ = 0;
+        lastAnswer_ = noAnswer;
         if (extras_) extras_->cacheSpill.clear();
     }
 }
@@ -319,11 +320,21 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
         auto same = [](double a, double b) { return a == b || (a != a && b != b); };
         return same(entry.width, width) && same(entry.height, height);
     };
+    // Answers past the inline ones are told apart by their place after them, up to noAnswer.
+    const auto noteLast = [this](std::size_t index) {
+        lastAnswer_ = std::uint8_t(std::min<std::size_t>(index, noAnswer - 1));
+    };
     for (std::uint8_t i = 0; i < cacheCount_; ++i)
-        if (matches(cache_[i])) return cache_[i].size;
+        if (matches(cache_[i])) {
+            noteLast(i);
+            return cache_[i].size;
+        }
     if (extras_)
-        for (const CacheEntry& entry : extras_->cacheSpill)
-            if (matches(entry)) return entry.size;
+        for (std::size_t i = 0; i < extras_->cacheSpill.size(); ++i)
+            if (matches(extras_->cacheSpill[i])) {
+                noteLast(inlineCacheEntries + i);
+                return extras_->cacheSpill[i].size;
+            }
     // Placing a view in a size it answered proposes exactly that size: it keeps it, without
     // measuring its subtree again under new proposals.
     const std::optional<Size> answered = answeredSize(width, height);
@@ -336,8 +347,10 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
         size = computeSize(proposal, pass);
     }
     if (cacheCount_ < inlineCacheEntries) {
+        noteLast(cacheCount_);
         cache_[cacheCount_++] = {width, height, size};
     } else {
+        noteLast(inlineCacheEntries + extras().cacheSpill.size());
         extras().cacheSpill.push_back({width, height, size});
         // A window resized step by step proposes a new size each time: the answers of a clean
         // element pile up. Past a few it measures afresh in a later pass, with what depends on
@@ -346,6 +359,32 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
         if (extras_->cacheSpill.size() == keptAnswers && window()) window()->answersPiledUp.push_back(this);
     }
     return size;
+}
+
+ProposedSize Element::placedProposal() const {
+    const std::size_t spilled = extrasOrNone().cacheSpill.size();
+    const auto entryAt = [&](std::size_t index) -> const CacheEntry& {
+        return index < inlineCacheEntries ? cache_[index] : extras_->cacheSpill[index - inlineCacheEntries];
+    };
+    const auto isAt = [&](std::size_t index) {
+        return index < cacheCount_ || (index >= inlineCacheEntries && index - inlineCacheEntries < spilled);
+    };
+    // An answer derived from another (a size proposed back to the view that answered it)
+    // stands for the proposal that gave it.
+    const auto isOwnAnswer = [&](const CacheEntry& entry) {
+        return entry.size == frame_.size && !(entry.width == entry.size.width && entry.height == entry.size.height);
+    };
+    const auto proposalOf = [](const CacheEntry& entry) {
+        auto axis = [](double length) { return length == length ? std::optional(length) : std::nullopt; };
+        return ProposedSize{axis(entry.width), axis(entry.height)};
+    };
+    if (lastAnswer_ != noAnswer && isAt(lastAnswer_) && isOwnAnswer(entryAt(lastAnswer_)))
+        return proposalOf(entryAt(lastAnswer_));
+    for (std::size_t i = spilled; i-- > 0;)
+        if (isOwnAnswer(extras_->cacheSpill[i])) return proposalOf(extras_->cacheSpill[i]);
+    for (std::size_t i = cacheCount_; i-- > 0;)
+        if (isOwnAnswer(cache_[i])) return proposalOf(cache_[i]);
+    return ProposedSize::fixed(frame_.size);
 }
 
 std::optional<Size> Element::answeredSize(double width, double height) const {

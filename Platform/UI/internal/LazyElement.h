@@ -97,9 +97,6 @@ private:
     bool remembersExtents(std::optional<double> cross) const;
     // What the element answers across `cross`, its lines measured as they are now.
     Size sizeFor(std::optional<double> cross, const std::vector<Track>& tracks, LayoutPass& pass);
-    // The proposal across the axis the element answered `size` to (its frame's length across
-    // when it answered none).
-    std::optional<double> crossAnswering(Size size) const;
     // Tells the ancestors that the size answered before no longer holds.
     void noteSizeChange(LayoutPass& pass);
 
