@@ -255,8 +255,10 @@ void Element::setNeedsLayout() {
     // candidate a ViewThatFits did not choose) stays marked below ancestors that were laid out.
     // An element marked since the last pass began, and not cleared by it since, was marked with
     // all its ancestors: the walk ends there (an update marks thousands of elements, each of
-    // which would otherwise walk to the root).
-    const std::uint64_t nextPass = window() ? window()->layoutPassCount + 1 : 0;
+    // which would otherwise walk to the root). Not while a pass runs: it clears the marks of the
+    // elements it reaches but not of those standing in for their children (components, groups),
+    // which stay marked above ancestors it laid out.
+    const std::uint64_t nextPass = window() && !window()->isLayingOut ? window()->layoutPassCount + 1 : 0;
     for (Element* e = this; e; e = e->parent()) {
         if (nextPass != 0 && e->markedBeforePass_ == nextPass && e->needsLayout_ && e->needsPlacement_) return;
         e->needsLayout_ = true;

@@ -32,10 +32,13 @@ std::optional<double> offered(const Offer& offer) {
     return std::isnan(offer.proposal) ? std::nullopt : std::optional<double>(offer.proposal);
 }
 
-// Offers `available` points to the children of one priority, in `order`: the least flexible
-// first, each an even share of what is left, keeping back the minimum of the spacers still to
-// come. Spacers come last and share what the others left, so a spacer never squeezes the
-// content beside it. Returns the length the children took.
+// Offers `available` points to the children of one priority, in `order`: first those whose
+// largest length fits an even share of what is left take it (a child offered less than it needs
+// never loses room that a smaller one beside it would leave unused: a stack proposed the sum of
+// its children's lengths gives each its length), then the others, the least flexible first, each
+// an even share of what is left, keeping back the minimum of the spacers still to come. Spacers
+// come last and share what the others left, so a spacer never squeezes the content beside it.
+// Returns the length the children took.
 double distributeGroup(std::span<Element* const> subviews, Offer* order, std::size_t count, double available,
                        std::optional<double> crossProposal, Axis axis, LayoutPass& pass, std::span<Offer> offers) {
     std::size_t spacersLeft = 0;
@@ -47,18 +50,34 @@ double distributeGroup(std::span<Element* const> subviews, Offer* order, std::si
         }
     std::size_t othersLeft = count - spacersLeft;
     double remaining = available;
+    const auto offer = [&](const Offer& child, double share) {
+        offers[child.index].proposal = share;
+        remaining -= along(subviews[child.index]->measure(makeProposal(axis, share, crossProposal), pass), axis);
+    };
+    for (bool isFitting = true; isFitting && othersLeft > 0;) {
+        isFitting = false;
+        const double share = std::max(0.0, (remaining - spacerMinimaLeft) / double(othersLeft));
+        for (std::size_t k = 0; k < count; ++k) {
+            const Offer& child = order[k];
+            if (child.isSpacer || !std::isnan(offers[child.index].proposal) ||
+                child.minimum + child.flexibility > share)
+                continue;
+            offer(child, share);
+            --othersLeft;
+            isFitting = true;
+        }
+    }
     for (std::size_t k = 0; k < count; ++k) {
-        const Offer& offer = order[k];
+        const Offer& child = order[k];
+        if (!child.isSpacer && !std::isnan(offers[child.index].proposal)) continue;
         double share = 0;
-        if (offer.isSpacer) {
+        if (child.isSpacer) {
             share = remaining / double(spacersLeft--);
-            spacerMinimaLeft -= offer.minimum;
+            spacerMinimaLeft -= child.minimum;
         } else {
             share = (remaining - spacerMinimaLeft) / double(othersLeft--);
         }
-        share = std::max(0.0, share);
-        offers[offer.index].proposal = share;
-        remaining -= along(subviews[offer.index]->measure(makeProposal(axis, share, crossProposal), pass), axis);
+        offer(child, std::max(0.0, share));
     }
     return available - remaining;
 }

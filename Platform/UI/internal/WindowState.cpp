@@ -221,6 +221,7 @@ void WindowState::layoutInPlace(Evaluation& evaluation) {
 }
 
 void WindowState::layout(Evaluation& evaluation) {
+    isLayingOut = true;
     layoutInPlace(evaluation);
     LayoutPass pass(*this, evaluation, *textEngine, ++layoutPassCount);
     statistics.layoutPasses++;
@@ -246,6 +247,7 @@ void WindowState::layout(Evaluation& evaluation) {
     // of the pass after it, and the pass may clear their ancestors afterwards: a mark made before
     // the next pass must not take them for marks of its own update and stop short of the root.
     ++layoutPassCount;
+    isLayingOut = false;
     for (Element* element : std::exchange(answersPiledUp, {})) element->setNeedsLayout();
     needsLayout_ = std::exchange(needsLayoutAgain_, false);
 }

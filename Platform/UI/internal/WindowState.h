@@ -86,6 +86,8 @@ public:
     FrameStatistics statistics;
     Evaluation* currentEvaluation = nullptr;
     std::uint64_t layoutPassCount = 0;
+    // Whether the window is laying out (see Element::setNeedsLayout).
+    bool isLayingOut = false;
 
     // --- Tree ---
     std::unique_ptr<Element> root;

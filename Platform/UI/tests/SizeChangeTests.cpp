@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/Testing/UpdateDifference.h"
 #include "Platform/UI/UI.h"
 
 namespace {
@@ -158,6 +159,31 @@ TEST(SizeChangeTests, APartThatChangesSizeIsPlacedAsItWasMeasuredWhereItWasLaidO
         ui::TestHost fresh(page(!startsLong), {.size = {480, 600}});
         expectShowsWhatAFreshWindowShows(host, fresh);
     }
+}
+
+// A list of rows whose last is shorter than the others, in a scroll view.
+struct ResultList : ui::Component<ResultList> {
+    ui::View body(ui::Context&) const {
+        return ui::ScrollView(
+                   ui::LazyVStack(
+                       ui::HorizontalAlignment::leading, 0,
+                       {ui::ForEach::indices(
+                           4, [](int i) { return ui::Text(i == 3 ? "The last place" : "A place\nand its street"); })}))
+            .frame(std::nullopt, 300);
+    }
+    bool operator==(const ResultList&) const = default;
+};
+
+// The list inside content a reader builds as it is laid out: placing the rows finds the list's
+// size other than the first row let it estimate, and every container up to the window lays
+// out again, through the views that only stand for their content.
+TEST(SizeChangeTests, ALazyStackBuiltWhileLayingOutTellsEveryAncestorItsSize) {
+    ui::TestHost host(ui::GeometryReader([](const ui::GeometryProxy&) {
+                          return ui::VStack({ResultList{}, ui::Text("Below the list")}).padding(8);
+                      }),
+                      {.size = {400, 500}});
+    const std::optional<ui::UpdateDifference> difference = host.differenceFromWholeEvaluation();
+    EXPECT_FALSE(difference) << difference->description();
 }
 
 struct SizeChangeCase {
