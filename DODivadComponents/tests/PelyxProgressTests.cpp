@@ -7,6 +7,7 @@
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadTesting/KitTestHost.h"
 #include "DODivadTesting/ThemeSamples.h"
+#include "Platform/UI/Testing/Rebuilder.h"
 
 using kit_test::Conditions;
 using namespace std::chrono_literals;
@@ -134,6 +135,22 @@ TEST(PelyxProgressTests, IndeterminateDrawingsMoveUnlessMotionIsReduced) {
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_NEAR(rects.front().minX() - 150, 0.32 * 300, 1e-9);  // a centred 36 % segment
     EXPECT_NEAR(rects.front().width(), 0.36 * 300, 1e-9);
+}
+
+// Built anew (the window in another language), an indeterminate drawing goes on from where it
+// stood: its cycle follows the clock, not the view.
+TEST(PelyxProgressTests, IndeterminateDrawingsKeepTheirPlaceWhenBuiltAnew) {
+    for (auto style : {PelyxProgressStyle::linear, PelyxProgressStyle::circular, PelyxProgressStyle::ring}) {
+        const auto rebuilder = std::make_shared<ui::Rebuilder>();
+        auto host = kit_test::host(
+            rebuilder->around(ui::View(PelyxProgress::indeterminate(std::nullopt, style)).frame(300, std::nullopt)),
+            {.theme = progressTheme()});
+        host->advance(0.6s);
+        const std::string before = host->displayList().dump();
+        rebuilder->buildAgain();
+        host->update();
+        EXPECT_EQ(host->displayList().dump(), before) << rawValue(style);
+    }
 }
 
 TEST(PelyxProgressTests, AFrameOfTheMotionMeasuresOnlyWhatMoves) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Foundation/MainActor.h"
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/Extension/AccessibilityBuilder.h"
 #include "Platform/UI/Extension/Evaluation.h"
@@ -214,12 +215,11 @@ void CanvasElement::draw(RenderContext& context) {
 
 void TimelineElement::update(Evaluation& evaluation) {
     const fnd::Instant now = evaluation.window.now();
-    if (!startInstant_) {
-        startInstant_ = now;
-        startDate_ = fnd::Date::now();
-    }
+    if (!startInstant_) startInstant_ = now;
     const double seconds = std::chrono::duration<double>(now - *startInstant_).count();
-    TimelineContext context{startDate_.addingTimeInterval(seconds), seconds};
+    // The date is the clock's, not one counted from when this view appeared: what takes its
+    // phase from it stays in step with the clock when the view is made again.
+    TimelineContext context{fnd::MainActor::shared().date(), seconds};
     View content = data().content(context);
     evaluation.statistics().bodiesEvaluated++;
     reconcileOnlyChild(content, environment(), evaluation);

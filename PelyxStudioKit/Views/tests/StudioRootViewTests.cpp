@@ -3,6 +3,8 @@
 
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
@@ -11,12 +13,15 @@
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/Observable.h"
 #include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/Testing/SymbolTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "support/BlockedWrites.h"
 #include "support/PaintedOver.h"
 #include "support/SampleDescriptors.h"
 #include "support/StudioModelFixture.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -435,6 +440,21 @@ TEST_F(StudioRootViewTests, TheSettingsLanguageAppliesAtOnceAndRebuildsTheWindow
     EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs")))
                     .traits()
                     .contains(ui::AccessibilityTraits::isSelected));
+}
+
+// Built anew in another language, the window shows the streaming ellipsis of the chat bubble
+// with the same dot lit as before the change: what moves follows the clock, not the views.
+TEST_F(StudioRootViewTests, TheWindowBuiltAnewInAnotherLanguageKeepsTheStreamingEllipsisInStep) {
+    catalog = DescriptorRegistry::catalog();
+    auto host = openWindow({"-studioComponent", "pelyx-chat-bubble"});
+    host->find(ui::byId("variant-streaming")).tap();
+    host->advance(0.5s);
+    const std::vector<double> before = ui::symbolEffectPhases(*host, "ellipsis");
+    ASSERT_FALSE(before.empty());
+    language->setLanguage("fr");
+    host->update();
+    EXPECT_TRUE(host->find(ui::byText("Catalogue")).exists()) << "built in French";
+    EXPECT_EQ(ui::symbolEffectPhases(*host, "ellipsis"), before);
 }
 
 TEST_F(StudioRootViewTests, ALaunchLanguageWinsOverTheSettingForTheWholeRun) {

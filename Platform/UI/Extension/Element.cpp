@@ -584,6 +584,15 @@ namespace {
 // Below this many children, looking at each costs no more than finding those in view.
 constexpr std::size_t fewChildren = 32;
 
+// A frame reached through moves and the same frame laid out afresh may differ by rounding: a
+// view meets the visible area only by more than that, so that both draw the same views.
+constexpr double drawingTolerance = 1e-6;
+
+bool meets(const Rect& frame, const Rect& area) {
+    return frame.minX() < area.maxX() - drawingTolerance && area.minX() + drawingTolerance < frame.maxX() &&
+           frame.minY() < area.maxY() - drawingTolerance && area.minY() + drawingTolerance < frame.maxY();
+}
+
 // Elements that only group others and draw nothing of their own.
 bool isGrouping(const Element& element) {
     return dynamic_cast<const ComponentElement*>(&element) || dynamic_cast<const ModifierBodyElement*>(&element) ||
@@ -645,7 +654,7 @@ void Element::renderVisibleChildren(RenderContext& context, Axis axis) {
         const auto found = spanFrom(middle, high);
         if (!found) {
             high = middle;
-        } else if (along(found->second).end < view.start) {
+        } else if (along(found->second).end <= view.start + drawingTolerance) {
             low = found->first + 1;
         } else {
             high = middle;
@@ -654,7 +663,7 @@ void Element::renderVisibleChildren(RenderContext& context, Axis axis) {
     for (std::size_t index = low; index < count; ++index) {
         const auto span = spanOf(index);
         if (!span) continue;
-        if (along(*span).start > view.end) break;
+        if (along(*span).start >= view.end - drawingTolerance) break;
         Element& child = *children()[index];
         catchUp(child);
         if (child.mayDrawIn(area)) child.render(context);
@@ -665,7 +674,7 @@ bool Element::mayDrawIn(const Rect& area) const { return mayDrawIn(area, 0, 0); 
 
 bool Element::mayDrawIn(const Rect& area, double dx, double dy) const {
     if (isInMotion()) return true;
-    if (!isTransparent()) return frame_.offsetBy(dx, dy).intersects(area);
+    if (!isTransparent()) return meets(frame_.offsetBy(dx, dy), area);
     for (const auto& child : children())
         if (child && child->mayDrawIn(area, dx + givenX_ - child->takenX_, dy + givenY_ - child->takenY_)) return true;
     return false;
