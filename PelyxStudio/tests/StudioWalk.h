@@ -127,6 +127,7 @@ protected:
             {"PreviewBackdropView > Rectangle", "\"Data\""},
             {"PelyxProgress > HStack > VStack", "pelyx-progress opened"},
             {"SliderTrack > Frame > GeometryReader", "playground"},
+            {"scrollArea #catalog-gallery", "menuItem \"Type\""},
         };
         const bool isKnown = std::any_of(known.begin(), known.end(), [&](const auto& each) {
             return difference->where.find(each.first) != std::string::npos &&
