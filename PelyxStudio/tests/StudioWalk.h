@@ -120,12 +120,9 @@ protected:
         const auto difference = host.differenceFromWholeEvaluation();
         if (!difference) return;
         const std::string description = "after " + after + " (" + look.name() + "), " + difference->description();
-        // Differences whose cause lies in the layout of lazy stacks and of answers kept from an
-        // earlier proposal, being mended there: known by the views they show in (and the act).
+        // Differences whose cause lies in the layout of lazy stacks and in arranging a stack's
+        // children, being mended there: known by the views they show in and the act.
         static const std::vector<std::pair<std::string, std::string>> known{
-            {"PelyxMapResultList > ScrollView > LazyVStack", ""},
-            {"PreviewBackdropView > Rectangle", "\"Data\""},
-            {"PelyxProgress > HStack > VStack", "pelyx-progress opened"},
             {"SliderTrack > Frame > GeometryReader", "playground"},
             {"scrollArea #catalog-gallery", "menuItem \"Type\""},
         };

@@ -73,10 +73,7 @@ private:
     // What the last act left must be what the screen shows evaluated whole.
     void checkUpdates(const std::string& after) {
         if (!options_.checksUpdates) return;
-        const auto difference = host_->differenceFromWholeEvaluation();
-        // The map panel's result list keeps a height from before, in the layout of lazy stacks
-        // being mended there.
-        if (difference && difference->where.find("PelyxMapResultList > ScrollView > LazyVStack") == std::string::npos)
+        if (const auto difference = host_->differenceFromWholeEvaluation())
             ADD_FAILURE() << options_.name << ": after " << after << ", " << difference->description();
     }
 
