@@ -28,7 +28,9 @@ ui::View PelyxSearchableModifier::body(ui::Context&, ui::View content) const {
                 ui::applySearchCompletion(suggestionLabel(suggestion), suggestion.completion).id(suggestion.id));
         searchable = ui::applySearchSuggestions(searchable, ui::Group(std::move(rows)));
     }
-    return searchable.onSubmit([onSubmit = options.onSubmit] {
+    // The field is drawn in the bar, outside the content: an `.onSubmit` here would answer the
+    // content's own text fields and never the search.
+    return ui::applySearchSubmit(searchable, [onSubmit = options.onSubmit] {
         if (onSubmit) onSubmit();
     });
 }

@@ -109,8 +109,8 @@ fnd::Result<PelyxTheme, PelyxThemeError> PelyxThemeCodec::decode(std::string_vie
     const auto written = encode(theme);
     if (!written) return written.error();
     if (written.value().size() > maximumBytes)
-        return PelyxThemeError::tooLarge(static_cast<std::int64_t>(written.value().size()),
-                                         static_cast<std::int64_t>(maximumBytes));
+        return PelyxThemeError::tooLargeOnceSaved(static_cast<std::int64_t>(written.value().size()),
+                                                  static_cast<std::int64_t>(maximumBytes));
     return theme;
 }
 

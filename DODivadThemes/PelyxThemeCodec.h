@@ -25,8 +25,8 @@ inline constexpr std::int64_t currentSchemaVersion = 1;
 // one that holds `colors` is schema 0 and is upgraded: `colors` fills missing palettes and
 // `cornerRadius` r missing radii as r/2, r, 1.5r, 2r; a newer schema is refused); lenient
 // decoding; then the validator, whose errors (not its warnings) refuse the theme; last, the
-// size limit again on the theme as encode() writes it (tooLarge with that size), so that any
-// theme read can be written back and read again.
+// size limit again on the theme as encode() writes it (tooLargeOnceSaved, with that size), so
+// that any theme read can be written back and read again.
 fnd::Result<PelyxTheme, PelyxThemeError> decode(std::string_view bytes);
 
 // Pretty-printed JSON with sorted keys and unescaped slashes, every member written. Does not

@@ -9,6 +9,12 @@ PelyxThemeError PelyxThemeError::tooLarge(std::int64_t bytes, std::int64_t limit
     return error;
 }
 
+PelyxThemeError PelyxThemeError::tooLargeOnceSaved(std::int64_t bytes, std::int64_t limit) {
+    PelyxThemeError error = tooLarge(bytes, limit);
+    error.sizeOnceSaved_ = true;
+    return error;
+}
+
 PelyxThemeError PelyxThemeError::tooDeep(std::int64_t limit) {
     PelyxThemeError error(Case::tooDeep);
     error.first_ = limit;
@@ -38,8 +44,10 @@ PelyxThemeError PelyxThemeError::notAnObject() { return PelyxThemeError(Case::no
 std::string PelyxThemeError::description() const {
     switch (kind_) {
         case Case::tooLarge:
-            return "The theme file is " + std::to_string(first_) + " bytes; the limit is " + std::to_string(second_) +
-                   ".";
+            // A file that is itself within the limit must not be said to be larger than it is.
+            return (sizeOnceSaved_ ? "The theme file would be " + std::to_string(first_) + " bytes once saved"
+                                   : "The theme file is " + std::to_string(first_) + " bytes") +
+                   "; the limit is " + std::to_string(second_) + ".";
         case Case::tooDeep: return "The theme file nests more than " + std::to_string(first_) + " levels.";
         case Case::unsupportedSchema:
             return "Schema version " + std::to_string(first_) + " is newer than this version of PelyxKit (" +

@@ -12,6 +12,9 @@ public:
 
     // "The theme file is <bytes> bytes; the limit is <limit>."
     static PelyxThemeError tooLarge(std::int64_t bytes, std::int64_t limit);
+    // A file within the limit whose theme, written back, would pass it (same case):
+    // "The theme file would be <bytes> bytes once saved; the limit is <limit>."
+    static PelyxThemeError tooLargeOnceSaved(std::int64_t bytes, std::int64_t limit);
     // "The theme file nests more than <limit> levels."
     static PelyxThemeError tooDeep(std::int64_t limit);
     // "Schema version <version> is newer than this version of PelyxKit (1)."
@@ -24,12 +27,15 @@ public:
     static PelyxThemeError notAnObject();
 
     Case kind() const { return kind_; }
-    // tooLarge: the file's size; tooLarge and tooDeep: the limit; unsupportedSchema: the version.
+    // tooLarge: the file's size (or its theme's once saved); tooLarge and tooDeep: the limit;
+    // unsupportedSchema: the version.
     std::int64_t bytes() const { return first_; }
     std::int64_t limit() const { return kind_ == Case::tooLarge ? second_ : first_; }
     std::int64_t version() const { return first_; }
     const std::string& reason() const { return reason_; }
     const std::vector<std::string>& messages() const { return messages_; }
+    // tooLarge: whether the size is that of the theme once saved rather than of the file read.
+    bool isSizeOnceSaved() const { return sizeOnceSaved_; }
 
     std::string description() const;
 
@@ -41,6 +47,7 @@ private:
     Case kind_;
     std::int64_t first_ = 0;
     std::int64_t second_ = 0;
+    bool sizeOnceSaved_ = false;
     std::string reason_;
     std::vector<std::string> messages_;
 };

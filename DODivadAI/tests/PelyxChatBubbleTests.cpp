@@ -10,6 +10,7 @@
 #include "Platform/UI/Spacer.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/Testing/Rebuilder.h"
 #include "Platform/UI/Testing/SymbolTesting.h"
 
 using namespace std::chrono_literals;
@@ -117,6 +118,26 @@ TEST(ChatBubble, StreamsWithAnEllipsisThatMovesUnlessMotionIsReduced) {
         EXPECT_TRUE(host->find(ui::byText(PelyxL10n::string(PelyxL10n::Key::streaming))).exists());
         EXPECT_EQ(ui::symbolMoves(*host, "ellipsis"), !reduceMotion);
         EXPECT_TRUE(host->find(ui::byId("bubble")).exists());
+    }
+}
+
+// The window evaluated again whole (a theme saved in another window) or built anew (another
+// language) draws the streaming ellipsis with the same dot lit: its cycle follows the clock.
+TEST(ChatBubble, TheStreamingEllipsisKeepsItsPlaceThroughAWholeEvaluationOrARebuild) {
+    for (const bool buildsAgain : {false, true}) {
+        SCOPED_TRACE(buildsAgain ? "built anew" : "evaluated again whole");
+        const auto rebuilder = std::make_shared<ui::Rebuilder>();
+        auto host = kit_test::host(
+            rebuilder->around(
+                ui::VStack({PelyxChatBubble{.message = assistant("Occupancy", PelyxChatMessageState::streaming())},
+                            ui::Spacer()})),
+            {.windowSize = {500, 400}});
+        host->advance(0.5s);  // the second dot lit
+        const std::string before = ui::drawnSymbol(*host, "ellipsis");
+        ASSERT_FALSE(before.empty());
+        buildsAgain ? rebuilder->buildAgain() : rebuilder->evaluateWhole();
+        host->update();
+        EXPECT_EQ(ui::drawnSymbol(*host, "ellipsis"), before);
     }
 }
 

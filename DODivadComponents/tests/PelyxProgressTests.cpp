@@ -7,6 +7,7 @@
 #include "DODivadCore/PelyxL10n.h"
 #include "DODivadTesting/KitTestHost.h"
 #include "DODivadTesting/ThemeSamples.h"
+#include "Platform/UI/Testing/Rebuilder.h"
 
 using kit_test::Conditions;
 using namespace std::chrono_literals;
@@ -136,6 +137,22 @@ TEST(PelyxProgressTests, IndeterminateDrawingsMoveUnlessMotionIsReduced) {
     EXPECT_NEAR(rects.front().width(), 0.36 * 300, 1e-9);
 }
 
+// Built anew (the window in another language), an indeterminate drawing goes on from where it
+// stood: its cycle follows the clock, not the view.
+TEST(PelyxProgressTests, IndeterminateDrawingsKeepTheirPlaceWhenBuiltAnew) {
+    for (auto style : {PelyxProgressStyle::linear, PelyxProgressStyle::circular, PelyxProgressStyle::ring}) {
+        const auto rebuilder = std::make_shared<ui::Rebuilder>();
+        auto host = kit_test::host(
+            rebuilder->around(ui::View(PelyxProgress::indeterminate(std::nullopt, style)).frame(300, std::nullopt)),
+            {.theme = progressTheme()});
+        host->advance(0.6s);
+        const std::string before = host->displayList().dump();
+        rebuilder->buildAgain();
+        host->update();
+        EXPECT_EQ(host->displayList().dump(), before) << rawValue(style);
+    }
+}
+
 TEST(PelyxProgressTests, AFrameOfTheMotionMeasuresOnlyWhatMoves) {
     // The fill slides and the arc turns over tracks that stay: a frame of the motion measures
     // the moving shape again, not the track, its clip and its frame around it.
@@ -143,7 +160,8 @@ TEST(PelyxProgressTests, AFrameOfTheMotionMeasuresOnlyWhatMoves) {
         auto moving = show(PelyxProgress::indeterminate(std::nullopt, style));
         const std::uint64_t whole = moving->window().statistics().sizesComputed;
         moving->advance(300ms);
-        EXPECT_LT(moving->window().statistics().sizesComputed, whole / 4) << rawValue(style);
+        // Less than a quarter of them (counted exactly: the whole frame measures few views).
+        EXPECT_LT(4 * moving->window().statistics().sizesComputed, whole) << rawValue(style);
     }
 }
 

@@ -16,15 +16,13 @@
 #include "DODivadExamples/tests/support/ExampleTestSupport.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/EnvironmentKeys.h"
+#include "Platform/UI/Testing/UpdateDifference.h"
 #include "Platform/UI/Text.h"
 
 namespace {
 
-// Moves the pointer onto the control, then clicks it. The lazy grid above the metric card's
-// buttons settles its estimated height at the first re-evaluation, which the pointer's arrival
-// brings about; clicking where the control was before that would miss it.
+// Clicks the control where the window shows it.
 void press(ui::TestHost& host, const std::string& label, std::size_t index = 0) {
-    host.find(ui::byLabel(label), index).hover();
     host.find(ui::byLabel(label), index).tap();
 }
 
@@ -128,6 +126,25 @@ TEST(MetricCardExample, TheResponseTimeFailsReloadsAndRetriesToTheSecondReading)
     EXPECT_TRUE(host->find(ui::byLabel(secondLatency)).exists());
     EXPECT_FALSE(host->find(ui::byText("The probe did not answer.")).exists());
     EXPECT_FALSE(host->find(ui::byLabel(firstLatency)).exists());
+}
+
+// The response time's card through a failure and a retry made with the screen reader: the grid
+// takes each card's height as it is, so the buttons below it stand where a window opened with
+// the cards as they are puts them.
+TEST(MetricCardExample, TheGridFollowsTheResponseTimeCardThroughAFailureAndItsRetry) {
+    auto host = example_test::host(PelyxMetricCardExample());
+    const auto expectAsWhole = [&](const char* act) {
+        const std::optional<ui::UpdateDifference> difference = host->differenceFromWholeEvaluation();
+        EXPECT_FALSE(difference) << act << ": " << difference->description();
+    };
+    expectAsWhole("opened");
+    const ui::Rect reload = host->find(ui::byLabel("Reload")).frame();
+    host->find(ui::byLabel("Simulate a failure")).activate();
+    expectAsWhole("a failure");
+    host->find(ui::byLabel(PelyxL10n::string(PelyxL10n::Key::retry))).activate();
+    expectAsWhole("the retry");
+    // The second reading's card is as tall as the first's.
+    EXPECT_EQ(host->find(ui::byLabel("Reload")).frame(), reload);
 }
 
 TEST(MetricCardExample, TheChurnRetryChangesNothing) {

@@ -1,5 +1,9 @@
 #include "DODivadForms/PelyxSearchField.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "DODivadCore/PelyxL10n.h"
@@ -7,6 +11,7 @@
 #include "DODivadTesting/KitTestHost.h"
 #include "DODivadTesting/Owned.h"
 #include "FormsTestSupport.h"
+#include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
@@ -81,4 +86,67 @@ TEST(PelyxSearchableTests, ListsEverySuggestionGivenAndCompletesTheField) {
     ASSERT_TRUE(host->find(ui::byText("Café")).exists());
     host->find(ui::byText("Café")).tap();
     EXPECT_EQ(query.get(), "café crème");
+}
+
+// The platform's field stands in the navigation bar, outside the content the modifier wraps:
+// Return there must still reach the caller, once per press like every other field, whatever
+// the field holds, and Return in a field of the content is that field's, not the search's.
+TEST(PelyxSearchableTests, ReturnInTheBarsFieldSubmitsOncePerPress) {
+    struct Case {
+        const char* what;
+        std::function<void(ui::TestHost&)> act;
+        std::vector<std::string> submitted;
+    };
+    const auto type = [](const std::string& text) {
+        return [text](ui::TestHost& host) { host.find(ui::byLabel(searchWord)).typeText(text); };
+    };
+    const Case cases[] = {
+        {"one press",
+         [&](ui::TestHost& host) {
+             type("tea")(host);
+             host.pressKey(ui::KeyEquivalent::return_);
+         },
+         {"tea"}},
+        {"a held key: its press, the desktop's repeats and its release",
+         [&](ui::TestHost& host) {
+             type("tea")(host);
+             host.holdKey(ui::KeyEquivalent::return_, ui::EventModifiers::none, 4);
+         },
+         {"tea"}},
+        {"a press after a held key",
+         [&](ui::TestHost& host) {
+             type("tea")(host);
+             host.holdKey(ui::KeyEquivalent::return_, ui::EventModifiers::none, 4);
+             type(" vert")(host);
+             host.pressKey(ui::KeyEquivalent::return_);
+         },
+         {"tea", "tea vert"}},
+        {"an empty field",
+         [](ui::TestHost& host) {
+             host.find(ui::byLabel(searchWord)).focus();
+             host.pressKey(ui::KeyEquivalent::return_);
+         },
+         {""}},
+        {"Return in a field of the content",
+         [](ui::TestHost& host) {
+             host.find(ui::byLabel("Note")).typeText("x");
+             host.pressKey(ui::KeyEquivalent::return_);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        Owned<std::string> query("");
+        Owned<std::string> note("");
+        std::vector<std::string> submitted;
+        auto host = kit_test::host(
+            ui::NavigationStack(ui::VStack({ui::Text("Teas"), ui::TextField("Note", note.binding())})
+                                    .modifier(pelyxSearchable(
+                                        query.binding(), {.onSubmit = [&] { submitted.push_back(query.get()); }}))),
+            {.windowSize = {500, 400}});
+        c.act(*host);
+        EXPECT_EQ(submitted, c.submitted) << c.what;
+        if (c.submitted.empty()) continue;
+        EXPECT_TRUE(host->find(ui::byLabel(searchWord)).isFocused()) << c.what << ": submitting keeps the focus";
+        EXPECT_EQ(query.get(), c.submitted.back()) << c.what << ": and the text";
+    }
 }

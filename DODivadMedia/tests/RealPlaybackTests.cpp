@@ -1,10 +1,9 @@
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "DODivadMedia/PelyxAVAudioPlayback.h"
 #include "DODivadMedia/PelyxVideoPlayer.h"
 #include "MediaTestSupport.h"
+#include "Platform/Foundation/Files.h"
 #include "Platform/Media/QtMediaBackend.h"
 #include "Platform/Media/SampleMedia.h"
 #include "Platform/UI/Video/MediaItem.h"
@@ -18,11 +17,16 @@ using namespace std::chrono_literals;
 class RealPlaybackTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder = new std::string((std::filesystem::temp_directory_path() / "pelyx-kit-media-tests").string());
-        std::filesystem::create_directories(*folder);
+        folder = new std::string(fnd::Files::makeTemporaryDirectory("pelyx-kit-media-tests-").value());
         ASSERT_TRUE(media::SampleMedia::writeTone(path("tone.wav"), 1.0).ok());
         ASSERT_TRUE(media::SampleMedia::writeClip(path("clip.avi"), 320, 180, 25, 1).ok());
         ASSERT_TRUE(media::SampleMedia::writeDamaged(path("damaged.avi")).ok());
+    }
+    // The files go with the suite: nothing of a run stays in the temporary folder.
+    static void TearDownTestSuite() {
+        (void)fnd::Files::remove(*folder);
+        delete folder;
+        folder = nullptr;
     }
     static std::string path(const std::string& name) { return *folder + "/" + name; }
 

@@ -103,6 +103,30 @@ TEST(PelyxThemeCodec, AcceptsExactlyTheSizeLimit) {
     EXPECT_EQ(refused.error().description(), "The theme file is 262145 bytes; the limit is 262144.");
 }
 
+// A file may leave members out and need no indentation, so its theme can take more bytes
+// written than the file did: refused by the size it would take once saved, said as such, never
+// as the size of a file that is within the limit.
+TEST(PelyxThemeCodec, AThemeLargerOnceSavedThanItsFileIsRefusedBySavedSize) {
+    const std::string head = R"({"id": "heavy", "name": "Heavy", "summary": "a)";
+    const std::string tail = R"("})";
+    std::string marks;
+    while (head.size() + marks.size() + tail.size() + 2 <= PelyxThemeCodec::maximumBytes - 100) marks += "\u0301";
+    const std::string file = head + marks + tail;
+    ASSERT_LE(file.size(), PelyxThemeCodec::maximumBytes);
+
+    PelyxTheme theme("heavy", "Heavy");
+    theme.summary = "a" + marks;
+    const std::size_t saved = PelyxThemeCodec::encode(theme).value().size();
+    ASSERT_GT(saved, PelyxThemeCodec::maximumBytes);
+
+    const auto refused = PelyxThemeCodec::decode(file);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), PelyxThemeError::tooLargeOnceSaved(static_cast<std::int64_t>(saved), 262144));
+    EXPECT_NE(refused.error(), PelyxThemeError::tooLarge(static_cast<std::int64_t>(saved), 262144));
+    EXPECT_EQ(refused.error().description(),
+              "The theme file would be " + std::to_string(saved) + " bytes once saved; the limit is 262144.");
+}
+
 TEST(PelyxThemeCodec, SixLevelsOfNestingPassTheDepthCheck) {
     // Unknown members still count towards the depth, and are then ignored.
     const std::string sixLevels = R"({"id": "deep", "name": "Deep", "extra": )" + chainOfObjects(5) + "}";

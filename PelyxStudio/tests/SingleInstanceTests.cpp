@@ -1,6 +1,7 @@
 // Real studio processes on one data folder: the first owns it, a later launch hands its
 // arguments over and ends, and a killed owner's lock goes to the next launch.
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
 #include <filesystem>
@@ -33,6 +34,20 @@ public:
     }
     bool isRunning() const { return process.state() != QProcess::NotRunning; }
     bool finishes() { return process.waitForFinished(20000); }
+    // Whether the studio writes `text` within the wait; what it wrote goes to `said`. Read by
+    // waiting on the process itself: a test program without an application object has no event
+    // loop to deliver the output.
+    bool says(const std::string& text, std::string& said) {
+        const QDeadlineTimer deadline(20000);
+        for (;;) {
+            said += process.readAll().toStdString();
+            if (said.find(text) != std::string::npos) return true;
+            if (!process.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+                said += process.readAll().toStdString();
+                return said.find(text) != std::string::npos;
+            }
+        }
+    }
 
     QProcess process;
 };
@@ -89,12 +104,7 @@ TEST(SingleInstance, AFolderAtTheSocketsNameIsMovedAsideAndLaterLaunchesStillHan
     Studio first(data.arguments());
     ASSERT_TRUE(listens(data.path));
     std::string said;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return (said += first.process.readAll().toStdString()).find(socket + ".moved-aside") != std::string::npos;
-        },
-        10000))
-        << said;
+    EXPECT_TRUE(first.says(socket + ".moved-aside", said)) << said;
     EXPECT_EQ(fnd::Files::readAll(socket + ".moved-aside/notes.txt", 100).valueOr(""), "mine\n");
 
     Studio later(data.arguments({"pelyxstudio://section/themes"}));

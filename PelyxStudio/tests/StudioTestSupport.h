@@ -17,8 +17,12 @@ namespace studiotest {
 inline void ensureApplication() {
     if (QCoreApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static const std::string configuration = fnd::Files::makeTemporaryDirectory("studio-config-").value();
-    ::setenv("XDG_CONFIG_HOME", configuration.c_str(), 1);
+    // Removed as the program ends, with whatever the studio wrote there.
+    static const struct Configuration {
+        std::string path = fnd::Files::makeTemporaryDirectory("studio-config-").value();
+        ~Configuration() { (void)fnd::Files::remove(path); }
+    } configuration;
+    ::setenv("XDG_CONFIG_HOME", configuration.path.c_str(), 1);
     static int argumentCount = 1;
     static char name[] = "PelyxStudio_tests";
     static char* arguments[] = {name, nullptr};

@@ -5,6 +5,7 @@
 // default. The studio shows titles through StudioL10n; the per-category "Fields..." tables
 // hold them.
 
+#include <cstddef>
 #include <string>
 #include <variant>
 #include <vector>
@@ -40,8 +41,23 @@ public:
             friend bool operator==(const Number&, const Number&) = default;
         };
         struct Text {
+            // One user-perceived character can carry any number of combining marks, so a text is
+            // bounded in bytes as well: eight a character is room for every character of one
+            // scalar (at most four bytes) and for the usual longer ones (an emoji with a skin
+            // tone takes eight) wherever they stand. It keeps every playground within the 512 KiB
+            // its store reads back, so no change of a run is refused: 59 components (60 nodes, the
+            // root a stack) whose texts all hold their most bytes, with a quotation mark to escape
+            // in every character, take about 340 KiB written with the fields the descriptors
+            // declare (the descriptor catalogue's tests hold the heaviest to the limit). Twelve a
+            // character would leave too little room for fields yet to come.
+            static constexpr int maximumBytesPerCharacter = 8;
+
             std::string default_;
             int maxLength = 0;  // in user-perceived characters; never negative
+            // The most bytes of UTF-8 the text may hold.
+            std::size_t maximumBytes() const {
+                return static_cast<std::size_t>(maxLength) * static_cast<std::size_t>(maximumBytesPerCharacter);
+            }
             friend bool operator==(const Text&, const Text&) = default;
         };
         struct Color {

@@ -19,14 +19,22 @@ double coercedNumber(double value, const Kind::Number& kind) {
 }
 
 // Control characters other than the line feed are dropped (in UTF-8 they are single bytes below
-// 0x20), then the text is cut to whole user-perceived characters.
-std::string coercedText(const std::string& value, int maxLength) {
+// 0x20), then the text is cut to whole user-perceived characters, as many as the field takes
+// and as fit in its bytes.
+std::string coercedText(const std::string& value, const Kind::Text& kind) {
     std::string filtered;
     filtered.reserve(value.size());
     for (const char byte : value) {
         if (static_cast<unsigned char>(byte) >= 0x20 || byte == '\n') filtered += byte;
     }
-    return fnd::graphemePrefix(filtered, maxLength);
+    std::string cut = fnd::graphemePrefix(filtered, kind.maxLength);
+    if (cut.size() <= kind.maximumBytes()) return cut;
+    std::string fitting;
+    for (const std::string& character : fnd::graphemes(cut)) {
+        if (fitting.size() + character.size() > kind.maximumBytes()) break;
+        fitting += character;
+    }
+    return fitting;
 }
 
 }  // namespace
@@ -127,7 +135,7 @@ InspectorValue InspectorValues::sanitized(const InspectorValue& value, const Ins
         InspectorValue operator()(const Kind::Text& kind) const {
             const auto text = value.textValue();
             if (!text) return InspectorValue::text(kind.default_);
-            return InspectorValue::text(coercedText(*text, kind.maxLength));
+            return InspectorValue::text(coercedText(*text, kind));
         }
         InspectorValue operator()(const Kind::Color& kind) const {
             return value.colorValue() ? value : InspectorValue::color(kind.default_);

@@ -51,7 +51,8 @@ public:
     // The value coerced to the field: a value of another case, or a non-finite number, becomes
     // the kind's default; numbers are clamped and snapped to the step grid (halves away from
     // zero, then six decimals); texts lose control characters other than line feed and are cut
-    // to maxLength user-perceived characters; choices must name an option.
+    // to maxLength user-perceived characters, and to the whole characters that fit in the
+    // field's bytes (Kind::Text::maximumBytes); choices must name an option.
     static InspectorValue sanitized(const InspectorValue& value, const InspectorField& field);
 
     // Equal fields (shared or not) and equal values.

@@ -81,9 +81,10 @@ void StudioModel::savePlaygroundNow() {
     if (!isPlaygroundSavePending) return;
     isPlaygroundSavePending = false;
     // A failed save leaves the document in memory; the next change tries again.
-    const bool saved =
-        playgroundFile.save(playgroundDocument.get().toJson(), AtomicFileStore::Backup::keepPrevious).ok();
-    playgroundFailureNotice.modify([saved](SaveFailureNotice& notice) { return notice.record(saved); });
+    const fnd::JsonValue document = playgroundDocument.get().toJson();
+    const auto saved = playgroundFile.save(document, AtomicFileStore::Backup::keepPrevious);
+    playgroundFailureNotice.modify(
+        [&](SaveFailureNotice& notice) { return notice.record(playgroundFile, document, saved); });
 }
 
 bool StudioModel::showsSaveFailureNotice() const {

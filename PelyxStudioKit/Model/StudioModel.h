@@ -77,6 +77,9 @@ public:
     // dismissal hides both.
     bool showsSaveFailureNotice() const;
     void dismissSaveFailureNotice();
+    // The playground's part of that notice: whether it is shown and whether its save was
+    // refused for its size (the favourites' part is the favourites store's).
+    const SaveFailureNotice& playgroundSaveFailureNotice() const { return playgroundFailureNotice.get(); }
     const std::optional<fnd::Uuid>& selectedNodeID() const { return selectedNode.get(); }
     void setSelectedNodeID(std::optional<fnd::Uuid> nodeID);
 

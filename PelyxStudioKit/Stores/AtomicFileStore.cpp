@@ -122,6 +122,13 @@ std::optional<std::string> AtomicFileStore::setAside(const std::string& path) co
     return fnd::Files::lastComponent(quarantine);
 }
 
+std::optional<std::string> AtomicFileStore::setAsideBackup() const {
+    if (!hasEntry(backupPath())) return std::nullopt;
+    auto kept = setAside(backupPath());
+    if (!kept) state->isBackupHeld = true;
+    return kept;
+}
+
 std::optional<std::string> AtomicFileStore::readBytes(const std::string& path) const {
     auto bytes = fnd::Files::readAll(path, static_cast<std::uint64_t>(byteLimit), /*followsSymbolicLinks=*/false);
     if (!bytes) return std::nullopt;
@@ -164,8 +171,8 @@ AtomicFileStore::LoadOutcome AtomicFileStore::loadAccepting(
 fnd::Result<void, fnd::FileError> AtomicFileStore::rotateBackup() const {
     // Only a file that loaded or was written by this store becomes the backup; one that is
     // larger than the limit, not a regular file or known to be damaged leaves the backup as it
-    // was.
-    if (state->isKnownDamaged || !hasEntry(filePath)) return {};
+    // was, and so does a backup held for this run.
+    if (state->isKnownDamaged || state->isBackupHeld || !hasEntry(filePath)) return {};
     const auto current = readBytes(filePath);
     if (!current) return {};
     if (fnd::Files::isForbidden(backupPath())) return forbidden(backupPath());
@@ -177,9 +184,15 @@ fnd::Result<void, fnd::FileError> AtomicFileStore::rotateBackup() const {
 
 bool AtomicFileStore::takeBackupFailure() const { return std::exchange(state->hasUntoldBackupFailure, false); }
 
-bool AtomicFileStore::fitsWhenWritten(const fnd::JsonValue& document) const {
+std::optional<std::uint64_t> AtomicFileStore::writtenSize(const fnd::JsonValue& document) {
     const auto encoded = fnd::writePrettyJson(document);
-    return encoded && encoded.value().size() <= static_cast<std::uint64_t>(byteLimit);
+    if (!encoded) return std::nullopt;
+    return encoded.value().size();
+}
+
+bool AtomicFileStore::fitsWhenWritten(const fnd::JsonValue& document) const {
+    const auto size = writtenSize(document);
+    return size && *size <= static_cast<std::uint64_t>(byteLimit);
 }
 
 fnd::Result<void, fnd::FileError> AtomicFileStore::save(const fnd::JsonValue& document, Backup backup) const {

@@ -16,7 +16,8 @@
 // - Saving writes the whole document atomically (a temporary file renamed over the old one), as
 //   pretty-printed JSON with sorted keys, in a folder created owner-only (0700) when missing.
 //   With Backup::keepPrevious, the previous file first becomes the backup, unless that file is known
-//   to be damaged (its move to quarantine failed), so a good backup is never replaced by it.
+//   to be damaged (its move to quarantine failed), so a good backup is never replaced by it, or
+//   the backup is held (setAsideBackup).
 //   A backup that cannot be written does not stop the save; the owner can learn of it once
 //   (takeBackupFailure).
 //   No file is ever written through a symbolic link: a link at any of the store's names is
@@ -119,6 +120,12 @@ public:
     // the file could not be read or the copy written.
     std::optional<std::string> setAside(const std::string& path) const;
 
+    // Keeps a copy of the backup as setAside() does, for a file read only in part beside it: the
+    // backup may hold what that file lost (a library a single theme's file was copied over, say),
+    // and the saves that follow turn it over. The copy's name; none when there is no backup, or
+    // when it could not be copied, in which case no save of this run replaces it.
+    std::optional<std::string> setAsideBackup() const;
+
     // The file as it is now (read only in part, or rewritten from such a reading) is not to
     // become the backup: the next save leaves the backup as it is.
     void keepOutOfBackup() const { state->isKnownDamaged = true; }
@@ -131,6 +138,9 @@ public:
     // Whether a save first makes the previous file the backup (see above).
     enum class Backup { keepPrevious, none };
 
+    // The number of bytes save() writes for the document; none when it cannot be encoded.
+    static std::optional<std::uint64_t> writtenSize(const fnd::JsonValue& document);
+
     // Writes the document (see above). Fails with the first failure among creating the folder,
     // encoding, a document above maximumBytes (tooLarge: it could not be read back), a file or
     // (when it would be rotated) a backup this process may not open (permissionDenied: it is
@@ -142,6 +152,9 @@ private:
         // The file at `path` failed to load and could not be moved aside: it must not become
         // the backup.
         bool isKnownDamaged = false;
+        // The backup holds what may be in no other file and could not be copied aside: no save
+        // of this run replaces it.
+        bool isBackupHeld = false;
         // The last backup copy could not be written, and whether that is still to be said.
         bool isBackupFailing = false;
         bool hasUntoldBackupFailure = false;

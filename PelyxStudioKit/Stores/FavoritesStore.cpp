@@ -90,12 +90,9 @@ void FavoritesStore::move(const std::set<std::size_t>& offsets, std::size_t dest
 void FavoritesStore::save() {
     std::vector<std::string> written = componentIDs();
     written.insert(written.end(), unknownIDs.begin(), unknownIDs.end());
-    recordSave(
-        file.save(FavoritesDocument{1, std::move(written)}.toJson(), AtomicFileStore::Backup::keepPrevious).ok());
-}
-
-void FavoritesStore::recordSave(bool saved) {
-    failureNotice.modify([saved](SaveFailureNotice& notice) { return notice.record(saved); });
+    const fnd::JsonValue document = FavoritesDocument{1, std::move(written)}.toJson();
+    const auto saved = file.save(document, AtomicFileStore::Backup::keepPrevious);
+    failureNotice.modify([&](SaveFailureNotice& notice) { return notice.record(file, document, saved); });
 }
 
 void FavoritesStore::dismissSaveFailureNotice() {

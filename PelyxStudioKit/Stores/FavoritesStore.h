@@ -60,17 +60,18 @@ public:
     // Positions outside the list are ignored.
     void move(const std::set<std::size_t>& offsets, std::size_t destination);
 
-    // Whether the user is to be told that favourites are not being saved (SaveFailureNotice):
-    // one store serves every window, so a dismissal in one window holds for all.
+    // Whether the user is to be told that favourites are not being saved, and why
+    // (SaveFailureNotice): one store serves every window, so a dismissal in one window holds for
+    // all.
     bool showsSaveFailureNotice() const { return failureNotice.get().isShown(); }
+    const SaveFailureNotice& saveFailureNotice() const { return failureNotice.get(); }
     void dismissSaveFailureNotice();
 
     const AtomicFileStore& store() const { return file; }
 
 private:
+    // Writes the list, then the unknown ids, and records the outcome in the notice.
     void save();
-    // Records the outcome of a save in the notice (SaveFailureNotice::record).
-    void recordSave(bool saved);
 
     fnd::Observed<SaveFailureNotice> failureNotice{*this};
     fnd::Observed<std::vector<std::string>> ids{*this};

@@ -73,20 +73,35 @@ void ThemeStore::setAsideSkippedEntries(const ThemeLibraryDocument& taken,
     // After a recovery the file already holds only what was taken; the backup still holds all.
     const bool recovered = outcome.kind() == Case::recoveredFromBackup;
     if (!recovered && outcome.kind() != Case::loaded) return;
-    const auto kept = file.setAside(recovered ? file.backupPath() : file.path());
+    if (recovered) {
+        (void)file.setAside(file.backupPath());
+        return;
+    }
+    const auto kept = file.setAside(file.path());
+    // The backup may hold the very themes that were left out (one theme's file copied over the
+    // library leaves out all of them), and the saves of this run and the next turn it over: it is
+    // copied aside with the original, or held through this run when it cannot be.
+    const auto backupKept = file.setAsideBackup();
     // Without a copy the original stays the file, and is read in part again at the next start;
     // it must not become the backup meanwhile, over what may be the last good library.
     if (!kept) {
-        if (!recovered) file.keepOutOfBackup();
+        file.keepOutOfBackup();
         return;
     }
-    if (!recovered) {
-        (void)file.save(taken.toJson(), AtomicFileStore::Backup::none);
-        // What was taken of a file read in part is no better a backup than the one there, which
-        // may hold the very themes that were left out: the next save leaves the backup alone.
-        file.keepOutOfBackup();
-        setNotice("partial:" + *kept);
-    }
+    (void)file.save(taken.toJson(), AtomicFileStore::Backup::none);
+    // What was taken of a file read in part is no better a backup than the one there: the next
+    // save leaves the backup alone.
+    file.keepOutOfBackup();
+    setNotice("partial:" + *kept + (backupKept ? ":" + *backupKept : ""));
+}
+
+ThemeStore::PartialReading ThemeStore::partialReading(const std::string& notice) {
+    constexpr std::string_view prefix = "partial:";
+    if (!notice.starts_with(prefix)) return {};
+    const std::string names = notice.substr(prefix.size());
+    const std::size_t colon = names.find(':');
+    if (colon == std::string::npos) return {names, std::nullopt};
+    return {names.substr(0, colon), names.substr(colon + 1)};
 }
 
 std::shared_ptr<ThemeStore> ThemeStore::shared(const std::optional<std::string>& directory) {

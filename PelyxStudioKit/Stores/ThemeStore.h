@@ -12,7 +12,9 @@
 // recoveryNotice(). A library read only in part (entries the lenient reader skipped, or a file
 // that is JSON but holds its themes elsewhere than in a "themes" list) is kept as it was under a
 // quarantine name and rewritten with what was taken, so no save drops the skipped entries
-// unseen: "partial:<quarantine name>", unless the library was also recovered.
+// unseen; its backup, which may hold the themes left out and which the next saves turn over, is
+// kept under a quarantine name too: "partial:<original's copy>[:<backup's copy>]" (no backup,
+// no second name), unless the library was also recovered.
 // A save that could not keep its backup copy (a folder at "themes.json.bak", say) still saves,
 // and says so once: "nobackup:themes.json.bak".
 // A library file the studio is not allowed to open is left as it is ("unreadable:themes.json"):
@@ -104,6 +106,14 @@ public:
     // {}) skips nothing.
     static fnd::Result<ThemeLibraryDocument, PelyxThemeError> decodeLibrary(std::string_view bytes,
                                                                             std::size_t* skipped = nullptr);
+
+    // The names in a "partial:" notice: where the original library and its backup were kept
+    // (both empty for another notice).
+    struct PartialReading {
+        std::string original;
+        std::optional<std::string> backup;
+    };
+    static PartialReading partialReading(const std::string& notice);
 
     const AtomicFileStore& store() const { return file; }
 

@@ -78,6 +78,39 @@ TEST(InspectorValuesTests, TextsLoseControlCharactersAndAreCutByWholeCharacters)
     EXPECT_EQ(stored(field, InspectorValue::text("a\x7f\u00e9")), InspectorValue::text("a\x7f\u00e9"));
 }
 
+// A character can carry any number of combining marks, so the length in characters alone does
+// not bound a text: it also keeps only the whole characters that fit in eight bytes a character
+// of the field (40 for five), which every character of one scalar does.
+TEST(InspectorValuesTests, TextsKeepOnlyTheWholeCharactersThatFitInTheFieldsBytes) {
+    const auto field = InspectorField::text("t", "T", "", 5);
+    const auto repeated = [](const std::string& text, int count) {
+        std::string result;
+        for (int index = 0; index < count; ++index) result += text;
+        return result;
+    };
+    const std::string marked = "e" + repeated("\u0301", 30);                  // one character, 61 bytes
+    const std::string family = "\U0001F469\u200D\U0001F469\u200D\U0001F467";  // one character, 18 bytes
+    const std::string grinning = "\U0001F600";                                // one scalar, 4 bytes
+    const std::string thumbs = "\U0001F44D\U0001F3FD";                        // one character, 8 bytes
+    const struct {
+        const char* name;
+        std::string written;
+        std::string stored;
+    } cases[] = {
+        {"five characters of four bytes", repeated(grinning, 9), repeated(grinning, 5)},
+        {"five characters of eight bytes", repeated(thumbs, 9), repeated(thumbs, 5)},
+        {"cut before the character that passes the bytes", "ab" + repeated(family, 3), "ab" + repeated(family, 2)},
+        {"a first character above the bytes keeps nothing", marked + "abc", ""},
+        {"letters then a heavy character", "abcd" + marked, "abcd"},
+        {"a paste of heavy characters", repeated(marked, 10000), ""},
+    };
+    for (const auto& each : cases) {
+        const InspectorValue value = stored(field, InspectorValue::text(each.written));
+        EXPECT_EQ(value, InspectorValue::text(each.stored)) << each.name;
+        EXPECT_LE(value.textValue()->size(), 40u) << each.name;
+    }
+}
+
 TEST(InspectorValuesTests, ConstructionCoercesDefaultsWhileResetStoresThemRaw) {
     // A default off its range and grid.
     const auto field = InspectorField::number("n", "N", 0, 10, 2, 25);

@@ -143,6 +143,44 @@ TEST_F(StudioModelTests, AChangeWaitingForItsSaveIsWrittenWhenTheModelEnds) {
     EXPECT_EQ(TemporaryFolder::read(playgroundFile()), "untouched");
 }
 
+// A playground that would pass the size its file may hold is not saved, and the notice carries
+// the size it would take, as it grows; a failure of another kind drops the size (the folder is
+// then to blame), and a save that works ends the notice.
+TEST_F(StudioModelTests, APlaygroundRefusedForItsSizeIsToldWithTheSizeItWouldTake) {
+    auto model = open();
+    const PlaygroundDocument fitting = model->playground();
+    const auto grown = [&](std::size_t letters) {
+        PlaygroundDocument document = fitting;
+        document.root.children.push_back(PlaygroundNode::makeComponent(
+            "pelyx-button", {{"title", InspectorValue::text(std::string(letters, 'a'))}}));
+        return document;
+    };
+    const auto refusedSize = [&](const PlaygroundDocument& document) {
+        return SaveFailureNotice::Oversize{AtomicFileStore::writtenSize(document.toJson()).value(), 524'288};
+    };
+    for (const std::size_t letters : {530'000u, 600'000u}) {
+        model->setPlayground(grown(letters));
+        turn();
+        EXPECT_TRUE(model->showsSaveFailureNotice()) << letters;
+        EXPECT_EQ(model->playgroundSaveFailureNotice().oversize(), refusedSize(grown(letters))) << letters;
+        EXPECT_GT(model->playgroundSaveFailureNotice().oversize()->bytes, 524'288u);
+    }
+    EXPECT_FALSE(TemporaryFolder::exists(playgroundFile()));
+
+    {
+        BlockedWrites blocked(BlockedWrites::Kind::directoryInPlace, playgroundFile());
+        model->setPlayground(fitting);
+        turn();
+        EXPECT_TRUE(model->showsSaveFailureNotice());
+        EXPECT_EQ(model->playgroundSaveFailureNotice().oversize(), std::nullopt);
+    }
+    model->modifyPlayground([](PlaygroundDocument& document) { document.name = "Smaller"; });
+    turn();
+    EXPECT_FALSE(model->showsSaveFailureNotice());
+    EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(playgroundFile()), catalog.composableIDs()).value().name,
+              "Smaller");
+}
+
 // Favourites and the playground are saved without a word; when their files cannot be written
 // the window says so once per run of failures of each, and the changes live on in memory.
 class StudioModelBlockedTests : public StudioModelTests, public ::testing::WithParamInterface<BlockedWrites::Kind> {

@@ -77,8 +77,20 @@ TEST_F(ThemeImportTests, RefusalsBecomeTheMessageShown) {
         std::string contents;
         std::string message;
     };
+    // A file within the limit whose theme would pass it written out, with every member and
+    // indented: said to be that large once saved, not to be that large itself.
+    const std::string head = R"({"id": "heavy", "name": "Heavy", "summary": "a)";
+    const std::string tail = R"("})";
+    std::string marks;
+    while (head.size() + marks.size() + tail.size() < 262028) marks += "\u0301";
+    PelyxTheme heavy("heavy", "Heavy");
+    heavy.summary = "a" + marks;
+    const std::size_t saved = PelyxThemeCodec::encode(heavy).value().size();
+    ASSERT_GT(saved, 262144u);
     const std::vector<Case> cases{
         {"too large by its size", paddedTo(262145), "The theme file is 262145 bytes; the limit is 262144."},
+        {"too large once saved", head + marks + tail,
+         "The theme file would be " + std::to_string(saved) + " bytes once saved; the limit is 262144."},
         {"not JSON", "Dear diary", "The theme file cannot be read: it is not valid JSON."},
         {"not an object", "[1, 2]", "The theme file is not a JSON object."},
     };

@@ -436,17 +436,23 @@ TEST_F(ThemeStoreTests, AnEmptyLibraryIsReadInFull) {
 }
 
 // The backup of a good library outlives a file the studio could read only in part: neither
-// that file nor what was taken of it replaces the backup, and the first save is the user's.
+// that file nor what was taken of it replaces the backup, and the first save is the user's. The
+// backup is also kept aside with the original, named by the notice, since later saves turn it
+// over.
 TEST_F(ThemeStoreTests, AFileReadInPartNeverReplacesAGoodBackup) {
     const std::string good = libraryText({custom("one").toJson(), custom("two").toJson(), custom("three").toJson()});
     TemporaryFolder::write(file() + ".bak", good);
     const std::string misspelt = libraryText({custom("one").toJson()}, "themse");
     writeLibrary(misspelt);
+    ThemeStore::PartialReading kept;
     {
         ThemeStore store = open();
         ASSERT_TRUE(store.recoveryNotice().has_value());
         ASSERT_TRUE(store.recoveryNotice()->starts_with("partial:"));
-        EXPECT_EQ(TemporaryFolder::read(folder.path(store.recoveryNotice()->substr(8))), misspelt);
+        kept = ThemeStore::partialReading(*store.recoveryNotice());
+        EXPECT_EQ(TemporaryFolder::read(folder.path(kept.original)), misspelt);
+        ASSERT_TRUE(kept.backup.has_value());
+        EXPECT_EQ(TemporaryFolder::read(folder.path(*kept.backup)), good);
         EXPECT_TRUE(store.customThemes().empty());
         ASSERT_TRUE(store.saveTheme(custom("added")));
         EXPECT_EQ(TemporaryFolder::read(file() + ".bak"), good);
@@ -457,6 +463,21 @@ TEST_F(ThemeStoreTests, AFileReadInPartNeverReplacesAGoodBackup) {
     ThemeStore restarted = open();
     EXPECT_EQ(restarted.recoveryNotice(), std::nullopt);
     EXPECT_EQ(ids(restarted.customThemes()), (std::vector<std::string>{"added", "again"}));
+    ASSERT_TRUE(restarted.saveTheme(custom("third")));
+    EXPECT_EQ(TemporaryFolder::read(folder.path(*kept.backup)), good);
+}
+
+// A backup that cannot be copied aside (one larger than the store reads, say) is kept through
+// every save of the start instead.
+TEST_F(ThemeStoreTests, ABackupThatCannotBeCopiedAsideIsKeptThroughTheStart) {
+    const std::string good = libraryText({custom("one").toJson()});
+    TemporaryFolder::write(file() + ".bak", good + std::string(ThemeStore::maximumBytes, ' '));
+    writeLibrary(libraryText({custom("lost").toJson()}, "themse"));
+    ThemeStore store = open();
+    ASSERT_TRUE(store.recoveryNotice().has_value());
+    EXPECT_FALSE(ThemeStore::partialReading(*store.recoveryNotice()).backup.has_value());
+    for (const char* id : {"added", "again", "third"}) ASSERT_TRUE(store.saveTheme(custom(id)));
+    EXPECT_EQ(TemporaryFolder::read(file() + ".bak"), good + std::string(ThemeStore::maximumBytes, ' '));
 }
 
 // A backup that cannot be written (a folder has its name) does not stop a save, and is said

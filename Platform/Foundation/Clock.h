@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "Platform/Foundation/Date.h"
+
 namespace fnd {
 
 // Durations are nanoseconds; std::chrono literals convert (using namespace std::chrono_literals;
@@ -22,12 +24,17 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual Instant now() const = 0;
+    // The wall-clock date at now(). What repeats with time (an animation's phase) reads it, so
+    // everything drawn at one instant agrees on where its cycle stands, however recently the
+    // view drawing it was made.
+    virtual Date date() const = 0;
 };
 
 // The continuous clock: monotonic; it never jumps when the wall clock is set.
 class ContinuousClock final : public Clock {
 public:
     Instant now() const override { return std::chrono::steady_clock::now(); }
+    Date date() const override { return Date::now(); }
     static ContinuousClock& shared();
 };
 

@@ -94,6 +94,8 @@ Clock& MainActor::clock() const { return clock_ ? *clock_ : static_cast<Clock&>(
 
 Instant MainActor::now() const { return clock().now(); }
 
+Date MainActor::date() const { return clock().date(); }
+
 void MainActor::setClock(Clock* clock) {
     std::lock_guard lock(mutex_);
     clock_ = clock;

@@ -71,6 +71,8 @@ public:
 
     // The clock timers are measured with: the continuous clock unless a test clock is set.
     Instant now() const;
+    // The clock's wall-clock date at now().
+    Date date() const;
     Clock& clock() const;
     // Main thread. `clock` must outlive its use; nullptr restores the continuous clock.
     void setClock(Clock* clock);

@@ -18,7 +18,9 @@ namespace fnd {
 // advance(d) first runs the jobs already posted, then every timer that falls due within d in
 // deadline order, moving now() to each deadline before running it; jobs a timer posts (and
 // timers due at the same instant) run before time moves on. Then now() is the start plus d.
-// The clock starts at the real continuous time of its creation. Destroying it restores the
+// The clock starts at the real continuous time of its creation; its date starts at the reference
+// date (2001-01-01 00:00:00 UTC) and moves with it, so cycles that follow the date start a
+// test at their beginning. Destroying it restores the
 // previous clock and discards work still pending on the actor (it belongs to the test); a clock
 // destroyed after a newer one took over leaves the newer one in place with its work. While a
 // newer clock is the actor's, advancing an older one advances the newer one too.
@@ -31,6 +33,7 @@ public:
     TestClock& operator=(const TestClock&) = delete;
 
     Instant now() const override { return now_; }
+    Date date() const override { return Date::fromTimeIntervalSinceReferenceDate(toSeconds(now_ - start_)); }
     void advance(Duration duration);
     template <class Rep, class Period>
     void advance(std::chrono::duration<Rep, Period> duration) {
@@ -45,6 +48,7 @@ private:
     MainActor& actor_;
     Clock* previous_;
     Instant now_;
+    Instant start_ = now_;
 };
 
 }  // namespace fnd

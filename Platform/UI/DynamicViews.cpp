@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Foundation/MainActor.h"
 #include "Platform/UI/DisplayList.h"
 #include "Platform/UI/Extension/AccessibilityBuilder.h"
 #include "Platform/UI/Extension/Evaluation.h"
@@ -96,7 +97,7 @@ Size ViewThatFitsElement::computeSize(const ProposedSize& proposal, LayoutPass& 
 }
 
 void ViewThatFitsElement::placeChildren(LayoutPass& pass) {
-    chosen_ = choose(ProposedSize::fixed(frame().size), pass);
+    chosen_ = choose(placedProposal(), pass);
     if (chosen_ >= children().size() || !children()[chosen_]) return;
     std::vector<Element*> subviews;
     children()[chosen_]->appendSubviews(subviews);
@@ -135,7 +136,7 @@ void CustomLayoutElement::placeChildren(LayoutPass& pass) {
     LayoutPass* saved = currentPass;
     currentPass = &pass;
     const LayoutSubviews list = subviews();
-    data().layout->placeSubviews(Rect({0, 0}, frame().size), ProposedSize::fixed(frame().size), list);
+    data().layout->placeSubviews(Rect({0, 0}, frame().size), placedProposal(), list);
     // Subviews the layout left out sit at the centre with their ideal size.
     for (Element* subview : childSubviews()) {
         if (subview->placedPass() == pass.id) continue;
@@ -214,12 +215,11 @@ void CanvasElement::draw(RenderContext& context) {
 
 void TimelineElement::update(Evaluation& evaluation) {
     const fnd::Instant now = evaluation.window.now();
-    if (!startInstant_) {
-        startInstant_ = now;
-        startDate_ = fnd::Date::now();
-    }
+    if (!startInstant_) startInstant_ = now;
     const double seconds = std::chrono::duration<double>(now - *startInstant_).count();
-    TimelineContext context{startDate_.addingTimeInterval(seconds), seconds};
+    // The date is the clock's, not one counted from when this view appeared: what takes its
+    // phase from it stays in step with the clock when the view is made again.
+    TimelineContext context{fnd::MainActor::shared().date(), seconds};
     View content = data().content(context);
     evaluation.statistics().bodiesEvaluated++;
     reconcileOnlyChild(content, environment(), evaluation);

@@ -144,7 +144,8 @@ Size LayerElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
 }
 
 void LayerElement::placeChildren(LayoutPass& pass) {
-    placeSubviewsIn(*this, subviewsOf(0), Rect({0, 0}, frame().size), Alignment::center, pass);
+    // The content as it was measured; the layer proposed the content's size.
+    placeSubviewsIn(*this, subviewsOf(0), Rect({0, 0}, frame().size), placedProposal(), Alignment::center, pass);
     placeSubviewsIn(*this, subviewsOf(1), Rect({0, 0}, frame().size), data().alignment, pass);
 }
 

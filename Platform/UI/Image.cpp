@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Foundation/MainActor.h"
 #include "Platform/UI/Extension/AccessibilityBuilder.h"
-#include "Platform/UI/Extension/Evaluation.h"
 #include "Platform/UI/Extension/LayoutPass.h"
 #include "Platform/UI/Extension/RenderContext.h"
 #include "Platform/UI/GraphicsContext.h"
@@ -130,16 +130,12 @@ double imageScaleFactor(ImageScale scale) {
 }
 }  // namespace
 
-void ImageElement::update(Evaluation& evaluation) {
+void ImageElement::update(Evaluation&) {
     const auto& platform = environment().platform();
     const Font& font = platform.font ? *platform.font : Font::body;
     font_ = font.resolve(platform.dynamicTypeSize);
     if (platform.fontWeight) font_.weight = numericWeight(*platform.fontWeight);
     font_.pointSize *= imageScaleFactor(platform.imageScale);
-    if (platform.symbolEffect != effect_) {
-        effect_ = platform.symbolEffect;
-        effectStart_ = evaluation.window.now();
-    }
 }
 
 Size ImageElement::naturalSize(TextEngine& engine) {
@@ -196,9 +192,12 @@ void ImageElement::draw(RenderContext& context) {
         symbol.isMirrored =
             isRightToLeft && image.mirrorsInRightToLeft().value_or(isDirectionalSymbol(image.symbolName()));
         symbol.variableValue = image.variableValue();
-        if (effect_) {
-            const double untilChange = drawSymbolEffect(context, std::move(symbol), *effect_,
-                                                        fnd::toSeconds(context.now - effectStart_), isRightToLeft);
+        if (platform.symbolEffect) {
+            // The effect's cycle follows the clock: the symbol made again, or evaluated again,
+            // draws where the one before it stood.
+            const double untilChange =
+                drawSymbolEffect(context, std::move(symbol), *platform.symbolEffect,
+                                 fnd::MainActor::shared().date().timeIntervalSinceReferenceDate(), isRightToLeft);
             // Frames fall on the window's 60 Hz beat, at the last tick before the moment asked
             // for: asked for the change itself, the beat answers with a frame just before it that
             // draws the same. The first tick from the change on is the last one within a beat

@@ -53,7 +53,10 @@ void PaddingElement::placeChildren(LayoutPass& pass) {
     const EdgeInsets& insets = data().insets;
     const Rect area(insets.leading, insets.top, std::max(0.0, frame().width() - insets.horizontal()),
                     std::max(0.0, frame().height() - insets.vertical()));
-    placeSubviewsIn(*this, childSubviews(), area, Alignment::center, pass);
+    const ProposedSize proposal = placedProposal();
+    placeSubviewsIn(*this, childSubviews(), area,
+                    {shrink(proposal.width, insets.horizontal()), shrink(proposal.height, insets.vertical())},
+                    Alignment::center, pass);
 }
 
 std::optional<double> PaddingElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
@@ -107,12 +110,8 @@ Size FrameElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
 
 void FrameElement::placeChildren(LayoutPass& pass) {
     const auto& subviews = childSubviews();
-    const ProposedSize inner = childProposal(ProposedSize::fixed(frame().size));
-    if (subviews.size() == 1) {
-        placeAligned(*this, *subviews.front(), inner, Rect({0, 0}, frame().size), data().limits.alignment, pass);
-        return;
-    }
-    placeSubviewsIn(*this, subviews, Rect({0, 0}, frame().size), data().limits.alignment, pass);
+    placeSubviewsIn(*this, subviews, Rect({0, 0}, frame().size), childProposal(placedProposal()),
+                    data().limits.alignment, pass);
 }
 
 std::optional<double> FrameElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {
@@ -135,8 +134,9 @@ Size FixedSizeElement::computeSize(const ProposedSize& proposal, LayoutPass& pas
 void FixedSizeElement::placeChildren(LayoutPass& pass) {
     const auto& subviews = childSubviews();
     if (subviews.size() != 1) return placeSubviews(*this, subviews, pass);
-    const ProposedSize inner{data().horizontal ? std::nullopt : std::optional<double>(frame().width()),
-                             data().vertical ? std::nullopt : std::optional<double>(frame().height())};
+    const ProposedSize proposal = placedProposal();
+    const ProposedSize inner{data().horizontal ? std::nullopt : proposal.width,
+                             data().vertical ? std::nullopt : proposal.height};
     placeAligned(*this, *subviews.front(), inner, Rect({0, 0}, frame().size), Alignment::center, pass);
 }
 
@@ -185,8 +185,8 @@ Size AspectRatioElement::computeSize(const ProposedSize& proposal, LayoutPass& p
 void AspectRatioElement::placeChildren(LayoutPass& pass) {
     const auto& subviews = childSubviews();
     if (subviews.size() != 1) return placeSubviews(*this, subviews, pass);
-    placeAligned(*this, *subviews.front(), childProposal(ProposedSize::fixed(frame().size), pass),
-                 Rect({0, 0}, frame().size), Alignment::center, pass);
+    placeAligned(*this, *subviews.front(), childProposal(placedProposal(), pass), Rect({0, 0}, frame().size),
+                 Alignment::center, pass);
 }
 
 // --- Position ------------------------------------------------------------------------------------
@@ -259,14 +259,16 @@ SafeAreaInsetElement::Arrangement SafeAreaInsetElement::arrange(const ProposedSi
     const Edge edge = data().edge;
     const bool isVertical = edge == Edge::top || edge == Edge::bottom;
     const double spacing = insetViews.empty() ? 0 : data().spacing.value_or(0);
-    const Size insetSize = measureSubviews(
-        insetViews,
-        isVertical ? ProposedSize{proposal.width, std::nullopt} : ProposedSize{std::nullopt, proposal.height}, pass);
+    const ProposedSize insetProposal =
+        isVertical ? ProposedSize{proposal.width, std::nullopt} : ProposedSize{std::nullopt, proposal.height};
+    const Size insetSize = measureSubviews(insetViews, insetProposal, pass);
     const ProposedSize contentProposal =
         isVertical ? ProposedSize{proposal.width, shrink(proposal.height, insetSize.height + spacing)}
                    : ProposedSize{shrink(proposal.width, insetSize.width + spacing), proposal.height};
     const Size contentSize = measureSubviews(contentViews, contentProposal, pass);
     Arrangement a;
+    a.contentProposal = contentProposal;
+    a.insetProposal = insetProposal;
     if (isVertical) {
         a.size = {std::max(contentSize.width, insetSize.width), contentSize.height + insetSize.height + spacing};
         const double insetY = edge == Edge::top ? 0 : contentSize.height + spacing;
@@ -288,12 +290,12 @@ Size SafeAreaInsetElement::computeSize(const ProposedSize& proposal, LayoutPass&
 }
 
 void SafeAreaInsetElement::placeChildren(LayoutPass& pass) {
-    const Arrangement a = arrange(ProposedSize::fixed(frame().size), pass);
+    const Arrangement a = arrange(placedProposal(), pass);
     std::vector<Element*> contentViews, insetViews;
     if (children()[0]) children()[0]->appendSubviews(contentViews);
     if (children()[1]) children()[1]->appendSubviews(insetViews);
-    placeSubviewsIn(*this, contentViews, a.content, Alignment::center, pass);
-    placeSubviewsIn(*this, insetViews, a.inset, Alignment::center, pass);
+    placeSubviewsIn(*this, contentViews, a.content, a.contentProposal, Alignment::center, pass);
+    placeSubviewsIn(*this, insetViews, a.inset, a.insetProposal, Alignment::center, pass);
 }
 
 // --- Modifier functions ----------------------------------------------------------------------------

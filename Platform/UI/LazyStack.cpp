@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "Platform/UI/Extension/ContainerElements.h"
 #include "Platform/UI/Extension/Evaluation.h"
@@ -72,17 +73,51 @@ void LazyElement::update(Evaluation& evaluation) {
     }
 }
 
+namespace {
+// While laying out, building or dropping an item marks the lazy element alone: what its
+// ancestors lay out follows from the size it answers, which it checks as it places.
+class MarksStopAt {
+public:
+    MarksStopAt(Element& element, WindowState* window)
+        : element_(element),
+          window_(window),
+          outer_(window ? std::exchange(window->layoutBoundary, &element) : nullptr) {}
+    ~MarksStopAt() {
+        if (!window_) return;
+        window_->layoutBoundary = outer_;
+        std::erase(window_->layoutsInPlace, &element_);
+    }
+    MarksStopAt(const MarksStopAt&) = delete;
+    MarksStopAt& operator=(const MarksStopAt&) = delete;
+
+private:
+    Element& element_;
+    WindowState* window_;
+    Element* outer_;
+};
+
+bool isSameCross(std::optional<double> a, std::optional<double> b) { return a == b; }
+}  // namespace
+
 Element* LazyElement::realize(std::size_t index, Evaluation& evaluation) {
     auto position = std::lower_bound(realizedIndexes_.begin(), realizedIndexes_.end(), index);
     const std::size_t k = std::size_t(position - realizedIndexes_.begin());
     if (position != realizedIndexes_.end() && *position == index) return children()[k].get();
+    const MarksStopAt marks(*this, window());
     Element* result = insertChild(k, itemView(index), environment(), evaluation);
     realizedIndexes_.insert(position, index);
     realizedIds_.insert(realizedIds_.begin() + std::ptrdiff_t(k), itemId(index));
     return result;
 }
 
+Element* LazyElement::built(std::size_t index) const {
+    const auto position = std::lower_bound(realizedIndexes_.begin(), realizedIndexes_.end(), index);
+    if (position == realizedIndexes_.end() || *position != index) return nullptr;
+    return children()[std::size_t(position - realizedIndexes_.begin())].get();
+}
+
 void LazyElement::releaseOutside(std::size_t first, std::size_t last, Evaluation& evaluation) {
+    const MarksStopAt marks(*this, window());
     for (std::size_t k = children().size(); k-- > 0;) {
         const std::size_t index = realizedIndexes_[k];
         if (index >= first && index < last) continue;
@@ -135,99 +170,137 @@ std::vector<LazyElement::Track> LazyElement::resolveTracks(double available) con
     return tracks;
 }
 
+const std::vector<LazyElement::Track>& LazyElement::tracksFor(std::optional<double> cross) {
+    if (!data().isGrid) return tracks_;
+    double available = 0;
+    if (cross && std::isfinite(*cross))
+        available = *cross;
+    else
+        for (const GridItem& item : data().tracks) available += item.minimum + item.spacing.value_or(8);
+    if (data().tracks != tracksOf_) {
+        // Other tracks wrap the items into other lines of other widths: nothing measured
+        // before still holds.
+        tracksOf_ = data().tracks;
+        tracksFor_ = -1;
+        hasExtents_ = false;
+    }
+    if (available != tracksFor_) {
+        tracks_ = resolveTracks(available);
+        tracksFor_ = available;
+    }
+    return tracks_;
+}
+
 std::size_t LazyElement::lineCount() const {
     const std::size_t perLine = itemsPerLine();
     return (itemCount_ + perLine - 1) / perLine;
 }
 
-double LazyElement::lineExtent(std::size_t line) const {
-    if (line < extents_.size() && !std::isnan(extents_[line])) return extents_[line];
-    return knownCount_ ? knownSum_ / double(knownCount_) : 0;
+std::vector<std::size_t> LazyElement::builtLines() const {
+    std::vector<std::size_t> lines;
+    const std::size_t perLine = itemsPerLine();
+    for (const std::size_t index : realizedIndexes_) {
+        const std::size_t line = index / perLine;
+        if (index >= itemCount_) break;
+        if (lines.empty() || lines.back() != line) lines.push_back(line);
+    }
+    return lines;
 }
 
-void LazyElement::noteExtent(std::size_t line, double extent) {
-    if (line >= extents_.size()) return;
-    if (!std::isnan(extents_[line])) {
-        knownSum_ -= extents_[line];
-        --knownCount_;
+LazyElement::LineExtent LazyElement::measureLine(std::size_t line, std::optional<double> cross,
+                                                 const std::vector<Track>& tracks, LayoutPass& pass,
+                                                 bool buildsMissing) {
+    const Axis axis = data().axis;
+    const std::size_t perLine = itemsPerLine();
+    const std::size_t begin = line * perLine, end = std::min(itemCount_, begin + perLine);
+    LineExtent extent{0, 0};
+    for (std::size_t i = begin; i < end; ++i) {
+        Element* element = buildsMissing ? realize(i, pass.evaluation) : built(i);
+        if (!element) continue;
+        std::vector<Element*> subviews;
+        element->appendSubviews(subviews);
+        const std::optional<double> itemCross = data().isGrid ? std::optional<double>(tracks[i - begin].length) : cross;
+        const Size size = measureSubviews(subviews, makeProposal(axis, std::nullopt, itemCross), pass);
+        extent.along = std::max(extent.along, along(size, axis));
+        extent.across = std::max(extent.across, across(size, axis));
     }
-    extents_[line] = float(extent);
-    knownSum_ += float(extent);
-    ++knownCount_;
+    return extent;
+}
+
+Size LazyElement::sizeOf(double knownSum, std::size_t known, double widest, std::size_t lines,
+                         const std::vector<Track>& tracks) const {
+    const double average = known ? knownSum / double(known) : 0;
+    const double total = knownSum + double(lines - known) * average + spacing() * double(lines - 1);
+    double crossSize = widest;
+    if (data().isGrid) {
+        crossSize = 0;
+        for (std::size_t i = 0; i < tracks.size(); ++i)
+            crossSize += tracks[i].length + (i + 1 < tracks.size() ? tracks[i].spacing : 0);
+    }
+    return data().axis == Axis::horizontal ? Size{total, crossSize} : Size{crossSize, total};
+}
+
+bool LazyElement::remembersExtents(std::optional<double> cross) const {
+    return hasExtents_ && isSameCross(extentsCross_, cross) && extents_.size() == lineCount();
+}
+
+Size LazyElement::sizeFor(std::optional<double> cross, const std::vector<Track>& tracks, LayoutPass& pass) {
+    const std::size_t lines = lineCount();
+    if (lines == 0) return {0, 0};
+    double knownSum = 0, widest = 0;
+    std::size_t known = 0;
+    if (remembersExtents(cross)) {
+        // Across the length the element is placed at: the lines built as they are now, the
+        // others as last measured.
+        for (const std::size_t line : builtLines()) extents_[line] = measureLine(line, cross, tracks, pass);
+        for (const LineExtent& extent : extents_) {
+            if (!extent.isKnown()) continue;
+            knownSum += extent.along;
+            widest = std::max(widest, extent.across);
+            ++known;
+        }
+    } else {
+        // Across another length (a probe of the element's least or ideal size, or before it was
+        // first placed): the lines built, measured across it.
+        for (const std::size_t line : builtLines()) {
+            const LineExtent extent = measureLine(line, cross, tracks, pass, false);
+            knownSum += extent.along;
+            widest = std::max(widest, extent.across);
+            ++known;
+        }
+    }
+    return sizeOf(knownSum, known, widest, lines, tracks);
 }
 
 Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     const Axis axis = data().axis;
-    const std::optional<double> acrossProposal = axis == Axis::horizontal ? proposal.height : proposal.width;
-    const bool isCrossFinite = acrossProposal && std::isfinite(*acrossProposal);
-    bool areNewTracks = false;
-    if (data().isGrid) {
-        double available = 0;
-        if (isCrossFinite)
-            available = *acrossProposal;
-        else
-            for (const GridItem& item : data().tracks) available += item.minimum + item.spacing.value_or(8);
-        if (data().tracks != tracksOf_) {
-            // Other tracks wrap the items into other lines of other widths: nothing measured
-            // before still holds.
-            areNewTracks = true;
-            tracksOf_ = data().tracks;
-        }
-        if (available != tracksFor_ || areNewTracks) {
-            tracks_ = resolveTracks(available);
-            tracksFor_ = available;
-        }
-    }
+    const std::optional<double> cross = axis == Axis::horizontal ? proposal.height : proposal.width;
+    // The answers of earlier passes go with the measurements they were made from.
+    if (answersPass_ != pass.id && !keepsEarlierLayout()) answers_.clear();
+    answersPass_ = pass.id;
+    const std::vector<Track> tracks = tracksFor(cross);
     const std::size_t lines = lineCount();
-    // Lines measured across another width (height, for a horizontal stack) may wrap otherwise.
-    const bool isNewCross = isCrossFinite && *acrossProposal != crossMeasuredFor_;
-    if (extents_.size() != lines || isNewCross || areNewTracks) {
-        extents_.assign(lines, unknownExtent);
-        knownSum_ = 0;
-        knownCount_ = 0;
+    if (lines > 0) {
+        // Outside a scroll view every line shows and is built at once; inside one, at least the
+        // first, for an estimate of the others.
+        const bool isUnbounded = std::isinf(visibleRange().first);
+        if (isUnbounded)
+            for (std::size_t line = 0; line < lines; ++line) realize(line * itemsPerLine(), pass.evaluation);
+        else if (builtLines().empty())
+            realize(0, pass.evaluation);
     }
-    if (isNewCross || areNewTracks) crossExtent_ = 0;
-    if (isNewCross) crossMeasuredFor_ = *acrossProposal;
-    if (itemCount_ == 0) return {0, 0};
+    const Size size = sizeFor(cross, tracks, pass);
+    std::erase_if(answers_, [&](const Answer& answer) { return isSameCross(answer.cross, cross); });
+    answers_.push_back({cross, size});
+    return size;
+}
 
-    // The first line, for the estimate of the others and the size across.
-    const auto measureFirstLine = [&] {
-        Size line;
-        for (std::size_t i = 0; i < std::min(itemsPerLine(), itemCount_); ++i) {
-            Element* element = realize(i, pass.evaluation);
-            std::vector<Element*> subviews;
-            element->appendSubviews(subviews);
-            const std::optional<double> crossLength =
-                data().isGrid ? std::optional<double>(tracks_[i].length) : acrossProposal;
-            const Size size = measureSubviews(subviews, makeProposal(axis, std::nullopt, crossLength), pass);
-            line = Size{std::max(line.width, size.width), std::max(line.height, size.height)};
-        }
-        return line;
-    };
-    double crossSize = 0;
-    double firstExtent = 0;
-    if (isCrossFinite) {
-        if (knownCount_ == 0) {
-            const Size first = measureFirstLine();
-            crossExtent_ = std::max(crossExtent_, across(first, axis));
-            noteExtent(0, along(first, axis));
-        }
-        crossSize = crossExtent_;
-    } else {
-        // An ideal-size probe measures the first line at its proposal and keeps nothing: what the
-        // stack keeps is what it measured across the length it is given.
-        const Size first = measureFirstLine();
-        crossSize = across(first, axis);
-        firstExtent = along(first, axis);
-    }
-    const double average = knownCount_ ? knownSum_ / double(knownCount_) : firstExtent;
-    const double total = knownSum_ + double(lines - knownCount_) * average + spacing() * double(lines - 1);
-    if (data().isGrid) {
-        crossSize = 0;
-        for (std::size_t i = 0; i < tracks_.size(); ++i)
-            crossSize += tracks_[i].length + (i + 1 < tracks_.size() ? tracks_[i].spacing : 0);
-    }
-    return axis == Axis::horizontal ? Size{total, crossSize} : Size{crossSize, total};
+void LazyElement::noteSizeChange(LayoutPass& pass) {
+    // This element may have been marked alone as it built items (see MarksStopAt): its
+    // ancestors are marked from its parent up.
+    setNeedsLayout();
+    if (parent()) parent()->setNeedsLayout();
+    pass.window.setNeedsLayoutAgain();
 }
 
 std::pair<double, double> LazyElement::visibleRange() const {
@@ -259,22 +332,45 @@ void LazyElement::moveBy(double dx, double dy, LayoutPass& pass) {
 
 void LazyElement::placeChildren(LayoutPass& pass) {
     const Axis axis = data().axis;
+    const ProposedSize placed = placedProposal();
+    const std::optional<double> cross = axis == Axis::horizontal ? placed.height : placed.width;
+    const std::vector<Track> tracks = tracksFor(cross);
     const std::size_t lines = lineCount();
-    if (lines == 0) return;
+    if (!hasExtents_ || !isSameCross(extentsCross_, cross) || extents_.size() != lines) {
+        extents_.assign(lines, LineExtent{});
+        extentsCross_ = cross;
+        hasExtents_ = true;
+    }
+    if (lines == 0) {
+        releaseOutside(0, 0, pass.evaluation);
+        return;
+    }
+    // The lines built as they are now (measured when the element was, unless it kept its size).
+    for (const std::size_t line : builtLines()) extents_[line] = measureLine(line, cross, tracks, pass);
     const auto [visibleStart, visibleEnd] = visibleRange();
     const std::size_t perLine = itemsPerLine();
     const double crossLength = across(frame().size, axis);
 
-    // The lines that overlap the visible range.
+    // The lines that overlap the visible range, where the extents known so far put them.
+    double knownSum = 0;
+    std::size_t known = 0;
+    for (const LineExtent& extent : extents_)
+        if (extent.isKnown()) {
+            knownSum += extent.along;
+            ++known;
+        }
+    const double average = known ? knownSum / double(known) : 0;
     std::size_t firstLine = lines, lastLine = 0;
+    double firstStart = 0;
     double offset = 0;
-    std::vector<double> lineStarts;
     for (std::size_t line = 0; line < lines; ++line) {
-        const double extent = lineExtent(line);
+        const double extent = extents_[line].isKnown() ? extents_[line].along : average;
         if (offset + extent >= visibleStart && offset <= visibleEnd) {
-            if (firstLine == lines) firstLine = line;
+            if (firstLine == lines) {
+                firstLine = line;
+                firstStart = offset;
+            }
             lastLine = line;
-            lineStarts.push_back(offset);
         } else if (firstLine != lines) {
             break;
         }
@@ -282,59 +378,59 @@ void LazyElement::placeChildren(LayoutPass& pass) {
     }
     if (firstLine == lines) {
         releaseOutside(0, 0, pass.evaluation);
-        return;
-    }
-    releaseOutside(firstLine * perLine, std::min(itemCount_, (lastLine + 1) * perLine), pass.evaluation);
-
-    double lineStart = lineStarts.front();
-    for (std::size_t line = firstLine; line <= lastLine; ++line) {
-        const std::size_t begin = line * perLine, end = std::min(itemCount_, begin + perLine);
-        struct Cell {
-            std::vector<Element*> subviews;
-            Size size;
-        };
-        std::vector<Cell> cells;
-        double extent = 0;
-        for (std::size_t i = begin; i < end; ++i) {
-            Element* element = realize(i, pass.evaluation);
-            Cell cell;
-            element->appendSubviews(cell.subviews);
-            const std::optional<double> across =
-                data().isGrid ? std::optional<double>(tracks_[i - begin].length) : std::optional<double>(crossLength);
-            cell.size = measureSubviews(cell.subviews, makeProposal(axis, std::nullopt, across), pass);
-            extent = std::max(extent, along(cell.size, axis));
-            crossExtent_ = std::max(crossExtent_, detail::across(cell.size, axis));
-            cells.push_back(std::move(cell));
-        }
-        noteExtent(line, extent);
-        double trackStart = 0;
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            const Size size = cells[c].size;
-            double crossOffset = 0, alongOffset = 0;
-            if (data().isGrid) {
-                const Track& track = tracks_[c];
-                const Alignment& a = track.alignment;
-                const Size cellBox = axis == Axis::vertical ? Size{track.length, extent} : Size{extent, track.length};
-                const double x = a.horizontal.key().defaultValue({cellBox.width, cellBox.height}) -
-                                 a.horizontal.key().defaultValue({size.width, size.height});
-                const double y = a.vertical.key().defaultValue({cellBox.width, cellBox.height}) -
-                                 a.vertical.key().defaultValue({size.width, size.height});
-                crossOffset = trackStart + (axis == Axis::vertical ? x : y);
-                alongOffset = axis == Axis::vertical ? y : x;
-                trackStart += track.length + track.spacing;
-            } else {
-                const AlignmentKey& key = *data().alignment;
-                const ViewDimensions box =
-                    axis == Axis::vertical ? ViewDimensions{crossLength, 0} : ViewDimensions{0, crossLength};
-                crossOffset = key.defaultValue(box) - key.defaultValue({size.width, size.height});
+    } else {
+        releaseOutside(firstLine * perLine, std::min(itemCount_, (lastLine + 1) * perLine), pass.evaluation);
+        double lineStart = firstStart;
+        for (std::size_t line = firstLine; line <= lastLine; ++line) {
+            const LineExtent extent = measureLine(line, cross, tracks, pass);
+            extents_[line] = extent;
+            const std::size_t begin = line * perLine, end = std::min(itemCount_, begin + perLine);
+            for (std::size_t i = begin; i < end; ++i) {
+                // Measured with the line: what placing asks now is answered from then.
+                Element* element = realize(i, pass.evaluation);
+                std::vector<Element*> subviews;
+                element->appendSubviews(subviews);
+                const std::optional<double> itemCross =
+                    data().isGrid ? std::optional<double>(tracks[i - begin].length) : cross;
+                const ProposedSize itemProposal = makeProposal(axis, std::nullopt, itemCross);
+                const Size size = measureSubviews(subviews, itemProposal, pass);
+                double crossOffset = 0, alongOffset = 0;
+                if (data().isGrid) {
+                    double trackStart = 0;
+                    for (std::size_t c = 0; c < i - begin; ++c) trackStart += tracks[c].length + tracks[c].spacing;
+                    const Track& track = tracks[i - begin];
+                    const Alignment& a = track.alignment;
+                    const Size cellBox =
+                        axis == Axis::vertical ? Size{track.length, extent.along} : Size{extent.along, track.length};
+                    const double x = a.horizontal.key().defaultValue({cellBox.width, cellBox.height}) -
+                                     a.horizontal.key().defaultValue({size.width, size.height});
+                    const double y = a.vertical.key().defaultValue({cellBox.width, cellBox.height}) -
+                                     a.vertical.key().defaultValue({size.width, size.height});
+                    crossOffset = trackStart + (axis == Axis::vertical ? x : y);
+                    alongOffset = axis == Axis::vertical ? y : x;
+                } else {
+                    const AlignmentKey& key = *data().alignment;
+                    const ViewDimensions box =
+                        axis == Axis::vertical ? ViewDimensions{crossLength, 0} : ViewDimensions{0, crossLength};
+                    crossOffset = key.defaultValue(box) - key.defaultValue({size.width, size.height});
+                }
+                const Rect logical = axis == Axis::vertical
+                                         ? Rect(crossOffset, lineStart + alongOffset, size.width, size.height)
+                                         : Rect(lineStart + alongOffset, crossOffset, size.width, size.height);
+                placeSubviewsIn(*this, subviews, logical, itemProposal, Alignment::topLeading, pass);
             }
-            const Rect logical = axis == Axis::vertical
-                                     ? Rect(crossOffset, lineStart + alongOffset, size.width, size.height)
-                                     : Rect(lineStart + alongOffset, crossOffset, size.width, size.height);
-            placeSubviewsIn(*this, cells[c].subviews, logical, Alignment::topLeading, pass);
+            lineStart += extent.along + spacing();
         }
-        lineStart += extent + spacing();
     }
+    // Lines built, dropped or measured anew change what the element answers: when an answer
+    // it gave no longer holds, its ancestors lay out again.
+    for (const Answer& answer : std::vector<Answer>(answers_)) {
+        const std::vector<Track> answerTracks = tracksFor(answer.cross);
+        if (sizeFor(answer.cross, answerTracks, pass) == answer.size) continue;
+        noteSizeChange(pass);
+        break;
+    }
+    tracksFor(cross);
 }
 
 std::string LazyElement::dumpName() const {

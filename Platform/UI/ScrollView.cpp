@@ -55,7 +55,11 @@ Point ScrollViewElement::clamped(Point offset) const {
 
 void ScrollViewElement::placeChildren(LayoutPass& pass) {
     const auto& subviews = childSubviews();
-    const ProposedSize proposal = contentProposal(ProposedSize::fixed(frame().size));
+    // The content's proposal across the scrolling axis is the view's own (its frame's, when it
+    // was proposed nothing there).
+    const ProposedSize placed = placedProposal();
+    const ProposedSize proposal = contentProposal(
+        {placed.width ? placed.width : frame().width(), placed.height ? placed.height : frame().height()});
     const Size measured = measureSubviews(subviews, proposal, pass);
     const double previousHeight = contentSize_.height;
     contentSize_ = {std::max(measured.width, data().options.axes.horizontal ? 0.0 : frame().width()), measured.height};

@@ -23,17 +23,31 @@ std::optional<Axis> StackElement::orderedAxis() const {
 
 Size StackElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     forgetEarlierPasses(pass);
+    keepRoomForAnotherArrangement();
     arrangements_.push_back(arrangeStack(childSubviews(), proposal, parameters(), pass));
     return arrangements_.back().size;
 }
 
 void StackElement::forgetEarlierPasses(LayoutPass& pass) {
     if (arrangementsPass_ == pass.id) return;
+    arrangementsPass_ = pass.id;
+    // While the stack keeps the sizes it answered in earlier passes, it keeps the arrangements
+    // behind them: placed in a size it answered then (its parent proposing again what it
+    // proposed then), it arranges its subviews as it measured them, not as a proposal of that
+    // size alone would share them out.
+    if (keepsEarlierLayout()) return;
     arrangements_.clear();
     // A stack is usually measured for its minimum, its maximum and its share, then placed:
     // room for those at once rather than growing step by step.
     arrangements_.reserve(4);
-    arrangementsPass_ = pass.id;
+}
+
+void StackElement::keepRoomForAnotherArrangement() {
+    // A window resized step by step proposes a new size each time: past a few, the oldest go
+    // (the sizes answered with them go sooner, see Element::measure).
+    constexpr std::size_t keptArrangements = 32;
+    if (arrangements_.size() >= keptArrangements)
+        arrangements_.erase(arrangements_.begin(), arrangements_.begin() + keptArrangements / 2);
 }
 
 const StackArrangement& StackElement::arrangementFor(Size size, LayoutPass& pass) {
@@ -42,6 +56,7 @@ const StackArrangement& StackElement::arrangementFor(Size size, LayoutPass& pass
     const std::size_t count = childSubviews().size();
     for (auto it = arrangements_.rbegin(); it != arrangements_.rend(); ++it)
         if (it->size == size && it->slots.size() == count) return *it;
+    keepRoomForAnotherArrangement();
     arrangements_.push_back(arrangeStack(childSubviews(), ProposedSize::fixed(size), parameters(), pass));
     return arrangements_.back();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // ui::TimelineView: content rebuilt on a schedule of the main actor's clock (a TestClock in
-// tests): periodically, every frame of an animation, or every minute.
+// tests): periodically, every frame of an animation, or every minute. Motion that repeats takes
+// its phase from the date, so the window built again (another language) shows it where it was:
 //
 //   ui::TimelineView(ui::TimelineSchedule::animation(), [](const ui::TimelineContext& t) {
-//       return Spinner{.phase = std::fmod(t.seconds, 1.0)};
+//       return Spinner{.phase = std::fmod(t.date.timeIntervalSinceReferenceDate(), 1.0)};
 //   })
 
 #include <functional>
@@ -30,7 +31,7 @@ struct TimelineSchedule {
 };
 
 struct TimelineContext {
-    fnd::Date date;      // wall-clock time of this update
+    fnd::Date date;      // the clock's wall-clock time of this update
     double seconds = 0;  // seconds since the timeline view appeared
 };
 

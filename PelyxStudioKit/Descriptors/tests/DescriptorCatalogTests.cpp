@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include "PelyxStudioKit/Descriptors/Media/MediaDescriptors.h"
 #include "PelyxStudioKit/Descriptors/Selection/SelectionDescriptors.h"
 #include "PelyxStudioKit/Localization/StudioL10n.h"
+#include "PelyxStudioKit/Playground/PlaygroundDocument.h"
+#include "PelyxStudioKit/Stores/AtomicFileStore.h"
 
 namespace descriptor_catalog_tests {
 
@@ -149,6 +152,69 @@ TEST(DescriptorCatalogTests, EveryRegisteredDescriptorHasAPreviewASnippetAndPres
                 EXPECT_EQ(values[fieldID], value)
                     << descriptor.id() << ": variant " << variant.id << ", field " << fieldID;
         }
+    }
+}
+
+// The inspector bounds a text in bytes as well as in characters, so that no playground a person
+// can build is refused when saved. The heaviest one: 60 nodes, the components as deep as the
+// tree allows, each the composable component whose values take the most bytes written out,
+// every text as full as its field allows with characters that start with a quotation mark
+// (escaped in the file) and carry marks, every choice its longest option.
+TEST(DescriptorCatalogTests, EveryPlaygroundTheInspectorCanFillIsSmallEnoughToBeSaved) {
+    const std::string heavyCharacter = "\"\u0301\u0301\u20d7";  // one character of eight bytes
+    const auto fullest = [&](const ComponentDescriptor& descriptor) {
+        InspectorValueMap given;
+        for (const InspectorField& field : descriptor.fields()) {
+            if (const auto* text = std::get_if<InspectorField::Kind::Text>(&field.kind.value())) {
+                std::string pasted;
+                for (int count = 0; count <= 2 * text->maxLength; ++count) pasted += heavyCharacter;
+                given.insert_or_assign(field.id, InspectorValue::text(pasted));
+            } else if (const auto* choice = std::get_if<InspectorField::Kind::Choice>(&field.kind.value())) {
+                for (const InspectorField::Option& option : choice->options)
+                    if (!given.contains(field.id) || option.id.size() > given.at(field.id).choiceValue()->size())
+                        given.insert_or_assign(field.id, InspectorValue::choice(option.id));
+            }
+        }
+        InspectorValues values(descriptor.fields(), given);
+        for (const InspectorField& field : descriptor.fields()) {
+            if (const auto* text = std::get_if<InspectorField::Kind::Text>(&field.kind.value())) {
+                EXPECT_EQ(values[field.id]->textValue()->size(), text->maximumBytes())
+                    << descriptor.id() << ": " << field.id;
+            }
+        }
+        return values.storage();
+    };
+    std::string heaviest;
+    std::size_t heaviestSize = 0;
+    std::map<std::string, InspectorValueMap> filled;
+    for (const ComponentDescriptor& descriptor : DescriptorRegistry::catalog().descriptors()) {
+        if (!descriptor.isComposable()) continue;
+        filled[descriptor.id()] = fullest(descriptor);
+        const PlaygroundDocument alone("", PlaygroundNode::makeComponent(descriptor.id(), filled[descriptor.id()]));
+        const std::size_t size = AtomicFileStore::writtenSize(alone.toJson()).value();
+        if (size > heaviestSize) {
+            heaviestSize = size;
+            heaviest = descriptor.id();
+        }
+    }
+    ASSERT_FALSE(heaviest.empty());
+
+    std::string name;
+    for (int count = 0; count < 80; ++count) name += "\U0001F600";
+    for (std::size_t levels = 2; levels <= PlaygroundDocument::maximumDepth; ++levels) {
+        std::vector<PlaygroundNode> leaves;
+        for (std::size_t count = 0; count < PlaygroundDocument::maximumNodes - (levels - 1); ++count)
+            leaves.push_back(PlaygroundNode::makeComponent(heaviest, filled[heaviest]));
+        PlaygroundNode node = PlaygroundNode::makeStack(PlaygroundAxis::vertical, PelyxSpacingStep::md,
+                                                        PlaygroundAlignment::leading, std::move(leaves));
+        for (std::size_t level = 2; level < levels; ++level)
+            node = PlaygroundNode::makeStack(PlaygroundAxis::horizontal, PelyxSpacingStep::md,
+                                             PlaygroundAlignment::trailing, {std::move(node)});
+        const PlaygroundDocument document(name, std::move(node));
+        ASSERT_TRUE(document.validate(DescriptorRegistry::catalog().composableIDs()).ok()) << levels;
+        const std::size_t written = AtomicFileStore::writtenSize(document.toJson()).value();
+        EXPECT_LE(written, PlaygroundDocument::maximumBytes)
+            << heaviest << " components at level " << levels << " take " << written << " bytes";
     }
 }
 

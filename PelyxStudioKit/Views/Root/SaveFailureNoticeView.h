@@ -1,7 +1,8 @@
 #pragma once
 
 // The window's notice that changes of the favourites or the playground are not being kept,
-// because their files could not be written: a card at the bottom edge of the window, shown
+// because their files could not be written or would be larger than the studio reads back (the
+// notice then names the size): a card at the bottom edge of the window, shown
 // while the model asks for it (once per run of failed saves) and dismissed with "OK". The
 // studio keeps working with the changes in memory meanwhile. Identified "save-failure-notice".
 

@@ -135,4 +135,37 @@ TEST_F(PlaygroundElementEditorTests, TypingIntoAParameterKeepsTheCaretAfterEachC
     EXPECT_EQ(std::string(stored).erase(at, 3), "New");
 }
 
+// One character can carry any number of combining marks, so a few pasted characters could grow
+// the playground past what its file may hold, and no change of the run would be saved. A text
+// keeps only the whole characters that fit in its field's bytes: a paste of such a character
+// into each of ten components leaves a playground that saves.
+TEST_F(PlaygroundElementEditorTests, HeavyPastesLeaveAPlaygroundThatSaves) {
+    constexpr std::size_t badges = 10;
+    std::vector<PlaygroundNode> children;
+    for (std::size_t count = 0; count < badges; ++count) children.push_back(component("badge"));
+    open(vertical(std::move(children)));
+    // Two letters, then one character of 60,001 bytes: ten of them would pass the file's limit.
+    std::string pasted = "abe";
+    for (int count = 0; count < 30'000; ++count) pasted += "\u0301";
+    host->fakePasteboard().setString(pasted);
+    for (std::size_t index = 0; index < badges; ++index) {
+        selectRow("PelyxBadge", index);
+        host->find(ui::byId("inspector-label")).tap();
+        host->pressKey(ui::KeyEquivalent{'v'}, ui::EventModifiers::command);
+    }
+    model->savePlaygroundNow();
+    EXPECT_FALSE(model->showsSaveFailureNotice());
+    for (const PlaygroundNode& badge : model->playground().root.children) {
+        const auto& values = badge.kind.asComponent()->values;
+        ASSERT_TRUE(values.contains("label"));
+        const std::string label = *values.at("label").textValue();
+        EXPECT_NE(label.find("ab"), std::string::npos) << label.size();
+        EXPECT_LE(label.size(), 160u);
+    }
+    const auto saved =
+        PlaygroundDocument::decode(TemporaryFolder::read(folder.path("playground.json")), catalog.composableIDs());
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved.value(), model->playground());
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "PelyxStudioKit/Views/Root/StudioRootView.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "PelyxStudioKit/Descriptors/DescriptorRegistry.h"
@@ -11,12 +13,15 @@
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/Observable.h"
 #include "Platform/UI/Testing/ControlTesting.h"
+#include "Platform/UI/Testing/SymbolTesting.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
 #include "support/BlockedWrites.h"
 #include "support/PaintedOver.h"
 #include "support/SampleDescriptors.h"
 #include "support/StudioModelFixture.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -370,6 +375,57 @@ INSTANTIATE_TEST_SUITE_P(Blockers, StudioRootViewBlockedTests,
                          ::testing::Values(BlockedWrites::Kind::readOnlyFolder, BlockedWrites::Kind::directoryInPlace),
                          [](const auto& info) { return blockerName(info.param); });
 
+// A playground refused for its size is told by its size, in the window's language, not blamed
+// on the data folder, which takes the playground again once it is smaller.
+TEST_F(StudioRootViewTests, APlaygroundTooLargeToSaveIsToldByItsSizeUntilItSavesAgain) {
+    const auto grouped = [](std::uint64_t number, const std::string& separator) {
+        std::string digits = std::to_string(number);
+        for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, separator);
+        return digits;
+    };
+    struct Case {
+        std::string language;
+        std::string separator;
+        std::string before, between, after;
+    };
+    for (const Case& c :
+         {Case{"en", ",", "Changes to the playground are not being saved: it would take ",
+               " bytes once saved, more than the ",
+               " the studio can read back. Remove components or shorten long texts; your changes are kept until you "
+               "quit."},
+          Case{"fr", "\u202f",
+               "Les modifications de l’atelier ne sont pas enregistrées : une fois enregistré, il occuperait ",
+               " octets, plus que les ",
+               " que le studio peut relire. Retirez des composants ou raccourcissez les textes longs ; vos "
+               "modifications "
+               "sont conservées jusqu’à ce que vous quittiez le studio."}}) {
+        SCOPED_TRACE(c.language);
+        auto host = openWindow({"-studioLanguage", c.language, "-studioSection", "playground"});
+        const PlaygroundDocument fitting = model->playground();
+        PlaygroundDocument heavy = fitting;
+        heavy.root.children.push_back(PlaygroundNode::makeComponent(
+            "pelyx-button", {{"title", InspectorValue::text(std::string(PlaygroundDocument::maximumBytes, 'a'))}}));
+        model->setPlayground(heavy);
+        model->savePlaygroundNow();
+        host->update();
+        const std::string text = c.before + grouped(AtomicFileStore::writtenSize(heavy.toJson()).value(), c.separator) +
+                                 c.between + grouped(524'288, c.separator) + c.after;
+        const auto notice = [&] { return host->find(ui::byText(text).within(ui::byId("save-failure-notice"))); };
+        EXPECT_TRUE(notice().exists()) << text;
+
+        model->setPlayground(fitting);
+        model->savePlaygroundNow();
+        host->update();
+        EXPECT_FALSE(host->find(ui::byId("save-failure-notice")).exists());
+        EXPECT_EQ(PlaygroundDocument::decode(TemporaryFolder::read(folder.path("playground.json")),
+                                             model->catalog().composableIDs())
+                      .value(),
+                  fitting);
+        host.reset();
+        model.reset();
+    }
+}
+
 TEST_F(StudioRootViewTests, TheSettingsLanguageAppliesAtOnceAndRebuildsTheWindow) {
     language->setLanguage("fr");
     auto host = openWindow({"-studioComponent", "pelyx-button"});
@@ -384,6 +440,21 @@ TEST_F(StudioRootViewTests, TheSettingsLanguageAppliesAtOnceAndRebuildsTheWindow
     EXPECT_TRUE(host->find(ui::byLabel("Adjust").within(ui::byId("detail-tabs")))
                     .traits()
                     .contains(ui::AccessibilityTraits::isSelected));
+}
+
+// Built anew in another language, the window shows the streaming ellipsis of the chat bubble
+// with the same dot lit as before the change: what moves follows the clock, not the views.
+TEST_F(StudioRootViewTests, TheWindowBuiltAnewInAnotherLanguageKeepsTheStreamingEllipsisInStep) {
+    catalog = DescriptorRegistry::catalog();
+    auto host = openWindow({"-studioComponent", "pelyx-chat-bubble"});
+    host->find(ui::byId("variant-streaming")).tap();
+    host->advance(0.5s);
+    const std::vector<double> before = ui::symbolEffectPhases(*host, "ellipsis");
+    ASSERT_FALSE(before.empty());
+    language->setLanguage("fr");
+    host->update();
+    EXPECT_TRUE(host->find(ui::byText("Catalogue")).exists()) << "built in French";
+    EXPECT_EQ(ui::symbolEffectPhases(*host, "ellipsis"), before);
 }
 
 TEST_F(StudioRootViewTests, ALaunchLanguageWinsOverTheSettingForTheWholeRun) {

@@ -97,6 +97,38 @@ TEST_F(ThemesViewTests, TheNoticeOfADamagedLibraryTellsWhetherTheBackupWasRestor
     }
 }
 
+// A library read in part names the files the user finds its themes in: the original, and the
+// backup of the library before it, which the saves that follow turn over.
+TEST_F(ThemesViewTests, TheNoticeOfALibraryReadInPartNamesWhereTheOriginalAndItsBackupWereKept) {
+    const std::string library = folder.path("themes.json");
+    const std::string exported = PelyxThemeCodec::encode(custom("custom-travel", "Travel")).value();
+    for (const bool hasBackup : {true, false}) {
+        SCOPED_TRACE(hasBackup ? "with a backup" : "without a backup");
+        TemporaryFolder::write(library, exported);
+        if (hasBackup)
+            TemporaryFolder::write(library + ".bak", R"({"schemaVersion": 1, "themes": []})");
+        else
+            (void)fnd::Files::remove(library + ".bak");
+        open();
+        ASSERT_TRUE(model->themes().recoveryNotice().has_value());
+        const ThemeStore::PartialReading kept = ThemeStore::partialReading(*model->themes().recoveryNotice());
+        EXPECT_EQ(TemporaryFolder::read(folder.path(kept.original)), exported);
+        EXPECT_EQ(kept.backup.has_value(), hasBackup);
+        const std::string text =
+            "Some themes in your library could not be read and were left out. The original file was kept in the "
+            "data folder as " +
+            kept.original +
+            (hasBackup ? ", and the library's last backup, which may hold your earlier themes, as " + *kept.backup
+                       : std::string()) +
+            ".";
+        ASSERT_TRUE(host->find(ui::byLabel(text)).exists()) << text;
+        host->find(ui::byLabel("OK")).tap();
+        EXPECT_FALSE(host->find(ui::byLabel(text)).exists());
+        host.reset();
+        model.reset();
+    }
+}
+
 TEST_F(ThemesViewTests, ALibraryTheStudioMayNotOpenIsNamedSoUntilOK) {
     const std::string library = folder.path("themes.json");
     TemporaryFolder::write(library, R"({"schemaVersion": 1, "themes": []})");

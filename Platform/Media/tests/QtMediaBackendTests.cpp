@@ -1,10 +1,10 @@
 #include "Platform/Media/QtMediaBackend.h"
 
-#include <filesystem>
 #include <optional>
 
 #include <gtest/gtest.h>
 
+#include "Platform/Foundation/Files.h"
 #include "Platform/Media/SampleMedia.h"
 #include "Platform/UI/Video/MediaItem.h"
 #include "Platform/UI/Video/MediaNotifications.h"
@@ -19,12 +19,17 @@ using namespace std::chrono_literals;
 class QtMediaBackendTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder = new std::string((std::filesystem::temp_directory_path() / "pelyx-media-tests").string());
-        std::filesystem::create_directories(*folder);
+        folder = new std::string(fnd::Files::makeTemporaryDirectory("pelyx-media-tests-").value());
         ASSERT_TRUE(media::SampleMedia::writeTone(path("tone.wav"), 1.5).ok());
         auto clip = media::SampleMedia::writeClip(path("clip.avi"), 320, 180, 25, 1);
         ASSERT_TRUE(clip.ok()) << clip.error().message;
         ASSERT_TRUE(media::SampleMedia::writeDamaged(path("damaged.avi")).ok());
+    }
+    // The files go with the suite: nothing of a run stays in the temporary folder.
+    static void TearDownTestSuite() {
+        (void)fnd::Files::remove(*folder);
+        delete folder;
+        folder = nullptr;
     }
     static std::string path(const std::string& name) { return *folder + "/" + name; }
 

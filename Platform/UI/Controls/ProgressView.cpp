@@ -22,11 +22,14 @@ struct ProgressViewStyleKey {
     static Value defaultValue() { return nullptr; }
 };
 
-// Seconds of the window's animation clock, or a fixed instant under Reduce Motion.
-View animated(const EnvironmentValues& environment, std::function<View(double)> frame) {
-    if (environment.platform().accessibilityReduceMotion) return frame(0.35);
-    return TimelineView(TimelineSchedule::animation(),
-                        [frame = std::move(frame)](const TimelineContext& t) { return frame(t.seconds); });
+// `frame` at each frame with the phase (0..<1) of a cycle of `period` seconds of the clock, or
+// still at 0.35 s into the cycle under Reduce Motion. The phase follows the clock, not the view,
+// so a spinner made again (the window built anew) turns on from where it was.
+View animated(const EnvironmentValues& environment, double period, std::function<View(double)> frame) {
+    if (environment.platform().accessibilityReduceMotion) return frame(0.35 / period);
+    return TimelineView(TimelineSchedule::animation(), [period, frame = std::move(frame)](const TimelineContext& t) {
+        return frame(std::fmod(t.date.timeIntervalSinceReferenceDate(), period) / period);
+    });
 }
 
 double ringSide(ControlSize size) {
@@ -85,8 +88,7 @@ View LinearProgressViewStyle::makeBody(Context& cx, const ProgressViewStyleConfi
             return View(ZStack(Alignment::leading,
                                {Capsule().fill(palette.track), Capsule().fill(tint).frame(width * *fraction, 6)}));
         // A segment sweeping across the track.
-        return animated(environment, [=](double seconds) {
-            const double phase = std::fmod(seconds / 1.4, 1.0);
+        return animated(environment, 1.4, [=](double phase) {
             const double segment = width * 0.3;
             return View(ZStack(Alignment::leading,
                                {Capsule().fill(palette.track),
@@ -109,11 +111,11 @@ View CircularProgressViewStyle::makeBody(Context& cx, const ProgressViewStyleCon
         ring = ZStack({Circle().stroke(palette.track, line),
                        Circle().trim(0, *fraction).stroke(tint, stroke).rotationEffect(Angle::degrees(-90))});
     } else {
-        ring = animated(environment, [=](double seconds) {
+        ring = animated(environment, 1.0, [=](double phase) {
             return View(Circle()
                             .trim(0, 0.72)
                             .stroke(palette.secondaryLabel, stroke)
-                            .rotationEffect(Angle::degrees(std::fmod(seconds, 1.0) * 360)));
+                            .rotationEffect(Angle::degrees(phase * 360)));
         });
     }
     View drawn = ring.padding(line / 2).frame(side, side);

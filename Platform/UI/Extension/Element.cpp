@@ -255,8 +255,10 @@ void Element::setNeedsLayout() {
     // candidate a ViewThatFits did not choose) stays marked below ancestors that were laid out.
     // An element marked since the last pass began, and not cleared by it since, was marked with
     // all its ancestors: the walk ends there (an update marks thousands of elements, each of
-    // which would otherwise walk to the root).
-    const std::uint64_t nextPass = window() ? window()->layoutPassCount + 1 : 0;
+    // which would otherwise walk to the root). Not while a pass runs: it clears the marks of the
+    // elements it reaches but not of those standing in for their children (components, groups),
+    // which stay marked above ancestors it laid out.
+    const std::uint64_t nextPass = window() && !window()->isLayingOut ? window()->layoutPassCount + 1 : 0;
     for (Element* e = this; e; e = e->parent()) {
         if (nextPass != 0 && e->markedBeforePass_ == nextPass && e->needsLayout_ && e->needsPlacement_) return;
         e->needsLayout_ = true;
@@ -298,13 +300,15 @@ void Element::setNeedsPlacement() {
 void Element::enterPass(LayoutPass& pass) {
     if (cachePass_ == pass.id) return;
     cachePass_ = pass.id;
-    // A window resized step by step proposes a new size each time: the answers of a clean
-    // element pile up, so past a few the oldest go.
-    constexpr std::size_t keptAnswers = 16;
-    isReusingLayout_ = !needsLayout_ && placedPass_ != 0 && extrasOrNone().cacheSpill.size() < keptAnswers;
+    // The answers of an element nothing changed in hold, placed or not yet: its ancestors kept
+    // theirs, worked out from them, and it must give them again (a view measured where it was
+    // laid out in place, and placed in the next pass, answers a proposal the size it answered
+    // as it did then).
+    isReusingLayout_ = !needsLayout_;
     needsLayout_ = false;
     if (!isReusingLayout_) {
         cacheCount_ = 0;
+        lastAnswer_ = noAnswer;
         if (extras_) extras_->cacheSpill.clear();
     }
 }
@@ -318,11 +322,21 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
         auto same = [](double a, double b) { return a == b || (a != a && b != b); };
         return same(entry.width, width) && same(entry.height, height);
     };
+    // Answers past the inline ones are told apart by their place after them, up to noAnswer.
+    const auto noteLast = [this](std::size_t index) {
+        lastAnswer_ = std::uint8_t(std::min<std::size_t>(index, noAnswer - 1));
+    };
     for (std::uint8_t i = 0; i < cacheCount_; ++i)
-        if (matches(cache_[i])) return cache_[i].size;
+        if (matches(cache_[i])) {
+            noteLast(i);
+            return cache_[i].size;
+        }
     if (extras_)
-        for (const CacheEntry& entry : extras_->cacheSpill)
-            if (matches(entry)) return entry.size;
+        for (std::size_t i = 0; i < extras_->cacheSpill.size(); ++i)
+            if (matches(extras_->cacheSpill[i])) {
+                noteLast(inlineCacheEntries + i);
+                return extras_->cacheSpill[i].size;
+            }
     // Placing a view in a size it answered proposes exactly that size: it keeps it, without
     // measuring its subtree again under new proposals.
     const std::optional<Size> answered = answeredSize(width, height);
@@ -334,11 +348,45 @@ Size Element::measure(const ProposedSize& proposal, LayoutPass& pass) {
         const LayoutReadScope reads(this);
         size = computeSize(proposal, pass);
     }
-    if (cacheCount_ < inlineCacheEntries)
+    if (cacheCount_ < inlineCacheEntries) {
+        noteLast(cacheCount_);
         cache_[cacheCount_++] = {width, height, size};
-    else
+    } else {
+        noteLast(inlineCacheEntries + extras().cacheSpill.size());
         extras().cacheSpill.push_back({width, height, size});
+        // A window resized step by step proposes a new size each time: the answers of a clean
+        // element pile up. Past a few it measures afresh in a later pass, with what depends on
+        // it (dropping them alone would leave its ancestors with answers it no longer gives).
+        constexpr std::size_t keptAnswers = 16;
+        if (extras_->cacheSpill.size() == keptAnswers && window()) window()->answersPiledUp.push_back(this);
+    }
     return size;
+}
+
+ProposedSize Element::placedProposal() const {
+    const std::size_t spilled = extrasOrNone().cacheSpill.size();
+    const auto entryAt = [&](std::size_t index) -> const CacheEntry& {
+        return index < inlineCacheEntries ? cache_[index] : extras_->cacheSpill[index - inlineCacheEntries];
+    };
+    const auto isAt = [&](std::size_t index) {
+        return index < cacheCount_ || (index >= inlineCacheEntries && index - inlineCacheEntries < spilled);
+    };
+    // An answer derived from another (a size proposed back to the view that answered it)
+    // stands for the proposal that gave it.
+    const auto isOwnAnswer = [&](const CacheEntry& entry) {
+        return entry.size == frame_.size && !(entry.width == entry.size.width && entry.height == entry.size.height);
+    };
+    const auto proposalOf = [](const CacheEntry& entry) {
+        auto axis = [](double length) { return length == length ? std::optional(length) : std::nullopt; };
+        return ProposedSize{axis(entry.width), axis(entry.height)};
+    };
+    if (lastAnswer_ != noAnswer && isAt(lastAnswer_) && isOwnAnswer(entryAt(lastAnswer_)))
+        return proposalOf(entryAt(lastAnswer_));
+    for (std::size_t i = spilled; i-- > 0;)
+        if (isOwnAnswer(extras_->cacheSpill[i])) return proposalOf(extras_->cacheSpill[i]);
+    for (std::size_t i = cacheCount_; i-- > 0;)
+        if (isOwnAnswer(cache_[i])) return proposalOf(cache_[i]);
+    return ProposedSize::fixed(frame_.size);
 }
 
 std::optional<Size> Element::answeredSize(double width, double height) const {
@@ -536,6 +584,15 @@ namespace {
 // Below this many children, looking at each costs no more than finding those in view.
 constexpr std::size_t fewChildren = 32;
 
+// A frame reached through moves and the same frame laid out afresh may differ by rounding: a
+// view meets the visible area only by more than that, so that both draw the same views.
+constexpr double drawingTolerance = 1e-6;
+
+bool meets(const Rect& frame, const Rect& area) {
+    return frame.minX() < area.maxX() - drawingTolerance && area.minX() + drawingTolerance < frame.maxX() &&
+           frame.minY() < area.maxY() - drawingTolerance && area.minY() + drawingTolerance < frame.maxY();
+}
+
 // Elements that only group others and draw nothing of their own.
 bool isGrouping(const Element& element) {
     return dynamic_cast<const ComponentElement*>(&element) || dynamic_cast<const ModifierBodyElement*>(&element) ||
@@ -597,7 +654,7 @@ void Element::renderVisibleChildren(RenderContext& context, Axis axis) {
         const auto found = spanFrom(middle, high);
         if (!found) {
             high = middle;
-        } else if (along(found->second).end < view.start) {
+        } else if (along(found->second).end <= view.start + drawingTolerance) {
             low = found->first + 1;
         } else {
             high = middle;
@@ -606,7 +663,7 @@ void Element::renderVisibleChildren(RenderContext& context, Axis axis) {
     for (std::size_t index = low; index < count; ++index) {
         const auto span = spanOf(index);
         if (!span) continue;
-        if (along(*span).start > view.end) break;
+        if (along(*span).start >= view.end - drawingTolerance) break;
         Element& child = *children()[index];
         catchUp(child);
         if (child.mayDrawIn(area)) child.render(context);
@@ -617,7 +674,7 @@ bool Element::mayDrawIn(const Rect& area) const { return mayDrawIn(area, 0, 0); 
 
 bool Element::mayDrawIn(const Rect& area, double dx, double dy) const {
     if (isInMotion()) return true;
-    if (!isTransparent()) return frame_.offsetBy(dx, dy).intersects(area);
+    if (!isTransparent()) return meets(frame_.offsetBy(dx, dy), area);
     for (const auto& child : children())
         if (child && child->mayDrawIn(area, dx + givenX_ - child->takenX_, dy + givenY_ - child->takenY_)) return true;
     return false;

@@ -152,6 +152,11 @@ public:
     virtual Size computeSize(const ProposedSize& proposal, LayoutPass& pass);
     // Positions the children after `frame` was set.
     virtual void placeChildren(LayoutPass& pass);
+    // The proposal the element answered its frame's size to, as its parent last asked it
+    // (the frame's size itself when it answered no other): placing proposes its children what
+    // measuring proposed them, so they take the sizes they answered then. A view placed in a
+    // box larger than it (a frame with a least height around a row) is not proposed the box.
+    ProposedSize placedProposal() const;
     // Lays the element out again where it stands, after a change inside it: true when it answers
     // every proposal of its last layout with the size it answered before, so the layout of its
     // ancestors holds and it is placed again in its frame; false (nothing placed) when its
@@ -250,6 +255,9 @@ protected:
     // For the constructors of focusable elements (buttons, focusable views), before they join
     // a tree.
     void countAsFocusable() { focusables_ = 1; }
+    // Whether the current pass keeps the measurements of earlier passes (nothing the element
+    // depends on changed since): what an element worked out along with them holds as well.
+    bool keepsEarlierLayout() const { return isReusingLayout_; }
 
     // Changing the children, from update(). Each view is reconciled with the child standing at
     // its place (see reconcileChild): a new child joins this element's window, a child that goes
@@ -346,6 +354,10 @@ private:
     // Whether the frame last drawn (kept in the extras) differs from the laid-out one.
     bool isPresentedApart_ : 1 = false;
     std::uint8_t cacheCount_ = 0;
+    // The answer the last measurement gave (an index into the inline answers, then the spilled
+    // ones; noAnswer when none).
+    static constexpr std::uint8_t noAnswer = 0xFF;
+    std::uint8_t lastAnswer_ = noAnswer;
     std::optional<Axis> stackAxis_;
 
     // --- Layout

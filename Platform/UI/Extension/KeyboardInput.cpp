@@ -239,7 +239,7 @@ void KeyboardInput::focusDidChange(Element* previous, Element* next) {
 }
 
 void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
-    if (window_.focusBindings.empty() && window_.presentations.empty()) return;
+    if (window_.focusBindings.empty() && window_.presentations.empty() && takenFocus_.empty()) return;
     // A state set to true for another view takes focus from the focused one, even while the
     // focused view's own state still reads true: it is told false once focus has moved.
     Element* wanted = nullptr;
@@ -285,17 +285,57 @@ void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
     } else if (wanted && wanted != window_.focused) {
         window_.setFocus(wanted, false);
     }
+    giveFocusBack();
     // A modal layer takes focus when it appears.
     const std::size_t firstLayer = firstActiveLayer(window_);
     if (firstLayer > 0 && layerOf(window_, window_.focused) < firstLayer) {
-        Element* layerFocus = window_.presentations[firstLayer - 1]->layerRoot()
-                                  ? firstFocusable(*window_.presentations[firstLayer - 1]->layerRoot())
-                                  : nullptr;
-        const bool isMoving = layerFocus != window_.focused;
-        window_.setFocus(layerFocus, false);
-        // Opened by a click, the layer should not ring its first control (often a bar button).
-        if (isMoving && layerFocus) window_.hidesFocusRing = true;
+        const PresentationElement& layer = *window_.presentations[firstLayer - 1];
+        takeFocusIntoLayer(layer, layer.layerRoot() ? firstFocusable(*layer.layerRoot()) : nullptr);
     }
+}
+
+void KeyboardInput::takeFocusIntoLayer(const PresentationElement& layer, Element* layerFocus) {
+    Element* previous = window_.focused;
+    const bool hasTaken = std::any_of(takenFocus_.begin(), takenFocus_.end(),
+                                      [&](const TakenFocus& taken) { return taken.layer == &layer; });
+    if (previous && !hasTaken)
+        takenFocus_.push_back({.layer = &layer,
+                               .isLayerAlive = layer.lifetime().token(),
+                               .element = previous,
+                               .isElementAlive = previous->lifetime().token(),
+                               .wasFromKeyboard = window_.isFocusFromKeyboard,
+                               .hidRing = window_.hidesFocusRing});
+    window_.setFocus(layerFocus, false);
+    // Opened by a click, the layer should not ring its first control (often a bar button).
+    if (layerFocus != previous && layerFocus) window_.hidesFocusRing = true;
+}
+
+// A menu chosen from, a dialog closed: the keyboard goes back where it was before the layer
+// took it (the pop-up button that opened the menu), ring and all, so the next Tab moves on
+// from there rather than from the window's start. Focus that went elsewhere meanwhile (a view
+// whose focus state was set, a click in a lower layer) stays where it went.
+void KeyboardInput::giveFocusBack() {
+    if (takenFocus_.empty()) return;
+    const auto isOpen = [&](const TakenFocus& taken) {
+        if (taken.isLayerAlive.expired() || !taken.layer->isShown()) return false;
+        return std::find(window_.presentations.begin(), window_.presentations.end(), taken.layer) !=
+               window_.presentations.end();
+    };
+    // Layers close from the top, often several at once (a submenu chosen from closes its
+    // menu): the lowest one that closed took the focus from where it now belongs.
+    const auto closed =
+        std::find_if(takenFocus_.begin(), takenFocus_.end(), [&](const TakenFocus& taken) { return !isOpen(taken); });
+    if (closed == takenFocus_.end()) return;
+    const TakenFocus back = *closed;
+    std::erase_if(takenFocus_, [&](const TakenFocus& taken) { return !isOpen(taken); });
+    const bool isFocusLost = !window_.focused || window_.inTreeOrder({window_.focused}).empty();
+    if (!isFocusLost || back.isElementAlive.expired()) return;
+    Element* element = back.element;
+    if (!isFocusable(*element) || window_.inTreeOrder({element}).empty() ||
+        layerOf(window_, element) < firstActiveLayer(window_))
+        return;
+    window_.setFocus(element, back.wasFromKeyboard);
+    window_.hidesFocusRing = back.hidRing;
 }
 
 void KeyboardInput::renderFocusRing(RenderContext& context) {

@@ -4,7 +4,9 @@
 // ring), key presses offered to the focused view and its ancestors, move, exit, submit and
 // delete commands, activation of focused buttons, keyboard shortcuts, and text input.
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "Platform/UI/Event.h"
 
@@ -12,6 +14,7 @@ namespace ui::detail {
 
 class Element;
 class Evaluation;
+class PresentationElement;
 class RenderContext;
 class WindowState;
 
@@ -25,7 +28,8 @@ public:
     // Moves focus to the next (or previous) focusable view in tab order; true when it moved.
     bool moveFocus(bool backwards);
     void focusDidChange(Element* previous, Element* next);
-    // Moves focus to views whose focus state says so (after an evaluation).
+    // Moves focus to views whose focus state says so (after an evaluation), into a modal layer
+    // that appeared, and back to where it was when such a layer went.
     void applyFocusBindings(Evaluation& evaluation);
     void renderFocusRing(RenderContext& context);
     std::optional<Rect> textInputRect() const;
@@ -36,7 +40,20 @@ public:
     static bool takesFocusOnClick(const Element& element);
 
 private:
+    // The focus a modal layer took when it appeared, to be given back when the layer goes.
+    struct TakenFocus {
+        const PresentationElement* layer = nullptr;
+        std::weak_ptr<const void> isLayerAlive;
+        Element* element = nullptr;
+        std::weak_ptr<const void> isElementAlive;
+        bool wasFromKeyboard = false;
+        bool hidRing = false;
+    };
+    void takeFocusIntoLayer(const PresentationElement& layer, Element* layerFocus);
+    void giveFocusBack();
+
     WindowState& window_;
+    std::vector<TakenFocus> takenFocus_;  // the lowest layer first
 };
 
 }  // namespace ui::detail

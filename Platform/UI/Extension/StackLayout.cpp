@@ -32,10 +32,13 @@ std::optional<double> offered(const Offer& offer) {
     return std::isnan(offer.proposal) ? std::nullopt : std::optional<double>(offer.proposal);
 }
 
-// Offers `available` points to the children of one priority, in `order`: the least flexible
-// first, each an even share of what is left, keeping back the minimum of the spacers still to
-// come. Spacers come last and share what the others left, so a spacer never squeezes the
-// content beside it. Returns the length the children took.
+// Offers `available` points to the children of one priority, in `order`: first those whose
+// largest length fits an even share of what is left take it (a child offered less than it needs
+// never loses room that a smaller one beside it would leave unused: a stack proposed the sum of
+// its children's lengths gives each its length), then the others, the least flexible first, each
+// an even share of what is left, keeping back the minimum of the spacers still to come. Spacers
+// come last and share what the others left, so a spacer never squeezes the content beside it.
+// Returns the length the children took.
 double distributeGroup(std::span<Element* const> subviews, Offer* order, std::size_t count, double available,
                        std::optional<double> crossProposal, Axis axis, LayoutPass& pass, std::span<Offer> offers) {
     std::size_t spacersLeft = 0;
@@ -47,18 +50,34 @@ double distributeGroup(std::span<Element* const> subviews, Offer* order, std::si
         }
     std::size_t othersLeft = count - spacersLeft;
     double remaining = available;
+    const auto offer = [&](const Offer& child, double share) {
+        offers[child.index].proposal = share;
+        remaining -= along(subviews[child.index]->measure(makeProposal(axis, share, crossProposal), pass), axis);
+    };
+    for (bool isFitting = true; isFitting && othersLeft > 0;) {
+        isFitting = false;
+        const double share = std::max(0.0, (remaining - spacerMinimaLeft) / double(othersLeft));
+        for (std::size_t k = 0; k < count; ++k) {
+            const Offer& child = order[k];
+            if (child.isSpacer || !std::isnan(offers[child.index].proposal) ||
+                child.minimum + child.flexibility > share)
+                continue;
+            offer(child, share);
+            --othersLeft;
+            isFitting = true;
+        }
+    }
     for (std::size_t k = 0; k < count; ++k) {
-        const Offer& offer = order[k];
+        const Offer& child = order[k];
+        if (!child.isSpacer && !std::isnan(offers[child.index].proposal)) continue;
         double share = 0;
-        if (offer.isSpacer) {
+        if (child.isSpacer) {
             share = remaining / double(spacersLeft--);
-            spacerMinimaLeft -= offer.minimum;
+            spacerMinimaLeft -= child.minimum;
         } else {
             share = (remaining - spacerMinimaLeft) / double(othersLeft--);
         }
-        share = std::max(0.0, share);
-        offers[offer.index].proposal = share;
-        remaining -= along(subviews[offer.index]->measure(makeProposal(axis, share, crossProposal), pass), axis);
+        offer(child, std::max(0.0, share));
     }
     return available - remaining;
 }
@@ -151,10 +170,11 @@ StackArrangement arrangeStack(std::span<Element* const> subviews, const Proposed
     double below = 0;
     for (std::size_t i = 0; i < subviews.size(); ++i) {
         subviews[i]->setStackAxis(axis);
-        const Size size = subviews[i]->measure(makeProposal(axis, offered(offers[i]), crossProposal), pass);
+        const ProposedSize offer = makeProposal(axis, offered(offers[i]), crossProposal);
+        const Size size = subviews[i]->measure(offer, pass);
         total += along(size, axis);
         const double guide = subviews[i]->guide(*parameters.alignment, size, pass);
-        arrangement.slots[i] = {size, guide};
+        arrangement.slots[i] = {offer, size, guide};
         arrangement.guideLine = std::max(arrangement.guideLine, guide);
         below = std::max(below, across(size, axis) - guide);
     }
@@ -173,6 +193,8 @@ void placeArranged(Element& container, std::span<Element* const> subviews, const
     const Axis axis = parameters.axis;
     double position = 0;
     for (std::size_t i = 0; i < subviews.size() && i < arrangement.slots.size(); ++i) {
+        // Asked again what it was offered (an answer kept), the subview places itself as then.
+        subviews[i]->measure(arrangement.slots[i].proposal, pass);
         const Size size = arrangement.slots[i].size;
         const double crossOffset = arrangement.guideLine - arrangement.slots[i].guide;
         const Rect logical = axis == Axis::horizontal ? Rect(position, crossOffset, size.width, size.height)
@@ -223,8 +245,7 @@ Size layeredSize(std::span<Element* const> subviews, const ProposedSize& proposa
 }
 
 void placeLayered(Element& container, std::span<Element* const> subviews, Alignment alignment, LayoutPass& pass) {
-    const Size frameSize = container.frame().size;
-    const ProposedSize proposal = ProposedSize::fixed(frameSize);
+    const ProposedSize proposal = container.placedProposal();
     // Children line up on the alignment guides; the guide line sits where the largest
     // child's guide does, which for the built-in guides is the frame's guide.
     double guideX = 0, guideY = 0;
@@ -253,19 +274,25 @@ void placeSubviews(Element& container, std::span<Element* const> subviews, Layou
 
 void placeSubviewsIn(Element& container, std::span<Element* const> subviews, const Rect& area, Alignment alignment,
                      LayoutPass& pass) {
+    placeSubviewsIn(container, subviews, area, ProposedSize::fixed(area.size), alignment, pass);
+}
+
+void placeSubviewsIn(Element& container, std::span<Element* const> subviews, const Rect& area,
+                     const ProposedSize& proposal, Alignment alignment, LayoutPass& pass) {
     if (subviews.empty()) return;
     if (subviews.size() == 1) {
-        placeAligned(container, *subviews.front(), ProposedSize::fixed(area.size), area, alignment, pass);
+        placeAligned(container, *subviews.front(), proposal, area, alignment, pass);
         return;
     }
-    // Several views where one is expected: a vertical stack, centred in the area.
+    // Several views where one is expected: a vertical stack, centred in the area, arranged as
+    // measuring arranged them.
     const StackParameters parameters{Axis::vertical, &HorizontalAlignment::center.key(), 8};
-    const Size total = stackSize(subviews, ProposedSize::fixed(area.size), parameters, pass);
-    double y = area.y() + (area.height() - total.height) / 2;
-    for (Element* subview : subviews) {
-        const Size size = subview->measure(ProposedSize{area.width(), std::nullopt}, pass);
-        placeChild(container, *subview, Rect(area.x() + (area.width() - size.width) / 2, y, size.width, size.height),
-                   pass);
+    const StackArrangement arrangement = arrangeStack(subviews, proposal, parameters, pass);
+    double y = area.y() + (area.height() - arrangement.size.height) / 2;
+    for (std::size_t i = 0; i < subviews.size(); ++i) {
+        const Size size = arrangement.slots[i].size;
+        placeChild(container, *subviews[i],
+                   Rect(area.x() + (area.width() - size.width) / 2, y, size.width, size.height), pass);
         y += size.height + parameters.spacing;
     }
 }

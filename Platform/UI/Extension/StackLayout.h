@@ -28,6 +28,7 @@ struct StackParameters {
 struct StackArrangement {
     // One subview's answer and its alignment guide.
     struct Slot {
+        ProposedSize proposal;  // what the subview was proposed
         Size size;
         double guide = 0;
     };
@@ -51,6 +52,7 @@ bool isStackGuide(const AlignmentKey& key, const StackParameters& parameters);
 std::optional<double> stackGuide(std::span<Element* const> subviews, const StackParameters& parameters,
                                  const AlignmentKey& key, const StackArrangement& arrangement, LayoutPass& pass);
 
+// Layers: each subview is proposed what the container was.
 Size layeredSize(std::span<Element* const> subviews, const ProposedSize& proposal, LayoutPass& pass);
 void placeLayered(Element& container, std::span<Element* const> subviews, Alignment alignment, LayoutPass& pass);
 
@@ -59,9 +61,12 @@ Size measureSubviews(std::span<Element* const> subviews, const ProposedSize& pro
 void placeSubviews(Element& container, std::span<Element* const> subviews, LayoutPass& pass);
 
 // Places the subviews in `area` (logical): one aligned by `alignment`, several stacked
-// vertically and centred.
+// vertically and centred. They are proposed `proposal` as they were when measured (the area's
+// size when none is given).
 void placeSubviewsIn(Element& container, std::span<Element* const> subviews, const Rect& area, Alignment alignment,
                      LayoutPass& pass);
+void placeSubviewsIn(Element& container, std::span<Element* const> subviews, const Rect& area,
+                     const ProposedSize& proposal, Alignment alignment, LayoutPass& pass);
 
 // Places `child` at `logical`, given relative to the container's top-leading corner in the
 // container's layout direction.

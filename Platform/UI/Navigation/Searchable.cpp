@@ -56,10 +56,10 @@ struct SearchField : Component<SearchField> {
         View field =
             HStack(VerticalAlignment::center, 4,
                    {Image::system("magnifyingglass").foregroundStyle(ShapeStyle::secondary).accessibilityHidden(true),
-                    TextField(prompt, request.text, Text(prompt))
-                        .textFieldStyle(TextFieldStyle::plain)
-                        .focused(focus)
-                        .accessibilityAddTraits(AccessibilityTraits::isSearchField),
+                    submitting(TextField(prompt, request.text, Text(prompt))
+                                   .textFieldStyle(TextFieldStyle::plain)
+                                   .focused(focus)
+                                   .accessibilityAddTraits(AccessibilityTraits::isSearchField)),
                     clear})
                 .padding(EdgeSet::horizontal, 7)
                 .frame({.minWidth = 140,
@@ -119,6 +119,16 @@ struct SearchField : Component<SearchField> {
         });
         return scopes.isEmpty() ? anchored : View(HStack(VerticalAlignment::center, 8, {scopes, anchored}));
     }
+
+    // The field drawn in the bar lies outside the screen's content, so the submit actions the
+    // screen declared for its search go with the request; Return runs them as it runs a
+    // field's own, once per press.
+    View submitting(View field) const {
+        if (request.submitActions.empty()) return field;
+        return field.onSubmit([actions = request.submitActions] {
+            for (const auto& action : actions) action();
+        });
+    }
 };
 
 struct SearchCompletionRow : Component<SearchCompletionRow> {
@@ -143,7 +153,8 @@ View searchable(const View& content, Binding<std::string> text, std::optional<Bi
                                   .suggestions = View(),
                                   .scopeTitles = {},
                                   .selectedScope = nullptr,
-                                  .selectScope = nullptr});
+                                  .selectScope = nullptr,
+                                  .submitActions = {}});
     return navigation::navigationItem(content,
                                       {.kind = navigation::NavigationItem::Kind::search, .search = std::move(request)});
 }
@@ -173,6 +184,11 @@ View applySearchSuggestions(const View& content, View suggestions) {
         content, {.kind = navigation::NavigationItem::Kind::searchSuggestions, .suggestions = std::move(suggestions)});
 }
 
+View applySearchSubmit(const View& content, std::function<void()> action) {
+    return navigation::navigationItem(
+        content, {.kind = navigation::NavigationItem::Kind::searchSubmit, .action = std::move(action)});
+}
+
 View applySearchCompletion(const View& content, std::string completion) {
     return SearchCompletionRow{.label = content, .completion = std::move(completion)};
 }
@@ -188,7 +204,8 @@ View searchScopes(const View& content, std::vector<std::string> titles,
                                   .suggestions = View(),
                                   .scopeTitles = std::move(titles),
                                   .selectedScope = std::move(selected),
-                                  .selectScope = std::move(select)});
+                                  .selectScope = std::move(select),
+                                  .submitActions = {}});
     return navigation::navigationItem(
         content, {.kind = navigation::NavigationItem::Kind::searchScopes, .search = std::move(scopes)});
 }

@@ -7,13 +7,18 @@
 //   sidebar.searchable(query, ui::SearchFieldPlacement::sidebar, "Search")
 //       .searchSuggestions(ui::Group({ui::Text("Slider").searchCompletion("Slider"), ...}))
 //       .searchScopes(scope, {{Scope::all, "All"}, {Scope::favourites, "Favourites"}})
+//   ui::applySearchSubmit(list.searchable(query), [=] { run(query.get()); })
 //
 // The field shows the magnifier, the prompt while empty, and a clear button while there is
 // text (clearing writes ""). While it has focus, the suggestions show in a list below it;
 // choosing a row made with `.searchCompletion(text)` writes that text. Scopes show as
 // segments beside the field. `isPresented` (when given) reads true while the field has focus,
-// and writing true focuses it. The field is a text field with the search field trait.
+// and writing true focuses it. Return in the field runs the actions given with
+// `applySearchSubmit` anywhere in the screen, once per press (a held key submits once); the
+// screen's `.onSubmit` actions answer the text fields of its content, not this one. The field
+// is a text field with the search field trait.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +37,8 @@ View applySearchable(const View& content, Binding<std::string> text, SearchField
 View applySearchable(const View& content, Binding<std::string> text, Binding<bool> isPresented,
                      SearchFieldPlacement placement, std::string prompt = "Search");
 View applySearchSuggestions(const View& content, View suggestions);
+// What Return in the screen's search field runs, whatever the field holds (empty included).
+View applySearchSubmit(const View& content, std::function<void()> action);
 // A suggestion row that writes `completion` into the search field when chosen.
 View applySearchCompletion(const View& content, std::string completion);
 

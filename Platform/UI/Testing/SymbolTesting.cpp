@@ -16,6 +16,13 @@ std::string drawnSymbol(TestHost& host, const std::string& name) {
     return excerpt.dump();
 }
 
+std::vector<double> symbolEffectPhases(TestHost& host, const std::string& name) {
+    std::vector<double> phases;
+    for (const auto* symbol : host.displayList().all<display::DrawSymbol>())
+        if (symbol->name == name && symbol->effect) phases.push_back(symbol->effectPhase);
+    return phases;
+}
+
 bool symbolMoves(TestHost& host, const std::string& name, std::chrono::duration<double> later) {
     const std::string before = drawnSymbol(host, name);
     host.advance(later);

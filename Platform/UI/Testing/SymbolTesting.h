@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "Platform/UI/Testing/TestHost.h"
 
@@ -17,6 +18,11 @@ namespace ui {
 // just before it (the clip, layer or transform an effect draws it in), as display-list dump
 // lines; empty when the symbol is not drawn.
 std::string drawnSymbol(TestHost& host, const std::string& name);
+
+// Where each drawing of the system symbol `name` in the host's current frame stands in the cycle
+// of the effect that moves it (0 up to 1), wherever it is laid out; empty when it is not drawn
+// or drawn still.
+std::vector<double> symbolEffectPhases(TestHost& host, const std::string& name);
 
 // Whether the symbol `name` is drawn, and drawn otherwise `later` (advancing the host's clock).
 bool symbolMoves(TestHost& host, const std::string& name,

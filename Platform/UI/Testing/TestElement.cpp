@@ -142,48 +142,58 @@ void TestElement::tap() const { host_->click(centerOf(*this), 1); }
 
 void TestElement::doubleClick() const {
     const Point point = centerOf(*this);
-    host_->click(point, 1);
-    host_->click(point, 2);
+    host_->act([&] {
+        host_->click(point, 1);
+        host_->click(point, 2);
+    });
 }
 
 void TestElement::rightClick() const {
     const Point point = centerOf(*this);
-    host_->sendPointer({PointerEvent::Kind::down, point, PointerButton::secondary, 1, {}});
-    host_->sendPointer({PointerEvent::Kind::up, point, PointerButton::secondary, 1, {}});
+    host_->act([&] {
+        host_->sendPointer({PointerEvent::Kind::down, point, PointerButton::secondary, 1, {}});
+        host_->sendPointer({PointerEvent::Kind::up, point, PointerButton::secondary, 1, {}});
+    });
 }
 
 void TestElement::drag(Size translation, int steps) const {
     const Point start = centerOf(*this);
-    host_->sendPointer({PointerEvent::Kind::down, start, PointerButton::primary, 1, {}});
-    const int count = std::max(1, steps);
-    for (int i = 1; i <= count; ++i) {
-        const double t = double(i) / count;
-        host_->advance(std::chrono::milliseconds(16));
-        host_->sendPointer({PointerEvent::Kind::moved,
-                            {start.x + translation.width * t, start.y + translation.height * t},
+    host_->act([&] {
+        host_->sendPointer({PointerEvent::Kind::down, start, PointerButton::primary, 1, {}});
+        const int count = std::max(1, steps);
+        for (int i = 1; i <= count; ++i) {
+            const double t = double(i) / count;
+            host_->advance(std::chrono::milliseconds(16));
+            host_->sendPointer({PointerEvent::Kind::moved,
+                                {start.x + translation.width * t, start.y + translation.height * t},
+                                PointerButton::primary,
+                                1,
+                                {}});
+        }
+        host_->sendPointer({PointerEvent::Kind::up,
+                            {start.x + translation.width, start.y + translation.height},
                             PointerButton::primary,
                             1,
                             {}});
-    }
-    host_->sendPointer({PointerEvent::Kind::up,
-                        {start.x + translation.width, start.y + translation.height},
-                        PointerButton::primary,
-                        1,
-                        {}});
+    });
 }
 
 void TestElement::longPress(std::chrono::duration<double> duration) const {
     const Point point = centerOf(*this);
-    host_->sendPointer({PointerEvent::Kind::down, point, PointerButton::primary, 1, {}});
-    host_->advance(duration);
-    host_->sendPointer({PointerEvent::Kind::up, point, PointerButton::primary, 1, {}});
+    host_->act([&] {
+        host_->sendPointer({PointerEvent::Kind::down, point, PointerButton::primary, 1, {}});
+        host_->advance(duration);
+        host_->sendPointer({PointerEvent::Kind::up, point, PointerButton::primary, 1, {}});
+    });
 }
 
 void TestElement::hover() const { host_->movePointer(centerOf(*this)); }
 
 void TestElement::typeText(const std::string& text) const {
-    if (!isFocused()) focus();
-    host_->typeText(text);
+    host_->act([&] {
+        if (!isFocused()) focus();
+        host_->typeText(text);
+    });
 }
 
 void TestElement::scroll(double deltaX, double deltaY) const { host_->scroll(centerOf(*this), deltaX, deltaY); }
@@ -194,10 +204,12 @@ void perform(TestHost& host, const TestElement& element, const Query& query, std
     TestHost::Match m = host.match(query, index);
     const AccessibilityNode* node = m.node ? m.node : nodeFor(host, m.element);
     if (!node) throw TestHostError("TestHost: no accessibility element for " + query.description());
-    if (!host.window().performAccessibilityAction(node->elementId, kind, name))
-        throw TestHostError("TestHost: " + query.description() + " has no such action" +
-                            (name.empty() ? "" : " \"" + name + "\""));
-    host.update();
+    host.act([&] {
+        if (!host.window().performAccessibilityAction(node->elementId, kind, name))
+            throw TestHostError("TestHost: " + query.description() + " has no such action" +
+                                (name.empty() ? "" : " \"" + name + "\""));
+        host.update();
+    });
 }
 }  // namespace
 
@@ -214,8 +226,10 @@ void TestElement::focus() const {
     detail::WindowState& state = host_->window().state();
     Element* target = state.focusTarget(m.element);
     if (!target) throw TestHostError("TestHost: " + query_.description() + " cannot take focus");
-    state.setFocus(target, true);
-    host_->update();
+    host_->act([&] {
+        state.setFocus(target, true);
+        host_->update();
+    });
 }
 
 #undef PELYX_RESOLVE

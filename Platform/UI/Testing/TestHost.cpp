@@ -139,7 +139,8 @@ std::vector<TestElement> TestHost::findAll(const Query& query) {
 
 TestHost::TestHost(View root) : TestHost(std::move(root), Options{}) {}
 
-TestHost::TestHost(View root, Options options) : clock_(std::make_unique<fnd::TestClock>()) {
+TestHost::TestHost(View root, Options options)
+    : clock_(std::make_unique<fnd::TestClock>()), checksUpdates_(options.checksUpdates) {
     installation_ = std::make_unique<WindowServices::Installation>(*this);
     auto engine = options.textEngine ? options.textEngine : std::make_shared<FixedMetricsTextEngine>();
     window_ = std::make_unique<WindowRoot>(std::move(root), engine, *this);
@@ -164,37 +165,49 @@ void TestHost::update() {
 }
 
 void TestHost::advance(std::chrono::duration<double> duration) {
-    update();
-    clock_->advance(std::chrono::duration_cast<fnd::Duration>(duration));
-    update();
+    act([&] {
+        update();
+        clock_->advance(std::chrono::duration_cast<fnd::Duration>(duration));
+        update();
+    });
 }
 
 void TestHost::setSize(Size size) {
-    window_->setSize(size);
-    update();
+    act([&] {
+        window_->setSize(size);
+        update();
+    });
 }
 
 void TestHost::updateEnvironment(const std::function<void(EnvironmentValues&)>& change) {
-    window_->updateEnvironment(change);
-    update();
+    act([&] {
+        window_->updateEnvironment(change);
+        update();
+    });
 }
 
 void TestHost::setRootView(View root) {
-    window_->setRootView(std::move(root));
-    update();
+    act([&] {
+        window_->setRootView(std::move(root));
+        update();
+    });
 }
 
 void TestHost::sendPointer(const PointerEvent& event) {
-    update();
-    pointer_ = event.location;
-    window_->handlePointer(event);
-    update();
+    act([&] {
+        update();
+        pointer_ = event.location;
+        window_->handlePointer(event);
+        update();
+    });
 }
 
 void TestHost::click(Point location, int clickCount, EventModifiers modifiers) {
-    sendPointer({PointerEvent::Kind::moved, location, PointerButton::primary, clickCount, modifiers});
-    sendPointer({PointerEvent::Kind::down, location, PointerButton::primary, clickCount, modifiers});
-    sendPointer({PointerEvent::Kind::up, location, PointerButton::primary, clickCount, modifiers});
+    act([&] {
+        sendPointer({PointerEvent::Kind::moved, location, PointerButton::primary, clickCount, modifiers});
+        sendPointer({PointerEvent::Kind::down, location, PointerButton::primary, clickCount, modifiers});
+        sendPointer({PointerEvent::Kind::up, location, PointerButton::primary, clickCount, modifiers});
+    });
 }
 
 void TestHost::movePointer(Point location) {
@@ -202,26 +215,34 @@ void TestHost::movePointer(Point location) {
 }
 
 void TestHost::scroll(Point location, double deltaX, double deltaY, EventModifiers modifiers) {
-    update();
-    window_->handleScroll({location, deltaX, deltaY, modifiers});
-    update();
+    act([&] {
+        update();
+        window_->handleScroll({location, deltaX, deltaY, modifiers});
+        update();
+    });
 }
 
 void TestHost::magnify(Point location, double magnification, double rotation, int steps) {
-    update();
-    steps = std::max(1, steps);
-    window_->beginMagnify(location);
-    for (int step = 0; step < steps; ++step) {
-        window_->handleMagnify({location, magnification / steps, rotation / steps});
+    act([&] {
         update();
-    }
-    window_->endMagnify();
-    update();
+        steps = std::max(1, steps);
+        window_->beginMagnify(location);
+        for (int step = 0; step < steps; ++step) {
+            window_->handleMagnify({location, magnification / steps, rotation / steps});
+            update();
+        }
+        window_->endMagnify();
+        update();
+    });
 }
 
 void TestHost::pressKey(KeyEquivalent key, EventModifiers modifiers) { holdKey(key, modifiers, 0); }
 
 void TestHost::holdKey(KeyEquivalent key, EventModifiers modifiers, int repeats) {
+    act([&] { sendKey(key, modifiers, repeats); });
+}
+
+void TestHost::sendKey(KeyEquivalent key, EventModifiers modifiers, int repeats) {
     update();
     KeyEvent event{KeyEvent::Phase::down, key,
                    key.character < 0xF700 && key.character >= 0x20 ? fnd::encodeUtf8(key.character) : "", modifiers};
@@ -242,17 +263,21 @@ void TestHost::holdKey(KeyEquivalent key, EventModifiers modifiers, int repeats)
 }
 
 void TestHost::typeText(const std::string& text) {
-    for (const std::string& grapheme : fnd::graphemes(text)) {
+    act([&] {
+        for (const std::string& grapheme : fnd::graphemes(text)) {
+            update();
+            window_->handleTextInput(TextInputEvent{grapheme, {}, 0});
+        }
         update();
-        window_->handleTextInput(TextInputEvent{grapheme, {}, 0});
-    }
-    update();
+    });
 }
 
 void TestHost::composeText(const std::string& composition, int cursor) {
-    update();
-    window_->handleTextInput(TextInputEvent{{}, composition, cursor});
-    update();
+    act([&] {
+        update();
+        window_->handleTextInput(TextInputEvent{{}, composition, cursor});
+        update();
+    });
 }
 
 void TestHost::pressTab(bool backwards) {
@@ -277,8 +302,10 @@ std::optional<CommandItem> TestHost::menuItem(const std::vector<std::string>& pa
 bool TestHost::chooseMenuItem(const std::vector<std::string>& path) {
     const auto item = menuItem(path);
     if (!item || !item->isEnabled || !item->action) return false;
-    item->action();
-    update();
+    act([&] {
+        item->action();
+        update();
+    });
     return true;
 }
 

@@ -34,6 +34,7 @@
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/Event.h"
 #include "Platform/UI/KeyboardShortcut.h"
+#include "Platform/UI/Testing/UpdateDifference.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/WindowRoot.h"
 #include "Platform/UI/WindowServices.h"
@@ -169,6 +170,9 @@ public:
         // Defaults to FixedMetricsTextEngine.
         std::shared_ptr<TextEngine> textEngine;
         bool isKeyWindow = true;
+        // After every act, compare the window with its whole evaluation and throw
+        // TestHostError naming the first difference (see differenceFromWholeEvaluation).
+        bool checksUpdates = false;
     };
 
     explicit TestHost(View root);
@@ -192,6 +196,28 @@ public:
     void setSize(Size size);
     void updateEnvironment(const std::function<void(EnvironmentValues&)>& change);
     void setRootView(View root);
+
+    // --- Partial updates ---
+    // An update evaluates, lays out and draws again only what a change reached, and must show
+    // what evaluating every view again whole shows with the views' state kept, which is what
+    // a window opened in that state shows. This compares the two at the current instant of
+    // the test clock. It brings the window up to date and draws a frame now along the updates'
+    // own path (timelines evaluated again alone, everything drawn again), so that whatever
+    // moves with time (animations, timelines, carets) stands at the same phase as in the whole
+    // evaluation that follows; then keeps every element's frame, the display list and the
+    // accessibility tree; then evaluates every view again whole, lays out and draws. It returns
+    // the first difference, or nothing: the frames of the elements both kept and the whole
+    // evaluation drew (the innermost element whose size differs before any that only moved),
+    // then the display list, then the accessibility tree. Numbers closer than a ten-thousandth
+    // of a point count as equal. The window stays as the whole evaluation left it;
+    // bodiesEvaluated() and the window's statistics leave the check's evaluations out.
+    std::optional<UpdateDifference> differenceFromWholeEvaluation();
+    // Runs `body` as one act: the host's acts (and TestElement's) run as one, and with
+    // Options::checksUpdates the window is compared once the outermost act ends. For acts a
+    // test makes through the window itself (WindowRoot::performAccessibilityAction).
+    void act(const std::function<void()>& body);
+    void setChecksUpdates(bool checksUpdates) { checksUpdates_ = checksUpdates; }
+    bool checksUpdates() const { return checksUpdates_; }
 
     // --- Finding ---
     TestElement find(const Query& query, std::size_t index = 0);
@@ -280,6 +306,10 @@ private:
     Commands commands_;
     std::shared_ptr<Rasterizer> rasterizer_;
     Point pointer_;
+    bool checksUpdates_ = false;
+    int actDepth_ = 0;
+
+    void sendKey(KeyEquivalent key, EventModifiers modifiers, int repeats);
 };
 
 }  // namespace ui

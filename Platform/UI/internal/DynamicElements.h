@@ -103,7 +103,6 @@ public:
 private:
     void schedule(double seconds);
     std::optional<fnd::Instant> startInstant_;
-    fnd::Date startDate_;
     fnd::TimerHandle timer_;
 };
 

@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Extension/DataNode.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/TextEngine.h"
@@ -48,9 +47,6 @@ public:
 private:
     Size naturalSize(TextEngine& engine);
     ResolvedFont font_;
-    // The symbol effect in force and when it began: an effect runs from its start.
-    std::optional<SymbolEffect> effect_;
-    fnd::Instant effectStart_;
 };
 
 }  // namespace detail

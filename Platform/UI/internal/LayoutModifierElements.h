@@ -145,6 +145,9 @@ private:
         Size size;
         Rect content;
         Rect inset;
+        // What the content and the inset views were proposed.
+        ProposedSize contentProposal;
+        ProposedSize insetProposal;
     };
     Arrangement arrange(const ProposedSize& proposal, LayoutPass& pass);
 };

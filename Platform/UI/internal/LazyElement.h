@@ -2,9 +2,15 @@
 
 // Lazy stacks and grids: children (usually ForEach items) are built only when they come
 // into the visible part of the enclosing scroll view (plus a margin), and dropped when they
-// leave it. Sizes of items not yet built are estimated from the average of those measured.
+// leave it. The lines built are measured as they are whenever the container is; a line
+// dropped keeps the extent it was last measured with, and a line never built takes the
+// average of those known. When placing builds lines whose extent differs from what the
+// container assumed, its size changes and its ancestors lay out again, as for any view whose
+// size changes.
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "Platform/UI/Extension/DataNode.h"
@@ -46,8 +52,12 @@ private:
     View itemView(std::size_t index) const;
     const Segment& segmentOf(std::size_t index) const;
 
-    // Builds or updates the element of item `index`; returns its position in `children`.
+    // Building and dropping items while laying out changes this element's children, not the
+    // layout of its ancestors: that follows from the size it answers (see noteSizeChange).
+    // Builds or updates the element of item `index`.
     Element* realize(std::size_t index, Evaluation& evaluation);
+    // The element of item `index`, if it is built.
+    Element* built(std::size_t index) const;
     // Drops built items outside [first, last).
     void releaseOutside(std::size_t first, std::size_t last, Evaluation& evaluation);
 
@@ -58,23 +68,53 @@ private:
         Alignment alignment = Alignment::center;
     };
     std::vector<Track> resolveTracks(double available) const;
+    // The tracks for a proposal across the axis (kept until another is asked for).
+    const std::vector<Track>& tracksFor(std::optional<double> cross);
     std::size_t lineCount() const;
     std::size_t itemsPerLine() const { return data().isGrid ? std::max<std::size_t>(1, tracks_.size()) : 1; }
-    double lineExtent(std::size_t line) const;
-    void noteExtent(std::size_t line, double extent);
     double spacing() const { return data().spacing.value_or(8); }
-    // The visible range along the axis, in this element's own coordinates.
+    // The visible range along the axis, in this element's own coordinates (unbounded outside a
+    // scroll view).
     std::pair<double, double> visibleRange() const;
+
+    // A line's extent along the axis and across it (NaN along: never measured).
+    struct LineExtent {
+        double along = std::numeric_limits<double>::quiet_NaN();
+        double across = 0;
+        bool isKnown() const { return !std::isnan(along); }
+    };
+    // The lines whose items are built, in order.
+    std::vector<std::size_t> builtLines() const;
+    // Measures the items of `line` with `cross` across the axis (each in its track, for a
+    // grid), building those not built yet, or leaving them out.
+    LineExtent measureLine(std::size_t line, std::optional<double> cross, const std::vector<Track>& tracks,
+                           LayoutPass& pass, bool buildsMissing = true);
+    // The size of `lines` lines of which `known` measured `knownSum` along the axis and at most
+    // `widest` across: the others take their average.
+    Size sizeOf(double knownSum, std::size_t known, double widest, std::size_t lines,
+                const std::vector<Track>& tracks) const;
+    // Whether the extents kept are those of the lines across `cross`.
+    bool remembersExtents(std::optional<double> cross) const;
+    // What the element answers across `cross`, its lines measured as they are now.
+    Size sizeFor(std::optional<double> cross, const std::vector<Track>& tracks, LayoutPass& pass);
+    // Tells the ancestors that the size answered before no longer holds.
+    void noteSizeChange(LayoutPass& pass);
 
     std::vector<Segment> segments_;
     std::size_t itemCount_ = 0;
     std::vector<std::size_t> realizedIndexes_;  // parallel to children
     std::vector<AnyHashable> realizedIds_;
-    std::vector<float> extents_;  // per line along the axis; NaN when not measured
-    double knownSum_ = 0;
-    std::size_t knownCount_ = 0;
-    double crossExtent_ = 0;        // the widest item across, measured at crossMeasuredFor_
-    double crossMeasuredFor_ = -1;  // the last finite length proposed across
+    // Per line, as last measured with `extentsCross_` across.
+    std::vector<LineExtent> extents_;
+    std::optional<double> extentsCross_;
+    bool hasExtents_ = false;
+    // The sizes answered, by proposal across, most recent last (a few).
+    struct Answer {
+        std::optional<double> cross;
+        Size size;
+    };
+    std::vector<Answer> answers_;
+    std::uint64_t answersPass_ = 0;
     std::vector<Track> tracks_;
     double tracksFor_ = -1;
     std::vector<GridItem> tracksOf_;  // the grid items tracks_ were resolved from

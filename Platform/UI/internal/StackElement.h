@@ -29,10 +29,11 @@ public:
 private:
     StackParameters parameters() const;
     void forgetEarlierPasses(LayoutPass& pass);
+    void keepRoomForAnotherArrangement();
     // The arrangement that gives the stack `size`: one measured in this pass, else a new one.
     const StackArrangement& arrangementFor(Size size, LayoutPass& pass);
-    // The arrangements measured in the current layout pass: placing reuses the one whose size
-    // the stack got, instead of probing its children again.
+    // The arrangements measured since the stack's layout last changed: placing reuses the one
+    // whose size the stack got, instead of probing its children again.
     std::vector<StackArrangement> arrangements_;
     std::uint64_t arrangementsPass_ = 0;
 };

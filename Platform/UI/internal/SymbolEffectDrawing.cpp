@@ -1,6 +1,5 @@
 #include "Platform/UI/internal/SymbolEffectDrawing.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -92,12 +91,16 @@ double periodOf(SymbolEffect effect) {
 
 }  // namespace
 
-double drawSymbolEffect(RenderContext& context, display::DrawSymbol symbol, SymbolEffect effect, double elapsed,
+double drawSymbolEffect(RenderContext& context, display::DrawSymbol symbol, SymbolEffect effect, double clockSeconds,
                         bool isRightToLeft) {
-    elapsed = std::max(0.0, elapsed);
+    // Seconds into the current cycle (the clock's date is before the reference date only when
+    // the system clock is set wrong; the cycle counts on from there all the same).
+    const double period = periodOf(effect);
+    double elapsed = std::fmod(clockSeconds, period);
+    if (elapsed < 0) elapsed += period;
     // Which effect drew the symbol, and where in its cycle: the operations below are the drawing.
     symbol.effect = effect;
-    symbol.effectPhase = std::fmod(elapsed, periodOf(effect)) / periodOf(effect);
+    symbol.effectPhase = elapsed / period;
     switch (effect) {
         case SymbolEffect::pulse: return pulse(context, std::move(symbol), elapsed);
         case SymbolEffect::variableColor: return variableColor(context, symbol, elapsed, isRightToLeft);

@@ -1,6 +1,7 @@
 #include "Platform/UI/internal/WindowState.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Foundation/MainActor.h"
 #include "Platform/Foundation/Observable.h"
@@ -68,6 +69,7 @@ void WindowState::forget(Element& element) {
             (*records)[element.recordIndex_].element = nullptr;
     elementNodes_.erase(&element);
     std::erase(layoutsInPlace, &element);
+    std::erase(answersPiledUp, &element);
     forgetReads(element);
     if (layoutBoundary == &element) layoutBoundary = nullptr;
     std::erase_if(presentations, [&](PresentationElement* p) { return static_cast<Element*>(p) == &element; });
@@ -219,6 +221,7 @@ void WindowState::layoutInPlace(Evaluation& evaluation) {
 }
 
 void WindowState::layout(Evaluation& evaluation) {
+    isLayingOut = true;
     layoutInPlace(evaluation);
     LayoutPass pass(*this, evaluation, *textEngine, ++layoutPassCount);
     statistics.layoutPasses++;
@@ -244,7 +247,9 @@ void WindowState::layout(Evaluation& evaluation) {
     // of the pass after it, and the pass may clear their ancestors afterwards: a mark made before
     // the next pass must not take them for marks of its own update and stop short of the root.
     ++layoutPassCount;
-    needsLayout_ = false;
+    isLayingOut = false;
+    for (Element* element : std::exchange(answersPiledUp, {})) element->setNeedsLayout();
+    needsLayout_ = std::exchange(needsLayoutAgain_, false);
 }
 
 void WindowState::update() {

@@ -52,6 +52,10 @@ public:
     // Something a body reads changed: re-evaluate (`full`: observed models, no skipping).
     void setNeedsEvaluation(bool full);
     void setNeedsLayout();
+    // While laying out: something placed learnt that a size answered earlier in the pass no
+    // longer holds (a lazy stack measuring the lines it built), and marked what depends on it;
+    // the window lays out again before it draws.
+    void setNeedsLayoutAgain() { needsLayoutAgain_ = true; }
     void setNeedsRender();
     bool needsFrame() const { return needsEvaluation_ || needsLayout_ || needsRender_; }
     std::optional<fnd::Instant> nextFrameDeadline() const;
@@ -82,6 +86,8 @@ public:
     FrameStatistics statistics;
     Evaluation* currentEvaluation = nullptr;
     std::uint64_t layoutPassCount = 0;
+    // Whether the window is laying out (see Element::setNeedsLayout).
+    bool isLayingOut = false;
 
     // --- Tree ---
     std::unique_ptr<Element> root;
@@ -108,6 +114,9 @@ public:
     // place before the window is (see Element::relayoutInPlace).
     Element* layoutBoundary = nullptr;
     std::vector<Element*> layoutsInPlace;
+    // Elements whose answers from earlier passes piled up (see Element::measure): after the
+    // layout, they and their ancestors are marked to measure afresh in the next one.
+    std::vector<Element*> answersPiledUp;
     // Scroll requests of ScrollViewReaders, carried out after the next layout.
     std::vector<std::weak_ptr<ScrollRequests>> scrollRequests;
     // Called by elements as they are destroyed.
@@ -169,6 +178,7 @@ private:
     bool needsEvaluation_ = true;
     bool needsFullEvaluation_ = true;
     bool needsLayout_ = true;
+    bool needsLayoutAgain_ = false;
     bool needsRender_ = true;
     bool isUpdating_ = false;
     // Whether the next render may copy what did not change from the last one: only changes

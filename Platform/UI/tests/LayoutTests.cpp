@@ -224,6 +224,29 @@ const LayoutCase cases[] = {
          return ui::Color::red.accessibilityIdentifier("c").safeAreaInset(ui::Edge::bottom, 0, block("bar", 200, 20));
      },
      {{"c", {0, 0, 200, 80}}, {"bar", {0, 80, 200, 20}}}},
+    // A stack proposed the sum of its children's widths gives each its width, though the
+    // less flexible child, offered half first, would take only its least.
+    {"stackProposedItsIdealWidthGivesEachChildItsWidth",
+     {300, 100},
+     [] {
+         return ui::HStack(6, {ui::Text("Style").accessibilityIdentifier("label"),
+                               ui::Text("Grouped choice").accessibilityIdentifier("choice").frame({.minWidth = 60})})
+             .frame(129.5, std::nullopt);
+     },
+     {{"label", {85.25, 42.2, 32.5, 15.6}}, {"choice", {123.75, 42.2, 91, 15.6}}}},
+    // A row taller than its content: the content is placed as it was measured, not squeezed
+    // into a proposal of the row's size (its rigid choice first, to half the row).
+    {"frameTallerThanItsContentPlacesItAsMeasured",
+     {300, 100},
+     [] {
+         return ui::VStack(
+             ui::HorizontalAlignment::leading, 0,
+             {ui::HStack(6, {ui::Text("Style").accessibilityIdentifier("label"),
+                             ui::Text("Grouped choice").accessibilityIdentifier("choice").frame({.minWidth = 60})})
+                  .frame({.minHeight = 30}),
+              block("wide", 200, 10)});
+     },
+     {{"label", {50, 37.2, 32.5, 15.6}}, {"choice", {88.5, 37.2, 91, 15.6}}, {"wide", {50, 60, 200, 10}}}},
 };
 
 std::string caseName(const ::testing::TestParamInfo<LayoutTable::ParamType>& info) {

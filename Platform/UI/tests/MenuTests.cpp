@@ -3,8 +3,14 @@
 
 #include "Platform/UI/Controls/Menu.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "Platform/UI/Containers/Form.h"
 #include "Platform/UI/Containers/Section.h"
 #include "Platform/UI/Controls/ButtonStyles.h"
 #include "Platform/UI/Controls/Toggle.h"
@@ -265,6 +271,111 @@ TEST(MenuTests, AContextMenuOpensWhereTheSecondaryClickWas) {
     EXPECT_EQ(log.size(), 2u);
     host.find(ui::byId("card")).performAction("Show Menu");
     EXPECT_FALSE(ui::openMenuItems(host).empty());
+}
+
+// The rectangle the window's focus ring goes around, when it draws one.
+std::optional<ui::Rect> ringedFrame(ui::TestHost& host) {
+    const auto rings = host.displayList().all<ui::display::FocusRing>();
+    if (rings.empty()) return std::nullopt;
+    return rings.front()->shape.boundingRect();
+}
+
+// A person on the keyboard tabs to a pop-up control, opens its menu with Space and closes it
+// by choosing or with Escape: the control keeps the focus and shows it, and Tab goes on to the
+// next control rather than starting over from the window's first.
+TEST(MenuKeyboardTests, TheControlThatOpenedAMenuKeepsTheFocusAndItsRingWhenItCloses) {
+    enum class Variant { filled, tinted, plain };
+    struct Control {
+        const char* what;
+        std::function<ui::View(ui::Binding<Variant>, std::vector<std::string>&)> make;
+        // What choosing the second item does.
+        Variant chosenVariant;
+        std::vector<std::string> chosenLog;
+    };
+    const Control controls[] = {
+        {"a pop-up picker",
+         [](ui::Binding<Variant> variant, std::vector<std::string>&) {
+             return ui::View(
+                 ui::Picker("Variant", variant,
+                            {{Variant::filled, "Filled"}, {Variant::tinted, "Tinted"}, {Variant::plain, "Plain"}}));
+         },
+         Variant::tinted,
+         {}},
+        {"a menu",
+         [](ui::Binding<Variant>, std::vector<std::string>& log) {
+             return ui::View(
+                 ui::Menu("Variant", ui::Group({ui::Button("Duplicate", [&log] { log.push_back("duplicate"); }),
+                                                ui::Button("Rename", [&log] { log.push_back("rename"); })})));
+         },
+         Variant::filled,
+         {"rename"}},
+    };
+    struct Closing {
+        const char* what;
+        std::vector<ui::KeyEquivalent> keys;
+        bool chooses = false;
+    };
+    const Closing closings[] = {
+        {"choosing with the arrows and Return",
+         {ui::KeyEquivalent::downArrow, ui::KeyEquivalent::downArrow, ui::KeyEquivalent::return_},
+         true},
+        {"Escape", {ui::KeyEquivalent::escape}, false},
+    };
+    for (const bool isInForm : {false, true})
+        for (const Control& control : controls)
+            for (const Closing& closing : closings) {
+                SCOPED_TRACE(std::string(control.what) + (isInForm ? " in a form, " : ", ") + closing.what);
+                uitest::BoundValue<Variant> variant{Variant::filled};
+                std::vector<std::string> log;
+                std::vector<ui::View> rows{ui::Button("Before", [] {}), control.make(variant.binding(), log),
+                                           ui::Button("After", [] {})};
+                ui::TestHost host(
+                    isInForm ? ui::View(ui::Form(ui::Group(rows))) : ui::View(ui::VStack(rows).padding(20)),
+                    {.size = {420, 360}});
+                host.pressTab();
+                host.pressTab();
+                ui::TestElement popUp = host.find(ui::byLabel("Variant"));
+                ASSERT_TRUE(popUp.isFocused());
+                host.pressKey(ui::KeyEquivalent::space);
+                ASSERT_FALSE(ui::openMenuItems(host).empty());
+                for (const ui::KeyEquivalent key : closing.keys) host.pressKey(key);
+                EXPECT_TRUE(ui::openMenuItems(host).empty());
+                EXPECT_EQ(variant.get(), closing.chooses ? control.chosenVariant : Variant::filled);
+                EXPECT_EQ(log, closing.chooses ? control.chosenLog : std::vector<std::string>{});
+                EXPECT_TRUE(popUp.isFocused());
+                const std::optional<ui::Rect> ring = ringedFrame(host);
+                ASSERT_TRUE(ring.has_value()) << "the focus shows";
+                EXPECT_TRUE(ring->encloses(popUp.frame()));
+                host.pressTab();
+                EXPECT_TRUE(host.find(ui::byLabel("After")).isFocused());
+                host.pressTab(true);
+                host.pressKey(ui::KeyEquivalent::space);
+                EXPECT_FALSE(ui::openMenuItems(host).empty()) << "Space opens it again";
+            }
+}
+
+// Escape in a submenu backs out to its row, lit as the keyboard left it; a menu opened by a
+// click leaves the keyboard where it was, the field being typed in, with no ring.
+TEST_F(MenuFixture, ClosingALayerOfTheMenuReturnsTheKeyboardWhereItWas) {
+    uitest::BoundValue<std::string> name{""};
+    ui::TestHost host(ui::VStack({ui::TextField("Name", name.binding()), menu()}), {.size = {500, 400}});
+    host.find(ui::byLabel("Name")).typeText("Gl");
+    host.find(ui::byId("actions")).tap();
+    for (int i = 0; i < 3; ++i) host.pressKey(ui::KeyEquivalent::downArrow);  // Duplicate, Favourites only, Share
+    host.pressKey(ui::KeyEquivalent::rightArrow);
+    ASSERT_TRUE(host.find(ui::byLabel("Copy as Swift")).exists());
+    host.pressKey(ui::KeyEquivalent::escape);
+    EXPECT_FALSE(host.find(ui::byLabel("Copy as Swift")).exists());
+    EXPECT_EQ(host.find(ui::byText("Share")).foregroundColor(), ui::Color::white.resolve(ui::ColorScheme::light));
+    host.pressKey(ui::KeyEquivalent::rightArrow);
+    ASSERT_TRUE(host.find(ui::byLabel("Copy as Swift")).exists()) << "the row has the keyboard";
+    host.pressKey(ui::KeyEquivalent::return_);
+    EXPECT_EQ(log, std::vector<std::string>{"swift"});
+    EXPECT_TRUE(ui::openMenuItems(host).empty());
+    EXPECT_TRUE(host.find(ui::byLabel("Name")).isFocused());
+    EXPECT_FALSE(ringedFrame(host).has_value()) << "a click gave the field its focus";
+    host.typeText("ass");
+    EXPECT_EQ(name.get(), "Glass");
 }
 
 TEST(MenuTests, ADisabledMenuDoesNotOpen) {

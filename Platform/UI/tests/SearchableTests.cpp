@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/UI/Navigation/NavigationSplitView.h"
 #include "Platform/UI/Navigation/NavigationStack.h"
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/UI.h"
@@ -85,6 +86,36 @@ TEST_F(SearchFixture, ScopesChooseAndPresentingFocusesTheField) {
     isSearching.set(true);
     host.update();
     EXPECT_TRUE(host.find(ui::byLabel("Name, category or type")).isFocused());
+}
+
+// Return in a search field, in the bar or at the top of a sidebar, runs the submit actions the
+// screen gave its search, the one nearer the content first, once for a held key; those of
+// `.onSubmit` stay with the content's own fields.
+TEST(SearchSubmitTests, ReturnRunsTheSearchsActionsNotTheContentsOnes) {
+    for (const auto placement : {ui::SearchFieldPlacement::automatic, ui::SearchFieldPlacement::sidebar}) {
+        SCOPED_TRACE(placement == ui::SearchFieldPlacement::sidebar ? "sidebar" : "bar");
+        uitest::BoundValue<std::string> query;
+        uitest::BoundValue<std::string> note;
+        std::vector<std::string> log;
+        const auto record = [&log](std::string what) { return [&log, what] { log.push_back(what); }; };
+        ui::View screen = ui::applySearchSubmit(
+            ui::applySearchSubmit(ui::VStack({ui::Text("Results"), ui::TextField("Note", note.binding())})
+                                      .onSubmit(record("note"))
+                                      .searchable(query.binding(), placement, "Find"),
+                                  record("search")),
+            record("screen search"));
+        ui::TestHost host(placement == ui::SearchFieldPlacement::sidebar
+                              ? ui::View(ui::NavigationSplitView(screen, ui::Text("Detail")))
+                              : ui::View(ui::NavigationStack(screen)),
+                          {.size = {800, 500}});
+        host.find(ui::byLabel("Find")).typeText("glass");
+        host.holdKey(ui::KeyEquivalent::return_, ui::EventModifiers::none, 3);
+        EXPECT_EQ(log, (std::vector<std::string>{"search", "screen search"}));
+        log.clear();
+        host.find(ui::byLabel("Note")).typeText("x");
+        host.pressKey(ui::KeyEquivalent::return_);
+        EXPECT_EQ(log, std::vector<std::string>{"note"});
+    }
 }
 
 }  // namespace

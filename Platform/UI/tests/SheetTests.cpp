@@ -96,6 +96,31 @@ TEST_F(SheetFixture, TheSheetTakesTheFocusButRingsItOnlyOnceTheKeyboardMovesIt) 
     EXPECT_NE(host.displayList().dump().find("focusRing"), std::string::npos);
 }
 
+// Closed either way, the sheet hands the keyboard back to the button that opened it, ringed
+// as it was, so Tab goes on from there.
+TEST_F(SheetFixture, ClosingTheSheetGivesTheFocusBackToTheButtonThatOpenedIt) {
+    isPresented.set(false);
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Done");
+        ui::TestHost host(ui::VStack({ui::Button("Edit", [this] { isPresented.set(true); })
+                                          .sheet(isPresented.binding(), [] { return ui::View(SheetBody{}); }),
+                                      ui::Button("Share", [] {})}),
+                          {.size = {800, 600}});
+        host.pressTab();
+        host.pressKey(ui::KeyEquivalent::space);
+        ASSERT_TRUE(host.find(ui::byLabel("Done")).isFocused());
+        if (byEscape)
+            host.pressKey(ui::KeyEquivalent::escape);
+        else
+            host.find(ui::byLabel("Done")).tap();
+        ASSERT_FALSE(isPresented.get());
+        EXPECT_TRUE(host.find(ui::byLabel("Edit")).isFocused());
+        EXPECT_NE(host.displayList().dump().find("focusRing"), std::string::npos);
+        host.pressTab();
+        EXPECT_TRUE(host.find(ui::byLabel("Share")).isFocused());
+    }
+}
+
 TEST(SheetItemTests, EachItemGetsAFreshSheetAndClosingClearsTheItem) {
     uitest::BoundValue<std::optional<Theme>> editing{Theme{"ocean"}};
     std::vector<std::string> dismissed;

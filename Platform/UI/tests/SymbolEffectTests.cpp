@@ -44,7 +44,7 @@ std::vector<float> symbolOpacities(ui::TestHost& host) {
     return opacities;
 }
 
-TEST(SymbolEffectTests, APulseFadesTheSymbolOutAndBackFromWhenItStarts) {
+TEST(SymbolEffectTests, APulseFadesTheSymbolOutAndBackWithTheClock) {
     auto active = std::make_shared<Switch>();
     ui::TestHost host(Symbol{.active = active, .name = "sparkles"}, {.size = {60, 60}});
     EXPECT_EQ(symbolOpacities(host), std::vector<float>{1});
@@ -60,10 +60,12 @@ TEST(SymbolEffectTests, APulseFadesTheSymbolOutAndBackFromWhenItStarts) {
     EXPECT_EQ(symbolOpacities(host), std::vector<float>{1});
     EXPECT_LT(secondsToNextFrame(host), 0) << "a still symbol asks for no frames";
 
-    // Switched on again, the pulse starts over from full strength.
+    // Switched on again, the pulse stands where the clock's cycle stands (half a second into
+    // it), as one left running would, not back at full strength.
     active->setIsOn(true);
     host.update();
-    EXPECT_EQ(symbolOpacities(host), std::vector<float>{1});
+    ASSERT_EQ(symbolOpacities(host).size(), 1u);
+    EXPECT_NEAR(symbolOpacities(host)[0], 1 - 0.7 * 0.75, 0.01);
 }
 
 struct BandCase {

@@ -40,6 +40,20 @@ void createTheme(StudioModel& model, const ThemeLibraryParts::LibraryBindings& b
     bindings.editing.set(std::move(created).value());
 }
 
+// Names the copies, so the user can find the themes that were left out, and those saved before.
+std::string partialReadingText(const std::string& notice) {
+    const ThemeStore::PartialReading kept = ThemeStore::partialReading(notice);
+    if (kept.backup)
+        return StudioL10n::format(
+            "Some themes in your library could not be read and were left out. The original file was kept in the data "
+            "folder as %1$@, and the library's last backup, which may hold your earlier themes, as %2$@.",
+            {kept.original, *kept.backup});
+    return StudioL10n::format(
+        "Some themes in your library could not be read and were left out. The original file was kept in the data "
+        "folder as %@.",
+        {kept.original});
+}
+
 }  // namespace
 
 ui::View ThemeLibraryParts::recoveryNotice(const std::shared_ptr<StudioModel>& model, const std::string& notice) {
@@ -47,9 +61,7 @@ ui::View ThemeLibraryParts::recoveryNotice(const std::shared_ptr<StudioModel>& m
         startsWith(notice, "recovered")
             ? StudioL10n::text(
                   "Your theme library was damaged. The last backup was restored and the damaged file was kept.")
-        : startsWith(notice, "partial")
-            ? StudioL10n::text(
-                  "Some themes in your library could not be read and were left out. The original file was kept.")
+        : startsWith(notice, "partial") ? partialReadingText(notice)
         : startsWith(notice, "nobackup")
             ? StudioL10n::text(
                   "Your themes are saved, but without a backup copy: something that is not a file has "

@@ -15,9 +15,9 @@
 namespace ThemeLibraryParts {
 
 // The warning that the library file was damaged ("recovered:" restored from its backup,
-// "partial:" read in part, "nobackup:" saved without a backup copy, "unreadable:" not allowed to
-// be opened, any other notice reset),
-// with "OK" clearing it for good.
+// "partial:" read in part, naming where the original and its backup were kept, "nobackup:" saved
+// without a backup copy, "unreadable:" not allowed to be opened, any other notice reset), with
+// "OK" clearing it for good.
 ui::View recoveryNotice(const std::shared_ptr<StudioModel>& model, const std::string& notice);
 
 // What the screen's parts change: the theme open in the editor, and the alert's text (set to

@@ -69,6 +69,11 @@ void gather(detail::Element& element, ItemScope scope, NavigationItems& items) {
             case NavigationItem::Kind::searchScopes:
                 if (!items.scopes) items.scopes = item.search;
                 break;
+            case NavigationItem::Kind::searchSubmit:
+                // Found outside in: the one nearer the content runs first, as a field's own
+                // submit action runs before the screen's.
+                if (item.action) items.searchSubmitActions.insert(items.searchSubmitActions.begin(), item.action);
+                break;
             case NavigationItem::Kind::destination: items.destinations.push_back(item.destination); break;
             case NavigationItem::Kind::columnWidth:
                 if (!items.width) items.width = item.width;
@@ -110,10 +115,11 @@ NavigationItems collectItems(detail::Element& root, ItemScope scope) {
     NavigationItems items;
     for (auto& child : root.children())
         if (child && !stopsAt(*child, scope)) gather(*child, scope, items);
-    // Suggestions and scopes declared beside the search field join it.
-    if (items.search && (!items.suggestions.isEmpty() || items.scopes)) {
+    // Suggestions, scopes and submit actions declared beside the search field join it.
+    if (items.search && (!items.suggestions.isEmpty() || items.scopes || !items.searchSubmitActions.empty())) {
         auto merged = std::make_shared<SearchRequest>(*items.search);
         if (!items.suggestions.isEmpty()) merged->suggestions = items.suggestions;
+        merged->submitActions = items.searchSubmitActions;
         if (items.scopes) {
             merged->scopeTitles = items.scopes->scopeTitles;
             merged->selectedScope = items.scopes->selectedScope;

@@ -48,6 +48,7 @@ struct NavigationItem {
         search,
         searchSuggestions,
         searchScopes,
+        searchSubmit,
         destination,
         columnWidth
     };
@@ -58,6 +59,7 @@ struct NavigationItem {
     DestinationFunction destination;
     ColumnWidth width;
     View suggestions;
+    std::function<void()> action;
 };
 
 View navigationItem(const View& content, NavigationItem item);
@@ -69,7 +71,8 @@ struct NavigationItems {
     std::vector<ToolbarEntry> toolbar;
     std::shared_ptr<const SearchRequest> search;
     View suggestions;
-    std::shared_ptr<const SearchRequest> scopes;  // the scopes part of a request
+    std::shared_ptr<const SearchRequest> scopes;             // the scopes part of a request
+    std::vector<std::function<void()>> searchSubmitActions;  // the innermost first
     std::vector<DestinationFunction> destinations;
     std::optional<ColumnWidth> width;
 };

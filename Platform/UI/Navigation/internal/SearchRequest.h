@@ -1,8 +1,8 @@
 #pragma once
 
 // A search field a screen asks its navigation bar for (`.searchable(...)`, Searchable.h): the
-// text it edits, its prompt, its placement, suggestions and scopes. The bar draws it with
-// `searchBarField`.
+// text it edits, its prompt, its placement, suggestions, scopes and what Return runs. The bar
+// draws it with `searchBarField`.
 
 #include <functional>
 #include <optional>
@@ -24,6 +24,8 @@ struct SearchRequest {
     std::vector<std::string> scopeTitles;
     std::function<std::optional<std::size_t>()> selectedScope;
     std::function<void(std::size_t)> selectScope;
+    // Run in order on each press of Return in the field.
+    std::vector<std::function<void()>> submitActions;
 };
 
 View searchBarField(const SearchRequest& request);
