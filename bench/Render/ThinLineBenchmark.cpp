@@ -44,33 +44,19 @@ void thinLinesOfAMap(benchmark::State& state) {
 }
 BENCHMARK(thinLinesOfAMap)->ArgName("hundredths")->Arg(67)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
 
-// A chart's line as it is stroked: 600 values across 860 pixels, a point every pixel and a
-// half, thinned to each pixel column's first, lowest, highest and last, 2.25 pixels wide. The
-// values wander by `range(0)` pixels from one to the next: a calm series, and a noisy one whose
-// line folds back on itself at nearly every point.
+// A chart's line: 600 values across 860 pixels, a point every pixel and a half, 2.25 pixels
+// wide. The values wander by `range(0)` pixels from one to the next: a calm series, and a noisy
+// one whose line folds back on itself at nearly every point.
 ui::Path chartLine(double noise) {
     std::mt19937 random(7);
     std::normal_distribution<double> jitter(0, noise);
-    std::vector<ui::Point> raw;
-    for (int i = 0; i < 600; ++i)
-        raw.push_back({20 + 860.0 * i / 599, 300 + 120 * std::sin(i / 40.0) + jitter(random)});
     ui::Path path;
-    for (std::size_t first = 0; first < raw.size();) {
-        std::size_t last = first, low = first, high = first;
-        while (last + 1 < raw.size() && std::floor(raw[last + 1].x) == std::floor(raw[first].x)) ++last;
-        for (std::size_t k = first; k <= last; ++k) {
-            if (raw[k].y < raw[low].y) low = k;
-            if (raw[k].y > raw[high].y) high = k;
-        }
-        const std::size_t picks[] = {first, std::min(low, high), std::max(low, high), last};
-        for (std::size_t k = 0; k < 4; ++k) {
-            if (k > 0 && picks[k] == picks[k - 1]) continue;
-            if (path.elements().empty())
-                path.moveTo(raw[picks[k]]);
-            else
-                path.lineTo(raw[picks[k]]);
-        }
-        first = last + 1;
+    for (int i = 0; i < 600; ++i) {
+        const ui::Point point{20 + 860.0 * i / 599, 300 + 120 * std::sin(i / 40.0) + jitter(random)};
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
     }
     return path;
 }
