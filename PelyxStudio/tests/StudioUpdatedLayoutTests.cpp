@@ -7,6 +7,8 @@
 #include <string>
 
 #include "PelyxStudio/tests/StudioWindowFixture.h"
+#include "PelyxStudioKit/Views/Catalog/CatalogPresentation.h"
+#include "Platform/UI/Testing/ControlTesting.h"
 #include "Platform/UI/Testing/UpdateDifference.h"
 
 namespace {
@@ -51,6 +53,23 @@ TEST_F(StudioUpdatedLayoutTests, TheAccordionPreviewFollowsItsSectionsBesideTheI
             expectAsEvaluatedWhole(*host, section);
         }
     }
+}
+
+// The playground's composition grown one component at a time from the "Add a component" menu,
+// in the smallest window, dark and in French: the components pushed out of view below keep
+// built only what a window evaluated whole builds of them (a timeline's lazily built days).
+TEST_F(StudioUpdatedLayoutTests, ACompositionGrownFromTheAddMenuLaysOutAsEvaluatedWhole) {
+    auto host = window({"-studioSection", "playground", "-studioLanguage", "fr"}, ui::ColorScheme::dark, {900, 600});
+    host->advance(1s);
+    for (PelyxComponentCategory category : allCases<PelyxComponentCategory>)
+        for (const ComponentDescriptor& descriptor : model->catalog().composableDescriptors()) {
+            if (descriptor.info().category != category) continue;
+            // The menu stands under the composition's outline, scrolled into view as a person would.
+            const ui::Rect menu = host->find(ui::byId("add-component")).frame();
+            if (menu.maxY() > 600) host->scroll({menu.midX(), 300}, 0, menu.maxY() - 560);
+            ui::chooseMenuItem(*host, ui::byId("add-component"), {studioTitle(category), descriptor.info().name});
+            expectAsEvaluatedWhole(*host, descriptor.info().name);
+        }
 }
 
 }  // namespace

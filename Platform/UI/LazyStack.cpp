@@ -269,7 +269,26 @@ Size LazyElement::sizeFor(std::optional<double> cross, const std::vector<Track>&
             ++known;
         }
     }
+    if (known == 0) {
+        // None built (all scrolled out of view): the lines last measured, whatever across.
+        for (const LineExtent& extent : extents_) {
+            if (!extent.isKnown()) continue;
+            knownSum += extent.along;
+            widest = std::max(widest, extent.across);
+            ++known;
+        }
+        // They stand for lines of their own count only when the lines are the same.
+        if (known > 0 && extents_.size() != lines) {
+            const double average = knownSum / double(known);
+            known = std::min(known, lines);
+            knownSum = average * double(known);
+        }
+    }
     return sizeOf(knownSum, known, widest, lines, tracks);
+}
+
+bool LazyElement::hasMeasuredLines() const {
+    return std::any_of(extents_.begin(), extents_.end(), [](const LineExtent& extent) { return extent.isKnown(); });
 }
 
 Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
@@ -281,12 +300,14 @@ Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
     const std::vector<Track> tracks = tracksFor(cross);
     const std::size_t lines = lineCount();
     if (lines > 0) {
-        // Outside a scroll view every line shows and is built at once; inside one, at least the
-        // first, for an estimate of the others.
+        // Outside a scroll view every line shows and is built at once. Inside one, placing builds
+        // the lines in view; measuring builds the first only when no line was ever measured, for
+        // an estimate of the others (built at any other time, it would stay built out of view
+        // where no placing follows to drop it).
         const bool isUnbounded = std::isinf(visibleRange().first);
         if (isUnbounded)
             for (std::size_t line = 0; line < lines; ++line) realize(line * itemsPerLine(), pass.evaluation);
-        else if (builtLines().empty())
+        else if (builtLines().empty() && !hasMeasuredLines())
             realize(0, pass.evaluation);
     }
     const Size size = sizeFor(cross, tracks, pass);

@@ -93,6 +93,8 @@ private:
     // `widest` across: the others take their average.
     Size sizeOf(double knownSum, std::size_t known, double widest, std::size_t lines,
                 const std::vector<Track>& tracks) const;
+    // Whether some line was measured and its extent kept.
+    bool hasMeasuredLines() const;
     // Whether the extents kept are those of the lines across `cross`.
     bool remembersExtents(std::optional<double> cross) const;
     // What the element answers across `cross`, its lines measured as they are now.
