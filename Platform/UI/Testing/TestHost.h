@@ -212,7 +212,9 @@ public:
     // of a point count as equal. The window stays as the whole evaluation left it;
     // bodiesEvaluated() and the window's statistics leave the check's evaluations out.
     std::optional<UpdateDifference> differenceFromWholeEvaluation();
-    // Runs `body` as one act: the host's acts (and TestElement's) run as one, and with
+    // Runs `body` as one act. The host's acts are pointer events and clicks, scrolls, pinches,
+    // keys, typed and composed text, menu choices, a new size, environment or root view, and
+    // time advanced; TestElement's acts are each one act, however many of those they make. With
     // Options::checksUpdates the window is compared once the outermost act ends. For acts a
     // test makes through the window itself (WindowRoot::performAccessibilityAction).
     void act(const std::function<void()>& body);
