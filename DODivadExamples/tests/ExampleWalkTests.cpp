@@ -1,6 +1,8 @@
 // The walk the example screens' tests run: it must reach every kind of control (buttons,
-// toggles, sliders, what a sheet or a revealed section holds) and report, by name, a control
-// whose act throws, work that never ends, and nothing at all for a screen that behaves.
+// toggles, sliders, what a sheet or a revealed section holds, text fields typed into) and
+// report, by name, a control whose act throws, work that never ends, an act after which the
+// screen shows something else than it shows evaluated whole, and nothing at all for a screen
+// that behaves.
 
 #include <memory>
 #include <set>
@@ -17,6 +19,7 @@
 #include "Platform/UI/Component.h"
 #include "Platform/UI/Context.h"
 #include "Platform/UI/Controls/Slider.h"
+#include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/Toggle.h"
 #include "Platform/UI/Presentations/Sheet.h"
 #include "Platform/UI/Stacks.h"
@@ -27,14 +30,23 @@ namespace {
 using namespace std::chrono_literals;
 
 // What a control of the sample screen does when acted on.
-enum class Fault { none, throws, neverEnds };
+enum class Fault { none, throws, neverEnds, isMissed };
 
-// A screen with a plain button, a toggle, a slider, a button revealing another, and a sheet
-// with a button of its own; `faulty` names the one that misbehaves. Every act is logged.
+// A count shown by a view that reads it where the window cannot see the read: only an evaluation
+// of the view itself shows a change, which a partial update never makes.
+struct UnseenCount : ui::Component<UnseenCount> {
+    std::shared_ptr<int> count;
+    ui::View body(ui::Context&) const { return ui::Text("Count" + std::string(std::size_t(*count), '+')); }
+    bool operator==(const UnseenCount&) const = default;
+};
+
+// A screen with a plain button, a toggle, a slider, a button revealing another, a sheet with a
+// button of its own and a text field; `faulty` names the one that misbehaves. Every act is logged.
 struct SampleScreen : ui::Component<SampleScreen> {
     std::string faulty;
     Fault fault = Fault::none;
     std::shared_ptr<std::set<std::string>> acted = std::make_shared<std::set<std::string>>();
+    std::shared_ptr<int> unseen = std::make_shared<int>(0);
 
     ui::View body(ui::Context& cx) const {
         auto isOn = cx.state<bool>("on", false);
@@ -42,11 +54,13 @@ struct SampleScreen : ui::Component<SampleScreen> {
         auto isRevealed = cx.state<bool>("revealed", false);
         auto showsSheet = cx.state<bool>("sheet", false);
         auto runs = cx.state<int>("runs", 0);
+        auto note = cx.state<std::string>("note", "");
         const auto act = [*this, runs](const std::string& name) {
             acted->insert(name);
             if (name != faulty) return;
             if (fault == Fault::throws) throw std::runtime_error("broken " + name);
             if (fault == Fault::neverEnds) runs.set(runs.get() + 1);
+            if (fault == Fault::isMissed) ++*unseen;
         };
         std::vector<ui::View> rows{
             ui::Button("Plain", [act] { act("Plain"); }),
@@ -66,6 +80,12 @@ struct SampleScreen : ui::Component<SampleScreen> {
             ui::Button("Open sheet", [showsSheet] { showsSheet.set(true); })
                 .sheet(showsSheet.binding(),
                        [act] { return ui::View(ui::Button("Inside", [act] { act("Inside"); })); }),
+            ui::TextField("Note", ui::Binding<std::string>([note] { return note.get(); },
+                                                           [note, act](const std::string& value) {
+                                                               act("Note");
+                                                               note.set(value);
+                                                           })),
+            UnseenCount{.count = unseen},
         };
         if (isRevealed.get()) rows.push_back(ui::Button("Hidden", [act] { act("Hidden"); }));
         // Work started by an act that keeps going for as long as the screen is shown.
@@ -93,6 +113,8 @@ TEST(ExampleWalkTests, ReachesEveryControlAndReportsTheOneThatMisbehaves) {
         {"Hidden", Fault::throws, "button \"Reveal\" > button \"Hidden\" threw"},
         {"Inside", Fault::throws, "button \"Open sheet\" > button \"Inside\" threw"},
         {"Plain", Fault::neverEnds, "does not come to rest"},
+        {"Plain", Fault::isMissed, "after button \"Plain\", layout of"},
+        {"Note", Fault::isMissed, "after typing into textField \"Note\", layout of"},
     };
     for (const WalkCase& each : cases) {
         SCOPED_TRACE(each.faulty + " " + each.reported);
@@ -103,7 +125,7 @@ TEST(ExampleWalkTests, ReachesEveryControlAndReportsTheOneThatMisbehaves) {
                 testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
             example_test::walk(screen, {.name = "sample", .patience = 10s});
         }
-        EXPECT_EQ(*screen.acted, (std::set<std::string>{"Plain", "Switch", "Level", "Hidden", "Inside"}));
+        EXPECT_EQ(*screen.acted, (std::set<std::string>{"Plain", "Switch", "Level", "Hidden", "Inside", "Note"}));
         if (each.reported.empty()) {
             for (int index = 0; index < failures.size(); ++index)
                 ADD_FAILURE() << failures.GetTestPartResult(index).message();
@@ -113,6 +135,7 @@ TEST(ExampleWalkTests, ReachesEveryControlAndReportsTheOneThatMisbehaves) {
         const std::string message = failures.GetTestPartResult(0).message();
         EXPECT_NE(message.find("sample: "), std::string::npos) << message;
         EXPECT_NE(message.find(each.reported), std::string::npos) << message;
+        if (each.fault == Fault::isMissed) EXPECT_NE(message.find("Text \"Count+"), std::string::npos) << message;
     }
 }
 

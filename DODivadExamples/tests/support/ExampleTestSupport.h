@@ -70,14 +70,18 @@ struct WalkOptions {
     // The screen animates for as long as it is shown (a spinner, a ticking clock) by design:
     // the walk then asks only that each act's evaluation ends, not that motion stops.
     bool movesForever = false;
+    // Whether the window, right after each act and again once it rests, must show what it
+    // shows when evaluated whole (see ui::TestHost::differenceFromWholeEvaluation).
+    bool checksUpdates = true;
 };
 
 // Shows `screen`, then acts on every enabled control it finds in the accessibility tree, one at
 // a time: presses buttons and toggles, steps adjustable elements up and down, and walks what an
-// act opens (menus, sheets, popovers, revealed sections) before dismissing it. After each act
-// the virtual clock runs until the screen is still. Fails the current test, naming the control,
-// when evaluation or layout throws, when the screen does not come to rest within `patience`, or
-// when a frame cannot be drawn through the Qt renderer.
+// act opens (menus, sheets, popovers, revealed sections) before dismissing it; then types into
+// each text field. After each act the virtual clock runs until the screen is still. Fails the
+// current test, naming the control, when evaluation or layout throws, when the screen does not
+// come to rest within `patience`, when a frame cannot be drawn through the Qt renderer, or when
+// what the act left differs from the screen evaluated whole.
 //
 //   example_test::walk(PelyxCardExample{}, {.name = "card"});
 //   example_test::walk(PelyxCardExample{}, {.name = "card, dark", .host = {.isDark = true}});

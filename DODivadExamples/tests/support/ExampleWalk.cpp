@@ -53,6 +53,7 @@ public:
             if (!isThere && !reopen("showing it again for " + target.description())) return;
             walkPath({target}, options_.depth, true);
         }
+        typeIntoFields();
         if (host_) guarded("drawing it after the walk", [&] { draw("after the walk"); });
     }
 
@@ -64,8 +65,41 @@ private:
             host_ = host(screen_, options_.host);
             host_->setRasterizer(render::sharedRasterizer());
             settle(what);
+            checkUpdates(what);
             draw(what);
         });
+    }
+
+    // What the last act left must be what the screen shows evaluated whole.
+    void checkUpdates(const std::string& after) {
+        if (!options_.checksUpdates) return;
+        if (const auto difference = host_->differenceFromWholeEvaluation())
+            ADD_FAILURE() << options_.name << ": after " << after << ", " << difference->description();
+    }
+
+    // Types into each text field in turn, a word with a space, an accent and a digit, as a
+    // person filling the screen in would.
+    void typeIntoFields() {
+        if (!host_ && !reopen("showing it again to type")) return;
+        std::vector<Target> fields;
+        for (const auto& [field, elementId] : ui::textFieldTargets(host_->accessibilityTree().root))
+            fields.push_back(field);
+        for (const Target& field : fields) {
+            const std::string description = "typing into " + field.description();
+            if (!host_ && !reopen("showing it again for " + description)) return;
+            guarded(description, [&] {
+                const auto elementId = ui::locate(reachable(*host_), field);
+                if (!elementId) return;
+                host_->act([&] {
+                    host_->window().performAccessibilityAction(*elementId, ui::AccessibilityActionKind::focus);
+                    host_->typeText("Zoë 42");
+                });
+                checkUpdates(description);
+                settle(description, true);
+                checkUpdates(description + ", at rest");
+            });
+            if (host_) closePresentations(description);
+        }
     }
 
     // Runs an act; an exception fails the test and leaves a window that must be made anew.
@@ -81,15 +115,17 @@ private:
     }
 
     // Moves the virtual clock on until nothing is left to run: no task or timer waiting, no
-    // animation going, nothing changed that the window has not shown.
-    void settle(const std::string& after) {
+    // animation going, nothing changed that the window has not shown. A focused field's caret
+    // blinks for as long as it keeps the focus, as what moves forever does.
+    void settle(const std::string& after, bool movesForever = false) {
         constexpr auto step = 250ms;
         auto& window = host_->window();
         auto& actor = host_->clock().actor();
+        movesForever = movesForever || options_.movesForever;
         for (std::chrono::duration<double> waited{}; waited < options_.patience; waited += step) {
             host_->advance(step);
             if (window.needsFrame()) continue;
-            if (options_.movesForever ? waited >= 2s : !window.nextFrameDeadline() && !actor.nextDeadline()) return;
+            if (movesForever ? waited >= 2s : !window.nextFrameDeadline() && !actor.nextDeadline()) return;
         }
         throw ui::TestHostError("it does not come to rest within " + std::to_string(options_.patience.count()) +
                                 " s of virtual time after " + after);
@@ -144,7 +180,9 @@ private:
                 if (index + 1 == path.size()) before = ui::testTargets(host_->accessibilityTree().root);
                 actOn(*elementId, path[index]);
             }
+            checkUpdates(description);
             settle(description);
+            checkUpdates(description + ", at rest");
             draw("after " + description);
         });
         if (!succeeded || !reached) return;

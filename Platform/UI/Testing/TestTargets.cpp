@@ -30,11 +30,15 @@ const AccessibilityNode* modalLayer(const AccessibilityNode& root) {
     return found;
 }
 
-std::vector<std::pair<TestTarget, std::uint64_t>> testTargets(const AccessibilityNode& root) {
+namespace {
+
+// The nodes `isTarget` accepts, each told from the others alike by its occurrence.
+template <class IsTarget>
+std::vector<std::pair<TestTarget, std::uint64_t>> targetsWhere(const AccessibilityNode& root, IsTarget isTarget) {
     std::vector<std::pair<TestTarget, std::uint64_t>> found;
     std::map<std::tuple<AccessibilityRole, std::string, std::string>, std::size_t> seen;
     visit(root, [&](const AccessibilityNode& node) {
-        if (!invitesAnAct(node)) return;
+        if (!isTarget(node)) return;
         const std::size_t occurrence = seen[{node.role, node.label, node.identifier}]++;
         found.push_back(
             {TestTarget{node.role, node.label, node.identifier, occurrence, node.isAdjustable}, node.elementId});
@@ -42,8 +46,21 @@ std::vector<std::pair<TestTarget, std::uint64_t>> testTargets(const Accessibilit
     return found;
 }
 
+bool isTextField(const AccessibilityNode& node) { return node.isEnabled && node.role == AccessibilityRole::textField; }
+
+}  // namespace
+
+std::vector<std::pair<TestTarget, std::uint64_t>> testTargets(const AccessibilityNode& root) {
+    return targetsWhere(root, invitesAnAct);
+}
+
+std::vector<std::pair<TestTarget, std::uint64_t>> textFieldTargets(const AccessibilityNode& root) {
+    return targetsWhere(root, isTextField);
+}
+
 std::optional<std::uint64_t> locate(const AccessibilityNode& root, const TestTarget& target) {
-    for (const auto& [candidate, elementId] : testTargets(root))
+    const auto candidates = target.role == AccessibilityRole::textField ? textFieldTargets(root) : testTargets(root);
+    for (const auto& [candidate, elementId] : candidates)
         if (candidate.key() == target.key()) return elementId;
     return std::nullopt;
 }

@@ -3,7 +3,7 @@
 // What a walk through a window can act on: the enabled elements of the accessibility tree that
 // invite a press or an adjustment, remembered by what a person sees of them (role, label,
 // identifier, and which of the same it is), so each can be found again after the window has
-// been built anew. Text fields are left out: typing is not part of a walk.
+// been built anew. Text fields, which a walk types into rather than presses, are found apart.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +38,11 @@ const AccessibilityNode* modalLayer(const AccessibilityNode& root);
 
 // The targets below `root` in tree order, each with the element id it has now.
 std::vector<std::pair<TestTarget, std::uint64_t>> testTargets(const AccessibilityNode& root);
+// The enabled text fields below `root` in tree order, each with the element id it has now.
+std::vector<std::pair<TestTarget, std::uint64_t>> textFieldTargets(const AccessibilityNode& root);
 
-// The element id `target` has now below `root`, or nothing when it is gone.
+// The element id `target` (a target or a text field) has now below `root`, or nothing when it
+// is gone.
 std::optional<std::uint64_t> locate(const AccessibilityNode& root, const TestTarget& target);
 
 }  // namespace ui

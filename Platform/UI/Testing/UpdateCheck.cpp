@@ -16,14 +16,11 @@ std::string UpdateDifference::description() const {
 
 namespace {
 
-// Brings the window up to date as update() does, without counting the bodies: the evaluations
-// are the check's, not the test's.
-void settle(WindowRoot& window, fnd::TestClock& clock) {
-    for (int round = 0; round < 32; ++round) {
-        clock.runUntilIdle();
-        if (!window.needsFrame()) break;
-        window.update();
-    }
+// Brings the window up to date without running the main actor's jobs (work finished on other
+// threads, timers due) as update() does: what they would change must not come between the two
+// sides compared. Nor are the bodies counted: the evaluations are the check's, not the test's.
+void redraw(WindowRoot& window) {
+    for (int round = 0; round < 32 && window.needsFrame(); ++round) window.update();
 }
 
 }  // namespace
@@ -39,10 +36,10 @@ std::optional<UpdateDifference> TestHost::differenceFromWholeEvaluation() {
         if (dynamic_cast<detail::TimelineElement*>(&element)) element.markDirty();
     });
     state.setNeedsRender();
-    settle(*window_, *clock_);
+    redraw(*window_);
     const detail::WindowSnapshot updated = detail::WindowSnapshot::take(state);
     state.setNeedsEvaluation(true);
-    settle(*window_, *clock_);
+    redraw(*window_);
     const detail::WindowSnapshot whole = detail::WindowSnapshot::take(state);
     state.statistics = statistics;
     return detail::firstDifference(updated, whole, state);
