@@ -251,18 +251,9 @@ protected:
         host.update();
     }
 
-    // Acts on the target as a person would: presses it, or steps it up then down.
+    // Acts on the target as a person would: presses it, steps it up then down, or types into it.
     void actOn(ui::TestHost& host, std::uint64_t elementId, const Target& target) {
-        if (target.isAdjustable) {
-            host.window().performAccessibilityAction(elementId, ui::AccessibilityActionKind::increment);
-            host.update();
-            if (const auto again = ui::locate(host.accessibilityTree().root, target))
-                host.window().performAccessibilityAction(*again, ui::AccessibilityActionKind::decrement);
-        } else {
-            EXPECT_TRUE(host.window().performAccessibilityAction(elementId, ui::AccessibilityActionKind::activate))
-                << target.description();
-        }
-        host.update();
+        EXPECT_TRUE(ui::actOn(host, elementId, target)) << target.description();
     }
 
     // Follows `path` (menus opened on the way), acts on its last element, and when that opened
@@ -281,6 +272,8 @@ protected:
                 }
                 actOn(host, *elementId, step);
             }
+            // Keystrokes are checked as they land too, before any timer runs.
+            if (path.back().role == ui::AccessibilityRole::textField) checkUpdates(host, description + ", typed");
             settle(host, description);
             checkUpdates(host, description);
             checkFrench(host, description);
@@ -291,7 +284,9 @@ protected:
             closePresentations(host, description);
             return;
         }
-        const auto items = ui::testTargets(*layer);
+        auto items = ui::testTargets(*layer);
+        const auto fields = ui::textFieldTargets(*layer);
+        items.insert(items.end(), fields.begin(), fields.end());
         closePresentations(host, description);
         std::string signature;
         for (const auto& [item, elementId] : items) signature += item.description() + "\n";
@@ -318,26 +313,6 @@ protected:
         return fields;
     }
 
-    // Types a word with a space, an accent and digits into a text field, as a person filling
-    // the screen in would; the window must show the same right after the keystrokes and once
-    // it settles.
-    void typeInto(ui::TestHost& host, const Target& field, const std::string& where) {
-        const std::string description = where + " > typing into " + field.description();
-        guarded(description, [&] {
-            const auto elementId = ui::locate(host.accessibilityTree().root, field);
-            if (!elementId) return;
-            host.act([&] {
-                host.window().performAccessibilityAction(*elementId, ui::AccessibilityActionKind::focus);
-                host.typeText("Zoë 42");
-            });
-            checkUpdates(host, description);
-            settle(host, description);
-            checkUpdates(host, description + ", at rest");
-            checkFrench(host, description);
-        });
-        closePresentations(host, description);
-    }
-
     void draw(ui::TestHost& host, const std::string& where) {
         const std::string path = fnd::Files::join(data.path, "frame.png");
         guarded(where + " drawn", [&] {
@@ -360,18 +335,17 @@ protected:
             if (isPast) targets.push_back(target);
             isPast = isPast || target.identifier == screen.after;
         }
-        const std::vector<Target> fields = textFieldsAfter(host->accessibilityTree().root, screen.after);
+        for (const Target& field : textFieldsAfter(host->accessibilityTree().root, screen.after))
+            targets.push_back(field);
         for (const Target& target : targets) {
             std::set<Target> present;
             for (const auto& [each, elementId] : ui::testTargets(host->accessibilityTree().root)) present.insert(each);
+            for (const auto& [each, elementId] : ui::textFieldTargets(host->accessibilityTree().root))
+                present.insert(each);
             const bool isWhole = std::all_of(targets.begin(), targets.end(),
                                              [&](const Target& each) { return present.count(each) > 0; });
             if (!isWhole) host = open(screen, look);
             walkPath(*host, {target}, screen.name, menuDepth);
-        }
-        for (const Target& field : fields) {
-            if (!ui::locate(host->accessibilityTree().root, field)) host = open(screen, look);
-            typeInto(*host, field, screen.name);
         }
         draw(*host, screen.name + " after the walk");
     }

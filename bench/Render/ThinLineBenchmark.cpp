@@ -1,5 +1,6 @@
 #include <QImage>
 #include <cmath>
+#include <random>
 
 #include <benchmark/benchmark.h>
 
@@ -42,5 +43,34 @@ void thinLinesOfAMap(benchmark::State& state) {
     }
 }
 BENCHMARK(thinLinesOfAMap)->ArgName("hundredths")->Arg(67)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+// A chart's line: 600 values across 860 pixels, a point every pixel and a half, 2.25 pixels
+// wide. The values wander by `range(0)` pixels from one to the next: a calm series, and a noisy
+// one whose line folds back on itself at nearly every point.
+ui::Path chartLine(double noise) {
+    std::mt19937 random(7);
+    std::normal_distribution<double> jitter(0, noise);
+    ui::Path path;
+    for (int i = 0; i < 600; ++i) {
+        const ui::Point point{20 + 860.0 * i / 599, 300 + 120 * std::sin(i / 40.0) + jitter(random)};
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    return path;
+}
+
+void thinLineOfAChart(benchmark::State& state) {
+    const ui::Path path = chartLine(double(state.range(0)));
+    QImage image(900, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xff202428);
+    const QRectF extent = *render::PolygonFiller::extentOfLines(path, {});
+    for (auto _ : state) {
+        render::PolygonFiller::strokeThin(image, path, {}, extent, 2.25, 0xff3080e0, image.rect());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(thinLineOfAChart)->ArgName("noise")->Arg(2)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

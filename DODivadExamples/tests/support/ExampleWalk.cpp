@@ -35,6 +35,14 @@ const ui::AccessibilityNode& reachable(ui::TestHost& host) {
     return layer ? *layer : root;
 }
 
+// What a walk acts on below `root`: the targets, then the text fields.
+Found actable(const ui::AccessibilityNode& root) {
+    Found found = ui::testTargets(root);
+    const Found fields = ui::textFieldTargets(root);
+    found.insert(found.end(), fields.begin(), fields.end());
+    return found;
+}
+
 bool contains(const Found& found, const Target& target) {
     return std::any_of(found.begin(), found.end(), [&](const auto& each) { return each.first.key() == target.key(); });
 }
@@ -46,14 +54,12 @@ public:
     void run() {
         if (!reopen("showing it")) return;
         std::vector<Target> targets;
-        for (const auto& [target, elementId] : ui::testTargets(host_->accessibilityTree().root))
-            targets.push_back(target);
+        for (const auto& [target, elementId] : actable(host_->accessibilityTree().root)) targets.push_back(target);
         for (const Target& target : targets) {
             const bool isThere = host_ && ui::locate(host_->accessibilityTree().root, target);
             if (!isThere && !reopen("showing it again for " + target.description())) return;
             walkPath({target}, options_.depth, true);
         }
-        typeIntoFields();
         if (host_) guarded("drawing it after the walk", [&] { draw("after the walk"); });
     }
 
@@ -77,31 +83,6 @@ private:
             ADD_FAILURE() << options_.name << ": after " << after << ", " << difference->description();
     }
 
-    // Types into each text field in turn, a word with a space, an accent and a digit, as a
-    // person filling the screen in would.
-    void typeIntoFields() {
-        if (!host_ && !reopen("showing it again to type")) return;
-        std::vector<Target> fields;
-        for (const auto& [field, elementId] : ui::textFieldTargets(host_->accessibilityTree().root))
-            fields.push_back(field);
-        for (const Target& field : fields) {
-            const std::string description = "typing into " + field.description();
-            if (!host_ && !reopen("showing it again for " + description)) return;
-            guarded(description, [&] {
-                const auto elementId = ui::locate(reachable(*host_), field);
-                if (!elementId) return;
-                host_->act([&] {
-                    host_->window().performAccessibilityAction(*elementId, ui::AccessibilityActionKind::focus);
-                    host_->typeText("Zoë 42");
-                });
-                checkUpdates(description);
-                settle(description, true);
-                checkUpdates(description + ", at rest");
-            });
-            if (host_) closePresentations(description);
-        }
-    }
-
     // Runs an act; an exception fails the test and leaves a window that must be made anew.
     bool guarded(const std::string& what, const std::function<void()>& act) {
         try {
@@ -115,8 +96,8 @@ private:
     }
 
     // Moves the virtual clock on until nothing is left to run: no task or timer waiting, no
-    // animation going, nothing changed that the window has not shown. A focused field's caret
-    // blinks for as long as it keeps the focus, as what moves forever does.
+    // animation going, nothing changed that the window has not shown. A field typed into keeps
+    // its caret blinking, as what moves forever does.
     void settle(const std::string& after, bool movesForever = false) {
         constexpr auto step = 250ms;
         auto& window = host_->window();
@@ -137,18 +118,10 @@ private:
             ADD_FAILURE() << options_.name << ": the frame " << what << " cannot be drawn";
     }
 
-    // Presses the target, or steps it up then down.
+    // Presses the target, steps it up then down, or types into it.
     void actOn(std::uint64_t elementId, const Target& target) {
-        auto& window = host_->window();
-        if (target.isAdjustable) {
-            window.performAccessibilityAction(elementId, ui::AccessibilityActionKind::increment);
-            host_->update();
-            if (const auto again = ui::locate(reachable(*host_), target))
-                window.performAccessibilityAction(*again, ui::AccessibilityActionKind::decrement);
-        } else if (!window.performAccessibilityAction(elementId, ui::AccessibilityActionKind::activate)) {
+        if (!ui::actOn(*host_, elementId, target))
             ADD_FAILURE() << options_.name << ": " << target.description() << " offers a press that does nothing";
-        }
-        host_->update();
     }
 
     // Escape closes sheets, alerts and menus; one that stays open leaves a window made anew.
@@ -177,21 +150,27 @@ private:
                     reached = false;
                     return;
                 }
-                if (index + 1 == path.size()) before = ui::testTargets(host_->accessibilityTree().root);
+                if (index + 1 == path.size()) before = actable(host_->accessibilityTree().root);
                 actOn(*elementId, path[index]);
             }
             checkUpdates(description);
-            settle(description);
+            settle(description, path.back().role == ui::AccessibilityRole::textField);
             checkUpdates(description + ", at rest");
             draw("after " + description);
         });
         if (!succeeded || !reached) return;
+        if (path.back().role == ui::AccessibilityRole::textField) {
+            // The field keeps the focus and its caret blinks for good: what comes next gets a
+            // window made anew.
+            host_.reset();
+            return;
+        }
         const auto* layer = ui::modalLayer(host_->accessibilityTree().root);
         Found opened;
         if (layer)
-            opened = ui::testTargets(*layer);
+            opened = actable(*layer);
         else
-            for (const auto& each : ui::testTargets(host_->accessibilityTree().root))
+            for (const auto& each : actable(host_->accessibilityTree().root))
                 if (!contains(before, each.first)) opened.push_back(each);
         closePresentations(description);
         if (depth == 0 || opened.empty()) return;

@@ -32,8 +32,8 @@ public:
                      bool isEvenOdd, std::uint32_t color, const QRect& bounds);
 
     // Strokes the lines of `path` `width` pixels wide in the same way, with round caps and
-    // joins: coverage is swept along each segment, and the few pixels around each end and each
-    // bend the sweeps would notch take what the discs along the line cover.
+    // joins: each pixel takes the share of it within half the width of a subpath's line (see
+    // ThinLineStroker); where subpaths cross, their shares add up to at most whole.
     static void strokeThin(QImage& target, const ui::Path& path, const QTransform& transform, const QRectF& extent,
                            double width, std::uint32_t color, const QRect& bounds);
 };

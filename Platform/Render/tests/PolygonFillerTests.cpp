@@ -9,6 +9,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -189,7 +191,7 @@ TEST(PolygonFiller, StrokesThinLinesAsThePainterDoes) {
 }
 
 // The share of each pixel within `half` of a polyline: a line with round caps and joins, found
-// by sampling each pixel on a fine grid.
+// by sampling each pixel on a fine grid (against the segments that reach it).
 std::vector<double> roundStrokeCoverage(const std::vector<ui::Point>& points, double half, QSize size) {
     constexpr int samples = 16;  // a side
     const auto distanceSquared = [](ui::Point p, ui::Point a, ui::Point b) {
@@ -200,13 +202,21 @@ std::vector<double> roundStrokeCoverage(const std::vector<ui::Point>& points, do
         return ex * ex + ey * ey;
     };
     std::vector<double> coverage(std::size_t(size.width() * size.height()), 0.0);
+    std::vector<std::size_t> near;
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) {
+            near.clear();
+            for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+                const ui::Point a = points[k], b = points[k + 1];
+                if (std::max(a.x, b.x) + half >= x && std::min(a.x, b.x) - half <= x + 1 &&
+                    std::max(a.y, b.y) + half >= y && std::min(a.y, b.y) - half <= y + 1)
+                    near.push_back(k);
+            }
             int inside = 0;
-            for (int j = 0; j < samples; ++j)
+            for (int j = 0; j < samples && !near.empty(); ++j)
                 for (int i = 0; i < samples; ++i) {
                     const ui::Point p{x + (i + 0.5) / samples, y + (j + 0.5) / samples};
-                    for (std::size_t k = 0; k + 1 < points.size(); ++k)
+                    for (const std::size_t k : near)
                         if (distanceSquared(p, points[k], points[k + 1]) <= half * half) {
                             ++inside;
                             break;
@@ -235,13 +245,106 @@ std::vector<ui::Point> zigzag(ui::Point start, double turn, double length, int c
     return points;
 }
 
-TEST(PolygonFiller, ThinLinesHaveRoundCapsAndJoins) {
-    struct Case {
-        const char* name;
-        std::vector<ui::Point> points;
-        double width;
+// A line in device pixels, drawn `width` device pixels wide at `scale` device pixels a point.
+struct ThinLine {
+    std::string name;
+    std::vector<ui::Point> points;
+    double width;
+    double scale = 1;
+    int size = 36;  // of the square image, pixels
+};
+
+// Lines of every kind at random from a fixed seed, in a 48-pixel square: polylines of a few
+// segments long and short turning any way (bends of every sharpness, folds, lines across
+// themselves, ends at every angle), closed rings, regular zigzags, and chart lines, a point every
+// pixel or two thinned to each column's first, lowest, highest and last as a chart draws them;
+// from hairlines to three pixels wide, at 1x and 2x.
+std::vector<ThinLine> randomThinLines() {
+    std::mt19937 random(20240611);
+    std::uniform_real_distribution<double> unit(0, 1);
+    constexpr int size = 48;
+    const auto inside = [](ui::Point p) {
+        return ui::Point{std::clamp(p.x, 4.0, size - 4.0), std::clamp(p.y, 4.0, size - 4.0)};
     };
-    const Case cases[] = {
+    std::vector<ThinLine> lines;
+    for (int i = 0; i < 300; ++i) {
+        ThinLine line{.scale = unit(random) < 0.5 ? 1.0 : 2.0, .size = size};
+        line.width = 0.5 + 2.5 * unit(random);
+        const char* kind = "";
+        switch (i % 5) {
+            case 0: {
+                kind = "polyline";
+                ui::Point at{6 + unit(random) * (size - 12), 6 + unit(random) * (size - 12)};
+                double heading = unit(random) * 2 * M_PI;
+                line.points.push_back(at);
+                for (int n = 2 + int(unit(random) * 8); line.points.size() < std::size_t(n);) {
+                    heading += (unit(random) - 0.5) * 2 * M_PI;
+                    const double length = unit(random) < 0.3 ? 0.2 + 2 * unit(random) : 1 + 14 * unit(random);
+                    at = inside({at.x + length * std::cos(heading), at.y + length * std::sin(heading)});
+                    line.points.push_back(at);
+                }
+                break;
+            }
+            case 1: {
+                kind = "closed ring";
+                const int n = 3 + int(unit(random) * 6);
+                const double radius = 6 + 14 * unit(random);
+                for (int k = 0; k < n; ++k) {
+                    const double angle = 2 * M_PI * (k + 0.6 * unit(random)) / n;
+                    const double r = radius * (0.4 + 0.6 * unit(random));
+                    line.points.push_back({size / 2.0 + r * std::cos(angle), size / 2.0 + r * std::sin(angle)});
+                }
+                line.points.push_back(line.points.front());
+                break;
+            }
+            case 2: {
+                kind = "zigzag";
+                line.points = zigzag({4 + unit(random) * 4, 18 + unit(random) * 12}, 20 + 160 * unit(random),
+                                     1 + 5 * unit(random), 4 + int(unit(random) * 12));
+                for (ui::Point& p : line.points) p = inside(p);
+                break;
+            }
+            case 3: {
+                kind = "chart line";
+                if (line.scale == 1) line.width = 2.25;
+                const double spacing = 1 + unit(random), noise = std::pow(10.0, -0.5 + 1.7 * unit(random));
+                const double wave = 2 + 15 * unit(random), period = 3 + 30 * unit(random);
+                std::normal_distribution<double> jitter(0, noise);
+                std::vector<ui::Point> raw;
+                for (double x = 3 + unit(random); x < size - 3; x += spacing)
+                    raw.push_back(
+                        {x, std::clamp(size / 2.0 + wave * std::sin(x / period) + jitter(random), 3.0, size - 3.0)});
+                for (std::size_t first = 0; first < raw.size();) {
+                    std::size_t last = first, low = first, high = first;
+                    while (last + 1 < raw.size() && std::floor(raw[last + 1].x) == std::floor(raw[first].x)) ++last;
+                    for (std::size_t k = first; k <= last; ++k) {
+                        if (raw[k].y < raw[low].y) low = k;
+                        if (raw[k].y > raw[high].y) high = k;
+                    }
+                    const std::size_t picks[] = {first, std::min(low, high), std::max(low, high), last};
+                    for (std::size_t k = 0; k < 4; ++k)
+                        if (k == 0 || picks[k] != picks[k - 1]) line.points.push_back(raw[picks[k]]);
+                    first = last + 1;
+                }
+                break;
+            }
+            case 4: {
+                kind = "bend";
+                line.points = bent({8 + unit(random) * 12, 8 + unit(random) * 32}, unit(random) * 360,
+                                   (unit(random) - 0.5) * 360, 8 + 24 * unit(random));
+                for (ui::Point& p : line.points) p = inside(p);
+                break;
+            }
+        }
+        line.name = std::string(kind) + " " + std::to_string(i) + " (" + std::to_string(line.width) + " px at " +
+                    std::to_string(int(line.scale)) + "x)";
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+TEST(PolygonFiller, ThinLinesHaveRoundCapsAndJoins) {
+    std::vector<ThinLine> lines = {
         {"a straight line's ends", {{4.3, 10.2}, {30.6, 17.9}}, 1.5},
         {"a steep line's ends", {{12.2, 3.7}, {17.1, 30.4}}, 2.5},
         {"a line shorter than it is wide", {{15.4, 15.6}, {16.3, 16.1}}, 2},
@@ -262,17 +365,22 @@ TEST(PolygonFiller, ThinLinesHaveRoundCapsAndJoins) {
         {"a hairline's ends", {{4.3, 10.2}, {30.6, 17.9}}, 0.6},
         {"a hairline's sharp bend", bent({6.2, 20.4}, 10, 140, 36), 0.6},
         {"a zigzag of a hairline", zigzag({3.3, 16.6}, 100, 2.2, 14), 0.6},
+        {"a line across itself", {{4.5, 6.2}, {30.1, 28.7}, {29.4, 5.3}, {5.2, 29.9}}, 1.3},
     };
-    const QSize size(36, 36);
-    for (const Case& c : cases) {
+    for (ThinLine& line : randomThinLines()) lines.push_back(std::move(line));
+    for (const ThinLine& line : lines) {
         ui::Path path;
-        path.moveTo(c.points.front());
-        for (std::size_t i = 1; i < c.points.size(); ++i) path.lineTo(c.points[i]);
+        path.moveTo({line.points.front().x / line.scale, line.points.front().y / line.scale});
+        for (std::size_t i = 1; i < line.points.size(); ++i)
+            path.lineTo({line.points[i].x / line.scale, line.points[i].y / line.scale});
+        const QTransform transform = QTransform::fromScale(line.scale, line.scale);
+        const QSize size(line.size, line.size);
         QImage byHand(size, QImage::Format_ARGB32_Premultiplied);
         byHand.fill(Qt::transparent);
-        render::PolygonFiller::strokeThin(byHand, path, {}, *render::PolygonFiller::extentOfLines(path, {}), c.width,
+        render::PolygonFiller::strokeThin(byHand, path, transform,
+                                          *render::PolygonFiller::extentOfLines(path, transform), line.width,
                                           0xffffffff, byHand.rect());
-        const std::vector<double> expected = roundStrokeCoverage(c.points, c.width / 2, size);
+        const std::vector<double> expected = roundStrokeCoverage(line.points, line.width / 2, size);
         int largest = 0;
         QPoint largestAt;
         double sum = 0;
@@ -286,11 +394,12 @@ TEST(PolygonFiller, ThinLinesHaveRoundCapsAndJoins) {
                     largestAt = {x, y};
                 }
             }
-        // Square ends, a notch outside a bend or a line laid twice inside one are off by a
-        // third of a pixel's coverage or more; under a quarter is what a thin line's coverage,
-        // estimated across it, keeps to at its ends and bends.
-        EXPECT_LE(largest, 56) << c.name << " at " << largestAt.x() << "," << largestAt.y();
-        EXPECT_LT(sum / (size.width() * size.height()), 1.0) << c.name;
+        // A square end, a notch outside a bend, a line laid twice inside one or where it
+        // crosses itself are off by a third of a pixel's coverage or more. The reference's
+        // sixteen rows of samples and the chords that ends and corners are cut into each stray
+        // by a few hundredths: under a tenth is what a line drawn to the last bit keeps to.
+        EXPECT_LE(largest, 24) << line.name << " at " << largestAt.x() << "," << largestAt.y();
+        EXPECT_LT(sum / (size.width() * size.height()), 1.0) << line.name;
     }
 }
 

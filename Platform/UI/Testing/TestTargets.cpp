@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "Platform/UI/Testing/TestHost.h"
+
 namespace ui {
 namespace {
 
@@ -63,6 +65,30 @@ std::optional<std::uint64_t> locate(const AccessibilityNode& root, const TestTar
     for (const auto& [candidate, elementId] : candidates)
         if (candidate.key() == target.key()) return elementId;
     return std::nullopt;
+}
+
+bool actOn(TestHost& host, std::uint64_t elementId, const TestTarget& target, const std::string& typed) {
+    WindowRoot& window = host.window();
+    bool isPressed = true;
+    host.act([&] {
+        if (target.role == AccessibilityRole::textField) {
+            window.performAccessibilityAction(elementId, AccessibilityActionKind::focus);
+            host.typeText(typed);
+        } else if (target.isAdjustable) {
+            window.performAccessibilityAction(elementId, AccessibilityActionKind::increment);
+            host.update();
+            // Stepping may have opened or closed a layer: the target is found again where a
+            // person can reach it.
+            const AccessibilityNode& root = host.accessibilityTree().root;
+            const AccessibilityNode* layer = modalLayer(root);
+            if (const auto again = locate(layer ? *layer : root, target))
+                window.performAccessibilityAction(*again, AccessibilityActionKind::decrement);
+        } else {
+            isPressed = window.performAccessibilityAction(elementId, AccessibilityActionKind::activate);
+        }
+        host.update();
+    });
+    return isPressed;
 }
 
 }  // namespace ui

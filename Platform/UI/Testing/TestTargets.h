@@ -17,6 +17,8 @@
 
 namespace ui {
 
+class TestHost;
+
 struct TestTarget {
     AccessibilityRole role = AccessibilityRole::group;
     std::string label;
@@ -44,5 +46,10 @@ std::vector<std::pair<TestTarget, std::uint64_t>> textFieldTargets(const Accessi
 // The element id `target` (a target or a text field) has now below `root`, or nothing when it
 // is gone.
 std::optional<std::uint64_t> locate(const AccessibilityNode& root, const TestTarget& target);
+
+// Acts on `target`, whose element has the id `elementId` now, as a person walking the window
+// would, in one act of the host: presses it, steps it up and then down again, or focuses a text
+// field and types `typed` into it. False when the element offered a press that did nothing.
+bool actOn(TestHost& host, std::uint64_t elementId, const TestTarget& target, const std::string& typed = "Zoë 42");
 
 }  // namespace ui
