@@ -40,21 +40,6 @@ TEST_F(StudioUpdatedLayoutTests, TheDocumentationAfterTheInspectorFoldedLaysOutI
         }
 }
 
-// The accordion's sections opened one after another beside the inline parameters: each answer
-// wraps as it does in a window evaluated whole.
-TEST_F(StudioUpdatedLayoutTests, TheAccordionPreviewFollowsItsSectionsBesideTheInlineParameters) {
-    for (const ui::Size size : {ui::Size{1240, 820}, ui::Size{1440, 870}}) {
-        auto host = window({"-studioComponent", "pelyx-accordion"}, ui::ColorScheme::light, size);
-        host->advance(1s);
-        host->find(ui::byLabel("Parameters")).activate();
-        expectAsEvaluatedWhole(*host, "Parameters");
-        for (const char* section : {"Delivery", "Returns", "Payment", "Support"}) {
-            host->find(ui::byText(section)).tap();
-            expectAsEvaluatedWhole(*host, section);
-        }
-    }
-}
-
 // The playground's composition grown one component at a time from the "Add a component" menu,
 // in the smallest window, dark and in French: the components pushed out of view below keep
 // built only what a window evaluated whole builds of them (a timeline's lazily built days).

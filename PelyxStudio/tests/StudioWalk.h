@@ -122,10 +122,7 @@ protected:
         const std::string description = "after " + after + " (" + look.name() + "), " + difference->description();
         // Differences whose cause lies in the layout of lazy stacks and in arranging a stack's
         // children, being mended there: known by the views they show in and the act.
-        static const std::vector<std::pair<std::string, std::string>> known{
-            {"SliderTrack > Frame > GeometryReader", "playground"},
-            {"scrollArea #catalog-gallery", "menuItem \"Type\""},
-        };
+        static const std::vector<std::pair<std::string, std::string>> known{};
         const bool isKnown = std::any_of(known.begin(), known.end(), [&](const auto& each) {
             return difference->where.find(each.first) != std::string::npos &&
                    after.find(each.second) != std::string::npos;

@@ -77,6 +77,8 @@ ProposedSize FrameElement::childProposal(const ProposedSize& proposal) const {
     auto axis = [](std::optional<double> proposed, std::optional<double> minimum, std::optional<double> ideal,
                    std::optional<double> maximum) -> std::optional<double> {
         std::optional<double> value = proposed ? proposed : ideal;
+        // A frame that admits one length only proposes it, asked for its ideal or not.
+        if (!value && minimum && maximum && *minimum >= *maximum) value = *minimum;
         if (!value) return std::nullopt;
         if (minimum) value = std::max(*minimum, *value);
         if (maximum) value = std::min(*maximum, *value);

@@ -372,30 +372,44 @@ void LazyElement::placeChildren(LayoutPass& pass) {
     const std::size_t perLine = itemsPerLine();
     const double crossLength = across(frame().size, axis);
 
-    // The lines that overlap the visible range, where the extents known so far put them.
-    double knownSum = 0;
-    std::size_t known = 0;
-    for (const LineExtent& extent : extents_)
-        if (extent.isKnown()) {
-            knownSum += extent.along;
-            ++known;
-        }
-    const double average = known ? knownSum / double(known) : 0;
+    // The lines that overlap the visible range, where the extents known so far put them. Lines
+    // chosen by an estimate are built and measured, which may move the others: they are chosen
+    // again until the choice rests on measured lines alone, as it does once they are all built.
     std::size_t firstLine = lines, lastLine = 0;
     double firstStart = 0;
-    double offset = 0;
-    for (std::size_t line = 0; line < lines; ++line) {
-        const double extent = extents_[line].isKnown() ? extents_[line].along : average;
-        if (offset + extent >= visibleStart && offset <= visibleEnd) {
-            if (firstLine == lines) {
-                firstLine = line;
-                firstStart = offset;
+    for (int round = 0; round < 8; ++round) {
+        double knownSum = 0;
+        std::size_t known = 0;
+        for (const LineExtent& extent : extents_)
+            if (extent.isKnown()) {
+                knownSum += extent.along;
+                ++known;
             }
-            lastLine = line;
-        } else if (firstLine != lines) {
-            break;
+        const double average = known ? knownSum / double(known) : 0;
+        firstLine = lines;
+        lastLine = 0;
+        double offset = 0;
+        for (std::size_t line = 0; line < lines; ++line) {
+            const double extent = extents_[line].isKnown() ? extents_[line].along : average;
+            if (offset + extent >= visibleStart && offset <= visibleEnd) {
+                if (firstLine == lines) {
+                    firstLine = line;
+                    firstStart = offset;
+                }
+                lastLine = line;
+            } else if (firstLine != lines) {
+                break;
+            }
+            offset += extent + spacing();
         }
-        offset += extent + spacing();
+        bool isMeasuredAnew = false;
+        for (std::size_t line = firstLine; line <= lastLine && firstLine != lines; ++line) {
+            const LineExtent extent = measureLine(line, cross, tracks, pass);
+            isMeasuredAnew = isMeasuredAnew || !extents_[line].isKnown() || extents_[line].along != extent.along ||
+                             extents_[line].across != extent.across;
+            extents_[line] = extent;
+        }
+        if (!isMeasuredAnew) break;
     }
     if (firstLine == lines) {
         releaseOutside(0, 0, pass.evaluation);
@@ -403,8 +417,7 @@ void LazyElement::placeChildren(LayoutPass& pass) {
         releaseOutside(firstLine * perLine, std::min(itemCount_, (lastLine + 1) * perLine), pass.evaluation);
         double lineStart = firstStart;
         for (std::size_t line = firstLine; line <= lastLine; ++line) {
-            const LineExtent extent = measureLine(line, cross, tracks, pass);
-            extents_[line] = extent;
+            const LineExtent extent = extents_[line];
             const std::size_t begin = line * perLine, end = std::min(itemCount_, begin + perLine);
             for (std::size_t i = begin; i < end; ++i) {
                 // Measured with the line: what placing asks now is answered from then.

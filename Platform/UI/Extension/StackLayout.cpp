@@ -269,7 +269,14 @@ Size measureSubviews(std::span<Element* const> subviews, const ProposedSize& pro
 }
 
 void placeSubviews(Element& container, std::span<Element* const> subviews, LayoutPass& pass) {
-    placeSubviewsIn(container, subviews, Rect({0, 0}, container.frame().size), Alignment::center, pass);
+    const Rect area({0, 0}, container.frame().size);
+    // A container that passes its proposal through proposes its subview what it was proposed,
+    // which its subview answered with the container's size; one that proposes its subview
+    // something else (and places it in its own size) proposes that size.
+    const ProposedSize proposal = container.placedProposal();
+    const bool isPassedThrough = subviews.size() == 1 && subviews.front()->measure(proposal, pass) == area.size;
+    placeSubviewsIn(container, subviews, area, isPassedThrough ? proposal : ProposedSize::fixed(area.size),
+                    Alignment::center, pass);
 }
 
 void placeSubviewsIn(Element& container, std::span<Element* const> subviews, const Rect& area, Alignment alignment,

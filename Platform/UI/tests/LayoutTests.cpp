@@ -234,6 +234,17 @@ const LayoutCase cases[] = {
              .frame(129.5, std::nullopt);
      },
      {{"label", {85.25, 42.2, 32.5, 15.6}}, {"choice", {123.75, 42.2, 91, 15.6}}}},
+    // A frame that admits one height gives it to a reader asked for its ideal height (in a
+    // scroll view), which would otherwise take a default height and sit centred.
+    {"frameOfOneHeightProposesItEvenForAnIdealHeight",
+     {200, 100},
+     [] {
+         return ui::ScrollView(ui::VStack(0, {ui::GeometryReader([](const ui::GeometryProxy&) {
+                                                  return ui::Color::red.accessibilityIdentifier("fill");
+                                              }).frame({.minHeight = 18, .maxHeight = 18}),
+                                              block("below", 50, 10)}));
+     },
+     {{"fill", {0, 0, 200, 18}}, {"below", {75, 18, 50, 10}}}},
     // A row taller than its content: the content is placed as it was measured, not squeezed
     // into a proposal of the row's size (its rigid choice first, to half the row).
     {"frameTallerThanItsContentPlacesItAsMeasured",
