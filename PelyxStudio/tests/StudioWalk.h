@@ -117,17 +117,8 @@ protected:
 
     // What the last act left must be what the window shows evaluated whole.
     void checkUpdates(ui::TestHost& host, const std::string& after) {
-        const auto difference = host.differenceFromWholeEvaluation();
-        if (!difference) return;
-        const std::string description = "after " + after + " (" + look.name() + "), " + difference->description();
-        // Differences whose cause lies in the layout of lazy stacks and in arranging a stack's
-        // children, being mended there: known by the views they show in and the act.
-        static const std::vector<std::pair<std::string, std::string>> known{};
-        const bool isKnown = std::any_of(known.begin(), known.end(), [&](const auto& each) {
-            return difference->where.find(each.first) != std::string::npos &&
-                   after.find(each.second) != std::string::npos;
-        });
-        if (!isKnown) ADD_FAILURE() << description;
+        if (const auto difference = host.differenceFromWholeEvaluation())
+            ADD_FAILURE() << "after " << after << " (" << look.name() << "), " << difference->description();
     }
 
     // Runs an act as the window's owner would see it fail: any exception is a fault.
