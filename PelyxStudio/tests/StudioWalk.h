@@ -156,9 +156,7 @@ protected:
             closePresentations(host, description);
             return;
         }
-        auto items = ui::testTargets(*layer);
-        const auto fields = ui::textFieldTargets(*layer);
-        items.insert(items.end(), fields.begin(), fields.end());
+        const auto items = ui::walkTargets(*layer);
         closePresentations(host, description);
         std::string signature;
         for (const auto& [item, elementId] : items) signature += item.description() + "\n";
@@ -211,9 +209,7 @@ protected:
             targets.push_back(field);
         for (const Target& target : targets) {
             std::set<Target> present;
-            for (const auto& [each, elementId] : ui::testTargets(host->accessibilityTree().root)) present.insert(each);
-            for (const auto& [each, elementId] : ui::textFieldTargets(host->accessibilityTree().root))
-                present.insert(each);
+            for (const auto& [each, elementId] : ui::walkTargets(host->accessibilityTree().root)) present.insert(each);
             const bool isWhole = std::all_of(targets.begin(), targets.end(),
                                              [&](const Target& each) { return present.count(each) > 0; });
             if (!isWhole) host = open(screen, look);
