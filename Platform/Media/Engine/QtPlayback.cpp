@@ -14,7 +14,12 @@ QtPlayback::QtPlayback(PlaybackEvents events) : events_(std::move(events)) {
                      [this](QMediaPlayer::MediaStatus status) { mediaStatusChanged(status); });
     QObject::connect(&player_, &QMediaPlayer::errorOccurred, &context_,
                      [this](QMediaPlayer::Error error, const QString&) { errorOccurred(error); });
-    QObject::connect(&player_, &QMediaPlayer::positionChanged, &context_, [this] { pendingSeek_.reset(); });
+    // A position the engine queued before a seek can arrive after it (the end of a tone just replayed from
+    // zero): only a position near the one asked for says the seek was done.
+    QObject::connect(&player_, &QMediaPlayer::positionChanged, &context_, [this](qint64 milliseconds) {
+        if (pendingSeek_ && std::abs(static_cast<double>(milliseconds) / 1000 - *pendingSeek_) <= seekTolerance)
+            pendingSeek_.reset();
+    });
     QObject::connect(&player_, &QMediaPlayer::durationChanged, &context_, [this] { events_.changed(); });
     QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &context_,
                      [this](const QVideoFrame& frame) { frameArrived(frame); });

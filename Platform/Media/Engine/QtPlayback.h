@@ -44,6 +44,10 @@ private:
         fnd::Instant arrival;
     };
 
+    // How far from the position asked for a reported one may land for the seek to count as done: the
+    // engine reports every few tenths of a second while playing on.
+    static constexpr double seekTolerance = 0.5;
+
     PlaybackEvents events_;
     QObject context_;
     QMediaPlayer player_;
