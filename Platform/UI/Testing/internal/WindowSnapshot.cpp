@@ -1,7 +1,5 @@
 #include "Platform/UI/Testing/internal/WindowSnapshot.h"
 
-#include <cmath>
-#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -9,21 +7,12 @@
 #include "Platform/UI/Extension/RenderContext.h"
 #include "Platform/UI/Testing/internal/OperationComparison.h"
 #include "Platform/UI/internal/AccessibilityElements.h"
+#include "Platform/UI/internal/LayoutDump.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {
 
 namespace {
-
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", std::abs(value) < 1e-9 ? 0.0 : value);
-    return text;
-}
-
-std::string rectText(const Rect& r) {
-    return "(" + number(r.x()) + ", " + number(r.y()) + ", " + number(r.width()) + ", " + number(r.height()) + ")";
-}
 
 bool isCloseRect(const Rect& a, const Rect& b) {
     return isClose(a.x(), b.x()) && isClose(a.y(), b.y()) && isClose(a.width(), b.width()) &&
@@ -86,10 +75,10 @@ std::string describe(const display::Operation& operation) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
     if (const auto* drawn = std::get_if<display::DrawText>(&operation); drawn && drawn->layout) {
         const TextLayout& layout = *drawn->layout;
-        text += " in " + number(layout.size.width) + "x" + number(layout.size.height) + ", " +
+        text += " in " + dumpNumber(layout.size.width) + "x" + dumpNumber(layout.size.height) + ", " +
                 std::to_string(layout.lineCount()) + (layout.lineCount() == 1 ? " line" : " lines") +
                 (layout.isTruncated ? ", truncated" : "") +
-                (layout.request.width ? ", width " + number(*layout.request.width) : "");
+                (layout.request.width ? ", width " + dumpNumber(*layout.request.width) : "");
     }
     return text;
 }
@@ -174,8 +163,8 @@ std::optional<UpdateDifference> layoutDifference(const std::vector<WindowSnapsho
         return UpdateDifference{.kind = UpdateDifference::Kind::layout,
                                 .where = pathOf(*whole[i].element),
                                 .what = "frame",
-                                .updated = rectText(*updatedFrames[i]),
-                                .whole = rectText(whole[i].frame)};
+                                .updated = dumpFrame(*updatedFrames[i]),
+                                .whole = dumpFrame(whole[i].frame)};
     };
     for (std::size_t i = 0; i < whole.size(); ++i) {
         if (!differs(i, isSameSize)) continue;
@@ -200,8 +189,8 @@ std::string traitsText(AccessibilityTraits traits) {
 
 std::string rangeText(const std::optional<AccessibilityValueRange>& range) {
     if (!range) return "none";
-    return number(range->current) + " in " + number(range->lower) + "..." + number(range->upper) + " by " +
-           number(range->step);
+    return dumpNumber(range->current) + " in " + dumpNumber(range->lower) + "..." + dumpNumber(range->upper) + " by " +
+           dumpNumber(range->step);
 }
 
 std::string listText(const std::vector<std::string>& items) {
@@ -236,7 +225,7 @@ std::optional<UpdateDifference> nodeDifference(const AccessibilityNode& a, const
     if (a.hint != b.hint) return differs("hint", a.hint, b.hint);
     if (a.identifier != b.identifier) return differs("identifier", a.identifier, b.identifier);
     if (a.traits != b.traits) return differs("traits", traitsText(a.traits), traitsText(b.traits));
-    if (!isCloseRect(a.frame, b.frame)) return differs("frame", rectText(a.frame), rectText(b.frame));
+    if (!isCloseRect(a.frame, b.frame)) return differs("frame", dumpFrame(a.frame), dumpFrame(b.frame));
     const auto yesNo = [](bool value) { return std::string(value ? "yes" : "no"); };
     if (a.isEnabled != b.isEnabled) return differs("enabled", yesNo(a.isEnabled), yesNo(b.isEnabled));
     if (a.isFocused != b.isFocused) return differs("focused", yesNo(a.isFocused), yesNo(b.isFocused));
@@ -249,7 +238,7 @@ std::optional<UpdateDifference> nodeDifference(const AccessibilityNode& a, const
     if (a.customActions != b.customActions)
         return differs("custom actions", listText(a.customActions), listText(b.customActions));
     if (!isClose(a.sortPriority, b.sortPriority))
-        return differs("sort priority", number(a.sortPriority), number(b.sortPriority));
+        return differs("sort priority", dumpNumber(a.sortPriority), dumpNumber(b.sortPriority));
     const std::size_t common = std::min(a.children.size(), b.children.size());
     for (std::size_t i = 0; i < common; ++i)
         if (auto found = nodeDifference(a.children[i], b.children[i], where)) return found;
