@@ -126,16 +126,14 @@ TEST_F(SheetFixture, ClosingTheSheetGivesTheFocusBackToTheButtonThatOpenedIt) {
 // Escape) is not handed it again: the next Escape closes the sheet.
 TEST_F(SheetFixture, AFieldThatLetsTheKeyboardGoInsideTheSheetIsNotGivenItBack) {
     uitest::BoundValue<std::string> query;
-    ui::TestHost host(ui::Text("Window").sheet(isPresented.binding(),
-                                               [&query] {
-                                                   return ui::View(
-                                                       ui::NavigationStack(ui::Text("Results")
-                                                                               .navigationTitle("Drinks")
-                                                                               .searchable(query.binding(), "Search drinks")
-                                                                               .searchSuggestions(ui::Text("Tea")))
-                                                           .frame(400, 300));
-                                               }),
-                      {.size = {800, 600}});
+    const auto search = [&query] {
+        return ui::View(ui::NavigationStack(ui::Text("Results")
+                                                .navigationTitle("Drinks")
+                                                .searchable(query.binding(), "Search drinks")
+                                                .searchSuggestions(ui::Text("Tea")))
+                            .frame(400, 300));
+    };
+    ui::TestHost host(ui::Text("Window").sheet(isPresented.binding(), search), {.size = {800, 600}});
     host.find(ui::byLabel("Search drinks")).typeText("te");
     ASSERT_TRUE(host.find(ui::byText("Tea")).exists());
     host.pressKey(ui::KeyEquivalent::escape);
