@@ -57,4 +57,20 @@ TEST_F(StudioUpdatedLayoutTests, ACompositionGrownFromTheAddMenuLaysOutAsEvaluat
         }
 }
 
+// Home scrolled down with the wheel a step at a time in a maximised window and a smaller one:
+// the cards the gallery builds as they come into view draw their thumbnails whole (a
+// timeline's days built as they show), as a window evaluated whole draws them.
+TEST_F(StudioUpdatedLayoutTests, HomeScrolledStepByStepDrawsItsThumbnailsAsEvaluatedWhole) {
+    for (const ui::Size size : {ui::Size{1240, 820}, ui::Size{1920, 1061}}) {
+        auto host = window({"-studioSection", "home"}, ui::ColorScheme::light, size);
+        host->advance(1s);
+        for (int step = 1; step <= 50; ++step) {
+            host->scroll({size.width - 100, 600}, 0, 40);
+            host->advance(16ms);
+            if (step % 10 == 0)
+                expectAsEvaluatedWhole(*host, std::to_string(step) + " steps at " + std::to_string(int(size.width)));
+        }
+    }
+}
+
 }  // namespace

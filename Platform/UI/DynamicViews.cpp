@@ -62,6 +62,7 @@ void GeometryReaderElement::moveBy(double dx, double dy, LayoutPass& pass) {
     Element::moveBy(dx, dy, pass);
     settleChildren();
     placeChildren(pass);
+    notePositionDependents();
 }
 
 // --- ViewThatFits ------------------------------------------------------------------------------

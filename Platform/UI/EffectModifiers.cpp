@@ -19,11 +19,23 @@ constexpr std::uint8_t slotY = Element::firstCustomSlot + 1;
 
 // --- Transforms -------------------------------------------------------------------------------
 
+namespace {
+// Views that lay out what the window shows of them (lazy stacks in a scroll view) are placed
+// again when what is drawn of them moves.
+void placeAgainWhatDependsOnPosition(Element& element) {
+    for (const auto& child : element.children()) {
+        if (child->dependsOnPosition()) child->setNeedsPlacement();
+        placeAgainWhatDependsOnPosition(*child);
+    }
+}
+}  // namespace
+
 void TransformElement::update(Evaluation& evaluation) {
     const TransformData& transform = data();
     if (hasLast_) {
         animateValue(*this, slotX, lastX_, transform.x, evaluation);
         animateValue(*this, slotY, lastY_, transform.y, evaluation);
+        if (lastX_ != transform.x || lastY_ != transform.y) placeAgainWhatDependsOnPosition(*this);
     }
     lastX_ = transform.x;
     lastY_ = transform.y;
@@ -31,29 +43,30 @@ void TransformElement::update(Evaluation& evaluation) {
     updateContent(evaluation, transform.content);
 }
 
+AffineTransform TransformElement::matrix(double x, double y, const Rect& box) const {
+    const TransformData& transform = data();
+    const bool isMirrored = isRightToLeft(*this);
+    if (transform.kind == TransformData::Kind::offset) return AffineTransform::translation(isMirrored ? -x : x, y);
+    const double ax = box.x() + (isMirrored ? 1 - transform.anchor.x : transform.anchor.x) * box.width();
+    const double ay = box.y() + transform.anchor.y * box.height();
+    const AffineTransform core = transform.kind == TransformData::Kind::scale
+                                     ? AffineTransform::scale(x, y)
+                                     : AffineTransform::rotation(Angle::fromRadians(x));
+    if (core.isIdentity()) return core;
+    return AffineTransform::translation(-ax, -ay).concatenating(core).concatenating(AffineTransform::translation(ax, ay));
+}
+
+AffineTransform TransformElement::laidOutMatrix() const { return matrix(data().x, data().y, frame()); }
+
 void TransformElement::draw(RenderContext& context) {
     const TransformData& transform = data();
     const double x = presentedValue(slotX, transform.x, context.now);
     const double y = presentedValue(slotY, transform.y, context.now);
     if (!tracks().empty() && pruneTracks(context.now))
         context.window.requestFrameAt(context.now + std::chrono::milliseconds(16));
-    const bool isMirrored = isRightToLeft(*this);
-    AffineTransform matrix;
-    if (transform.kind == TransformData::Kind::offset) {
-        if (x == 0 && y == 0) return renderChildren(context);
-        matrix = AffineTransform::translation(isMirrored ? -x : x, y);
-    } else {
-        const Rect& box = presentedFrame();
-        const double ax = box.x() + (isMirrored ? 1 - transform.anchor.x : transform.anchor.x) * box.width();
-        const double ay = box.y() + transform.anchor.y * box.height();
-        const AffineTransform core = transform.kind == TransformData::Kind::scale
-                                         ? AffineTransform::scale(x, y)
-                                         : AffineTransform::rotation(Angle::fromRadians(x));
-        if (core.isIdentity()) return renderChildren(context);
-        matrix = AffineTransform::translation(-ax, -ay).concatenating(core).concatenating(
-            AffineTransform::translation(ax, ay));
-    }
-    context.pushTransform(matrix);
+    const AffineTransform drawn = matrix(x, y, presentedFrame());
+    if (drawn.isIdentity()) return renderChildren(context);
+    context.pushTransform(drawn);
     renderChildren(context);
     context.pop();
 }

@@ -7,7 +7,9 @@
 #include "Platform/UI/Extension/Evaluation.h"
 #include "Platform/UI/Extension/LayoutPass.h"
 #include "Platform/UI/Extension/StackLayout.h"
+#include "Platform/UI/AffineTransform.h"
 #include "Platform/UI/LazyGrid.h"
+#include "Platform/UI/internal/EffectElements.h"
 #include "Platform/UI/internal/LazyElement.h"
 #include "Platform/UI/internal/ScrollViewElement.h"
 #include "Platform/UI/internal/WindowState.h"
@@ -311,9 +313,16 @@ void LazyElement::noteSizeChange(LayoutPass& pass) {
 
 std::pair<double, double> LazyElement::visibleRange() const {
     const Axis axis = data().axis;
+    // Scaled or turned content between here and the scroll view is drawn elsewhere than it is
+    // laid out: the viewport is taken back to where this element's lines are laid out.
+    AffineTransform drawn;
     for (const Element* e = parent(); e; e = e->parent()) {
-        if (const auto* scroll = elementAs<const ScrollViewElement>(e)) {
-            const Rect viewport = scroll->frame();
+        if (const auto* transform = elementAs<const TransformElement>(e)) {
+            drawn = drawn.concatenating(transform->laidOutMatrix());
+        } else if (const auto* scroll = elementAs<const ScrollViewElement>(e)) {
+            Rect viewport = scroll->frame();
+            AffineTransform undrawn;
+            if (!drawn.isIdentity() && drawn.invert(undrawn)) viewport = undrawn.apply(viewport);
             // A small margin builds the next items before they scroll into view.
             const double margin = std::min(100.0, along(viewport.size, axis) / 8);
             const double start =
@@ -334,6 +343,7 @@ void LazyElement::moveBy(double dx, double dy, LayoutPass& pass) {
     Element::moveBy(dx, dy, pass);
     settleChildren();
     placeChildren(pass);
+    notePositionDependents();
 }
 
 LazyElement::LinesInView LazyElement::chooseLinesInView(std::optional<double> cross, const std::vector<Track>& tracks,

@@ -420,6 +420,10 @@ void Element::place(const Rect& newFrame, LayoutPass& pass) {
     needsPlacement_ = false;
     settleChildren();
     placeChildren(pass);
+    notePositionDependents();
+}
+
+void Element::notePositionDependents() {
     hasPositionDependents_ = std::any_of(childSubviews().begin(), childSubviews().end(), [](const Element* subview) {
         return subview->dependsOnPosition() || subview->hasPositionDependents_;
     });

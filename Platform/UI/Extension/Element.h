@@ -124,6 +124,10 @@ public:
     // Whether the element's layout follows from where it is, not only from its size (it then
     // overrides moveBy).
     virtual bool dependsOnPosition() const { return false; }
+    // Notes whether a subview follows from where it is, so a move reaches it. Placing does it;
+    // an element that builds or places its children as it moves (a lazy stack scrolled to new
+    // items) does it again after placing them.
+    void notePositionDependents();
     // Passes moves not yet passed on to the children, so their frames are current. Drawing
     // and placing do it as they go; readers of frames elsewhere settle the path to what they
     // read (settleAncestors) or the whole window (WindowState::settleMoves).

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "Platform/UI/AffineTransform.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Extension/Modifier.h"
 #include "Platform/UI/Shape.h"
@@ -26,8 +27,13 @@ public:
     void update(Evaluation& evaluation) override;
     void draw(RenderContext& context) override;
     std::string dumpName() const override;
+    // Where the content is drawn from where it is laid out, once any animation has ended.
+    AffineTransform laidOutMatrix() const;
 
 private:
+    // The transform of the values `x`, `y` about `box`.
+    AffineTransform matrix(double x, double y, const Rect& box) const;
+
     double lastX_ = 0, lastY_ = 0;
     bool hasLast_ = false;
 };

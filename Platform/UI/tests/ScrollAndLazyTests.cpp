@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "Platform/UI/FocusRingColors.h"
 #include "Platform/UI/Testing/TestHost.h"
+#include "Platform/UI/Testing/UpdateDifference.h"
 #include "Platform/UI/UI.h"
 
 namespace {
@@ -107,6 +113,36 @@ TEST(LazyTests, AGridFollowsNewColumnsAtTheSameWidth) {
     EXPECT_NEAR(host.find(ui::byId("cell-3")).frame().x(), host.find(ui::byId("cell-0")).frame().x(), 0.01);
     host.find(ui::byLabel("Three columns")).tap();
     EXPECT_NEAR(y(7), y(0), 0.01);
+}
+
+// Content drawn scaled down in a scroll view shows more of its lines than its laid-out size
+// would: those drawn in view are built, and follow a change of the scale.
+TEST(LazyTests, AStackDrawnScaledBuildsTheLinesDrawnInView) {
+    // The lines stand in a view of their own, which the scale's change does not evaluate again.
+    struct Lines : ui::Component<Lines> {
+        bool operator==(const Lines&) const { return true; }
+        ui::View body(ui::Context&) const {
+            return ui::LazyVStack(ui::HorizontalAlignment::leading, 0, {ui::ForEach::indices(40, [](int i) {
+                                      return ui::Text("line " + std::to_string(i)).frame(std::nullopt, 40);
+                                  })});
+        }
+    };
+    struct Scaled : ui::Component<Scaled> {
+        ui::View body(ui::Context& cx) const {
+            auto isSmall = cx.state<bool>("small", true);
+            return ui::VStack({ui::Toggle("Small", isSmall.binding()),
+                               ui::ScrollView(Lines{}.scaleEffect(isSmall.get() ? 0.25 : 1, ui::UnitPoint::topLeading))
+                                   .frame(std::nullopt, 300)});
+        }
+    };
+    ui::TestHost host(Scaled{}, {.size = {400, 400}});
+    // A quarter of 40 points a line: thirty lines in 300 points.
+    EXPECT_TRUE(host.find(ui::byText("line 29")).exists());
+    EXPECT_FALSE(host.find(ui::byText("line 39")).exists());
+    host.find(ui::byLabel("Small")).tap();
+    EXPECT_FALSE(host.find(ui::byText("line 29")).exists());
+    const std::optional<ui::UpdateDifference> difference = host.differenceFromWholeEvaluation();
+    EXPECT_FALSE(difference) << difference->description();
 }
 
 TEST(ScrollViewTests, ProposesNothingOnItsAxisClampsAndFollowsABinding) {
