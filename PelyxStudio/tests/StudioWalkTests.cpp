@@ -22,6 +22,7 @@ using namespace std::chrono_literals;
 using studiotest::brightEnglish;
 using studiotest::darkFrenchSmallest;
 using studiotest::englishOnlyTexts;
+using studiotest::isShownAsWritten;
 using studiotest::Look;
 using studiotest::StudioWalkTests;
 using Target = ui::TestTarget;

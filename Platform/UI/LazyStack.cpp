@@ -1,7 +1,6 @@
 #include "Platform/UI/LazyStack.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "Platform/UI/Extension/ContainerElements.h"
@@ -18,8 +17,6 @@ namespace ui {
 namespace detail {
 
 namespace {
-constexpr float unknownExtent = std::numeric_limits<float>::quiet_NaN();
-
 double along(Size size, Axis axis) { return axis == Axis::horizontal ? size.width : size.height; }
 double across(Size size, Axis axis) { return axis == Axis::horizontal ? size.height : size.width; }
 ProposedSize makeProposal(Axis axis, std::optional<double> alongValue, std::optional<double> acrossValue) {
@@ -95,8 +92,6 @@ private:
     WindowState* window_;
     Element* outer_;
 };
-
-bool isSameCross(std::optional<double> a, std::optional<double> b) { return a == b; }
 }  // namespace
 
 Element* LazyElement::realize(std::size_t index, Evaluation& evaluation) {
@@ -209,13 +204,13 @@ std::vector<std::size_t> LazyElement::builtLines() const {
 
 LazyElement::LineExtent LazyElement::measureLine(std::size_t line, std::optional<double> cross,
                                                  const std::vector<Track>& tracks, LayoutPass& pass,
-                                                 bool buildsMissing) {
+                                                 MissingItems missing) {
     const Axis axis = data().axis;
     const std::size_t perLine = itemsPerLine();
     const std::size_t begin = line * perLine, end = std::min(itemCount_, begin + perLine);
     LineExtent extent{0, 0};
     for (std::size_t i = begin; i < end; ++i) {
-        Element* element = buildsMissing ? realize(i, pass.evaluation) : built(i);
+        Element* element = missing == MissingItems::build ? realize(i, pass.evaluation) : built(i);
         if (!element) continue;
         std::vector<Element*> subviews;
         element->appendSubviews(subviews);
@@ -227,11 +222,16 @@ LazyElement::LineExtent LazyElement::measureLine(std::size_t line, std::optional
     return extent;
 }
 
-Size LazyElement::sizeOf(double knownSum, std::size_t known, double widest, std::size_t lines,
-                         const std::vector<Track>& tracks) const {
-    const double average = known ? knownSum / double(known) : 0;
-    const double total = knownSum + double(lines - known) * average + spacing() * double(lines - 1);
-    double crossSize = widest;
+LazyElement::KnownLines LazyElement::KnownLines::of(const std::vector<LineExtent>& extents) {
+    KnownLines known;
+    for (const LineExtent& extent : extents)
+        if (extent.isKnown()) known.add(extent);
+    return known;
+}
+
+Size LazyElement::sizeOf(const KnownLines& known, std::size_t lines, const std::vector<Track>& tracks) const {
+    const double total = known.sum + double(lines - known.count) * known.average() + spacing() * double(lines - 1);
+    double crossSize = known.widest;
     if (data().isGrid) {
         crossSize = 0;
         for (std::size_t i = 0; i < tracks.size(); ++i)
@@ -241,50 +241,35 @@ Size LazyElement::sizeOf(double knownSum, std::size_t known, double widest, std:
 }
 
 bool LazyElement::remembersExtents(std::optional<double> cross) const {
-    return hasExtents_ && isSameCross(extentsCross_, cross) && extents_.size() == lineCount();
+    return hasExtents_ && extentsCross_ == cross && extents_.size() == lineCount();
 }
 
 Size LazyElement::sizeFor(std::optional<double> cross, const std::vector<Track>& tracks, LayoutPass& pass) {
     const std::size_t lines = lineCount();
     if (lines == 0) return {0, 0};
-    double knownSum = 0, widest = 0;
-    std::size_t known = 0;
+    KnownLines known;
     if (remembersExtents(cross)) {
         // Across the length the element is placed at: the lines built as they are now, the
         // others as last measured.
         for (const std::size_t line : builtLines()) extents_[line] = measureLine(line, cross, tracks, pass);
-        for (const LineExtent& extent : extents_) {
-            if (!extent.isKnown()) continue;
-            knownSum += extent.along;
-            widest = std::max(widest, extent.across);
-            ++known;
-        }
+        known = KnownLines::of(extents_);
     } else {
         // Across another length (a probe of the element's least or ideal size, or before it was
         // first placed): the lines built, measured across it.
-        for (const std::size_t line : builtLines()) {
-            const LineExtent extent = measureLine(line, cross, tracks, pass, false);
-            knownSum += extent.along;
-            widest = std::max(widest, extent.across);
-            ++known;
-        }
+        for (const std::size_t line : builtLines())
+            known.add(measureLine(line, cross, tracks, pass, MissingItems::leaveOut));
     }
-    if (known == 0) {
+    if (known.count == 0) {
         // None built (all scrolled out of view): the lines last measured, whatever across.
-        for (const LineExtent& extent : extents_) {
-            if (!extent.isKnown()) continue;
-            knownSum += extent.along;
-            widest = std::max(widest, extent.across);
-            ++known;
-        }
+        known = KnownLines::of(extents_);
         // They stand for lines of their own count only when the lines are the same.
-        if (known > 0 && extents_.size() != lines) {
-            const double average = knownSum / double(known);
-            known = std::min(known, lines);
-            knownSum = average * double(known);
+        if (known.count > 0 && extents_.size() != lines) {
+            const double average = known.average();
+            known.count = std::min(known.count, lines);
+            known.sum = average * double(known.count);
         }
     }
-    return sizeOf(knownSum, known, widest, lines, tracks);
+    return sizeOf(known, lines, tracks);
 }
 
 bool LazyElement::hasMeasuredLines() const {
@@ -311,7 +296,7 @@ Size LazyElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
             realize(0, pass.evaluation);
     }
     const Size size = sizeFor(cross, tracks, pass);
-    std::erase_if(answers_, [&](const Answer& answer) { return isSameCross(answer.cross, cross); });
+    std::erase_if(answers_, [&](const Answer& answer) { return answer.cross == cross; });
     answers_.push_back({cross, size});
     return size;
 }
@@ -351,13 +336,99 @@ void LazyElement::moveBy(double dx, double dy, LayoutPass& pass) {
     placeChildren(pass);
 }
 
-void LazyElement::placeChildren(LayoutPass& pass) {
+LazyElement::LinesInView LazyElement::chooseLinesInView(std::optional<double> cross, const std::vector<Track>& tracks,
+                                                        LayoutPass& pass) {
+    // Where the extents known so far put the lines. Lines chosen by an estimate are built and
+    // measured, which may move the others: they are chosen again until the choice rests on
+    // measured lines alone, as it does once they are all built.
+    constexpr int mostRounds = 8;
+    const auto [visibleStart, visibleEnd] = visibleRange();
+    const std::size_t lines = lineCount();
+    LinesInView inView{lines, 0, 0};
+    for (int round = 0; round < mostRounds; ++round) {
+        const double average = KnownLines::of(extents_).average();
+        inView = {lines, 0, 0};
+        double offset = 0;
+        for (std::size_t line = 0; line < lines; ++line) {
+            const double extent = extents_[line].isKnown() ? extents_[line].along : average;
+            if (offset + extent >= visibleStart && offset <= visibleEnd) {
+                if (inView.first == lines) {
+                    inView.first = line;
+                    inView.start = offset;
+                }
+                inView.last = line;
+            } else if (inView.first != lines) {
+                break;
+            }
+            offset += extent + spacing();
+        }
+        bool isMeasuredAnew = false;
+        for (std::size_t line = inView.first; line <= inView.last && inView.first != lines; ++line) {
+            const LineExtent extent = measureLine(line, cross, tracks, pass);
+            isMeasuredAnew = isMeasuredAnew || !extents_[line].isKnown() || extents_[line].along != extent.along ||
+                             extents_[line].across != extent.across;
+            extents_[line] = extent;
+        }
+        if (!isMeasuredAnew) break;
+    }
+    return inView;
+}
+
+void LazyElement::placeLine(std::size_t line, double lineStart, LineExtent extent, std::optional<double> cross,
+                            const std::vector<Track>& tracks, LayoutPass& pass) {
     const Axis axis = data().axis;
+    const double crossLength = across(frame().size, axis);
+    const std::size_t perLine = itemsPerLine();
+    const std::size_t begin = line * perLine, end = std::min(itemCount_, begin + perLine);
+    for (std::size_t i = begin; i < end; ++i) {
+        // Measured with the line: what placing asks now is answered from then.
+        Element* element = realize(i, pass.evaluation);
+        std::vector<Element*> subviews;
+        element->appendSubviews(subviews);
+        const std::optional<double> itemCross = data().isGrid ? std::optional<double>(tracks[i - begin].length) : cross;
+        const ProposedSize itemProposal = makeProposal(axis, std::nullopt, itemCross);
+        const Size size = measureSubviews(subviews, itemProposal, pass);
+        double crossOffset = 0, alongOffset = 0;
+        if (data().isGrid) {
+            double trackStart = 0;
+            for (std::size_t c = 0; c < i - begin; ++c) trackStart += tracks[c].length + tracks[c].spacing;
+            const Track& track = tracks[i - begin];
+            const Alignment& a = track.alignment;
+            const Size cellBox =
+                axis == Axis::vertical ? Size{track.length, extent.along} : Size{extent.along, track.length};
+            const double x = a.horizontal.key().defaultValue({cellBox.width, cellBox.height}) -
+                             a.horizontal.key().defaultValue({size.width, size.height});
+            const double y = a.vertical.key().defaultValue({cellBox.width, cellBox.height}) -
+                             a.vertical.key().defaultValue({size.width, size.height});
+            crossOffset = trackStart + (axis == Axis::vertical ? x : y);
+            alongOffset = axis == Axis::vertical ? y : x;
+        } else {
+            const AlignmentKey& key = *data().alignment;
+            const ViewDimensions box =
+                axis == Axis::vertical ? ViewDimensions{crossLength, 0} : ViewDimensions{0, crossLength};
+            crossOffset = key.defaultValue(box) - key.defaultValue({size.width, size.height});
+        }
+        const Rect logical = axis == Axis::vertical
+                                 ? Rect(crossOffset, lineStart + alongOffset, size.width, size.height)
+                                 : Rect(lineStart + alongOffset, crossOffset, size.width, size.height);
+        placeSubviewsIn(*this, subviews, logical, itemProposal, Alignment::topLeading, pass);
+    }
+}
+
+bool LazyElement::answersHold(LayoutPass& pass) {
+    for (const Answer& answer : std::vector<Answer>(answers_)) {
+        const std::vector<Track> answerTracks = tracksFor(answer.cross);
+        if (sizeFor(answer.cross, answerTracks, pass) != answer.size) return false;
+    }
+    return true;
+}
+
+void LazyElement::placeChildren(LayoutPass& pass) {
     const ProposedSize placed = placedProposal();
-    const std::optional<double> cross = axis == Axis::horizontal ? placed.height : placed.width;
+    const std::optional<double> cross = data().axis == Axis::horizontal ? placed.height : placed.width;
     const std::vector<Track> tracks = tracksFor(cross);
     const std::size_t lines = lineCount();
-    if (!hasExtents_ || !isSameCross(extentsCross_, cross) || extents_.size() != lines) {
+    if (!hasExtents_ || extentsCross_ != cross || extents_.size() != lines) {
         extents_.assign(lines, LineExtent{});
         extentsCross_ = cross;
         hasExtents_ = true;
@@ -368,102 +439,24 @@ void LazyElement::placeChildren(LayoutPass& pass) {
     }
     // The lines built as they are now (measured when the element was, unless it kept its size).
     for (const std::size_t line : builtLines()) extents_[line] = measureLine(line, cross, tracks, pass);
-    const auto [visibleStart, visibleEnd] = visibleRange();
-    const std::size_t perLine = itemsPerLine();
-    const double crossLength = across(frame().size, axis);
-
-    // The lines that overlap the visible range, where the extents known so far put them. Lines
-    // chosen by an estimate are built and measured, which may move the others: they are chosen
-    // again until the choice rests on measured lines alone, as it does once they are all built.
-    std::size_t firstLine = lines, lastLine = 0;
-    double firstStart = 0;
-    for (int round = 0; round < 8; ++round) {
-        double knownSum = 0;
-        std::size_t known = 0;
-        for (const LineExtent& extent : extents_)
-            if (extent.isKnown()) {
-                knownSum += extent.along;
-                ++known;
-            }
-        const double average = known ? knownSum / double(known) : 0;
-        firstLine = lines;
-        lastLine = 0;
-        double offset = 0;
-        for (std::size_t line = 0; line < lines; ++line) {
-            const double extent = extents_[line].isKnown() ? extents_[line].along : average;
-            if (offset + extent >= visibleStart && offset <= visibleEnd) {
-                if (firstLine == lines) {
-                    firstLine = line;
-                    firstStart = offset;
-                }
-                lastLine = line;
-            } else if (firstLine != lines) {
-                break;
-            }
-            offset += extent + spacing();
-        }
-        bool isMeasuredAnew = false;
-        for (std::size_t line = firstLine; line <= lastLine && firstLine != lines; ++line) {
-            const LineExtent extent = measureLine(line, cross, tracks, pass);
-            isMeasuredAnew = isMeasuredAnew || !extents_[line].isKnown() || extents_[line].along != extent.along ||
-                             extents_[line].across != extent.across;
-            extents_[line] = extent;
-        }
-        if (!isMeasuredAnew) break;
-    }
-    if (firstLine == lines) {
+    const LinesInView inView = chooseLinesInView(cross, tracks, pass);
+    if (inView.first == lines) {
         releaseOutside(0, 0, pass.evaluation);
     } else {
-        releaseOutside(firstLine * perLine, std::min(itemCount_, (lastLine + 1) * perLine), pass.evaluation);
-        double lineStart = firstStart;
-        for (std::size_t line = firstLine; line <= lastLine; ++line) {
+        const std::size_t perLine = itemsPerLine();
+        releaseOutside(inView.first * perLine, std::min(itemCount_, (inView.last + 1) * perLine), pass.evaluation);
+        double lineStart = inView.start;
+        for (std::size_t line = inView.first; line <= inView.last; ++line) {
             const LineExtent extent = extents_[line];
-            const std::size_t begin = line * perLine, end = std::min(itemCount_, begin + perLine);
-            for (std::size_t i = begin; i < end; ++i) {
-                // Measured with the line: what placing asks now is answered from then.
-                Element* element = realize(i, pass.evaluation);
-                std::vector<Element*> subviews;
-                element->appendSubviews(subviews);
-                const std::optional<double> itemCross =
-                    data().isGrid ? std::optional<double>(tracks[i - begin].length) : cross;
-                const ProposedSize itemProposal = makeProposal(axis, std::nullopt, itemCross);
-                const Size size = measureSubviews(subviews, itemProposal, pass);
-                double crossOffset = 0, alongOffset = 0;
-                if (data().isGrid) {
-                    double trackStart = 0;
-                    for (std::size_t c = 0; c < i - begin; ++c) trackStart += tracks[c].length + tracks[c].spacing;
-                    const Track& track = tracks[i - begin];
-                    const Alignment& a = track.alignment;
-                    const Size cellBox =
-                        axis == Axis::vertical ? Size{track.length, extent.along} : Size{extent.along, track.length};
-                    const double x = a.horizontal.key().defaultValue({cellBox.width, cellBox.height}) -
-                                     a.horizontal.key().defaultValue({size.width, size.height});
-                    const double y = a.vertical.key().defaultValue({cellBox.width, cellBox.height}) -
-                                     a.vertical.key().defaultValue({size.width, size.height});
-                    crossOffset = trackStart + (axis == Axis::vertical ? x : y);
-                    alongOffset = axis == Axis::vertical ? y : x;
-                } else {
-                    const AlignmentKey& key = *data().alignment;
-                    const ViewDimensions box =
-                        axis == Axis::vertical ? ViewDimensions{crossLength, 0} : ViewDimensions{0, crossLength};
-                    crossOffset = key.defaultValue(box) - key.defaultValue({size.width, size.height});
-                }
-                const Rect logical = axis == Axis::vertical
-                                         ? Rect(crossOffset, lineStart + alongOffset, size.width, size.height)
-                                         : Rect(lineStart + alongOffset, crossOffset, size.width, size.height);
-                placeSubviewsIn(*this, subviews, logical, itemProposal, Alignment::topLeading, pass);
-            }
+            placeLine(line, lineStart, extent, cross, tracks, pass);
             lineStart += extent.along + spacing();
         }
     }
     // Lines built, dropped or measured anew change what the element answers: when an answer
     // it gave no longer holds, its ancestors lay out again.
-    for (const Answer& answer : std::vector<Answer>(answers_)) {
-        const std::vector<Track> answerTracks = tracksFor(answer.cross);
-        if (sizeFor(answer.cross, answerTracks, pass) == answer.size) continue;
-        noteSizeChange(pass);
-        break;
-    }
+    if (!answersHold(pass)) noteSizeChange(pass);
+    // Checking the answers resolved the tracks of their proposals: the element keeps those it
+    // is placed with, which its lines are counted by until it is measured again.
     tracksFor(cross);
 }
 

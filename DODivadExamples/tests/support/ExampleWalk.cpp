@@ -35,14 +35,6 @@ const ui::AccessibilityNode& reachable(ui::TestHost& host) {
     return layer ? *layer : root;
 }
 
-// What a walk acts on below `root`: the targets, then the text fields.
-Found actable(const ui::AccessibilityNode& root) {
-    Found found = ui::testTargets(root);
-    const Found fields = ui::textFieldTargets(root);
-    found.insert(found.end(), fields.begin(), fields.end());
-    return found;
-}
-
 bool contains(const Found& found, const Target& target) {
     return std::any_of(found.begin(), found.end(), [&](const auto& each) { return each.first.key() == target.key(); });
 }
@@ -54,7 +46,8 @@ public:
     void run() {
         if (!reopen("showing it")) return;
         std::vector<Target> targets;
-        for (const auto& [target, elementId] : actable(host_->accessibilityTree().root)) targets.push_back(target);
+        for (const auto& [target, elementId] : ui::walkTargets(host_->accessibilityTree().root))
+            targets.push_back(target);
         for (const Target& target : targets) {
             const bool isThere = host_ && ui::locate(host_->accessibilityTree().root, target);
             if (!isThere && !reopen("showing it again for " + target.description())) return;
@@ -150,7 +143,7 @@ private:
                     reached = false;
                     return;
                 }
-                if (index + 1 == path.size()) before = actable(host_->accessibilityTree().root);
+                if (index + 1 == path.size()) before = ui::walkTargets(host_->accessibilityTree().root);
                 actOn(*elementId, path[index]);
             }
             checkUpdates(description);
@@ -168,9 +161,9 @@ private:
         const auto* layer = ui::modalLayer(host_->accessibilityTree().root);
         Found opened;
         if (layer)
-            opened = actable(*layer);
+            opened = ui::walkTargets(*layer);
         else
-            for (const auto& each : actable(host_->accessibilityTree().root))
+            for (const auto& each : ui::walkTargets(host_->accessibilityTree().root))
                 if (!contains(before, each.first)) opened.push_back(each);
         closePresentations(description);
         if (depth == 0 || opened.empty()) return;

@@ -60,6 +60,13 @@ std::vector<std::pair<TestTarget, std::uint64_t>> textFieldTargets(const Accessi
     return targetsWhere(root, isTextField);
 }
 
+std::vector<std::pair<TestTarget, std::uint64_t>> walkTargets(const AccessibilityNode& root) {
+    auto found = testTargets(root);
+    const auto fields = textFieldTargets(root);
+    found.insert(found.end(), fields.begin(), fields.end());
+    return found;
+}
+
 std::optional<std::uint64_t> locate(const AccessibilityNode& root, const TestTarget& target) {
     const auto candidates = target.role == AccessibilityRole::textField ? textFieldTargets(root) : testTargets(root);
     for (const auto& [candidate, elementId] : candidates)

@@ -42,6 +42,8 @@ const AccessibilityNode* modalLayer(const AccessibilityNode& root);
 std::vector<std::pair<TestTarget, std::uint64_t>> testTargets(const AccessibilityNode& root);
 // The enabled text fields below `root` in tree order, each with the element id it has now.
 std::vector<std::pair<TestTarget, std::uint64_t>> textFieldTargets(const AccessibilityNode& root);
+// What a walk acts on below `root`: the targets, then the text fields.
+std::vector<std::pair<TestTarget, std::uint64_t>> walkTargets(const AccessibilityNode& root);
 
 // The element id `target` (a target or a text field) has now below `root`, or nothing when it
 // is gone.

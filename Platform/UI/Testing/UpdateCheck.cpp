@@ -8,12 +8,6 @@
 
 namespace ui {
 
-std::string UpdateDifference::description() const {
-    static const char* kinds[] = {"layout", "drawing", "accessibility"};
-    return std::string(kinds[std::size_t(kind)]) + " of " + where + ": " + what + " is " + updated +
-           " after the update, " + whole + " when evaluated whole";
-}
-
 namespace {
 
 // Brings the window up to date without running the main actor's jobs (work finished on other

@@ -1,5 +1,6 @@
 #include "Platform/UI/internal/LayoutDump.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "Platform/UI/Extension/PresentationElement.h"
@@ -7,20 +8,23 @@
 
 namespace ui::detail {
 
-namespace {
-
-std::string number(double value) {
+std::string dumpNumber(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", std::abs(value) < 1e-9 ? 0.0 : value);
     return text;
 }
 
+std::string dumpFrame(const Rect& frame) {
+    return "(" + dumpNumber(frame.x()) + ", " + dumpNumber(frame.y()) + ", " + dumpNumber(frame.width()) + ", " +
+           dumpNumber(frame.height()) + ")";
+}
+
+namespace {
+
 void dump(const Element& element, int depth, std::string& out) {
     int childDepth = depth;
     if (!element.isTransparent()) {
-        const Rect& f = element.frame();
-        out += std::string(std::size_t(depth) * 2, ' ') + element.dumpName() + " (" + number(f.x()) + ", " +
-               number(f.y()) + ", " + number(f.width()) + ", " + number(f.height()) + ")\n";
+        out += std::string(std::size_t(depth) * 2, ' ') + element.dumpName() + " " + dumpFrame(element.frame()) + "\n";
         childDepth = depth + 1;
     }
     const auto* presentation = elementAs<const PresentationElement>(&element);

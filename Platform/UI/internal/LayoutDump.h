@@ -6,9 +6,16 @@
 
 #include <string>
 
+#include "Platform/UI/Geometry.h"
+
 namespace ui::detail {
 
 class WindowState;
 std::string dumpLayout(WindowState& window);
+
+// A length as the dumps write it: six significant digits, what rounding leaves of zero as 0.
+std::string dumpNumber(double value);
+// A frame as the layout dump writes it: "(x, y, width, height)".
+std::string dumpFrame(const Rect& frame);
 
 }  // namespace ui::detail

@@ -8,7 +8,9 @@
 // container assumed, its size changes and its ancestors lay out again, as for any view whose
 // size changes.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -83,22 +85,50 @@ private:
         double across = 0;
         bool isKnown() const { return !std::isnan(along); }
     };
+    // The lines measured so far, summed: the lines not measured take their average.
+    struct KnownLines {
+        double sum = 0;     // along the axis
+        double widest = 0;  // across it
+        std::size_t count = 0;
+        void add(const LineExtent& extent) {
+            sum += extent.along;
+            widest = std::max(widest, extent.across);
+            ++count;
+        }
+        double average() const { return count ? sum / double(count) : 0; }
+        // The extents of `extents` that are known.
+        static KnownLines of(const std::vector<LineExtent>& extents);
+    };
     // The lines whose items are built, in order.
     std::vector<std::size_t> builtLines() const;
+    // What measuring a line does with its items not built yet.
+    enum class MissingItems : std::uint8_t { build, leaveOut };
     // Measures the items of `line` with `cross` across the axis (each in its track, for a
-    // grid), building those not built yet, or leaving them out.
+    // grid).
     LineExtent measureLine(std::size_t line, std::optional<double> cross, const std::vector<Track>& tracks,
-                           LayoutPass& pass, bool buildsMissing = true);
-    // The size of `lines` lines of which `known` measured `knownSum` along the axis and at most
-    // `widest` across: the others take their average.
-    Size sizeOf(double knownSum, std::size_t known, double widest, std::size_t lines,
-                const std::vector<Track>& tracks) const;
+                           LayoutPass& pass, MissingItems missing = MissingItems::build);
+    // The size of `lines` lines of which `known` were measured.
+    Size sizeOf(const KnownLines& known, std::size_t lines, const std::vector<Track>& tracks) const;
     // Whether some line was measured and its extent kept.
     bool hasMeasuredLines() const;
     // Whether the extents kept are those of the lines across `cross`.
     bool remembersExtents(std::optional<double> cross) const;
     // What the element answers across `cross`, its lines measured as they are now.
     Size sizeFor(std::optional<double> cross, const std::vector<Track>& tracks, LayoutPass& pass);
+
+    // The lines that overlap the visible range, from `first` to `last` (`first` is the line
+    // count when none does), the first starting at `start` along the axis.
+    struct LinesInView {
+        std::size_t first = 0;
+        std::size_t last = 0;
+        double start = 0;
+    };
+    LinesInView chooseLinesInView(std::optional<double> cross, const std::vector<Track>& tracks, LayoutPass& pass);
+    // Places the items of `line`, measured as `extent`, from `lineStart` along the axis.
+    void placeLine(std::size_t line, double lineStart, LineExtent extent, std::optional<double> cross,
+                   const std::vector<Track>& tracks, LayoutPass& pass);
+    // Whether every size answered in this layout still holds, the lines measured as they are now.
+    bool answersHold(LayoutPass& pass);
     // Tells the ancestors that the size answered before no longer holds.
     void noteSizeChange(LayoutPass& pass);
 

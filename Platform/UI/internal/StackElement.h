@@ -29,8 +29,10 @@ public:
 private:
     StackParameters parameters() const;
     void forgetEarlierPasses(LayoutPass& pass);
+    // Drops the oldest half of the arrangements kept once they pile up.
     void keepRoomForAnotherArrangement();
-    // The arrangement that gives the stack `size`: one measured in this pass, else a new one.
+    // The arrangement that gives the stack `size`: one measured since its layout last changed,
+    // else a new one.
     const StackArrangement& arrangementFor(Size size, LayoutPass& pass);
     // The arrangements measured since the stack's layout last changed: placing reuses the one
     // whose size the stack got, instead of probing its children again.

@@ -1,40 +1,20 @@
 #include "Platform/UI/Testing/internal/WindowSnapshot.h"
 
-#include <cmath>
-#include <cstdio>
-#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "Platform/UI/Extension/Element.h"
 #include "Platform/UI/Extension/RenderContext.h"
+#include "Platform/UI/Testing/internal/OperationComparison.h"
 #include "Platform/UI/internal/AccessibilityElements.h"
+#include "Platform/UI/internal/LayoutDump.h"
 #include "Platform/UI/internal/WindowState.h"
 
 namespace ui::detail {
 
 namespace {
 
-// Far below what a screen shows, far above what adding the same lengths in another order
-// leaves behind.
-constexpr double tolerance = 1e-4;
-
-bool isClose(double a, double b) {
-    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-    return a == b || std::abs(a - b) <= tolerance;
-}
-
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", std::abs(value) < 1e-9 ? 0.0 : value);
-    return text;
-}
-
-std::string rectText(const Rect& r) {
-    return "(" + number(r.x()) + ", " + number(r.y()) + ", " + number(r.width()) + ", " + number(r.height()) + ")";
-}
-
-bool isClose(const Rect& a, const Rect& b) {
+bool isCloseRect(const Rect& a, const Rect& b) {
     return isClose(a.x(), b.x()) && isClose(a.y(), b.y()) && isClose(a.width(), b.width()) &&
            isClose(a.height(), b.height());
 }
@@ -87,147 +67,6 @@ std::string nodeName(const AccessibilityNode& node) {
 
 // --- Drawing -------------------------------------------------------------------------------------
 
-// An operation flattened for comparison: its words compared exactly, its numbers within the
-// tolerance.
-class Flat {
-public:
-    Flat& word(std::string_view text) {
-        words_.append(text);
-        words_ += '|';
-        return *this;
-    }
-    Flat& number(double value) {
-        numbers_.push_back(value);
-        return *this;
-    }
-    Flat& flag(bool value) { return word(value ? "1" : "0"); }
-    Flat& point(Point p) { return number(p.x).number(p.y); }
-    Flat& rect(const Rect& r) { return number(r.x()).number(r.y()).number(r.width()).number(r.height()); }
-    Flat& color(const ResolvedColor& c) { return number(c.red).number(c.green).number(c.blue).number(c.opacity); }
-    Flat& font(const ResolvedFont& f) {
-        return number(f.pointSize)
-            .number(f.weight)
-            .number(double(f.design))
-            .flag(f.isItalic)
-            .flag(f.hasMonospacedDigits)
-            .word(f.familyName);
-    }
-    Flat& transform(const AffineTransform& t) {
-        return number(t.a).number(t.b).number(t.c).number(t.d).number(t.tx).number(t.ty);
-    }
-    Flat& path(const Path& p) {
-        number(double(p.primitive()));
-        if (p.primitive() != Path::Primitive::none) {
-            rect(p.primitiveRect());
-            for (int corner = 0; corner < 4; ++corner) number(p.primitiveRadii()[corner]);
-            return number(double(p.primitiveCornerStyle()));
-        }
-        number(double(p.elements().size()));
-        for (const Path::Element& e : p.elements()) {
-            number(double(e.kind));
-            for (const Point& each : e.points) point(each);
-        }
-        return *this;
-    }
-    Flat& paint(const Paint& p) {
-        number(double(p.kind)).color(p.color).number(double(p.stops.size()));
-        for (const Paint::Stop& stop : p.stops) color(stop.color).number(stop.location);
-        return point(p.start)
-            .point(p.end)
-            .number(p.startRadius)
-            .number(p.endRadius)
-            .number(p.startAngle.radians)
-            .number(p.endAngle.radians)
-            .number(double(p.material));
-    }
-    Flat& bitmap(const std::shared_ptr<const Bitmap>& b) {
-        if (!b) return word("none");
-        number(b->width).number(b->height).number(double(b->layout));
-        return word(std::string_view(reinterpret_cast<const char*>(b->pixels.data()), b->pixels.size()));
-    }
-    Flat& text(const TextLayout& layout) {
-        const TextLayoutRequest& r = layout.request;
-        for (const StyledRun& run : r.runs) {
-            word(run.text).font(run.font).color(run.color).number(run.tracking).number(run.baselineOffset);
-            flag(run.isUnderlined).flag(run.isStruckThrough).word(run.link.value_or("")).flag(run.link.has_value());
-        }
-        flag(r.width.has_value()).number(r.width.value_or(0)).number(r.lineLimit).number(double(r.truncation));
-        number(double(r.alignment)).number(double(r.direction)).number(r.lineSpacing).number(r.minimumScaleFactor);
-        number(layout.size.width).number(layout.size.height).number(layout.firstBaseline).number(layout.lastBaseline);
-        number(layout.appliedScale).flag(layout.isTruncated).number(double(layout.direction));
-        for (const TextLine& line : layout.lines) {
-            rect(line.frame).number(line.baseline).number(double(line.sourceStart)).number(double(line.sourceEnd));
-            for (const TextLineRun& run : line.runs)
-                word(run.text).number(run.x).number(run.width).number(double(run.runIndex));
-        }
-        return *this;
-    }
-
-    bool matches(const Flat& other) const {
-        if (words_ != other.words_ || numbers_.size() != other.numbers_.size()) return false;
-        for (std::size_t i = 0; i < numbers_.size(); ++i)
-            if (!isClose(numbers_[i], other.numbers_[i])) return false;
-        return true;
-    }
-
-    void operator()(const display::PushTransform& op) { word("transform").transform(op.transform); }
-    void operator()(const display::PushClip& op) {
-        word("clip").path(op.path).flag(op.isEvenOdd).flag(op.isAntialiased);
-    }
-    void operator()(const display::PushLayer& op) {
-        word("layer").number(op.opacity).number(op.blurRadius).number(op.saturation).number(op.brightness);
-        flag(op.shadow.has_value());
-        if (op.shadow) color(op.shadow->color).number(op.shadow->radius).number(op.shadow->x).number(op.shadow->y);
-    }
-    void operator()(const display::Pop&) { word("pop"); }
-    void operator()(const display::FillPath& op) {
-        word("fill").path(op.path).paint(op.paint).flag(op.style.isEvenOdd).flag(op.style.isAntialiased);
-    }
-    void operator()(const display::StrokePath& op) {
-        word("stroke").path(op.path).paint(op.paint);
-        const StrokeStyle& s = op.style;
-        number(s.lineWidth).number(double(s.lineCap)).number(double(s.lineJoin)).number(s.miterLimit);
-        number(s.dashPhase).number(double(s.dash.size()));
-        for (double length : s.dash) number(length);
-    }
-    void operator()(const display::DrawText& op) {
-        word("text").point(op.origin).flag(op.layout != nullptr);
-        if (op.layout) text(*op.layout);
-    }
-    void operator()(const display::DrawSymbol& op) {
-        word("symbol").word(op.name).rect(op.frame).font(op.font).paint(op.primary).flag(op.secondary.has_value());
-        if (op.secondary) paint(*op.secondary);
-        number(double(op.renderingMode)).flag(op.isMirrored).flag(op.variableValue.has_value());
-        number(op.variableValue.value_or(0)).flag(op.effect.has_value());
-        number(op.effect ? double(*op.effect) : 0).number(op.effectPhase);
-    }
-    void operator()(const display::DrawBitmap& op) {
-        word("bitmap").bitmap(op.bitmap).rect(op.frame).flag(op.tint.has_value());
-        if (op.tint) paint(*op.tint);
-    }
-    void operator()(const display::GlassRegion& op) {
-        word("glass").path(op.shape).number(double(op.variant)).flag(op.tint.has_value());
-        if (op.tint) color(*op.tint);
-        flag(op.isInteractive).flag(op.isHovered).flag(op.isPressed).number(double(op.colorScheme));
-        number(double(op.containerId)).number(op.containerSpacing).word(op.glassId).number(double(op.transition));
-    }
-    void operator()(const display::FocusRing& op) { word("focusRing").path(op.shape).color(op.color).number(op.width); }
-
-private:
-    std::string words_;
-    std::vector<double> numbers_;
-};
-
-bool isSameOperation(const display::Operation& a, const display::Operation& b) {
-    if (a == b) return true;
-    if (a.index() != b.index()) return false;
-    Flat flatA;
-    Flat flatB;
-    std::visit(flatA, a);
-    std::visit(flatB, b);
-    return flatA.matches(flatB);
-}
-
 // The operation as the display list's dump reads it, with its full text where it draws text.
 std::string describe(const display::Operation& operation) {
     DisplayList one;
@@ -236,10 +75,10 @@ std::string describe(const display::Operation& operation) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
     if (const auto* drawn = std::get_if<display::DrawText>(&operation); drawn && drawn->layout) {
         const TextLayout& layout = *drawn->layout;
-        text += " in " + number(layout.size.width) + "x" + number(layout.size.height) + ", " +
+        text += " in " + dumpNumber(layout.size.width) + "x" + dumpNumber(layout.size.height) + ", " +
                 std::to_string(layout.lineCount()) + (layout.lineCount() == 1 ? " line" : " lines") +
                 (layout.isTruncated ? ", truncated" : "") +
-                (layout.request.width ? ", width " + number(*layout.request.width) : "");
+                (layout.request.width ? ", width " + dumpNumber(*layout.request.width) : "");
     }
     return text;
 }
@@ -324,10 +163,9 @@ std::optional<UpdateDifference> layoutDifference(const std::vector<WindowSnapsho
         return UpdateDifference{.kind = UpdateDifference::Kind::layout,
                                 .where = pathOf(*whole[i].element),
                                 .what = "frame",
-                                .updated = rectText(*updatedFrames[i]),
-                                .whole = rectText(whole[i].frame)};
+                                .updated = dumpFrame(*updatedFrames[i]),
+                                .whole = dumpFrame(whole[i].frame)};
     };
-    const auto isSameFrame = [](const Rect& a, const Rect& b) { return isClose(a, b); };
     for (std::size_t i = 0; i < whole.size(); ++i) {
         if (!differs(i, isSameSize)) continue;
         // Down to the innermost: the first element below whose size differs, again and again.
@@ -338,7 +176,7 @@ std::optional<UpdateDifference> layoutDifference(const std::vector<WindowSnapsho
         return framed(i);
     }
     for (std::size_t i = 0; i < whole.size(); ++i)
-        if (differs(i, isSameFrame)) return framed(i);
+        if (differs(i, isCloseRect)) return framed(i);
     return std::nullopt;
 }
 
@@ -351,8 +189,8 @@ std::string traitsText(AccessibilityTraits traits) {
 
 std::string rangeText(const std::optional<AccessibilityValueRange>& range) {
     if (!range) return "none";
-    return number(range->current) + " in " + number(range->lower) + "..." + number(range->upper) + " by " +
-           number(range->step);
+    return dumpNumber(range->current) + " in " + dumpNumber(range->lower) + "..." + dumpNumber(range->upper) + " by " +
+           dumpNumber(range->step);
 }
 
 std::string listText(const std::vector<std::string>& items) {
@@ -387,7 +225,7 @@ std::optional<UpdateDifference> nodeDifference(const AccessibilityNode& a, const
     if (a.hint != b.hint) return differs("hint", a.hint, b.hint);
     if (a.identifier != b.identifier) return differs("identifier", a.identifier, b.identifier);
     if (a.traits != b.traits) return differs("traits", traitsText(a.traits), traitsText(b.traits));
-    if (!isClose(a.frame, b.frame)) return differs("frame", rectText(a.frame), rectText(b.frame));
+    if (!isCloseRect(a.frame, b.frame)) return differs("frame", dumpFrame(a.frame), dumpFrame(b.frame));
     const auto yesNo = [](bool value) { return std::string(value ? "yes" : "no"); };
     if (a.isEnabled != b.isEnabled) return differs("enabled", yesNo(a.isEnabled), yesNo(b.isEnabled));
     if (a.isFocused != b.isFocused) return differs("focused", yesNo(a.isFocused), yesNo(b.isFocused));
@@ -400,7 +238,7 @@ std::optional<UpdateDifference> nodeDifference(const AccessibilityNode& a, const
     if (a.customActions != b.customActions)
         return differs("custom actions", listText(a.customActions), listText(b.customActions));
     if (!isClose(a.sortPriority, b.sortPriority))
-        return differs("sort priority", number(a.sortPriority), number(b.sortPriority));
+        return differs("sort priority", dumpNumber(a.sortPriority), dumpNumber(b.sortPriority));
     const std::size_t common = std::min(a.children.size(), b.children.size());
     for (std::size_t i = 0; i < common; ++i)
         if (auto found = nodeDifference(a.children[i], b.children[i], where)) return found;
