@@ -415,7 +415,7 @@ TEST(PolygonFiller, ThinLinesThatCrossCoverWhatEitherCovers) {
     const std::vector<ui::Point> ring{{8.5, 8.5}, {28.3, 10.1}, {25.7, 27.4}, {9.5, 24.5}, {8.5, 8.5}};
     const std::vector<Crossing> crossings = {
         {"two straight lines", {{{4.3, 6.2}, {31.6, 29.9}}, {{5.1, 30.4}, {30.8, 4.7}}}, 1.5},
-        {"a straight line across a hairline zigzag", {{{3.2, 17.3}, {32.7, 19.1}}, zigzag({3.3, 14.6}, 120, 1.2, 24)}, 1.1},
+        {"a line across a hairline zigzag", {{{3.2, 17.3}, {32.7, 19.1}}, zigzag({3.3, 14.6}, 120, 1.2, 24)}, 1.1},
         {"a closed ring crossed twice", {ring, {{3.1, 18.2}, {33.4, 16.7}}}, 1.3},
         {"a hairpin through a line", {bent({6.2, 14.4}, 3, 176, 40), {{17.4, 3.2}, {18.3, 31.5}}}, 0.9},
     };
