@@ -286,11 +286,17 @@ void KeyboardInput::applyFocusBindings(Evaluation& evaluation) {
         window_.setFocus(wanted, false);
     }
     giveFocusBack();
-    // A modal layer takes focus when it appears.
+    // A modal layer takes focus when it appears, and from the window beneath; focus let go
+    // inside it stays let go, so that Escape goes on to close the layer.
     const std::size_t firstLayer = firstActiveLayer(window_);
-    if (firstLayer > 0 && layerOf(window_, window_.focused) < firstLayer) {
-        const PresentationElement& layer = *window_.presentations[firstLayer - 1];
-        takeFocusIntoLayer(layer, layer.layerRoot() ? firstFocusable(*layer.layerRoot()) : nullptr);
+    if (firstLayer == 0) return;
+    const PresentationElement& layer = *window_.presentations[firstLayer - 1];
+    const bool hasEntered = enteredLayer_ == &layer && !isEnteredLayerAlive_.expired();
+    const bool isOutside = window_.focused ? layerOf(window_, window_.focused) < firstLayer : !hasEntered;
+    if (isOutside) takeFocusIntoLayer(layer, layer.layerRoot() ? firstFocusable(*layer.layerRoot()) : nullptr);
+    if (window_.focused && layerOf(window_, window_.focused) >= firstLayer) {
+        enteredLayer_ = &layer;
+        isEnteredLayerAlive_ = layer.lifetime().token();
     }
 }
 

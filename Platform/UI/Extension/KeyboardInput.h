@@ -54,6 +54,10 @@ private:
 
     WindowState& window_;
     std::vector<TakenFocus> takenFocus_;  // the lowest layer first
+    // The modal layer the keyboard last went into. Once there, focus a view inside it let go
+    // of (a search field closing its suggestions) is not taken back into it.
+    const PresentationElement* enteredLayer_ = nullptr;
+    std::weak_ptr<const void> isEnteredLayerAlive_;
 };
 
 }  // namespace ui::detail

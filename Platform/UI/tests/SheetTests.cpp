@@ -6,6 +6,7 @@
 #include "Platform/UI/Presentations/Sheet.h"
 
 #include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,28 @@ TEST_F(SheetFixture, ClosingTheSheetGivesTheFocusBackToTheButtonThatOpenedIt) {
         host.pressTab();
         EXPECT_TRUE(host.find(ui::byLabel("Share")).isFocused());
     }
+}
+
+// A view in the sheet that lets the keyboard go (a search field closing its suggestions on
+// Escape) is not handed it again: the next Escape closes the sheet.
+TEST_F(SheetFixture, AFieldThatLetsTheKeyboardGoInsideTheSheetIsNotGivenItBack) {
+    uitest::BoundValue<std::string> query;
+    const auto search = [&query] {
+        return ui::View(ui::NavigationStack(ui::Text("Results")
+                                                .navigationTitle("Drinks")
+                                                .searchable(query.binding(), "Search drinks")
+                                                .searchSuggestions(ui::Text("Tea")))
+                            .frame(400, 300));
+    };
+    ui::TestHost host(ui::Text("Window").sheet(isPresented.binding(), search), {.size = {800, 600}});
+    host.find(ui::byLabel("Search drinks")).typeText("te");
+    ASSERT_TRUE(host.find(ui::byText("Tea")).exists());
+    host.pressKey(ui::KeyEquivalent::escape);
+    EXPECT_FALSE(host.find(ui::byText("Tea")).exists());
+    EXPECT_FALSE(host.find(ui::byLabel("Search drinks")).isFocused());
+    EXPECT_TRUE(isPresented.get());
+    host.pressKey(ui::KeyEquivalent::escape);
+    EXPECT_FALSE(isPresented.get());
 }
 
 TEST(SheetItemTests, EachItemGetsAFreshSheetAndClosingClearsTheItem) {

@@ -4,8 +4,14 @@
 
 #include "Platform/UI/Controls/TextField.h"
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "Platform/UI/Controls/LabeledContent.h"
 #include "Platform/UI/Controls/SecureField.h"
 #include "Platform/UI/Controls/TextEditor.h"
 #include "Platform/UI/Controls/internal/TextEditing.h"
@@ -302,6 +308,39 @@ TEST_F(TextFieldFixture, AVerticalFieldGrowsWithinItsLineLimit) {
     }
     EXPECT_NEAR(host->find(ui::byId("notes")).frame().height() - two, 15.6, 0.01);  // three lines at most
     EXPECT_EQ(text.get(), "first\nsecond\nmore\nmore\nmore\nmore");
+}
+
+// A label beside a field, in a row aligned on text baselines or as labelled content, stands on
+// the line of the field's text, or of its prompt while the field is empty.
+TEST(TextFieldLayoutTests, ALabelBesideAFieldStandsOnTheLineOfItsText) {
+    struct Case {
+        const char* name;
+        std::function<ui::View(ui::View label, ui::View field)> row;
+    };
+    const std::vector<Case> rows{
+        {"first baselines",
+         [](ui::View label, ui::View field) {
+             return ui::View(ui::HStack(ui::VerticalAlignment::firstTextBaseline, 8, {label, field}));
+         }},
+        {"last baselines",
+         [](ui::View label, ui::View field) {
+             return ui::View(ui::HStack(ui::VerticalAlignment::lastTextBaseline, 8, {label, field}));
+         }},
+        {"labelled content", [](ui::View label, ui::View field) { return ui::View(ui::LabeledContent(label, field)); }},
+    };
+    for (const Case& row : rows)
+        for (const std::string typed : {"Energy produced", ""}) {
+            uitest::BoundValue<std::string> text{typed};
+            ui::TestHost host(row.row(ui::Text("Title"), ui::TextField("Name", text.binding(), ui::Text("Chart title")))
+                                  .frame(300, std::nullopt),
+                              {.size = {300, 100}});
+            std::map<std::string, double> baselines;
+            for (const ui::display::DrawText* drawn : host.displayList().all<ui::display::DrawText>())
+                baselines[drawn->layout->request.runs.front().text] = drawn->origin.y + drawn->layout->firstBaseline;
+            const std::string shown = typed.empty() ? "Chart title" : typed;
+            ASSERT_TRUE(baselines.contains("Title") && baselines.contains(shown)) << row.name;
+            EXPECT_NEAR(baselines["Title"], baselines[shown], 0.01) << row.name << ", field showing " << shown;
+        }
 }
 
 TEST(SecureFieldTests, ShowsBulletsAndNeverCopies) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "Platform/UI/Alignment.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Environment.h"
 #include "Platform/UI/Extension/DataNode.h"
@@ -55,6 +57,25 @@ public:
         double height = lineHeight * shown;
         if (spec.fillsHeight && proposal.height) height = std::max(height, *proposal.height);
         return {width, height};
+    }
+
+    // A label beside the field sits on the line of its text, empty or not, as beside any text.
+    std::optional<double> explicitGuide(const AlignmentKey& key, Size size, detail::LayoutPass& pass) override {
+        const bool isFirst = &key == &VerticalAlignment::firstTextBaseline.key();
+        if (!isFirst && &key != &VerticalAlignment::lastTextBaseline.key()) return std::nullopt;
+        const EditableTextSpec& spec = data();
+        if (spec.display.empty()) {
+            auto request = detail::makeRequest(Text("X"), environment());
+            return pass.textEngine.layout(request)->firstBaseline;
+        }
+        const auto layout =
+            layoutFor(spec.isMultiline ? std::optional<double>(size.width) : std::nullopt, pass.textEngine);
+        if (isFirst || !spec.isMultiline) return layout->firstBaseline;
+        // The last line shown: a text taller than the field is cut at its bottom.
+        double shown = layout->firstBaseline;
+        for (const TextLine& line : layout->lines)
+            if (line.frame.maxY() <= size.height + 0.5) shown = line.baseline;
+        return shown;
     }
 
     void placeChildren(detail::LayoutPass& pass) override {
