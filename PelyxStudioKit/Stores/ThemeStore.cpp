@@ -54,13 +54,13 @@ ThemeStore::ThemeStore(const std::optional<std::string>& directory)
     if (skipped > 0) setAsideSkippedEntries(loaded.value, loaded.outcome);
     switch (loaded.outcome.kind()) {
         case AtomicFileStore::LoadOutcome::Case::recoveredFromBackup:
-            setNotice("recovered:" + loaded.outcome.quarantined());
+            setNotice(Notice{Notice::Kind::recovered, loaded.outcome.quarantined()});
             break;
         case AtomicFileStore::LoadOutcome::Case::resetToDefault:
-            setNotice("reset:" + loaded.outcome.quarantined());
+            setNotice(Notice{Notice::Kind::reset, loaded.outcome.quarantined()});
             break;
         case AtomicFileStore::LoadOutcome::Case::unreadable:
-            setNotice("unreadable:" + loaded.outcome.quarantined());
+            setNotice(Notice{Notice::Kind::unreadable, loaded.outcome.quarantined()});
             break;
         case AtomicFileStore::LoadOutcome::Case::loaded:
         case AtomicFileStore::LoadOutcome::Case::missing: break;
@@ -92,16 +92,7 @@ void ThemeStore::setAsideSkippedEntries(const ThemeLibraryDocument& taken,
     // What was taken of a file read in part is no better a backup than the one there: the next
     // save leaves the backup alone.
     file.keepOutOfBackup();
-    setNotice("partial:" + *kept + (backupKept ? ":" + *backupKept : ""));
-}
-
-ThemeStore::PartialReading ThemeStore::partialReading(const std::string& notice) {
-    constexpr std::string_view prefix = "partial:";
-    if (!notice.starts_with(prefix)) return {};
-    const std::string names = notice.substr(prefix.size());
-    const std::size_t colon = names.find(':');
-    if (colon == std::string::npos) return {names, std::nullopt};
-    return {names.substr(0, colon), names.substr(colon + 1)};
+    setNotice(Notice{Notice::Kind::partial, *kept, backupKept});
 }
 
 std::shared_ptr<ThemeStore> ThemeStore::shared(const std::optional<std::string>& directory) {
@@ -111,7 +102,7 @@ std::shared_ptr<ThemeStore> ThemeStore::shared(const std::optional<std::string>&
 
 void ThemeStore::setThemes(std::vector<PelyxTheme> changed) { themes.set(std::move(changed)); }
 
-void ThemeStore::setNotice(std::optional<std::string> changed) { notice.set(std::move(changed)); }
+void ThemeStore::setNotice(std::optional<Notice> changed) { notice.set(std::move(changed)); }
 
 std::optional<PelyxTheme> ThemeStore::theme(const PelyxThemeID& id) const {
     const auto found = std::find_if(customThemes().begin(), customThemes().end(),
@@ -143,7 +134,7 @@ fnd::Result<void, ThemeStoreError> ThemeStore::writeLibrary(std::vector<PelyxThe
     setThemes(std::move(changed));
     // Said once, and not over a notice still shown: the failure waits until that one is read.
     if (!recoveryNotice() && file.takeBackupFailure())
-        setNotice("nobackup:" + fnd::Files::lastComponent(file.backupPath()));
+        setNotice(Notice{Notice::Kind::noBackup, fnd::Files::lastComponent(file.backupPath())});
     return {};
 }
 

@@ -7,22 +7,22 @@
 //
 // Outcomes: every change returns its result, a refusal with its reason (ThemeStoreError). The
 // list only ever holds what the file holds: a change that could not be written is not kept.
-// A damaged library at start-up is quarantined and replaced by its backup ("recovered:
-// <quarantine name>") or emptied ("reset:<quarantine name>"), reported once through
-// recoveryNotice(). A library read only in part (entries the lenient reader skipped, or a file
-// that is JSON but holds its themes elsewhere than in a "themes" list) is kept as it was under a
-// quarantine name and rewritten with what was taken, so no save drops the skipped entries
-// unseen; its backup, which may hold the themes left out and which the next saves turn over, is
-// kept under a quarantine name too: "partial:<original's copy>[:<backup's copy>]" (no backup,
-// no second name), unless the library was also recovered.
+// A damaged library at start-up is quarantined and replaced by its backup (Notice::recovered)
+// or emptied (Notice::reset), reported once through recoveryNotice(). A library read only in
+// part (entries the lenient reader skipped, or a file that is JSON but holds its themes
+// elsewhere than in a "themes" list) is kept as it was under a quarantine name and rewritten
+// with what was taken, so no save drops the skipped entries unseen; its backup, which may hold
+// the themes left out and which the next saves turn over, is kept under a quarantine name too
+// (Notice::partial), unless the library was also recovered.
 // A save that could not keep its backup copy (a folder at "themes.json.bak", say) still saves,
-// and says so once: "nobackup:themes.json.bak".
-// A library file the studio is not allowed to open is left as it is ("unreadable:themes.json"):
-// the list starts empty and every change is refused (write) until the permissions are mended.
+// and says so once (Notice::noBackup).
+// A library file the studio is not allowed to open is left as it is (Notice::unreadable): the
+// list starts empty and every change is refused (write) until the permissions are mended.
 //
 // One store serves every window of the process that uses the same data folder (shared()), so a
 // theme saved in one window is never erased by a save from another.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,8 +67,25 @@ public:
     // window holds it.
     static std::shared_ptr<ThemeStore> shared(const std::optional<std::string>& directory = std::nullopt);
 
+    // What the library tells the user once about its file, and the names in the data folder
+    // the user may look for.
+    struct Notice {
+        enum class Kind : std::uint8_t {
+            recovered,   // damaged and replaced by its backup; `file`: the damaged file's copy
+            reset,       // damaged with no backup to restore, emptied; `file`: the damaged file's copy
+            partial,     // read in part; `file`: the original's copy, `backupCopy`: the backup's
+            noBackup,    // saved without its backup copy; `file`: the backup's name
+            unreadable,  // not allowed to be opened; `file`: the library's name
+        };
+        Kind kind = Kind::reset;
+        std::string file;
+        // Only for a library read in part beside a backup.
+        std::optional<std::string> backupCopy;
+        friend bool operator==(const Notice&, const Notice&) = default;
+    };
+
     const std::vector<PelyxTheme>& customThemes() const { return themes.get(); }
-    const std::optional<std::string>& recoveryNotice() const { return notice.get(); }
+    const std::optional<Notice>& recoveryNotice() const { return notice.get(); }
 
     // The first custom theme with the id, else the built-in or example theme, else none.
     std::optional<PelyxTheme> theme(const PelyxThemeID& id) const;
@@ -107,24 +124,16 @@ public:
     static fnd::Result<ThemeLibraryDocument, PelyxThemeError> decodeLibrary(std::string_view bytes,
                                                                             std::size_t* skipped = nullptr);
 
-    // The names in a "partial:" notice: where the original library and its backup were kept
-    // (both empty for another notice).
-    struct PartialReading {
-        std::string original;
-        std::optional<std::string> backup;
-    };
-    static PartialReading partialReading(const std::string& notice);
-
     const AtomicFileStore& store() const { return file; }
 
 private:
     void setThemes(std::vector<PelyxTheme> changed);
-    void setNotice(std::optional<std::string> changed);
+    void setNotice(std::optional<Notice> changed);
     void setAsideSkippedEntries(const ThemeLibraryDocument& taken, const AtomicFileStore::LoadOutcome& outcome);
     // Writes the changed list and, once it is on disk, makes it the store's list.
     fnd::Result<void, ThemeStoreError> writeLibrary(std::vector<PelyxTheme> changed);
 
     fnd::Observed<std::vector<PelyxTheme>> themes{*this};
-    fnd::Observed<std::optional<std::string>> notice{*this};
+    fnd::Observed<std::optional<Notice>> notice{*this};
     AtomicFileStore file;
 };

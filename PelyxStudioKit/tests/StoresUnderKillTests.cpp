@@ -85,7 +85,7 @@ const std::vector<std::string> changedThemeIDs{"custom-amber", "custom-birch", "
                                                "custom-elm"};
 const std::vector<std::string> changedComponentIDs{"pelyx-button", "pelyx-card", "pelyx-badge", "pelyx-chart"};
 
-StoredState reopened(const std::string& folder, std::optional<std::string>* notice) {
+StoredState reopened(const std::string& folder, std::optional<ThemeStore::Notice>* notice) {
     const ThemeStore themes(folder);
     const FavoritesStore favorites(folder);
     *notice = themes.recoveryNotice();
@@ -189,7 +189,7 @@ TEST(StoresUnderKillTests, AKilledWriterLosesNoAcceptedChange) {
             }
         }
 
-        std::optional<std::string> notice;
+        std::optional<ThemeStore::Notice> notice;
         const StoredState found = reopened(folder.path(), &notice);
         EXPECT_EQ(notice, std::nullopt);
         StoredState withChangeUnderWay = accepted;

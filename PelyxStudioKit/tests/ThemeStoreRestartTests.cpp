@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -67,9 +68,25 @@ std::string newTheme(ThemeStore& store, const std::string& name) {
 std::string startMakingATheme(const std::string& folder, const std::string& name) {
     return inAnotherProcess([&] {
         ThemeStore store(folder);
-        const std::string shown = store.recoveryNotice().value_or("");
+        const std::string shown = store.recoveryNotice() ? "a notice naming " + store.recoveryNotice()->file + " " : "";
         return shown + newTheme(store, name);
     });
+}
+
+// The files a start's notice of its library read in part names, as they cross from the start's
+// process: the original's copy, then the backup's ("" for none), a line each; "none" for any
+// other notice, or none at all.
+std::string partialReadingNames(const ThemeStore& store) {
+    const auto& notice = store.recoveryNotice();
+    if (!notice || notice->kind != ThemeStore::Notice::Kind::partial) return "none";
+    return notice->file + "\n" + notice->backupCopy.value_or("");
+}
+
+// The original's copy and the backup's, from what partialReadingNames wrote.
+std::pair<std::string, std::string> keptFiles(const std::string& names) {
+    const std::size_t line = names.find('\n');
+    if (line == std::string::npos) return {names, ""};
+    return {names.substr(0, line), names.substr(line + 1)};
 }
 
 // The files of the folder that hold a library with every theme named, by name.
@@ -110,16 +127,13 @@ TEST(ThemeStoreRestartTests, ALibraryOverwrittenByAnExportedThemeKeepsItsOtherTh
     ASSERT_TRUE(exported.starts_with("{")) << exported;
     TemporaryFolder::write(folder.path("themes.json"), exported);
 
-    const std::string notice = inAnotherProcess([&] {
-        const ThemeStore store(folder.path());
-        return store.recoveryNotice().value_or("none");
-    });
-    ASSERT_TRUE(notice.starts_with("partial:")) << notice;
-    const ThemeStore::PartialReading kept = ThemeStore::partialReading(notice);
-    EXPECT_EQ(TemporaryFolder::read(folder.path(kept.original)), exported);
+    const std::string names = inAnotherProcess([&] { return partialReadingNames(ThemeStore(folder.path())); });
+    ASSERT_NE(names, "none");
+    const auto [original, backup] = keptFiles(names);
+    EXPECT_EQ(TemporaryFolder::read(folder.path(original)), exported);
 
     EXPECT_EQ(startMakingATheme(folder.path(), "My theme"), "");
-    EXPECT_EQ(filesHolding(folder.path(), {"Work", "Home"}), std::set<std::string>{kept.backup.value_or("none")});
+    EXPECT_EQ(filesHolding(folder.path(), {"Work", "Home"}), std::set<std::string>{backup});
     EXPECT_FALSE(filesHolding(folder.path(), {"My theme"}).empty());
 }
 
@@ -143,18 +157,18 @@ TEST(ThemeStoreRestartTests, TheBackupBesideALibraryReadInPartOutlivesTheSavesOf
         TemporaryFolder::write(folder.path("themes.json"), each.library);
         TemporaryFolder::write(folder.path("themes.json.bak"), libraryText(backupThemes));
 
-        const std::string notice = inAnotherProcess([&] {
+        const std::string said = inAnotherProcess([&] {
             ThemeStore store(folder.path());
-            std::string said = store.recoveryNotice().value_or("none") + "|";
-            for (const char* name : {"First", "Second"}) said += newTheme(store, name);
-            return said;
+            std::string names = partialReadingNames(store) + "|";
+            for (const char* name : {"First", "Second"}) names += newTheme(store, name);
+            return names;
         });
-        ASSERT_TRUE(notice.starts_with("partial:") && notice.ends_with("|")) << notice;
-        const ThemeStore::PartialReading kept = ThemeStore::partialReading(notice.substr(0, notice.size() - 1));
-        EXPECT_EQ(TemporaryFolder::read(folder.path(kept.original)), each.library);
+        ASSERT_TRUE(!said.starts_with("none") && said.ends_with("|")) << said;
+        const auto [original, backup] = keptFiles(said.substr(0, said.size() - 1));
+        EXPECT_EQ(TemporaryFolder::read(folder.path(original)), each.library);
 
         EXPECT_EQ(startMakingATheme(folder.path(), "Third"), "");
-        EXPECT_EQ(filesHolding(folder.path(), {"North", "South"}), std::set<std::string>{kept.backup.value_or("none")});
+        EXPECT_EQ(filesHolding(folder.path(), {"North", "South"}), std::set<std::string>{backup});
         EXPECT_FALSE(filesHolding(folder.path(), {"First", "Second", "Third"}).empty());
     }
 }

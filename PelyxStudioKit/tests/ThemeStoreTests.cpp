@@ -16,6 +16,8 @@
 
 namespace {
 
+using Notice = ThemeStore::Notice;
+
 PelyxTheme custom(const std::string& id, const std::string& name = "Custom") { return PelyxTheme(id, name); }
 
 std::string libraryText(const std::vector<fnd::JsonValue>& entries, const std::string& key = "themes",
@@ -313,15 +315,17 @@ TEST_F(ThemeStoreTests, DamagedLibraryIsQuarantinedWithANotice) {
     writeLibrary(libraryText({}, "themes", 2));
     ThemeStore reset = open();
     ASSERT_TRUE(reset.recoveryNotice().has_value());
-    EXPECT_TRUE(reset.recoveryNotice()->starts_with("reset:themes.json.corrupted-"));
-    EXPECT_TRUE(TemporaryFolder::exists(folder.path(reset.recoveryNotice()->substr(6))));
+    EXPECT_EQ(reset.recoveryNotice()->kind, Notice::Kind::reset);
+    EXPECT_TRUE(reset.recoveryNotice()->file.starts_with("themes.json.corrupted-"));
+    EXPECT_TRUE(TemporaryFolder::exists(folder.path(reset.recoveryNotice()->file)));
     EXPECT_TRUE(reset.customThemes().empty());
 
     TemporaryFolder::write(file() + ".bak", libraryText({custom("saved").toJson()}));
     writeLibrary("{ damaged");
     ThemeStore recovered = open();
     ASSERT_TRUE(recovered.recoveryNotice().has_value());
-    EXPECT_TRUE(recovered.recoveryNotice()->starts_with("recovered:themes.json.corrupted-"));
+    EXPECT_EQ(recovered.recoveryNotice()->kind, Notice::Kind::recovered);
+    EXPECT_TRUE(recovered.recoveryNotice()->file.starts_with("themes.json.corrupted-"));
     EXPECT_EQ(ids(recovered.customThemes()), std::vector<std::string>{"saved"});
 
     const auto before = recovered.notificationCount();
@@ -341,7 +345,9 @@ TEST_F(ThemeStoreTests, LibraryThatMayNotBeOpenedIsLeftAsItIsAndRefusesChanges) 
         const ObeyedPermissions permissions;
         if (!permissions.holds()) GTEST_SKIP() << "file permissions cannot be made to stop this process";
         ThemeStore store = open();
-        EXPECT_EQ(store.recoveryNotice(), std::optional<std::string>("unreadable:themes.json"));
+        ASSERT_TRUE(store.recoveryNotice().has_value());
+        EXPECT_EQ(store.recoveryNotice()->kind, Notice::Kind::unreadable);
+        EXPECT_EQ(store.recoveryNotice()->file, "themes.json");
         EXPECT_TRUE(store.customThemes().empty());
         EXPECT_EQ(refusal(store.saveTheme(custom("other"))), ThemeStoreError::write);
         EXPECT_EQ(refusal(store.delete_(PelyxThemeID("mine"))), ThemeStoreError::write);
@@ -392,8 +398,9 @@ TEST_F(ThemeStoreTests, LibraryReadInPartKeepsTheOriginalAndSaysSoOnce) {
             ThemeStore store(cleanFolder.path());
             EXPECT_EQ(store.customThemes().size(), each.taken);
             ASSERT_TRUE(store.recoveryNotice().has_value());
-            ASSERT_TRUE(store.recoveryNotice()->starts_with("partial:themes.json.corrupted-"));
-            EXPECT_EQ(TemporaryFolder::read(cleanFolder.path(store.recoveryNotice()->substr(8))), each.text);
+            ASSERT_EQ(store.recoveryNotice()->kind, Notice::Kind::partial);
+            ASSERT_TRUE(store.recoveryNotice()->file.starts_with("themes.json.corrupted-"));
+            EXPECT_EQ(TemporaryFolder::read(cleanFolder.path(store.recoveryNotice()->file)), each.text);
             // Two saves, so the backup turns over as well.
             ASSERT_TRUE(store.delete_("absent"));
             ASSERT_TRUE(store.delete_("absent"));
@@ -409,7 +416,7 @@ TEST_F(ThemeStoreTests, LibraryReadInPartKeepsTheOriginalAndSaysSoOnce) {
     writeLibrary("{ damaged");
     ThemeStore recovered = open();
     ASSERT_TRUE(recovered.recoveryNotice().has_value());
-    EXPECT_TRUE(recovered.recoveryNotice()->starts_with("recovered:"));
+    EXPECT_EQ(recovered.recoveryNotice()->kind, Notice::Kind::recovered);
     ASSERT_TRUE(recovered.saveTheme(custom("added")));
     ASSERT_TRUE(recovered.saveTheme(custom("again")));
     std::size_t backupCopies = 0;
@@ -444,15 +451,15 @@ TEST_F(ThemeStoreTests, AFileReadInPartNeverReplacesAGoodBackup) {
     TemporaryFolder::write(file() + ".bak", good);
     const std::string misspelt = libraryText({custom("one").toJson()}, "themse");
     writeLibrary(misspelt);
-    ThemeStore::PartialReading kept;
+    Notice kept;
     {
         ThemeStore store = open();
         ASSERT_TRUE(store.recoveryNotice().has_value());
-        ASSERT_TRUE(store.recoveryNotice()->starts_with("partial:"));
-        kept = ThemeStore::partialReading(*store.recoveryNotice());
-        EXPECT_EQ(TemporaryFolder::read(folder.path(kept.original)), misspelt);
-        ASSERT_TRUE(kept.backup.has_value());
-        EXPECT_EQ(TemporaryFolder::read(folder.path(*kept.backup)), good);
+        ASSERT_EQ(store.recoveryNotice()->kind, Notice::Kind::partial);
+        kept = *store.recoveryNotice();
+        EXPECT_EQ(TemporaryFolder::read(folder.path(kept.file)), misspelt);
+        ASSERT_TRUE(kept.backupCopy.has_value());
+        EXPECT_EQ(TemporaryFolder::read(folder.path(*kept.backupCopy)), good);
         EXPECT_TRUE(store.customThemes().empty());
         ASSERT_TRUE(store.saveTheme(custom("added")));
         EXPECT_EQ(TemporaryFolder::read(file() + ".bak"), good);
@@ -464,7 +471,7 @@ TEST_F(ThemeStoreTests, AFileReadInPartNeverReplacesAGoodBackup) {
     EXPECT_EQ(restarted.recoveryNotice(), std::nullopt);
     EXPECT_EQ(ids(restarted.customThemes()), (std::vector<std::string>{"added", "again"}));
     ASSERT_TRUE(restarted.saveTheme(custom("third")));
-    EXPECT_EQ(TemporaryFolder::read(folder.path(*kept.backup)), good);
+    EXPECT_EQ(TemporaryFolder::read(folder.path(*kept.backupCopy)), good);
 }
 
 // A backup that cannot be copied aside (one larger than the store reads, say) is kept through
@@ -475,7 +482,8 @@ TEST_F(ThemeStoreTests, ABackupThatCannotBeCopiedAsideIsKeptThroughTheStart) {
     writeLibrary(libraryText({custom("lost").toJson()}, "themse"));
     ThemeStore store = open();
     ASSERT_TRUE(store.recoveryNotice().has_value());
-    EXPECT_FALSE(ThemeStore::partialReading(*store.recoveryNotice()).backup.has_value());
+    EXPECT_EQ(store.recoveryNotice()->kind, Notice::Kind::partial);
+    EXPECT_FALSE(store.recoveryNotice()->backupCopy.has_value());
     for (const char* id : {"added", "again", "third"}) ASSERT_TRUE(store.saveTheme(custom(id)));
     EXPECT_EQ(TemporaryFolder::read(file() + ".bak"), good + std::string(ThemeStore::maximumBytes, ' '));
 }
@@ -488,7 +496,9 @@ TEST_F(ThemeStoreTests, SavesWithoutABackupSaySoOnce) {
     ASSERT_TRUE(fnd::Files::createDirectories(file() + ".bak").ok());
     TemporaryFolder::write(file() + ".bak/notes.txt", "mine");
     ASSERT_TRUE(store.saveTheme(custom("second")));
-    EXPECT_EQ(store.recoveryNotice(), std::optional<std::string>("nobackup:themes.json.bak"));
+    ASSERT_TRUE(store.recoveryNotice().has_value());
+    EXPECT_EQ(store.recoveryNotice()->kind, Notice::Kind::noBackup);
+    EXPECT_EQ(store.recoveryNotice()->file, "themes.json.bak");
     store.clearRecoveryNotice();
     ASSERT_TRUE(store.saveTheme(custom("third")));
     EXPECT_EQ(store.recoveryNotice(), std::nullopt);

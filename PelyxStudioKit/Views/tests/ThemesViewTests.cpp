@@ -111,14 +111,15 @@ TEST_F(ThemesViewTests, TheNoticeOfALibraryReadInPartNamesWhereTheOriginalAndIts
             (void)fnd::Files::remove(library + ".bak");
         open();
         ASSERT_TRUE(model->themes().recoveryNotice().has_value());
-        const ThemeStore::PartialReading kept = ThemeStore::partialReading(*model->themes().recoveryNotice());
-        EXPECT_EQ(TemporaryFolder::read(folder.path(kept.original)), exported);
-        EXPECT_EQ(kept.backup.has_value(), hasBackup);
+        const ThemeStore::Notice kept = *model->themes().recoveryNotice();
+        EXPECT_EQ(kept.kind, ThemeStore::Notice::Kind::partial);
+        EXPECT_EQ(TemporaryFolder::read(folder.path(kept.file)), exported);
+        EXPECT_EQ(kept.backupCopy.has_value(), hasBackup);
         const std::string text =
             "Some themes in your library could not be read and were left out. The original file was kept in the "
             "data folder as " +
-            kept.original +
-            (hasBackup ? ", and the library's last backup, which may hold your earlier themes, as " + *kept.backup
+            kept.file +
+            (hasBackup ? ", and the library's last backup, which may hold your earlier themes, as " + *kept.backupCopy
                        : std::string()) +
             ".";
         ASSERT_TRUE(host->find(ui::byLabel(text)).exists()) << text;

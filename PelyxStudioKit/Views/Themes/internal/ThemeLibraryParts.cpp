@@ -1,5 +1,7 @@
 #include "PelyxStudioKit/Views/Themes/internal/ThemeLibraryParts.h"
 
+#include <string>
+
 #include "PelyxStudioKit/Localization/StudioL10n.h"
 #include "PelyxStudioKit/Stores/ThemeStoreError.h"
 #include "PelyxStudioKit/Views/Styling/StudioCard.h"
@@ -23,10 +25,6 @@
 
 namespace {
 
-bool startsWith(const std::string& text, std::string_view prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // Creates a theme named "My theme" from the preview theme (System when the preview theme is
 // unknown) and opens it in the editor; a theme the store cannot save opens nothing and says why.
 void createTheme(StudioModel& model, const ThemeLibraryParts::LibraryBindings& bindings) {
@@ -41,38 +39,43 @@ void createTheme(StudioModel& model, const ThemeLibraryParts::LibraryBindings& b
 }
 
 // Names the copies, so the user can find the themes that were left out, and those saved before.
-std::string partialReadingText(const std::string& notice) {
-    const ThemeStore::PartialReading kept = ThemeStore::partialReading(notice);
-    if (kept.backup)
+std::string partialReadingText(const ThemeStore::Notice& notice) {
+    if (notice.backupCopy)
         return StudioL10n::format(
             "Some themes in your library could not be read and were left out. The original file was kept in the data "
             "folder as %1$@, and the library's last backup, which may hold your earlier themes, as %2$@.",
-            {kept.original, *kept.backup});
+            {notice.file, *notice.backupCopy});
     return StudioL10n::format(
         "Some themes in your library could not be read and were left out. The original file was kept in the data "
         "folder as %@.",
-        {kept.original});
+        {notice.file});
+}
+
+std::string noticeText(const ThemeStore::Notice& notice) {
+    switch (notice.kind) {
+        case ThemeStore::Notice::Kind::recovered:
+            return StudioL10n::text(
+                "Your theme library was damaged. The last backup was restored and the damaged file was kept.");
+        case ThemeStore::Notice::Kind::partial: return partialReadingText(notice);
+        case ThemeStore::Notice::Kind::noBackup:
+            return StudioL10n::text(
+                "Your themes are saved, but without a backup copy: something that is not a file has "
+                "the name of the library's backup in the data folder.");
+        case ThemeStore::Notice::Kind::unreadable:
+            return StudioL10n::text(
+                "Your theme library could not be opened: the studio is not allowed to read its file. The file was "
+                "left as it is; no theme can be saved until it can be read.");
+        case ThemeStore::Notice::Kind::reset: break;
+    }
+    return StudioL10n::text("Your theme library was damaged and could not be restored. The damaged file was kept.");
 }
 
 }  // namespace
 
-ui::View ThemeLibraryParts::recoveryNotice(const std::shared_ptr<StudioModel>& model, const std::string& notice) {
-    const std::string text =
-        startsWith(notice, "recovered")
-            ? StudioL10n::text(
-                  "Your theme library was damaged. The last backup was restored and the damaged file was kept.")
-        : startsWith(notice, "partial") ? partialReadingText(notice)
-        : startsWith(notice, "nobackup")
-            ? StudioL10n::text(
-                  "Your themes are saved, but without a backup copy: something that is not a file has "
-                  "the name of the library's backup in the data folder.")
-        : startsWith(notice, "unreadable")
-            ? StudioL10n::text(
-                  "Your theme library could not be opened: the studio is not allowed to read its file. The file was "
-                  "left as it is; no theme can be saved until it can be read.")
-            : StudioL10n::text("Your theme library was damaged and could not be restored. The damaged file was kept.");
+ui::View ThemeLibraryParts::recoveryNotice(const std::shared_ptr<StudioModel>& model,
+                                           const ThemeStore::Notice& notice) {
     return ui::VStack(ui::HorizontalAlignment::leading, 10,
-                      {ui::Label(text, "exclamationmark.triangle"),
+                      {ui::Label(noticeText(notice), "exclamationmark.triangle"),
                        ui::Button(StudioL10n::text("OK"), [model] { model->themes().clearRecoveryNotice(); })
                            .buttonStyle(ui::BorderedButtonStyle{})})
         .padding(16)

@@ -9,16 +9,16 @@
 
 #include "DODivadThemes/PelyxTheme.h"
 #include "PelyxStudioKit/Model/StudioModel.h"
+#include "PelyxStudioKit/Stores/ThemeStore.h"
 #include "Platform/UI/Binding.h"
 #include "Platform/UI/View.h"
 
 namespace ThemeLibraryParts {
 
-// The warning that the library file was damaged ("recovered:" restored from its backup,
-// "partial:" read in part, naming where the original and its backup were kept, "nobackup:" saved
-// without a backup copy, "unreadable:" not allowed to be opened, any other notice reset), with
-// "OK" clearing it for good.
-ui::View recoveryNotice(const std::shared_ptr<StudioModel>& model, const std::string& notice);
+// The warning that the library file was damaged, read in part (naming where the original and
+// its backup were kept), saved without a backup copy or not allowed to be opened, with "OK"
+// clearing it for good.
+ui::View recoveryNotice(const std::shared_ptr<StudioModel>& model, const ThemeStore::Notice& notice);
 
 // What the screen's parts change: the theme open in the editor, and the alert's text (set to
 // why the store refused a change).
