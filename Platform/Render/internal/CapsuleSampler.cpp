@@ -85,11 +85,11 @@ void CapsuleSampler::sample(const std::vector<Segment>& segments, const Cut* bef
             add(line, at.x() - r, at.x() + r);
         }
     });
-    // Row by row, each line's spans merged where they overlap, then clipped to the cuts, add
-    // up in the row's differences from cell to cell before they go to the cells.
+    // Row by row, each line's spans merged where they overlap, then clipped to the cuts, go to
+    // the cells as differences from cell to cell, as an outline's edges do.
     const float weight = 1.0f / sublines;
-    row.resize(std::size_t(cells.width) + 2, 0.0f);
     for (int y = firstRow; y < endRow; ++y) {
+        float* cell = cells.row(y);
         int low = cells.width + 1, high = -1;
         const auto lay = [&](double left, double right) {
             left = std::clamp(left, 0.0, double(cells.width));
@@ -97,10 +97,10 @@ void CapsuleSampler::sample(const std::vector<Segment>& segments, const Cut* bef
             if (!(right > left)) return;
             const int a = int(left), b = int(right);
             const float fa = float(left - a), fb = float(right - b);
-            row[std::size_t(a)] += weight * (1 - fa);
-            row[std::size_t(a) + 1] += weight * fa;
-            row[std::size_t(b)] -= weight * (1 - fb);
-            row[std::size_t(b) + 1] -= weight * fb;
+            cell[a] += weight * (1 - fa);
+            cell[a + 1] += weight * fa;
+            cell[b] -= weight * (1 - fb);
+            cell[b + 1] -= weight * fb;
             low = std::min(low, a);
             high = std::max(high, b + 1);
         };
@@ -125,16 +125,7 @@ void CapsuleSampler::sample(const std::vector<Segment>& segments, const Cut* bef
             }
             lay(std::max(left, from), std::min(right, to));
         }
-        if (high < 0) continue;
-        float* cell = cells.row(y);
-        float sum = 0;
-        for (int x = low; x <= high && x < cells.width; ++x) {
-            sum += row[std::size_t(x)];
-            row[std::size_t(x)] = 0;
-            cell[x] += sum;
-        }
-        for (int x = std::min(high, cells.width - 1) + 1; x <= high; ++x) row[std::size_t(x)] = 0;
-        cells.mark(y, low, std::min(high, cells.width - 1));
+        if (high >= 0) cells.mark(y, low, high);
     }
 }
 

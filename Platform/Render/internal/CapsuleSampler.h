@@ -47,7 +47,6 @@ private:
     double half;
     std::vector<int> offsets, filled;
     std::vector<Span> spans;
-    std::vector<float> row;  // kept zero between rows
 };
 
 }  // namespace render

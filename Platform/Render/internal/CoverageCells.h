@@ -13,12 +13,22 @@
 
 namespace render {
 
+// The whole numbers at or below x and at or above it, without a library call.
+inline int floorOf(float x) {
+    const int i = int(x);
+    return i - int(x < float(i));
+}
+inline int ceilOf(float x) {
+    const int i = int(x);
+    return i + int(x > float(i));
+}
+
 // The accumulation rows of one fill or stroke: at least `width` + 2 cells a row (an edge adds
 // to the cell after the one it ends in), in chunks of eight, and per row one bit for each chunk
 // written into, so that blending skips the long untouched runs inside areas and between them
-// without reading them. A fill's cells hold winding to sum along each row, a stroke's the share
-// of each pixel covered. The cells and bits are kept zero between uses: blending zeroes what it
-// read, so no fill clears them all.
+// without reading them. The cells hold winding to sum along each row, a stroke's as a fill's.
+// The cells and bits are kept zero between uses: blending zeroes what it read, so no fill
+// clears them all.
 struct CoverageCells {
     struct Edge {
         double x0, y0, x1, y1;
@@ -49,9 +59,16 @@ struct CoverageCells {
     std::uint64_t* bits(int y) { return touched.data() + std::size_t(y) * std::size_t(words); }
 
     // Notes that cells `from` to `to` of row `y` hold something.
-    void mark(int y, int from, int to) {
-        std::uint64_t* b = bits(y);
-        for (int chunk = from >> chunkShift; chunk <= to >> chunkShift; ++chunk) b[chunk >> 6] |= 1ull << (chunk & 63);
+    void mark(int y, int from, int to) { markIn(bits(y), from, to); }
+
+    static void markIn(std::uint64_t* b, int from, int to) {
+        const int first = from >> chunkShift, last = to >> chunkShift;
+        if (first >> 6 == last >> 6) {
+            // Mostly a chunk or two, in one word: the bits from first to last at once.
+            b[first >> 6] |= (2ull << (last & 63)) - (1ull << (first & 63));
+            return;
+        }
+        for (int chunk = first; chunk <= last; ++chunk) b[chunk >> 6] |= 1ull << (chunk & 63);
     }
 
     void markOne(int y, int x) {
@@ -97,6 +114,15 @@ struct CoverageCells {
         return end + 1;
     }
 
+    // Calls `action` with the first cell of each chunk of row `y` written into.
+    template <class Action>
+    void forEachTouched(int y, Action&& action) {
+        const std::uint64_t* b = bits(y);
+        for (int word = 0; word < words; ++word)
+            for (std::uint64_t pending = b[word]; pending != 0; pending &= pending - 1)
+                action((word * 64 + std::countr_zero(pending)) << chunkShift);
+    }
+
     // Zeroes what row `y` holds.
     void clear(int y) {
         float* cell = row(y);
@@ -118,51 +144,65 @@ struct CoverageCells {
             std::swap(ay, by);
             direction = -1.0f;
         }
+        const int fromRow = floorOf(ay), toRow = ceilOf(by);
+        const int firstRow = std::max(0, fromRow);
+        const int endRow = std::min(height, toRow);
+        if (firstRow >= endRow) return;
+        float* cell = row(firstRow);
+        std::uint64_t* b = bits(firstRow);
+        // Within one row, as the short edges of a thin line's ends and corners mostly are.
+        if (toRow - fromRow == 1) return addAcross(cell, b, ax, bx, (by - ay) * direction);
+        // Rows in turn, each from where the last one's part ended; each part has some height.
         const float slope = (bx - ax) / (by - ay);
-        const int firstRow = std::max(0, int(std::floor(ay)));
-        const int endRow = std::min(height, int(std::ceil(by)));
-        for (int y = firstRow; y < endRow; ++y) {
-            const float top = std::max(float(y), ay);
+        float top = std::max(float(firstRow), ay);
+        float xTop = ax + (top - ay) * slope;
+        const int rowStride = stride, rowWords = words;
+        for (int y = firstRow; y < endRow; ++y, cell += rowStride, b += rowWords) {
             const float bottom = std::min(float(y + 1), by);
-            const float dy = bottom - top;
-            if (dy <= 0) continue;
-            const float xTop = ax + (top - ay) * slope;
             const float xBottom = ax + (bottom - ay) * slope;
-            const float d = dy * direction;
-            const float left = std::min(xTop, xBottom);
-            const float right = std::max(xTop, xBottom);
-            // Both lie within 0…width but for rounding.
-            const int leftCell = std::clamp(int(left), 0, width);
-            const int rightCell = std::clamp(int(std::ceil(right)), leftCell, width + 1);
-            float* cell = row(y);
-            if (rightCell <= leftCell + 1) {
-                // Within one cell: the part right of the edge's middle goes to the next cell.
-                const float middle = 0.5f * (xTop + xBottom) - float(leftCell);
-                cell[leftCell] += d * (1 - middle);
-                cell[leftCell + 1] += d * middle;
-                mark(y, leftCell, leftCell + 1);
-                continue;
-            }
-            // Across several cells: the area right of the edge in each, as a trapezoid.
-            const float s = 1.0f / (right - left);
-            const float leftFraction = left - float(leftCell);
-            const float firstArea = 0.5f * s * (1 - leftFraction) * (1 - leftFraction);
-            const float rightFraction = right - float(rightCell - 1);
-            const float lastArea = 0.5f * s * rightFraction * rightFraction;
-            cell[leftCell] += d * firstArea;
-            if (rightCell == leftCell + 2) {
-                cell[leftCell + 1] += d * (1 - firstArea - lastArea);
-            } else {
-                const float secondArea = s * (1.5f - leftFraction);
-                cell[leftCell + 1] += d * (secondArea - firstArea);
-                const float middle = d * s;
-                for (int x = leftCell + 2; x < rightCell - 1; ++x) cell[x] += middle;
-                const float beforeLast = secondArea + float(rightCell - leftCell - 3) * s;
-                cell[rightCell - 1] += d * (1 - beforeLast - lastArea);
-            }
-            cell[rightCell] += d * lastArea;
-            mark(y, leftCell, rightCell);
+            const float d = (bottom - top) * direction;
+            const float x0 = xTop;
+            top = bottom;
+            xTop = xBottom;
+            addAcross(cell, b, x0, xBottom, d);
         }
+    }
+
+    // The part of an edge within one row, from x0 to x1 along it and `d` high (negative
+    // upwards), into that row's cells.
+    [[gnu::always_inline]] inline void addAcross(float* cell, std::uint64_t* b, float x0, float x1, float d) const {
+        const float left = std::min(x0, x1);
+        const float right = std::max(x0, x1);
+        // Both lie within 0…width but for rounding.
+        const int leftCell = std::clamp(int(left), 0, width);
+        if (right <= float(leftCell + 1)) {
+            // Within one cell: the part right of the edge's middle goes to the next cell.
+            const float middle = 0.5f * (x0 + x1) - float(leftCell);
+            cell[leftCell] += d * (1 - middle);
+            cell[leftCell + 1] += d * middle;
+            markIn(b, leftCell, leftCell + 1);
+            return;
+        }
+        const int rightCell = std::min(std::max(ceilOf(right), leftCell + 2), width + 1);
+        // Across several cells: the area right of the edge in each, as a trapezoid.
+        const float s = 1.0f / (right - left);
+        const float leftFraction = left - float(leftCell);
+        const float firstArea = 0.5f * s * (1 - leftFraction) * (1 - leftFraction);
+        const float rightFraction = right - float(rightCell - 1);
+        const float lastArea = 0.5f * s * rightFraction * rightFraction;
+        cell[leftCell] += d * firstArea;
+        if (rightCell == leftCell + 2) {
+            cell[leftCell + 1] += d * (1 - firstArea - lastArea);
+        } else {
+            const float secondArea = s * (1.5f - leftFraction);
+            cell[leftCell + 1] += d * (secondArea - firstArea);
+            const float middle = d * s;
+            for (int x = leftCell + 2; x < rightCell - 1; ++x) cell[x] += middle;
+            const float beforeLast = secondArea + float(rightCell - leftCell - 3) * s;
+            cell[rightCell - 1] += d * (1 - beforeLast - lastArea);
+        }
+        cell[rightCell] += d * lastArea;
+        markIn(b, leftCell, rightCell);
     }
 
     // An edge anywhere: the parts left of 0 or right of the width run along that side, which
@@ -190,11 +230,5 @@ struct CoverageCells {
         }
     }
 };
-
-// The whole number at or below x, without a library call.
-inline int floorOf(float x) {
-    const int i = int(x);
-    return i - int(x < float(i));
-}
 
 }  // namespace render

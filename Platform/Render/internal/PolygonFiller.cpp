@@ -1,6 +1,7 @@
 #include "Platform/Render/internal/PolygonFiller.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -89,8 +90,9 @@ void forEachPolyline(const ui::Path& path, const Mapping& map, PolylineAction&& 
     flush();
 }
 
-// What the cells hold: winding to sum along each row by one of the fill rules, or coverage.
-enum class CellKind { nonZero, evenOdd, coverage };
+// The rule by which the winding summed along each row covers a pixel. A stroke's is non-zero:
+// its outlines all wind the same way round.
+enum class CellKind { nonZero, evenOdd };
 
 float coverageOf(float winding, CellKind kind) {
     const float w = std::abs(winding);
@@ -100,19 +102,37 @@ float coverageOf(float winding, CellKind kind) {
     return part > 1 ? 2 - part : part;
 }
 
+// `color` scaled by each coverage of 0…255: made again only when a fill or stroke's colour
+// differs from the last one's (a map draws its layers of lines in a few colours).
+const std::array<std::uint32_t, 256>& shadesOf(std::uint32_t color) {
+    static std::array<std::uint32_t, 256> shades{};  // of no colour at first
+    static std::uint32_t shadesColor = 0;
+    if (shadesColor != color) {
+        for (std::uint32_t factor = 0; factor < 256; ++factor) shades[factor] = Compositing::scaled(color, factor);
+        shadesColor = color;
+    }
+    return shades;
+}
+
 // Sums each row's cells into coverage, lays the colour over the target by it, and zeroes
 // the cells again.
 template <CellKind kind>
 void blend(QImage& target, const QRect& drawn, CoverageCells& cells, std::uint32_t color) {
     const bool isOpaque = (color >> 24) == 255;
+    const std::array<std::uint32_t, 256>& shades = shadesOf(color);
+    std::uint8_t* const bits = target.bits();
+    const qsizetype bytesPerLine = target.bytesPerLine();
+    const auto lineAt = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(bits + (drawn.top() + y) * bytesPerLine) + drawn.left();
+    };
     for (int y = 0; y < drawn.height(); ++y) {
         if (!cells.isTouched(y)) continue;
-        auto* line = reinterpret_cast<std::uint32_t*>(target.scanLine(drawn.top() + y)) + drawn.left();
+        auto* line = lineAt(y);
+        // The pixels the next row blends, asked for ahead: they are seldom near what was read.
+        if (y + 1 < drawn.height()) cells.forEachTouched(y + 1, [&](int x) { __builtin_prefetch(lineAt(y + 1) + x); });
         float* row = cells.row(y);
         float winding = 0;
         const auto coverageAt = [&](int x) {
-            // Rounding leaves a whole cell a little over or an empty one a little under.
-            if (kind == CellKind::coverage) return std::clamp(row[x], 0.0f, 1.0f);
             winding += row[x];
             return coverageOf(winding, kind);
         };
@@ -121,7 +141,7 @@ void blend(QImage& target, const QRect& drawn, CoverageCells& cells, std::uint32
         while (x <= end) {
             const float covered = coverageAt(x);
             // A run of whole winding ends at the next cell an edge touched.
-            if (covered >= 0.999f && kind != CellKind::coverage) {
+            if (covered >= 0.999f) {
                 const int runEnd = cells.nextTouched(y, x + 1, end);
                 if (isOpaque)
                     std::fill_n(line + x, runEnd - x, color);
@@ -136,7 +156,7 @@ void blend(QImage& target, const QRect& drawn, CoverageCells& cells, std::uint32
                 x = cells.nextTouched(y, x + 1, end);
                 continue;
             }
-            line[x] = Compositing::over(Compositing::scaled(color, factor), line[x]);
+            line[x] = Compositing::over(shades[factor], line[x]);
             ++x;
         }
         cells.clear(y);
@@ -193,7 +213,7 @@ void PolygonFiller::strokeThin(QImage& target, const ui::Path& path, const QTran
     const Mapping toCells(transform * QTransform::fromTranslate(-drawn.left(), -drawn.top()));
     ThinLineStroker stroker(cells, width / 2);
     forEachPolyline(path, toCells, [&stroker](const std::vector<QPointF>& points) { stroker.stroke(points); });
-    blend<CellKind::coverage>(target, drawn, cells, color);
+    blend<CellKind::nonZero>(target, drawn, cells, color);
 }
 
 }  // namespace render

@@ -21,12 +21,6 @@ double chordScale(int steps, double step) {
     return (-1 + std::sqrt(1 + double(steps - 2) * steps * ratio)) / (steps - 2);
 }
 
-// Which way a segment goes: along x or y (steep), forwards or back.
-int wayOf(const CapsuleSampler::Segment& s) {
-    const bool isSteep = std::abs(s.d.y()) > std::abs(s.d.x());
-    return (isSteep ? 2 : 0) + ((isSteep ? s.d.y() : s.d.x()) > 0 ? 1 : 0);
-}
-
 double distanceSquared(const CapsuleSampler::Segment& s, const CapsuleSampler::Segment& t) {
     using Segment = CapsuleSampler::Segment;
     const auto toSegment = [](QPointF point, const Segment& on) {
@@ -97,9 +91,9 @@ void ThinLineStroker::stroke(const std::vector<QPointF>& points) {
         // sampled instead. A line that turns by less than a right angle in all runs on.
         if (turning >= M_PI / 4 && isCrossed(isClosed)) return sample(0, count, nullptr, nullptr);
         if (isClosed && count > 1)
-            partitionRing();
+            addRing();
         else
-            partition(0, count, true, true);
+            addStretch(0, count, true, true);
         return;
     }
     std::size_t start = 0;
@@ -120,7 +114,7 @@ void ThinLineStroker::stroke(const std::vector<QPointF>& points) {
             const Cut before = cutAt(at(k)), after = cutAt(at(end) % count);
             sample(at(k), end - k, k > 0 || isClosed ? &before : nullptr, end < count || isClosed ? &after : nullptr);
         } else {
-            partition(at(k), end - k, !isClosed && k == 0, !isClosed && end == count);
+            addStretch(at(k), end - k, !isClosed && k == 0, !isClosed && end == count);
         }
         k = end;
     }
@@ -227,27 +221,36 @@ bool ThinLineStroker::isClear(std::size_t first, std::size_t length, bool isStar
 bool ThinLineStroker::isCrossed(bool isClosed) {
     const std::size_t count = segments.size();
     if (count < 3) return false;
+    const double reach = 2 * half;
+    boxes.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const QPointF a = segments[i].a, b = segments[i].b();
+        boxes[i] = {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())};
+    }
+    // Whether segments `i` and `j`, whose boxes are within reach along x, come near each other.
+    const auto isNear = [&](std::size_t i, std::size_t j) {
+        if (boxes[j].bottom < boxes[i].top - reach || boxes[j].top > boxes[i].bottom + reach) return false;
+        const std::size_t gap = i < j ? j - i : i - j;
+        if (gap < 2 || (isClosed && gap + 1 >= count)) return false;
+        if (isSampled[i] && isSampled[j] && isOneStretch(std::min(i, j), std::max(i, j), isClosed)) return false;
+        if (distanceSquared(segments[i], segments[j]) >= reach * reach) return false;
+        return !isApart(hullOf(i, isClosed), hullOf(j, isClosed));
+    };
+    // Most lines have a handful of segments: every pair, sooner than sorted.
+    if (count <= 16) {
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t j = i + 2; j < count; ++j)
+                if (boxes[j].left <= boxes[i].right + reach && boxes[i].left <= boxes[j].right + reach && isNear(i, j))
+                    return true;
+        return false;
+    }
     order.resize(count);
     for (std::size_t i = 0; i < count; ++i) order[i] = i;
-    const auto left = [&](std::size_t i) { return std::min(segments[i].a.x(), segments[i].b().x()); };
-    const auto right = [&](std::size_t i) { return std::max(segments[i].a.x(), segments[i].b().x()); };
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return left(a) < left(b); });
-    const double reach = 2 * half;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return boxes[a].left < boxes[b].left; });
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = order[k];
-        const double end = right(i) + reach;
-        const double top = std::min(segments[i].a.y(), segments[i].b().y()) - reach;
-        const double bottom = std::max(segments[i].a.y(), segments[i].b().y()) + reach;
-        for (std::size_t l = k + 1; l < count && left(order[l]) <= end; ++l) {
-            const std::size_t j = order[l];
-            const Segment& o = segments[j];
-            if (std::max(o.a.y(), o.b().y()) < top || std::min(o.a.y(), o.b().y()) > bottom) continue;
-            const std::size_t gap = i < j ? j - i : i - j;
-            if (gap < 2 || (isClosed && gap + 1 >= count)) continue;
-            if (isSampled[i] && isSampled[j] && isOneStretch(std::min(i, j), std::max(i, j), isClosed)) continue;
-            if (distanceSquared(segments[i], o) >= reach * reach) continue;
-            if (!isApart(hullOf(i, isClosed), hullOf(j, isClosed))) return true;
-        }
+        for (std::size_t l = k + 1; l < count && boxes[order[l]].left <= boxes[i].right + reach; ++l)
+            if (isNear(i, order[l])) return true;
     }
     return false;
 }
@@ -281,64 +284,11 @@ bool ThinLineStroker::isOneStretch(std::size_t from, std::size_t to, bool isClos
     return isAllSampled(from, to) || (isClosed && isAllSampled(to, from + count));
 }
 
-// The `length` segments from `first` in runs of segments that each go forwards (or each back)
-// along x or along y, each run an outline that goes forwards along that axis on both sides: the
-// corners of its bends on either side, closed at the line's ends by half discs where asked, and
+// The `length` segments from `first` as one outline: the corners of their bends along the left
+// side and back along the right, closed at the line's ends by half discs where asked, and
 // otherwise by cuts along the bisectors of the bends around, which share the round corner
-// outside a bend half and half. The longer the runs the fewer the cuts, which cost the most to
-// cover; where a long run's cut would turn its outline back along the axis, the run keeps to the
-// segments that go its first segment's way along its longer axis.
-void ThinLineStroker::partition(std::size_t first, std::size_t length, bool startsLine, bool endsLine) {
-    const std::size_t count = segments.size();
-    const auto segment = [&](std::size_t k) -> const Segment& { return segments[(first + k) % count]; };
-    for (std::size_t done = 0; done < length;) {
-        const QPointF d = segment(done).d;
-        const auto runAlong = [&](bool isY) {
-            const double way = isY ? d.y() : d.x();
-            std::size_t run = 1;
-            while (done + run < length && (isY ? segment(done + run).d.y() : segment(done + run).d.x()) * way > 0)
-                ++run;
-            return way != 0 ? run : 0;
-        };
-        const bool isMostlySteep = std::abs(d.y()) > std::abs(d.x());
-        const std::size_t alongX = runAlong(false), alongY = runAlong(true);
-        bool isSteep = alongY > alongX || (alongY == alongX && isMostlySteep);
-        std::size_t run = std::max(alongX, alongY);
-        const auto build = [&] {
-            outline.begin(isSteep);
-            addRun((first + done) % count, run, startsLine && done == 0, endsLine && done + run == length);
-        };
-        build();
-        // Segments that all go one way along their longer axis make an outline that goes forwards.
-        const int way = wayOf(segment(done));
-        bool isOneWay = true;
-        for (std::size_t k = 1; k < run && isOneWay; ++k) isOneWay = wayOf(segment(done + k)) == way;
-        if (!isOneWay && !outline.goesForwards()) {
-            isSteep = isMostlySteep;
-            for (run = 1; done + run < length && wayOf(segment(done + run)) == way;) ++run;
-            build();
-        }
-        outline.cover();
-        done += run;
-    }
-}
-
-// A closed line, from its first change of way round to it.
-void ThinLineStroker::partitionRing() {
-    const std::size_t count = segments.size();
-    std::size_t start = 0;
-    while (start < count && wayOf(segments[start]) == wayOf(segments[(start + count - 1) % count])) ++start;
-    partition(start == count ? 0 : start, count, false, false);
-}
-
-void ThinLineStroker::sample(std::size_t first, std::size_t length, const Cut* before, const Cut* after) {
-    const std::size_t count = segments.size();
-    stretch.clear();
-    for (std::size_t k = 0; k < length; ++k) stretch.push_back(segments[(first + k) % count]);
-    sampler.sample(stretch, before, after);
-}
-
-void ThinLineStroker::addRun(std::size_t first, std::size_t length, bool startsLine, bool endsLine) {
+// outside a bend half and half with what lies beyond.
+void ThinLineStroker::addStretch(std::size_t first, std::size_t length, bool startsLine, bool endsLine) {
     const std::size_t count = segments.size();
     const auto at = [&](std::size_t k) -> const Segment& { return segments[(first + k) % count]; };
     const Segment& head = at(0);
@@ -354,6 +304,26 @@ void ThinLineStroker::addRun(std::size_t first, std::size_t length, bool startsL
     else
         addCut(tail, segments[after], joins[after], true);
     for (std::size_t k = length - 1; k > 0; --k) addCorner(at(k - 1), at(k), joins[(first + k) % count], -1);
+    outline.close();
+}
+
+// A closed line: the ring between its left side, walked forwards, and its right, walked back.
+void ThinLineStroker::addRing() {
+    const std::size_t count = segments.size();
+    const auto corner = [&](std::size_t k, double side) {
+        addCorner(segments[(k + count - 1) % count], segments[k], joins[k], side);
+    };
+    for (std::size_t k = 0; k < count; ++k) corner(k, 1);
+    outline.close();
+    for (std::size_t k = count; k > 0; --k) corner(k - 1, -1);
+    outline.close();
+}
+
+void ThinLineStroker::sample(std::size_t first, std::size_t length, const Cut* before, const Cut* after) {
+    const std::size_t count = segments.size();
+    stretch.clear();
+    for (std::size_t k = 0; k < length; ++k) stretch.push_back(segments[(first + k) % count]);
+    sampler.sample(stretch, before, after);
 }
 
 // The corner of the left side (`side` 1) or the right (-1) where `in` meets `out`, walked

@@ -13,11 +13,11 @@ namespace render {
 
 // Lays lines `half` wide to either side of polylines (in cell coordinates) into coverage cells,
 // with round caps and joins: each pixel takes the share of it that lies within `half` of the
-// line, as exactly as the cells hold it. A line is cut along the bisectors of its bends into
-// parts that do not overlap, each runs of segments that go the same way along one axis, and
-// their outlines are covered exactly; where segments are too short to share a bend that way,
-// or the line comes back across itself, the capsules around are sampled instead. Separate
-// polylines add up, and the blend saturates where they cross. Main thread only.
+// line, as exactly as the cells hold it. A line's outline (its sides, the corners of its bends,
+// its round ends) is covered exactly; where segments are too short to share a bend along its
+// bisector, or the line comes back across itself, the capsules around are sampled instead, and
+// the outlines beside them end at cuts along the bisectors. Separate polylines add up, and the
+// blend saturates where they cross. Main thread only.
 class ThinLineStroker {
 public:
     ThinLineStroker(CoverageCells& cells, double half);
@@ -44,10 +44,9 @@ private:
     std::array<QPointF, 4> hullOf(std::size_t i, bool isClosed) const;
     bool isOneStretch(std::size_t from, std::size_t to, bool isClosed) const;
 
-    void partition(std::size_t first, std::size_t length, bool startsLine, bool endsLine);
-    void partitionRing();
     void sample(std::size_t first, std::size_t length, const Cut* before, const Cut* after);
-    void addRun(std::size_t first, std::size_t length, bool startsLine, bool endsLine);
+    void addStretch(std::size_t first, std::size_t length, bool startsLine, bool endsLine);
+    void addRing();
     void addCorner(const Segment& in, const Segment& out, const Join& join, double side);
     void addCut(const Segment& in, const Segment& next, const Join& join, bool isEnd);
     void addArc(QPointF centre, QPointF from, double cosine, double sine);
@@ -67,6 +66,10 @@ private:
     std::vector<char> isSampled;
     double turning = 0;  // at most: the sum of the tangents of half of each bend
     std::vector<double> used;
+    struct Box {
+        double left, top, right, bottom;
+    };
+    std::vector<Box> boxes;
     std::vector<std::size_t> order;
     std::vector<Segment> stretch;
 };

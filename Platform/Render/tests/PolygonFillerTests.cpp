@@ -190,9 +190,9 @@ TEST(PolygonFiller, StrokesThinLinesAsThePainterDoes) {
     EXPECT_LT(d.mean, 1.0);
 }
 
-// The share of each pixel within `half` of a polyline: a line with round caps and joins, found
-// by sampling each pixel on a fine grid (against the segments that reach it).
-std::vector<double> roundStrokeCoverage(const std::vector<ui::Point>& points, double half, QSize size) {
+// The share of each pixel within `half` of any of the polylines: lines with round caps and
+// joins, found by sampling each pixel on a fine grid (against the segments that reach it).
+std::vector<double> roundStrokeCoverage(const std::vector<std::vector<ui::Point>>& lines, double half, QSize size) {
     constexpr int samples = 16;  // a side
     const auto distanceSquared = [](ui::Point p, ui::Point a, ui::Point b) {
         const double dx = b.x - a.x, dy = b.y - a.y;
@@ -202,22 +202,23 @@ std::vector<double> roundStrokeCoverage(const std::vector<ui::Point>& points, do
         return ex * ex + ey * ey;
     };
     std::vector<double> coverage(std::size_t(size.width() * size.height()), 0.0);
-    std::vector<std::size_t> near;
+    std::vector<std::pair<ui::Point, ui::Point>> near;
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) {
             near.clear();
-            for (std::size_t k = 0; k + 1 < points.size(); ++k) {
-                const ui::Point a = points[k], b = points[k + 1];
-                if (std::max(a.x, b.x) + half >= x && std::min(a.x, b.x) - half <= x + 1 &&
-                    std::max(a.y, b.y) + half >= y && std::min(a.y, b.y) - half <= y + 1)
-                    near.push_back(k);
-            }
+            for (const std::vector<ui::Point>& points : lines)
+                for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+                    const ui::Point a = points[k], b = points[k + 1];
+                    if (std::max(a.x, b.x) + half >= x && std::min(a.x, b.x) - half <= x + 1 &&
+                        std::max(a.y, b.y) + half >= y && std::min(a.y, b.y) - half <= y + 1)
+                        near.push_back({a, b});
+                }
             int inside = 0;
             for (int j = 0; j < samples && !near.empty(); ++j)
                 for (int i = 0; i < samples; ++i) {
                     const ui::Point p{x + (i + 0.5) / samples, y + (j + 0.5) / samples};
-                    for (const std::size_t k : near)
-                        if (distanceSquared(p, points[k], points[k + 1]) <= half * half) {
+                    for (const auto& [a, b] : near)
+                        if (distanceSquared(p, a, b) <= half * half) {
                             ++inside;
                             break;
                         }
@@ -380,7 +381,7 @@ TEST(PolygonFiller, ThinLinesHaveRoundCapsAndJoins) {
         render::PolygonFiller::strokeThin(byHand, path, transform,
                                           *render::PolygonFiller::extentOfLines(path, transform), line.width,
                                           0xffffffff, byHand.rect());
-        const std::vector<double> expected = roundStrokeCoverage(line.points, line.width / 2, size);
+        const std::vector<double> expected = roundStrokeCoverage({line.points}, line.width / 2, size);
         int largest = 0;
         QPoint largestAt;
         double sum = 0;
@@ -400,6 +401,51 @@ TEST(PolygonFiller, ThinLinesHaveRoundCapsAndJoins) {
         // by a few hundredths: under a tenth is what a line drawn to the last bit keeps to.
         EXPECT_LE(largest, 24) << line.name << " at " << largestAt.x() << "," << largestAt.y();
         EXPECT_LT(sum / (size.width() * size.height()), 1.0) << line.name;
+    }
+}
+
+// Separate lines of one stroke cover what either covers where they cross, once: neither twice
+// nor, where one is laid by its outline and the other sampled, cancelling each other.
+TEST(PolygonFiller, ThinLinesThatCrossCoverWhatEitherCovers) {
+    struct Crossing {
+        std::string name;
+        std::vector<std::vector<ui::Point>> lines;
+        double width;
+    };
+    const std::vector<ui::Point> ring{{8.5, 8.5}, {28.3, 10.1}, {25.7, 27.4}, {9.5, 24.5}, {8.5, 8.5}};
+    const std::vector<Crossing> crossings = {
+        {"two straight lines", {{{4.3, 6.2}, {31.6, 29.9}}, {{5.1, 30.4}, {30.8, 4.7}}}, 1.5},
+        {"a line across a hairline zigzag", {{{3.2, 17.3}, {32.7, 19.1}}, zigzag({3.3, 14.6}, 120, 1.2, 24)}, 1.1},
+        {"a closed ring crossed twice", {ring, {{3.1, 18.2}, {33.4, 16.7}}}, 1.3},
+        {"a hairpin through a line", {bent({6.2, 14.4}, 3, 176, 40), {{17.4, 3.2}, {18.3, 31.5}}}, 0.9},
+    };
+    for (const Crossing& crossing : crossings) {
+        ui::Path path;
+        for (const std::vector<ui::Point>& line : crossing.lines) {
+            path.moveTo(line.front());
+            for (std::size_t i = 1; i < line.size(); ++i) path.lineTo(line[i]);
+        }
+        const QSize size(36, 36);
+        QImage byHand(size, QImage::Format_ARGB32_Premultiplied);
+        byHand.fill(Qt::transparent);
+        render::PolygonFiller::strokeThin(byHand, path, {}, *render::PolygonFiller::extentOfLines(path, {}),
+                                          crossing.width, 0xffffffff, byHand.rect());
+        const std::vector<double> expected = roundStrokeCoverage(crossing.lines, crossing.width / 2, size);
+        int largest = 0;
+        QPoint largestAt;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const int drawn = qAlpha(byHand.pixel(x, y));
+                const int difference = std::abs(drawn - int(std::lround(expected[y * size.width() + x] * 255)));
+                if (difference > largest) {
+                    largest = difference;
+                    largestAt = {x, y};
+                }
+            }
+        // Each line is exact, but where both cover part of a pixel their sum saturates rather
+        // than uniting them, which may count the part they share twice: under a third of a
+        // pixel at these crossings, where lines that cancelled would leave a hole.
+        EXPECT_LE(largest, 80) << crossing.name << " at " << largestAt.x() << "," << largestAt.y();
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "Platform/UI/Navigation/Searchable.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Navigation/NavigationSplitView.h"
@@ -66,6 +68,24 @@ TEST_F(SearchFixture, ANarrowBarPutsTheFieldWholeOnALineOfItsOwnUnderTheTitle) {
         const auto [narrow, narrowTitle] = field(300, direction);
         EXPECT_GE(narrow.minY(), narrowTitle.maxY());  // under it, never narrower than beside it
         EXPECT_GE(narrow.width(), wide.width());
+    }
+}
+
+// Whatever the bar's width, the title is never cut short: the field stands beside it only when
+// both fit whole, else under it.
+TEST_F(SearchFixture, TheTitleStaysWholeBesideTheFieldOrAboveIt) {
+    const auto shown = [this](double width) {
+        ui::TestHost host(
+            ui::NavigationStack(ui::Text("Results").navigationTitle("Drinks").searchable(query.binding(), "Search")),
+            {.size = {width, 500}});
+        return std::pair{host.find(ui::byText("Drinks")).frame(), host.find(ui::byLabel("Search")).frame()};
+    };
+    const double whole = shown(800).first.width();
+    for (double width = 280; width <= 340; width += 1) {
+        const auto [title, field] = shown(width);
+        EXPECT_NEAR(title.width(), whole, 0.01) << width;
+        EXPECT_TRUE(field.minX() >= title.maxX() || field.minY() >= title.maxY()) << width;
+        EXPECT_LE(field.maxX(), width) << width;
     }
 }
 

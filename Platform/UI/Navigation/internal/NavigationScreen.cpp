@@ -46,14 +46,17 @@ struct BarWithSearchLayout : Layout {
     static constexpr double inset = 12;  // the bar's own side padding
     static constexpr double gap = 8;
 
+    // Beside the bar the field ends an inset from the edge, and the bar's own padding stands
+    // between them: both fit when the bar keeps its whole width there.
     bool fitsOnOneLine(double width, const LayoutSubviews& subviews) const {
         const double bar = subviews[0].sizeThatFits(ProposedSize::unspecified()).width;
         const double field = subviews[1].sizeThatFits(ProposedSize::unspecified()).width;
-        return bar + gap + field <= width;
+        return bar + field + inset <= width;
     }
     Size sizeThatFits(const ProposedSize& proposal, const LayoutSubviews& subviews) const override {
-        const double width = proposal.width.value_or(subviews[0].sizeThatFits(ProposedSize::unspecified()).width +
-                                                     subviews[1].sizeThatFits(ProposedSize::unspecified()).width + gap);
+        const double width =
+            proposal.width.value_or(subviews[0].sizeThatFits(ProposedSize::unspecified()).width +
+                                    subviews[1].sizeThatFits(ProposedSize::unspecified()).width + inset);
         const double barHeight = subviews[0].sizeThatFits({width, std::nullopt}).height;
         if (fitsOnOneLine(width, subviews)) return {width, barHeight};
         return {width, barHeight + subviews[1].sizeThatFits({width - 2 * inset, std::nullopt}).height + gap};
