@@ -24,6 +24,7 @@ namespace {
 // again when what is drawn of them moves.
 void placeAgainWhatDependsOnPosition(Element& element) {
     for (const auto& child : element.children()) {
+        if (!child) continue;
         if (child->dependsOnPosition()) child->setNeedsPlacement();
         placeAgainWhatDependsOnPosition(*child);
     }
@@ -35,12 +36,13 @@ void TransformElement::update(Evaluation& evaluation) {
     if (hasLast_) {
         animateValue(*this, slotX, lastX_, transform.x, evaluation);
         animateValue(*this, slotY, lastY_, transform.y, evaluation);
-        if (lastX_ != transform.x || lastY_ != transform.y) placeAgainWhatDependsOnPosition(*this);
     }
+    const bool isChanged = hasLast_ && (lastX_ != transform.x || lastY_ != transform.y);
     lastX_ = transform.x;
     lastY_ = transform.y;
     hasLast_ = true;
     updateContent(evaluation, transform.content);
+    if (isChanged) placeAgainWhatDependsOnPosition(*this);
 }
 
 AffineTransform TransformElement::matrix(double x, double y, const Rect& box) const {
@@ -53,7 +55,8 @@ AffineTransform TransformElement::matrix(double x, double y, const Rect& box) co
                                      ? AffineTransform::scale(x, y)
                                      : AffineTransform::rotation(Angle::fromRadians(x));
     if (core.isIdentity()) return core;
-    return AffineTransform::translation(-ax, -ay).concatenating(core).concatenating(AffineTransform::translation(ax, ay));
+    return AffineTransform::translation(-ax, -ay).concatenating(core).concatenating(
+        AffineTransform::translation(ax, ay));
 }
 
 AffineTransform TransformElement::laidOutMatrix() const { return matrix(data().x, data().y, frame()); }

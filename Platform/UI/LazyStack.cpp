@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "Platform/UI/AffineTransform.h"
 #include "Platform/UI/Extension/ContainerElements.h"
 #include "Platform/UI/Extension/Evaluation.h"
 #include "Platform/UI/Extension/LayoutPass.h"
 #include "Platform/UI/Extension/StackLayout.h"
-#include "Platform/UI/AffineTransform.h"
 #include "Platform/UI/LazyGrid.h"
 #include "Platform/UI/internal/EffectElements.h"
 #include "Platform/UI/internal/LazyElement.h"

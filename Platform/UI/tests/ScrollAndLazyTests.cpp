@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Platform/UI/FocusRingColors.h"
 #include "Platform/UI/Testing/TestHost.h"
