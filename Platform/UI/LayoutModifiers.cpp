@@ -112,8 +112,15 @@ Size FrameElement::computeSize(const ProposedSize& proposal, LayoutPass& pass) {
 
 void FrameElement::placeChildren(LayoutPass& pass) {
     const auto& subviews = childSubviews();
-    placeSubviewsIn(*this, subviews, Rect({0, 0}, frame().size), childProposal(placedProposal()),
-                    data().limits.alignment, pass);
+    // The content is proposed what measuring proposed it, so a row in a taller frame keeps the
+    // lengths it measured; content larger than the frame (a scroll view asked for its ideal
+    // height under a greatest one) is proposed the frame's own size, which bounds it.
+    ProposedSize inner = childProposal(placedProposal());
+    const Size measured = measureSubviews(subviews, inner, pass);
+    constexpr double tolerance = 0.001;
+    if (measured.width > frame().width() + tolerance || measured.height > frame().height() + tolerance)
+        inner = childProposal(ProposedSize::fixed(frame().size));
+    placeSubviewsIn(*this, subviews, Rect({0, 0}, frame().size), inner, data().limits.alignment, pass);
 }
 
 std::optional<double> FrameElement::explicitGuide(const AlignmentKey& key, Size size, LayoutPass& pass) {

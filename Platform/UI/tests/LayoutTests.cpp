@@ -258,6 +258,18 @@ const LayoutCase cases[] = {
               block("wide", 200, 10)});
      },
      {{"label", {50, 37.2, 32.5, 15.6}}, {"choice", {88.5, 37.2, 91, 15.6}}, {"wide", {50, 60, 200, 10}}}},
+    // A scroll view under a greatest height in a scrolling page, asked for its ideal height
+    // (its content's, more than the greatest), takes the frame's height and scrolls within it.
+    {"frameLowerThanItsScrollViewBoundsIt",
+     {200, 400},
+     [] {
+         return ui::ScrollView(
+             ui::VStack(0, {ui::ScrollView(ui::VStack(0, {block("first", 100, 200), block("second", 100, 200)}))
+                                .frame({.maxHeight = 250})
+                                .accessibilityIdentifier("inner"),
+                            block("after", 50, 10)}));
+     },
+     {{"inner", {0, 0, 200, 250}}, {"first", {0, 0, 100, 200}}, {"after", {75, 250, 50, 10}}}},
 };
 
 std::string caseName(const ::testing::TestParamInfo<LayoutTable::ParamType>& info) {
