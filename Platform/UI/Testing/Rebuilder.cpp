@@ -1,5 +1,7 @@
 #include "Platform/UI/Testing/Rebuilder.h"
 
+#include <utility>
+
 #include "Platform/UI/Component.h"
 #include "Platform/UI/ViewModifiers.h"
 

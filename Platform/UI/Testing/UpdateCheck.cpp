@@ -1,5 +1,8 @@
 // The comparison of a window as its updates left it with its whole evaluation.
 
+#include <functional>
+#include <optional>
+
 #include "Platform/UI/Testing/TestHost.h"
 #include "Platform/UI/Testing/UpdateDifference.h"
 #include "Platform/UI/Testing/internal/WindowSnapshot.h"
