@@ -130,6 +130,34 @@ TEST_F(InspectorViewTests, RowsCentreTheirLabelOnTheirControlAndSwitchesSitAtThe
     }
 }
 
+// A value that gains a digit must not move the slider's track under the pointer dragging it, nor
+// the stepper's buttons under a pointer clicking them again.
+TEST_F(InspectorViewTests, ANumbersControlStaysPutAsItsValueGainsDigits) {
+    const struct {
+        double lower, upper, step, value;
+        bool up;
+    } cases[] = {
+        {0, 100, 1, 99, true},   // slider, 2 digits to 3
+        {0, 100, 1, 10, false},  // slider, 2 digits to 1
+        {-50, 50, 1, 0, false},  // slider, gains a sign
+        {0, 10, 1, 9, true},     // stepper, 1 digit to 2
+    };
+    for (Form form : {Form::list, Form::card}) {
+        for (const auto& each : cases) {
+            auto host = show({InspectorField::number("n", "N", each.lower, each.upper, each.step, each.value)}, form);
+            const ui::Rect before = host->find(ui::byLabel("N")).frame();
+            if (each.up)
+                host->find(ui::byLabel("N")).increment();
+            else
+                host->find(ui::byLabel("N")).decrement();
+            ASSERT_NE(values->stored("n")->numberValue().value(), each.value);
+            const ui::Rect after = host->find(ui::byLabel("N")).frame();
+            EXPECT_EQ(after.minX(), before.minX()) << each.value << " card " << (form == Form::card);
+            EXPECT_EQ(after.width(), before.width()) << each.value << " card " << (form == Form::card);
+        }
+    }
+}
+
 TEST_F(InspectorViewTests, TextIsCutToItsLengthAndLosesControlCharacters) {
     auto host = show(sampleFields(), Form::list);
     ui::TestElement title = host->find(ui::byId("inspector-title"));

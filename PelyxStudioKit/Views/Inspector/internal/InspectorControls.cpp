@@ -17,6 +17,7 @@
 #include "Platform/UI/Stacks.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/View.h"
+#include "Platform/UI/ViewModifiers.h"
 #include "Platform/UI/ViewTypes.h"
 
 ui::View InspectorControls::toggle(const std::string& title, const InspectorField& field,
@@ -51,16 +52,23 @@ ui::View InspectorControls::number(const std::string& title, const InspectorFiel
     ui::View control = usesSlider(kind)
                            ? ui::View(ui::Slider(title, amount, bounds, kind.step).frame({.minWidth = 100}))
                            : ui::View(ui::Stepper(title, amount, bounds, kind.step));
-    const std::string shown = fnd::NumberFormat::number()
-                                  .locale(environment.get<ui::LocaleKey>())
-                                  .fractionLength(kind.step < 1 ? 2 : 0)
-                                  .format(amount.get());
+    const auto format = [&](double number) {
+        return fnd::NumberFormat::number()
+            .locale(environment.get<ui::LocaleKey>())
+            .fractionLength(kind.step < 1 ? 2 : 0)
+            .format(number);
+    };
+    const auto figures = [](const std::string& text) { return ui::Text(text).monospacedDigit(); };
+    // The value is as wide as the widest bound, so a value gaining a digit moves neither the
+    // slider's track under the pointer dragging it nor the stepper under a pointer clicking it.
+    ui::View value = ui::ZStack(ui::Alignment::trailing, {figures(format(kind.lower)).hidden(),
+                                                          figures(format(kind.upper)).hidden(),
+                                                          figures(format(amount.get()))});
     // The control speaks its title and value; the visible ones are not read a second time. The
     // label and the value are centred on the control (a stepper has no text to line up with).
-    return ui::HStack(
-               ui::VerticalAlignment::center, 8,
-               {ui::Text(title).accessibilityHidden(true), ui::Spacer(12), control.labelsHidden(),
-                ui::Text(shown).monospacedDigit().foregroundStyle(ui::ShapeStyle::secondary).accessibilityHidden(true)})
+    return ui::HStack(ui::VerticalAlignment::center, 8,
+                      {ui::Text(title).accessibilityHidden(true), ui::Spacer(12), control.labelsHidden(),
+                       value.foregroundStyle(ui::ShapeStyle::secondary).accessibilityHidden(true)})
         .accessibilityElement(ui::AccessibilityChildBehavior::contain);
 }
 
