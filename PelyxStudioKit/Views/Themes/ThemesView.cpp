@@ -57,15 +57,15 @@ ui::View library(const std::shared_ptr<StudioModel>& model, const Bindings& bind
 }
 
 // In a narrow window the sheet takes the window's width: a minimum wider than the window would
-// push the form, and its Save button, out of sight.
+// push the form, and its Save button, out of sight. For the same reason it sets no height: the
+// form asks for more than any window holds, so the sheet takes the window's height, and a
+// minimum taller than a short window would cut the bar and the Close button at its edges.
 ui::View editorSheet(const std::shared_ptr<StudioModel>& model, const ui::Binding<std::optional<PelyxTheme>>& editing,
                      const PelyxTheme& theme, bool isNarrow) {
     ui::View editor = ui::NavigationStack(
         ThemeEditorView{.model = model, .theme = theme, .onClose = [editing] { editing.set(std::nullopt); }});
     if (isNarrow) return editor;
-    return editor.frame({.minWidth = ThemesView::editorMinimumWidth,
-                         .idealWidth = ThemesView::editorIdealWidth,
-                         .minHeight = ThemesView::editorMinimumHeight});
+    return editor.frame({.minWidth = ThemesView::editorMinimumWidth, .idealWidth = ThemesView::editorIdealWidth});
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 struct ThemesView : ui::Component<ThemesView> {
     static constexpr double gridSpacing = 14;  // points, between rows and between columns
-    static constexpr double editorMinimumWidth = 760, editorMinimumHeight = 620;
+    static constexpr double editorMinimumWidth = 760;
     // The editor's sheet keeps this width whatever the length of its texts (its footers wrap).
     static constexpr double editorIdealWidth = 820;
 

@@ -175,6 +175,21 @@ TEST_F(ThemesViewTests, InANarrowWindowTheEditorFitsTheWindowWithSaveInReach) {
     EXPECT_LE(save.maxX(), 420);
 }
 
+TEST_F(ThemesViewTests, InAShortWindowTheEditorKeepsItsBarAndCloseWithinItsSheet) {
+    for (const double height : {600.0, 640.0, 820.0}) {
+        open({}, {900, height});
+        host->find(ui::byId("new-theme")).tap();
+        ASSERT_EQ(ui::presentedSheets(*host).size(), 1u) << height;
+        const ui::Rect sheet = ui::presentedSheets(*host)[0].frame;
+        EXPECT_LE(sheet.maxY(), height) << height;
+        for (const ui::Query& control : {ui::byId("theme-save"), ui::byLabel("Close")}) {
+            const ui::Rect frame = host->find(control).frame();
+            EXPECT_GE(frame.minY(), sheet.minY()) << control.description() << " at " << height;
+            EXPECT_LE(frame.maxY(), sheet.maxY()) << control.description() << " at " << height;
+        }
+    }
+}
+
 TEST_F(ThemesViewTests, NewThemeStartsFromSystemWhenThePreviewThemeIsUnknown) {
     open();
     PreviewConfiguration preview = model->preview();
