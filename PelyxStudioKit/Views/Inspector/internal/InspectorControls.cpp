@@ -61,9 +61,9 @@ ui::View InspectorControls::number(const std::string& title, const InspectorFiel
     const auto figures = [](const std::string& text) { return ui::Text(text).monospacedDigit(); };
     // The value is as wide as the widest bound, so a value gaining a digit moves neither the
     // slider's track under the pointer dragging it nor the stepper under a pointer clicking it.
-    ui::View value = ui::ZStack(ui::Alignment::trailing, {figures(format(kind.lower)).hidden(),
-                                                          figures(format(kind.upper)).hidden(),
-                                                          figures(format(amount.get()))});
+    ui::View value = ui::ZStack(
+        ui::Alignment::trailing,
+        {figures(format(kind.lower)).hidden(), figures(format(kind.upper)).hidden(), figures(format(amount.get()))});
     // The control speaks its title and value; the visible ones are not read a second time. The
     // label and the value are centred on the control (a stepper has no text to line up with).
     return ui::HStack(ui::VerticalAlignment::center, 8,
