@@ -49,10 +49,19 @@ double distributeGroup(std::span<Element* const> subviews, Offer* order, std::si
             spacerMinimaLeft += order[k].minimum;
         }
     std::size_t othersLeft = count - spacersLeft;
+    // What the children not offered yet need at the least: no child takes it from them, so a row
+    // too narrow for every child's length shortens its text before a control with a least width
+    // stands past the row's end.
+    double othersMinimaLeft = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        if (!order[k].isSpacer) othersMinimaLeft += order[k].minimum;
     double remaining = available;
     const auto offer = [&](const Offer& child, double share) {
         offers[child.index].proposal = share;
         remaining -= along(subviews[child.index]->measure(makeProposal(axis, share, crossProposal), pass), axis);
+    };
+    const auto leftFor = [&](const Offer& child) {
+        return remaining - spacerMinimaLeft - (othersMinimaLeft - child.minimum);
     };
     for (bool isFitting = true; isFitting && othersLeft > 0;) {
         isFitting = false;
@@ -60,8 +69,9 @@ double distributeGroup(std::span<Element* const> subviews, Offer* order, std::si
         for (std::size_t k = 0; k < count; ++k) {
             const Offer& child = order[k];
             if (child.isSpacer || !std::isnan(offers[child.index].proposal) ||
-                child.minimum + child.flexibility > share)
+                child.minimum + child.flexibility > std::min(share, leftFor(child)))
                 continue;
+            othersMinimaLeft -= child.minimum;
             offer(child, share);
             --othersLeft;
             isFitting = true;
@@ -75,7 +85,9 @@ double distributeGroup(std::span<Element* const> subviews, Offer* order, std::si
             share = remaining / double(spacersLeft--);
             spacerMinimaLeft -= child.minimum;
         } else {
-            share = (remaining - spacerMinimaLeft) / double(othersLeft--);
+            const double even = (remaining - spacerMinimaLeft) / double(othersLeft--);
+            share = std::min(even, leftFor(child));
+            othersMinimaLeft -= child.minimum;
         }
         offer(child, std::max(0.0, share));
     }

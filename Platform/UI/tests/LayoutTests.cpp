@@ -258,6 +258,19 @@ const LayoutCase cases[] = {
               block("wide", 200, 10)});
      },
      {{"label", {50, 37.2, 32.5, 15.6}}, {"choice", {88.5, 37.2, 91, 15.6}}, {"wide", {50, 60, 200, 10}}}},
+    // A row narrower than its children's lengths: the title gives up its length (shortened with
+    // "…") so the control keeps its least width and the value stays within the row.
+    {"rowTooNarrowShortensItsTextBeforeItsControlPassesItsEnd",
+     {400, 100},
+     [] {
+         return ui::HStack(
+                    ui::VerticalAlignment::center, 8,
+                    {ui::Text("Éléments").lineLimit(1).accessibilityIdentifier("title"), ui::Spacer(12),
+                     ui::Color::red.frame({.minWidth = 100}).frame(std::nullopt, 20).accessibilityIdentifier("control"),
+                     ui::Text("12").accessibilityIdentifier("value")})
+             .frame(170, std::nullopt);
+     },
+     {{"title", {115, 42.2, 19.5, 15.6}}, {"control", {162.5, 40, 101.5, 20}}, {"value", {272, 42.2, 13, 15.6}}}},
     // A scroll view under a greatest height in a scrolling page, asked for its ideal height
     // (its content's, more than the greatest), takes the frame's height and scrolls within it.
     {"frameLowerThanItsScrollViewBoundsIt",
