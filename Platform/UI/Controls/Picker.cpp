@@ -1,6 +1,7 @@
 #include "Platform/UI/Controls/Picker.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Component.h"
@@ -47,7 +48,9 @@ struct ShrinksDownTo : Layout {
     }
 };
 
-// Segments side by side, each as wide as the widest (narrower together when less is offered).
+// Segments side by side, each as wide as the widest. Offered less, each keeps its own width and
+// they share what is left alike, so no label is cut while all of them fit; offered less still,
+// each gives up a like part of its width.
 struct EqualWidthsLayout : Layout {
     Size sizeThatFits(const ProposedSize& proposal, const LayoutSubviews& subviews) const override {
         double widest = 0, tallest = 0;
@@ -62,10 +65,27 @@ struct EqualWidthsLayout : Layout {
     }
     void placeSubviews(const Rect& bounds, const ProposedSize&, const LayoutSubviews& subviews) const override {
         if (subviews.empty()) return;
-        const double width = bounds.width() / double(subviews.size());
-        for (std::size_t i = 0; i < subviews.size(); ++i)
-            subviews[i].place({bounds.minX() + width * double(i), bounds.minY()}, UnitPoint::topLeading,
-                              ProposedSize{width, bounds.height()});
+        const double count = double(subviews.size());
+        std::vector<double> widths;
+        double widest = 0, total = 0;
+        for (const auto& subview : subviews) {
+            widths.push_back(subview.sizeThatFits(ProposedSize::unspecified()).width);
+            widest = std::max(widest, widths.back());
+            total += widths.back();
+        }
+        for (double& width : widths) {
+            if (bounds.width() >= widest * count || total <= 0)
+                width = bounds.width() / count;
+            else if (bounds.width() >= total)
+                width += (bounds.width() - total) / count;
+            else
+                width *= bounds.width() / total;
+        }
+        double x = bounds.minX();
+        for (std::size_t i = 0; i < subviews.size(); ++i) {
+            subviews[i].place({x, bounds.minY()}, UnitPoint::topLeading, ProposedSize{widths[i], bounds.height()});
+            x += widths[i];
+        }
     }
 };
 

@@ -61,6 +61,29 @@ TEST_F(PickerFixture, SegmentsAreEqualAndSelectByClickOrArrowKeys) {
     EXPECT_EQ(appearance.get(), Appearance::dark);
 }
 
+TEST_F(PickerFixture, SegmentsTooNarrowToBeEqualKeepEachLabelWholeWhileTheirLabelsFit) {
+    uitest::BoundValue<std::string> tab{"a"};
+    const auto segments = [&](std::optional<double> width) {
+        return ui::VStack({ui::Picker("Tab", tab.binding(), {{"a", "A"}, {"b", "B"}, {"doc", "Documentation"}})
+                               .pickerStyle(ui::PickerStyle::segmented)
+                               .frame(width, std::nullopt),
+                           ui::Spacer()})
+            .padding(20);
+    };
+    ui::TestHost wide(segments(std::nullopt), {.size = {600, 200}});
+    const double segment = wide.find(ui::byLabel("Documentation")).frame().width();
+    const double label = wide.find(ui::byText("Documentation")).frame().width();
+    // Two thirds of an equal share would cut the long label; the three labels still fit.
+    ui::TestHost narrow(segments(2 * segment), {.size = {600, 200}});
+    EXPECT_GE(narrow.find(ui::byText("Documentation")).frame().width(), label);
+    const ui::Rect a = narrow.find(ui::byLabel("A")).frame();
+    const ui::Rect b = narrow.find(ui::byLabel("B")).frame();
+    const ui::Rect doc = narrow.find(ui::byLabel("Documentation")).frame();
+    EXPECT_LE(a.maxX(), b.minX());
+    EXPECT_LE(b.maxX(), doc.minX());
+    EXPECT_DOUBLE_EQ(a.width(), b.width());  // the short ones share what is left alike
+}
+
 TEST_F(PickerFixture, RadioGroupsAndPalettesChooseByClick) {
     for (ui::PickerStyle style : {ui::PickerStyle::radioGroup, ui::PickerStyle::inline_, ui::PickerStyle::palette}) {
         appearance.set(Appearance::system);
