@@ -22,6 +22,7 @@ enum class Form { list, card };
 struct InspectorHost : ui::Component<InspectorHost> {
     std::shared_ptr<InspectorValues> values;
     Form form = Form::list;
+    double width = 420;
 
     ui::View body(ui::Context& cx) const {
         auto state = cx.state<InspectorValues>("values", *values);
@@ -32,16 +33,17 @@ struct InspectorHost : ui::Component<InspectorHost> {
                                              });
         ui::View inspector = form == Form::card ? ui::View(InspectorCard{.values = binding})
                                                 : ui::View(InspectorView{.values = binding});
-        return inspector.frame(420, std::nullopt);
+        return inspector.frame(width, std::nullopt);
     }
 };
 
 class InspectorViewTests : public EnglishTextsTest {
 protected:
-    std::unique_ptr<ui::TestHost> show(std::vector<InspectorField> fields, Form form, std::string locale = "en_US") {
+    std::unique_ptr<ui::TestHost> show(std::vector<InspectorField> fields, Form form, std::string locale = "en_US",
+                                       double width = 420) {
         values = std::make_shared<InspectorValues>(std::move(fields));
         return std::make_unique<ui::TestHost>(
-            InspectorHost{.values = values, .form = form},
+            InspectorHost{.values = values, .form = form, .width = width},
             ui::TestHost::Options{.size = {600, 700}, .environment = [locale](ui::EnvironmentValues& e) {
                                       e.set<ui::LocaleKey>(fnd::Locale(locale));
                                   }});
@@ -155,6 +157,22 @@ TEST_F(InspectorViewTests, ANumbersControlStaysPutAsItsValueGainsDigits) {
             EXPECT_EQ(after.minX(), before.minX()) << each.value << " card " << (form == Form::card);
             EXPECT_EQ(after.width(), before.width()) << each.value << " card " << (form == Form::card);
         }
+    }
+}
+
+// In the narrowest column a number's title gives up its length before the slider's least width
+// pushes the value past the inspector's edge, and stays on one line.
+TEST_F(InspectorViewTests, ANarrowNumberRowKeepsItsValueWithinAndItsTitleOnOneLine) {
+    constexpr double width = 200;
+    for (Form form : {Form::list, Form::card}) {
+        auto host = show({InspectorField::number("n", "Measurements", 0, 100, 1, 50)}, form, "en_US", width);
+        const ui::Rect title = host->find(ui::byText("Measurements")).frame();
+        const ui::Rect value = host->find(ui::byText("50")).frame();
+        const double left = (600 - width) / 2;
+        EXPECT_GE(title.minX(), left) << (form == Form::card);
+        EXPECT_LE(value.maxX(), left + width) << (form == Form::card);
+        EXPECT_GE(host->find(ui::byLabel("Measurements")).frame().width(), 100) << (form == Form::card);
+        EXPECT_LT(title.height(), 2 * host->find(ui::byText("100")).frame().height()) << (form == Form::card);
     }
 }
 
