@@ -161,19 +161,26 @@ TEST_F(InspectorViewTests, ANumbersControlStaysPutAsItsValueGainsDigits) {
 }
 
 // In the narrowest column a number's title gives up its length before the slider's least width
-// pushes the value past the inspector's edge, and stays on one line.
-TEST_F(InspectorViewTests, ANarrowNumberRowKeepsItsValueWithinAndItsTitleOnOneLine) {
+// pushes the value past the inspector's edge: one word stays on one line, shortened, and several
+// words on two lines at most.
+TEST_F(InspectorViewTests, ANarrowNumberRowKeepsItsValueWithinAndItsTitleReadable) {
     constexpr double width = 200;
-    for (Form form : {Form::list, Form::card}) {
-        auto host = show({InspectorField::number("n", "Measurements", 0, 100, 1, 50)}, form, "en_US", width);
-        const ui::Rect title = host->find(ui::byText("Measurements")).frame();
-        const ui::Rect value = host->find(ui::byText("50")).frame();
-        const double left = (600 - width) / 2;
-        EXPECT_GE(title.minX(), left) << (form == Form::card);
-        EXPECT_LE(value.maxX(), left + width) << (form == Form::card);
-        EXPECT_GE(host->find(ui::byLabel("Measurements")).frame().width(), 100) << (form == Form::card);
-        EXPECT_LT(title.height(), 2 * host->find(ui::byText("100")).frame().height()) << (form == Form::card);
-    }
+    const struct {
+        const char* title;
+        int lines;
+    } cases[] = {{"Measurements", 1}, {"Most segments", 2}};
+    for (Form form : {Form::list, Form::card})
+        for (const auto& each : cases) {
+            auto host = show({InspectorField::number("n", each.title, 0, 100, 1, 50)}, form, "en_US", width);
+            const ui::Rect title = host->find(ui::byText(each.title)).frame();
+            const ui::Rect value = host->find(ui::byText("50")).frame();
+            const double lineHeight = host->find(ui::byText("100")).frame().height();
+            const double left = (600 - width) / 2;
+            EXPECT_GE(title.minX(), left) << each.title << (form == Form::card);
+            EXPECT_LE(value.maxX(), left + width) << each.title << (form == Form::card);
+            EXPECT_GE(host->find(ui::byLabel(each.title)).frame().width(), 100) << each.title;
+            EXPECT_LE(title.height(), each.lines * lineHeight + 0.5) << each.title << (form == Form::card);
+        }
 }
 
 TEST_F(InspectorViewTests, TextIsCutToItsLengthAndLosesControlCharacters) {

@@ -66,11 +66,14 @@ ui::View InspectorControls::number(const std::string& title, const InspectorFiel
         {figures(format(kind.lower)).hidden(), figures(format(kind.upper)).hidden(), figures(format(amount.get()))});
     // The control speaks its title and value; the visible ones are not read a second time. The
     // label and the value are centred on the control (a stepper has no text to line up with).
-    // In a column too narrow for the whole row the title gives up length first, on one line, at
-    // the size of the other rows' titles.
-    return ui::HStack(ui::VerticalAlignment::center, 8,
-                      {ui::Text(title).lineLimit(1).accessibilityHidden(true), ui::Spacer(12), control.labelsHidden(),
-                       value.foregroundStyle(ui::ShapeStyle::secondary).accessibilityHidden(true)})
+    // In a column too narrow for the whole row the title gives up length first: a title of
+    // several words wraps between them on two lines at most, one word is shortened on its line
+    // rather than broken.
+    const bool isOneWord = title.find(' ') == std::string::npos;
+    return ui::HStack(
+               ui::VerticalAlignment::center, 8,
+               {ui::Text(title).lineLimit(isOneWord ? 1 : 2).accessibilityHidden(true), ui::Spacer(12),
+                control.labelsHidden(), value.foregroundStyle(ui::ShapeStyle::secondary).accessibilityHidden(true)})
         .accessibilityElement(ui::AccessibilityChildBehavior::contain);
 }
 
