@@ -19,18 +19,6 @@ constexpr std::uint8_t slotY = Element::firstCustomSlot + 1;
 
 // --- Transforms -------------------------------------------------------------------------------
 
-namespace {
-// Views that lay out what the window shows of them (lazy stacks in a scroll view) are placed
-// again when what is drawn of them moves.
-void placeAgainWhatDependsOnPosition(Element& element) {
-    for (const auto& child : element.children()) {
-        if (!child) continue;
-        if (child->dependsOnPosition()) child->setNeedsPlacement();
-        placeAgainWhatDependsOnPosition(*child);
-    }
-}
-}  // namespace
-
 void TransformElement::update(Evaluation& evaluation) {
     const TransformData& transform = data();
     if (hasLast_) {
@@ -42,7 +30,8 @@ void TransformElement::update(Evaluation& evaluation) {
     lastY_ = transform.y;
     hasLast_ = true;
     updateContent(evaluation, transform.content);
-    if (isChanged) placeAgainWhatDependsOnPosition(*this);
+    // What is drawn of the content moved where its frames did not.
+    if (isChanged) placeAgainWhatFollowsPosition();
 }
 
 AffineTransform TransformElement::matrix(double x, double y, const Rect& box) const {

@@ -423,6 +423,14 @@ void Element::place(const Rect& newFrame, LayoutPass& pass) {
     notePositionDependents();
 }
 
+void Element::placeAgainWhatFollowsPosition() {
+    if (!hasPositionDependents_) return;
+    for (Element* subview : childSubviews()) {
+        if (subview->dependsOnPosition()) subview->setNeedsPlacement();
+        subview->placeAgainWhatFollowsPosition();
+    }
+}
+
 void Element::notePositionDependents() {
     hasPositionDependents_ = std::any_of(childSubviews().begin(), childSubviews().end(), [](const Element* subview) {
         return subview->dependsOnPosition() || subview->hasPositionDependents_;

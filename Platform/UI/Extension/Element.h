@@ -128,6 +128,9 @@ public:
     // an element that builds or places its children as it moves (a lazy stack scrolled to new
     // items) does it again after placing them.
     void notePositionDependents();
+    // Marks the subviews that follow where they are to be placed again, when what is drawn of
+    // them moved while their frames did not (a transform around them changed).
+    void placeAgainWhatFollowsPosition();
     // Passes moves not yet passed on to the children, so their frames are current. Drawing
     // and placing do it as they go; readers of frames elsewhere settle the path to what they
     // read (settleAncestors) or the whole window (WindowState::settleMoves).
