@@ -158,9 +158,7 @@ protected:
         }
         const auto items = ui::walkTargets(*layer);
         closePresentations(host, description);
-        std::string signature;
-        for (const auto& [item, elementId] : items) signature += item.description() + "\n";
-        if (!walkedLayers.insert(signature).second) return;
+        if (!walkedLayers.insert(ui::targetsSignature(items)).second) return;
         for (const auto& [item, elementId] : items) {
             auto deeper = path;
             deeper.push_back(item);

@@ -167,9 +167,7 @@ private:
                 if (!contains(before, each.first)) opened.push_back(each);
         closePresentations(description);
         if (depth == 0 || opened.empty()) return;
-        std::string signature;
-        for (const auto& [item, elementId] : opened) signature += item.description() + "\n";
-        if (!walked_.insert(signature).second) return;
+        if (!walked_.insert(ui::targetsSignature(opened)).second) return;
         for (const auto& [item, elementId] : opened) {
             auto deeper = path;
             deeper.push_back(item);

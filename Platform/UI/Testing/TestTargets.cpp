@@ -67,6 +67,12 @@ std::vector<std::pair<TestTarget, std::uint64_t>> walkTargets(const Accessibilit
     return found;
 }
 
+std::string targetsSignature(const std::vector<std::pair<TestTarget, std::uint64_t>>& targets) {
+    std::string signature;
+    for (const auto& [target, elementId] : targets) signature += target.description() + "\n";
+    return signature;
+}
+
 std::optional<std::uint64_t> locate(const AccessibilityNode& root, const TestTarget& target) {
     const auto candidates = target.role == AccessibilityRole::textField ? textFieldTargets(root) : testTargets(root);
     for (const auto& [candidate, elementId] : candidates)

@@ -44,6 +44,9 @@ std::vector<std::pair<TestTarget, std::uint64_t>> testTargets(const Accessibilit
 std::vector<std::pair<TestTarget, std::uint64_t>> textFieldTargets(const AccessibilityNode& root);
 // What a walk acts on below `root`: the targets, then the text fields.
 std::vector<std::pair<TestTarget, std::uint64_t>> walkTargets(const AccessibilityNode& root);
+// The targets' descriptions, one a line: what a walk that enters each set of targets once (a
+// menu, a sheet opened from several places) knows a set by.
+std::string targetsSignature(const std::vector<std::pair<TestTarget, std::uint64_t>>& targets);
 
 // The element id `target` (a target or a text field) has now below `root`, or nothing when it
 // is gone.
