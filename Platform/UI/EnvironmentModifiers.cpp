@@ -5,7 +5,8 @@ namespace ui::detail {
 
 void EnvironmentWriterElement::update(Evaluation& evaluation) {
     const EnvironmentWriterData& writer = data();
-    const bool isUnchanged = lastValue_ && writer.equals && lastInput_.isIdentical(environment()) &&
+    const bool isUnchanged = lastValue_ && lastKey_ == writer.key && writer.equals &&
+                             lastInput_.isIdentical(environment()) &&
                              writer.equals(lastValue_.get(), writer.value.get());
     if (!isUnchanged) {
         EnvironmentValues output = environment();
@@ -13,6 +14,7 @@ void EnvironmentWriterElement::update(Evaluation& evaluation) {
         lastInput_ = environment();
         lastOutput_ = std::move(output);
         lastValue_ = writer.value;
+        lastKey_ = writer.key;
     }
     reconcileOnlyChild(writer.content, lastOutput_, evaluation);
 }

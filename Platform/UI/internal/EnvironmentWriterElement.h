@@ -24,6 +24,9 @@ private:
     EnvironmentValues lastInput_;
     EnvironmentValues lastOutput_;
     std::shared_ptr<const void> lastValue_;
+    // The key `lastValue_` was written to: a writer of another key in its place (a modifier
+    // that adds one before the others) holds a value of another type.
+    const TypeTag* lastKey_ = nullptr;
 };
 
 }  // namespace ui::detail

@@ -85,3 +85,38 @@ TEST(EnvironmentTests, TintNulloptClearsAnInheritedTint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shows the colour scheme it reads.
+struct SchemeLabel : ui::Component<SchemeLabel> {
+    ui::View body(ui::Context& cx) const {
+        const bool isDark = cx.environment().get<ui::ColorSchemeKey>() == ui::ColorScheme::dark;
+        return ui::Text(isDark ? "dark" : "light").accessibilityIdentifier("scheme");
+    }
+};
+
+// A writer of another key standing where one of the scheme stood (a modifier that writes the
+// scheme only for some of its values, before a write of its own): the scheme is written anew,
+// whatever the value the other key held compares as.
+TEST(EnvironmentTests, AWriterOfAnotherKeyInTheSamePlaceWritesItsOwn) {
+    struct Switching : ui::Component<Switching> {
+        ui::View body(ui::Context& cx) const {
+            auto isLight = cx.state<bool>("light", false);
+            // Left-to-right and light are both the first value of their one-byte enumerations.
+            ui::View label = SchemeLabel{}.environment<ui::LayoutDirectionKey>(ui::LayoutDirection::leftToRight);
+            if (isLight.get()) label = label.environment<ui::ColorSchemeKey>(ui::ColorScheme::light);
+            return ui::VStack({ui::Toggle("Light", isLight.binding()), label});
+        }
+    };
+    ui::TestHost host(Switching{}, {.size = {300, 200}, .environment = [](ui::EnvironmentValues& e) {
+                                        e.set<ui::ColorSchemeKey>(ui::ColorScheme::dark);
+                                    }});
+    EXPECT_EQ(host.find(ui::byId("scheme")).text(), "dark");
+    host.find(ui::byLabel("Light")).tap();
+    EXPECT_EQ(host.find(ui::byId("scheme")).text(), "light");
+    host.find(ui::byLabel("Light")).tap();
+    EXPECT_EQ(host.find(ui::byId("scheme")).text(), "dark");
+}
+
+}  // namespace
